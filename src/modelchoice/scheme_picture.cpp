@@ -1,0 +1,75 @@
+// The picture of one heat-source scheme with its caption lines.
+#include "modelchoice.h"
+
+#include "fonts.h"
+#include "picture.h"
+#include "screen.h"
+
+
+namespace {
+
+// What stands where a picture is missing: a grey frame crossed from corner to
+// corner with the picture's name, so the cell is plainly empty, not blank.
+void draw_missing_picture(Canvas& dc, const Rect& r, const char* name)
+{
+    dc.save();
+    dc.select_pen(Pen{PenStyle::solid, 1, Rgb{128, 128, 128}});
+    dc.select_brush(Brush{BrushStyle::solid, Rgb{236, 236, 236}});
+    dc.rectangle(r.left, r.top, r.right, r.bottom);
+    dc.move_to(r.left, r.top);
+    dc.line_to(r.right - 1, r.bottom - 1);
+    dc.move_to(r.right - 1, r.top);
+    dc.line_to(r.left, r.bottom - 1);
+    FontRecord f;
+    f.height = 12;
+    f.face = "Arial";
+    dc.select_font(f);
+    dc.set_background_mode(BackgroundMode::transparent);
+    dc.set_text_color(Rgb{96, 96, 96});
+    const Size s = dc.text_extent(name);
+    dc.text_out(r.left + (r.width() - s.cx) / 2, r.top + 2, name);
+    dc.restore();
+}
+
+// Characters, not bytes: a one-letter Cyrillic line is one character.
+int character_count(const char* text)
+{
+    int n = 0;
+    for (const char* p = text; *p != '\0'; ++p)
+        if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+} // namespace
+
+void draw_scheme_picture(Canvas& dc, Window* dialog, const char* name, const char* line1,
+                         const char* line2, const char* line3, Rect rect)
+{
+    const Rect r = map_dialog_rect(dialog, rect);
+    const Rect dest{r.left + 5, r.top + 5, r.right - 5, r.bottom - 5};
+    const Picture picture = load_picture_resource(name);
+    if (picture.valid())
+        dc.draw_picture(picture, dest);
+    else
+        draw_missing_picture(dc, dest, name);
+
+    // The captions follow the system's dialog base unit, not the dialog's font.
+    const int h = screen_facts().dialog_base_unit_y;
+    dc.set_text_color(Rgb{127, 0, 0});
+    text_font.height = h;
+    text_font.escapement = 0;
+    text_font.weight = 400;
+    text_font.charset = language_charset();
+    text_font.face = "Times New Roman";
+    dc.select_font(text_font);
+
+    const char* lines[3] = {line1, line2, line3};
+    const double offsets[3] = {3.2, 2.3, 1.4};
+    for (int i = 0; i < 3; ++i) {
+        const char* line = lines[i] != nullptr ? lines[i] : "";
+        const Size s = dc.text_extent(line);
+        if (character_count(line) <= 1) continue;
+        const int y = static_cast<int>(r.bottom - offsets[i] * h);
+        dc.text_out(r.left + (r.width() - s.cx) / 2, y, line);
+    }
+}
