@@ -36,3 +36,30 @@ TEST(PanelRender, SchemesOneTwoFiveInEnglishAndRussian)
     ppr2_parameters = Ppr2Parameters{};
     set_language(Language::english);
 }
+
+// The panels of the oscillating, pulsed and composite schemes in English and
+// Ukrainian (the pulsed ones carry the longest rows).
+TEST(PanelRender, TimeDomainSchemesInEnglishAndUkrainian)
+{
+    init_fonts();
+    colour_mode = 1;
+    struct Scheme {
+        const char* name;
+        PanelPainter panel;
+    };
+    for (const Scheme s : {Scheme{"7", ppr10_draw_panel}, Scheme{"8", ppr11_draw_panel},
+                           Scheme{"11", rom1_draw_panel}, Scheme{"14", comp_draw_panel}}) {
+        for (const Language language : {Language::english, Language::ukrainian}) {
+            set_language(language);
+            ImageCanvas image(1280, 200);
+            Canvas& dc = image.canvas();
+            dc.set_background_mode(BackgroundMode::transparent);
+            dc.set_text_color(Rgb{128, 0, 0});
+            s.panel(dc, Rect{0, 200 - 768, 1280, 200}, 1, 1, 1, 1);
+            const std::string path = std::string(VELMARIN_TEST_OUTPUT_DIR) + "/panel_scheme" + s.name + "_" +
+                                     (language == Language::english ? "en" : "ua") + ".png";
+            EXPECT_TRUE(image.save_png(path)) << path;
+        }
+    }
+    set_language(Language::english);
+}
