@@ -1,0 +1,153 @@
+// The Ion windows on the recording canvas: the curves over the cooling
+// times 1 + 7.98 i s, the structure and hardness at the point, the axes,
+// the depth check and the energy axis title.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../kasatkin/steel_window_test_support.h"
+#include "ion_windows.h"
+#include "numfmt.h"
+
+namespace {
+
+class IonWindows : public ::testing::Test {
+protected:
+    void SetUp() override { reset_steel_window_state(); }
+    void TearDown() override { reset_steel_window_state(); }
+    const double point_[4] = {0.5, 0.3, 850, 500};
+};
+
+int line_height(int H)
+{
+    RecordingCanvas measure;
+    steel_font(measure, H);
+    return measure.text_extent("Wg").cy;
+}
+
+TEST(IonCurveTimes, FiftyTimesFromOneSecondInStepsOf798)
+{
+    EXPECT_DOUBLE_EQ(ion_curve_time(0), 1);
+    EXPECT_DOUBLE_EQ(ion_curve_time(1), 8.98);
+    EXPECT_NEAR(ion_curve_time(49), 392.02, 1e-9);
+}
+
+TEST(IonComposition, EveryElementKeepsItsOwnContent)
+{
+    CompositionRecord c = example_composition();
+    c[el_mo] = 0.25;
+    c[el_nb] = 0.03;
+    c[el_w] = 0.4;
+    c[el_n2] = 0.008;
+    EXPECT_EQ(ion_composition_text(c), " 0.15 0.3 1 0 0 0 0 0 0.25 0.03 0 0 0 0.008 0 0.4");
+    const IonSteel steel = ion_steel_from(c);
+    for (int i = 0; i < composition_size; ++i) EXPECT_DOUBLE_EQ(steel[i], c[i]) << i;
+}
+
+TEST_F(IonWindows, AtThePointTableShowsSharesAndHardnessOfThePointsCoolingTime)
+{
+    for (Language language : {Language::english, Language::russian}) {
+        set_language(language);
+        RecordingCanvas dc;
+        ion_hardness_at_point_window(point_, 50, nullptr, dc, 0, example_composition(), 0);
+        const CoolingTime c = cooling_time_at_point(0.5, 0.3, 850, 500);
+        IonSteel steel = ion_steel_from(example_composition());
+        ion_evaluate(steel, c.time);
+        for (double v : {100 * steel.martensite, 100 * steel.ferrite_pearlite, 100 * steel.bainite, steel.hv, c.time})
+            EXPECT_NE(dc.find_text(cformat("%-.3lg", v)), nullptr) << v;
+        // Share axis 0..100 by 10, hardness axis 80..500 by 30.
+        for (int v = 0; v <= 100; v += 10) EXPECT_NE(dc.find_text(std::to_string(v)), nullptr) << v;
+        for (int v = 80; v <= 500; v += 30) EXPECT_NE(dc.find_text(std::to_string(v)), nullptr) << v;
+        // Four curves, bold; each ends at 392.02 s, short of the axis end.
+        const int H = 768 / 32;
+        const int h = line_height(H);
+        const Rect plot{10 * h, 5 * h, 1024 - 14 * h, 768 - 14 * h};
+        ASSERT_EQ(dc.polylines.size(), 8u);
+        const double sx = (plot.right - plot.left) / std::log(400.0);
+        EXPECT_EQ(dc.polylines[0].points.front().x, plot.left);
+        EXPECT_EQ(dc.polylines[0].points.back().x, plot.left + static_cast<int>(std::log(392.02) * sx));
+        const char* title = language == Language::english
+                                ? "Prediction of hardness in carbon - manganous steel on model of an Ion"
+                                : "Предсказание твёрдости в углеродно-марганцевых сталях по модели Иона";
+        const auto* t = dc.find_text(title);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->x, 2 * h);
+        EXPECT_EQ(t->font.height, 4 * H / 3);
+        EXPECT_TRUE(shown_boxes().empty());
+    }
+}
+
+TEST_F(IonWindows, UnheatedPointGivesTheTwoBoxesAndDrawsNothing)
+{
+    RecordingCanvas dc;
+    const double far[4] = {20, 0, 850, 500};
+    ion_hardness_at_point_window(far, 50, nullptr, dc, 0, example_composition(), 0);
+    const auto boxes = shown_boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text.rfind("Maximum temperature=", 0), 0u);
+    EXPECT_NE(boxes[0].text.find(" at y=20 z=0 [cm]"), std::string::npos);
+    EXPECT_EQ(boxes[1].text, "You are fault with temperature ... ");
+    for (const auto& b : boxes) EXPECT_EQ(b.caption, "  Message!");
+    EXPECT_TRUE(dc.texts.empty());
+}
+
+TEST_F(IonWindows, DepthBeyondThePlateIsReportedAndTakenAtItsFace)
+{
+    install_scheme(1);   // a plate of 5 cm
+    RecordingCanvas dc;
+    const double deep[4] = {0.1, 10, 850, 500};
+    ion_hardness_vs_chemistry_window(deep, 50, nullptr, dc, 2, example_composition(), 0);
+    const auto boxes = shown_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "z превышает толщину пластины z=10 > толщина =5");
+    EXPECT_EQ(boxes[0].caption, "  Внимание!");
+    EXPECT_NE(dc.find_text(" (y=0.1, sm; z=5, sm)"), nullptr) << dc.all_text();
+    EXPECT_NE(dc.find_text("Mn, %"), nullptr);
+}
+
+TEST_F(IonWindows, ElementsTheModelDoesNotReadGiveFlatCurves)
+{
+    RecordingCanvas dc;
+    ion_hardness_vs_chemistry_window(point_, 50, nullptr, dc, 3, example_composition(), 0);   // phosphorus
+    ASSERT_EQ(dc.polylines.size(), 8u);
+    for (const auto& line : dc.polylines) {
+        for (const Point& p : line.points) EXPECT_EQ(p.y, line.points.front().y);
+    }
+    EXPECT_NE(dc.find_text("P, %"), nullptr);
+}
+
+TEST_F(IonWindows, EnergyAxisIsPerLengthOnABodyAndPerAreaOnAPlate)
+{
+    const std::vector<double> record{0.1, 0, 850, 500, 200, 5000, 0.1, 0.1};
+    RecordingCanvas body;
+    ion_hardness_vs_energy_window(record.data(), 50, nullptr, body, 0, example_composition(), 0);
+    EXPECT_NE(body.find_text("Energy on unit of length, J/cm 10*3"), nullptr);
+    install_scheme(1);
+    RecordingCanvas plate;
+    ion_hardness_vs_energy_window(record.data(), 50, nullptr, plate, 0, example_composition(), 0);
+    EXPECT_NE(plate.find_text("Energy on unit of length, J/cm2 10*3"), nullptr);
+    EXPECT_TRUE(shown_boxes().empty());
+    // The regime is back: the plate's own speed and power.
+    EXPECT_DOUBLE_EQ(current_model.velocity(), Ppr1Parameters{}.v);
+    EXPECT_DOUBLE_EQ(current_model.power(), Ppr1Parameters{}.q);
+}
+
+TEST_F(IonWindows, PreheatAndThicknessWindowsTitleInTheirLanguage)
+{
+    set_language(Language::russian);
+    RecordingCanvas dc;
+    const std::vector<double> preheat{0.5, 0.3, 850, 500, 100, 400};
+    ion_hardness_vs_preheat_window(preheat.data(), 50, nullptr, dc, 0, example_composition(), 0);
+    EXPECT_NE(dc.find_text("Зависимость твёрдости в углеродно-марганцевых сталях по модели Иона"), nullptr);
+    EXPECT_NE(dc.find_text("от предварительного подогрева"), nullptr);
+    EXPECT_NE(dc.find_text("HV30 твёрдость"), nullptr);
+    dc.clear();
+    const std::vector<double> thickness{0.5, 0.3, 850, 500, 0.1, 3.0};
+    ion_hardness_vs_thickness_window(thickness.data(), 50, nullptr, dc, 0, example_composition(), 0);
+    EXPECT_NE(dc.find_text("Время (850-500), с"), nullptr);
+    EXPECT_NE(dc.find_text("Толщина пластины,см"), nullptr);
+    EXPECT_EQ(dc.polylines.size(), 10u);
+    EXPECT_TRUE(shown_boxes().empty());
+}
+
+} // namespace
