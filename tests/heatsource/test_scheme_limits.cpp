@@ -6,13 +6,17 @@
 // allow. Agreement is measured on the temperature rise above T0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
+#include <random>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "heatsource.h"
+#include "reference_fields.h"
 
 namespace {
 
@@ -26,46 +30,29 @@ const double c_rho = c * rho;
 const double a = lambda / c_rho;   // cm²/s
 const double T0 = 20;
 
-// ---- closed forms (rises above T0)
+const reference::Material steel{lambda, c_rho};
 
-// A line source of power q through a plate of thickness delta moving at v,
-// the faces losing heat at the rate b = 2α/(cρδ) (0 for insulated faces).
+// ---- closed forms (rises above T0), for steel
+
 double moving_line_source(double q, double delta, double v, double b, double x, double y)
 {
-    const double s = std::sqrt(v * v / (4 * a * a) + b / a);
-    return q / (2 * pi * lambda * delta) * std::exp(-v * x / (2 * a)) *
-           std::cyl_bessel_k(0.0, s * std::sqrt(x * x + y * y));
+    return reference::moving_line_source(steel, q, delta, v, b, x, y);
 }
 
-// A point source of power q on the surface of a half-space, moving at v.
 double moving_point_source(double q, double v, double x, double y, double z)
 {
-    const double R = std::sqrt(x * x + y * y + z * z);
-    return q / (2 * pi * lambda * R) * std::exp(-v * (x + R) / (2 * a));
+    return reference::moving_point_source(steel, q, v, x, y, z);
 }
 
-// A point source on the upper face of a plate of thickness delta whose faces
-// lose no heat: the source and its images in both faces at the depths 2nδ.
 double moving_point_source_in_plate(double q, double delta, double v, double x, double y, double z)
 {
-    double sum = moving_point_source(q, v, x, y, z);
-    for (int n = 1; n < 10000; ++n) {
-        const double pair = moving_point_source(q, v, x, y, z - 2 * n * delta) +
-                            moving_point_source(q, v, x, y, z + 2 * n * delta);
-        sum += pair;
-        if (pair < 1e-15 * sum) break;
-    }
-    return sum;
+    return reference::moving_point_source_in_plate(steel, q, delta, v, x, y, z);
 }
 
-// The energy q/v per unit length of weld laid at once through a plate of
-// thickness delta and volumetric heat capacity C, t seconds before, at the
-// distance y from the weld line.
 double plane_source(double q, double v, double delta, double conductivity, double C, double t,
                     double y)
 {
-    return q / (v * delta * std::sqrt(4 * pi * conductivity * C * t)) *
-           std::exp(-y * y * C / (4 * conductivity * t));
+    return reference::plane_source(reference::Material{conductivity, C}, q, v, delta, t, y);
 }
 
 // ---- the schemes in their limits (temperatures)
@@ -122,6 +109,12 @@ double scheme4(double x, double y, double z)
 double scheme4_limit(double x, double y, double)
 {
     return T0 + moving_line_source(1500, 0.6, 0.1, 2 * 0.0008 / (c_rho * 0.6), x, y);
+}
+
+// Scheme 1 far behind the source, where the Bessel argument passes 10.
+double scheme1_far_limit(double x, double y, double)
+{
+    return T0 + moving_line_source(4500, 1.0, 0.1, 0, x, y);
 }
 
 // Scheme 5: two equal plates.
@@ -181,6 +174,23 @@ double scheme8_limit(double x, double y, double z)
     return T0 + moving_point_source(5000, oscillation_v, x, y, z);
 }
 
+// Scheme 8 with an oscillation 0.5 cm wide, at points the newest sweeps
+// have not yet reached: the electrode's zigzag path integrated in time.
+const double half_cm_on_body[] = {lambda, c, rho, T0, oscillation_v, 0.0003, 0.5, 7, 5000};
+double scheme8_wide(double x, double y, double z)
+{
+    ppr11_set_data(half_cm_on_body);
+    ppr11_prepare();
+    ppr11_set_oscillation_point(thermal_cycle_point);
+    return ppr11_temperature((ppr11_state.x_p - x) / oscillation_v, y, z);
+}
+double scheme8_wide_limit(double x, double y, double z)
+{
+    const double x_p = ppr11_state.x_p;
+    return T0 + reference::oscillating_point_source(steel, 5000, oscillation_v, 0.5, 7,
+                                                    (x_p - x) / oscillation_v, x_p, y, z, 1e-9);
+}
+
 // Scheme 9: the power concentrated within 0.01 cm of the surface (f =
 // 10000/cm²). Its kernel keeps 0.1 cm² under the distance, which stays in
 // the limit.
@@ -208,6 +218,20 @@ double scheme10(double x, double y, double z)
 double scheme10_limit(double x, double y, double z)
 {
     return T0 + moving_point_source(2000, 0.4, x, y, z);
+}
+
+// Scheme 10 with a wide flux (k = 0.65/cm², some 2.5 cm across), just ahead
+// of the source and off its axis: the Gaussian flux itself.
+const double wide_flux[] = {lambda, c, rho, T0, 0.4, 0.65, 4000};
+double scheme10_wide(double x, double y, double z)
+{
+    ppr15_set_data(wide_flux);
+    ppr15_prepare();
+    return ppr15_temperature(x, y, z);
+}
+double scheme10_wide_limit(double x, double y, double z)
+{
+    return T0 + reference::moving_gaussian_flux(steel, 4000, 0.65, 0.4, x, y, z);
 }
 
 // Schemes 11 to 13 at 100 % duty: the pulse lasts the whole cycle. The
@@ -240,11 +264,20 @@ double scheme11_limit(double x, double y, double)
     return T0 + moving_line_source(3000, 0.5, 0.3, 0, x, y);
 }
 
-// Scheme 12 takes its powers per cm of the thickness; at 1 cm they are the
-// point source's.
+// Scheme 12's point source takes its powers in W, whatever the thickness.
 double scheme12(double x, double y, double z)
 {
     return pulsed(full_duty(1.0), rom2_state, rom2_set_data, rom2_prepare, rom2_pulse_time_window,
+                  rom2_pulse_temperature, x, y, z);
+}
+double scheme12_half_cm(double x, double y, double z)
+{
+    return pulsed(full_duty(0.5), rom2_state, rom2_set_data, rom2_prepare, rom2_pulse_time_window,
+                  rom2_pulse_temperature, x, y, z);
+}
+double scheme12_two_cm(double x, double y, double z)
+{
+    return pulsed(full_duty(2.0), rom2_state, rom2_set_data, rom2_prepare, rom2_pulse_time_window,
                   rom2_pulse_temperature, x, y, z);
 }
 double scheme12_limit(double x, double y, double z)
@@ -295,9 +328,13 @@ struct Limit {
 
 // Agreement reached at the points of each row, and what the tolerance allows for.
 const Limit limits[] = {
-    // Reaches 1.6e-7: its polynomial K0 (relative error below 2e-7) and π'.
-    {"Scheme1ThinPlateIsTheMovingLineSource", scheme1, scheme1_limit, 1e-6,
+    // Reaches 1.1e-9: its π' = 3.14159265; its K0 holds 1e-11.
+    {"Scheme1ThinPlateIsTheMovingLineSource", scheme1, scheme1_limit, 1e-8,
      {{-3, 0.5, 0}, {-0.5, 0.2, 0}, {1, 1, 0}}},
+    // Bessel arguments from 10.04 to 12.5, where a one-term asymptotic K0
+    // would be 1.2 % off: as near the source.
+    {"Scheme1ThinPlateFarBehindIsTheMovingLineSource", scheme1, scheme1_far_limit, 1e-8,
+     {{-12.3, 0.5, 0}, {-12.25, 0, 0}, {-15, 2, 0}}},
     // Reaches 8e-7: its π' = 3.14159.
     {"Scheme2BodyIsTheMovingPointSource", scheme2, scheme2_limit, 2e-6,
      {{-2, 0.5, 0.3}, {-0.3, 0.1, 0}, {0.5, 1, 1}}},
@@ -307,9 +344,10 @@ const Limit limits[] = {
     // every factor smaller, it ends sooner.
     {"Scheme3ThickPlateOfEqualLayersIsTheMovingPointSource", scheme3, scheme3_limit, 2e-2,
      {{-2, 0.5, 0}, {-1, 1, 0.5}, {0.5, 1, 0.2}}},
-    // Reaches 8e-7. Images add less than 1e-3 of the sum; π' = 3.14159.
+    // Reaches 8.4e-7: its π' = 3.14159. Images add nothing at 1000 cm; the
+    // points behind the source put the Bessel argument from 10.1 to 12.6.
     {"Scheme4VeryWidePlatesAreTheMovingLineSource", scheme4, scheme4_limit, 2e-6,
-     {{-3, 0.5, 0}, {-0.5, -0.2, 0}, {1, 1, 0}}},
+     {{-3, 0.5, 0}, {-0.5, -0.2, 0}, {1, 1, 0}, {-12.3, 0.5, 0}, {-12.25, 0, 0}, {-15, 2, 0}}},
     // Reaches 3.2e-4. Its windows of the wavenumber end at one that adds
     // below 1 % of the sum.
     {"Scheme5EqualPlatesAreTheMovingLineSource", scheme5, scheme5_limit, 1e-2,
@@ -326,6 +364,12 @@ const Limit limits[] = {
     // below 1e-4 of the sum.
     {"Scheme8NarrowOscillationIsTheMovingPointSource", scheme8, scheme8_limit, 5e-4,
      {{-1, 1, 0}, {-1, 0.5, 0.3}, {-0.5, 1, 0.7}}},
+    // Reaches 2e-4 (Simpson's 1e-4 in each sweep, the tail of the sweeps
+    // below 1e-4 of the sum) 0.2 cm ahead of the source and 1.7 to 2.5 cm
+    // deep, where the newest sweeps add exactly 0 and the older ones carry
+    // the heat.
+    {"Scheme8DeepPointsAheadFeelTheOlderSweeps", scheme8_wide, scheme8_wide_limit, 1e-3,
+     {{0.2, 0, 1.72}, {0.2, 0.3, 2.5}, {-0.5, 1, 2}}},
     // Reaches 1.4e-4. Both sums along the line end at an integrand of 1e-4,
     // which cuts the Gaussian where it falls below 1e-4 over the kernel at
     // the surface: near and behind the source, where that kernel is near 1,
@@ -333,16 +377,27 @@ const Limit limits[] = {
     // the cut comes sooner). The Gaussian's width of 0.007 cm adds 3e-5.
     {"Scheme9ConcentratedLineIsTheMovingPointSource", scheme9, scheme9_limit, 3e-4,
      {{-2, 0.5, 0}, {-0.5, 0.3, 0.5}, {-1, 1, 0.2}}},
-    // Reaches 4.5e-4. Rows and columns of the grid end at a kernel below 1e-4,
-    // whose share of the sum is about that over the kernel at the source.
-    {"Scheme10ConcentratedFluxIsTheMovingPointSource", scheme10, scheme10_limit, 1e-3,
+    // Reaches 1.1e-3 ahead of the source, 3.7e-4 behind it: the flux's width
+    // (0.014 cm), which the grid keeps, against the point source. The grid
+    // holds the Gaussian flux itself within 1e-5.
+    {"Scheme10ConcentratedFluxIsTheMovingPointSource", scheme10, scheme10_limit, 1.5e-3,
      {{-1, 0.5, 0.2}, {-0.5, 0.05, 0.3}, {0.3, 0.2, 0.5}, {-2, 1, 0.3}}},
+    // Within 1e-5 of the Gaussian flux: each remainder of the grid below 1e-6
+    // of its sum. The first point is where the grid once stopped before the
+    // heat was counted (a rise of 7e-5 °C for 24 °C).
+    {"Scheme10WideFluxJustAheadIsTheGaussianFlux", scheme10_wide, scheme10_wide_limit, 1e-4,
+     {{0.12, 1.82, 0.87}, {0.5, 1, 0.3}, {-1, 2, 1}, {-3, 0.5, 0.5}}},
     // Reach 1.5e-4 to 1.9e-4. Simpson's 1e-4 in each cycle and the cycles
     // left out below 1e-4 of the sum.
     {"Scheme11FullDutyIsTheContinuousLineSource", scheme11, scheme11_limit, 5e-4,
      {{-1, 0.3, 0}, {-0.3, 0.5, 0}, {0.5, 0.5, 0}}},
     {"Scheme12FullDutyIsTheHalfSpacePointSource", scheme12, scheme12_limit, 5e-4,
      {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 0.5}}},
+    // Whatever the plate's thickness: the powers are not divided by it.
+    {"Scheme12FullDutyOnAPlateHalfACentimetreThickIsTheHalfSpacePointSource", scheme12_half_cm,
+     scheme12_limit, 5e-4, {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 0.5}}},
+    {"Scheme12FullDutyOnAPlateTwoCentimetresThickIsTheHalfSpacePointSource", scheme12_two_cm,
+     scheme12_limit, 5e-4, {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 1.5}}},
     // Also the images of each emission end below 1e-4 of their sum.
     {"Scheme13FullDutyIsThePointSourceInAPlateHalfACentimetreThick", scheme13_thin,
      scheme13_thin_limit, 5e-4, {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 0.5}}},
@@ -370,6 +425,199 @@ TEST_P(SchemeLimit, AgreesWithItsClosedForm)
 
 INSTANTIATE_TEST_SUITE_P(EveryScheme, SchemeLimit, ::testing::ValuesIn(limits),
                          [](const ::testing::TestParamInfo<Limit>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+
+// ---- every scheme at random points over a wide range of regimes
+//
+// Conductivity 0.1-0.5 W/(cm·°C), speed 0.02-2 cm/s, power 300-20000 W,
+// plates 0.1-8 cm, points from 8 cm behind the source to 3 cm ahead of it,
+// through the depth; each scheme against its closed form at the same
+// regime. Every scheme holds its field within 1 % wherever the rise is at
+// least 1 °C; each row states what it reaches and its tolerance.
+
+namespace {
+
+// A seeded generator whose numbers are the same with every standard library.
+class Draw {
+public:
+    explicit Draw(unsigned seed) : engine_(seed) {}
+    double uniform(double from, double to)
+    {
+        return from + (to - from) * (static_cast<double>(engine_()) / 4294967296.0);
+    }
+    double log_uniform(double from, double to) { return from * std::pow(to / from, uniform(0, 1)); }
+    bool chance(double p) { return uniform(0, 1) < p; }
+
+private:
+    std::mt19937 engine_;
+};
+
+struct Regime {
+    double lambda, c, rho, T0, v, q;
+    reference::Material material() const { return {lambda, c * rho}; }
+};
+
+Regime draw_regime(Draw& d)
+{
+    return Regime{d.uniform(0.1, 0.5), d.uniform(0.45, 0.7), d.uniform(2.6, 7.9), d.uniform(0, 300),
+                  d.log_uniform(0.02, 2), d.log_uniform(300, 20000)};
+}
+
+// The scheme's temperature and the closed form's at one drawn point.
+struct Sample {
+    double T;
+    double expected;
+    double T0;
+    std::string where;
+};
+
+std::string describe(const Regime& r, double x, double y, double z)
+{
+    return "λ " + std::to_string(r.lambda) + " cρ " + std::to_string(r.c * r.rho) + " v " +
+           std::to_string(r.v) + " q " + std::to_string(r.q) + " at (" + std::to_string(x) + ", " +
+           std::to_string(y) + ", " + std::to_string(z) + ")";
+}
+
+Sample random_scheme1(Draw& d)
+{
+    const Regime r = draw_regime(d);
+    const double delta = d.log_uniform(0.1, 8), alpha = d.chance(0.3) ? 0 : d.log_uniform(1e-4, 3e-3);
+    const double x = d.uniform(-8, 3), y = d.uniform(-3, 3);
+    const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, delta, alpha, r.q};
+    ppr1_set_data(values);
+    ppr1_prepare();
+    const reference::Material m = r.material();
+    return {ppr1_temperature(x, y, 0),
+            r.T0 + reference::moving_line_source(m, r.q, delta, r.v, reference::face_loss_rate(m, alpha, delta), x, y),
+            r.T0, describe(r, x, y, 0) + " δ " + std::to_string(delta) + " α " + std::to_string(alpha)};
+}
+
+Sample random_scheme2(Draw& d)
+{
+    const Regime r = draw_regime(d);
+    const double x = d.uniform(-8, 3), y = d.uniform(-3, 3), z = d.uniform(0, 4);
+    const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, 1.0, 0, r.q};
+    ppr2_set_data(values);
+    ppr2_prepare();
+    return {ppr2_temperature(x, y, z), r.T0 + reference::moving_point_source(r.material(), r.q, r.v, x, y, z),
+            r.T0, describe(r, x, y, z)};
+}
+
+Sample random_scheme4(Draw& d)
+{
+    const Regime r = draw_regime(d);
+    const double delta = d.log_uniform(0.1, 8), alpha = d.chance(0.3) ? 0 : d.log_uniform(1e-4, 3e-3);
+    const double h1 = d.log_uniform(0.1, 8), h2 = d.log_uniform(0.1, 8);
+    const double x = d.uniform(-8, 3), y = d.uniform(-h1, h2);
+    const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, delta, alpha, h1, h2, r.q};
+    ppr4_set_data(values);
+    ppr4_prepare();
+    const reference::Material m = r.material();
+    return {ppr4_temperature(x, y, 0),
+            r.T0 + reference::line_source_in_strip(m, r.q, delta, r.v, reference::face_loss_rate(m, alpha, delta),
+                                                   h1, h2, x, y),
+            r.T0, describe(r, x, y, 0) + " δ " + std::to_string(delta) + " α " + std::to_string(alpha) +
+                      " h1 " + std::to_string(h1) + " h2 " + std::to_string(h2)};
+}
+
+// A strip up to 6 cm wide; points nearer the strip than the 0.2 cm that its
+// kernel keeps are drawn again.
+Sample random_scheme6(Draw& d)
+{
+    for (;;) {
+        const Regime r = draw_regime(d);
+        const double B = d.log_uniform(0.05, 3);
+        const double x = d.uniform(-8, 3), y = d.uniform(-B - 3, B + 3), z = d.uniform(0, 4);
+        const double beyond = std::max(0.0, std::fabs(y) - B);
+        if (std::sqrt(x * x + z * z + beyond * beyond) < 0.2) continue;
+        const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, 2 * B, r.q};
+        ppr9_set_data(values);
+        ppr9_prepare();
+        return {ppr9_temperature(x, y, z), r.T0 + reference::moving_strip_source(r.material(), r.q, B, r.v, x, y, z),
+                r.T0, describe(r, x, y, z) + " B " + std::to_string(B)};
+    }
+}
+
+// The electrode oscillating 0.2 to 4 cm wide at 1 to 10 cm/s, the point
+// 10 cm along the weld from where the electrode started.
+Sample random_scheme8(Draw& d)
+{
+    const Regime r = draw_regime(d);
+    const double A = d.log_uniform(0.2, 4), vy = d.log_uniform(1, 10);
+    const double x = d.uniform(-8, 3), y = d.uniform(-A / 2 - 2, A / 2 + 2), z = d.uniform(0, 3);
+    const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, 0.0003, A, vy, r.q};
+    ppr11_set_data(values);
+    ppr11_prepare();
+    const double record[] = {0, 0, 10, 0, 0};
+    ppr11_set_oscillation_point(record);
+    const double x_p = ppr11_state.x_p;
+    const double t = (x_p - x) / r.v;
+    const double T = ppr11_temperature(t, y, z);
+    const double expected =
+        r.T0 + reference::oscillating_point_source(r.material(), r.q, r.v, A, vy, t, x_p, y, z, 1e-7);
+    return {T, expected, r.T0, describe(r, x, y, z) + " A " + std::to_string(A) + " vy " + std::to_string(vy)};
+}
+
+Sample random_scheme10(Draw& d)
+{
+    const Regime r = draw_regime(d);
+    const double k = d.log_uniform(0.5, 50);
+    const double x = d.uniform(-8, 3), y = d.uniform(-3, 3), z = d.uniform(0.1, 4);
+    const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, k, r.q};
+    ppr15_set_data(values);
+    ppr15_prepare();
+    return {ppr15_temperature(x, y, z),
+            r.T0 + reference::moving_gaussian_flux(r.material(), r.q, k, r.v, x, y, z), r.T0,
+            describe(r, x, y, z) + " k " + std::to_string(k)};
+}
+
+struct RandomTable {
+    const char* name;
+    Sample (*draw)(Draw&);
+    int points;
+    double tolerance;   // on the rise, relative, where the rise is at least 1 °C
+};
+
+// Reached: scheme 1 1.2e-9 (its π'), 2 8.4e-7 (its π'), 4 8.4e-7 (π'; the
+// image passes left below 1e-6 of the sum), 6 1.3e-6 (Simpson's 1e-4 between passes), 8 9.1e-5
+// (Simpson's 1e-4 in each sweep, the sweeps left below 1e-4 of the sum),
+// 10 4.5e-5 (the grid step; each remainder below 1e-6 of the sum).
+const RandomTable random_tables[] = {
+    {"Scheme1ThinPlate", random_scheme1, 200, 1e-8},
+    {"Scheme2Body", random_scheme2, 200, 2e-6},
+    {"Scheme4TwoPlatesOfDifferentWidth", random_scheme4, 200, 2e-6},
+    {"Scheme6StripElectrode", random_scheme6, 100, 5e-4},
+    {"Scheme8OscillatingElectrodeOnABody", random_scheme8, 40, 1e-3},
+    {"Scheme10NormalCircularSource", random_scheme10, 60, 2e-4},
+};
+
+class RandomPoints : public ::testing::TestWithParam<RandomTable> {};
+
+TEST_P(RandomPoints, AgreeWithTheClosedForm)
+{
+    const RandomTable& table = GetParam();
+    Draw draw(20261211);
+    double worst = 0;
+    int counted = 0;
+    for (int i = 0; i < table.points; ++i) {
+        const Sample s = table.draw(draw);
+        const double rise = s.expected - s.T0;
+        if (!(rise >= 1)) continue;
+        ++counted;
+        const double error = std::fabs((s.T - s.T0) / rise - 1);
+        worst = std::max(worst, std::isnan(error) ? 1e300 : error);
+        EXPECT_LE(error, table.tolerance) << s.where << ": " << s.T << " against " << s.expected;
+    }
+    std::cout << table.name << ": largest relative error " << worst << " over " << counted
+              << " points with a rise of 1 °C or more\n";
+    EXPECT_GT(counted, table.points / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScheme, RandomPoints, ::testing::ValuesIn(random_tables),
+                         [](const ::testing::TestParamInfo<RandomTable>& info) {
                              return std::string(info.param.name);
                          });
 
