@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -49,16 +51,41 @@ protected:
         colour_mode = 1;
     }
 
-    int row_top(int row) const { return static_cast<int>(window.bottom - (row == 0 ? 3.5 : 1.5) * cy); }
+    // The rows' line height: that of "S" in the font of the first caption
+    // (a panel whose rows do not fit takes a smaller font than H).
+    int row_cy() const
+    {
+        FontRecord f = dc.texts.at(1).font;
+        f.face = "Times New Roman";
+        return measure_text(f, "S").cy;
+    }
+    int row_cw() const
+    {
+        FontRecord f = dc.texts.at(1).font;
+        f.face = "Times New Roman";
+        return measure_text(f, "S").cx;
+    }
+    int row_top(int row) const { return static_cast<int>(window.bottom - (row == 0 ? 3.5 : 1.5) * row_cy()); }
 
     // The texts on the caption line of a row (symbol pieces, values, inline
     // units and semicolons; not the raised or lowered pieces).
     std::vector<std::string> row(int r) const
     {
         std::vector<std::string> out;
+        if (dc.texts.size() < 2) return out;
+        const int top = row_top(r);
         for (const auto& t : dc.texts)
-            if (t.y == row_top(r)) out.push_back(t.text);
+            if (t.y == top) out.push_back(t.text);
         return out;
+    }
+
+    // The highest top of the texts of row 1 (its raised numerators and marks).
+    int row1_highest() const
+    {
+        int top = row_top(0);
+        for (std::size_t i = 1; i < dc.texts.size(); ++i)
+            if (dc.texts[i].y < row_top(0) + row_cy()) top = std::min(top, dc.texts[i].y);
+        return top;
     }
 
     RecordingCanvas dc;
@@ -77,11 +104,17 @@ TEST_F(Panels, HeadingAndRowsLieAlongTheBottom)
     const auto& heading = dc.texts.front();
     EXPECT_EQ(heading.text, "Thermal-physical properties of material and welding conditions:");
     EXPECT_EQ(heading.x, 12 * cw);
-    // 4.7 cy above the bottom: it stands clear of the line a window may
-    // draw above the panel (its point line at 6.2 of its own text heights),
-    // while its descenders reach down to row 1's stacked numerators.
+    // 4.7 cy above the bottom, clear of the line a window may draw above the
+    // panel (its point line at 6.2 of its own text heights); its cell ends
+    // above row 1's highest text (a raised numerator), in the largest font
+    // up to 1.2 H = 24 that clears it, so that neither touches the other.
     EXPECT_EQ(heading.y, static_cast<int>(560 - 4.7 * cy));
-    EXPECT_EQ(heading.font.height, 24);   // 20 · 1.2
+    const int heading_bottom = heading.y + measure_text(heading.font, heading.text).cy;
+    EXPECT_LT(heading_bottom, row1_highest());
+    FontRecord larger = heading.font;
+    ++larger.height;
+    EXPECT_GE(heading.y + measure_text(larger, heading.text).cy + 1, row1_highest());
+    EXPECT_LE(heading.font.height, 24);   // 20 · 1.2
     EXPECT_EQ(heading.font.face, "Times New Roman");
     EXPECT_EQ(heading.color, (Rgb{127, 0, 0}));
 
@@ -93,18 +126,17 @@ TEST_F(Panels, HeadingAndRowsLieAlongTheBottom)
 
     EXPECT_EQ(row(0), (Texts{" l =  0.3", ";", "c  = 0.628", ";", "g  = 7.8", ";", "a = 0", ";"}));
     // Energy input 4500 / 0.1 = 45000 J/cm, per thickness 45000 / 5 = 9000.
-    EXPECT_EQ(row(1), (Texts{"T  = 20 C", ";", " v  =", " 0.1", ";", "d   = 5", " cm;", "q = 4500 W;",
+    // T0's unit C follows its degree sign, drawn apart: "T  = 20 ", "0", "C".
+    EXPECT_EQ(row(1), (Texts{"T  = 20 ", "C", ";", " v  =", " 0.1", ";", "d   = 5", " cm;", "q = 4500 W;",
                              " = 45000 ", ";", " = 9000 ", ";"}));
-    EXPECT_EQ(row(1).size(), 12u);
-    EXPECT_EQ(dc.find_text(" v  =")->x > dc.find_text("T  = 20 C")->x, true);
+    EXPECT_EQ(row(1).size(), 13u);
+    EXPECT_EQ(dc.find_text(" v  =")->x > dc.find_text("T  = 20 ")->x, true);
 }
 
-// On a 1024 x 768 window (H = 27, cw = 13) the heading in font 32 from
-// 12 cw = 156 fits in English, Russian and Ukrainian (the English one ends at
-// 912); the French one (995 px) and the German one (1154 px) would run past
-// 1024 and be cut, so they start at the rows' origin 2 cw = 26, the German
-// one in the largest font that ends inside the window. On a printer page the
-// same holds inside the plot rectangle.
+// On a 1024 x 768 window (H = 27, cw = 13) the heading at 1.2 H = 32 would
+// reach down to row 1's numerators; in the font that clears them it fits
+// from 12 cw = 156 in every language and ends inside the window. On a
+// printer page the same holds inside the plot rectangle.
 TEST_F(Panels, HeadingEndsInsideItsRectangle)
 {
     struct Case {
@@ -117,9 +149,9 @@ TEST_F(Panels, HeadingEndsInsideItsRectangle)
         {Language::english, Rect{0, 0, 1024, 768}, false, false},
         {Language::russian, Rect{0, 0, 1024, 768}, false, false},
         {Language::ukrainian, Rect{0, 0, 1024, 768}, false, false},
-        {Language::french, Rect{0, 0, 1024, 768}, true, false},
-        {Language::german, Rect{0, 0, 1024, 768}, true, true},
-        {Language::german, Rect{300, 100, 1324, 868}, true, true},
+        {Language::french, Rect{0, 0, 1024, 768}, false, false},
+        {Language::german, Rect{0, 0, 1024, 768}, false, false},
+        {Language::german, Rect{300, 100, 1324, 868}, false, false},
     };
     for (const Case& c : cases) {
         set_language(c.language);
@@ -134,7 +166,7 @@ TEST_F(Panels, HeadingEndsInsideItsRectangle)
         EXPECT_EQ(pcw, 13);
         EXPECT_EQ(heading.x, c.rect.left + (c.moved ? 2 : 12) * pcw);
         EXPECT_EQ(heading.y, static_cast<int>(c.rect.bottom - 4.7 * 27));
-        EXPECT_EQ(heading.font.height < 32, c.smaller);
+        EXPECT_LT(heading.font.height, 32);   // clear of row 1's numerators
         EXPECT_LE(heading.x + measure_text(heading.font, heading.text).cx, c.rect.right);
         if (c.smaller) {
             FontRecord larger = heading.font;
@@ -167,12 +199,12 @@ TEST_F(Panels, FlagsLeaveCaptionsOutWithoutGaps)
         Texts row2;
     };
     const Case cases[] = {
-        {1, 0, 1, 1, {"T  = 20 C", ";", " v  =", " 0.1", ";", "d   = 5", " cm;"}},
+        {1, 0, 1, 1, {"T  = 20 ", "C", ";", " v  =", " 0.1", ";", "d   = 5", " cm;"}},
         {0, 0, 0, 0, {}},
         // Without the thickness caption the q/(v·δ) caption stays.
         {1, 1, 0, 0, {" v  =", " 0.1", ";", "q = 4500 W;", " = 45000 ", ";", " = 9000 ", ";"}},
         // A flag counts only when it is 1.
-        {2, 1, 1, 1, {"T  = 20 C", ";", "d   = 5", " cm;", "q = 4500 W;", " = 45000 ", ";", " = 9000 ", ";"}},
+        {2, 1, 1, 1, {"T  = 20 ", "C", ";", "d   = 5", " cm;", "q = 4500 W;", " = 45000 ", ";", " = 9000 ", ";"}},
     };
     for (const Case& c : cases) {
         dc.clear();
@@ -188,11 +220,11 @@ TEST_F(Panels, FlagsLeaveCaptionsOutWithoutGaps)
 TEST_F(Panels, LayerCaptionsOnlyWithAContactResistance)
 {
     ppr2_draw_panel(dc, window, 1, 1, 1, 1);
-    EXPECT_EQ(row(1), (Texts{"T  = 20 C", ";", " v  =", " 0.1", ";", "q = 4500 W;", " = 45000 ", ";"}));
+    EXPECT_EQ(row(1), (Texts{"T  = 20 ", "C", ";", " v  =", " 0.1", ";", "q = 4500 W;", " = 45000 ", ";"}));
     dc.clear();
     scheme_state.ppr2.parameters.R_T = 0.5;
     ppr2_draw_panel(dc, window, 1, 1, 1, 0);
-    EXPECT_EQ(row(1), (Texts{"T  = 20 C", ";", " v  =", " 0.1", ";", "d   = 5", " cm;", "R", " = 0.5", ";", "q = 4500 W;",
+    EXPECT_EQ(row(1), (Texts{"T  = 20 ", "C", ";", " v  =", " 0.1", ";", "d   = 5", " cm;", "R", " = 0.5", ";", "q = 4500 W;",
                              " = 45000 ", ";"}));
 }
 
@@ -209,21 +241,21 @@ TEST_F(Panels, MultiLayerPlateShowsEnergyPerPlateThickness)
 TEST_F(Panels, TwoPlatesOfDifferentWidthPutThicknessBeforeSpeed)
 {
     ppr4_draw_panel(dc, window, 1, 0, 1, 0);
-    EXPECT_EQ(row(1), (Texts{"T  = 20 C", ";", " v  =", " 0.1", ";"}));
+    EXPECT_EQ(row(1), (Texts{"T  = 20 ", "C", ";", " v  =", " 0.1", ";"}));
     dc.clear();
     ppr4_draw_panel(dc, window, 1, 1, 1, 1);
-    EXPECT_EQ(row(1), (Texts{"T  = 20 C", ";", "d   = 0.6", " cm;", " v  =", " 0.1", ";", "q = 520 W;", " = 5200 ",
+    EXPECT_EQ(row(1), (Texts{"T  = 20 ", "C", ";", "d   = 0.6", " cm;", " v  =", " 0.1", ";", "q = 520 W;", " = 5200 ",
                              ";", " = 8666.67 ", ";"}));
 }
 
 TEST_F(Panels, DissimilarPlatesAlwaysShowTheSecondThickness)
 {
     ppr5_draw_panel(dc, window, 1, 0, 1, 0);
-    EXPECT_EQ(row(1), (Texts{"T  = 20 C", ";", " v  =", " 0.2", ";", "d   = 2", " cm;"}));
+    EXPECT_EQ(row(1), (Texts{"T  = 20 ", "C", ";", " v  =", " 0.2", ";", "d   = 2", " cm;"}));
     dc.clear();
     ppr5_draw_panel(dc, window, 1, 1, 1, 1);
     // q/(v·δ1) = 1000 / 0.2 / 1.
-    EXPECT_EQ(row(1), (Texts{"T  = 20 C", ";", " v  =", " 0.2", ";", "d   = 1", " cm;", "d   = 2", " cm;",
+    EXPECT_EQ(row(1), (Texts{"T  = 20 ", "C", ";", " v  =", " 0.2", ";", "d   = 1", " cm;", "d   = 2", " cm;",
                              "q = 1000 W;", " = 5000 ", ";", " = 5000 ", ";"}));
 }
 
@@ -231,7 +263,7 @@ TEST_F(Panels, EnergyInputWindowShowsMaterialAndPreheatOnly)
 {
     ppr14_draw_panel(dc, window, 0, 0, 1, 1);
     EXPECT_EQ(row(0), (Texts{" l =  0.1", ";", "c  = 0.16", ";", "g  = 7.8", ";", "k  = 2", ";"}));
-    EXPECT_EQ(row(1), (Texts{"T  = 20 C", ";"}));
+    EXPECT_EQ(row(1), (Texts{"T  = 20 ", "C", ";"}));
 }
 
 TEST_F(Panels, ZeroSpeedShowsNoInfiniteEnergy)
@@ -252,7 +284,7 @@ TEST_F(Panels, FontHeightFollowsTheRectangle)
 {
     // A printer page: H from the rectangle's height, 2800 / 28 = 100.
     ppr15_draw_panel(dc, Rect{300, 400, 4000, 3200}, 1, 1, 1, 1);
-    EXPECT_EQ(dc.texts.front().font.height, 120);
+    EXPECT_LE(dc.texts.front().font.height, 120);   // 1.2 H at most, clear of row 1
     EXPECT_EQ(dc.find_text(" l =  0.1")->font.height, 100);
     EXPECT_GT(dc.find_text(" l =  0.1")->x, 300);
 }
@@ -286,21 +318,23 @@ TEST_F(Panels, TimeDomainRowsWhateverTheFlags)
     const Case cases[] = {
         // q/Vx = 5000 / 0.28, per thickness 17857.1 / 5.
         {"oscillating plate", ppr10_draw_panel,
-         {" l =  0.3", ";", "c  = 0.628", ";", "g  = 7.8", ";", "T  = 20 C", ";", " v  =", " 0.28", ";",
+         {" l =  0.3", ";", "c  = 0.628", ";", "g  = 7.8", ";", "T  = 20 ", "C", ";", " v  =", " 0.28", ";",
           "a = 0.0003", ";"},
          {"d   = 5", " cm;", "A   = 4.6", " cm;", " v  =", " 7", ";", "q = 5000 W;", " = 17857.1 ", ";",
           " = 3571.43 ", ";"}},
         {"oscillating body", ppr11_draw_panel,
-         {" l =  0.3", ";", "c  = 0.628", ";", "g  = 7.8", ";", "T  = 20 C", ";", " v  =", " 0.28", ";"},
+         {" l =  0.3", ";", "c  = 0.628", ";", "g  = 7.8", ";", "T  = 20 ", "C", ";", " v  =", " 0.28", ";"},
          {"a = 0.0003", ";", "A   = 4.6", " cm;", " v  =", " 7", ";", "q = 5000 W;", " = 17857.1 ", ";"}},
         {"pulsed body", rom1_draw_panel,
-         {"q = 1250 W;", "q = 500 W;", " v  =", " 1", ";", " l =  0.4", ";"},
-         {"c  = 0.628", ";", "g  = 7.8", ";", "t  = 1 c", ";", "t  = 0.5 c", ";", "D =  10 c", "t", ";",
-          "T  = 20 C", ";", "d   = 1", " cm;"}},
+         // The subscripts and Δt's t stand between the letter and the rest
+         // of the symbol piece, which is drawn after them.
+         {"q", " = 1250 W;", "q", " = 500 W;", " v  =", " 1", ";", " l =  0.4", ";"},
+         {"c  = 0.628", ";", "g  = 7.8", ";", "t", "  = 1 c", ";", "t", "  = 0.5 c", ";", "D", " =  10 c", "t", ";",
+          "T  = 20 ", "C", ";", "d   = 1", " cm;"}},
         {"composite plates", comp_draw_panel,
-         {" l =  0.44", ";", "l =  0.12", ";", "c  = 0.22", ";", "c  = 0.148", ";", "g  = 2.7", ";", "g  = 7.8",
-          ";"},
-         {"k   = 0.75", " #;", "k   = 0.25", " #;", "T  = 20 C", ";", " v  =", " 6", ";", "d   = 0.1", " cm;",
+         {" l", " =  0.44", ";", "l", " =  0.12", ";", "c  = 0.22", ";", "c  = 0.148", ";", "g", "  = 2.7", ";", "g",
+          "  = 7.8", ";"},
+         {"k   = 0.75", " #;", "k   = 0.25", " #;", "T  = 20 ", "C", ";", " v  =", " 6", ";", "d   = 0.1", " cm;",
           "q = 3000 W;"}},
     };
     for (const Case& c : cases) {
@@ -311,9 +345,9 @@ TEST_F(Panels, TimeDomainRowsWhateverTheFlags)
                 << c.name;
             EXPECT_EQ(row(0), c.row1) << c.name << " flags " << flags;
             EXPECT_EQ(row(1), c.row2) << c.name << " flags " << flags;
-            // Both rows start at the origin.
-            EXPECT_EQ(dc.find_text(c.row1.front())->x, 2 * cw) << c.name;
-            EXPECT_EQ(dc.find_text(c.row2.front())->x, 2 * cw) << c.name;
+            // Both rows start at the origin, 2 cw of the rows' font.
+            EXPECT_EQ(dc.find_text(c.row1.front())->x, 2 * row_cw()) << c.name;
+            EXPECT_EQ(dc.find_text(c.row2.front())->x, 2 * row_cw()) << c.name;
         }
     }
 }
@@ -340,11 +374,11 @@ TEST_F(Panels, PulsedPanelsReadTheirOwnBlocks)
     scheme_state.rom3.parameters.delta = 0.3;
     dc.clear();
     rom1_draw_panel(dc, window, 1, 1, 1, 1);
-    EXPECT_EQ(row(0).front(), "q = 1250 W;");
+    EXPECT_EQ(row(0).at(1), " = 1250 W;");
     dc.clear();
     rom2_draw_panel(dc, window, 1, 1, 1, 1);
-    EXPECT_EQ(row(0).front(), "q = 5000 W;");
-    EXPECT_NE(dc.find_text("D =  0.05 c"), nullptr);
+    EXPECT_EQ(row(0).at(1), " = 5000 W;");
+    EXPECT_NE(dc.find_text(" =  0.05 c"), nullptr);
     dc.clear();
     rom3_draw_panel(dc, window, 1, 1, 1, 1);
     EXPECT_EQ(row(1).at(row(1).size() - 2), "d   = 0.3");
