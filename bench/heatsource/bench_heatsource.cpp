@@ -110,10 +110,7 @@ void composite_temperature(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
-std::string per_scheme(const char* family, int n)
-{
-    return std::string(family) + "/scheme:" + std::to_string(n);
-}
+std::string per_scheme(const char* family, int n) { return std::string(family) + "/scheme:" + std::to_string(n); }
 
 int register_all()
 {
@@ -125,8 +122,7 @@ int register_all()
     benchmark::RegisterBenchmark(per_scheme("temperature", 14).c_str(), composite_temperature);
     for (int n : {11, 12, 13}) {
         benchmark::RegisterBenchmark(per_scheme("pulse_temperature_behind", n).c_str(), pulse_temperature, n, -10.0);
-        benchmark::RegisterBenchmark(per_scheme("pulse_temperature_far_ahead", n).c_str(), pulse_temperature, n,
-                                     500.0)
+        benchmark::RegisterBenchmark(per_scheme("pulse_temperature_far_ahead", n).c_str(), pulse_temperature, n, 500.0)
             ->Unit(benchmark::kMillisecond);
     }
     // t8/5 at a point: the peak, then the two rear crossings.
@@ -140,4 +136,4 @@ int register_all()
 
 const int registered = register_all();
 
-}  // namespace
+}   // namespace

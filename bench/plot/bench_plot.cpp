@@ -79,4 +79,4 @@ void BM_plot_rendered(benchmark::State& state)
 }
 BENCHMARK(BM_plot_rendered);
 
-} // namespace
+}   // namespace

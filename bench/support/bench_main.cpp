@@ -37,7 +37,8 @@ public:
                 out_ << seconds * 1e9 << '\n';
                 const std::string suffix = "_seconds";
                 for (const auto& [name, counter] : run.counters) {
-                    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+                    if (name.size() <= suffix.size() ||
+                        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
                         continue;
                     out_ << run.benchmark_name() << '/' << name.substr(0, name.size() - suffix.size()) << '\t'
                          << counter.value * 1e9 << '\n';
@@ -59,7 +60,7 @@ private:
     int count_ = 0;
 };
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

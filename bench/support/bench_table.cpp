@@ -59,15 +59,15 @@ void split_name(const std::string& full, std::string& name, std::string& scheme)
             scheme = part.substr(7);
             continue;
         }
-        if (part == "real_time" || part == "manual_time" || part.rfind("min_time:", 0) == 0 || part.rfind("iterations:", 0) == 0 ||
-            part.rfind("repeats:", 0) == 0)
+        if (part == "real_time" || part == "manual_time" || part.rfind("min_time:", 0) == 0 ||
+            part.rfind("iterations:", 0) == 0 || part.rfind("repeats:", 0) == 0)
             continue;
         if (!name.empty()) name += '/';
         name += part;
     }
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

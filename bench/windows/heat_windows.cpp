@@ -22,19 +22,19 @@ void isotherms(const std::string& family, std::span<const int> schemes, Isotherm
     });
 }
 
-}  // namespace
+}   // namespace
 
 void register_heat_windows()
 {
     for (int s : every_scheme) {
-        register_window("thermal_cycle", std::span<const int>(&s, 1), [record = thermal_cycle_start_record(s)](Canvas& dc) {
-            current_model.cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-            current_model.cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
-        });
+        register_window("thermal_cycle", std::span<const int>(&s, 1),
+                        [record = thermal_cycle_start_record(s)](Canvas& dc) {
+                            current_model.cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
+                            current_model.cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+                        });
     }
-    register_window("cooling_rate", point_schemes, [](Canvas& dc) {
-        cooling_rate_window(velocity_start, 50, nullptr, dc, 0, 0);
-    });
+    register_window("cooling_rate", point_schemes,
+                    [](Canvas& dc) { cooling_rate_window(velocity_start, 50, nullptr, dc, 0, 0); });
     isotherms("isotherms_xy", point_schemes, trace_isotherm_xy);
     isotherms("isotherms_yz", section_schemes, trace_isotherm_yz);
     isotherms("isotherms_xz", section_schemes, trace_isotherm_xz);

@@ -4,9 +4,9 @@
 #include "window_bench.h"
 #include "window_families.h"
 
+#include "composition_dialog_start.h"
 #include "ion_windows.h"
 #include "kasatkin_windows.h"
-#include "composition_dialog_start.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void steel_window(const std::string& family, std::span<const int> schemes, Steel
     });
 }
 
-}  // namespace
+}   // namespace
 
 void register_steel_model_windows()
 {
@@ -31,8 +31,7 @@ void register_steel_model_windows()
     steel_window("kasatkin_properties_vs_chemistry", point_schemes, kasatkin_properties_vs_chemistry_window,
                  velocity_start);
     steel_window("kasatkin_structure_vs_preheat", point_schemes, kasatkin_structure_vs_preheat_window, preheat_start);
-    steel_window("kasatkin_properties_vs_preheat", point_schemes, kasatkin_properties_vs_preheat_window,
-                 preheat_start);
+    steel_window("kasatkin_properties_vs_preheat", point_schemes, kasatkin_properties_vs_preheat_window, preheat_start);
     steel_window("kasatkin_structure_vs_thickness", thickness_schemes, kasatkin_structure_vs_thickness_window,
                  thickness_start);
     steel_window("kasatkin_properties_vs_thickness", thickness_schemes, kasatkin_properties_vs_thickness_window,

@@ -40,7 +40,7 @@ void points(benchmark::State& state, void (*compute)(), int workers)
     set_point_workers(0);
 }
 
-}  // namespace
+}   // namespace
 
 void register_sweep_workers()
 {

@@ -7,13 +7,13 @@
 
 #include "fonts.h"
 #include "heatsource.h"
-#include "scheme_views.h"
 #include "image_canvas.h"
 #include "lang.h"
 #include "modelchoice.h"
 #include "msgbox.h"
 #include "program_state.h"
 #include "scheme_at_dialog_values.h"
+#include "scheme_views.h"
 #include "vector_state.h"
 
 namespace {
@@ -40,8 +40,7 @@ void start_program()
 
 // Seconds one call of the window takes, right after `before` ran on the same
 // thread.
-template <class Before>
-double timed_call(const WindowCall& call, Canvas& dc, Before before)
+template <class Before> double timed_call(const WindowCall& call, Canvas& dc, Before before)
 {
     before();
     const auto start = std::chrono::steady_clock::now();
@@ -102,7 +101,7 @@ void settings(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.2);
 }
 
-}  // namespace
+}   // namespace
 
 void register_window(const std::string& family, std::span<const int> schemes, WindowCall call)
 {
@@ -119,5 +118,6 @@ void register_window(const std::string& family, std::span<const int> schemes, Wi
 
 void register_window(const std::string& family, WindowCall call)
 {
-    settings(benchmark::RegisterBenchmark(family.c_str(), [call](benchmark::State& state) { run(state, Column{0}, call); }));
+    settings(
+        benchmark::RegisterBenchmark(family.c_str(), [call](benchmark::State& state) { run(state, Column{0}, call); }));
 }

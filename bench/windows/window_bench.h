@@ -18,8 +18,8 @@ struct Window;
 // Schemes by the windows they serve.
 inline constexpr int every_scheme[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 inline constexpr int point_schemes[] = {1, 2, 3, 4, 5, 6, 9, 10};   // cooling rate, xy isotherms, steel windows
-inline constexpr int section_schemes[] = {2, 3, 6, 9, 10};          // yz and xz isotherms
-inline constexpr int thickness_schemes[] = {1, 3, 4, 5};            // the atlas windows against thickness
+inline constexpr int section_schemes[] = {2, 3, 6, 9, 10};   // yz and xz isotherms
+inline constexpr int thickness_schemes[] = {1, 3, 4, 5};   // the atlas windows against thickness
 
 // A column of the table: a scheme at its data dialog's start values, or
 // scheme 5 with the block the program starts with ("5'").

@@ -12,37 +12,29 @@ CompositionRecord chemistry_input;
 
 namespace {
 
-constexpr int C = el_c, Si = el_si, Mn = el_mn, P = el_p, S = el_s, Cu = el_cu, Cr = el_cr,
-              Ni = el_ni, Mo = el_mo, Nb = el_nb, Ti = el_ti, Al = el_al, V = el_v, W = el_w;
+constexpr int C = el_c, Si = el_si, Mn = el_mn, P = el_p, S = el_s, Cu = el_cu, Cr = el_cr, Ni = el_ni, Mo = el_mo,
+              Nb = el_nb, Ti = el_ti, Al = el_al, V = el_v, W = el_w;
 
 const std::vector<ChemistryBox> kasatkin_boxes{
-    {10067, C, "C %", 0.4, 0.02, 21, "%lg", "0.09"},
-    {10068, Mn, "Mn %", 2.0, 0.1, 21, "%3.3lf", "1.34"},
-    {10069, Si, "Si %", 0.8, 0.04, 21, "%3.3lf", "0.54"},
-    {10005, Cr, "Cr %", 2.0, 0.1, 21, "%3.3lf", "0.96"},
-    {10007, Mo, "Mo %", 1.0, 0.05, 21, "%3.3lf", "0"},
-    {10009, Ni, "Ni %", 1.5, 0.075, 21, "%3.3lf", "0.44"},
-    {10011, V, "V %", 0.3, 0.015, 21, "%3.3lf", "0"},
-    {10012, Ti, "Ti %", 0.06, 0.003, 21, "%3.3lf", "0"},
-    {10014, Al, "Al %", 0.06, 0.003, 21, "%3.3lf", "0"},
-    {10016, Nb, "Nb %", 0.1, 0.005, 21, "%3.3lf", "0"},
-    {10018, W, "W %", 0.5, 0.025, 21, "%3.3lf", "0"},
-    {10019, Cu, "Cu %", 0.5, 0.025, 21, "%3.3lf", "0.32"},
+    {10067, C, "C %", 0.4, 0.02, 21, "%lg", "0.09"},      {10068, Mn, "Mn %", 2.0, 0.1, 21, "%3.3lf", "1.34"},
+    {10069, Si, "Si %", 0.8, 0.04, 21, "%3.3lf", "0.54"}, {10005, Cr, "Cr %", 2.0, 0.1, 21, "%3.3lf", "0.96"},
+    {10007, Mo, "Mo %", 1.0, 0.05, 21, "%3.3lf", "0"},    {10009, Ni, "Ni %", 1.5, 0.075, 21, "%3.3lf", "0.44"},
+    {10011, V, "V %", 0.3, 0.015, 21, "%3.3lf", "0"},     {10012, Ti, "Ti %", 0.06, 0.003, 21, "%3.3lf", "0"},
+    {10014, Al, "Al %", 0.06, 0.003, 21, "%3.3lf", "0"},  {10016, Nb, "Nb %", 0.1, 0.005, 21, "%3.3lf", "0"},
+    {10018, W, "W %", 0.5, 0.025, 21, "%3.3lf", "0"},     {10019, Cu, "Cu %", 0.5, 0.025, 21, "%3.3lf", "0.32"},
 };
 
 // Each list runs over the Ion model's range of its element, from the
 // maximum down to the minimum in twenty steps.
 const std::vector<ChemistryBox> ion_boxes{
-    {10067, C, "C %", 0.18, 0.004},      {10068, Si, "Si %", 0.53, 0.026},
-    {10069, Mn, "Mn %", 1.4, 0.0495},    {10005, P, "P %", 0.029, 0.00105},
-    {10007, S, "S%", 0.043, 0.0018},     {10009, Cr, "Cr %", 0.07, 0.0025},
-    {10011, Ni, "Ni %", 0.06, 0.002},    {10012, Cu, "Cu%", 0.21, 0.0075},
+    {10067, C, "C %", 0.18, 0.004},    {10068, Si, "Si %", 0.53, 0.026}, {10069, Mn, "Mn %", 1.4, 0.0495},
+    {10005, P, "P %", 0.029, 0.00105}, {10007, S, "S%", 0.043, 0.0018},  {10009, Cr, "Cr %", 0.07, 0.0025},
+    {10011, Ni, "Ni %", 0.06, 0.002},  {10012, Cu, "Cu%", 0.21, 0.0075},
 };
 
 const std::vector<int> kasatkin_choice_buttons{10318, 10319, 10320, 10321, 10322, 10323,
                                                10324, 10325, 10327, 10330, 10331, 10326};
-const std::vector<int> ion_choice_buttons{10318, 10319, 10320, 10321,
-                                          10322, 10323, 10324, 10325};
+const std::vector<int> ion_choice_buttons{10318, 10319, 10320, 10321, 10322, 10323, 10324, 10325};
 
 // What each CHEMISTRY box held at the last OK; empty before the first.
 std::vector<std::string> saved_texts;
@@ -56,14 +48,13 @@ void fill_list(Window* dlg, const ChemistryBox& box)
 // Reads the texts of the boxes whole; a text that is not a number, or a
 // negative content, is refused with a message naming the box, and the
 // dialog stays open. Returns true when every value was stored.
-bool read_composition(Window* dlg, const std::vector<ChemistryBox>& boxes,
-                      std::vector<std::string>& texts)
+bool read_composition(Window* dlg, const std::vector<ChemistryBox>& boxes, std::vector<std::string>& texts)
 {
     std::vector<ValueField> fields;
     texts.clear();
     for (const ChemistryBox& box : boxes) {
-        fields.push_back({box.id, Text5{box.label, box.label, box.label, box.label, box.label},
-                          ValueRule::non_negative});
+        fields.push_back(
+            {box.id, Text5{box.label, box.label, box.label, box.label, box.label}, ValueRule::non_negative});
         texts.push_back(get_item_text(dlg, box.id));
     }
     std::vector<double> values(boxes.size(), 0.0);
@@ -74,8 +65,7 @@ bool read_composition(Window* dlg, const std::vector<ChemistryBox>& boxes,
         set_item_focus(dlg, boxes[static_cast<std::size_t>(failed)].id);
         return false;
     }
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        chemistry_input[boxes[i].element] = values[i];
+    for (std::size_t i = 0; i < boxes.size(); ++i) chemistry_input[boxes[i].element] = values[i];
     return true;
 }
 
@@ -169,17 +159,11 @@ void run_choice(const char* stem, const ChoiceDialog& choice)
     open_choice = outer;
 }
 
-} // namespace
+}   // namespace
 
-const std::vector<ChemistryBox>& chemistry_boxes()
-{
-    return kasatkin_boxes;
-}
+const std::vector<ChemistryBox>& chemistry_boxes() { return kasatkin_boxes; }
 
-const std::vector<ChemistryBox>& chemistryion_boxes()
-{
-    return ion_boxes;
-}
+const std::vector<ChemistryBox>& chemistryion_boxes() { return ion_boxes; }
 
 std::vector<std::string> chemistry_box_list(const ChemistryBox& box)
 {
@@ -194,15 +178,9 @@ std::vector<std::string> chemistry_box_list(const ChemistryBox& box)
     return list;
 }
 
-const std::vector<int>& chemistrychoice_buttons()
-{
-    return kasatkin_choice_buttons;
-}
+const std::vector<int>& chemistrychoice_buttons() { return kasatkin_choice_buttons; }
 
-const std::vector<int>& ionchoice_buttons()
-{
-    return ion_choice_buttons;
-}
+const std::vector<int>& ionchoice_buttons() { return ion_choice_buttons; }
 
 void show_chemistry_dialog()
 {

@@ -39,7 +39,7 @@ inline constexpr int seyffarth_properties_vs_preheat = 10346;
 inline constexpr int shorshorov_choose_steel = 10185;
 inline constexpr int shorshorov_micrograph = 10315;
 inline constexpr int shorshorov_structure_at_point = 10035;
-inline constexpr int shorshorov_haz_first = 10166;  // 10166..10170: properties 0..4
+inline constexpr int shorshorov_haz_first = 10166;   // 10166..10170: properties 0..4
 inline constexpr int shorshorov_haz_last = 10170;
 inline constexpr int shorshorov_structure_vs_energy = 10172;
 inline constexpr int shorshorov_properties_vs_energy = 10171;
@@ -79,4 +79,4 @@ inline constexpr int digitization = 40003;
 // The blank menu-bar item of the English menu; it carries no command.
 inline constexpr int blank_bar_item = 65535;
 
-} // namespace cmd
+}   // namespace cmd

@@ -9,7 +9,7 @@ namespace {
 constexpr Rgb window_text_colour{128, 0, 0};
 bool shown_window_transparent = false;
 
-} // namespace
+}   // namespace
 
 PaintCallback current_paint = blank_on_paint;
 int paint_print_flag = 0;
@@ -21,10 +21,7 @@ void prepare_window_canvas(Canvas& dc, bool transparent)
     shown_window_transparent = transparent;
 }
 
-void prepare_page_canvas(Canvas& page)
-{
-    prepare_window_canvas(page, shown_window_transparent);
-}
+void prepare_page_canvas(Canvas& page) { prepare_window_canvas(page, shown_window_transparent); }
 
 int seyffarth_haz_property = 0;
 int shorshorov_haz_property = 0;

@@ -1,6 +1,3 @@
 #include "frame.h"
 
-int main(int argc, char** argv)
-{
-    return velmarin_main(argc, argv);
-}
+int main(int argc, char** argv) { return velmarin_main(argc, argv); }

@@ -10,9 +10,9 @@
 #include "modelchoice.h"
 #include "progress_dialog.h"
 #include "scheme_views.h"
+#include "seyffarth_commands.h"
 #include "seyffarth_sweep_commands.h"
 #include "shorshorov_commands.h"
-#include "seyffarth_commands.h"
 #include "steel_commands.h"
 #include "temperature_windows.h"
 
@@ -104,7 +104,7 @@ void digitization_command()
     blank();
 }
 
-} // namespace
+}   // namespace
 
 void run_command(int id)
 {
@@ -154,16 +154,11 @@ std::intptr_t main_window_proc(Window* window, const Message& message)
             set_progress_dialog_owner(nullptr);
         }
         return 0;
-    case Msg::paint:
-        current_paint(paint_print_flag);
-        return 0;
+    case Msg::paint: current_paint(paint_print_flag); return 0;
     case Msg::get_min_max_info:
         if (message.min_max != nullptr) message.min_max->min_track_size = {500, 300};
         return 0;
-    case Msg::command:
-        run_command(static_cast<int>(message.wparam()));
-        return 0;
-    default:
-        return 0;
+    case Msg::command: run_command(static_cast<int>(message.wparam())); return 0;
+    default: return 0;
     }
 }

@@ -22,7 +22,7 @@ void gray_unwired(std::vector<MenuItemTemplate>& items)
     }
 }
 
-} // namespace
+}   // namespace
 
 Menu* create_main_menu(const char* name)
 {
@@ -44,8 +44,7 @@ void enable_steel_menu_items(Window* window)
 {
     Menu* menu = get_menu(window);
     if (menu == nullptr) return;
-    for (int id : steel_menu_items())
-        enable_menu_item(menu, id, command_is_wired(id) ? mf_enabled : mf_grayed);
+    for (int id : steel_menu_items()) enable_menu_item(menu, id, command_is_wired(id) ? mf_enabled : mf_grayed);
 }
 
 void gray_steel_menu_items(Window* window)

@@ -30,8 +30,7 @@ std::intptr_t parameter_dialog_proc(Window* dlg, const Message& m)
         std::vector<std::string> entered;
         for (const ValueField& field : d.fields) entered.push_back(get_item_text(dlg, field.edit));
         int failed = 0;
-        const std::string message =
-            read_values(entered, d.fields, d.orders, d.record, &failed, scheme_limits(d));
+        const std::string message = read_values(entered, d.fields, d.orders, d.record, &failed, scheme_limits(d));
         if (!message.empty()) {
             message_box(dlg, message, value_message_caption(), mb_iconwarning);
             set_item_focus(dlg, d.fields[static_cast<std::size_t>(failed)].edit);
@@ -61,10 +60,10 @@ const Text5 name_p_min{"P min, W", "P min, Вт", "P min, Вт", "P min, W", "P 
 const Text5 name_p_max{"P max, W", "P max, Вт", "P max, Вт", "P max, W", "P max, W"};
 const Text5 name_v_min{"V min, cm/s", "V min, см/с", "V min, см/с", "V min, cm/s", "V min, cm/s"};
 const Text5 name_v_max{"V max, cm/s", "V max, см/с", "V max, см/с", "V max, cm/s", "V max, cm/s"};
-const Text5 name_thickness_min{"min thickness, cm", "min толщина, см", "min товщина, см",
-                               "Min die Dicke, cm", "épaisseur min, cm"};
-const Text5 name_thickness_max{"max thickness, cm", "max толщина, см", "max товщина, см",
-                               "Max die Dicke, cm", "épaisseur max, cm"};
+const Text5 name_thickness_min{"min thickness, cm", "min толщина, см", "min товщина, см", "Min die Dicke, cm",
+                               "épaisseur min, cm"};
+const Text5 name_thickness_max{"max thickness, cm", "max толщина, см", "max товщина, см", "Max die Dicke, cm",
+                               "épaisseur max, cm"};
 const Text5 name_preheat_min{"min preheat temperature, °C", "min температура подогрева, °C",
                              "min температура підігріву, °C", "Min Vorwärmtemperatur, °C",
                              "température de préchauffage min, °C"};
@@ -81,8 +80,7 @@ const std::array<Text5, 5> name_isoline{{
     {"Isoline 4, °C", "Изотерма 4, °C", "Ізотерма 4, °C", "Die Linie 4, °C", "La ligne 4, °C"},
     {"Isoline 5, °C", "Изотерма 5, °C", "Ізотерма 5, °C", "Die Linie 5, °C", "La ligne 5, °C"},
 }};
-const Text5 name_section_z{"Section z, cm", "Сечение z, см", "Перетин z, см", "Das Schnitt z, cm",
-                           "La section z, cm"};
+const Text5 name_section_z{"Section z, cm", "Сечение z, см", "Перетин z, см", "Das Schnitt z, cm", "La section z, cm"};
 const Text5 name_section_x{"Distance from a source: x, cm", "Расстояние от источника: x, см",
                            "Відстань від джерела: x, см", "Den Abstand von der Quelle: x, cm",
                            "La distance de la source : x, cm"};
@@ -113,8 +111,7 @@ std::vector<ValueField> with(std::vector<ValueField> fields, std::initializer_li
 const ValueTexts velocity_defaults{{"0.05", "0.00", "800.0", "500.0"}};
 const ValueTexts properties_defaults{{"0.05", "0.00", "850.0", "500.0"}};
 const ValueTexts property_defaults{{"0.5", "00.5", "850.0", "500.0"}};
-const ValueTexts energy_defaults{
-    {"0.05", "0.00", "850.0", "500.0", "200.0", "5000.0", "00.1", "00.1"}};
+const ValueTexts energy_defaults{{"0.05", "0.00", "850.0", "500.0", "200.0", "5000.0", "00.1", "00.1"}};
 const ValueTexts thickness_defaults{{"0.05", "0.00", "850.0", "500.0", "0.1", "3.0"}};
 const ValueTexts preheat_defaults{{"0.05", "0.00", "850.0", "500.0", "100.0", "400.0"}};
 
@@ -139,49 +136,80 @@ const std::vector<ValueOrder> interval_order{{2, 3}};
 
 ParameterDialog velocity_dialog()
 {
-    return {"VELOCITY", 10150, 10149, point_fields(10147, 10148, 10151, 10152), interval_order,
-            &velocity_texts, velocity_record.data(), &current_parameters};
+    return {"VELOCITY",
+            10150,
+            10149,
+            point_fields(10147, 10148, 10151, 10152),
+            interval_order,
+            &velocity_texts,
+            velocity_record.data(),
+            &current_parameters};
 }
 
 ParameterDialog properties_dialog(ValueTexts* texts)
 {
-    return {"PROPERTIES", 10158, 10157, point_fields(10153, 10154, 10155, 10156), interval_order,
-            texts, properties_record.data(), &current_parameters};
+    return {"PROPERTIES",
+            10158,
+            10157,
+            point_fields(10153, 10154, 10155, 10156),
+            interval_order,
+            texts,
+            properties_record.data(),
+            &current_parameters};
 }
 
 ParameterDialog property_dialog()
 {
-    return {"PROPERTY", 10158, 10157, point_fields(10153, 10154, 10155, 10156),
-            interval_order, &property_texts, property_record.data(), &current_parameters};
+    return {"PROPERTY",
+            10158,
+            10157,
+            point_fields(10153, 10154, 10155, 10156),
+            interval_order,
+            &property_texts,
+            property_record.data(),
+            &current_parameters};
 }
 
 ParameterDialog energy_dialog()
 {
-    return {"SEYFFARTHPOGONENERGY", 10158, 10157,
+    return {"SEYFFARTHPOGONENERGY",
+            10158,
+            10157,
             with(point_fields(10153, 10154, 10155, 10156),
                  {{10159, name_p_min, ValueRule::positive},
                   {10160, name_p_max, ValueRule::positive},
                   {10333, name_v_min, ValueRule::positive},
                   {10334, name_v_max, ValueRule::positive}}),
-            {{2, 3}, {5, 4}, {7, 6}}, &energy_texts, energy_record.data(), &current_parameters};
+            {{2, 3}, {5, 4}, {7, 6}},
+            &energy_texts,
+            energy_record.data(),
+            &current_parameters};
 }
 
 ParameterDialog thickness_dialog()
 {
-    return {"THICKNESS", 10158, 10157,
+    return {"THICKNESS",
+            10158,
+            10157,
             with(point_fields(10153, 10154, 10155, 10156),
-                 {{10328, name_thickness_min, ValueRule::positive},
-                  {10329, name_thickness_max, ValueRule::positive}}),
-            {{2, 3}, {5, 4}}, &thickness_texts, thickness_record.data(), &current_parameters};
+                 {{10328, name_thickness_min, ValueRule::positive}, {10329, name_thickness_max, ValueRule::positive}}),
+            {{2, 3}, {5, 4}},
+            &thickness_texts,
+            thickness_record.data(),
+            &current_parameters};
 }
 
 ParameterDialog preheat_dialog()
 {
-    return {"PREHEAT", 10158, 10157,
+    return {"PREHEAT",
+            10158,
+            10157,
             with(point_fields(10153, 10154, 10155, 10156),
-                 {{10328, name_preheat_min, ValueRule::any},
-                  {10329, name_preheat_max, ValueRule::any}}),
-            {{2, 3}, {5, 4}}, &preheat_texts, preheat_record.data(), &current_parameters};
+                 {{10328, name_preheat_min, ValueRule::any}, {10329, name_preheat_max, ValueRule::any}}),
+            {{2, 3}, {5, 4}},
+            &preheat_texts,
+            preheat_record.data(),
+            &current_parameters};
 }
 
 // --- thermal-cycle point dialog ---------------------------------------------
@@ -198,12 +226,10 @@ struct CycleVariantSpec {
 const CycleVariantSpec& cycle_variant_spec(CycleVariant variant)
 {
     static const CycleVariantSpec quasi{"TERMOCYCLYS",
-                                        {{10147, name_y, ValueRule::any},
-                                         {10148, name_z, ValueRule::non_negative}},
+                                        {{10147, name_y, ValueRule::any}, {10148, name_z, ValueRule::non_negative}},
                                         {},
                                         {{"0.05", "0.00"}}};
-    static const CycleVariantSpec thin_plate{
-        "TERMOCYCLYSPPR1", {{10147, name_y, ValueRule::any}}, {}, {{"0.05"}}};
+    static const CycleVariantSpec thin_plate{"TERMOCYCLYSPPR1", {{10147, name_y, ValueRule::any}}, {}, {{"0.05"}}};
     static const CycleVariantSpec oscillating{"TERMOCYCLYSALTAJ",
                                               {{10161, name_y, ValueRule::any},
                                                {10162, name_z, ValueRule::non_negative},
@@ -214,15 +240,14 @@ const CycleVariantSpec& cycle_variant_spec(CycleVariant variant)
                                               {},
                                               {{"1.", "0.", "0.", "60.", "75."}}};
     static const CycleVariantSpec pulse{"TERMOCYCLYS",
-                                        {{10147, name_y, ValueRule::any},
-                                         {10148, name_z, ValueRule::non_negative}},
+                                        {{10147, name_y, ValueRule::any}, {10148, name_z, ValueRule::non_negative}},
                                         {},
                                         {{"0.05", "0.00"}}};
-    static const CycleVariantSpec composite{"TERMOCYCLYSCOMP",
-                                            {{10147, name_y, ValueRule::any},
-                                             {10148, name_start_time, ValueRule::positive}},
-                                            {},
-                                            {{"0.05", "30."}}};
+    static const CycleVariantSpec composite{
+        "TERMOCYCLYSCOMP",
+        {{10147, name_y, ValueRule::any}, {10148, name_start_time, ValueRule::positive}},
+        {},
+        {{"0.05", "30."}}};
     switch (variant) {
     case CycleVariant::quasi_stationary: return quasi;
     case CycleVariant::thin_plate: return thin_plate;
@@ -235,10 +260,8 @@ const CycleVariantSpec& cycle_variant_spec(CycleVariant variant)
 
 // Each variant keeps its own texts; all of them fill the one record.
 std::array<ValueTexts, 5> cycle_texts{
-    cycle_variant_spec(CycleVariant::quasi_stationary).defaults,
-    cycle_variant_spec(CycleVariant::thin_plate).defaults,
-    cycle_variant_spec(CycleVariant::oscillating).defaults,
-    cycle_variant_spec(CycleVariant::pulse).defaults,
+    cycle_variant_spec(CycleVariant::quasi_stationary).defaults, cycle_variant_spec(CycleVariant::thin_plate).defaults,
+    cycle_variant_spec(CycleVariant::oscillating).defaults,      cycle_variant_spec(CycleVariant::pulse).defaults,
     cycle_variant_spec(CycleVariant::composite).defaults,
 };
 Record cycle_record{};
@@ -266,24 +289,26 @@ CycleVariant current_cycle_variant()
     return variant;
 }
 
-
 ParameterDialog cycle_dialog_of(CycleVariant variant)
 {
     const CycleVariantSpec& spec = cycle_variant_spec(variant);
-    return {spec.stem, 10150, 10149, spec.fields, spec.orders,
-            &cycle_texts[static_cast<std::size_t>(variant)], cycle_record.data(), &current_parameters};
+    return {spec.stem,
+            10150,
+            10149,
+            spec.fields,
+            spec.orders,
+            &cycle_texts[static_cast<std::size_t>(variant)],
+            cycle_record.data(),
+            &current_parameters};
 }
 
-ParameterDialog termocyclys_dialog()
-{
-    return cycle_dialog_of(current_cycle_variant());
-}
+ParameterDialog termocyclys_dialog() { return cycle_dialog_of(current_cycle_variant()); }
 
 // --- isotherm dialog --------------------------------------------------------
 
 const ValueTexts isotherm_section_defaults{{"300.0", "500.", "850.", "1300", "1500", "0.0"}};
 const ValueTexts isotherm_thin_plate_defaults{{"300.0", "500.", "850.", "1300", "1500"}};
-ValueTexts isotherm_section_texts = isotherm_section_defaults;      // shared by xy, yz, xz
+ValueTexts isotherm_section_texts = isotherm_section_defaults;   // shared by xy, yz, xz
 ValueTexts isotherm_thin_plate_texts = isotherm_thin_plate_defaults;
 std::array<double, isotherm_record_size> isotherm_values{};
 
@@ -291,10 +316,8 @@ ParameterDialog isotermes_dialog()
 {
     std::vector<ValueField> fields;
     const std::array<int, 5> edits{10136, 10137, 10138, 10139, 10140};
-    for (std::size_t i = 0; i < edits.size(); ++i)
-        fields.push_back({edits[i], name_isoline[i], ValueRule::any});
-    ParameterDialog dialog{"", 10146, 10145, fields, {}, nullptr, isotherm_values.data(),
-                           &current_isotherm_record};
+    for (std::size_t i = 0; i < edits.size(); ++i) fields.push_back({edits[i], name_isoline[i], ValueRule::any});
+    ParameterDialog dialog{"", 10146, 10145, fields, {}, nullptr, isotherm_values.data(), &current_isotherm_record};
     if (current_model.temperature == ppr1_temperature) {
         dialog.stem = "ISOTERMESxyPPR1";
         dialog.texts = &isotherm_thin_plate_texts;
@@ -336,15 +359,12 @@ std::vector<ValueLimit> scheme_limits(const ParameterDialog& d)
     // source: the metal is at least that warm everywhere.
     if (d.texts == &isotherm_section_texts || d.texts == &isotherm_thin_plate_texts) {
         if (current_model.initial_temperature == nullptr) return {};
-        static const Text5 initial{"the initial temperature T0 = %g °C",
-                                   "начальная температура T0 = %g °C",
-                                   "початкова температура T0 = %g °C",
-                                   "die Anfangstemperatur T0 = %g °C",
+        static const Text5 initial{"the initial temperature T0 = %g °C", "начальная температура T0 = %g °C",
+                                   "початкова температура T0 = %g °C", "die Anfangstemperatur T0 = %g °C",
                                    "la température initiale T0 = %g °C"};
         const double T0 = current_model.initial_temperature();
         std::vector<ValueLimit> limits;
-        for (int i = 0; i < isotherm_count; ++i)
-            limits.push_back({isotherm_t1 + i, T0, initial, LimitSide::above});
+        for (int i = 0; i < isotherm_count; ++i) limits.push_back({isotherm_t1 + i, T0, initial, LimitSide::above});
         return limits;
     }
     const bool pulse_point = d.texts == &cycle_texts[static_cast<std::size_t>(CycleVariant::pulse)];
@@ -357,7 +377,7 @@ std::vector<ValueLimit> scheme_limits(const ParameterDialog& d)
     return {{point_z, zmax, thickness}};
 }
 
-} // namespace
+}   // namespace
 
 void run_parameter_dialog(const ParameterDialog& dialog)
 {
@@ -370,50 +390,23 @@ void run_parameter_dialog(const ParameterDialog& dialog)
     open_dialog = outer;
 }
 
-std::string localized_template(const char* stem)
-{
-    return std::string(stem) + language_suffix();
-}
+std::string localized_template(const char* stem) { return std::string(stem) + language_suffix(); }
 
-void show_velocity_dialog()
-{
-    run_parameter_dialog(velocity_dialog());
-}
+void show_velocity_dialog() { run_parameter_dialog(velocity_dialog()); }
 
-void show_properties_haz_dialog()
-{
-    run_parameter_dialog(properties_dialog(&properties_haz_texts));
-}
+void show_properties_haz_dialog() { run_parameter_dialog(properties_dialog(&properties_haz_texts)); }
 
-void show_properties_mechanical_dialog()
-{
-    run_parameter_dialog(properties_dialog(&properties_mechanical_texts));
-}
+void show_properties_mechanical_dialog() { run_parameter_dialog(properties_dialog(&properties_mechanical_texts)); }
 
-void show_properties_structure_dialog()
-{
-    run_parameter_dialog(properties_dialog(&properties_structure_texts));
-}
+void show_properties_structure_dialog() { run_parameter_dialog(properties_dialog(&properties_structure_texts)); }
 
-void show_property_dialog()
-{
-    run_parameter_dialog(property_dialog());
-}
+void show_property_dialog() { run_parameter_dialog(property_dialog()); }
 
-void show_seyffarthpogonenergy_dialog()
-{
-    run_parameter_dialog(energy_dialog());
-}
+void show_seyffarthpogonenergy_dialog() { run_parameter_dialog(energy_dialog()); }
 
-void show_thickness_dialog()
-{
-    run_parameter_dialog(thickness_dialog());
-}
+void show_thickness_dialog() { run_parameter_dialog(thickness_dialog()); }
 
-void show_preheat_dialog()
-{
-    run_parameter_dialog(preheat_dialog());
-}
+void show_preheat_dialog() { run_parameter_dialog(preheat_dialog()); }
 
 void show_termocyclys_dialog()
 {
@@ -432,20 +425,11 @@ void show_isotermes_dialog()
     if (thin_plate && dialog_accepted) isotherm_values[isotherm_section] = 0.0;
 }
 
-const double* velocity_point_record()
-{
-    return velocity_record.data();
-}
+const double* velocity_point_record() { return velocity_record.data(); }
 
-const double* termocyclys_point_record()
-{
-    return cycle_record.data();
-}
+const double* termocyclys_point_record() { return cycle_record.data(); }
 
-const double* isotherm_record()
-{
-    return isotherm_values.data();
-}
+const double* isotherm_record() { return isotherm_values.data(); }
 
 std::vector<ParameterDialog> parameter_dialog_variants()
 {
@@ -475,8 +459,8 @@ void reset_parameter_dialogs()
     energy_texts = energy_defaults;
     thickness_texts = thickness_defaults;
     preheat_texts = preheat_defaults;
-    for (Record* r : {&velocity_record, &properties_record, &property_record, &energy_record,
-                      &thickness_record, &preheat_record, &cycle_record})
+    for (Record* r : {&velocity_record, &properties_record, &property_record, &energy_record, &thickness_record,
+                      &preheat_record, &cycle_record})
         r->fill(0.0);
     for (std::size_t i = 0; i < cycle_texts.size(); ++i)
         cycle_texts[i] = cycle_variant_spec(static_cast<CycleVariant>(i)).defaults;

@@ -7,9 +7,9 @@
 #include "measuring_canvas.h"
 #include "plot.h"
 #include "print.h"
+#include "seyffarth_commands.h"
 #include "seyffarth_sweep_commands.h"
 #include "shorshorov_commands.h"
-#include "seyffarth_commands.h"
 #include "steel_commands.h"
 #include "temperature_windows.h"
 
@@ -59,7 +59,4 @@ void print_current_window()
     print_close(job);
 }
 
-void open_help_contents()
-{
-    ::show_help(main_window);
-}
+void open_help_contents() { ::show_help(main_window); }

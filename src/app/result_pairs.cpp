@@ -13,10 +13,8 @@
 
 namespace {
 
-
 // Runs the routine on a canvas of the window, for drawing at once.
-template <typename Call>
-void draw_now(Window* window, bool transparent, Call call)
+template <typename Call> void draw_now(Window* window, bool transparent, Call call)
 {
     std::unique_ptr<Canvas> dc = get_dc(window);
     if (!dc) return;
@@ -25,8 +23,7 @@ void draw_now(Window* window, bool transparent, Call call)
 }
 
 // Runs the routine inside a paint of the main window.
-template <typename Call>
-void draw_on_paint(bool transparent, bool isotherm_font, Call call)
+template <typename Call> void draw_on_paint(bool transparent, bool isotherm_font, Call call)
 {
     Canvas* dc = begin_paint(main_window);
     if (dc == nullptr) return;
@@ -38,7 +35,7 @@ void draw_on_paint(bool transparent, bool isotherm_font, Call call)
     end_paint(main_window);
 }
 
-} // namespace
+}   // namespace
 
 void blank_on_paint(int)
 {
@@ -48,9 +45,8 @@ void blank_on_paint(int)
 void cycle_routine_now(Window* window, int print_flag)
 {
     if (current_model.cycle_routine == nullptr || current_parameters == nullptr) return;
-    draw_now(window, true, [&](Canvas& dc) {
-        current_model.cycle_routine(current_parameters, 50, window, dc, 0, print_flag);
-    });
+    draw_now(window, true,
+             [&](Canvas& dc) { current_model.cycle_routine(current_parameters, 50, window, dc, 0, print_flag); });
 }
 
 void cycle_routine_on_paint(int print_flag)
@@ -64,31 +60,27 @@ void cycle_routine_on_paint(int print_flag)
 void isotherm_window_now(Window* window, int print_flag)
 {
     if (current_isotherm_record == nullptr) return;
-    draw_now(window, true, [&](Canvas& dc) {
-        isotherm_window(current_isotherm_record, 40, window, dc, 0, print_flag);
-    });
+    draw_now(window, true,
+             [&](Canvas& dc) { isotherm_window(current_isotherm_record, 40, window, dc, 0, print_flag); });
 }
 
 void isotherm_window_on_paint(int print_flag)
 {
     if (current_isotherm_record == nullptr) return blank_on_paint(print_flag);
-    draw_on_paint(true, true, [&](Canvas& dc) {
-        isotherm_window(current_isotherm_record, 40, main_window, dc, 1, print_flag);
-    });
+    draw_on_paint(true, true,
+                  [&](Canvas& dc) { isotherm_window(current_isotherm_record, 40, main_window, dc, 1, print_flag); });
 }
 
 void cooling_rate_window_now(Window* window, int print_flag)
 {
     if (current_parameters == nullptr) return;
-    draw_now(window, false, [&](Canvas& dc) {
-        cooling_rate_window(current_parameters, 50, window, dc, 0, print_flag);
-    });
+    draw_now(window, false,
+             [&](Canvas& dc) { cooling_rate_window(current_parameters, 50, window, dc, 0, print_flag); });
 }
 
 void cooling_rate_window_on_paint(int print_flag)
 {
     if (current_parameters == nullptr) return blank_on_paint(print_flag);
-    draw_on_paint(false, false, [&](Canvas& dc) {
-        cooling_rate_window(current_parameters, 50, main_window, dc, 1, print_flag);
-    });
+    draw_on_paint(false, false,
+                  [&](Canvas& dc) { cooling_rate_window(current_parameters, 50, main_window, dc, 1, print_flag); });
 }

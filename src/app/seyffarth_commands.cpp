@@ -10,10 +10,7 @@ namespace {
 
 constexpr int seyffarth_steps = 50;
 
-int selector_value(const int* selector)
-{
-    return selector ? *selector : 0;
-}
+int selector_value(const int* selector) { return selector ? *selector : 0; }
 
 template <SeyffarthWindowRoutine routine, bool transparent, const int* selector>
 void draw_now(Window* window, int print_flag)
@@ -21,12 +18,10 @@ void draw_now(Window* window, int print_flag)
     std::unique_ptr<Canvas> dc = get_dc(window);
     if (!dc) return;
     prepare_window_canvas(*dc, transparent);
-    routine(current_parameters, seyffarth_steps, window, *dc, selector_value(selector), seyffarth_steel,
-            print_flag);
+    routine(current_parameters, seyffarth_steps, window, *dc, selector_value(selector), seyffarth_steel, print_flag);
 }
 
-template <SeyffarthWindowRoutine routine, bool transparent, const int* selector>
-void draw_on_paint(int print_flag)
+template <SeyffarthWindowRoutine routine, bool transparent, const int* selector> void draw_on_paint(int print_flag)
 {
     Canvas* dc = begin_paint(main_window);
     if (dc == nullptr) return;
@@ -40,10 +35,10 @@ void draw_on_paint(int print_flag)
 
 constexpr const int* no_selector = nullptr;
 
-} // namespace
+}   // namespace
 
-#define SEYFFARTH_PAIR(name, transparent, selector)                                                      \
-    void name##_now(Window* window, int print_flag) { draw_now<name, transparent, selector>(window, print_flag); } \
+#define SEYFFARTH_PAIR(name, transparent, selector)                                                                    \
+    void name##_now(Window* window, int print_flag) { draw_now<name, transparent, selector>(window, print_flag); }     \
     void name##_on_paint(int print_flag) { draw_on_paint<name, transparent, selector>(print_flag); }
 
 SEYFFARTH_PAIR(seyffarth_structure_at_point_window, false, no_selector)
@@ -62,14 +57,14 @@ const std::vector<SeyffarthCommand>& seyffarth_commands()
     static const std::vector<SeyffarthCommand> table{
         {seyffarth_structure_at_point, show_properties_structure_dialog, seyffarth_structure_at_point_window,
          seyffarth_structure_at_point_window_now, seyffarth_structure_at_point_window_on_paint, nullptr},
-        {atlas_structure_diagram, nullptr, seyffarth_structure_diagram_window,
-         seyffarth_structure_diagram_window_now, seyffarth_structure_diagram_window_on_paint, nullptr},
+        {atlas_structure_diagram, nullptr, seyffarth_structure_diagram_window, seyffarth_structure_diagram_window_now,
+         seyffarth_structure_diagram_window_on_paint, nullptr},
         {seyffarth_properties_at_point, show_properties_mechanical_dialog, seyffarth_properties_at_point_window,
          seyffarth_properties_at_point_window_now, seyffarth_properties_at_point_window_on_paint, nullptr},
         {atlas_properties_diagram, nullptr, seyffarth_properties_diagram_window,
          seyffarth_properties_diagram_window_now, seyffarth_properties_diagram_window_on_paint, nullptr},
-        {seyffarth_cct_at_point, show_property_dialog, seyffarth_cct_at_point_window,
-         seyffarth_cct_at_point_window_now, seyffarth_cct_at_point_window_on_paint, nullptr},
+        {seyffarth_cct_at_point, show_property_dialog, seyffarth_cct_at_point_window, seyffarth_cct_at_point_window_now,
+         seyffarth_cct_at_point_window_on_paint, nullptr},
         {atlas_cct_diagram, nullptr, seyffarth_cct_diagram_window, seyffarth_cct_diagram_window_now,
          seyffarth_cct_diagram_window_on_paint, nullptr},
         {seyffarth_micrograph, show_properties_structure_dialog, seyffarth_micrograph_window,

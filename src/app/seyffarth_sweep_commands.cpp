@@ -20,13 +20,9 @@ constexpr int atlas_steps = 50;
 // The HAZ profile with the property chosen last (no menu item).
 constexpr int haz_profile_again = 10313;
 
-int selector_value(const int* selector)
-{
-    return selector ? *selector : 0;
-}
+int selector_value(const int* selector) { return selector ? *selector : 0; }
 
-template <SweepRoutine routine, bool transparent, const int* selector>
-void draw_now(Window* window, int print_flag)
+template <SweepRoutine routine, bool transparent, const int* selector> void draw_now(Window* window, int print_flag)
 {
     if (current_parameters == nullptr) return;
     std::unique_ptr<Canvas> dc = get_dc(window);
@@ -35,29 +31,24 @@ void draw_now(Window* window, int print_flag)
     routine(current_parameters, atlas_steps, window, *dc, selector_value(selector), seyffarth_steel, print_flag);
 }
 
-template <SweepRoutine routine, bool transparent, const int* selector>
-void draw_on_paint(int print_flag)
+template <SweepRoutine routine, bool transparent, const int* selector> void draw_on_paint(int print_flag)
 {
     if (current_parameters == nullptr) return blank_on_paint(print_flag);
     Canvas* dc = begin_paint(main_window);
     if (dc == nullptr) return;
     dc->save();
     prepare_window_canvas(*dc, transparent);
-    routine(current_parameters, atlas_steps, main_window, *dc, selector_value(selector), seyffarth_steel,
-            print_flag);
+    routine(current_parameters, atlas_steps, main_window, *dc, selector_value(selector), seyffarth_steel, print_flag);
     dc->restore();
     end_paint(main_window);
 }
 
 constexpr const int* no_selector = nullptr;
 
-} // namespace
+}   // namespace
 
-#define SEYFFARTH_PAIR(name, transparent, selector)                                        \
-    void name##_now(Window* window, int print_flag)                                        \
-    {                                                                                      \
-        draw_now<name, transparent, selector>(window, print_flag);                         \
-    }                                                                                      \
+#define SEYFFARTH_PAIR(name, transparent, selector)                                                                    \
+    void name##_now(Window* window, int print_flag) { draw_now<name, transparent, selector>(window, print_flag); }     \
     void name##_on_paint(int print_flag) { draw_on_paint<name, transparent, selector>(print_flag); }
 
 SEYFFARTH_PAIR(seyffarth_structure_vs_energy_window, true, no_selector)
@@ -114,7 +105,7 @@ void run_pattern(const SweepCommand& c)
     current_paint = c.on_paint;
 }
 
-} // namespace
+}   // namespace
 
 bool run_seyffarth_sweep_command(int id)
 {
@@ -136,8 +127,7 @@ bool print_seyffarth_sweep_window(Canvas& dc)
     for (const SweepCommand& c : sweep_commands) {
         if (current_paint != c.on_paint) continue;
         if (current_parameters != nullptr)
-            c.routine(current_parameters, atlas_steps, main_window, dc, selector_value(c.selector), seyffarth_steel,
-                      1);
+            c.routine(current_parameters, atlas_steps, main_window, dc, selector_value(c.selector), seyffarth_steel, 1);
         return true;
     }
     return false;

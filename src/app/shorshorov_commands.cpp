@@ -16,13 +16,9 @@ constexpr int atlas_steps = 50;
 // The HAZ profile with the property chosen last (no menu item).
 constexpr int haz_profile_again = 10304;
 
-int selector_value(const int* selector)
-{
-    return selector ? *selector : 0;
-}
+int selector_value(const int* selector) { return selector ? *selector : 0; }
 
-template <ShorshorovWindowRoutine routine, const int* selector>
-void draw_now(Window* window, int print_flag)
+template <ShorshorovWindowRoutine routine, const int* selector> void draw_now(Window* window, int print_flag)
 {
     if (current_parameters == nullptr) return;
     std::unique_ptr<Canvas> dc = get_dc(window);
@@ -31,16 +27,14 @@ void draw_now(Window* window, int print_flag)
     routine(current_parameters, atlas_steps, window, *dc, selector_value(selector), shorshorov_steel, print_flag);
 }
 
-template <ShorshorovWindowRoutine routine, const int* selector>
-void draw_on_paint(int print_flag)
+template <ShorshorovWindowRoutine routine, const int* selector> void draw_on_paint(int print_flag)
 {
     if (current_parameters == nullptr) return blank_on_paint(print_flag);
     Canvas* dc = begin_paint(main_window);
     if (dc == nullptr) return;
     dc->save();
     prepare_window_canvas(*dc, true);
-    routine(current_parameters, atlas_steps, main_window, *dc, selector_value(selector), shorshorov_steel,
-            print_flag);
+    routine(current_parameters, atlas_steps, main_window, *dc, selector_value(selector), shorshorov_steel, print_flag);
     dc->restore();
     end_paint(main_window);
 }
@@ -97,7 +91,7 @@ void point_pattern(const AtlasWindow& w)
     current_paint = w.on_paint;
 }
 
-} // namespace
+}   // namespace
 
 void shorshorov_structure_at_point_window_now(Window* window, int print_flag)
 {
@@ -181,12 +175,23 @@ const AtlasWindow micrograph{shorshorov_micrograph_window, shorshorov_micrograph
                              shorshorov_micrograph_window_on_paint, nullptr};
 const AtlasWindow haz_profile{shorshorov_haz_profile_window, shorshorov_haz_profile_window_now,
                               shorshorov_haz_profile_window_on_paint, &shorshorov_haz_property};
-const AtlasWindow structure_vs_energy{shorshorov_structure_vs_energy_window, shorshorov_structure_vs_energy_window_now, shorshorov_structure_vs_energy_window_on_paint, nullptr};
-const AtlasWindow properties_vs_energy{shorshorov_properties_vs_energy_window, shorshorov_properties_vs_energy_window_now, shorshorov_properties_vs_energy_window_on_paint, nullptr};
-const AtlasWindow structure_vs_preheat{shorshorov_structure_vs_preheat_window, shorshorov_structure_vs_preheat_window_now, shorshorov_structure_vs_preheat_window_on_paint, nullptr};
-const AtlasWindow properties_vs_preheat{shorshorov_properties_vs_preheat_window, shorshorov_properties_vs_preheat_window_now, shorshorov_properties_vs_preheat_window_on_paint, nullptr};
-const AtlasWindow structure_vs_thickness{shorshorov_structure_vs_thickness_window, shorshorov_structure_vs_thickness_window_now, shorshorov_structure_vs_thickness_window_on_paint, nullptr};
-const AtlasWindow properties_vs_thickness{shorshorov_properties_vs_thickness_window, shorshorov_properties_vs_thickness_window_now, shorshorov_properties_vs_thickness_window_on_paint, nullptr};
+const AtlasWindow structure_vs_energy{shorshorov_structure_vs_energy_window, shorshorov_structure_vs_energy_window_now,
+                                      shorshorov_structure_vs_energy_window_on_paint, nullptr};
+const AtlasWindow properties_vs_energy{shorshorov_properties_vs_energy_window,
+                                       shorshorov_properties_vs_energy_window_now,
+                                       shorshorov_properties_vs_energy_window_on_paint, nullptr};
+const AtlasWindow structure_vs_preheat{shorshorov_structure_vs_preheat_window,
+                                       shorshorov_structure_vs_preheat_window_now,
+                                       shorshorov_structure_vs_preheat_window_on_paint, nullptr};
+const AtlasWindow properties_vs_preheat{shorshorov_properties_vs_preheat_window,
+                                        shorshorov_properties_vs_preheat_window_now,
+                                        shorshorov_properties_vs_preheat_window_on_paint, nullptr};
+const AtlasWindow structure_vs_thickness{shorshorov_structure_vs_thickness_window,
+                                         shorshorov_structure_vs_thickness_window_now,
+                                         shorshorov_structure_vs_thickness_window_on_paint, nullptr};
+const AtlasWindow properties_vs_thickness{shorshorov_properties_vs_thickness_window,
+                                          shorshorov_properties_vs_thickness_window_now,
+                                          shorshorov_properties_vs_thickness_window_on_paint, nullptr};
 
 struct DependenceCommand {
     int id;
@@ -201,18 +206,25 @@ const DependenceCommand dependence_commands[] = {
     {cmd::shorshorov_structure_vs_preheat, &structure_vs_preheat, show_preheat_dialog},
     {cmd::shorshorov_properties_vs_preheat, &properties_vs_preheat, show_preheat_dialog},
 };
-const AtlasWindow* const windows[] = {&micrograph, &structure_at_point,     &haz_profile,           &structure_vs_energy,
-                                      &properties_vs_energy,   &structure_vs_preheat,  &properties_vs_preheat,
-                                      &structure_vs_thickness, &properties_vs_thickness};
+const AtlasWindow* const windows[] = {&micrograph,
+                                      &structure_at_point,
+                                      &haz_profile,
+                                      &structure_vs_energy,
+                                      &properties_vs_energy,
+                                      &structure_vs_preheat,
+                                      &properties_vs_preheat,
+                                      &structure_vs_thickness,
+                                      &properties_vs_thickness};
 
-} // namespace
+}   // namespace
 
 bool is_shorshorov_command(int id)
 {
     for (const DependenceCommand& c : dependence_commands)
         if (c.id == id) return true;
-    return id == cmd::shorshorov_choose_steel || id == cmd::shorshorov_micrograph || id == cmd::shorshorov_structure_at_point ||
-           (id >= cmd::shorshorov_haz_first && id <= cmd::shorshorov_haz_last) || id == haz_profile_again;
+    return id == cmd::shorshorov_choose_steel || id == cmd::shorshorov_micrograph ||
+        id == cmd::shorshorov_structure_at_point ||
+        (id >= cmd::shorshorov_haz_first && id <= cmd::shorshorov_haz_last) || id == haz_profile_again;
 }
 
 bool run_shorshorov_command(int id)
@@ -250,8 +262,8 @@ bool print_shorshorov_window(Canvas& dc)
     for (const AtlasWindow* w : windows) {
         if (current_paint != w->on_paint) continue;
         if (current_parameters != nullptr)
-            w->routine(current_parameters, atlas_steps, main_window, dc, selector_value(w->selector),
-                       shorshorov_steel, 1);
+            w->routine(current_parameters, atlas_steps, main_window, dc, selector_value(w->selector), shorshorov_steel,
+                       1);
         return true;
     }
     return false;

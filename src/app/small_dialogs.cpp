@@ -59,8 +59,7 @@ std::intptr_t graphicsmode_dialog_proc(Window* dlg, const Message& m)
 {
     if (m.msg == Msg::init_dialog) {
         set_dialog_cancel_id(dlg, id_cancel);
-        check_radio_button(dlg, radio_colour, radio_black_white,
-                           colour_mode ? radio_colour : radio_black_white);
+        check_radio_button(dlg, radio_colour, radio_black_white, colour_mode ? radio_colour : radio_black_white);
         return 1;
     }
     if (m.msg != Msg::command) return 0;
@@ -100,7 +99,7 @@ std::intptr_t caution_dialog_proc(Window* dlg, const Message& m)
     return 0;
 }
 
-} // namespace
+}   // namespace
 
 bool show_languages_dialog()
 {

@@ -11,8 +11,8 @@
 #include "menu.h"
 #include "menu_items.h"
 #include "modelchoice.h"
-#include "scheme_views.h"
 #include "resources.h"
+#include "scheme_views.h"
 #include "screen.h"
 
 #include <clocale>
@@ -28,7 +28,7 @@ std::string class_name()
     return name.empty() ? class_name_fallback : name;
 }
 
-} // namespace
+}   // namespace
 
 void init_application(std::string_view command_line)
 {
@@ -79,11 +79,9 @@ void create_main_window()
     std::setlocale(LC_NUMERIC, "C");
 
     const ScreenFacts screen = frame_screen_facts();
-    if (display_needs_caution(screen.width, screen.bits_per_pixel, screen.dialog_base_unit_y))
-        show_caution_dialog();
+    if (display_needs_caution(screen.width, screen.bits_per_pixel, screen.dialog_base_unit_y)) show_caution_dialog();
 
-    for (int id : {cmd::isotherm_xy, cmd::isotherm_yz, cmd::isotherm_xz, cmd::cooling_rate})
-        set_menu_item(id, true);
+    for (int id : {cmd::isotherm_xy, cmd::isotherm_yz, cmd::isotherm_xz, cmd::cooling_rate}) set_menu_item(id, true);
     enable_steel_menu_items(main_window);
     for (int id : atlas_thickness_items()) set_menu_item(id, false);
     set_menu_item(cmd::print, false);

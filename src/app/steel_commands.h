@@ -18,12 +18,12 @@ bool print_steel_window(Canvas& dc);
 // One row of the steel-model command table.
 struct SteelCommand {
     int id = 0;
-    void (*composition_dialog)() = nullptr;       // CHEMISTRY or CHEMISTRYION
-    std::vector<void (*)()> dialogs;              // in order; the last one decides
+    void (*composition_dialog)() = nullptr;   // CHEMISTRY or CHEMISTRYION
+    std::vector<void (*)()> dialogs;   // in order; the last one decides
     SteelWindowRoutine routine = nullptr;
     void (*now)(Window* window, int print_flag) = nullptr;
     PaintCallback on_paint = nullptr;
-    const int* selector = nullptr;                // the varied element, or none
+    const int* selector = nullptr;   // the varied element, or none
     bool transparent_now = false;
 };
 const std::vector<SteelCommand>& steel_commands();

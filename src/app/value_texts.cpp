@@ -16,18 +16,14 @@ const Text5 not_a_number{
 };
 
 const Text5 not_positive{
-    "The value of \"%s\" must be greater than zero.",
-    "Значение \"%s\" должно быть больше нуля.",
-    "Значення \"%s\" має бути більшим за нуль.",
-    "Der Wert \"%s\" muss größer als null sein.",
+    "The value of \"%s\" must be greater than zero.", "Значение \"%s\" должно быть больше нуля.",
+    "Значення \"%s\" має бути більшим за нуль.",      "Der Wert \"%s\" muss größer als null sein.",
     "La valeur \"%s\" doit être supérieure à zéro.",
 };
 
 const Text5 negative{
-    "The value of \"%s\" must not be negative.",
-    "Значение \"%s\" не может быть отрицательным.",
-    "Значення \"%s\" не може бути від'ємним.",
-    "Der Wert \"%s\" darf nicht negativ sein.",
+    "The value of \"%s\" must not be negative.",   "Значение \"%s\" не может быть отрицательным.",
+    "Значення \"%s\" не може бути від'ємним.",     "Der Wert \"%s\" darf nicht negativ sein.",
     "La valeur \"%s\" ne doit pas être négative.",
 };
 
@@ -40,24 +36,20 @@ const Text5 wrong_order{
 };
 
 const Text5 above_limit{
-    "The value of \"%s\" must not be greater than %s.",
-    "Значение \"%s\" не может быть больше, чем %s.",
-    "Значення \"%s\" не може бути більшим, ніж %s.",
-    "Der Wert \"%s\" darf nicht größer sein als %s.",
+    "The value of \"%s\" must not be greater than %s.",   "Значение \"%s\" не может быть больше, чем %s.",
+    "Значення \"%s\" не може бути більшим, ніж %s.",      "Der Wert \"%s\" darf nicht größer sein als %s.",
     "La valeur \"%s\" ne doit pas être supérieure à %s.",
 };
 
 const Text5 not_above_limit{
-    "The value of \"%s\" must be greater than %s.",
-    "Значение \"%s\" должно быть больше, чем %s.",
-    "Значення \"%s\" має бути більшим, ніж %s.",
-    "Der Wert \"%s\" muss größer sein als %s.",
+    "The value of \"%s\" must be greater than %s.", "Значение \"%s\" должно быть больше, чем %s.",
+    "Значення \"%s\" має бути більшим, ніж %s.",    "Der Wert \"%s\" muss größer sein als %s.",
     "La valeur \"%s\" doit être supérieure à %s.",
 };
 
 const Text5 caption{"  Attention!", "  Внимание!", "  Увага!", "  Achtung!", "  Attention !"};
 
-} // namespace
+}   // namespace
 
 std::string read_values(const std::vector<std::string>& texts, const std::vector<ValueField>& fields,
                         const std::vector<ValueOrder>& orders, double* values, int* failed,
@@ -72,10 +64,8 @@ std::string read_values(const std::vector<std::string>& texts, const std::vector
         const std::string text = i < texts.size() ? texts[i] : std::string();
         const char* name = pick(fields[i].name);
         if (!parse_double(text, read[i])) return fail(i, cformat(pick(not_a_number), name, text.c_str()));
-        if (fields[i].rule == ValueRule::positive && !(read[i] > 0))
-            return fail(i, cformat(pick(not_positive), name));
-        if (fields[i].rule == ValueRule::non_negative && read[i] < 0)
-            return fail(i, cformat(pick(negative), name));
+        if (fields[i].rule == ValueRule::positive && !(read[i] > 0)) return fail(i, cformat(pick(not_positive), name));
+        if (fields[i].rule == ValueRule::non_negative && read[i] < 0) return fail(i, cformat(pick(negative), name));
     }
     for (const ValueOrder& order : orders) {
         const auto upper = static_cast<std::size_t>(order.upper);
@@ -87,18 +77,13 @@ std::string read_values(const std::vector<std::string>& texts, const std::vector
     for (const ValueLimit& limit : limits) {
         const auto i = static_cast<std::size_t>(limit.field);
         if (i >= read.size() || std::isnan(limit.bound)) continue;
-        const bool passes = limit.side == LimitSide::at_most ? !(read[i] > limit.bound)
-                                                             : read[i] > limit.bound;
+        const bool passes = limit.side == LimitSide::at_most ? !(read[i] > limit.bound) : read[i] > limit.bound;
         if (passes) continue;
         const Text5& text = limit.side == LimitSide::at_most ? above_limit : not_above_limit;
-        return fail(i, cformat(pick(text), pick(fields[i].name),
-                               cformat(pick(limit.what), limit.bound).c_str()));
+        return fail(i, cformat(pick(text), pick(fields[i].name), cformat(pick(limit.what), limit.bound).c_str()));
     }
     for (std::size_t i = 0; i < read.size(); ++i) values[i] = read[i];
     return {};
 }
 
-const char* value_message_caption()
-{
-    return pick(caption);
-}
+const char* value_message_caption() { return pick(caption); }

@@ -14,14 +14,14 @@
 
 // What the computation needs of one value.
 enum class ValueRule {
-    any,            // every finite number
+    any,   // every finite number
     non_negative,   // >= 0 (a depth, a section depth)
-    positive,       // > 0 (a speed, a power, a thickness, a time)
+    positive,   // > 0 (a speed, a power, a thickness, a time)
 };
 
 struct ValueField {
-    int edit = 0;          // the edit control that shows the text
-    Text5 name;            // how the message names the field
+    int edit = 0;   // the edit control that shows the text
+    Text5 name;   // how the message names the field
     ValueRule rule = ValueRule::any;
 };
 
@@ -29,7 +29,7 @@ struct ValueField {
 // (the upper temperature of a cooling interval and its lower one, the bounds
 // of a sweep).
 struct ValueOrder {
-    int upper = 0;         // indices into the field list
+    int upper = 0;   // indices into the field list
     int lower = 0;
 };
 
@@ -37,14 +37,14 @@ struct ValueOrder {
 // installed scheme when it opens: a depth no greater than the plate's
 // thickness, an isotherm above the initial temperature.
 enum class LimitSide {
-    at_most,        // the value may equal the bound
-    above,          // the value must lie above the bound
+    at_most,   // the value may equal the bound
+    above,   // the value must lie above the bound
 };
 
 struct ValueLimit {
-    int field = 0;         // index into the field list
+    int field = 0;   // index into the field list
     double bound = 0;
-    Text5 what;            // what the bound is, with "%g" for its value
+    Text5 what;   // what the bound is, with "%g" for its value
     LimitSide side = LimitSide::at_most;
 };
 

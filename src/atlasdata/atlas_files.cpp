@@ -118,9 +118,11 @@ private:
 
 bool has_nul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
-
 // "File <path>, line <n>: " — where a fault lies, for the messages.
-std::string at_line(const std::string& path, int line) { return "File " + path + ", line " + std::to_string(line) + ": "; }
+std::string at_line(const std::string& path, int line)
+{
+    return "File " + path + ", line " + std::to_string(line) + ": ";
+}
 
 // The line (from 1) on which the byte at `pos` stands, line ends as the
 // scanner reads them.
@@ -227,7 +229,7 @@ fs::path follow(fs::path base, std::string_view relative)
     return base;
 }
 
-} // namespace
+}   // namespace
 
 std::string data_root()
 {
@@ -249,8 +251,7 @@ std::string resolve_atlas_path(std::string_view name, std::string_view referring
     if (s.empty()) return s;
     fs::path base;
     std::string_view rest = s;
-    const bool drive = s.size() >= 2 && s[1] == ':' &&
-                       ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'));
+    const bool drive = s.size() >= 2 && s[1] == ':' && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'));
     if (drive) {
         rest.remove_prefix(2);
         // The atlas folders of the Windows installation live under the data root.
@@ -292,7 +293,7 @@ AtlasReadResult from_file(const std::string& path, AtlasReadResult (*absent)(con
     return parse(std::string_view(text));
 }
 
-} // namespace
+}   // namespace
 
 AtlasReadResult read_steel_descriptor(const std::string& path, SteelDescriptor& descriptor)
 {
@@ -300,13 +301,11 @@ AtlasReadResult read_steel_descriptor(const std::string& path, SteelDescriptor& 
                      [&](std::string_view text) { return read_steel_descriptor_text(text, path, descriptor); });
 }
 
-AtlasReadResult read_steel_descriptor_text(std::string_view text, const std::string& path,
-                                           SteelDescriptor& descriptor)
+AtlasReadResult read_steel_descriptor_text(std::string_view text, const std::string& path, SteelDescriptor& descriptor)
 {
     if (AtlasReadResult fault = whole_text_faults(text, path); !fault.ok) return fault;
     Scanner in(text);
-    static const char* const name_roles[4] = {"CCT curve file", "property curve file", "label file",
-                                              "structure table"};
+    static const char* const name_roles[4] = {"CCT curve file", "property curve file", "label file", "structure table"};
     std::string* const names[4] = {&descriptor.cct_curves, &descriptor.property_curves, &descriptor.labels,
                                    &descriptor.structure};
     for (int i = 0; i < 4; ++i) {
@@ -373,21 +372,21 @@ std::size_t sound_curves_end(const std::vector<double>& v, std::size_t end, std:
         at = p;
         if (!is_whole(n, -1, curve_max_points - 1)) {
             fault = "curve " + std::to_string(curve + 1) + " (number " + std::to_string(p) + ") gives " +
-                    number_text(n) + " as its last point index; a curve has 0 to 100 points";
+                number_text(n) + " as its last point index; a curve has 0 to 100 points";
             return p;
         }
         const std::size_t points = static_cast<std::size_t>(n + 1);
         const std::size_t record = 2 + 2 * points + 1;
         if (p + record > end) {
             fault = "curve " + std::to_string(curve + 1) + " (number " + std::to_string(p) + ") runs past the " +
-                    std::to_string(end) + " numbers of the set";
+                std::to_string(end) + " numbers of the set";
             return p;
         }
         const double colour = v[p + 1];
         if (!is_whole(colour, 0, 16777215.0)) {
             at = p + 1;
             fault = "curve " + std::to_string(curve + 1) + " has the colour number " + number_text(colour) +
-                    "; a colour number is a whole number from 0 to 16777215";
+                "; a colour number is a whole number from 0 to 16777215";
             return p;
         }
         p += record;
@@ -396,13 +395,12 @@ std::size_t sound_curves_end(const std::vector<double>& v, std::size_t end, std:
     return p;
 }
 
-} // namespace
+}   // namespace
 
 AtlasReadResult read_curve_file(const std::string& path, CurveSet& curves)
 {
     curves.assign(1, 0.0);
-    return from_file(path, not_present,
-                     [&](std::string_view text) { return read_curve_text(text, path, curves); });
+    return from_file(path, not_present, [&](std::string_view text) { return read_curve_text(text, path, curves); });
 }
 
 AtlasReadResult read_curve_text(std::string_view text, const std::string& path, CurveSet& curves)
@@ -430,7 +428,7 @@ AtlasReadResult read_curve_text(std::string_view text, const std::string& path, 
         const std::string_view token = in.token();
         if (token.empty()) {
             fault = "it ends after " + std::to_string(read - 1) + " of the " + std::to_string(n_total - 1) +
-                    " numbers its count announces";
+                " numbers its count announces";
             break;
         }
         lines[read] = in.last_line();
@@ -450,9 +448,7 @@ AtlasReadResult read_curve_text(std::string_view text, const std::string& path, 
             fault = "it holds more than the " + std::to_string(n_total - 1) + " numbers its count announces";
         }
     }
-    const auto message = [&](int line) {
-        return (line > 0 ? at_line(path, line) : "File " + path + ": ") + fault;
-    };
+    const auto message = [&](int line) { return (line > 0 ? at_line(path, line) : "File " + path + ": ") + fault; };
     if (read < curve_set_header) {
         curves.assign(1, 0.0);
         return failure(message(fault_line) + " (the header alone takes 24)");
@@ -492,8 +488,7 @@ std::string first_characters(std::string_view text, std::size_t characters)
 
 AtlasReadResult read_label_file(const std::string& path, std::vector<LabelRecord>& records)
 {
-    return from_file(path, not_present,
-                     [&](std::string_view text) { return read_label_text(text, path, records); });
+    return from_file(path, not_present, [&](std::string_view text) { return read_label_text(text, path, records); });
 }
 
 AtlasReadResult read_label_text(std::string_view text, const std::string& path, std::vector<LabelRecord>& records)
@@ -547,8 +542,7 @@ AtlasReadResult read_label_text(std::string_view text, const std::string& path, 
 AtlasReadResult read_structure_table(const std::string& path, std::vector<StructureRow>& rows)
 {
     rows.clear();
-    return from_file(path, not_exist,
-                     [&](std::string_view text) { return read_structure_text(text, path, rows); });
+    return from_file(path, not_exist, [&](std::string_view text) { return read_structure_text(text, path, rows); });
 }
 
 AtlasReadResult read_structure_text(std::string_view text, const std::string& path, std::vector<StructureRow>& rows)
@@ -622,14 +616,13 @@ AtlasReadResult read_shorshorov_steel_text(std::string_view text, const std::str
     if (AtlasReadResult fault = whole_text_faults(text, path); !fault.ok) return fault;
     Scanner in(text);
     static const char* const roles[6] = {"first title line", "second title line", "third title line",
-                                         "micrograph line", "fifth line", "composition line"};
-    std::string* const header[6] = {&steel.titles[0],       &steel.titles[1],     &steel.titles[2],
+                                         "micrograph line",  "fifth line",        "composition line"};
+    std::string* const header[6] = {&steel.titles[0],       &steel.titles[1],   &steel.titles[2],
                                     &steel.micrograph_line, &steel.unused_line, &steel.composition_line};
     for (int i = 0; i < 6; ++i) {
         std::string line;
         if (!in.line(line))
-            return failure("File " + path + " ends before its " + roles[i] + " (line " + std::to_string(i + 1) +
-                           ")");
+            return failure("File " + path + " ends before its " + roles[i] + " (line " + std::to_string(i + 1) + ")");
         if (line.size() > max_line_length)
             return failure(at_line(path, in.last_line()) + "its " + roles[i] + " is longer than 249 characters");
         *header[i] = std::move(line);
@@ -638,19 +631,19 @@ AtlasReadResult read_shorshorov_steel_text(std::string_view text, const std::str
     for (int i = 0; i < 6; ++i) {
         const std::string_view token = in.token();
         if (token.empty())
-            return failure("File " + path + " ends before its six cooling-rate thresholds (after " +
-                           std::to_string(i) + ")");
+            return failure("File " + path + " ends before its six cooling-rate thresholds (after " + std::to_string(i) +
+                           ")");
         if (!to_number(token, steel.thresholds[static_cast<std::size_t>(i)]))
-            return failure(at_line(path, in.last_line()) + "cooling-rate threshold " + std::to_string(i + 1) +
-                           " (\"" + shown(token) + "\") is not a finite number");
+            return failure(at_line(path, in.last_line()) + "cooling-rate threshold " + std::to_string(i + 1) + " (\"" +
+                           shown(token) + "\") is not a finite number");
     }
     in.skip_space();
     for (int i = 0; i < 4; ++i) {
         std::string line;
         if (!in.line(line))
             return failure("File " + path + " ends before " +
-                           (i == 3 ? std::string("its base-metal line") : "line " + std::to_string(i + 1) +
-                                                                              " of the four after the thresholds"));
+                           (i == 3 ? std::string("its base-metal line")
+                                   : "line " + std::to_string(i + 1) + " of the four after the thresholds"));
         if (line.size() > max_line_length)
             return failure(at_line(path, in.last_line()) + "line " + std::to_string(i + 1) +
                            " after the thresholds is longer than 249 characters");
@@ -671,8 +664,8 @@ AtlasReadResult read_shorshorov_steel_text(std::string_view text, const std::str
         }
         if (got == 0) break;
         if (got < 7)
-            return failure(at_line(path, in.last_line()) + "the file ends inside " + row + " (" +
-                           std::to_string(got) + " of its seven numbers)");
+            return failure(at_line(path, in.last_line()) + "the file ends inside " + row + " (" + std::to_string(got) +
+                           " of its seven numbers)");
         if (steel.rows.size() >= static_cast<std::size_t>(shorshorov_rows_max))
             return failure(at_line(path, first_line) + "the file holds more than 200 rows");
         if (!(values[0] > 0))

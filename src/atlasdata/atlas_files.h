@@ -37,15 +37,15 @@ struct Window;
 
 struct AtlasReadResult {
     bool ok = true;
-    bool missing = false;    // the file could not be opened
-    std::string message;     // the text for the user when !ok
+    bool missing = false;   // the file could not be opened
+    std::string message;   // the text for the user when !ok
 };
 
 // The data root: $VELMARIN_DATA when set (and not empty), otherwise the
 // project's data folder compiled in.
 std::string data_root();
 std::string seyffarth_atlas_folder();   // <data root>/Seyffarth CCT Atlas
-std::string shorshorov_atlas_folder();  // <data root>/Shorsorov CCT Atlas
+std::string shorshorov_atlas_folder();   // <data root>/Shorsorov CCT Atlas
 
 // The file that `name` (as written in `referring_file`) stands for. When no
 // file matches, the path is still returned, spelled as written, so that the
@@ -62,19 +62,18 @@ void report_atlas_failure(Window* owner, const AtlasReadResult& result);
 // numbers in composition-record order), the micrograph line and the grade.
 // All white space after the fourth name is skipped, blank lines included.
 struct SteelDescriptor {
-    std::string cct_curves;        // names as written in the file
+    std::string cct_curves;   // names as written in the file
     std::string property_curves;
     std::string labels;
     std::string structure;
-    std::string fifth_line;        // lines without their line ends...
+    std::string fifth_line;   // lines without their line ends...
     std::string composition_line;
     std::string micrograph_line;
-    std::string grade_line;        // ...except this one, whose line end becomes a blank
+    std::string grade_line;   // ...except this one, whose line end becomes a blank
 };
 // Missing file: " File not present <path>".
 AtlasReadResult read_steel_descriptor(const std::string& path, SteelDescriptor& descriptor);
-AtlasReadResult read_steel_descriptor_text(std::string_view text, const std::string& path,
-                                           SteelDescriptor& descriptor);
+AtlasReadResult read_steel_descriptor_text(std::string_view text, const std::string& path, SteelDescriptor& descriptor);
 
 // The micrograph line "name width height th0 .. th5": picture file name, its
 // size in pixels, six cooling-time thresholds in s. Returns how many of the
@@ -94,9 +93,9 @@ int parse_micrograph_line(std::string_view line, MicrographLine& out);
 // points x y, label value]). The vector holds exactly N elements.
 using CurveSet = std::vector<double>;
 
-inline constexpr int curve_set_header = 25;        // first curve record
+inline constexpr int curve_set_header = 25;   // first curve record
 inline constexpr int curve_set_max_count = 7999;   // largest N
-inline constexpr int curve_max_points = 100;       // points per curve
+inline constexpr int curve_max_points = 100;   // points per curve
 
 // Reads a curve-set file; N must be a whole number from 25 to 7999, the file
 // must hold the N - 1 numbers that follow (one more is allowed and ignored:
@@ -125,8 +124,8 @@ std::string first_characters(std::string_view text, std::size_t characters);
 
 struct LabelRecord {
     std::string text;   // at most 7 characters
-    double x = 0;       // ln t, s
-    double y = 0;       // temperature, °C
+    double x = 0;   // ln t, s
+    double y = 0;   // temperature, °C
 };
 
 // Records "text x y" separated by any white space, in the fixed order the
@@ -147,10 +146,10 @@ struct StructureRow {
     double ferrite = 0;
     double bainite = 0;
     double pearlite = 0;
-    double hv = 0;             // 0 in a last record of four numbers
-    bool complete = true;      // false for that last record of four numbers
-    double x = 0;              // ln t8/5
-    double martensite = 0;     // 100 - ferrite - bainite - pearlite
+    double hv = 0;   // 0 in a last record of four numbers
+    bool complete = true;   // false for that last record of four numbers
+    double x = 0;   // ln t8/5
+    double martensite = 0;   // 100 - ferrite - bainite - pearlite
 };
 inline constexpr int structure_rows_max = 200;
 // Missing file: "File <path> not exist... ".
@@ -168,12 +167,12 @@ AtlasReadResult read_structure_text(std::string_view text, const std::string& pa
 struct ShorshorovRow {
     double cooling_rate = 0;   // W, °C/s
     double hv = 0;
-    double rm = 0;             // MPa
-    double a = 0;              // %
-    double z = 0;              // %
-    double c6 = 0;             // 100 - ferrite, %
-    double c7 = 0;             // martensite, %
-    double x() const;          // ln |W|
+    double rm = 0;   // MPa
+    double a = 0;   // %
+    double z = 0;   // %
+    double c6 = 0;   // 100 - ferrite, %
+    double c7 = 0;   // martensite, %
+    double x() const;   // ln |W|
     double martensite() const { return c7; }
     double ferrite() const { return 100.0 - c6; }
     double pearlite_bainite() const { return c6 - c7; }
@@ -187,11 +186,10 @@ struct ShorshorovSteelFile {
     std::string composition_line;
     std::array<double, 6> thresholds{};
     std::array<std::string, 4> lines;   // lines[3]: the base-metal line
-    std::vector<ShorshorovRow> rows;    // rows[0], rows[1]: axis ranges
+    std::vector<ShorshorovRow> rows;   // rows[0], rows[1]: axis ranges
     const std::string& base_metal_line() const { return lines[3]; }
 };
 inline constexpr int shorshorov_rows_max = 200;
 // Missing file: "File <path> not exist... ".
 AtlasReadResult read_shorshorov_steel_file(const std::string& path, ShorshorovSteelFile& steel);
-AtlasReadResult read_shorshorov_steel_text(std::string_view text, const std::string& path,
-                                           ShorshorovSteelFile& steel);
+AtlasReadResult read_shorshorov_steel_text(std::string_view text, const std::string& path, ShorshorovSteelFile& steel);

@@ -18,10 +18,7 @@ const std::array<int, IonSteel::sweep_count> IonSteel::sweep_elements = {
 
 namespace {
 
-bool is_blank(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
+bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 // The one vary rule of both models, evaluated in the order the sweeps expect:
 // the range, divided by n, times i, plus the minimum.
@@ -39,7 +36,7 @@ double vary_element(CompositionRecord& steel, const std::array<ContentRange, N>&
     return value;
 }
 
-} // namespace
+}   // namespace
 
 int read_numbers(std::string_view text, double* values, int count)
 {
@@ -58,10 +55,7 @@ int read_numbers(std::string_view text, double* values, int count)
     return stored;
 }
 
-void CompositionRecord::init_composition_record()
-{
-    content.fill(0.0);
-}
+void CompositionRecord::init_composition_record() { content.fill(0.0); }
 
 int CompositionRecord::parse_composition(std::string_view line)
 {
@@ -91,20 +85,20 @@ void IonSteel::init_ion_steel()
 {
     init_composition_record();
     ranges = {{
-        {0.1, 0.18}, {0.01, 0.53}, {0.41, 1.4}, {0.008, 0.029},
-        {0.007, 0.043}, {0.02, 0.07}, {0.02, 0.06}, {0.06, 0.21},
+        {0.1, 0.18},
+        {0.01, 0.53},
+        {0.41, 1.4},
+        {0.008, 0.029},
+        {0.007, 0.043},
+        {0.02, 0.07},
+        {0.02, 0.06},
+        {0.06, 0.21},
     }};
 }
 
-double IonSteel::ion_vary_element(int k, int i, int n)
-{
-    return vary_element(*this, ranges, sweep_elements, k, i, n);
-}
+double IonSteel::ion_vary_element(int k, int i, int n) { return vary_element(*this, ranges, sweep_elements, k, i, n); }
 
-void ShorshorovSteel::init_shorshorov_steel()
-{
-    init_composition_record();
-}
+void ShorshorovSteel::init_shorshorov_steel() { init_composition_record(); }
 
 int ShorshorovSteel::shorshorov_parse_composition(std::string_view line)
 {

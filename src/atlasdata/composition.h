@@ -17,9 +17,22 @@ class Canvas;
 // Index of each element in CompositionRecord::content, which is also the
 // order of a composition line and of the composition table's columns.
 enum Element : int {
-    el_c = 0, el_si = 1, el_mn = 2, el_p = 3, el_s = 4, el_cu = 5, el_cr = 6,
-    el_ni = 7, el_mo = 8, el_nb = 9, el_ti = 10, el_b = 11, el_al = 12,
-    el_n2 = 13, el_v = 14, el_w = 15,
+    el_c = 0,
+    el_si = 1,
+    el_mn = 2,
+    el_p = 3,
+    el_s = 4,
+    el_cu = 5,
+    el_cr = 6,
+    el_ni = 7,
+    el_mo = 8,
+    el_nb = 9,
+    el_ti = 10,
+    el_b = 11,
+    el_al = 12,
+    el_n2 = 13,
+    el_v = 14,
+    el_w = 15,
 };
 inline constexpr int composition_size = 16;
 
@@ -66,15 +79,15 @@ struct KasatkinSteel : CompositionRecord {
     double pearlite = 0.0;
     double ferrite_pearlite = 0.0;
     double bainite = 0.0;
-    double hv = 0.0;            // Vickers hardness
-    double rm = 0.0;            // tensile strength, MPa
-    double r02 = 0.0;           // yield point, MPa
-    double elongation = 0.0;    // A, %
-    double reduction = 0.0;     // Z, %
-    double toughness = 0.0;     // K, J/mm2 as the tables label it
-    double y = 0.0;             // the window's point, cm
+    double hv = 0.0;   // Vickers hardness
+    double rm = 0.0;   // tensile strength, MPa
+    double r02 = 0.0;   // yield point, MPa
+    double elongation = 0.0;   // A, %
+    double reduction = 0.0;   // Z, %
+    double toughness = 0.0;   // K, J/mm2 as the tables label it
+    double y = 0.0;   // the window's point, cm
     double z = 0.0;
-    double cooling_time = 0.0;  // t8/5 of the point, s
+    double cooling_time = 0.0;   // t8/5 of the point, s
 
     // Sweep element k (0..11): C, Mn, Si, Cr, Mo, Ni, V, Ti, Al, Nb, W, Cu.
     static constexpr int sweep_count = 12;
@@ -101,13 +114,13 @@ struct KasatkinSteel : CompositionRecord {
 // The Ion steel (carbon-manganese steels): composition, results of the last
 // evaluation, the point of the window and the eight sweep ranges.
 struct IonSteel : CompositionRecord {
-    double martensite = 0.0;        // fractions from 0 to 1
+    double martensite = 0.0;   // fractions from 0 to 1
     double ferrite_pearlite = 0.0;
     double bainite = 0.0;
     double hv = 0.0;
-    double y = 0.0;                 // the window's point, cm
+    double y = 0.0;   // the window's point, cm
     double z = 0.0;
-    double cooling_time = 0.0;      // s
+    double cooling_time = 0.0;   // s
 
     // Sweep element k (0..7): C, Si, Mn, P, S, Cr, Ni, Cu.
     static constexpr int sweep_count = 8;
@@ -131,21 +144,21 @@ struct IonSteel : CompositionRecord {
 // A steel of the second atlas: composition plus the values its windows show.
 // Shares are in per cent here (as the atlas gives them).
 struct ShorshorovSteel : CompositionRecord {
-    double martensite = 0.0;        // M, %
-    double ferrite = 0.0;           // F, %
-    double pearlite_bainite = 0.0;  // P+B, %
-    double hv30 = 0.0;              // rated values at the point
+    double martensite = 0.0;   // M, %
+    double ferrite = 0.0;   // F, %
+    double pearlite_bainite = 0.0;   // P+B, %
+    double hv30 = 0.0;   // rated values at the point
     double rm = 0.0;
     double elongation = 0.0;
     double reduction = 0.0;
-    double base_first = 0.0;        // first base-metal value (shown nowhere)
-    double initial_rm = 0.0;        // base metal
+    double base_first = 0.0;   // first base-metal value (shown nowhere)
+    double initial_rm = 0.0;   // base metal
     double initial_elongation = 0.0;
     double initial_reduction = 0.0;
     double initial_hv30 = 0.0;
-    double y = 0.0;                 // cm
+    double y = 0.0;   // cm
     double z = 0.0;
-    double cooling_rate = 0.0;      // W, degrees C per s
+    double cooling_rate = 0.0;   // W, degrees C per s
 
     ShorshorovSteel() { init_shorshorov_steel(); }
 

@@ -57,8 +57,8 @@ std::size_t usable(std::span<const double> curves)
     if (curves.empty()) return 0;
     const double n = curves[0];
     if (!(n > 0)) return 0;
-    return std::min(curves.size(), n >= static_cast<double>(curves.size()) ? curves.size()
-                                                                            : static_cast<std::size_t>(n));
+    return std::min(curves.size(),
+                    n >= static_cast<double>(curves.size()) ? curves.size() : static_cast<std::size_t>(n));
 }
 
 // One curve record at position p: false when it is not a sound record
@@ -87,8 +87,7 @@ bool record_at(std::span<const double> curves, std::size_t p, std::size_t end, C
     return true;
 }
 
-void copy_points(std::span<const double> curves, const CurveRecord& r, std::vector<double>& xs,
-                 std::vector<double>& ys)
+void copy_points(std::span<const double> curves, const CurveRecord& r, std::vector<double>& xs, std::vector<double>& ys)
 {
     const std::size_t count = static_cast<std::size_t>(r.n + 1);
     xs.resize(count);
@@ -153,7 +152,7 @@ PlacedLabel place_hardness_label(double px, double py, Size extent, const std::v
     return clear_place(at, earlier);
 }
 
-} // namespace
+}   // namespace
 
 bool extract_curve(std::span<const double> curves, std::vector<double>& xs, std::vector<double>& ys, int& n,
                    int& colour, int k)
@@ -273,7 +272,7 @@ std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<
     const std::size_t group_c = members(2);
 
     const int w0 = count > 0 ? dc.text_extent(records[0].text, true).cx : 0;
-    static const Rgb text_colours[6] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255},
+    static const Rgb text_colours[6] = {{255, 0, 0}, {0, 255, 0},  {0, 0, 255},
                                         {255, 0, 0}, {150, 0, 75}, {55, 200, 25}};
     for (std::size_t i = 3; i <= 8 && i < count; ++i) {
         dc.set_text_color(colour ? text_colours[i - 3] : black);

@@ -62,8 +62,8 @@ const Text5 property_heading1{"Properties", " Свойства ", "Власти�
 const Text5 property_heading2 = structure_heading2;
 
 const Text5 martensite_label{"Martensite %", "Мартенсит, %", "Мартенсит, %", "Martensite, %", "Martensite, %"};
-const Text5 ion_ferrite_pearlite_label{"Ferite+perlite, %", "Феррит+перлит, %", "Феррит+перлит, %",
-                                       "Ferite+perlite, %", "Ferite+perlite, %"};
+const Text5 ion_ferrite_pearlite_label{"Ferite+perlite, %", "Феррит+перлит, %", "Феррит+перлит, %", "Ferite+perlite, %",
+                                       "Ferite+perlite, %"};
 const Text5 kasatkin_ferrite_label{"Ferite, %", "Феррит, %", "Феррит, %", "Ferite, %", "Ferite, %"};
 const Text5 ion_bainite_label{"bainite, %", "Бейнит, %", "Бейніт, %", "bainite, %", "bainite, %"};
 const Text5 kasatkin_bainite_label{"Bainite, %", "Бейнит, %", "Бейніт, %", "Bainite, %", "Bainite, %"};
@@ -86,8 +86,8 @@ const Text5 calculation_heading2{"at point", "для точки:", "для то�
 const Text5 rate_label{"W, C/s", "W, C/с", "W, C/с", "W, C/s", "W, C/s"};
 
 // The point columns every model table ends with.
-void draw_point_columns(double y, double z, double time, int& x_cursor, int min_width, int top,
-                        int row_height, Canvas& dc)
+void draw_point_columns(double y, double z, double time, int& x_cursor, int min_width, int top, int row_height,
+                        Canvas& dc)
 {
     draw_table_column(pick(y_label), y, x_cursor, min_width, top, row_height, dc);
     draw_table_column(pick(z_label), z, x_cursor, min_width, top, row_height, dc);
@@ -95,24 +95,21 @@ void draw_point_columns(double y, double z, double time, int& x_cursor, int min_
 }
 
 template <std::size_t N>
-void draw_composition_columns(const CompositionRecord& steel, const std::array<int, N>& order, int x,
-                              int top, int min_width, int row_height, Canvas& dc)
+void draw_composition_columns(const CompositionRecord& steel, const std::array<int, N>& order, int x, int top,
+                              int min_width, int row_height, Canvas& dc)
 {
-    int x_cursor = x + draw_table_heading(pick(composition_heading1), pick(composition_heading2), x, top,
-                                          row_height, dc);
+    int x_cursor =
+        x + draw_table_heading(pick(composition_heading1), pick(composition_heading2), x, top, row_height, dc);
     for (int element : order) {
         if (steel[element] > 0.0)
-            draw_table_column(element_symbols[static_cast<std::size_t>(element)], steel[element], x_cursor,
-                              min_width, top, row_height, dc);
+            draw_table_column(element_symbols[static_cast<std::size_t>(element)], steel[element], x_cursor, min_width,
+                              top, row_height, dc);
     }
 }
 
-} // namespace
+}   // namespace
 
-std::string format_table_value(double value)
-{
-    return cformat("%-.3lg", value);
-}
+std::string format_table_value(double value) { return cformat("%-.3lg", value); }
 
 namespace {
 
@@ -121,7 +118,7 @@ int table_heading_width(const char* line1, const char* line2, Canvas& dc)
     return std::max(dc.text_extent(line1).cx, dc.text_extent(line2).cx) + 2;
 }
 
-} // namespace
+}   // namespace
 
 int draw_table_heading(const char* line1, const char* line2, int x, int top, int row_height, Canvas& dc)
 {
@@ -140,8 +137,8 @@ int draw_table_heading(const char* line1, const char* line2, int x, int top, int
     return width;
 }
 
-int draw_table_heading3(const char* line1, const char* line2, const char* line3, int x, int top,
-                        int row_height, Canvas& dc)
+int draw_table_heading3(const char* line1, const char* line2, const char* line3, int x, int top, int row_height,
+                        Canvas& dc)
 {
     row_height = table_grid(dc, row_height, 0).row;
     dc.set_text_color(black);
@@ -167,13 +164,13 @@ int table_column_width(const char* label, double value, int min_width, int row_h
 {
     const TableGrid grid = table_grid(dc, row_height, min_width);
     return std::max({grid.min_width, dc.text_extent(label, true).cx, dc.text_extent(format_table_value(value)).cx}) +
-           grid.margin;
+        grid.margin;
 }
 
-} // namespace
+}   // namespace
 
-void draw_table_column(const char* label, double value, int& x_cursor, int min_width, int top,
-                       int row_height, Canvas& dc)
+void draw_table_column(const char* label, double value, int& x_cursor, int min_width, int top, int row_height,
+                       Canvas& dc)
 {
     const TableGrid grid = table_grid(dc, row_height, min_width);
     int x0 = x_cursor;
@@ -192,8 +189,8 @@ void draw_table_column(const char* label, double value, int& x_cursor, int min_w
     x_cursor = x0 + width;
 }
 
-void draw_table_pair_column(const char* label, double rated, double initial, int& x_cursor, int min_width,
-                            int top, int row_height, Canvas& dc)
+void draw_table_pair_column(const char* label, double rated, double initial, int& x_cursor, int min_width, int top,
+                            int row_height, Canvas& dc)
 {
     const TableGrid grid = table_grid(dc, row_height, min_width);
     int x0 = x_cursor;
@@ -228,8 +225,7 @@ int CompositionRecord::composition_table_bottom(int top, int row_height, Canvas&
     return top + 2 * table_grid(dc, row_height, 0).row + 1;
 }
 
-void ShorshorovSteel::shorshorov_draw_composition_table(int x, int top, int min_width, int row_height,
-                                                        Canvas& dc) const
+void ShorshorovSteel::shorshorov_draw_composition_table(int x, int top, int min_width, int row_height, Canvas& dc) const
 {
     static constexpr std::array<int, 15> order = {
         el_c, el_si, el_mn, el_cr, el_ni, el_mo, el_s, el_p, el_cu, el_nb, el_ti, el_b, el_al, el_n2, el_v,
@@ -239,19 +235,16 @@ void ShorshorovSteel::shorshorov_draw_composition_table(int x, int top, int min_
 
 void KasatkinSteel::kasatkin_draw_structure_table(int x, int top, int min_width, int row_height, Canvas& dc) const
 {
-    int x_cursor = x + draw_table_heading(pick(structure_heading1), pick(structure_heading2), x, top,
-                                          row_height, dc);
+    int x_cursor = x + draw_table_heading(pick(structure_heading1), pick(structure_heading2), x, top, row_height, dc);
     draw_table_column(pick(martensite_label), martensite * 100.0, x_cursor, min_width, top, row_height, dc);
-    draw_table_column(pick(kasatkin_ferrite_label), ferrite_pearlite * 100.0, x_cursor, min_width, top,
-                      row_height, dc);
+    draw_table_column(pick(kasatkin_ferrite_label), ferrite_pearlite * 100.0, x_cursor, min_width, top, row_height, dc);
     draw_table_column(pick(kasatkin_bainite_label), bainite * 100.0, x_cursor, min_width, top, row_height, dc);
     draw_point_columns(y, z, cooling_time, x_cursor, min_width, top, row_height, dc);
 }
 
 void KasatkinSteel::kasatkin_draw_property_table(int x, int top, int min_width, int row_height, Canvas& dc) const
 {
-    int x_cursor = x + draw_table_heading(pick(property_heading1), pick(property_heading2), x, top,
-                                          row_height, dc);
+    int x_cursor = x + draw_table_heading(pick(property_heading1), pick(property_heading2), x, top, row_height, dc);
     draw_table_column(" HV30", hv, x_cursor, min_width, top, row_height, dc);
     draw_table_column(" Rm, MPa", rm, x_cursor, min_width, top, row_height, dc);
     draw_table_column(" R02, MPa", r02, x_cursor, min_width, top, row_height, dc);
@@ -263,11 +256,10 @@ void KasatkinSteel::kasatkin_draw_property_table(int x, int top, int min_width, 
 
 void IonSteel::ion_draw_structure_table(int x, int top, int min_width, int row_height, Canvas& dc) const
 {
-    int x_cursor = x + draw_table_heading(pick(structure_heading1), pick(structure_heading2), x, top,
-                                          row_height, dc);
+    int x_cursor = x + draw_table_heading(pick(structure_heading1), pick(structure_heading2), x, top, row_height, dc);
     draw_table_column(pick(martensite_label), martensite * 100.0, x_cursor, min_width, top, row_height, dc);
-    draw_table_column(pick(ion_ferrite_pearlite_label), ferrite_pearlite * 100.0, x_cursor, min_width, top,
-                      row_height, dc);
+    draw_table_column(pick(ion_ferrite_pearlite_label), ferrite_pearlite * 100.0, x_cursor, min_width, top, row_height,
+                      dc);
     draw_table_column(pick(ion_bainite_label), bainite * 100.0, x_cursor, min_width, top, row_height, dc);
     draw_table_column(" HV30", hv, x_cursor, min_width, top, row_height, dc);
     draw_point_columns(y, z, cooling_time, x_cursor, min_width, top, row_height, dc);
@@ -279,17 +271,15 @@ int IonSteel::ion_structure_table_width(int min_width, int row_height, Canvas& d
         return table_column_width(label, value, min_width, row_height, dc);
     };
     return table_heading_width(pick(structure_heading1), pick(structure_heading2), dc) +
-           column(pick(martensite_label), martensite * 100.0) +
-           column(pick(ion_ferrite_pearlite_label), ferrite_pearlite * 100.0) +
-           column(pick(ion_bainite_label), bainite * 100.0) + column(" HV30", hv) + column(pick(y_label), y) +
-           column(pick(z_label), z) + column(pick(cooling_time_label), cooling_time);
+        column(pick(martensite_label), martensite * 100.0) +
+        column(pick(ion_ferrite_pearlite_label), ferrite_pearlite * 100.0) +
+        column(pick(ion_bainite_label), bainite * 100.0) + column(" HV30", hv) + column(pick(y_label), y) +
+        column(pick(z_label), z) + column(pick(cooling_time_label), cooling_time);
 }
 
-void ShorshorovSteel::shorshorov_draw_structure_table(int x, int top, int min_width, int row_height,
-                                                      Canvas& dc) const
+void ShorshorovSteel::shorshorov_draw_structure_table(int x, int top, int min_width, int row_height, Canvas& dc) const
 {
-    int x_cursor = x + draw_table_heading(pick(property_heading1), pick(property_heading2), x, top,
-                                          row_height, dc);
+    int x_cursor = x + draw_table_heading(pick(property_heading1), pick(property_heading2), x, top, row_height, dc);
     draw_table_column(pick(shorshorov_m_label), martensite, x_cursor, min_width, top, row_height, dc);
     draw_table_column(pick(shorshorov_f_label), ferrite, x_cursor, min_width, top, row_height, dc);
     draw_table_column(pick(shorshorov_pb_label), pearlite_bainite, x_cursor, min_width, top, row_height, dc);
@@ -301,15 +291,15 @@ void ShorshorovSteel::shorshorov_draw_structure_table(int x, int top, int min_wi
 void ShorshorovSteel::shorshorov_draw_point_property_table(int x, int top, int min_width, int row_height,
                                                            Canvas& dc) const
 {
-    int x_cursor = x + draw_table_heading3(pick(point_heading1), pick(point_heading2), pick(point_heading3), x,
-                                           top, row_height, dc);
+    int x_cursor = x +
+        draw_table_heading3(pick(point_heading1), pick(point_heading2), pick(point_heading3), x, top, row_height, dc);
     draw_table_pair_column(" HV30", hv30, initial_hv30, x_cursor, min_width, top, row_height, dc);
     draw_table_pair_column(" Rm, MPa", rm, initial_rm, x_cursor, min_width, top, row_height, dc);
     draw_table_pair_column(" A, %", elongation, initial_elongation, x_cursor, min_width, top, row_height, dc);
     draw_table_pair_column(" Z, %", reduction, initial_reduction, x_cursor, min_width, top, row_height, dc);
     x_cursor += table_grid(dc, row_height, min_width).min_width;
-    x_cursor += draw_table_heading(pick(calculation_heading1), pick(calculation_heading2), x_cursor, top,
-                                   row_height, dc);
+    x_cursor +=
+        draw_table_heading(pick(calculation_heading1), pick(calculation_heading2), x_cursor, top, row_height, dc);
     draw_table_column(pick(y_label), y, x_cursor, min_width, top, row_height, dc);
     draw_table_column(pick(z_label), z, x_cursor, min_width, top, row_height, dc);
     draw_table_column(pick(rate_label), cooling_rate, x_cursor, min_width, top, row_height, dc);

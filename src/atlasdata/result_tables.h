@@ -21,18 +21,18 @@ class Canvas;
 int draw_table_heading(const char* line1, const char* line2, int x, int top, int row_height, Canvas& dc);
 
 // Three-line heading with separators between the rows; returns its width.
-int draw_table_heading3(const char* line1, const char* line2, const char* line3,
-                        int x, int top, int row_height, Canvas& dc);
+int draw_table_heading3(const char* line1, const char* line2, const char* line3, int x, int top, int row_height,
+                        Canvas& dc);
 
 // A column of label and value starting at x_cursor, which it advances by the
 // column's width (the widest of min_width, the label measured with its
 // terminating zero and the value, plus 10).
-void draw_table_column(const char* label, double value, int& x_cursor, int min_width,
-                       int top, int row_height, Canvas& dc);
+void draw_table_column(const char* label, double value, int& x_cursor, int min_width, int top, int row_height,
+                       Canvas& dc);
 
 // A column of label, rated value and initial value (three rows).
-void draw_table_pair_column(const char* label, double rated, double initial, int& x_cursor,
-                            int min_width, int top, int row_height, Canvas& dc);
+void draw_table_pair_column(const char* label, double rated, double initial, int& x_cursor, int min_width, int top,
+                            int row_height, Canvas& dc);
 
 // A table value as it is written: "%-.3lg".
 std::string format_table_value(double value);

@@ -53,8 +53,8 @@ SplineCoefficients spline_coefficients(std::span<const double> v, std::span<cons
     return c;
 }
 
-double spline_evaluate(std::span<const double> v, std::span<const double> moments, const SplineCoefficients& c,
-                       int i, double t)
+double spline_evaluate(std::span<const double> v, std::span<const double> moments, const SplineCoefficients& c, int i,
+                       double t)
 {
     if (i < 1 || static_cast<std::size_t>(i) >= c.a.size() || static_cast<std::size_t>(i) >= v.size() ||
         static_cast<std::size_t>(i) >= moments.size())
@@ -140,7 +140,7 @@ std::optional<double> value_at(std::span<const double> ys, std::span<const doubl
     return spline_evaluate(y, my, cy, interval, m);
 }
 
-} // namespace
+}   // namespace
 
 double spline_lookup(std::span<const double> ys, std::span<const double> xs, double x, double tolerance, int n,
                      int& flag)

@@ -57,5 +57,5 @@ struct SplineCoefficients {
 };
 SplineCoefficients spline_coefficients(std::span<const double> v, std::span<const double> moments);
 // S(t) on interval i: v_i + b_i d + M_i / 2 d^2 + a_i / 6 d^3 with d = t - t_i.
-double spline_evaluate(std::span<const double> v, std::span<const double> moments, const SplineCoefficients& c,
-                       int i, double t);
+double spline_evaluate(std::span<const double> v, std::span<const double> moments, const SplineCoefficients& c, int i,
+                       double t);

@@ -20,10 +20,10 @@
 struct Window;
 
 struct SteelChoice {
-    std::string file_name;           // full path of the chosen file ("" before the first choice)
-    int filter_index = 0;            // from 1: Seyffarth steel class 1..15, Shorshorov group 1..28
-    bool accepted = false;           // the user chose a file this time (false: cancelled)
-    std::vector<FileFilter> filters; // the chooser's list, in the language of the call
+    std::string file_name;   // full path of the chosen file ("" before the first choice)
+    int filter_index = 0;   // from 1: Seyffarth steel class 1..15, Shorshorov group 1..28
+    bool accepted = false;   // the user chose a file this time (false: cancelled)
+    std::vector<FileFilter> filters;   // the chooser's list, in the language of the call
     std::string initial_dir;
     std::string title;
 };

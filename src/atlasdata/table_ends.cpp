@@ -34,7 +34,7 @@ const Text5 rate_below_line{
     "W = %.3g °C/s liegt vor der ersten Zeile des Atlas, %g °C/s: deren Werte",
     "W = %.3g °C/s se trouve en deçà de la première ligne de l'atlas, %g °C/s : valeurs de cette ligne"};
 
-} // namespace
+}   // namespace
 
 int table_end_of(std::span<const double> xs, double x)
 {
@@ -53,8 +53,8 @@ std::string table_end_line(TableAbscissa abscissa, int where, double value, doub
 {
     if (where != spline_below && where != spline_above) return {};
     const bool time = abscissa == TableAbscissa::cooling_time;
-    const Text5& text = where == spline_above ? (time ? time_above_line : rate_above_line)
-                                              : (time ? time_below_line : rate_below_line);
+    const Text5& text =
+        where == spline_above ? (time ? time_above_line : rate_above_line) : (time ? time_below_line : rate_below_line);
     return cformat(pick(text), value, end_value);
 }
 

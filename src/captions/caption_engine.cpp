@@ -188,9 +188,8 @@ void draw_symbol_piece(Line& line, const CaptionRow& row, double value)
         const std::size_t next = tail.find_first_not_of(' ');
         const int next_at = width_of(line, (head + tail.substr(0, next == std::string::npos ? 0 : next)).c_str());
         const SubPlace place = place_subscript(line, row.sub, head_w);
-        const int shift = next == std::string::npos
-                              ? 0
-                              : std::max(0, static_cast<int>(place.at) + place.width + 1 - next_at);
+        const int shift =
+            next == std::string::npos ? 0 : std::max(0, static_cast<int>(place.at) + place.width + 1 - next_at);
         use_face(line, row.symbol.face, line.h);
         if (shift == 0) {
             line.dc.text_out(line.x_at(0), line.y_at(0), text);
@@ -253,10 +252,7 @@ void draw_fraction_q_v_sigma(Line& line)
 // After a unit the cursor stands past every piece the unit drew (`reach`,
 // from the cursor where the unit began), so the closing ";" never lies on
 // an exponent or on a letter's last column.
-void advance_past(Line& line, int start, int reach)
-{
-    *line.cursor = std::max(*line.cursor, start + reach + 1);
-}
+void advance_past(Line& line, int start, int reach) { *line.cursor = std::max(*line.cursor, start + reach + 1); }
 
 void draw_stacked_unit(Line& line, const Unit& unit)
 {
@@ -370,30 +366,22 @@ void draw_r_t_unit(Line& line)
 void draw_unit(Line& line, const Unit& unit)
 {
     switch (unit.kind) {
-    case UnitKind::none:
-        break;
+    case UnitKind::none: break;
     case UnitKind::inline_text: {
         use_text(line, line.h);
         line.dc.text_out(line.x_at(0), line.y_at(0), line.pick2(unit.text));
         if (unit.ref.lat != nullptr) line.advance(width_of(line, line.pick2(unit.ref)), 0);
         break;
     }
-    case UnitKind::stacked:
-        draw_stacked_unit(line, unit);
-        break;
-    case UnitKind::alpha_chain:
-        draw_alpha_unit(line, unit);
-        break;
-    case UnitKind::r_t:
-        draw_r_t_unit(line);
-        break;
+    case UnitKind::stacked: draw_stacked_unit(line, unit); break;
+    case UnitKind::alpha_chain: draw_alpha_unit(line, unit); break;
+    case UnitKind::r_t: draw_r_t_unit(line); break;
     }
 }
 
 }   // namespace
 
-void paint_caption(const CaptionRow& row, Canvas& dc, double value, int h, int* cursor,
-                   double x0, double y, int cw)
+void paint_caption(const CaptionRow& row, Canvas& dc, double value, int h, int* cursor, double x0, double y, int cw)
 {
     if (cursor == nullptr) return;
     Line line{dc, h, cursor, x0, y, cw};
@@ -405,15 +393,9 @@ void paint_caption(const CaptionRow& row, Canvas& dc, double value, int h, int* 
     if (row.black) dc.set_text_color(black_colour);
 
     switch (row.symbol_kind) {
-    case SymbolKind::piece:
-        draw_symbol_piece(line, row, value);
-        break;
-    case SymbolKind::fraction_q_v:
-        draw_fraction_q_v(line);
-        break;
-    case SymbolKind::fraction_q_v_sigma:
-        draw_fraction_q_v_sigma(line);
-        break;
+    case SymbolKind::piece: draw_symbol_piece(line, row, value); break;
+    case SymbolKind::fraction_q_v: draw_fraction_q_v(line); break;
+    case SymbolKind::fraction_q_v_sigma: draw_fraction_q_v_sigma(line); break;
     }
 
     if (row.value.text.lat != nullptr) {

@@ -28,8 +28,8 @@ struct Piece {
 
 enum class SubMode : unsigned char {
     none,
-    at_offset,       // small, lowered, at `offset` cw from the caption's start
-    after_symbol,    // small, lowered, at the cursor after the symbol piece
+    at_offset,   // small, lowered, at `offset` cw from the caption's start
+    after_symbol,   // small, lowered, at the cursor after the symbol piece
     second_letter,   // full size on the line, at `offset` cw from the start
 };
 
@@ -85,7 +85,7 @@ struct CaptionRow {
     SymbolKind symbol_kind = SymbolKind::piece;
     Piece symbol{};
     Sub sub{};
-    Piece value{};          // value.text.lat null: no separate value piece
+    Piece value{};   // value.text.lat null: no separate value piece
     bool dash = false;
     double dash_gap = 0;
     const Text5* name = nullptr;
@@ -96,5 +96,4 @@ struct CaptionRow {
     double closing_advance = 3.5;
 };
 
-void paint_caption(const CaptionRow& row, Canvas& dc, double value, int h, int* cursor,
-                   double x0, double y, int cw);
+void paint_caption(const CaptionRow& row, Canvas& dc, double value, int h, int* cursor, double x0, double y, int cw);

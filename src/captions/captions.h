@@ -26,15 +26,14 @@
 #include <span>
 #include <string_view>
 
-using CaptionPainter = void (*)(Canvas& dc, double value, int h, int* cursor, double x0,
-                                double y, int cw);
+using CaptionPainter = void (*)(Canvas& dc, double value, int h, int* cursor, double x0, double y, int cw);
 
 // Nonzero for colour graphics (the start value), 0 for black and white; the
 // panels' headings and the plots read it.
 extern int colour_mode;
 
 // Sizes of the pieces of a caption drawn at font height h.
-int caption_unit_size(int h);    // 3h/4: the letters of a stacked unit
+int caption_unit_size(int h);   // 3h/4: the letters of a stacked unit
 int caption_small_size(int h);   // 3h/5: subscripts, exponents, degree marks
 
 // Thermal properties, initial temperature, speed, contact resistance.

@@ -17,8 +17,8 @@ namespace {
 // 80..440 in 5-6, Rm 100..1300 in 7-8, then A 0..48, Z 0..96, K 0..36), as
 // the atlas's own property files hold them, then reserved zeros. A header
 // with 0..0 in 5-6 would give those windows an HV range of no height.
-constexpr double curve_header[24] = {0, 0, 5.991464547743, 900, 80, 440, 100, 1300, 0, 48, 0, 96,
-                                     0, 36, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr double curve_header[24] = {
+    0, 0, 5.991464547743, 900, 80, 440, 100, 1300, 0, 48, 0, 96, 0, 36, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 // A label text is one token of the label file: white space at its ends goes
 // (every byte the label reader splits on: blank, tab, line feed, carriage
@@ -36,12 +36,12 @@ std::string label_token(std::string_view text)
     return t;
 }
 
-} // namespace
+}   // namespace
 
 std::uint32_t colour_number(Rgb colour)
 {
     return static_cast<std::uint32_t>(colour.r & 0xFF) | (static_cast<std::uint32_t>(colour.g & 0xFF) << 8) |
-           (static_cast<std::uint32_t>(colour.b & 0xFF) << 16);
+        (static_cast<std::uint32_t>(colour.b & 0xFF) << 16);
 }
 
 void reset_digitized_curves()
@@ -50,8 +50,8 @@ void reset_digitized_curves()
     spline_end = curve_set_header;
 }
 
-bool append_digitized_curve(std::span<const double> xs, std::span<const double> ys, std::uint32_t colour,
-                            double hv, int p)
+bool append_digitized_curve(std::span<const double> xs, std::span<const double> ys, std::uint32_t colour, double hv,
+                            int p)
 {
     if (p < 1 || p > digitized_curve_max_points) return false;
     if (xs.size() < static_cast<size_t>(p) || ys.size() < static_cast<size_t>(p)) return false;
@@ -106,15 +106,9 @@ std::string structure_file_text(std::span<const StructureRecord> records)
     return out;
 }
 
-WriteOutcome write_spline_file(const std::string& path)
-{
-    return write_file_whole(path, spline_file_text());
-}
+WriteOutcome write_spline_file(const std::string& path) { return write_file_whole(path, spline_file_text()); }
 
-WriteOutcome write_label_file(const std::string& path)
-{
-    return write_file_whole(path, label_file_text(label_table));
-}
+WriteOutcome write_label_file(const std::string& path) { return write_file_whole(path, label_file_text(label_table)); }
 
 WriteOutcome write_structure_file(const std::string& path, std::span<const StructureRecord> records)
 {

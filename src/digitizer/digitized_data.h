@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr int spline_buffer_size = 8000;    // numbers of the curve set in memory
+inline constexpr int spline_buffer_size = 8000;   // numbers of the curve set in memory
 inline constexpr int digitized_curve_max_points = 100;
 // As many labels as the label reader takes from one file.
 inline constexpr int label_table_max = label_records_max;
@@ -41,7 +41,7 @@ extern int spline_end;
 
 struct StructureRecord {
     double cooling_time = 0;   // s
-    double ferrite = 0;        // %
+    double ferrite = 0;   // %
     double bainite = 0;
     double pearlite = 0;
     double hv = 0;
@@ -57,8 +57,8 @@ void reset_digitized_curves();
 // (nothing stored) when p is outside 1..100 (a curve without points is no
 // curve the curve-set reader takes), the lists hold fewer than p points, a
 // number is not finite, or the record does not fit into the buffer.
-bool append_digitized_curve(std::span<const double> xs, std::span<const double> ys, std::uint32_t colour,
-                            double hv, int p);
+bool append_digitized_curve(std::span<const double> xs, std::span<const double> ys, std::uint32_t colour, double hv,
+                            int p);
 
 // The file texts, exactly as written.
 std::string spline_file_text();

@@ -56,10 +56,7 @@ constexpr double property_values[13] = {80, 110, 140, 170, 200, 230, 260, 290, 3
 
 const char* const message_caption = "  Message!";
 
-void tell(Window* owner, const std::string& text)
-{
-    message_box(owner, text, message_caption, mb_ok | mb_iconwarning);
-}
+void tell(Window* owner, const std::string& text) { message_box(owner, text, message_caption, mb_ok | mb_iconwarning); }
 
 void draw_grid(Canvas& dc, Rect rect, Rgb colour, std::span<const double> values)
 {
@@ -147,10 +144,11 @@ void take_picture(Window* dlg)
     std::string why;
     digitizer_picture = load_picture_file(picture_path, why);
     if (!digitizer_picture.valid())
-        tell(dlg, cformat(pick(Text5{"The picture cannot be read; choose a BMP or PCX file.\n%s",
-                                     "Рисунок не читается; выберите BMP- или PCX-файл.\n%s",
-                                     "Малюнок не читається; виберіть BMP- або PCX-файл.\n%s", nullptr, nullptr}),
-                          why.c_str()));
+        tell(dlg,
+             cformat(pick(Text5{"The picture cannot be read; choose a BMP or PCX file.\n%s",
+                                "Рисунок не читается; выберите BMP- или PCX-файл.\n%s",
+                                "Малюнок не читається; виберіть BMP- або PCX-файл.\n%s", nullptr, nullptr}),
+                     why.c_str()));
 }
 
 void on_init(Window* dlg)
@@ -181,14 +179,15 @@ void store_curve(Window* dlg)
 {
     const int p = static_cast<int>(curve_xs.size());
     if (!append_digitized_curve(curve_xs, curve_ys, colour_number(curve_colour), curve_hardness, p)) {
-        tell(dlg, pick(Text5{"The curve does not fit into the curve set any more: save the curves with "
-                             "\"Save spline as ...\" and start a new set.",
-                             "Кривая больше не помещается в набор: сохраните кривые (\"Save spline as ...\").",
-                             "Крива більше не вміщується в набір: збережіть криві (\"Save spline as ...\").",
-                             "Die Kurve passt nicht mehr in den Kurvensatz: speichern Sie die Kurven mit "
-                             "\"Save spline as ...\" und beginnen Sie einen neuen Satz.",
-                             "La courbe n'entre plus dans le jeu de courbes : enregistrez les courbes avec "
-                             "\"Save spline as ...\" et commencez un nouveau jeu."}));
+        tell(dlg,
+             pick(Text5{"The curve does not fit into the curve set any more: save the curves with "
+                        "\"Save spline as ...\" and start a new set.",
+                        "Кривая больше не помещается в набор: сохраните кривые (\"Save spline as ...\").",
+                        "Крива більше не вміщується в набір: збережіть криві (\"Save spline as ...\").",
+                        "Die Kurve passt nicht mehr in den Kurvensatz: speichern Sie die Kurven mit "
+                        "\"Save spline as ...\" und beginnen Sie einen neuen Satz.",
+                        "La courbe n'entre plus dans le jeu de courbes : enregistrez les courbes avec "
+                        "\"Save spline as ...\" et commencez un nouveau jeu."}));
         return;
     }
     curve_count += 1;
@@ -202,25 +201,27 @@ void store_curve(Window* dlg)
 
 void tell_no_points(Window* dlg)
 {
-    tell(dlg, pick(Text5{"The curve has no points yet: click its points on the diagram, then press \"Spline\".",
-                         "У кривой ещё нет точек: отметьте её точки на диаграмме, затем нажмите \"Сплайн\".",
-                         "Крива ще не має точок: позначте її точки на діаграмі, потім натисніть \"Сплайн\".",
-                         "Die Kurve hat noch keine Punkte: klicken Sie ihre Punkte im Diagramm an und drücken Sie "
-                         "dann \"Spline\".",
-                         "La courbe n'a pas encore de points : cliquez ses points sur le diagramme, puis appuyez "
-                         "sur \"Spline\"."}));
+    tell(dlg,
+         pick(Text5{"The curve has no points yet: click its points on the diagram, then press \"Spline\".",
+                    "У кривой ещё нет точек: отметьте её точки на диаграмме, затем нажмите \"Сплайн\".",
+                    "Крива ще не має точок: позначте її точки на діаграмі, потім натисніть \"Сплайн\".",
+                    "Die Kurve hat noch keine Punkte: klicken Sie ihre Punkte im Diagramm an und drücken Sie "
+                    "dann \"Spline\".",
+                    "La courbe n'a pas encore de points : cliquez ses points sur le diagramme, puis appuyez "
+                    "sur \"Spline\"."}));
 }
 
 void tell_labels_full(Window* dlg)
 {
-    tell(dlg, cformat(pick(Text5{"The label table is full (%d labels): save it with \"Save text as ...\".",
-                                 "Таблица надписей заполнена (%d): сохраните её (\"Save text as ...\").",
-                                 "Таблиця написів заповнена (%d): збережіть її (\"Save text as ...\").",
-                                 "Die Beschriftungstabelle ist voll (%d Beschriftungen): speichern Sie sie mit "
-                                 "\"Save text as ...\".",
-                                 "La table des étiquettes est pleine (%d étiquettes) : enregistrez-la avec \"Save "
-                                 "text as ...\"."}),
-                      label_table_max));
+    tell(dlg,
+         cformat(pick(Text5{"The label table is full (%d labels): save it with \"Save text as ...\".",
+                            "Таблица надписей заполнена (%d): сохраните её (\"Save text as ...\").",
+                            "Таблиця написів заповнена (%d): збережіть її (\"Save text as ...\").",
+                            "Die Beschriftungstabelle ist voll (%d Beschriftungen): speichern Sie sie mit "
+                            "\"Save text as ...\".",
+                            "La table des étiquettes est pleine (%d étiquettes) : enregistrez-la avec \"Save "
+                            "text as ...\"."}),
+                 label_table_max));
 }
 
 void on_paint(Window* dlg)
@@ -241,8 +242,7 @@ void on_paint(Window* dlg)
         dc->select_pen(axes_pen);
     }
     if (store_pending) {
-        draw_curve_set(*dc, std::span<const double>(spline_buffer.data(), spline_end), preview_box,
-                       calibration_rect);
+        draw_curve_set(*dc, std::span<const double>(spline_buffer.data(), spline_end), preview_box, calibration_rect);
         store_pending = 0;
     }
     if (labels_pending) {
@@ -350,11 +350,12 @@ void on_click(Window* dlg, Point p)
         }
         if (curve_xs.size() >= static_cast<size_t>(digitized_curve_max_points)) {
             if (!point_limit_told)
-                tell(dlg, pick(Text5{"A curve holds at most 100 points: store it with \"Spline\" and go on "
-                                     "with a new curve.",
-                                     "Кривая содержит не более 100 точек: сохраните её кнопкой \"Сплайн\".",
-                                     "Крива містить не більше 100 точок: збережіть її кнопкою \"Сплайн\".",
-                                     nullptr, nullptr}));
+                tell(dlg,
+                     pick(Text5{"A curve holds at most 100 points: store it with \"Spline\" and go on "
+                                "with a new curve.",
+                                "Кривая содержит не более 100 точек: сохраните её кнопкой \"Сплайн\".",
+                                "Крива містить не більше 100 точок: збережіть її кнопкою \"Сплайн\".", nullptr,
+                                nullptr}));
             point_limit_told = true;
             return;
         }
@@ -392,19 +393,19 @@ void on_click(Window* dlg, Point p)
         show_txt2_dialog();
         if (dialog_accepted == 1) {
             if (!structure_list) init_structure_list();   // after a save: a new list
-            if (!add_structure_record(w.t, leading_number(structure_texts[1]),
-                                      leading_number(structure_texts[0]), leading_number(structure_texts[2]),
-                                      leading_number(structure_texts[3])))
-                tell(dlg, pick(Text5{"A structure table holds at most 39 points: save it with \"Save text2 as "
-                                     "...\".",
-                                     "Таблица структуры содержит не более 39 точек: сохраните её (\"Save text2 as "
-                                     "...\").",
-                                     "Таблиця структури містить не більше 39 точок: збережіть її (\"Save text2 as "
-                                     "...\").",
-                                     "Eine Gefügetabelle fasst höchstens 39 Punkte: speichern Sie sie mit \"Save "
-                                     "text2 as ...\".",
-                                     "Une table de structure contient au plus 39 points : enregistrez-la avec "
-                                     "\"Save text2 as ...\"."}));
+            if (!add_structure_record(w.t, leading_number(structure_texts[1]), leading_number(structure_texts[0]),
+                                      leading_number(structure_texts[2]), leading_number(structure_texts[3])))
+                tell(dlg,
+                     pick(Text5{"A structure table holds at most 39 points: save it with \"Save text2 as "
+                                "...\".",
+                                "Таблица структуры содержит не более 39 точек: сохраните её (\"Save text2 as "
+                                "...\").",
+                                "Таблиця структури містить не більше 39 точок: збережіть її (\"Save text2 as "
+                                "...\").",
+                                "Eine Gefügetabelle fasst höchstens 39 Punkte: speichern Sie sie mit \"Save "
+                                "text2 as ...\".",
+                                "Une table de structure contient au plus 39 points : enregistrez-la avec "
+                                "\"Save text2 as ...\"."}));
         }
     }
     invalidate_window(dlg, true);
@@ -442,14 +443,15 @@ bool save_labels(Window* dlg)
 bool save_structure(Window* dlg)
 {
     if (!structure_list) {
-        tell(dlg, pick(Text5{"There are no structure points to save: choose the input of structure points "
-                             "and click the points first.",
-                             "Нет точек структуры: выберите \"Ввод текста  2\" и отметьте точки.",
-                             "Немає точок структури: виберіть введення точок структури і позначте точки.",
-                             "Es gibt keine Gefügepunkte zum Speichern: wählen Sie die Eingabe der Gefügepunkte "
-                             "und klicken Sie zuerst die Punkte an.",
-                             "Il n'y a aucun point de structure à enregistrer : choisissez la saisie des points "
-                             "de structure et cliquez d'abord les points."}));
+        tell(dlg,
+             pick(Text5{"There are no structure points to save: choose the input of structure points "
+                        "and click the points first.",
+                        "Нет точек структуры: выберите \"Ввод текста  2\" и отметьте точки.",
+                        "Немає точок структури: виберіть введення точок структури і позначте точки.",
+                        "Es gibt keine Gefügepunkte zum Speichern: wählen Sie die Eingabe der Gefügepunkte "
+                        "und klicken Sie zuerst die Punkte an.",
+                        "Il n'y a aucun point de structure à enregistrer : choisissez la saisie des points "
+                        "de structure et cliquez d'abord les points."}));
         return false;
     }
     FileDialogRequest r;
@@ -474,8 +476,7 @@ std::string unsaved_work()
     add(Text5{"points of the curve being entered", "точки вводимой кривой", "точки кривої, що вводиться",
               "Punkte der eingegebenen Kurve", "points de la courbe en cours"},
         curve_xs.size());
-    add(Text5{"labels", "надписи", "написи", "Beschriftungen", "étiquettes"},
-        static_cast<std::size_t>(unsaved_labels));
+    add(Text5{"labels", "надписи", "написи", "Beschriftungen", "étiquettes"}, static_cast<std::size_t>(unsaved_labels));
     add(Text5{"structure points", "точки структуры", "точки структури", "Gefügepunkte", "points de structure"},
         structure_list ? structure_list->size() : 0);
     return out;
@@ -574,7 +575,7 @@ void on_command(Window* dlg, int id)
     }
 }
 
-} // namespace
+}   // namespace
 
 bool capture_point(Rect rect, int px, int py, CapturedPoint& out)
 {
@@ -638,33 +639,20 @@ bool axis_preview(const double values[4], int xlog, int ylog, AxisGrid& grid, Wo
     return true;
 }
 
-void draw_time_temperature_grid(Canvas& dc, Rect rect, Rgb colour)
-{
-    draw_grid(dc, rect, colour, temperature_values);
-}
+void draw_time_temperature_grid(Canvas& dc, Rect rect, Rgb colour) { draw_grid(dc, rect, colour, temperature_values); }
 
-void draw_time_property_grid(Canvas& dc, Rect rect, Rgb colour)
-{
-    draw_grid(dc, rect, colour, property_values);
-}
+void draw_time_property_grid(Canvas& dc, Rect rect, Rgb colour) { draw_grid(dc, rect, colour, property_values); }
 
 std::intptr_t pcx_dialog_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
-    case Msg::init_dialog:
-        on_init(dlg);
-        return 1;
-    case Msg::paint:
-        on_paint(dlg);
-        return 1;
-    case Msg::lbutton_down:
-        on_click(dlg, m.point);
-        return 1;
+    case Msg::init_dialog: on_init(dlg); return 1;
+    case Msg::paint: on_paint(dlg); return 1;
+    case Msg::lbutton_down: on_click(dlg, m.point); return 1;
     case Msg::command:
         if (m.code == 0) on_command(dlg, m.id);
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

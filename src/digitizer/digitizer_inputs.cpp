@@ -71,11 +71,8 @@ bool paint_background(Window* dlg)
 std::intptr_t vickershardness_dialog_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
-    case Msg::init_dialog:
-        set_item_text(dlg, 1008, vickershardness_text);
-        return 1;
-    case Msg::paint:
-        return paint_background(dlg);
+    case Msg::init_dialog: set_item_text(dlg, 1008, vickershardness_text); return 1;
+    case Msg::paint: return paint_background(dlg);
     case Msg::command:
         if (m.wparam() == 1010) {
             static constexpr int edits[] = {1008};
@@ -92,19 +89,15 @@ std::intptr_t vickershardness_dialog_proc(Window* dlg, const Message& m)
             return 1;
         }
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
 std::intptr_t txt_dialog_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
-    case Msg::init_dialog:
-        set_item_text(dlg, 1014, txt_text);
-        return 1;
-    case Msg::paint:
-        return paint_background(dlg);
+    case Msg::init_dialog: set_item_text(dlg, 1014, txt_text); return 1;
+    case Msg::paint: return paint_background(dlg);
     case Msg::command:
         if (m.wparam() == 1010) {
             // A text of blanks would be a label that shows nothing: the
@@ -127,8 +120,7 @@ std::intptr_t txt_dialog_proc(Window* dlg, const Message& m)
             return 1;
         }
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -138,8 +130,7 @@ std::intptr_t txt2_dialog_proc(Window* dlg, const Message& m)
     case Msg::init_dialog:
         for (std::size_t i = 0; i < 4; ++i) set_item_text(dlg, txt2_edits[i], txt2_texts[i]);
         return 1;
-    case Msg::paint:
-        return paint_background(dlg);
+    case Msg::paint: return paint_background(dlg);
     case Msg::command:
         if (m.wparam() == 1010) {
             static constexpr const char* fields[] = {"bainite, %", "ferrite, %", "pearlite, %", "HV"};
@@ -155,8 +146,7 @@ std::intptr_t txt2_dialog_proc(Window* dlg, const Message& m)
             return 1;
         }
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -168,8 +158,7 @@ std::intptr_t axis_dialog_proc(Window* dlg, const Message& m)
         check_button(dlg, 1005, true);
         check_button(dlg, 1006, false);
         return 1;
-    case Msg::paint:
-        return paint_background(dlg);
+    case Msg::paint: return paint_background(dlg);
     case Msg::command:
         if (m.wparam() == 1012) {
             static constexpr const char* fields[] = {"x left", "x right", "y bottom", "y top"};
@@ -181,8 +170,7 @@ std::intptr_t axis_dialog_proc(Window* dlg, const Message& m)
             return 1;
         }
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -234,32 +222,20 @@ bool run_file_chooser(Window* owner, FileDialogRequest& r, ChooserState& state, 
     return chosen;
 }
 
-} // namespace
+}   // namespace
 
-double leading_number(const std::string& text)
-{
-    return c_strtod(text);
-}
+double leading_number(const std::string& text) { return c_strtod(text); }
 
 void show_vickershardness_dialog()
 {
     open_dialog(std::string("VICKERSHARDNESS") + language_suffix(), vickershardness_dialog_proc);
 }
 
-void show_txt_dialog()
-{
-    open_dialog("TXT", txt_dialog_proc);
-}
+void show_txt_dialog() { open_dialog("TXT", txt_dialog_proc); }
 
-void show_txt2_dialog()
-{
-    open_dialog("TXT2", txt2_dialog_proc);
-}
+void show_txt2_dialog() { open_dialog("TXT2", txt2_dialog_proc); }
 
-void show_axis_dialog()
-{
-    open_dialog("AXIS", axis_dialog_proc);
-}
+void show_axis_dialog() { open_dialog("AXIS", axis_dialog_proc); }
 
 bool choose_picture_file(Window* owner, FileDialogRequest& out)
 {
@@ -294,8 +270,8 @@ bool choose_colour(Window* owner, Rgb& colour)
     ColourRequest r;
     r.owner = owner;
     r.colour = last_colour;
-    r.custom_colours = {{255, 0, 0},   {0, 0, 255},   {255, 128, 0}, {80, 80, 0},  {80, 255, 0},    {0, 128, 0},
-                        {0, 128, 255}, {0, 0, 255},   {128, 128, 128}, {255, 0, 0}, {0, 128, 0},    {0, 128, 255},
+    r.custom_colours = {{255, 0, 0},   {0, 0, 255},   {255, 128, 0},   {80, 80, 0}, {80, 255, 0}, {0, 128, 0},
+                        {0, 128, 255}, {0, 0, 255},   {128, 128, 128}, {255, 0, 0}, {0, 128, 0},  {0, 128, 255},
                         {255, 0, 0},   {255, 255, 0}, {128, 128, 128}, {255, 0, 0}};
     const bool ok = colour_dialog(r);
     if (ok) last_colour = r.colour;

@@ -14,10 +14,10 @@
 struct Window;
 
 // Results of the dialogs.
-extern double curve_hardness;                       // -1: "without HV"
-extern std::string label_text;                      // at most 5 characters
-extern std::array<std::string, 4> structure_texts;  // bainite, ferrite, pearlite, HV
-extern std::array<double, 4> axis_values;           // x left, x right, y bottom, y top
+extern double curve_hardness;   // -1: "without HV"
+extern std::string label_text;   // at most 5 characters
+extern std::array<std::string, 4> structure_texts;   // bainite, ferrite, pearlite, HV
+extern std::array<double, 4> axis_values;   // x left, x right, y bottom, y top
 extern int x_log;
 extern int y_log;
 

@@ -104,7 +104,7 @@ const Text5 chemistry_title_line2{"upon of chemical composition", "в завис
                                   "в залежності від хімічного складу", "Je nach dem chemischen Zusammensetzung",
                                   "En fonction de la composition chimique"};
 
-} // namespace
+}   // namespace
 
 void ion_hardness_vs_chemistry_window(const double* params, int, Window* window, Canvas& dc, int selector,
                                       CompositionRecord composition, int)
@@ -119,7 +119,8 @@ void ion_hardness_vs_chemistry_window(const double* params, int, Window* window,
         current_model.depth_range(record[0], zmin, zmax);
         if (record[1] < zmin) record[1] = zmin;
         if (record[1] > zmax) {
-            show_window_message(window, cformat("z превышает толщину пластины z=%-.6g > толщина =%-.6g", record[1], zmax),
+            show_window_message(window,
+                                cformat("z превышает толщину пластины z=%-.6g > толщина =%-.6g", record[1], zmax),
                                 "  Внимание!");
             record[1] = zmax;
         }
@@ -185,12 +186,12 @@ void ion_hardness_vs_chemistry_window(const double* params, int, Window* window,
             share_grid(dc, u, x, share_ticks, false);
             steel_y_axis(dc, u.plot.left, u.plot, 100, 0, share_ticks, pen_of(PenStyle::solid, 2, black), black);
             x_axis_line(dc, u, x, black);
-            rotated_axis_title(dc, steel_text(pick(structure_axis)), 3 * u.H / 2, u.plot.left - mul(2.5, u.h15),
-                               u.plot, black, u.H);
+            rotated_axis_title(dc, steel_text(pick(structure_axis)), 3 * u.H / 2, u.plot.left - mul(2.5, u.h15), u.plot,
+                               black, u.H);
         } else if (c.which == 3) {
             rotated_axis_title(dc, c.label, 3 * u.H / 2, u.client.left + u.h15, u.plot, magenta, u.H);
-            steel_y_axis(dc, u.plot.left - 5 * u.h, u.plot, 500, 80, hv_ticks,
-                         pen_of(PenStyle::solid, 2, magenta), magenta);
+            steel_y_axis(dc, u.plot.left - 5 * u.h, u.plot, 500, 80, hv_ticks, pen_of(PenStyle::solid, 2, magenta),
+                         magenta);
         }
     }
     x_axis_line(dc, u, x, black);
@@ -217,11 +218,10 @@ void ion_hardness_vs_chemistry_window(const double* params, int, Window* window,
 
 namespace {
 
-const Text5 energy_title_1{"Prediction of hardness in carbon - manganous steel",
-                           "Предсказание твёрдости в углеродно-марганцевых сталях",
-                           "Передбачення твердості в вуглецево-марганцевих сталях",
-                           "Die Voraussage der Härte in kohlenstoff mangan stahl ",
-                           "La prédiction de la fermeté à carbone - manganeux l'acier "};
+const Text5 energy_title_1{
+    "Prediction of hardness in carbon - manganous steel", "Предсказание твёрдости в углеродно-марганцевых сталях",
+    "Передбачення твердості в вуглецево-марганцевих сталях", "Die Voraussage der Härte in kohlenstoff mangan stahl ",
+    "La prédiction de la fermeté à carbone - manganeux l'acier "};
 const Text5 energy_title_2{"depending on energy on unit of length on model of an Ion",
                            "в зависимости от погонной энергии по модели Иона",
                            "в залежності від погонної енергії за моделю Іона",
@@ -237,8 +237,8 @@ const Text5 preheat_title_2{"Preheating, C", "от предварительно�
                             "von der vorläufigen Erwärmung", "de la chauffe préliminaire"};
 const Text5 thickness_title_2{"on thickness of a plate", "от толщины пластины", "від товщини пластини",
                               "von der Dicke der Platte", "de l'épaisseur de la plaque"};
-const Text5 thickness_axis{"on thickness of a plate", "Толщина пластины,см", "Товщина пластини",
-                           "Dicke der Platte", "L'épaisseur de la plaque"};
+const Text5 thickness_axis{"on thickness of a plate", "Толщина пластины,см", "Товщина пластини", "Dicke der Platte",
+                           "L'épaisseur de la plaque"};
 const Text5 time_850_500 = same_in_every_language(steel_time_850_500);
 const Text5 hv30_hardness = same_in_every_language(steel_hv30_hardness);
 
@@ -662,7 +662,8 @@ void ion_regime_window(const IonRegimeLayout& layout, const double* params, Wind
     leave_room_for_lines(dc, layout, u, p, r.gaps);
     // The table stands under the title's cell where a short window brings
     // the title's second line down onto its row.
-    const int table_y = std::max(u.client.top + mul(layout.table_row, u.h), regime_title_rows(dc, layout, u).second_cell_bottom);
+    const int table_y =
+        std::max(u.client.top + mul(layout.table_row, u.h), regime_title_rows(dc, layout, u).second_cell_bottom);
     steel_font(dc, u.H);
     steel.draw_composition_table(u.client.left + 10, table_y, 50, 20, dc);
     const Rgb saved_colour = dc.text_color();
@@ -678,7 +679,7 @@ void ion_regime_window(const IonRegimeLayout& layout, const double* params, Wind
     if (curves.limited) steel_report_ion_range(window, ion_carbon_equivalent(steel));
 }
 
-} // namespace
+}   // namespace
 
 void ion_hardness_vs_energy_window(const double* params, int, Window* window, Canvas& dc, int,
                                    CompositionRecord composition, int)

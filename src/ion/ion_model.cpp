@@ -7,10 +7,7 @@ double ion_carbon_equivalent(const CompositionRecord& steel)
     return steel[el_c] + steel[el_mn] / 12 + steel[el_si] / 24;
 }
 
-double ion_martensite_time(double ce)
-{
-    return std::exp(17.724 * ce - 2.926);
-}
+double ion_martensite_time(double ce) { return std::exp(17.724 * ce - 2.926); }
 
 double ion_bainite_time(double ce)
 {
@@ -35,7 +32,7 @@ double gaussian_share(double t, double critical)
     return std::exp(std::log(0.5) * (ratio * ratio));
 }
 
-} // namespace
+}   // namespace
 
 IonSteel& ion_evaluate(IonSteel& steel, double t, bool* limited)
 {

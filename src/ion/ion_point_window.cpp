@@ -27,23 +27,19 @@ IonSteel ion_steel_from(const CompositionRecord& composition)
     return steel;
 }
 
-double ion_curve_time(int i)
-{
-    return 1 + 7.98 * i;
-}
+double ion_curve_time(int i) { return 1 + 7.98 * i; }
 
 namespace {
 
 constexpr int point_count = 50;
 const double ln400 = std::log(400.0);
 
-const Text5 x_axis_title{"Cooling time, s", "Время охлаждения, с", "Час охолодження, с",
-                         "Zeit der Abkühlung, mits", "Temps du refroidissement, avecs"};
-const Text5 ion_model_line{"Account on model: \"%s\"", "Расчёт по модели: \"%s\"",
-                           "Розрахунок за моделлю: \"%s\"", "Die Rechnung nach dem Modell:\"%s\"",
-                           "Le compte selon le modèle : s: \"%s\""};
+const Text5 x_axis_title{"Cooling time, s", "Время охлаждения, с", "Час охолодження, с", "Zeit der Abkühlung, mits",
+                         "Temps du refroidissement, avecs"};
+const Text5 ion_model_line{"Account on model: \"%s\"", "Расчёт по модели: \"%s\"", "Розрахунок за моделлю: \"%s\"",
+                           "Die Rechnung nach dem Modell:\"%s\"", "Le compte selon le modèle : s: \"%s\""};
 
-} // namespace
+}   // namespace
 
 void ion_hardness_at_point_window(const double* params, int, Window* window, Canvas& dc, int,
                                   CompositionRecord composition, int)
@@ -89,8 +85,8 @@ void ion_hardness_at_point_window(const double* params, int, Window* window, Can
     steel_font(dc, H);
     const int hv_label_width = y_axis_label_width(dc, hv_ticks);
     const int share_label_width = y_axis_label_width(dc, share_ticks);
-    PlotColumn hv_title = turned_title_column(dc, steel_text(pick(ion_hardness_label)), 3 * H / 2,
-                                              client.left + mul(0.5, h), H);
+    PlotColumn hv_title =
+        turned_title_column(dc, steel_text(pick(ion_hardness_label)), 3 * H / 2, client.left + mul(0.5, h), H);
     PlotColumn hv_labels{client.left + 3 * h - hv_label_width, hv_label_width};
     PlotColumn share_title =
         turned_title_column(dc, steel_text(pick(structure_axis)), 3 * H / 2, plot.left - mul(2.5, h), H);
@@ -114,10 +110,10 @@ void ion_hardness_at_point_window(const double* params, int, Window* window, Can
         for (int i = 0; i < point_count; ++i) {
             const double t = ion_curve_time(i);
             ion_evaluate(steel, t, &limited);
-            const double value = c.which == 0   ? 100 * steel.martensite
-                                 : c.which == 1 ? 100 * steel.bainite
-                                 : c.which == 2 ? 100 * steel.ferrite_pearlite
-                                                : steel.hv;
+            const double value = c.which == 0 ? 100 * steel.martensite
+                : c.which == 1                ? 100 * steel.bainite
+                : c.which == 2                ? 100 * steel.ferrite_pearlite
+                                              : steel.hv;
             xs[static_cast<std::size_t>(i)] = std::log(t);
             ys[static_cast<std::size_t>(i)] = value;
         }
@@ -126,17 +122,15 @@ void ion_hardness_at_point_window(const double* params, int, Window* window, Can
         const std::string label = steel_text(pick(*c.label));
         const Size s = dc.text_extent(label);
         text_at(dc, plot.right + 2 * s.cy, plot.top + c.row * s.cy, label, c.label_colour);
-        legend_line(dc, c.pen, plot.right + s.cx + 3 * s.cy, client.right - s.cy,
-                    plot.top + mul(c.row + 0.5, s.cy));
+        legend_line(dc, c.pen, plot.right + s.cx + 3 * s.cy, client.right - s.cy, plot.top + mul(c.row + 0.5, s.cy));
         if (c.which == 0) {
-            rotated_axis_title(dc, steel_text(pick(structure_axis)), 3 * H / 2, share_title.x, plot, rgb(0, 0, 0),
-                               H);
+            rotated_axis_title(dc, steel_text(pick(structure_axis)), 3 * H / 2, share_title.x, plot, rgb(0, 0, 0), H);
             steel_y_axis(dc, plot.left, plot, 100, 0, share_ticks, pen_of(PenStyle::solid, 2, rgb(0, 0, 0)),
                          rgb(0, 0, 0));
         } else if (c.which == 3) {
             rotated_axis_title(dc, label, 3 * H / 2, hv_title.x, plot, rgb(200, 0, 200), H);
-            steel_y_axis(dc, hv_labels.end(), plot, 500, 80, hv_ticks,
-                         pen_of(PenStyle::solid, 2, rgb(200, 0, 200)), rgb(200, 0, 200));
+            steel_y_axis(dc, hv_labels.end(), plot, 500, 80, hv_ticks, pen_of(PenStyle::solid, 2, rgb(200, 0, 200)),
+                         rgb(200, 0, 200));
         }
     }
 

@@ -7,16 +7,16 @@
 #include "ion_model.h"
 #include "steel_window_frame.h"
 
-void ion_hardness_at_point_window(const double* params, int steps, Window* window, Canvas& dc,
-                                  int selector, CompositionRecord composition, int print_flag);
-void ion_hardness_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc,
-                                      int selector, CompositionRecord composition, int print_flag);
-void ion_hardness_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc,
-                                   int selector, CompositionRecord composition, int print_flag);
-void ion_hardness_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc,
-                                    int selector, CompositionRecord composition, int print_flag);
-void ion_hardness_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc,
-                                      int selector, CompositionRecord composition, int print_flag);
+void ion_hardness_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                  CompositionRecord composition, int print_flag);
+void ion_hardness_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                      CompositionRecord composition, int print_flag);
+void ion_hardness_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                   CompositionRecord composition, int print_flag);
+void ion_hardness_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                    CompositionRecord composition, int print_flag);
+void ion_hardness_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                      CompositionRecord composition, int print_flag);
 
 // The steel of an Ion window: the composition written as one text of
 // sixteen numbers (" %lg" each, in record order) and read back.

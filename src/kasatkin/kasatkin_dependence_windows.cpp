@@ -9,49 +9,43 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <cmath>
+#include <functional>
 
 using namespace steel_text_rows;
 
 namespace {
 
 const Text5 energy_structure_title{
-    "Dependence  of phase composition upon heat input",
-    "Зависимость фазового состава от погонной энергии",
+    "Dependence  of phase composition upon heat input", "Зависимость фазового состава от погонной энергии",
     "Залежність фазового складу від погоної енергії",
     "Die Abhängigkeit des Zusammensetzung von der Beziehung die Energie die Geschwindigkeit",
     "La dépendance de la composition de phase de la relation l'énergie la vitesse"};
 const Text5 energy_properties_title{
     "Dependence of mechanical properties from rate of energy input",
-    "Зависимость механических свойств от погонной энергии",
-    "Залежність механічних властивостей від погонної енергії",
+    "Зависимость механических свойств от погонной энергии", "Залежність механічних властивостей від погонної енергії",
     "Die Abhängigkeit der mechanischen Eigenschaften von der Menge der Wärme auf Einheit der Länge ",
     "La dépendance des propriétés mécaniques de la quantité de chaleur par unité de la longueur "};
-const Text5 preheat_properties_title{
-    "Dependence of mechanical property on preliminary heating",
-    "Зависимость механических свойства от предварительного подогрева",
-    "Залежність механічних властивостей від попеднього підігріву",
-    "Die Abhängigkeit der mechanischen Eigenschaft von der vorläufigen Erwärmung",
-    "La dépendance de la propriété mécanique de la chauffe préliminaire"};
-const Text5 thickness_structure_title{
-    "Dependence of phase structure on thickness of a plate",
-    "Зависимость фазового состава от толщины пластины",
-    "Залежність фазового складу від товщини пластини",
-    "Die Abhängigkeit des Phasebestandes(Zusammensetzung) von der Dicke der Platte",
-    "La dépendance de la composition de phase de l'épaisseur de la plaque"};
-const Text5 thickness_properties_title{
-    "Dependence of mechanical properties on thickness of a plate",
-    "Зависимость механических свойств от толщины пластины",
-    "Залежність механічних властивостей від товщини пластини",
-    "Die Abhängigkeit der mechanischen Eigenschaften von der Dicke der Platte",
-    "La dépendance des propriétés mécaniques de l'épaisseur de la plaque"};
+const Text5 preheat_properties_title{"Dependence of mechanical property on preliminary heating",
+                                     "Зависимость механических свойства от предварительного подогрева",
+                                     "Залежність механічних властивостей від попеднього підігріву",
+                                     "Die Abhängigkeit der mechanischen Eigenschaft von der vorläufigen Erwärmung",
+                                     "La dépendance de la propriété mécanique de la chauffe préliminaire"};
+const Text5 thickness_structure_title{"Dependence of phase structure on thickness of a plate",
+                                      "Зависимость фазового состава от толщины пластины",
+                                      "Залежність фазового складу від товщини пластини",
+                                      "Die Abhängigkeit des Phasebestandes(Zusammensetzung) von der Dicke der Platte",
+                                      "La dépendance de la composition de phase de l'épaisseur de la plaque"};
+const Text5 thickness_properties_title{"Dependence of mechanical properties on thickness of a plate",
+                                       "Зависимость механических свойств от толщины пластины",
+                                       "Залежність механічних властивостей від товщини пластини",
+                                       "Die Abhängigkeit der mechanischen Eigenschaften von der Dicke der Platte",
+                                       "La dépendance des propriétés mécaniques de l'épaisseur de la plaque"};
 const Text5 thickness_axis_properties{"Thickness of a plate", "Толщина пластины", "Товщина пластини",
                                       "Die Dicke der Platte", "L'épaisseur de la plaque"};
 const char* const thickness_axis_structure = "Толщина пластины,см";
 const Text5 energy_properties_model_line{" Account on model: \"%s\"", " Расчёт по модели: \"%s\"",
-                                         " Розрахунок по моделі: \"%s\"",
-                                         " Die Rechnung nach dem Modell: \"%s\"",
+                                         " Розрахунок по моделі: \"%s\"", " Die Rechnung nach dem Modell: \"%s\"",
                                          "Le compte selon le modèle: \"%s\""};
 
 constexpr Rgb black{0, 0, 0};
@@ -63,8 +57,8 @@ constexpr Rgb grey{127, 127, 127};
 struct Units {
     Rect client, plot;
     int H = 0;
-    int h = 0;    // line height of the base font
-    int h12 = 0;  // line height of the 1.2 H font
+    int h = 0;   // line height of the base font
+    int h12 = 0;   // line height of the 1.2 H font
     int panel_top = 0;   // the highest row of the parameter panel
     int table_bottom = 0;   // the first row under the composition table
 };
@@ -175,8 +169,7 @@ void grid_and_axes(Canvas& dc, const Units& u, const AutoAxis& x_axis, double to
     steel_y_axis(dc, u.plot.left, u.plot, top, bottom, ticks, pen_of(PenStyle::solid, 2, black), black);
     dc.select_pen(pen_of(PenStyle::solid, 2, dark_red));
     dc.set_text_color(black);
-    draw_x_axis(dc, u.plot.bottom, u.plot.left, u.plot.right, x_axis.min, x_axis.max, x_axis.count, 6,
-                x_axis.ticks);
+    draw_x_axis(dc, u.plot.bottom, u.plot.left, u.plot.right, x_axis.min, x_axis.max, x_axis.count, 6, x_axis.ticks);
 }
 
 // Title, attribution, model line, point line and panel.
@@ -184,7 +177,7 @@ struct Footer {
     const Text5* title;
     bool title_unit_is_h12;   // positions in the 1.2 H line height, else the base
     double attribution_y;
-    double model_y;             // from the client bottom
+    double model_y;   // from the client bottom
     bool model_unit_is_h12;
     double point_y;
     bool point_unit_is_h12;
@@ -319,15 +312,15 @@ struct ShareCurve {
 struct StructureLayout {
     RegimeSweep kind;
     PlotMargins margins;   // in h
-    double t_axis_x;          // from client left (h), or from plot left when negative
+    double t_axis_x;   // from client left (h), or from plot left when negative
     bool t_axis_from_plot;
     int t_title_height_tenths;   // 11 or 12 tenths of H
-    double share_title_x;     // in the title's own height
+    double share_title_x;   // in the title's own height
     bool share_title_from_plot;
     std::vector<ShareCurve> curves;   // martensite first
     LegendForm legend;
-    const Text5* x_title;     // null: the thickness text
-    double x_title_y;         // in its own height
+    const Text5* x_title;   // null: the thickness text
+    double x_title_y;   // in its own height
     Footer footer;
 };
 
@@ -408,8 +401,8 @@ void structure_window(const StructureLayout& layout, const double* params, int n
 
     // t8/5 on its own axis left of the plot.
     const Pen t_pen = pen_of(PenStyle::solid, 1, blue);
-    const int t_axis_x = layout.t_axis_from_plot ? u.plot.left + mul(layout.t_axis_x, u.h)
-                                               : u.client.left + mul(layout.t_axis_x, u.h);
+    const int t_axis_x =
+        layout.t_axis_from_plot ? u.plot.left + mul(layout.t_axis_x, u.h) : u.client.left + mul(layout.t_axis_x, u.h);
     steel_font(dc, u.H);
     time_axis(dc, d, t_axis_x, u, blue, false);
     const std::string t_title = pick(cooling_time_short);
@@ -431,7 +424,7 @@ void structure_window(const StructureLayout& layout, const double* params, int n
             const std::string title = steel_text(pick(structure_axis));
             const int th = steel_extent(dc, title, mul(1.2, u.H)).cy;
             const int x = layout.share_title_from_plot ? u.plot.left + mul(layout.share_title_x, th)
-                                                     : u.client.left + mul(layout.share_title_x, th);
+                                                       : u.client.left + mul(layout.share_title_x, th);
             rotated_axis_title(dc, title, mul(1.2, u.H), x, u.plot, black, u.H);
         }
         draw_steel_curve(dc, pen, d.x, ys, u.plot, box);
@@ -452,16 +445,16 @@ void structure_window(const StructureLayout& layout, const double* params, int n
 struct PropertyLayout {
     RegimeSweep kind;
     PlotMargins margins;   // in h
-    bool per_area;            // energy input divided by a positive thickness
+    bool per_area;   // energy input divided by a positive thickness
     // t8/5 column layout, in h of the base font (thickness: title in h12)
     double t_axis_x;
     Rgb t_axis_colour;
     bool t_all_ticks;
     double t_title_x;
-    double t_legend_x;        // < 0: no legend line
+    double t_legend_x;   // < 0: no legend line
     bool t_legend_double;
-    bool t_title_centred;     // thickness: a rotated axis title in 1.2 H
-    bool titles_in_h12;       // property titles in 1.2 H, columns in h12
+    bool t_title_centred;   // thickness: a rotated axis title in 1.2 H
+    bool titles_in_h12;   // property titles in 1.2 H, columns in h12
     double rm_axis, rm_title, rm_legend, r02_title, r02_legend;
     bool top_edge;
     const Text5* x_title;
@@ -473,11 +466,11 @@ struct PropertyCurve {
     PenStyle style;
     Rgb colour;
     const Text5* title;
-    int column_from;          // 0 plot left, 1 client left, 2 plot right
+    int column_from;   // 0 plot left, 1 client left, 2 plot right
     double title_x, legend_x, axis_x;   // axis_x < -100: none; plot left axis when column 0
     double top, bottom;
     std::vector<double> ticks;
-    int order;                // 0: title, legend, axis; 1: axis, title, legend
+    int order;   // 0: title, legend, axis; 1: axis, title, legend
 };
 
 struct PropertyColumns {
@@ -506,7 +499,8 @@ ColumnMoves clear_left_margin(Canvas& dc, const Units& u, const PropertyColumns&
     const int hv_width = y_axis_label_width(dc, hv_ticks);
     const int t_width = y_axis_label_width(dc, t_ticks);
     PlotColumn hv_title = turned_title_column(dc, titles[0], title_font, u.plot.left + mul(-4, ch), u.H);
-    PlotColumn rm_title = turned_title_column(dc, titles[1], title_font, u.client.left + mul(columns.rm_title, ch), u.H);
+    PlotColumn rm_title =
+        turned_title_column(dc, titles[1], title_font, u.client.left + mul(columns.rm_title, ch), u.H);
     PlotColumn r02_title =
         turned_title_column(dc, titles[2], title_font, u.client.left + mul(columns.r02_title, ch), u.H);
     const int rm_axis = u.client.left + mul(columns.rm_axis, ch);
@@ -546,12 +540,22 @@ void property_curves(Canvas& dc, const Units& u, const AutoAxis& x_axis, const s
         }
     };
     const std::vector<PropertyCurve> curves{
-        {KasatkinQuantity::hv, PenStyle::solid, rgb(127, 0, 0), &hardness_title, 0, -4, -3.5, -1000, 700, 50,
-         hv_ticks, 0},
+        {KasatkinQuantity::hv, PenStyle::solid, rgb(127, 0, 0), &hardness_title, 0, -4, -3.5, -1000, 700, 50, hv_ticks,
+         0},
         {KasatkinQuantity::rm, PenStyle::dash_dot, rgb(0, 125, 0), &strength_title, 1, columns.rm_title,
          columns.rm_legend, columns.rm_axis, 2100, 100, rm_ticks, 0},
-        {KasatkinQuantity::r02, PenStyle::dash_dot, rgb(0, 200, 0), &yield_title, 1, columns.r02_title,
-         columns.r02_legend, -1000, 2100, 100, {}, 0},
+        {KasatkinQuantity::r02,
+         PenStyle::dash_dot,
+         rgb(0, 200, 0),
+         &yield_title,
+         1,
+         columns.r02_title,
+         columns.r02_legend,
+         -1000,
+         2100,
+         100,
+         {},
+         0},
         {KasatkinQuantity::a, PenStyle::dash, rgb(0, 0, 200), &elongation_title, 2, 1, 1.5, 3.8, 48, 0,
          scale_ticks(0, 8, 7), 1},
         {KasatkinQuantity::z, PenStyle::dash_dot_dot, rgb(200, 200, 75), &reduction_title, 2, 4, 4.5, 6.8, 96, 0,
@@ -560,8 +564,10 @@ void property_curves(Canvas& dc, const Units& u, const AutoAxis& x_axis, const s
          scale_ticks(0, 6, 7), 1},
     };
     const auto title_move = [&](KasatkinQuantity q) {
-        return q == KasatkinQuantity::hv ? moves.hv_title : q == KasatkinQuantity::rm ? moves.rm_title
-               : q == KasatkinQuantity::r02 ? moves.r02_title : 0;
+        return q == KasatkinQuantity::hv ? moves.hv_title
+            : q == KasatkinQuantity::rm  ? moves.rm_title
+            : q == KasatkinQuantity::r02 ? moves.r02_title
+                                         : 0;
     };
     std::size_t index = 0;
     for (const PropertyCurve& c : curves) {
@@ -582,14 +588,13 @@ void property_curves(Canvas& dc, const Units& u, const AutoAxis& x_axis, const s
         const std::string title = titles ? std::string((*titles)[index]) : steel_text(pick(*c.title));
         // The titles left of the plot read up from its bottom; one longer
         // than the room under the composition table takes a smaller font.
-        const int font = c.column_from == 2 ? title_font
-                                            : select_fitting_font(dc, title, title_font, u.table_bottom, u.plot.bottom);
+        const int font =
+            c.column_from == 2 ? title_font : select_fitting_font(dc, title, title_font, u.table_bottom, u.plot.bottom);
         vertical_title_with_legend(dc, title, font, col(c.column_from, c.title_x) + move, u.plot, c.colour, pen,
                                    col(c.column_from, c.legend_x) + move, mul(0.5, ch), u.H);
         if (c.order == 0) axis();
         ++index;
     }
-
 }
 
 void properties_window(const PropertyLayout& layout, const double* params, int n, Window* window, Canvas& dc,
@@ -627,17 +632,16 @@ void properties_window(const PropertyLayout& layout, const double* params, int n
     const std::string t_title = pick(cooling_time_short);
     const int t_title_font = layout.t_title_centred ? mul(1.2, u.H) : u.H;
     const int t_unit = steel_extent(dc, t_title, t_title_font).cy;
-    PlotColumn t_column = turned_title_column(dc, t_title, t_title_font,
-                                              u.client.left + mul(layout.t_title_x, t_unit), u.H);
+    PlotColumn t_column =
+        turned_title_column(dc, t_title, t_title_font, u.client.left + mul(layout.t_title_x, t_unit), u.H);
     const int t_legend_offset = u.client.left + mul(layout.t_legend_x, u.h) - t_column.x;
     int t_axis_x = u.client.left + mul(layout.t_axis_x, u.h);
     const PropertyColumns columns{layout.rm_axis, layout.rm_title, layout.rm_legend, layout.r02_title,
                                   layout.r02_legend};
-    const ColumnMoves moves =
-        clear_left_margin(dc, u, columns, title_font, ch,
-                          {steel_text(pick(hardness_title)), steel_text(pick(strength_title)),
-                           steel_text(pick(yield_title))},
-                          &t_column, &t_axis_x, time_ticks(d, layout.t_all_ticks));
+    const ColumnMoves moves = clear_left_margin(
+        dc, u, columns, title_font, ch,
+        {steel_text(pick(hardness_title)), steel_text(pick(strength_title)), steel_text(pick(yield_title))}, &t_column,
+        &t_axis_x, time_ticks(d, layout.t_all_ticks));
     steel_font(dc, u.H);
     time_axis(dc, d, t_axis_x, u, layout.t_axis_colour, layout.t_all_ticks);
     draw_steel_curve(dc, t_pen, d.x, d.t, u.plot, d.box_t);
@@ -676,22 +680,26 @@ const std::vector<ShareCurve> thickness_shares{
     {KasatkinQuantity::pearlite, PenStyle::dash, rgb(127, 0, 0), 7, &pearlite_unit, 2},
 };
 
-int steps_or_default(int steps)
-{
-    return steps >= 1 ? steps : 50;
-}
+int steps_or_default(int steps) { return steps >= 1 ? steps : 50; }
 
-} // namespace
+}   // namespace
 
 void kasatkin_structure_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int,
                                          CompositionRecord composition, int)
 {
-    static const StructureLayout layout{RegimeSweep::energy,
-                                        {.left = 8, .top = 7, .right = 13, .bottom = 12},
-                                        4, false, 11, -3, true,
-                                        energy_shares, LegendForm::char_width, &energy_axis, 1.3,
-                                        Footer{&energy_structure_title, true, 1.5, 6.8, true, 5.5, true, &model_line,
-                                               panel_without_speed_and_power}};
+    static const StructureLayout layout{
+        RegimeSweep::energy,
+        {.left = 8, .top = 7, .right = 13, .bottom = 12},
+        4,
+        false,
+        11,
+        -3,
+        true,
+        energy_shares,
+        LegendForm::char_width,
+        &energy_axis,
+        1.3,
+        Footer{&energy_structure_title, true, 1.5, 6.8, true, 5.5, true, &model_line, panel_without_speed_and_power}};
     structure_window(layout, params, steps_or_default(steps), window, dc, composition);
 }
 
@@ -700,8 +708,22 @@ void kasatkin_properties_vs_energy_window(const double* params, int steps, Windo
 {
     static const PropertyLayout layout{RegimeSweep::energy,
                                        {.left = 13, .top = 7, .right = 12, .bottom = 10},
-                                       true, 3, rgb(0, 0, 200), false,
-                                       0.3, 0.8, false, false, false, 7.7, 3.2, 4.2, 4.2, 4.7, false, &energy_axis,
+                                       true,
+                                       3,
+                                       rgb(0, 0, 200),
+                                       false,
+                                       0.3,
+                                       0.8,
+                                       false,
+                                       false,
+                                       false,
+                                       7.7,
+                                       3.2,
+                                       4.2,
+                                       4.2,
+                                       4.7,
+                                       false,
+                                       &energy_axis,
                                        Footer{&energy_properties_title, false, 1.4, 7.4, false, 6.2, false,
                                               &energy_properties_model_line, panel_without_speed_and_power}};
     properties_window(layout, params, steps_or_default(steps), window, dc, composition);
@@ -710,49 +732,90 @@ void kasatkin_properties_vs_energy_window(const double* params, int steps, Windo
 void kasatkin_structure_vs_preheat_window(const double* params, int, Window* window, Canvas& dc, int,
                                           CompositionRecord composition, int)
 {
-    static const StructureLayout layout{RegimeSweep::preheat,
-                                        {.left = 8, .top = 7, .right = 13, .bottom = 12},
-                                        -4, true, 12, 4, false,
-                                        preheat_shares, LegendForm::preheat, &preheat_axis, 1.8,
-                                        Footer{&structure_dependence, true, 1.4, 8, false, 6.8, false, &model_line,
-                                               PanelRows{}}};
+    static const StructureLayout layout{
+        RegimeSweep::preheat,
+        {.left = 8, .top = 7, .right = 13, .bottom = 12},
+        -4,
+        true,
+        12,
+        4,
+        false,
+        preheat_shares,
+        LegendForm::preheat,
+        &preheat_axis,
+        1.8,
+        Footer{&structure_dependence, true, 1.4, 8, false, 6.8, false, &model_line, PanelRows{}}};
     structure_window(layout, params, 50, window, dc, composition);
 }
 
 void kasatkin_properties_vs_preheat_window(const double* params, int, Window* window, Canvas& dc, int,
                                            CompositionRecord composition, int)
 {
-    static const PropertyLayout layout{RegimeSweep::preheat,
-                                       {.left = 14, .top = 7, .right = 12, .bottom = 12},
-                                       false, 3.5, blue, true,
-                                       0.1, 0.6, true, false, false, 8.5, 4, 5, 5, 5.5, true, &preheat_axis,
-                                       Footer{&preheat_properties_title, true, 1.4, 8, false, 6.8, false, &model_line,
-                                              PanelRows{}}};
+    static const PropertyLayout layout{
+        RegimeSweep::preheat,
+        {.left = 14, .top = 7, .right = 12, .bottom = 12},
+        false,
+        3.5,
+        blue,
+        true,
+        0.1,
+        0.6,
+        true,
+        false,
+        false,
+        8.5,
+        4,
+        5,
+        5,
+        5.5,
+        true,
+        &preheat_axis,
+        Footer{&preheat_properties_title, true, 1.4, 8, false, 6.8, false, &model_line, PanelRows{}}};
     properties_window(layout, params, 50, window, dc, composition);
 }
 
 void kasatkin_structure_vs_thickness_window(const double* params, int, Window* window, Canvas& dc, int,
                                             CompositionRecord composition, int)
 {
-    static const StructureLayout layout{RegimeSweep::thickness,
-                                        {.left = 8, .top = 7, .right = 17, .bottom = 12},
-                                        4, false, 11, 4, false,
-                                        thickness_shares, LegendForm::thickness, nullptr, 1.8,
-                                        Footer{&thickness_structure_title, true, 1.4, 6.8, false, 5.5, false,
-                                               &model_line, PanelRows{}}};
+    static const StructureLayout layout{
+        RegimeSweep::thickness,
+        {.left = 8, .top = 7, .right = 17, .bottom = 12},
+        4,
+        false,
+        11,
+        4,
+        false,
+        thickness_shares,
+        LegendForm::thickness,
+        nullptr,
+        1.8,
+        Footer{&thickness_structure_title, true, 1.4, 6.8, false, 5.5, false, &model_line, PanelRows{}}};
     structure_window(layout, params, 50, window, dc, composition);
 }
 
 void kasatkin_properties_vs_thickness_window(const double* params, int, Window* window, Canvas& dc, int,
                                              CompositionRecord composition, int)
 {
-    static const PropertyLayout layout{RegimeSweep::thickness,
-                                       {.left = 12, .top = 7, .right = 12, .bottom = 10},
-                                       false, 3, blue, false,
-                                       0.5, -1, false, true, true, 7.5, 3, 4, 4, 4.5, false,
-                                       &thickness_axis_properties,
-                                       Footer{&thickness_properties_title, true, 1.4, 6.8, false, 5.5, false,
-                                              &model_line, PanelRows{}}};
+    static const PropertyLayout layout{
+        RegimeSweep::thickness,
+        {.left = 12, .top = 7, .right = 12, .bottom = 10},
+        false,
+        3,
+        blue,
+        false,
+        0.5,
+        -1,
+        false,
+        true,
+        true,
+        7.5,
+        3,
+        4,
+        4,
+        4.5,
+        false,
+        &thickness_axis_properties,
+        Footer{&thickness_properties_title, true, 1.4, 6.8, false, 5.5, false, &model_line, PanelRows{}}};
     properties_window(layout, params, 50, window, dc, composition);
 }
 
@@ -762,14 +825,17 @@ void kasatkin_properties_vs_thickness_window(const double* params, int, Window* 
 
 namespace {
 
-const std::array<const char*, 12> kasatkin_element_symbols{"C",  "Mn", "Si", "Cr", "Mo", "Ni",
-                                                           "V",  "Ti", "Al", "Nb", "W",  "Cu"};
+const std::array<const char*, 12> kasatkin_element_symbols{"C", "Mn", "Si", "Cr", "Mo", "Ni",
+                                                           "V", "Ti", "Al", "Nb", "W",  "Cu"};
 const char* const content_axis_title = "Содержание %s, %%";
 const char* const chemistry_structure_title = "Зависимость фазового состава от химсостава";
 const char* const chemistry_properties_title = "Зависимость механических свойств от химсостава";
-const std::array<const char*, 6> chemistry_property_titles{
-    nullptr, "Предел прочности Rm, MPa", "Предел текучести R02, MPa", "Относительное удлинение A, %",
-    "Относительное сужение Z, %", "Ударная вязкость K, J/mm2"};
+const std::array<const char*, 6> chemistry_property_titles{nullptr,
+                                                           "Предел прочности Rm, MPa",
+                                                           "Предел текучести R02, MPa",
+                                                           "Относительное удлинение A, %",
+                                                           "Относительное сужение Z, %",
+                                                           "Ударная вязкость K, J/mm2"};
 
 struct ChemistryEntry {
     SteelPoint p;
@@ -866,10 +932,10 @@ int content_axis_caption(Canvas& dc, const ChemistryEntry& ce, int font_height, 
     return row_under(dc, y, text);
 }
 
-} // namespace
+}   // namespace
 
-void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc,
-                                            int selector, CompositionRecord composition, int)
+void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                            CompositionRecord composition, int)
 {
     ChemistryEntry ce;
     if (!begin_chemistry(params, window, dc, selector, {.left = 5, .top = 7, .right = 13, .bottom = 12}, ce)) return;
@@ -922,8 +988,8 @@ void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Win
     if (limited) steel_report_kasatkin_range(window);
 }
 
-void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc,
-                                             int selector, CompositionRecord composition, int)
+void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                             CompositionRecord composition, int)
 {
     ChemistryEntry ce;
     if (!begin_chemistry(params, window, dc, selector, {.left = 12, .top = 7, .right = 12, .bottom = 10}, ce)) return;
@@ -947,8 +1013,8 @@ void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Wi
     const std::string hv_title = steel_text(pick(hardness_title));
     titles[0] = hv_title.c_str();
     const PropertyColumns columns{7.5, 3, 4, 4, 4.5};
-    const ColumnMoves moves = clear_left_margin(dc, u, columns, u.H, u.h, {hv_title, titles[1], titles[2]}, nullptr,
-                                                nullptr, {});
+    const ColumnMoves moves =
+        clear_left_margin(dc, u, columns, u.H, u.h, {hv_title, titles[1], titles[2]}, nullptr, nullptr, {});
     property_curves(dc, u, x_axis, xs, columns, moves, false, u.H, u.h, &titles, [&](KasatkinQuantity q) {
         std::vector<double> sweep_xs;
         std::vector<double> ys = content_sweep(steel, ce.k, n, ce.p.t, q, sweep_xs, limited);

@@ -49,12 +49,9 @@ double share_term(double L, double a, double b)
     return erf_scaled((L - a) / b / sqrt_two);
 }
 
-double normal_share(double L, double a, double b)
-{
-    return (share_term(L, a, b) + 1.0) * 0.5;
-}
+double normal_share(double L, double a, double b) { return (share_term(L, a, b) + 1.0) * 0.5; }
 
-} // namespace
+}   // namespace
 
 void kasatkin_evaluate(KasatkinSteel& steel, double t85, bool* out_of_range)
 {
@@ -68,17 +65,15 @@ void kasatkin_evaluate(KasatkinSteel& steel, double t85, bool* out_of_range)
     if (t > DBL_MAX) t = DBL_MAX;
     const double L = std::log(t);
 
-    const double aM = 15.5 * C - 2.1 + 0.96 * Mn + 0.84 * Si + 0.77 * Cr + 0.74 * Mo + 0.7 * Ni + 0.3 * V
-                      + 4 * Al + 0.5 * W + 0.8 * Cu - 13.5 * C * C;
-    const double bM = 0.56 - 0.41 * C + 0.1 * Mn + 0.14 * Cr - 0.3 * Mo + 2.7 * Ti - 1.1 * Nb + 0.5 * Cu
-                      + 1.7 * C * Mo;
-    const double aF = 10 * C + 0.66 + 1.3 * Mn - 0.48 * Si + 1.3 * Cr + 1.5 * Mo + 1.2 * Ni - 1.4 * W
-                      + 3.5 * C * Mn - 5.9 * C * C;
+    const double aM = 15.5 * C - 2.1 + 0.96 * Mn + 0.84 * Si + 0.77 * Cr + 0.74 * Mo + 0.7 * Ni + 0.3 * V + 4 * Al +
+        0.5 * W + 0.8 * Cu - 13.5 * C * C;
+    const double bM = 0.56 - 0.41 * C + 0.1 * Mn + 0.14 * Cr - 0.3 * Mo + 2.7 * Ti - 1.1 * Nb + 0.5 * Cu + 1.7 * C * Mo;
+    const double aF =
+        10 * C + 0.66 + 1.3 * Mn - 0.48 * Si + 1.3 * Cr + 1.5 * Mo + 1.2 * Ni - 1.4 * W + 3.5 * C * Mn - 5.9 * C * C;
     const double bF = 0.17 * Mn + 1.23 + 0.3 * Cr - 0.5 * Mo + 0.31 * Ni + 0.09 * Nb - 0.43 * W - 0.3 * Cu;
-    const double aFP = 5.2 * C + 0.34 + 1.8 * Mn + 0.53 * Si + 0.33 * Cr + 2.9 * Mo + 1.3 * Ni + 0.85 * W
-                       + 1.0 * Cu - 5.1 * C * C;
-    const double bFP = 0.91 - 0.9 * C + 0.09 * Mn + 0.08 * Cr + 0.34 * Mo + 0.15 * Ni + 0.85 * V + 2.2 * Ti
-                       + 0.43 * W;
+    const double aFP =
+        5.2 * C + 0.34 + 1.8 * Mn + 0.53 * Si + 0.33 * Cr + 2.9 * Mo + 1.3 * Ni + 0.85 * W + 1.0 * Cu - 5.1 * C * C;
+    const double bFP = 0.91 - 0.9 * C + 0.09 * Mn + 0.08 * Cr + 0.34 * Mo + 0.15 * Ni + 0.85 * V + 2.2 * Ti + 0.43 * W;
 
     double M = std::fabs(1.0 - normal_share(L, aM, bM));
     double FP = std::fabs(normal_share(L, aFP, bFP));
@@ -120,19 +115,18 @@ void kasatkin_evaluate(KasatkinSteel& steel, double t85, bool* out_of_range)
     steel.bainite = B;
     steel.pearlite = P;
 
-    steel.hv = (309 + 494 * C + 622 * C * C + 17.7 * Mn) * M + (234 + 122 * C) * B
-               + (98 + 275 * C + 15.4 * Mn) * FP;
-    steel.rm = (798 + 3215 * C) * M + (590 + 960 * C - 39.7 * Mn + 200 * V) * B
-               + (297 + 1360 * C + 60 * Mn + 140 * V) * FP;
-    steel.r02 = (662 + 1610 * C) * M + (500 + 460 * C - 120 * C * C + 150 * V) * B
-                + (187 + 926 * C + 47 * Mn + 90 * V) * FP;
-    steel.elongation = (12.2 - 67 * C * C - 1.5 * Mn + 0.76 * L) * M
-                       + (21.3 - 35.6 * C - 4 * Mn - 5 * V + 1.84 * L) * B
-                       + (36.5 - 127 * C + 153 * C * C - 1.16 * Mn + 8 * V + 0.66 * L) * FP;
-    steel.reduction = (48.5 - 158 * C + 116 * C * C + 0.98 * L) * M
-                      + (53.3 - 132 * C + 103 * C * C - 5.1 * Mn - 10 * V + 3.4 * L) * B
-                      + (64.5 - 88 * C - 82 * C * C - 6.7 * Mn + 18 * V + 0.6 * L) * FP;
-    steel.toughness = 10 * ((1.06 - 2.8 * C + 1.3 * C * C - 0.081 * Mn + 0.054 * L) * M
-                            + (1.3 - 1.6 * C - 0.08 * Mn) * B
-                            + (1.47 - 1.8 * C + 0.8 * C * C - 0.076 * Mn - 0.045 * L) * FP);
+    steel.hv = (309 + 494 * C + 622 * C * C + 17.7 * Mn) * M + (234 + 122 * C) * B + (98 + 275 * C + 15.4 * Mn) * FP;
+    steel.rm =
+        (798 + 3215 * C) * M + (590 + 960 * C - 39.7 * Mn + 200 * V) * B + (297 + 1360 * C + 60 * Mn + 140 * V) * FP;
+    steel.r02 =
+        (662 + 1610 * C) * M + (500 + 460 * C - 120 * C * C + 150 * V) * B + (187 + 926 * C + 47 * Mn + 90 * V) * FP;
+    steel.elongation = (12.2 - 67 * C * C - 1.5 * Mn + 0.76 * L) * M +
+        (21.3 - 35.6 * C - 4 * Mn - 5 * V + 1.84 * L) * B +
+        (36.5 - 127 * C + 153 * C * C - 1.16 * Mn + 8 * V + 0.66 * L) * FP;
+    steel.reduction = (48.5 - 158 * C + 116 * C * C + 0.98 * L) * M +
+        (53.3 - 132 * C + 103 * C * C - 5.1 * Mn - 10 * V + 3.4 * L) * B +
+        (64.5 - 88 * C - 82 * C * C - 6.7 * Mn + 18 * V + 0.6 * L) * FP;
+    steel.toughness = 10 *
+        ((1.06 - 2.8 * C + 1.3 * C * C - 0.081 * Mn + 0.054 * L) * M + (1.3 - 1.6 * C - 0.08 * Mn) * B +
+         (1.47 - 1.8 * C + 0.8 * C * C - 0.076 * Mn - 0.045 * L) * FP);
 }

@@ -33,18 +33,16 @@ namespace {
 constexpr int point_count = 50;
 const double ln400 = std::log(400.0);
 
-const Text5 properties_title{
-    "Mechanical properties under model O.G. Kasatkin and P. Seyffarth",
-    "Механические свойства по модели О.Г.Касаткина и П.И.Daverurud",
-    "Механічні властивості за О.Г.Касаткіна П.І.Zedorudi",
-    "Die mechanischen Eigenschaften nach dem Modell O.G. Kasatkin und P. Seyffarth",
-    "Les propriétés mécaniques selon le modèle O.G. Kasatkin et P. Seyffarth"};
-const Text5 structure_title{
-    "Structure under model O.G. Kasatkin and P. Seyffarth",
-    "Фазовый состав по модели О.Г.Касаткина и П.И.Daverurud",
-    "Фазовий склад по моделі О.Г.Касаткіна та П.І.Daverurud",
-    "Structur nach dem nach dem Modell O.G. Kasatkin und P. Seyffarth",
-    "Structur selon le modèle O.G. Kasatkin et P. Seyffarth"};
+const Text5 properties_title{"Mechanical properties under model O.G. Kasatkin and P. Seyffarth",
+                             "Механические свойства по модели О.Г.Касаткина и П.И.Daverurud",
+                             "Механічні властивості за О.Г.Касаткіна П.І.Zedorudi",
+                             "Die mechanischen Eigenschaften nach dem Modell O.G. Kasatkin und P. Seyffarth",
+                             "Les propriétés mécaniques selon le modèle O.G. Kasatkin et P. Seyffarth"};
+const Text5 structure_title{"Structure under model O.G. Kasatkin and P. Seyffarth",
+                            "Фазовый состав по модели О.Г.Касаткина и П.И.Daverurud",
+                            "Фазовий склад по моделі О.Г.Касаткіна та П.І.Daverurud",
+                            "Structur nach dem nach dem Modell O.G. Kasatkin und P. Seyffarth",
+                            "Structur selon le modèle O.G. Kasatkin et P. Seyffarth"};
 
 // What the two windows share: the point, the cleared client, the fonts, the
 // plot rectangle and the steel with its two tables.
@@ -56,8 +54,8 @@ struct PointLayout {
     int h = 0;
 };
 
-bool begin_point_window(const double* params, Window* window, Canvas& dc, int divisor, int a, int b,
-                        int c, int e, PointLayout& L)
+bool begin_point_window(const double* params, Window* window, Canvas& dc, int divisor, int a, int b, int c, int e,
+                        PointLayout& L)
 {
     if (!params) return false;
     const CoolingStatus status = steel_point_at_entry(params, L.p);
@@ -68,14 +66,13 @@ bool begin_point_window(const double* params, Window* window, Canvas& dc, int di
     L.H = (L.client.bottom - L.client.top) / divisor;
     steel_font(dc, L.H);
     L.h = dc.text_extent("Wg").cy;
-    L.plot = Rect{L.client.left + a * L.h, L.client.top + c * L.h, L.client.right - b * L.h,
-                  L.client.bottom - e * L.h};
+    L.plot = Rect{L.client.left + a * L.h, L.client.top + c * L.h, L.client.right - b * L.h, L.client.bottom - e * L.h};
     return true;
 }
 
 // The cooling times of a curve: L_i = i * ln 400 / divisor.
-void sweep(KasatkinSteel& steel, KasatkinQuantity q, double divisor, std::vector<double>& xs,
-           std::vector<double>& ys, bool& limited)
+void sweep(KasatkinSteel& steel, KasatkinQuantity q, double divisor, std::vector<double>& xs, std::vector<double>& ys,
+           bool& limited)
 {
     for (int i = 0; i < point_count; ++i) {
         const double L = i * (ln400 - 0.0) / divisor;
@@ -102,8 +99,7 @@ void x_axis_title(Canvas& dc, const PointLayout& L, Rgb colour)
     steel_font(dc, L.H);
     const std::string text = steel_text(pick(cooling_time_short));
     const Size s = dc.text_extent(text);
-    text_at(dc, L.plot.left + (L.plot.right - L.plot.left - s.cx) / 2, L.plot.bottom + mul(2.5, L.h), text,
-            colour);
+    text_at(dc, L.plot.left + (L.plot.right - L.plot.left - s.cx) / 2, L.plot.bottom + mul(2.5, L.h), text, colour);
 }
 
 void title_and_subtitle(Canvas& dc, const PointLayout& L, const Text5& title, Rgb colour)
@@ -136,10 +132,10 @@ struct PropertyCurve {
     Pen pen;
     Rgb title_colour;
     const Text5* title;
-    double title_x;      // in h: from plot left (-) or client left or plot right
-    int title_from;      // 0 plot left, 1 client left, 2 plot right
+    double title_x;   // in h: from plot left (-) or client left or plot right
+    int title_from;   // 0 plot left, 1 client left, 2 plot right
     double legend_x;
-    int axis_from;       // -1 none
+    int axis_from;   // -1 none
     double axis_x;
     Rgb label_colour;
     double top, bottom;
@@ -156,7 +152,7 @@ int column(const PointLayout& L, int from, double offset)
     }
 }
 
-} // namespace
+}   // namespace
 
 void kasatkin_properties_at_point_window(const double* params, int, Window* window, Canvas& dc, int,
                                          CompositionRecord composition, int)
@@ -184,18 +180,30 @@ void kasatkin_properties_at_point_window(const double* params, int, Window* wind
     plot_edges(dc, L.plot);
 
     const std::vector<PropertyCurve> curves{
-        {KasatkinQuantity::hv, pen_of(PenStyle::solid, 1, rgb(127, 0, 0)), rgb(127, 0, 0), &hardness_title,
-         -4, 0, -3.5, 0, 0, rgb(127, 0, 0), 750, 100, hv_ticks, false},
-        {KasatkinQuantity::rm, pen_of(PenStyle::dash_dot, 1, rgb(0, 125, 0)), rgb(0, 125, 0), &strength_title,
-         3, 1, 4, 1, 7.5, rgb(0, 125, 0), 2300, 100, scale_ticks(100, 200, 12), false},
-        {KasatkinQuantity::r02, pen_of(PenStyle::dash_dot, 1, rgb(0, 200, 0)), rgb(0, 200, 0), &yield_title,
-         4, 1, 4.5, -1, 0, rgb(0, 200, 0), 2300, 100, {}, false},
-        {KasatkinQuantity::a, pen_of(PenStyle::dash, 1, rgb(0, 0, 200)), rgb(0, 0, 200), &elongation_title,
-         1, 2, 1.5, 2, 3.8, rgb(0, 0, 200), 48, 0, scale_ticks(0, 8, 7), true},
-        {KasatkinQuantity::z, pen_of(PenStyle::dash_dot_dot, 1, rgb(200, 200, 75)), rgb(200, 200, 75),
-         &reduction_title, 4, 2, 4.5, 2, 6.8, rgb(0, 125, 125), 96, 0, scale_ticks(0, 16, 7), true},
-        {KasatkinQuantity::k, pen_of(PenStyle::dot, 1, rgb(255, 0, 255)), rgb(255, 0, 255), &toughness_title,
-         7.5, 2, 8, 2, 10, rgb(255, 0, 255), 36, 0, scale_ticks(0, 6, 7), true},
+        {KasatkinQuantity::hv, pen_of(PenStyle::solid, 1, rgb(127, 0, 0)), rgb(127, 0, 0), &hardness_title, -4, 0, -3.5,
+         0, 0, rgb(127, 0, 0), 750, 100, hv_ticks, false},
+        {KasatkinQuantity::rm, pen_of(PenStyle::dash_dot, 1, rgb(0, 125, 0)), rgb(0, 125, 0), &strength_title, 3, 1, 4,
+         1, 7.5, rgb(0, 125, 0), 2300, 100, scale_ticks(100, 200, 12), false},
+        {KasatkinQuantity::r02,
+         pen_of(PenStyle::dash_dot, 1, rgb(0, 200, 0)),
+         rgb(0, 200, 0),
+         &yield_title,
+         4,
+         1,
+         4.5,
+         -1,
+         0,
+         rgb(0, 200, 0),
+         2300,
+         100,
+         {},
+         false},
+        {KasatkinQuantity::a, pen_of(PenStyle::dash, 1, rgb(0, 0, 200)), rgb(0, 0, 200), &elongation_title, 1, 2, 1.5,
+         2, 3.8, rgb(0, 0, 200), 48, 0, scale_ticks(0, 8, 7), true},
+        {KasatkinQuantity::z, pen_of(PenStyle::dash_dot_dot, 1, rgb(200, 200, 75)), rgb(200, 200, 75), &reduction_title,
+         4, 2, 4.5, 2, 6.8, rgb(0, 125, 125), 96, 0, scale_ticks(0, 16, 7), true},
+        {KasatkinQuantity::k, pen_of(PenStyle::dot, 1, rgb(255, 0, 255)), rgb(255, 0, 255), &toughness_title, 7.5, 2, 8,
+         2, 10, rgb(255, 0, 255), 36, 0, scale_ticks(0, 6, 7), true},
     };
     for (const PropertyCurve& c : curves) {
         sweep(steel, c.q, 50, xs, ys, limited);
@@ -207,9 +215,8 @@ void kasatkin_properties_at_point_window(const double* params, int, Window* wind
                          pen_of(PenStyle::solid, 2, c.title_colour), c.label_colour);
         };
         if (c.axis_first) axis();
-        vertical_title_with_legend(dc, steel_text(pick(*c.title)), L.H, column(L, c.title_from, c.title_x),
-                                   L.plot, c.title_colour, c.pen, column(L, c.title_from, c.legend_x),
-                                   mul(0.5, L.h), L.H);
+        vertical_title_with_legend(dc, steel_text(pick(*c.title)), L.H, column(L, c.title_from, c.title_x), L.plot,
+                                   c.title_colour, c.pen, column(L, c.title_from, c.legend_x), mul(0.5, L.h), L.H);
         if (!c.axis_first) axis();
     }
 
@@ -248,14 +255,11 @@ void kasatkin_structure_at_point_window(const double* params, int, Window* windo
         const Text5* label;
     };
     const ShareCurve curves[] = {
-        {KasatkinQuantity::martensite, pen_of(PenStyle::solid, 1, rgb(127, 0, 0)), 4, rgb(127, 0, 0),
-         &martensite_unit},
-        {KasatkinQuantity::bainite, pen_of(PenStyle::dash, 1, rgb(0, 0, 200)), 6, rgb(0, 127, 255),
-         &bainite_unit},
+        {KasatkinQuantity::martensite, pen_of(PenStyle::solid, 1, rgb(127, 0, 0)), 4, rgb(127, 0, 0), &martensite_unit},
+        {KasatkinQuantity::bainite, pen_of(PenStyle::dash, 1, rgb(0, 0, 200)), 6, rgb(0, 127, 255), &bainite_unit},
         {KasatkinQuantity::ferrite, pen_of(PenStyle::dash_dot, 1, rgb(255, 127, 0)), 8, rgb(255, 127, 0),
          &ferrite_unit},
-        {KasatkinQuantity::pearlite, pen_of(PenStyle::dash_dot, 1, rgb(0, 127, 0)), 10, rgb(0, 127, 0),
-         &pearlite_unit},
+        {KasatkinQuantity::pearlite, pen_of(PenStyle::dash_dot, 1, rgb(0, 127, 0)), 10, rgb(0, 127, 0), &pearlite_unit},
     };
     const WorldBox box{0, 100, ln400, 0};
     const std::vector<double> share_ticks = scale_ticks(0, 20, 6);
@@ -271,8 +275,8 @@ void kasatkin_structure_at_point_window(const double* params, int, Window* windo
                     L.plot.top + mul(c.row + 0.5, s.cy));
         if (first) {
             first = false;
-            rotated_axis_title(dc, steel_text(pick(structure_axis)), L.H, L.plot.left - 3 * L.h, L.plot,
-                               rgb(0, 0, 0), L.H);
+            rotated_axis_title(dc, steel_text(pick(structure_axis)), L.H, L.plot.left - 3 * L.h, L.plot, rgb(0, 0, 0),
+                               L.H);
             steel_y_axis(dc, L.plot.left, L.plot, 100, 0, share_ticks, pen_of(PenStyle::solid, 2, rgb(0, 0, 0)),
                          rgb(0, 0, 0));
         }

@@ -9,30 +9,26 @@
 #include "kasatkin_model.h"
 #include "steel_window_frame.h"
 
-void kasatkin_properties_at_point_window(const double* params, int steps, Window* window, Canvas& dc,
-                                         int selector, CompositionRecord composition, int print_flag);
-void kasatkin_structure_at_point_window(const double* params, int steps, Window* window, Canvas& dc,
-                                        int selector, CompositionRecord composition, int print_flag);
-void kasatkin_structure_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc,
-                                         int selector, CompositionRecord composition, int print_flag);
-void kasatkin_properties_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc,
-                                          int selector, CompositionRecord composition, int print_flag);
-void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Window* window,
-                                            Canvas& dc, int selector, CompositionRecord composition,
-                                            int print_flag);
-void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Window* window,
-                                             Canvas& dc, int selector, CompositionRecord composition,
-                                             int print_flag);
-void kasatkin_structure_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc,
-                                          int selector, CompositionRecord composition, int print_flag);
-void kasatkin_properties_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc,
-                                           int selector, CompositionRecord composition, int print_flag);
-void kasatkin_structure_vs_thickness_window(const double* params, int steps, Window* window,
-                                            Canvas& dc, int selector, CompositionRecord composition,
-                                            int print_flag);
-void kasatkin_properties_vs_thickness_window(const double* params, int steps, Window* window,
-                                             Canvas& dc, int selector, CompositionRecord composition,
-                                             int print_flag);
+void kasatkin_properties_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                         CompositionRecord composition, int print_flag);
+void kasatkin_structure_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                        CompositionRecord composition, int print_flag);
+void kasatkin_structure_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                         CompositionRecord composition, int print_flag);
+void kasatkin_properties_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                          CompositionRecord composition, int print_flag);
+void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                            CompositionRecord composition, int print_flag);
+void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                             CompositionRecord composition, int print_flag);
+void kasatkin_structure_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                          CompositionRecord composition, int print_flag);
+void kasatkin_properties_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                           CompositionRecord composition, int print_flag);
+void kasatkin_structure_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                            CompositionRecord composition, int print_flag);
+void kasatkin_properties_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                             CompositionRecord composition, int print_flag);
 
 // What a model curve plots of the record: shares in per cent, properties as
 // the model gives them.

@@ -15,8 +15,8 @@
 namespace {
 
 // How the messages name each parameter: its symbol and what it is.
-const Text5 n_lambda{"λ, thermal conductivity", "λ, теплопроводность", "λ, теплопровідність",
-                     "λ, Wärmeleitfähigkeit", "λ, conductivité thermique"};
+const Text5 n_lambda{"λ, thermal conductivity", "λ, теплопроводность", "λ, теплопровідність", "λ, Wärmeleitfähigkeit",
+                     "λ, conductivité thermique"};
 const Text5 n_lambda1{"λ1, thermal conductivity of plate 1", "λ1, теплопроводность пластины 1",
                       "λ1, теплопровідність пластини 1", "λ1, Wärmeleitfähigkeit der Platte 1",
                       "λ1, conductivité thermique de la plaque 1"};
@@ -29,8 +29,8 @@ const Text5 n_lambda_ph1{"λ1, thermal conductivity of phase 1", "λ1, тепл�
 const Text5 n_lambda_ph2{"λ2, thermal conductivity of phase 2", "λ2, теплопроводность фазы 2",
                          "λ2, теплопровідність фази 2", "λ2, Wärmeleitfähigkeit der Phase 2",
                          "λ2, conductivité thermique de la phase 2"};
-const Text5 n_c{"c, specific heat", "c, удельная теплоёмкость", "c, питома теплоємність",
-                "c, spezifische Wärme", "c, chaleur spécifique"};
+const Text5 n_c{"c, specific heat", "c, удельная теплоёмкость", "c, питома теплоємність", "c, spezifische Wärme",
+                "c, chaleur spécifique"};
 const Text5 n_c1{"c1, specific heat of plate 1", "c1, удельная теплоёмкость пластины 1",
                  "c1, питома теплоємність пластини 1", "c1, spezifische Wärme der Platte 1",
                  "c1, chaleur spécifique de la plaque 1"};
@@ -54,10 +54,10 @@ const Text5 n_gamma_ph2{"γ2, density of phase 2", "γ2, плотность фа
                         "γ2, Dichte der Phase 2", "γ2, densité de la phase 2"};
 const Text5 n_t0{"T0, initial temperature", "T0, начальная температура", "T0, початкова температура",
                  "T0, Anfangstemperatur", "T0, température initiale"};
-const Text5 n_v{"v, welding speed", "v, скорость сварки", "v, швидкість зварювання",
-                "v, Schweißgeschwindigkeit", "v, vitesse de soudage"};
-const Text5 n_vx{"vx, welding speed", "vx, скорость сварки", "vx, швидкість зварювання",
-                 "vx, Schweißgeschwindigkeit", "vx, vitesse de soudage"};
+const Text5 n_v{"v, welding speed", "v, скорость сварки", "v, швидкість зварювання", "v, Schweißgeschwindigkeit",
+                "v, vitesse de soudage"};
+const Text5 n_vx{"vx, welding speed", "vx, скорость сварки", "vx, швидкість зварювання", "vx, Schweißgeschwindigkeit",
+                 "vx, vitesse de soudage"};
 const Text5 n_vy{"vy, cross speed", "vy, скорость поперечных колебаний", "vy, швидкість поперечних коливань",
                  "vy, Quergeschwindigkeit", "vy, vitesse transversale"};
 const Text5 n_a{"A, oscillation amplitude", "A, амплитуда колебаний", "A, амплітуда коливань",
@@ -80,16 +80,15 @@ const Text5 n_q1{"q1, pulse power", "q1, мощность импульса", "q1
                  "q1, puissance d'impulsion"};
 const Text5 n_q2{"q2, pause power", "q2, мощность паузы", "q2, потужність паузи", "q2, Pausenleistung",
                  "q2, puissance de pause"};
-const Text5 n_h1{"h1, width of plate 1", "h1, ширина пластины 1", "h1, ширина пластини 1",
-                 "h1, Breite der Platte 1", "h1, largeur de la plaque 1"};
-const Text5 n_h2{"h2, width of plate 2", "h2, ширина пластины 2", "h2, ширина пластини 2",
-                 "h2, Breite der Platte 2", "h2, largeur de la plaque 2"};
+const Text5 n_h1{"h1, width of plate 1", "h1, ширина пластины 1", "h1, ширина пластини 1", "h1, Breite der Platte 1",
+                 "h1, largeur de la plaque 1"};
+const Text5 n_h2{"h2, width of plate 2", "h2, ширина пластины 2", "h2, ширина пластини 2", "h2, Breite der Platte 2",
+                 "h2, largeur de la plaque 2"};
 const Text5 n_d{"d, width of the heating zone", "d, ширина зоны нагрева", "d, ширина зони нагріву",
                 "d, Breite der Heizzone", "d, largeur de la zone de chauffage"};
-const Text5 n_k{"k, concentration coefficient", "k, коэффициент сосредоточенности",
-                "k, коефіцієнт зосередженості", "k, Konzentrationskoeffizient", "k, coefficient de concentration"};
-const Text5 n_t_cycle{"t0, cycle time", "t0, время цикла", "t0, час циклу", "t0, Zykluszeit",
-                      "t0, durée du cycle"};
+const Text5 n_k{"k, concentration coefficient", "k, коэффициент сосредоточенности", "k, коефіцієнт зосередженості",
+                "k, Konzentrationskoeffizient", "k, coefficient de concentration"};
+const Text5 n_t_cycle{"t0, cycle time", "t0, время цикла", "t0, час циклу", "t0, Zykluszeit", "t0, durée du cycle"};
 const Text5 n_t_pulse{"tp, pulse time", "tp, время импульса", "tp, час імпульсу", "tp, Impulszeit",
                       "tp, durée d'impulsion"};
 const Text5 n_delta_t{"Δt, position of the point in the cycle", "Δt, положение точки в цикле",
@@ -117,38 +116,47 @@ std::vector<DataValue> rows_from(int first_edit, std::vector<DataValue> values)
 // The three pulsed dialogs have the same values and defaults.
 std::vector<DataValue> pulsed_values(int first_edit)
 {
-    return rows_from(first_edit, {
-        {0, "legend_q1", 0, "5000.", nonneg, n_q1},
-        {0, "legend_q2", 0, "2500.", nonneg, n_q2},
-        {0, "legend_v", 0, "0.1", pos, n_v},
-        {0, "legend_lambda", 0, "0.4", pos, n_lambda},
-        {0, "legend_c", 0, "0.628", pos, n_c},
-        {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-        {0, "legend_t_cycle", 0, "0.2", pos, n_t_cycle},
-        {0, "legend_t_pulse", 0, "0.1", pos, n_t_pulse},
-        {0, "legend_delta_t", 0, "0.05", nonneg, n_delta_t},
-        {0, "legend_t0", 0, "20.", any, n_t0},
-        {0, "legend_delta", 0, "1.", pos, n_delta},
-    });
+    return rows_from(first_edit,
+                     {
+                         {0, "legend_q1", 0, "5000.", nonneg, n_q1},
+                         {0, "legend_q2", 0, "2500.", nonneg, n_q2},
+                         {0, "legend_v", 0, "0.1", pos, n_v},
+                         {0, "legend_lambda", 0, "0.4", pos, n_lambda},
+                         {0, "legend_c", 0, "0.628", pos, n_c},
+                         {0, "legend_gamma", 0, "7.8", pos, n_gamma},
+                         {0, "legend_t_cycle", 0, "0.2", pos, n_t_cycle},
+                         {0, "legend_t_pulse", 0, "0.1", pos, n_t_pulse},
+                         {0, "legend_delta_t", 0, "0.05", nonneg, n_delta_t},
+                         {0, "legend_t0", 0, "20.", any, n_t0},
+                         {0, "legend_delta", 0, "1.", pos, n_delta},
+                     });
 }
 
 std::vector<DataDialog> make_dialogs()
 {
     std::vector<DataDialog> d;
     d.push_back({1, "PPR1DATA", "PprBmp_1", 10082, 10081, 18, 2.5, false,
-                 rows_from(10073, {
-                     {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                     {0, "legend_c", 0, "0.628", pos, n_c},
-                     {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                     {0, "legend_t0", 0, "20.0", any, n_t0},
-                     {0, "legend_v", 0, "0.1", pos, n_v},
-                     {0, "legend_delta", 0, "1.0", pos, n_delta},
-                     {0, "legend_alpha", 0, "0.02", nonneg, n_alpha},
-                     {0, "legend_q", 0, "800.0", nonneg, n_q},
-                 })});
+                 rows_from(10073,
+                           {
+                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
+                               {0, "legend_c", 0, "0.628", pos, n_c},
+                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
+                               {0, "legend_t0", 0, "20.0", any, n_t0},
+                               {0, "legend_v", 0, "0.1", pos, n_v},
+                               {0, "legend_delta", 0, "1.0", pos, n_delta},
+                               {0, "legend_alpha", 0, "0.02", nonneg, n_alpha},
+                               {0, "legend_q", 0, "800.0", nonneg, n_q},
+                           })});
     // Layer thickness and resistance stand in swapped rows; a zero layer
     // thickness is the continuous body.
-    d.push_back({2, "PPR2DATA", "PprBmp_2", 10096, 10095, 18, 3.0, false,
+    d.push_back({2,
+                 "PPR2DATA",
+                 "PprBmp_2",
+                 10096,
+                 10095,
+                 18,
+                 3.0,
+                 false,
                  {
                      {10083, "legend_lambda", 1, "0.3", pos, n_lambda},
                      {10085, "legend_c", 2, "0.628", pos, n_c},
@@ -160,119 +168,128 @@ std::vector<DataDialog> make_dialogs()
                      {10094, "legend_q", 8, "4500", nonneg, n_q},
                  }});
     d.push_back({3, "PPR3DATA", "PprBmp_3", 10109, 10108, 21, 3.0, false,
-                 rows_from(10098, {
-                     {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                     {0, "legend_c", 0, "0.628", pos, n_c},
-                     {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                     {0, "legend_t0", 0, "20.0", any, n_t0},
-                     {0, "legend_v", 0, "0.1", pos, n_v},
-                     {0, "legend_delta", 0, "1.0", pos, n_delta},
-                     {0, "legend_alpha", 0, "0.003", nonneg, n_alpha},
-                     {0, "legend_r_t", 0, "0.0", nonneg, n_r_t},
-                     {0, "legend_delta_layer", 0, "1.0", pos, n_delta_c},
-                     {0, "legend_q", 0, "800.0", nonneg, n_q},
-                 })});
+                 rows_from(10098,
+                           {
+                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
+                               {0, "legend_c", 0, "0.628", pos, n_c},
+                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
+                               {0, "legend_t0", 0, "20.0", any, n_t0},
+                               {0, "legend_v", 0, "0.1", pos, n_v},
+                               {0, "legend_delta", 0, "1.0", pos, n_delta},
+                               {0, "legend_alpha", 0, "0.003", nonneg, n_alpha},
+                               {0, "legend_r_t", 0, "0.0", nonneg, n_r_t},
+                               {0, "legend_delta_layer", 0, "1.0", pos, n_delta_c},
+                               {0, "legend_q", 0, "800.0", nonneg, n_q},
+                           })});
     d.push_back({4, "PPR4DATA", "PprBmp_4", 10120, 10121, 21, 2.5, false,
-                 rows_from(10110, {
-                     {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                     {0, "legend_c", 0, "0.628", pos, n_c},
-                     {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                     {0, "legend_t0", 0, "20.0", any, n_t0},
-                     {0, "legend_v", 0, "0.1", pos, n_v},
-                     {0, "legend_delta", 0, "0.6", pos, n_delta},
-                     {0, "legend_alpha", 0, "0.0008", nonneg, n_alpha},
-                     {0, "legend_h1", 0, "16.", pos, n_h1},
-                     {0, "legend_h2", 0, "4.0", pos, n_h2},
-                     {0, "legend_q", 0, "4500.0", nonneg, n_q},
-                 })});
+                 rows_from(10110,
+                           {
+                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
+                               {0, "legend_c", 0, "0.628", pos, n_c},
+                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
+                               {0, "legend_t0", 0, "20.0", any, n_t0},
+                               {0, "legend_v", 0, "0.1", pos, n_v},
+                               {0, "legend_delta", 0, "0.6", pos, n_delta},
+                               {0, "legend_alpha", 0, "0.0008", nonneg, n_alpha},
+                               {0, "legend_h1", 0, "16.", pos, n_h1},
+                               {0, "legend_h2", 0, "4.0", pos, n_h2},
+                               {0, "legend_q", 0, "4500.0", nonneg, n_q},
+                           })});
     d.push_back({5, "PPR5DATA", "PprBmp_5", 10134, 10135, 25, 2.5, false,
-                 rows_from(10122, {
-                     {0, "legend_lambda_plate1", 0, "0.3", pos, n_lambda1},
-                     {0, "legend_lambda_plate2", 0, "0.628", pos, n_lambda2},
-                     {0, "legend_c_plate1", 0, "0.2", pos, n_c1},
-                     {0, "legend_c_plate2", 0, "0.5", pos, n_c2},
-                     {0, "legend_gamma_plate1", 0, "7.8", pos, n_gamma1},
-                     {0, "legend_gamma_plate2", 0, "2.6", pos, n_gamma2},
-                     {0, "legend_t0", 0, "20.0", any, n_t0},
-                     {0, "legend_v", 0, "0.2", pos, n_v},
-                     {0, "legend_delta_plate1", 0, "1.0", pos, n_delta1},
-                     {0, "legend_delta_plate2", 0, "2.0", pos, n_delta2},
-                     {0, "legend_alpha", 0, "0.0000", nonneg, n_alpha},
-                     {0, "legend_q", 0, "800.", nonneg, n_q},
-                 })});
+                 rows_from(10122,
+                           {
+                               {0, "legend_lambda_plate1", 0, "0.3", pos, n_lambda1},
+                               {0, "legend_lambda_plate2", 0, "0.628", pos, n_lambda2},
+                               {0, "legend_c_plate1", 0, "0.2", pos, n_c1},
+                               {0, "legend_c_plate2", 0, "0.5", pos, n_c2},
+                               {0, "legend_gamma_plate1", 0, "7.8", pos, n_gamma1},
+                               {0, "legend_gamma_plate2", 0, "2.6", pos, n_gamma2},
+                               {0, "legend_t0", 0, "20.0", any, n_t0},
+                               {0, "legend_v", 0, "0.2", pos, n_v},
+                               {0, "legend_delta_plate1", 0, "1.0", pos, n_delta1},
+                               {0, "legend_delta_plate2", 0, "2.0", pos, n_delta2},
+                               {0, "legend_alpha", 0, "0.0000", nonneg, n_alpha},
+                               {0, "legend_q", 0, "800.", nonneg, n_q},
+                           })});
     d.push_back({6, "PPR9DATA", "PprBmp_9", 10206, 10207, 17, 3.0, false,
-                 rows_from(10199, {
-                     {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                     {0, "legend_c", 0, "0.628", pos, n_c},
-                     {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                     {0, "legend_t0", 0, "20.", any, n_t0},
-                     {0, "legend_v", 0, "0.8", pos, n_v},
-                     {0, "legend_d", 0, "0.8", pos, n_d},
-                     {0, "legend_q", 0, "4500.0", nonneg, n_q},
-                 })});
+                 rows_from(10199,
+                           {
+                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
+                               {0, "legend_c", 0, "0.628", pos, n_c},
+                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
+                               {0, "legend_t0", 0, "20.", any, n_t0},
+                               {0, "legend_v", 0, "0.8", pos, n_v},
+                               {0, "legend_d", 0, "0.8", pos, n_d},
+                               {0, "legend_q", 0, "4500.0", nonneg, n_q},
+                           })});
     d.push_back({7, "PPR10DATA", "PprBmp_10", 10218, 10219, 21, 3.0, false,
-                 rows_from(10208, {
-                     {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                     {0, "legend_c", 0, "0.628", pos, n_c},
-                     {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                     {0, "legend_t0", 0, "20.0", any, n_t0},
-                     {0, "legend_v_x", 0, "0.28", pos, n_vx},
-                     {0, "legend_delta", 0, "5.0", pos, n_delta},
-                     {0, "legend_alpha", 0, "0.0003", nonneg, n_alpha},
-                     {0, "legend_a", 0, "4.6", pos, n_a},
-                     {0, "legend_v_y", 0, "7.0", pos, n_vy},
-                     {0, "legend_q", 0, "4500.0", nonneg, n_q},
-                 })});
+                 rows_from(10208,
+                           {
+                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
+                               {0, "legend_c", 0, "0.628", pos, n_c},
+                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
+                               {0, "legend_t0", 0, "20.0", any, n_t0},
+                               {0, "legend_v_x", 0, "0.28", pos, n_vx},
+                               {0, "legend_delta", 0, "5.0", pos, n_delta},
+                               {0, "legend_alpha", 0, "0.0003", nonneg, n_alpha},
+                               {0, "legend_a", 0, "4.6", pos, n_a},
+                               {0, "legend_v_y", 0, "7.0", pos, n_vy},
+                               {0, "legend_q", 0, "4500.0", nonneg, n_q},
+                           })});
     d.push_back({8, "PPR11DATA", "PprBmp_11", 10229, 10230, 19, 2.8, false,
-                 rows_from(10220, {
-                     {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                     {0, "legend_c", 0, "0.628", pos, n_c},
-                     {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                     {0, "legend_t0", 0, "20.0", any, n_t0},
-                     {0, "legend_v_x", 0, "0.28", pos, n_vx},
-                     {0, "legend_alpha", 0, "0.0003", nonneg, n_alpha},
-                     {0, "legend_a", 0, "4.6", pos, n_a},
-                     {0, "legend_v_y", 0, "7.0", pos, n_vy},
-                     {0, "legend_q", 0, "4500.0", nonneg, n_q},
-                 })});
+                 rows_from(10220,
+                           {
+                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
+                               {0, "legend_c", 0, "0.628", pos, n_c},
+                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
+                               {0, "legend_t0", 0, "20.0", any, n_t0},
+                               {0, "legend_v_x", 0, "0.28", pos, n_vx},
+                               {0, "legend_alpha", 0, "0.0003", nonneg, n_alpha},
+                               {0, "legend_a", 0, "4.6", pos, n_a},
+                               {0, "legend_v_y", 0, "7.0", pos, n_vy},
+                               {0, "legend_q", 0, "4500.0", nonneg, n_q},
+                           })});
     d.push_back({9, "PPR14DATA", "PprBmp_14", 10238, 10239, 18, 3.0, false,
-                 rows_from(10231, {
-                     {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                     {0, "legend_c", 0, "0.628", pos, n_c},
-                     {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                     {0, "legend_t0", 0, "20.0", any, n_t0},
-                     {0, "legend_v", 0, "0.3", pos, n_v},
-                     {0, "legend_k", 0, "2.0", pos, n_k},
-                     {0, "legend_q", 0, "10000.0", nonneg, n_q},
-                 })});
+                 rows_from(10231,
+                           {
+                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
+                               {0, "legend_c", 0, "0.628", pos, n_c},
+                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
+                               {0, "legend_t0", 0, "20.0", any, n_t0},
+                               {0, "legend_v", 0, "0.3", pos, n_v},
+                               {0, "legend_k", 0, "2.0", pos, n_k},
+                               {0, "legend_q", 0, "10000.0", nonneg, n_q},
+                           })});
     d.push_back({10, "PPR15DATA", "PprBmp_15", 10247, 10248, 18, 3.0, false,
-                 rows_from(10240, {
-                     {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                     {0, "legend_c", 0, "0.628", pos, n_c},
-                     {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                     {0, "legend_t0", 0, "20.0", any, n_t0},
-                     {0, "legend_v", 0, "10.0", pos, n_v},
-                     {0, "legend_k", 0, "3.0", pos, n_k},
-                     {0, "legend_q", 0, "4500.0", nonneg, n_q},
-                 })});
+                 rows_from(10240,
+                           {
+                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
+                               {0, "legend_c", 0, "0.628", pos, n_c},
+                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
+                               {0, "legend_t0", 0, "20.0", any, n_t0},
+                               {0, "legend_v", 0, "10.0", pos, n_v},
+                               {0, "legend_k", 0, "3.0", pos, n_k},
+                               {0, "legend_q", 0, "4500.0", nonneg, n_q},
+                           })});
     d.push_back({11, "ROM1DATA", "ROMBMP_1", 10260, 10261, 21, 2.5, true, pulsed_values(10249)});
     d.push_back({12, "ROM2DATA", "ROMBMP_2", 10273, 10274, 23, 2.5, true, pulsed_values(10262)});
     d.push_back({13, "ROM3DATA", "ROMBMP_3", 10287, 10288, 23, 2.5, true, pulsed_values(10275)});
     d.push_back({14, "CompDATA", "COMPBMP", 10301, 10302, 23, 2.5, false,
-                 rows_from(10289, {
-                     {0, "legend_lambda_phase1", 0, "0.44", pos, n_lambda_ph1},
-                     {0, "legend_lambda_phase2", 0, "0.12", pos, n_lambda_ph2},
-                     {0, "legend_c_phase1", 0, "0.22", pos, n_c_ph1},
-                     {0, "legend_c_phase2", 0, "0.148", pos, n_c_ph2},
-                     {0, "legend_gamma_phase1", 0, "2.700", pos, n_gamma_ph1},
-                     {0, "legend_gamma_phase2", 0, "7.800", pos, n_gamma_ph2},
-                     {0, "legend_kappa_phase1", 0, "0.75", nonneg, n_kappa1},
-                     {0, "legend_kappa_phase2", 0, "0.25", nonneg, n_kappa2},
-                     {0, "legend_t0", 0, "20", any, n_t0},
-                     {0, "legend_v", 0, "6", pos, n_v},
-                     {0, "legend_delta", 0, "0.1", pos, n_delta},
-                     {0, "legend_q", 0, "3000.", nonneg, n_q},
-                 })});
+                 rows_from(10289,
+                           {
+                               {0, "legend_lambda_phase1", 0, "0.44", pos, n_lambda_ph1},
+                               {0, "legend_lambda_phase2", 0, "0.12", pos, n_lambda_ph2},
+                               {0, "legend_c_phase1", 0, "0.22", pos, n_c_ph1},
+                               {0, "legend_c_phase2", 0, "0.148", pos, n_c_ph2},
+                               {0, "legend_gamma_phase1", 0, "2.700", pos, n_gamma_ph1},
+                               {0, "legend_gamma_phase2", 0, "7.800", pos, n_gamma_ph2},
+                               {0, "legend_kappa_phase1", 0, "0.75", nonneg, n_kappa1},
+                               {0, "legend_kappa_phase2", 0, "0.25", nonneg, n_kappa2},
+                               {0, "legend_t0", 0, "20", any, n_t0},
+                               {0, "legend_v", 0, "6", pos, n_v},
+                               {0, "legend_delta", 0, "0.1", pos, n_delta},
+                               {0, "legend_q", 0, "3000.", nonneg, n_q},
+                           })});
     return d;
 }
 
@@ -284,17 +301,13 @@ const Text5 not_a_number{
     "La valeur \"%s\" n'est pas un nombre : \"%s\".\nEntrez un nombre avec un point décimal.",
 };
 const Text5 not_positive{
-    "The value of \"%s\" must be greater than zero.",
-    "Значение \"%s\" должно быть больше нуля.",
-    "Значення \"%s\" має бути більшим за нуль.",
-    "Der Wert \"%s\" muss größer als null sein.",
+    "The value of \"%s\" must be greater than zero.", "Значение \"%s\" должно быть больше нуля.",
+    "Значення \"%s\" має бути більшим за нуль.",      "Der Wert \"%s\" muss größer als null sein.",
     "La valeur \"%s\" doit être supérieure à zéro.",
 };
 const Text5 negative{
-    "The value of \"%s\" must not be negative.",
-    "Значение \"%s\" не может быть отрицательным.",
-    "Значення \"%s\" не може бути від'ємним.",
-    "Der Wert \"%s\" darf nicht negativ sein.",
+    "The value of \"%s\" must not be negative.",   "Значение \"%s\" не может быть отрицательным.",
+    "Значення \"%s\" не може бути від'ємним.",     "Der Wert \"%s\" darf nicht negativ sein.",
     "La valeur \"%s\" ne doit pas être négative.",
 };
 const Text5 no_phase{
@@ -446,10 +459,8 @@ std::intptr_t data_dialog_proc(int scheme, Window* dlg, const Message& m)
             end_paint(dlg);
         }
         return 0;
-    case Msg::command:
-        break;
-    default:
-        return 0;
+    case Msg::command: break;
+    default: return 0;
     }
     if (m.wparam() == d.ok) {
         std::vector<std::string> entered;
@@ -462,9 +473,8 @@ std::intptr_t data_dialog_proc(int scheme, Window* dlg, const Message& m)
             set_item_focus(dlg, d.values[static_cast<std::size_t>(failed)].edit);
             return 1;
         }
-        std::vector<std::string>& kept = open_record != nullptr && open_record->texts != nullptr
-                                             ? *open_record->texts
-                                             : texts_of(d);
+        std::vector<std::string>& kept =
+            open_record != nullptr && open_record->texts != nullptr ? *open_record->texts : texts_of(d);
         kept = std::move(entered);
         dialog_accepted = 1;
         if (current_model.set_data != nullptr) current_model.set_data(values);
@@ -492,7 +502,7 @@ void show_data_dialog(int scheme, DialogProc proc)
     open_record = nullptr;
 }
 
-} // namespace
+}   // namespace
 
 const std::vector<DataDialog>& data_dialogs()
 {
@@ -552,10 +562,7 @@ void paint_data_dialog(Canvas& dc, Window* dialog, int scheme)
     if (const DataDialog* d = find_data_dialog(scheme)) paint_family(*d, &dc, dialog);
 }
 
-const char* data_dialog_heading()
-{
-    return pick(heading);
-}
+const char* data_dialog_heading() { return pick(heading); }
 
 bool show_scheme_data_dialog(int n)
 {
@@ -578,11 +585,11 @@ bool show_scheme_data_dialog(int n)
     }
 }
 
-#define VELMARIN_DATA_DIALOG(stem, scheme)                                                   \
-    std::intptr_t stem##data_dialog_proc(Window* dialog, const Message& message)            \
-    {                                                                                       \
-        return data_dialog_proc(scheme, dialog, message);                                   \
-    }                                                                                       \
+#define VELMARIN_DATA_DIALOG(stem, scheme)                                                                             \
+    std::intptr_t stem##data_dialog_proc(Window* dialog, const Message& message)                                       \
+    {                                                                                                                  \
+        return data_dialog_proc(scheme, dialog, message);                                                              \
+    }                                                                                                                  \
     void show_##stem##data_dialog() { show_data_dialog(scheme, stem##data_dialog_proc); }
 
 VELMARIN_DATA_DIALOG(ppr1, 1)

@@ -2,11 +2,11 @@
 #include "modelchoice.h"
 
 #include "frame_globals.h"
-#include "model.h"
-#include "scheme_views.h"
 #include "menu.h"
+#include "model.h"
 #include "msgbox.h"
 #include "numfmt.h"
+#include "scheme_views.h"
 
 #include <cstdio>
 
@@ -20,8 +20,10 @@ const Text5 not_built{
     "The heat-source model %d is not available in this version of the program.\nPlease choose another model.",
     "Модель источника нагрева %d недоступна в этой версии программы.\nВыберите другую модель.",
     "Модель джерела тепла %d недоступна в цій версії програми.\nВиберіть іншу модель.",
-    "Das Modell der Wärmequelle %d ist in dieser Programmversion nicht verfügbar.\nBitte wählen Sie ein anderes Modell.",
-    "Le modèle de source de chaleur %d n'est pas disponible dans cette version du programme.\nChoisissez un autre modèle.",
+    "Das Modell der Wärmequelle %d ist in dieser Programmversion nicht verfügbar.\nBitte wählen Sie ein anderes "
+    "Modell.",
+    "Le modèle de source de chaleur %d n'est pas disponible dans cette version du programme.\nChoisissez un autre "
+    "modèle.",
 };
 const Text5 message_caption{"  Attention!", "  Внимание!", "  Увага!", "  Achtung!", "  Attention !"};
 
@@ -44,32 +46,30 @@ struct SchemeMenuState {
 SchemeMenuState menu_state_of(int scheme)
 {
     switch (scheme) {
-    case 1: case 4: case 5: return {true, false, false, true, true, true};
+    case 1:
+    case 4:
+    case 5: return {true, false, false, true, true, true};
     case 3: return {true, true, true, true, true, true};
-    case 2: case 6: case 9: case 10: return {true, true, true, true, true, false};
+    case 2:
+    case 6:
+    case 9:
+    case 10: return {true, true, true, true, true, false};
     default: return {false, false, false, false, false, false};
     }
 }
 
-} // namespace
+}   // namespace
 
 const std::vector<ChooserCell>& chooser_cells()
 {
     static const std::vector<ChooserCell> cells{
-        {10051, 1, "PprBmp_1", {1, 0, 86, 64}},
-        {10052, 2, "PprBmp_2", {86, 0, 171, 64}},
-        {10053, 3, "PprBmp_3", {171, 0, 256, 64}},
-        {10054, 4, "PprBmp_4", {256, 0, 341, 64}},
-        {10055, 5, "PprBmp_5", {1, 64, 86, 128}},
-        {10056, 6, "PprBmp_9", {86, 64, 171, 128}},
-        {10057, 7, "PprBmp_10", {171, 64, 256, 128}},
-        {10058, 8, "PprBmp_11", {256, 64, 341, 128}},
-        {10059, 9, "PprBmp_14", {1, 128, 86, 192}},
-        {10060, 10, "PprBmp_15", {86, 128, 171, 192}},
-        {10061, 11, "RomBmp_1", {171, 128, 256, 192}},
-        {10062, 12, "RomBmp_2", {256, 128, 341, 192}},
-        {10063, 13, "RomBmp_3", {86, 192, 171, 256}},
-        {10064, 14, "CompBmp", {171, 192, 256, 256}},
+        {10051, 1, "PprBmp_1", {1, 0, 86, 64}},        {10052, 2, "PprBmp_2", {86, 0, 171, 64}},
+        {10053, 3, "PprBmp_3", {171, 0, 256, 64}},     {10054, 4, "PprBmp_4", {256, 0, 341, 64}},
+        {10055, 5, "PprBmp_5", {1, 64, 86, 128}},      {10056, 6, "PprBmp_9", {86, 64, 171, 128}},
+        {10057, 7, "PprBmp_10", {171, 64, 256, 128}},  {10058, 8, "PprBmp_11", {256, 64, 341, 128}},
+        {10059, 9, "PprBmp_14", {1, 128, 86, 192}},    {10060, 10, "PprBmp_15", {86, 128, 171, 192}},
+        {10061, 11, "RomBmp_1", {171, 128, 256, 192}}, {10062, 12, "RomBmp_2", {256, 128, 341, 192}},
+        {10063, 13, "RomBmp_3", {86, 192, 171, 256}},  {10064, 14, "CompBmp", {171, 192, 256, 256}},
     };
     return cells;
 }
@@ -129,8 +129,7 @@ std::intptr_t modul_dialog_proc(Window* dlg, const Message& m)
             return 1;
         }
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

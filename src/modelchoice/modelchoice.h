@@ -26,8 +26,8 @@ struct Window;
 // character, centred, in `text_font` (Times New Roman at the system's dialog
 // base unit height, dark red). A picture that cannot be loaded is shown as a
 // framed placeholder that names it.
-void draw_scheme_picture(Canvas& dc, Window* dialog, const char* name, const char* line1,
-                         const char* line2, const char* line3, Rect rect);
+void draw_scheme_picture(Canvas& dc, Window* dialog, const char* name, const char* line1, const char* line2,
+                         const char* line3, Rect rect);
 
 // ---------------------------------------------------------------------------
 // Model chooser
@@ -103,32 +103,32 @@ bool show_scheme_data_dialog(int n);
 
 // What a value needs to be usable by its scheme.
 enum class DataRule {
-    any,            // every finite number (an initial temperature)
+    any,   // every finite number (an initial temperature)
     non_negative,   // >= 0 (a heat-transfer coefficient, a resistance, a power, a share)
-    positive,       // > 0 (a speed, a conductivity, a heat capacity, a density, a
-                    // thickness, a width, a time: the scheme divides by it)
+    positive,   // > 0 (a speed, a conductivity, a heat capacity, a density, a
+    // thickness, a width, a time: the scheme divides by it)
 };
 
 // One value of a data dialog.
 struct DataValue {
-    int edit;                  // its edit control
-    const char* painter;       // the legend painter ("legend_lambda")
-    int row;                   // legend row, 1 first
+    int edit;   // its edit control
+    const char* painter;   // the legend painter ("legend_lambda")
+    int row;   // legend row, 1 first
     const char* default_text;
     DataRule rule;
-    Text5 name;                // how a message names it
+    Text5 name;   // how a message names it
 };
 
 // One data dialog of the family.
 struct DataDialog {
     int scheme;
-    const char* stem;          // template stem ("PPR1DATA", "CompDATA")
+    const char* stem;   // template stem ("PPR1DATA", "CompDATA")
     const char* picture;
     int ok;
     int cancel;
     int divisor_h;
     double divisor_x;
-    bool pulsed;               // the ROM family: own heading size, black legends
+    bool pulsed;   // the ROM family: own heading size, black legends
     std::vector<DataValue> values;
 };
 const std::vector<DataDialog>& data_dialogs();
@@ -142,8 +142,8 @@ void reset_data_dialogs();
 // Reads the texts as the dialog's values: each whole, one finite number in the
 // C locale, usable by the scheme. Returns "" and fills `values`, or the
 // message that names the first refused field (its index in *failed).
-std::string read_data_values(const DataDialog& dialog, const std::vector<std::string>& texts,
-                             double* values, int* failed = nullptr);
+std::string read_data_values(const DataDialog& dialog, const std::vector<std::string>& texts, double* values,
+                             int* failed = nullptr);
 
 // What a repaint of the open data dialog of the scheme draws: picture with the
 // installed scheme's captions, heading, one legend per value.

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 // What stands where a picture is missing: a grey frame crossed from corner to
@@ -44,10 +43,10 @@ int character_count(const char* text)
     return n;
 }
 
-} // namespace
+}   // namespace
 
-void draw_scheme_picture(Canvas& dc, Window* dialog, const char* name, const char* line1,
-                         const char* line2, const char* line3, Rect rect)
+void draw_scheme_picture(Canvas& dc, Window* dialog, const char* name, const char* line1, const char* line2,
+                         const char* line3, Rect rect)
 {
     const Rect r = map_dialog_rect(dialog, rect);
     const Rect dest{r.left + 5, r.top + 5, r.right - 5, r.bottom - 5};

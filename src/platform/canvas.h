@@ -46,20 +46,20 @@ struct Rgb {
 // Records are plain values; routines overwrite the fields they need and
 // select the record into a canvas, which turns it into a real font.
 struct FontRecord {
-    int height = 0;           // > 0: cell height in pixels; < 0: character height; 0: default
+    int height = 0;   // > 0: cell height in pixels; < 0: character height; 0: default
     int width = 0;
-    int escapement = 0;       // tenths of a degree, counter-clockwise; 900 reads upward
+    int escapement = 0;   // tenths of a degree, counter-clockwise; 900 reads upward
     int orientation = 0;
-    int weight = 400;         // 400 normal, 700 bold
+    int weight = 400;   // 400 normal, 700 bold
     int italic = 0;
     int underline = 0;
     int strike_out = 0;
-    int charset = 0;          // 0 ANSI, 2 symbol, 204 Cyrillic
-    int out_precision = 0;    // 7: TrueType only
+    int charset = 0;   // 0 ANSI, 2 symbol, 204 Cyrillic
+    int out_precision = 0;   // 7: TrueType only
     int clip_precision = 0;
     int quality = 0;
     int pitch_and_family = 0;
-    std::string face;         // "Times New Roman", "Arial", "Symbol", "Zapfdingbats BT", ...
+    std::string face;   // "Times New Roman", "Arial", "Symbol", "Zapfdingbats BT", ...
 };
 
 enum class PenStyle { solid, dash, dot, dash_dot, dash_dot_dot, null };
@@ -83,10 +83,10 @@ enum class BackgroundMode { opaque, transparent };
 
 // Device facts that layouts ask for (screen test, printer page).
 struct DeviceCaps {
-    int horz_res = 0;         // width in pixels
-    int vert_res = 0;         // height in pixels
-    int horz_size_mm = 0;     // width in millimetres
-    int vert_size_mm = 0;     // height in millimetres
+    int horz_res = 0;   // width in pixels
+    int vert_res = 0;   // height in pixels
+    int horz_size_mm = 0;   // width in millimetres
+    int vert_size_mm = 0;   // height in millimetres
     int logpixels_x = 96;
     int logpixels_y = 96;
     int bits_per_pixel = 32;
@@ -128,12 +128,12 @@ public:
     virtual void line_to(int x, int y) = 0;   // end point left out; the position moves there
     virtual Point current_position() const = 0;
     virtual void polyline(const std::vector<Point>& points) = 0;
-    virtual void rectangle(int left, int top, int right, int bottom) = 0;   // outlined with the pen, filled with the brush
+    virtual void rectangle(int left, int top, int right,
+                           int bottom) = 0;   // outlined with the pen, filled with the brush
     virtual void ellipse(int left, int top, int right, int bottom) = 0;
     // Counter-clockwise arc of the ellipse in the box, from the ray through
     // (x_start, y_start) to the ray through (x_end, y_end).
-    virtual void arc(int left, int top, int right, int bottom,
-                     int x_start, int y_start, int x_end, int y_end) = 0;
+    virtual void arc(int left, int top, int right, int bottom, int x_start, int y_start, int x_end, int y_end) = 0;
     virtual void fill_rect(const Rect& rect, Rgb color) = 0;
     virtual void set_pixel(int x, int y, Rgb color) = 0;
     virtual void draw_picture(const Picture& picture, const Rect& dest) = 0;

@@ -16,8 +16,8 @@ struct Window;
 
 struct ColourRequest {
     Window* owner = nullptr;
-    Rgb colour{};                     // in: initial; out: chosen
-    std::vector<Rgb> custom_colours;  // at most 16 are used
+    Rgb colour{};   // in: initial; out: chosen
+    std::vector<Rgb> custom_colours;   // at most 16 are used
 };
 
 bool colour_dialog(ColourRequest& request);

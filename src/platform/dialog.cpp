@@ -47,10 +47,7 @@ ControlState* DialogState::control(int id)
     return nullptr;
 }
 
-const ControlState* DialogState::control(int id) const
-{
-    return const_cast<DialogState*>(this)->control(id);
-}
+const ControlState* DialogState::control(int id) const { return const_cast<DialogState*>(this)->control(id); }
 
 namespace {
 
@@ -79,7 +76,10 @@ std::string strip_mnemonic(const std::string& text)
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '&') {
-            if (i + 1 < text.size() && text[i + 1] == '&') { out += '&'; ++i; }
+            if (i + 1 < text.size() && text[i + 1] == '&') {
+                out += '&';
+                ++i;
+            }
             continue;
         }
         out += text[i];
@@ -145,10 +145,7 @@ private:
 
 class DialogWidget : public QDialog {
 public:
-    DialogWidget(Window* d, QWidget* parent) : QDialog(parent), dialog_(d)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+    DialogWidget(Window* d, QWidget* parent) : QDialog(parent), dialog_(d) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 protected:
     void paintEvent(QPaintEvent* e) override
@@ -181,8 +178,7 @@ private:
 // dialog paints shows through.
 class FrameWidget : public QWidget {
 public:
-    FrameWidget(QWidget* parent, const ControlTemplate& t, Window* d)
-        : QWidget(parent), tmpl_(t), dialog_(d)
+    FrameWidget(QWidget* parent, const ControlTemplate& t, Window* d) : QWidget(parent), tmpl_(t), dialog_(d)
     {
         notify_ = (t.style & rcstyle::ss_notify) || (t.style & rcstyle::ss_typemask) == rcstyle::ss_blackframe;
         if (!notify_) setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -199,15 +195,24 @@ protected:
         case rcstyle::ss_blackrect: p.fillRect(rect(), black); break;
         case rcstyle::ss_grayrect: p.fillRect(rect(), gray); break;
         case rcstyle::ss_whiterect: p.fillRect(rect(), white); break;
-        case rcstyle::ss_grayframe: p.setPen(gray); p.drawRect(r); break;
-        case rcstyle::ss_whiteframe: p.setPen(white); p.drawRect(r); break;
+        case rcstyle::ss_grayframe:
+            p.setPen(gray);
+            p.drawRect(r);
+            break;
+        case rcstyle::ss_whiteframe:
+            p.setPen(white);
+            p.drawRect(r);
+            break;
         case rcstyle::ss_etchedframe:
             p.setPen(gray);
             p.drawRect(r.adjusted(0, 0, -1, -1));
             p.setPen(white);
             p.drawRect(r.adjusted(1, 1, 0, 0));
             break;
-        default: p.setPen(black); p.drawRect(r); break;
+        default:
+            p.setPen(black);
+            p.drawRect(r);
+            break;
         }
         if (tmpl_.style & rcstyle::ss_sunken) {
             p.setPen(gray);
@@ -259,8 +264,10 @@ public:
             if (y >= height()) break;
             const int w = measure_text(font_, line).cx;
             int x = 0;
-            if (tmpl_.align() == TextAlign::center) x = (width() - w) / 2;
-            else if (tmpl_.align() == TextAlign::right) x = width() - w;
+            if (tmpl_.align() == TextAlign::center)
+                x = (width() - w) / 2;
+            else if (tmpl_.align() == TextAlign::right)
+                x = width() - w;
             out.emplace_back(Rect{x, y, x + w, y + cell}, line);
             y += cell;
         }
@@ -325,10 +332,7 @@ private:
     Picture picture_;
 };
 
-Window* dialog_window(const Window* d)
-{
-    return is_window(d) && d->dialog ? const_cast<Window*>(d) : nullptr;
-}
+Window* dialog_window(const Window* d) { return is_window(d) && d->dialog ? const_cast<Window*>(d) : nullptr; }
 
 ControlState* control_of(const Window* d, int id)
 {
@@ -373,9 +377,7 @@ void build_control(Window* d, size_t index, const QFont& font)
     Rect r = map_dialog_rect(d, Rect{t.x, t.y, t.x + t.cx, t.y + t.cy});
     int idx = static_cast<int>(index);
     switch (t.kind) {
-    case ControlKind::static_text:
-        w = new StaticTextWidget(parent, t, d->dialog->font);
-        break;
+    case ControlKind::static_text: w = new StaticTextWidget(parent, t, d->dialog->font); break;
     case ControlKind::static_frame: w = new FrameWidget(parent, t, d); break;
     case ControlKind::static_bitmap: {
         auto* b = new BitmapWidget(parent, t);
@@ -390,9 +392,9 @@ void build_control(Window* d, size_t index, const QFont& font)
     }
     case ControlKind::edit: {
         auto* e = new QLineEdit(parent);
-        e->setAlignment(t.align() == TextAlign::center ? Qt::AlignHCenter
-                        : t.align() == TextAlign::right ? Qt::AlignRight
-                                                        : Qt::AlignLeft);
+        e->setAlignment(t.align() == TextAlign::center      ? Qt::AlignHCenter
+                            : t.align() == TextAlign::right ? Qt::AlignRight
+                                                            : Qt::AlignLeft);
         e->setFrame((t.style & rcstyle::ws_border) || (t.ex_style & 0x200u));
         e->setReadOnly(t.style & rcstyle::es_readonly);
         if (t.style & rcstyle::es_password) e->setEchoMode(QLineEdit::Password);
@@ -414,8 +416,9 @@ void build_control(Window* d, size_t index, const QFont& font)
     }
     case ControlKind::check_box:
     case ControlKind::radio_button: {
-        QAbstractButton* b = t.kind == ControlKind::check_box ? static_cast<QAbstractButton*>(new QCheckBox(qs(t.text), parent))
-                                                              : static_cast<QAbstractButton*>(new QRadioButton(qs(t.text), parent));
+        QAbstractButton* b = t.kind == ControlKind::check_box
+            ? static_cast<QAbstractButton*>(new QCheckBox(qs(t.text), parent))
+            : static_cast<QAbstractButton*>(new QRadioButton(qs(t.text), parent));
         b->setAutoExclusive(false);
         QObject::connect(b, &QAbstractButton::clicked, b, [d, idx] { on_button_clicked(d, idx); });
         w = b;
@@ -494,7 +497,8 @@ QPoint dialog_position(const Window* d, const DialogTemplate& t, const Window* o
     QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     QPoint p;
     if (t.style & rcstyle::ds_center) {
-        p = QPoint(avail.left() + (avail.width() - outer.width()) / 2, avail.top() + (avail.height() - outer.height()) / 2);
+        p = QPoint(avail.left() + (avail.width() - outer.width()) / 2,
+                   avail.top() + (avail.height() - outer.height()) / 2);
     } else {
         Rect off = map_dialog_rect(d, Rect{t.x, t.y, t.x, t.y});
         Point origin{avail.left(), avail.top()};
@@ -537,8 +541,10 @@ Window* build_dialog(std::string_view name, Window* owner, DialogProc proc, bool
     d->top = w;
     d->surface = w;
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-    if (d->has_caption) flags |= Qt::WindowTitleHint;
-    else flags |= Qt::FramelessWindowHint;
+    if (d->has_caption)
+        flags |= Qt::WindowTitleHint;
+    else
+        flags |= Qt::FramelessWindowHint;
     if (t->style & rcstyle::ws_sysmenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     w->setWindowFlags(flags);
     w->setWindowTitle(qs(t->caption));
@@ -645,7 +651,7 @@ void run_hook(Window* d, DialogHook hook)
     }
 }
 
-}  // namespace
+}   // namespace
 
 FontRecord dialog_font(std::string_view face, int point_size)
 {
@@ -656,8 +662,7 @@ FontRecord dialog_font(std::string_view face, int point_size)
     return f;
 }
 
-std::vector<std::string> static_text_lines(const FontRecord& font, std::string_view text, int width,
-                                           bool word_wrap)
+std::vector<std::string> static_text_lines(const FontRecord& font, std::string_view text, int width, bool word_wrap)
 {
     std::vector<std::string> lines;
     const auto fits = [&](std::string_view s) { return measure_text(font, s).cx <= width; };
@@ -838,12 +843,16 @@ void set_item_text(Window* d, int id, std::string_view text)
     if (c == nullptr) return;
     QWidget* w = c->widget.data();
     QString t = qs(text);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(t);
     else if (auto* cb = qobject_cast<QComboBox*>(w)) {
         if (cb->isEditable()) cb->setEditText(t);
-    } else if (auto* l = dynamic_cast<StaticTextWidget*>(w)) l->set_text(text);
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
-    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
+    } else if (auto* l = dynamic_cast<StaticTextWidget*>(w))
+        l->set_text(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(t);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(t);
 }
 
 std::string get_item_text(const Window* d, int id)
@@ -903,7 +912,8 @@ void set_edit_limit(Window* d, int id, int max_chars)
     ControlState* c = control_of(d, id);
     if (c == nullptr) return;
     int limit = max_chars <= 0 ? 32767 : max_chars;
-    if (auto* e = qobject_cast<QLineEdit*>(c->widget.data())) e->setMaxLength(limit);
+    if (auto* e = qobject_cast<QLineEdit*>(c->widget.data()))
+        e->setMaxLength(limit);
     else if (auto* cb = qobject_cast<QComboBox*>(c->widget.data()); cb && cb->lineEdit())
         cb->lineEdit()->setMaxLength(limit);
 }
@@ -944,15 +954,18 @@ std::vector<ShownControl> dialog_shown_controls(const Window* d)
         shown.visible = w->isVisible();
         if (auto* st = dynamic_cast<StaticTextWidget*>(w)) {
             for (const auto& [line_cell, text] : st->placed_lines())
-                shown.lines.push_back(ShownLine{text, Rect{g.left() + line_cell.left, g.top() + line_cell.top,
-                                                           g.left() + line_cell.right, g.top() + line_cell.bottom}});
+                shown.lines.push_back(ShownLine{text,
+                                                Rect{g.left() + line_cell.left, g.top() + line_cell.top,
+                                                     g.left() + line_cell.right, g.top() + line_cell.bottom}});
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             QStyleOptionButton opt;
             opt.initFrom(b);
             opt.text = b->text();
             QStyle::SubElement element = QStyle::SE_PushButtonContents;
-            if (qobject_cast<QCheckBox*>(b)) element = QStyle::SE_CheckBoxContents;
-            else if (qobject_cast<QRadioButton*>(b)) element = QStyle::SE_RadioButtonContents;
+            if (qobject_cast<QCheckBox*>(b))
+                element = QStyle::SE_CheckBoxContents;
+            else if (qobject_cast<QRadioButton*>(b))
+                element = QStyle::SE_RadioButtonContents;
             const QRect area = b->style()->subElementRect(element, &opt, b).translated(g.topLeft());
             const std::string text = strip_mnemonic(b->text().toStdString());
             if (!text.empty()) shown.lines.push_back(one_line(text, area, element == QStyle::SE_PushButtonContents));
@@ -963,8 +976,9 @@ std::vector<ShownControl> dialog_shown_controls(const Window* d)
             opt.lineWidth = 1;
             opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
             opt.textAlignment = gb->alignment();
-            const QRect area =
-                gb->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, gb).translated(g.topLeft());
+            const QRect area = gb->style()
+                                   ->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, gb)
+                                   .translated(g.topLeft());
             const std::string text = strip_mnemonic(gb->title().toStdString());
             if (!text.empty()) shown.lines.push_back(one_line(text, area, false));
         }
@@ -989,7 +1003,7 @@ QComboBox* combo(const Window* d, int id)
     ControlState* c = control_of(d, id);
     return c ? qobject_cast<QComboBox*>(c->widget.data()) : nullptr;
 }
-}  // namespace
+}   // namespace
 
 void combo_reset(Window* d, int id)
 {
@@ -1090,7 +1104,7 @@ void show_progress(ControlState* c)
         p->repaint();
     }
 }
-}  // namespace
+}   // namespace
 
 void progress_set_range(Window* d, int id, int lo, int hi)
 {
@@ -1166,7 +1180,8 @@ void dialog_click(Window* d, int id)
         return;
     }
     bool notify = c->tmpl->style & rcstyle::ss_notify;
-    if (c->kind == ControlKind::static_frame) notify = notify || (c->tmpl->style & rcstyle::ss_typemask) == rcstyle::ss_blackframe;
+    if (c->kind == ControlKind::static_frame)
+        notify = notify || (c->tmpl->style & rcstyle::ss_typemask) == rcstyle::ss_blackframe;
     if ((c->kind == ControlKind::static_frame || c->kind == ControlKind::static_text) && notify) send_command(d, id);
 }
 

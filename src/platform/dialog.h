@@ -49,11 +49,9 @@ using DialogProc = WindowProc;
 
 // Modal: returns the result given to end_dialog, or -1 when the template is
 // missing (a message box says which) or the dialog could not run.
-std::intptr_t dialog_box(std::string_view template_name, Window* owner, DialogProc proc,
-                         std::intptr_t param = 0);
+std::intptr_t dialog_box(std::string_view template_name, Window* owner, DialogProc proc, std::intptr_t param = 0);
 // Modeless: shown at once; nullptr when the template is missing.
-Window* create_dialog(std::string_view template_name, Window* owner, DialogProc proc,
-                      std::intptr_t param = 0);
+Window* create_dialog(std::string_view template_name, Window* owner, DialogProc proc, std::intptr_t param = 0);
 // Ends a modal dialog with the result (dialog_box returns it), or closes a
 // modeless one.
 void end_dialog(Window* dialog, std::intptr_t result);
@@ -74,8 +72,7 @@ FontRecord dialog_font(std::string_view face, int point_size);
 // break are dropped; a word wider than the box is broken where it no longer
 // fits, never leaving a line empty); without, at line breaks only. The text
 // is taken as shown (mnemonic marks already removed).
-std::vector<std::string> static_text_lines(const FontRecord& font, std::string_view text, int width,
-                                           bool word_wrap);
+std::vector<std::string> static_text_lines(const FontRecord& font, std::string_view text, int width, bool word_wrap);
 
 // Base units of a template font ("Arial", 8) and of a dialog.
 DialogBaseUnits dialog_font_base_units(std::string_view face, int point_size);
@@ -105,12 +102,12 @@ Rect get_item_rect(const Window* dialog, int id);
 // their one line where their style puts it; other controls no line.
 struct ShownLine {
     std::string text;
-    Rect cell;              // the line's cell: its advance width and font height
+    Rect cell;   // the line's cell: its advance width and font height
 };
 struct ShownControl {
     int id = 0;
     ControlKind kind = ControlKind::static_text;
-    Rect rect;              // where the control stands
+    Rect rect;   // where the control stands
     bool visible = true;
     std::vector<ShownLine> lines;
 };
@@ -132,6 +129,6 @@ std::string combo_get_item_text(const Window* dialog, int id, int index);
 // position stays within the range: stepping past the end leaves it full.
 void progress_set_range(Window* dialog, int id, int lo, int hi);
 void progress_set_step(Window* dialog, int id, int step);
-int progress_step_it(Window* dialog, int id);        // returns the previous position
+int progress_step_it(Window* dialog, int id);   // returns the previous position
 int progress_set_pos(Window* dialog, int id, int pos);
 int progress_get_pos(const Window* dialog, int id);

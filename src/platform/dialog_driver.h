@@ -35,20 +35,20 @@ void clear_dialog_hooks();
 
 // Acting as the user.
 void dialog_type_text(Window* dialog, int id, std::string_view text);   // edit or combo box
-void dialog_click(Window* dialog, int id);            // as a mouse click on the control
+void dialog_click(Window* dialog, int id);   // as a mouse click on the control
 void dialog_choose_combo_item(Window* dialog, int id, int index);
 void dialog_press_enter(Window* dialog);
 void dialog_press_escape(Window* dialog);
-void dialog_close(Window* dialog);                    // title bar / window manager
+void dialog_close(Window* dialog);   // title bar / window manager
 void dialog_click_at(Window* dialog, int x, int y);   // left click at a client point
 bool dialog_is_open(const Window* dialog);
 
 // Answers for the choosers (file, colour, print), taken in order.
 struct ChooserAnswer {
     bool accept = true;
-    std::string path;        // file choosers
-    int filter_index = 1;    // file choosers, counted from 1
-    Rgb colour{};            // colour chooser
+    std::string path;   // file choosers
+    int filter_index = 1;   // file choosers, counted from 1
+    Rgb colour{};   // colour chooser
 };
 void push_chooser_answer(const ChooserAnswer& answer);
 std::size_t pending_chooser_answers();

@@ -37,10 +37,9 @@ struct Descriptor {
     }
 };
 
-} // namespace
+}   // namespace
 
-ReadOutcome read_file_whole(const std::string& path, std::size_t max_size, std::string_view what,
-                            std::string& bytes)
+ReadOutcome read_file_whole(const std::string& path, std::size_t max_size, std::string_view what, std::string& bytes)
 {
     bytes.clear();
     const std::string file = "File " + path;
@@ -58,13 +57,12 @@ ReadOutcome read_file_whole(const std::string& path, std::size_t max_size, std::
         if (err == ENXIO) return refused(ReadStatus::not_regular, file + " is a socket or a device; it is not read");
         return refused(ReadStatus::unreadable, file + " cannot be opened: " + std::strerror(err));
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(d.fd, &st) != 0)
         return refused(ReadStatus::unreadable, file + " cannot be read: " + std::strerror(errno));
     if (!S_ISREG(st.st_mode))
         return refused(ReadStatus::not_regular, file + " is " + kind_of(st.st_mode) + ", not a file; it is not read");
-    const std::string too_large =
-        file + " is larger than " + size_text(max_size) + "; it is not " + std::string(what);
+    const std::string too_large = file + " is larger than " + size_text(max_size) + "; it is not " + std::string(what);
     if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > max_size)
         return refused(ReadStatus::too_large, too_large);
 

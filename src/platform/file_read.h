@@ -21,11 +21,11 @@
 
 enum class ReadStatus {
     ok,
-    missing,       // no such file (or a name the system cannot take)
+    missing,   // no such file (or a name the system cannot take)
     not_regular,   // a pipe, device, socket or folder
-    link_loop,     // symbolic links that lead round in a loop
-    too_large,     // larger than the cap
-    unreadable,    // no permission, or a read error
+    link_loop,   // symbolic links that lead round in a loop
+    too_large,   // larger than the cap
+    unreadable,   // no permission, or a read error
 };
 
 struct ReadOutcome {
@@ -36,5 +36,4 @@ struct ReadOutcome {
 
 // `what` names the kind of file for the size message ("an atlas file",
 // "a picture"): "File <path> is larger than 16 MB; it is not an atlas file".
-ReadOutcome read_file_whole(const std::string& path, std::size_t max_size, std::string_view what,
-                            std::string& bytes);
+ReadOutcome read_file_whole(const std::string& path, std::size_t max_size, std::string_view what, std::string& bytes);

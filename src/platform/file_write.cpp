@@ -25,11 +25,11 @@ std::string shown_name(const std::string& path, const fs::path& target)
 
 WriteOutcome cannot_write(const std::string& name, int err)
 {
-    return {false, cformat(pick(Text5{"The file %s cannot be written: %s.", "Файл %s не удаётся записать: %s.",
-                                      "Файл %s не вдається записати: %s.",
-                                      "Die Datei %s kann nicht geschrieben werden: %s.",
-                                      "Le fichier %s ne peut pas être écrit : %s."}),
-                           name.c_str(), std::strerror(err))};
+    return {false,
+            cformat(pick(Text5{"The file %s cannot be written: %s.", "Файл %s не удаётся записать: %s.",
+                               "Файл %s не вдається записати: %s.", "Die Datei %s kann nicht geschrieben werden: %s.",
+                               "Le fichier %s ne peut pas être écrit : %s."}),
+                    name.c_str(), std::strerror(err))};
 }
 
 WriteOutcome not_regular(const std::string& name)
@@ -94,7 +94,7 @@ void sync_folder(const fs::path& folder)
     ::close(fd);
 }
 
-} // namespace
+}   // namespace
 
 WriteOutcome write_file_whole(const std::string& path, std::string_view text)
 {
@@ -111,7 +111,7 @@ WriteOutcome write_file_whole(const std::string& path, std::string_view text)
     // Follow links to the file they name, which is the one to replace.
     fs::path target = path;
     bool exists = true;
-    struct stat st{};
+    struct stat st {};
     for (int hops = 0;; ++hops) {
         if (::lstat(target.c_str(), &st) != 0) {
             if (errno != ENOENT) return cannot_write(shown_name(path, target), errno);

@@ -62,7 +62,7 @@ bool run(FileDialogRequest& r, bool save)
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<FileFilter> parse_filter_list(std::string_view list)
 {

@@ -30,12 +30,12 @@ struct FileFilter {
 struct FileDialogRequest {
     Window* owner = nullptr;
     std::vector<FileFilter> filters;
-    int filter_index = 0;           // in: the filter to start with; out: the one used (from 1)
-    std::string file_name;          // in: proposed; out: the chosen full path
+    int filter_index = 0;   // in: the filter to start with; out: the one used (from 1)
+    std::string file_name;   // in: proposed; out: the chosen full path
     std::string initial_dir;
     std::string title;
-    std::string default_extension;  // added to a typed name without one ("" or "*": none)
-    bool must_exist = true;         // open: the file must exist
+    std::string default_extension;   // added to a typed name without one ("" or "*": none)
+    bool must_exist = true;   // open: the file must exist
 };
 
 // The classic list "description\0pattern\0...\0" (a final empty entry ends it).

@@ -100,44 +100,242 @@ FaceChoice choose_face(const FontRecord& font)
 // The classic Symbol layout from 0x20 to 0xFF; 0 keeps the code as it is.
 constexpr char32_t symbol_table[224] = {
     // 0x20
-    0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B,
-    0x0028, 0x0029, 0x2217, 0x002B, 0x002C, 0x2212, 0x002E, 0x002F,
+    0x0020,
+    0x0021,
+    0x2200,
+    0x0023,
+    0x2203,
+    0x0025,
+    0x0026,
+    0x220B,
+    0x0028,
+    0x0029,
+    0x2217,
+    0x002B,
+    0x002C,
+    0x2212,
+    0x002E,
+    0x002F,
     // 0x30
-    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,
-    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    0x0030,
+    0x0031,
+    0x0032,
+    0x0033,
+    0x0034,
+    0x0035,
+    0x0036,
+    0x0037,
+    0x0038,
+    0x0039,
+    0x003A,
+    0x003B,
+    0x003C,
+    0x003D,
+    0x003E,
+    0x003F,
     // 0x40
-    0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393,
-    0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F,
+    0x2245,
+    0x0391,
+    0x0392,
+    0x03A7,
+    0x0394,
+    0x0395,
+    0x03A6,
+    0x0393,
+    0x0397,
+    0x0399,
+    0x03D1,
+    0x039A,
+    0x039B,
+    0x039C,
+    0x039D,
+    0x039F,
     // 0x50
-    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9,
-    0x039E, 0x03A8, 0x0396, 0x005B, 0x2234, 0x005D, 0x22A5, 0x005F,
+    0x03A0,
+    0x0398,
+    0x03A1,
+    0x03A3,
+    0x03A4,
+    0x03A5,
+    0x03C2,
+    0x03A9,
+    0x039E,
+    0x03A8,
+    0x0396,
+    0x005B,
+    0x2234,
+    0x005D,
+    0x22A5,
+    0x005F,
     // 0x60
-    0x203E, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3,
-    0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF,
+    0x203E,
+    0x03B1,
+    0x03B2,
+    0x03C7,
+    0x03B4,
+    0x03B5,
+    0x03C6,
+    0x03B3,
+    0x03B7,
+    0x03B9,
+    0x03D5,
+    0x03BA,
+    0x03BB,
+    0x03BC,
+    0x03BD,
+    0x03BF,
     // 0x70
-    0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9,
-    0x03BE, 0x03C8, 0x03B6, 0x007B, 0x007C, 0x007D, 0x223C, 0,
+    0x03C0,
+    0x03B8,
+    0x03C1,
+    0x03C3,
+    0x03C4,
+    0x03C5,
+    0x03D6,
+    0x03C9,
+    0x03BE,
+    0x03C8,
+    0x03B6,
+    0x007B,
+    0x007C,
+    0x007D,
+    0x223C,
+    0,
     // 0x80 .. 0x9F: not in the layout
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
     // 0xA0
-    0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663,
-    0x2666, 0x2665, 0x2660, 0x2194, 0x2190, 0x2191, 0x2192, 0x2193,
+    0x20AC,
+    0x03D2,
+    0x2032,
+    0x2264,
+    0x2044,
+    0x221E,
+    0x0192,
+    0x2663,
+    0x2666,
+    0x2665,
+    0x2660,
+    0x2194,
+    0x2190,
+    0x2191,
+    0x2192,
+    0x2193,
     // 0xB0
-    0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022,
-    0x00F7, 0x2260, 0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF, 0x21B5,
+    0x00B0,
+    0x00B1,
+    0x2033,
+    0x2265,
+    0x00D7,
+    0x221D,
+    0x2202,
+    0x2022,
+    0x00F7,
+    0x2260,
+    0x2261,
+    0x2248,
+    0x2026,
+    0x23D0,
+    0x23AF,
+    0x21B5,
     // 0xC0
-    0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229,
-    0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209,
+    0x2135,
+    0x2111,
+    0x211C,
+    0x2118,
+    0x2297,
+    0x2295,
+    0x2205,
+    0x2229,
+    0x222A,
+    0x2283,
+    0x2287,
+    0x2284,
+    0x2282,
+    0x2286,
+    0x2208,
+    0x2209,
     // 0xD0
-    0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5,
-    0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1, 0x21D2, 0x21D3,
+    0x2220,
+    0x2207,
+    0x00AE,
+    0x00A9,
+    0x2122,
+    0x220F,
+    0x221A,
+    0x22C5,
+    0x00AC,
+    0x2227,
+    0x2228,
+    0x21D4,
+    0x21D0,
+    0x21D1,
+    0x21D2,
+    0x21D3,
     // 0xE0
-    0x25CA, 0x27E8, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C,
-    0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA,
+    0x25CA,
+    0x27E8,
+    0x00AE,
+    0x00A9,
+    0x2122,
+    0x2211,
+    0x239B,
+    0x239C,
+    0x239D,
+    0x23A1,
+    0x23A2,
+    0x23A3,
+    0x23A7,
+    0x23A8,
+    0x23A9,
+    0x23AA,
     // 0xF0
-    0, 0x27E9, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F,
-    0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0,
+    0,
+    0x27E9,
+    0x222B,
+    0x2320,
+    0x23AE,
+    0x2321,
+    0x239E,
+    0x239F,
+    0x23A0,
+    0x23A4,
+    0x23A5,
+    0x23A6,
+    0x23AB,
+    0x23AC,
+    0x23AD,
+    0,
 };
 
 char32_t map_char(CharMap map, char32_t c)
@@ -151,10 +349,10 @@ char32_t map_char(CharMap map, char32_t c)
         if (c >= 0xB6 && c <= 0xBF) return 0x2776 + (c - 0xB6);   // negative circled 1..10
         if (c >= 0xC0 && c <= 0xC9) return 0x2780 + (c - 0xC0);   // sans circled 1..10
         if (c >= 0xCA && c <= 0xD3) return 0x278A + (c - 0xCA);   // negative sans circled
-        if (c == 0x6C) return 0x25CF;                              // black circle
-        if (c == 0x6E) return 0x25A0;                              // black square
-        if (c == 0x75) return 0x25C6;                              // black diamond
-        if (c == 0x48) return 0x2605;                              // black star
+        if (c == 0x6C) return 0x25CF;   // black circle
+        if (c == 0x6E) return 0x25A0;   // black square
+        if (c == 0x75) return 0x25C6;   // black diamond
+        if (c == 0x48) return 0x2605;   // black star
         return c;
     }
     return c;
@@ -171,35 +369,50 @@ std::u32string decode(std::string_view s)
         const auto b0 = static_cast<unsigned char>(s[i]);
         int len = 0;
         char32_t cp = 0;
-        if (b0 < 0x80) { len = 1; cp = b0; }
-        else if (b0 >= 0xC2 && b0 <= 0xDF) { len = 2; cp = b0 & 0x1F; }
-        else if (b0 >= 0xE0 && b0 <= 0xEF) { len = 3; cp = b0 & 0x0F; }
-        else if (b0 >= 0xF0 && b0 <= 0xF4) { len = 4; cp = b0 & 0x07; }
+        if (b0 < 0x80) {
+            len = 1;
+            cp = b0;
+        } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+            len = 2;
+            cp = b0 & 0x1F;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            len = 3;
+            cp = b0 & 0x0F;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            len = 4;
+            cp = b0 & 0x07;
+        }
         bool ok = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
         for (int k = 1; ok && k < len; ++k) {
             const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((b & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (b & 0x3F);
+            if ((b & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (b & 0x3F);
         }
         if (ok && len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
         if (ok && len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ok = false;
-        if (!ok) { out.push_back(b0); ++i; continue; }
+        if (!ok) {
+            out.push_back(b0);
+            ++i;
+            continue;
+        }
         out.push_back(cp);
         i += static_cast<std::size_t>(len);
     }
     return out;
 }
 
-
 std::uint16_t be16(const QByteArray& t, int off)
 {
     if (off < 0 || off + 2 > t.size()) return 0;
-    return static_cast<std::uint16_t>((static_cast<unsigned char>(t[off]) << 8) | static_cast<unsigned char>(t[off + 1]));
+    return static_cast<std::uint16_t>((static_cast<unsigned char>(t[off]) << 8) |
+                                      static_cast<unsigned char>(t[off + 1]));
 }
 
 // One face at one weight and slant, with the metrics read from its tables.
 struct Face {
-    QRawFont raw;                       // at the size of one em per font unit
+    QRawFont raw;   // at the size of one em per font unit
     int units_per_em = 2048;
     int win_ascent = 0;
     int win_descent = 0;
@@ -319,14 +532,11 @@ FontCellMetrics metrics_of(const Face& face, int height)
     return m;
 }
 
-} // namespace
+}   // namespace
 
 void release_font_caches() { face_cache().clear(); }
 
-std::string mapped_font_family(const FontRecord& font)
-{
-    return choose_face(font).family.toStdString();
-}
+std::string mapped_font_family(const FontRecord& font) { return choose_face(font).family.toStdString(); }
 
 std::string font_text_to_unicode(const FontRecord& font, std::string_view text)
 {
@@ -363,8 +573,7 @@ TextLayout layout_text(const FontRecord& font, std::string_view text)
     int x = 0;
     // A text of a character-map face is bytes of that map; any other text is
     // read in the code page of the font's character set unless it is UTF-8.
-    const std::u32string letters =
-        choice.map == CharMap::none ? decode(file_text(text, font.charset)) : decode(text);
+    const std::u32string letters = choice.map == CharMap::none ? decode(file_text(text, font.charset)) : decode(text);
     for (char32_t c : letters) {
         c = map_char(choice.map, c);
         Face* f = &primary;
@@ -372,7 +581,10 @@ TextLayout layout_text(const FontRecord& font, std::string_view text)
         if (g == 0) {
             if (fallback == nullptr) fallback = &face_for(QStringLiteral("DejaVu Sans"), weight, italic);
             const quint32 fg = fallback->glyph_for(c);
-            if (fg != 0) { f = fallback; g = fg; }
+            if (fg != 0) {
+                f = fallback;
+                g = fg;
+            }
         }
         if (f != current || layout.runs.empty()) {
             layout.runs.push_back(GlyphRunPiece{f->at_em(m.em), {}, {}});

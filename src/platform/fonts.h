@@ -61,11 +61,11 @@
 #include <vector>
 
 struct FontCellMetrics {
-    int em = 0;          // pixels per em
-    int ascent = 0;      // pixels above the baseline
-    int descent = 0;     // pixels below the baseline
-    int cell = 0;        // ascent + descent: the text height of an extent
-    int nul_advance = 0; // what the terminating zero adds to an extent
+    int em = 0;   // pixels per em
+    int ascent = 0;   // pixels above the baseline
+    int descent = 0;   // pixels below the baseline
+    int cell = 0;   // ascent + descent: the text height of an extent
+    int nul_advance = 0;   // what the terminating zero adds to an extent
 };
 
 FontCellMetrics font_cell_metrics(const FontRecord& font);

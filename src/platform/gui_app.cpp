@@ -18,8 +18,8 @@ std::unique_ptr<QApplication> owned_app;
 
 void create_app()
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr
-        && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // QApplication keeps references to both for its whole life.
     static int argc = 1;
@@ -42,7 +42,7 @@ void delete_parentless_widgets()
     for (const QPointer<QWidget>& w : tops) delete w.data();
 }
 
-} // namespace
+}   // namespace
 
 GuiApp::GuiApp(Start start)
 {

@@ -26,15 +26,13 @@ const char* language_folder()
     }
 }
 
-const Text5 help_title{"Velmarin Help", "Velmarin: справка", "Velmarin: довідка", "Velmarin: Hilfe",
-                       "Velmarin : aide"};
+const Text5 help_title{"Velmarin Help", "Velmarin: справка", "Velmarin: довідка", "Velmarin: Hilfe", "Velmarin : aide"};
 const Text5 help_missing{"The help pages are missing from the program's resources.",
-                         "В ресурсах программы нет страниц справки.",
-                         "У ресурсах програми немає сторінок довідки.",
+                         "В ресурсах программы нет страниц справки.", "У ресурсах програми немає сторінок довідки.",
                          "Die Hilfeseiten fehlen in den Ressourcen des Programms.",
                          "Les pages d'aide manquent dans les ressources du programme."};
 
-}  // namespace
+}   // namespace
 
 bool show_help(Window* owner, std::string_view page)
 {

@@ -17,7 +17,7 @@ public:
     Canvas& canvas();
     int width() const;
     int height() const;
-    Rgb pixel(int x, int y) const;     // black outside the image
+    Rgb pixel(int x, int y) const;   // black outside the image
     // Writes the image as PNG (folders are created); false when it cannot.
     bool save_png(const std::string& path) const;
 

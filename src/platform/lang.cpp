@@ -38,15 +38,9 @@ const char* pick(const Text5& texts, Language language)
     return text != nullptr ? text : "";
 }
 
-const char* pick(const Text5& texts)
-{
-    return pick(texts, current_language());
-}
+const char* pick(const Text5& texts) { return pick(texts, current_language()); }
 
-int language_charset()
-{
-    return (lang_russian || lang_ukrainian) ? 204 : 0;
-}
+int language_charset() { return (lang_russian || lang_ukrainian) ? 204 : 0; }
 
 const char* language_suffix()
 {

@@ -25,7 +25,7 @@ struct Text5 {
     const char* fr = nullptr;
 };
 
-const char* pick(const Text5& texts);                       // for the current language
+const char* pick(const Text5& texts);   // for the current language
 const char* pick(const Text5& texts, Language language);
 
 // Character set of fonts for the current language: 204 for Russian and

@@ -72,16 +72,20 @@ const MenuNode* find_node(const std::vector<MenuNode>& items, int id)
 void collect_ids(const std::vector<MenuNode>& items, std::vector<int>& out)
 {
     for (const auto& n : items) {
-        if (n.popup) collect_ids(n.items, out);
-        else if (!n.separator) out.push_back(n.id);
+        if (n.popup)
+            collect_ids(n.items, out);
+        else if (!n.separator)
+            out.push_back(n.id);
     }
 }
 
 void collect_states(const std::vector<MenuNode>& items, int id, std::vector<unsigned>& out)
 {
     for (const auto& n : items) {
-        if (n.popup) collect_states(n.items, id, out);
-        else if (!n.separator && n.id == id) out.push_back(n.state);
+        if (n.popup)
+            collect_states(n.items, id, out);
+        else if (!n.separator && n.id == id)
+            out.push_back(n.state);
     }
 }
 
@@ -117,7 +121,7 @@ void fill(QMenu* menu, std::vector<MenuNode>& items, Window* w)
     }
 }
 
-}  // namespace
+}   // namespace
 
 namespace platform_detail {
 
@@ -158,7 +162,7 @@ void detach_menu(Window* w)
     destroy_menu(m);   // a window's menu goes with it
 }
 
-}  // namespace platform_detail
+}   // namespace platform_detail
 
 Menu* create_menu(const MenuTemplate& table)
 {

@@ -89,11 +89,11 @@ void flush_deferred()
     for (auto& [owner, r] : pending) show_now(is_window(owner) ? owner : nullptr, r);
 }
 
-}  // namespace
+}   // namespace
 
 namespace platform_detail {
 void message_box_new_command() { shown_this_command.clear(); }
-}  // namespace platform_detail
+}   // namespace platform_detail
 
 int message_box(Window* owner, std::string_view text, std::string_view caption, unsigned flags)
 {

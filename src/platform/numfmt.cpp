@@ -1,7 +1,7 @@
 #include "numfmt.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -30,7 +30,7 @@ private:
     locale_t previous_;
 };
 
-} // namespace
+}   // namespace
 
 std::string cformat(const char* format, ...)
 {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-
 namespace {
 
 constexpr std::uint8_t pcx_maker = 0x0A;
@@ -39,7 +38,7 @@ int word_at(std::string_view bytes, std::size_t i) { return byte_at(bytes, i) | 
 std::uint32_t rgb_at(std::string_view bytes, std::size_t i)
 {
     return opaque | (std::uint32_t{byte_at(bytes, i)} << 16) | (std::uint32_t{byte_at(bytes, i + 1)} << 8) |
-           byte_at(bytes, i + 2);
+        byte_at(bytes, i + 2);
 }
 
 std::string number(std::int64_t v) { return std::to_string(v); }
@@ -47,10 +46,10 @@ std::string number(std::int64_t v) { return std::to_string(v); }
 bool read_depth(int planes, int bits)
 {
     return (planes == 1 && bits == 1) || (planes == 4 && bits == 1) || (planes == 1 && bits == 8) ||
-           (planes == 3 && bits == 8);
+        (planes == 3 && bits == 8);
 }
 
-} // namespace
+}   // namespace
 
 bool looks_like_pcx(std::string_view bytes)
 {
@@ -61,17 +60,19 @@ PcxReadResult read_pcx_bytes(std::string_view bytes, const std::string& path, Pc
 {
     image = PcxImage{};
     if (bytes.size() < static_cast<std::size_t>(pcx_header_size))
-        return failure(path, "it holds " + number(static_cast<std::int64_t>(bytes.size())) +
-                                 " bytes, fewer than the 128 bytes of a PCX header");
+        return failure(path,
+                       "it holds " + number(static_cast<std::int64_t>(bytes.size())) +
+                           " bytes, fewer than the 128 bytes of a PCX header");
     if (byte_at(bytes, 0) != pcx_maker) {
         char first[8];
         std::snprintf(first, sizeof first, "0x%02X", byte_at(bytes, 0));
-        return failure(path, std::string("it is not a PCX picture (its first byte is ") + first +
-                                 ", a PCX picture begins with 0x0A)");
+        return failure(path,
+                       std::string("it is not a PCX picture (its first byte is ") + first +
+                           ", a PCX picture begins with 0x0A)");
     }
     if (byte_at(bytes, 2) != pcx_rle)
-        return failure(path, "its picture data are not run-length encoded (encoding " +
-                                 number(byte_at(bytes, 2)) + ")");
+        return failure(path,
+                       "its picture data are not run-length encoded (encoding " + number(byte_at(bytes, 2)) + ")");
     const int version = byte_at(bytes, 1);
     const int bits = byte_at(bytes, 3);
     const int planes = byte_at(bytes, 65);
@@ -80,32 +81,35 @@ PcxReadResult read_pcx_bytes(std::string_view bytes, const std::string& path, Pc
     const int bytes_per_line = word_at(bytes, 66);
 
     if (x_max < x_min || y_max < y_min)
-        return failure(path, "its header gives the corners (" + number(x_min) + ", " + number(y_min) + ") and (" +
-                                 number(x_max) + ", " + number(y_max) + "): the picture has no pixels");
+        return failure(path,
+                       "its header gives the corners (" + number(x_min) + ", " + number(y_min) + ") and (" +
+                           number(x_max) + ", " + number(y_max) + "): the picture has no pixels");
     const int width = x_max - x_min + 1;
     const int height = y_max - y_min + 1;
-    if (width > pcx_max_side || height > pcx_max_side ||
-        static_cast<std::int64_t>(width) * height > pcx_max_pixels)
-        return failure(path, "its header gives " + number(width) + " x " + number(height) +
-                                 " pixels; a picture may have at most " + number(pcx_max_side) +
-                                 " pixels either way and " + number(pcx_max_pixels) + " in all");
+    if (width > pcx_max_side || height > pcx_max_side || static_cast<std::int64_t>(width) * height > pcx_max_pixels)
+        return failure(path,
+                       "its header gives " + number(width) + " x " + number(height) +
+                           " pixels; a picture may have at most " + number(pcx_max_side) + " pixels either way and " +
+                           number(pcx_max_pixels) + " in all");
     if (!read_depth(planes, bits))
-        return failure(path, "it has " + number(planes) + " plane(s) of " + number(bits) +
-                                 " bit(s) per pixel; PCX pictures of 1 plane of 1 or 8 bits, 4 planes of 1 bit "
-                                 "and 3 planes of 8 bits are read");
+        return failure(path,
+                       "it has " + number(planes) + " plane(s) of " + number(bits) +
+                           " bit(s) per pixel; PCX pictures of 1 plane of 1 or 8 bits, 4 planes of 1 bit "
+                           "and 3 planes of 8 bits are read");
     const int needed_per_line = (width * bits + 7) / 8;
     if (bytes_per_line < needed_per_line)
-        return failure(path, "its header gives " + number(bytes_per_line) + " bytes per line and plane; a line of " +
-                                 number(width) + " pixels of " + number(bits) + " bit(s) needs " +
-                                 number(needed_per_line));
+        return failure(path,
+                       "its header gives " + number(bytes_per_line) + " bytes per line and plane; a line of " +
+                           number(width) + " pixels of " + number(bits) + " bit(s) needs " + number(needed_per_line));
 
     std::size_t data_end = bytes.size();
     const bool trailing_palette = planes == 1 && bits == 8;
     if (trailing_palette) {
         if (bytes.size() < pcx_header_size + trailing_palette_size ||
             byte_at(bytes, bytes.size() - trailing_palette_size) != palette_mark)
-            return failure(path, "the 256-colour palette that must end the file (a 0x0C byte and 768 bytes of "
-                                 "colours) is missing");
+            return failure(path,
+                           "the 256-colour palette that must end the file (a 0x0C byte and 768 bytes of "
+                           "colours) is missing");
         data_end = bytes.size() - trailing_palette_size;
     }
 
@@ -115,9 +119,10 @@ PcxReadResult read_pcx_bytes(std::string_view bytes, const std::string& path, Pc
     const std::int64_t data_size = static_cast<std::int64_t>(data_end) - pcx_header_size;
     const std::int64_t claimed = static_cast<std::int64_t>(line_size) * height;
     if (data_size * longest_run < claimed)
-        return failure(path, "its " + number(data_size) + " bytes of picture data cannot fill the " +
-                                 number(height) + " lines of " + number(static_cast<std::int64_t>(line_size)) +
-                                 " bytes that its header gives; the file is cut short");
+        return failure(path,
+                       "its " + number(data_size) + " bytes of picture data cannot fill the " + number(height) +
+                           " lines of " + number(static_cast<std::int64_t>(line_size)) +
+                           " bytes that its header gives; the file is cut short");
 
     std::uint32_t palette[256] = {};
     if (trailing_palette) {
@@ -154,18 +159,18 @@ PcxReadResult read_pcx_bytes(std::string_view bytes, const std::string& path, Pc
                 return failure(path, "its picture data end in line " + number(y + 1) + " of " + number(height));
             const std::uint8_t value = byte_at(bytes, pos++);
             if (count > line_size - i)
-                return failure(path, "in line " + number(y + 1) + " a run of " +
-                                         number(static_cast<std::int64_t>(count)) +
-                                         " bytes reaches past the end of the line");
+                return failure(path,
+                               "in line " + number(y + 1) + " a run of " + number(static_cast<std::int64_t>(count)) +
+                                   " bytes reaches past the end of the line");
             std::fill_n(line.begin() + static_cast<std::ptrdiff_t>(i), count, value);
             i += count;
         }
         std::uint32_t* row = out.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
             if (bits == 8) {
-                row[x] = planes == 1 ? palette[line[x]]
-                                     : opaque | (std::uint32_t{line[x]} << 16) |
-                                           (std::uint32_t{line[bpl + x]} << 8) | line[2 * bpl + x];
+                row[x] = planes == 1
+                    ? palette[line[x]]
+                    : opaque | (std::uint32_t{line[x]} << 16) | (std::uint32_t{line[bpl + x]} << 8) | line[2 * bpl + x];
                 continue;
             }
             const int shift = 7 - static_cast<int>(x % 8);

@@ -25,7 +25,7 @@
 #include <vector>
 
 inline constexpr int pcx_header_size = 128;
-inline constexpr int pcx_max_side = 16384;                  // pixels either way
+inline constexpr int pcx_max_side = 16384;   // pixels either way
 inline constexpr std::int64_t pcx_max_pixels = 1ll << 26;   // 64 Mpixels, 256 MB as 32-bit pixels
 inline constexpr std::int64_t pcx_max_file_size = 256ll << 20;
 

@@ -25,9 +25,10 @@ Picture picture_from_pcx(PcxImage&& pcx, std::string name)
     Picture pic;
     pic.name = std::move(name);
     auto* pixels = new std::vector<std::uint32_t>(std::move(pcx.pixels));
-    const QImage image(reinterpret_cast<const uchar*>(pixels->data()), pcx.width, pcx.height,
-                       static_cast<qsizetype>(pcx.width) * 4, QImage::Format_ARGB32_Premultiplied,
-                       [](void* info) { delete static_cast<std::vector<std::uint32_t>*>(info); }, pixels);
+    const QImage image(
+        reinterpret_cast<const uchar*>(pixels->data()), pcx.width, pcx.height, static_cast<qsizetype>(pcx.width) * 4,
+        QImage::Format_ARGB32_Premultiplied, [](void* info) { delete static_cast<std::vector<std::uint32_t>*>(info); },
+        pixels);
     if (image.isNull()) return pic;
     auto data = std::make_shared<PictureData>();
     data->image = image;
@@ -50,8 +51,7 @@ Picture pcx_picture(std::string_view bytes, const std::string& path, std::string
     return picture_from_pcx(std::move(pcx), path);
 }
 
-Picture picture_from_bytes_named(std::string_view raw, bool pcx_name, bool svg_name, std::string name,
-                                 std::string& why)
+Picture picture_from_bytes_named(std::string_view raw, bool pcx_name, bool svg_name, std::string name, std::string& why)
 {
     Picture pic;
     pic.name = std::move(name);
@@ -99,9 +99,8 @@ Picture picture_from_path(const QString& path, std::string name, std::string& wh
     std::string bytes;
     const ReadOutcome r = read_file_whole(path.toStdString(), picture_max_file_size, "a picture", bytes);
     if (!r.ok()) {
-        why = r.status == ReadStatus::missing
-                  ? "File " + name + ": no such picture file, or it cannot be opened"
-                  : r.message;
+        why = r.status == ReadStatus::missing ? "File " + name + ": no such picture file, or it cannot be opened"
+                                              : r.message;
         Picture none;
         none.name = std::move(name);
         return none;
@@ -124,7 +123,7 @@ QString find_in_folder(const QString& folder, const QString& name)
     return {};
 }
 
-} // namespace
+}   // namespace
 
 Picture load_picture_resource(std::string_view name)
 {

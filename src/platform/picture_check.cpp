@@ -7,17 +7,17 @@ namespace {
 std::uint32_t le32(std::string_view b, std::size_t at)
 {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+        static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+        static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+        static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
 }
 
 std::uint32_t be32(std::string_view b, std::size_t at)
 {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) << 24 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3]));
+        static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 16 |
+        static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 8 |
+        static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3]));
 }
 
 unsigned byte_at(std::string_view b, std::size_t at) { return static_cast<unsigned char>(b[at]); }
@@ -32,7 +32,7 @@ std::string png_fault(std::string_view b)
         const std::uint64_t next = at + 12 + length;
         if (next > b.size())
             return "it is cut short: its chunk " + std::string(type) + " needs " + std::to_string(next) +
-                   " bytes, the file holds " + std::to_string(b.size());
+                " bytes, the file holds " + std::to_string(b.size());
         if (type == "IEND") return {};
         at = static_cast<std::size_t>(next);
     }
@@ -60,7 +60,7 @@ std::string jpeg_fault(std::string_view b)
         const std::size_t length = byte_at(b, at) << 8 | byte_at(b, at + 1);
         if (length < 2 || length > b.size() - at)
             return "it is cut short: a segment needs " + std::to_string(at + length) + " bytes, the file holds " +
-                   std::to_string(b.size());
+                std::to_string(b.size());
         at += length;
     }
 }
@@ -75,7 +75,7 @@ std::string gif_fault(std::string_view b)
     return "it is cut short: it ends before its trailer";
 }
 
-} // namespace
+}   // namespace
 
 std::string bmp_fault(std::string_view b)
 {
@@ -88,7 +88,8 @@ std::string bmp_fault(std::string_view b)
     const std::uint32_t offset = le32(b, 10);
     const auto width = static_cast<std::int32_t>(le32(b, 18));
     const auto height = static_cast<std::int32_t>(le32(b, 22));
-    const unsigned bits = static_cast<unsigned char>(b[28]) | static_cast<unsigned>(static_cast<unsigned char>(b[29])) << 8;
+    const unsigned bits =
+        static_cast<unsigned char>(b[28]) | static_cast<unsigned>(static_cast<unsigned char>(b[29])) << 8;
     const std::uint32_t compression = le32(b, 30);
     if (compression != 0 && compression != 3) return {};   // run-length rows have no fixed size
     if (width <= 0 || bits == 0 || bits > 32) return {};
@@ -97,9 +98,8 @@ std::string bmp_fault(std::string_view b)
     const std::uint64_t needed = static_cast<std::uint64_t>(offset) + row * rows;
     if (needed <= b.size()) return {};
     return "it is cut short: its " + std::to_string(width) + " by " + std::to_string(rows) + " pixels need " +
-           std::to_string(needed) + " bytes, the file holds " + std::to_string(b.size());
+        std::to_string(needed) + " bytes, the file holds " + std::to_string(b.size());
 }
-
 
 std::string picture_end_fault(std::string_view b)
 {

@@ -5,6 +5,6 @@
 #include <QImage>
 
 struct PictureData {
-    QImage image;       // a raster picture
-    QByteArray svg;     // or a drawing, rendered at the size it is drawn
+    QImage image;   // a raster picture
+    QByteArray svg;   // or a drawing, rendered at the size it is drawn
 };

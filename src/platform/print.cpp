@@ -45,12 +45,11 @@ namespace {
 
 bool force_pdf = false;
 
-const Text5 pdf_written{
-    "No printer is installed. The page was written to the PDF file\n%s",
-    "Принтер не установлен. Страница записана в PDF-файл\n%s",
-    "Принтер не встановлено. Сторінку записано у PDF-файл\n%s",
-    "Es ist kein Drucker eingerichtet. Die Seite wurde in die PDF-Datei\n%s\ngeschrieben.",
-    "Aucune imprimante n'est installée. La page a été écrite dans le fichier PDF\n%s"};
+const Text5 pdf_written{"No printer is installed. The page was written to the PDF file\n%s",
+                        "Принтер не установлен. Страница записана в PDF-файл\n%s",
+                        "Принтер не встановлено. Сторінку записано у PDF-файл\n%s",
+                        "Es ist kein Drucker eingerichtet. Die Seite wurde in die PDF-Datei\n%s\ngeschrieben.",
+                        "Aucune imprimante n'est installée. La page a été écrite dans le fichier PDF\n%s"};
 const Text5 pdf_failed{"No printer is installed, and the page could not be written to a PDF file.\n%s",
                        "Принтер не установлен, и страницу не удалось записать в PDF-файл.\n%s",
                        "Принтер не встановлено, і сторінку не вдалося записати у PDF-файл.\n%s",
@@ -61,7 +60,8 @@ const Text5 print_caption{"Print", "Печать", "Друк", "Drucken", "Impre
 
 QString pdf_folder()
 {
-    if (const char* env = std::getenv("VELMARIN_PDF_DIR"); env != nullptr && *env != '\0') return QString::fromUtf8(env);
+    if (const char* env = std::getenv("VELMARIN_PDF_DIR"); env != nullptr && *env != '\0')
+        return QString::fromUtf8(env);
     QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!docs.isEmpty() && QDir(docs).exists()) return docs;
     return QDir::homePath();
@@ -70,7 +70,7 @@ QString pdf_folder()
 // Whether anything stands under the name, a link that leads nowhere too.
 bool name_taken(const QString& path)
 {
-    struct stat st{};
+    struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
@@ -101,7 +101,7 @@ std::string format_with_path(const char* text, const std::string& path)
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 void print_pdf_only(bool on) { force_pdf = on; }
 
@@ -186,10 +186,7 @@ bool print_start_page(PrintJob* job)
     return true;
 }
 
-Canvas* print_canvas(PrintJob* job)
-{
-    return job && job->page_open ? job->canvas.get() : nullptr;
-}
+Canvas* print_canvas(PrintJob* job) { return job && job->page_open ? job->canvas.get() : nullptr; }
 
 DeviceCaps print_caps(const PrintJob* job)
 {

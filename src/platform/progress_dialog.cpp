@@ -22,7 +22,8 @@ Window* owner = nullptr;
 Window* dialog = nullptr;
 double long_work_delay = 0.5;
 
-double seconds_now() {
+double seconds_now()
+{
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -31,7 +32,8 @@ double seconds_now() {
 // The lines start 55 pixels in, further left where the face in use is too
 // wide for the window; the percentage goes below the bar where the bar, a
 // control over the client area, would hide it.
-void draw_texts(Window* window, Canvas& dc) {
+void draw_texts(Window* window, Canvas& dc)
+{
     dc.set_text_color(rgb(0, 0, 0));
     dc.set_background_color(rgb(194, 194, 194));
     dc.set_background_mode(BackgroundMode::opaque);
@@ -40,8 +42,7 @@ void draw_texts(Window* window, Canvas& dc) {
     symbol_font.face = "MS Sans Serif";
     dc.select_font(symbol_font);
 
-    const char* const lines[] = {"Wait please...", "Parameters of thermal cyclys",
-                                 " are being calculated."};
+    const char* const lines[] = {"Wait please...", "Parameters of thermal cyclys", " are being calculated."};
     const int rows[] = {10, 35, 50};
     const Rect client = get_client_rect(window);
     int widest = 0;
@@ -53,23 +54,23 @@ void draw_texts(Window* window, Canvas& dc) {
     const Size cell = dc.text_extent(percent);
     int y = 85;
     const Rect bar = get_item_rect(window, bar_id);
-    if (bar.right > 125 && bar.left < 125 + cell.cx && bar.bottom > y && bar.top < y + cell.cy)
-        y = bar.bottom + 1;
+    if (bar.right > 125 && bar.left < 125 + cell.cx && bar.bottom > y && bar.top < y + cell.cy) y = bar.bottom + 1;
     dc.text_out(125, y, percent);
 }
 
 // Draws the lines and shows the window at once, bar included: the
 // computation that advances it pumps no messages.
-void show_texts() {
+void show_texts()
+{
     if (!dialog) return;
     if (std::unique_ptr<Canvas> dc = get_dc(dialog)) draw_texts(dialog, *dc);
     update_window(dialog);
 }
 
-std::intptr_t progress_dialog_proc(Window* window, const Message& message) {
+std::intptr_t progress_dialog_proc(Window* window, const Message& message)
+{
     switch (message.msg) {
-    case Msg::init_dialog:
-        return 1;
+    case Msg::init_dialog: return 1;
     case Msg::paint:
         // Keeps the lines when the window is uncovered between two advances.
         if (Canvas* dc = begin_paint(window)) {
@@ -77,12 +78,12 @@ std::intptr_t progress_dialog_proc(Window* window, const Message& message) {
             end_paint(window);
         }
         return 1;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
-void open_window() {
+void open_window()
+{
     if (!owner || !is_window(owner)) return;
     dialog = create_dialog("PROGRESS", owner, progress_dialog_proc);
     if (!dialog) return;
@@ -93,7 +94,8 @@ void open_window() {
     show_texts();
 }
 
-void close_window(bool repaint_owner = true) {
+void close_window(bool repaint_owner = true)
+{
     if (!dialog) return;
     invalidate_window(dialog, true);
     if (repaint_owner && owner && is_window(owner)) invalidate_window(owner, true);
@@ -103,13 +105,14 @@ void close_window(bool repaint_owner = true) {
     end_dialog(closing, 0);
 }
 
-}  // namespace
+}   // namespace
 
 void set_progress_dialog_owner(Window* window) { owner = window; }
 
 Window* progress_dialog_window() { return dialog; }
 
-void update_progress_dialog(int value) {
+void update_progress_dialog(int value)
+{
     if (observer) observer(value);
     if (value == -1) {
         if (state.open) close_window();   // one progress window at a time
@@ -137,7 +140,8 @@ ProgressDialogState progress_dialog_state() { return state; }
 
 void set_progress_observer(ProgressObserver o) { observer = o; }
 
-void close_progress_dialog_keeping_owner() {
+void close_progress_dialog_keeping_owner()
+{
     if (observer) observer(-2);
     if (!state.open) return;
     state.open = false;
@@ -146,11 +150,13 @@ void close_progress_dialog_keeping_owner() {
 
 LongWorkProgress::LongWorkProgress(int steps) : steps_(std::max(steps, 1)), started_(seconds_now()) {}
 
-LongWorkProgress::~LongWorkProgress() {
+LongWorkProgress::~LongWorkProgress()
+{
     if (open_) close_progress_dialog_keeping_owner();
 }
 
-void LongWorkProgress::advance(int done) {
+void LongWorkProgress::advance(int done)
+{
     if (!open_) {
         if (seconds_now() - started_ < long_work_delay) return;
         // One progress window at a time: a computation inside another's

@@ -24,7 +24,7 @@ Window* progress_dialog_window();
 // What the progress window shows.
 struct ProgressDialogState {
     bool open = false;
-    int bar = 0;       // position of the bar, 0..100
+    int bar = 0;   // position of the bar, 0..100
     int percent = 0;   // the value shown as the percentage
 };
 ProgressDialogState progress_dialog_state();
@@ -55,9 +55,9 @@ public:
 
 private:
     int steps_;
-    double started_;    // seconds on the steady clock
+    double started_;   // seconds on the steady clock
     bool open_ = false;
-    int shown_ = 0;     // the percentage last shown
+    int shown_ = 0;   // the percentage last shown
 };
 
 // The time a computation may take before its progress window opens, in

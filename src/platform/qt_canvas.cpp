@@ -16,10 +16,7 @@
 
 namespace {
 
-QColor qcolor(Rgb c)
-{
-    return QColor(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
-}
+QColor qcolor(Rgb c) { return QColor(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255)); }
 
 // The classic cosmetic dash lengths, in pixels.
 QList<qreal> dash_pattern(PenStyle style)
@@ -46,12 +43,11 @@ public:
     ~PainterTurn() { clear_upper_vector_state(); }
 };
 
-} // namespace
+}   // namespace
 
 QtCanvas::QtCanvas(QPainter& painter, bool printer)
     : QtCanvas(painter, painter.device() ? caps_of(*painter.device()) : DeviceCaps{}, printer)
-{
-}
+{}
 
 QtCanvas::QtCanvas(QPainter& painter, const DeviceCaps& caps, bool printer)
     : painter_(painter), caps_(caps), printer_(printer)
@@ -148,15 +144,16 @@ void QtCanvas::apply_pen()
         pen.setJoinStyle(Qt::RoundJoin);
     }
     painter_.setPen(pen);
-    painter_.setBackgroundMode(state_.background_mode == BackgroundMode::opaque ? Qt::OpaqueMode
-                                                                                  : Qt::TransparentMode);
+    painter_.setBackgroundMode(state_.background_mode == BackgroundMode::opaque ? Qt::OpaqueMode : Qt::TransparentMode);
     painter_.setBackground(QBrush(qcolor(state_.background)));
 }
 
 void QtCanvas::apply_brush()
 {
-    if (state_.brush.style == BrushStyle::null) painter_.setBrush(Qt::NoBrush);
-    else painter_.setBrush(QBrush(qcolor(state_.brush.color)));
+    if (state_.brush.style == BrushStyle::null)
+        painter_.setBrush(Qt::NoBrush);
+    else
+        painter_.setBrush(QBrush(qcolor(state_.brush.color)));
 }
 
 void QtCanvas::move_to(int x, int y) { state_.position = Point{x, y}; }
@@ -257,8 +254,8 @@ void QtCanvas::arc(int left, int top, int right, int bottom, int x_start, int y_
     const double a1 = std::atan2(-(y_end - cy), x_end - cx) * to_deg;
     double span = a1 - a0;
     while (span <= 0) span += 360.0;   // equal rays make the whole ellipse
-    painter_.drawArc(QRect(left, top, right - left - 1, bottom - top - 1),
-                     static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
+    painter_.drawArc(QRect(left, top, right - left - 1, bottom - top - 1), static_cast<int>(std::lround(a0 * 16)),
+                     static_cast<int>(std::lround(span * 16)));
 }
 
 void QtCanvas::fill_rect(const Rect& rect, Rgb color)

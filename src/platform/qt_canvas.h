@@ -37,8 +37,7 @@ public:
     void polyline(const std::vector<Point>& points) override;
     void rectangle(int left, int top, int right, int bottom) override;
     void ellipse(int left, int top, int right, int bottom) override;
-    void arc(int left, int top, int right, int bottom,
-             int x_start, int y_start, int x_end, int y_end) override;
+    void arc(int left, int top, int right, int bottom, int x_start, int y_start, int x_end, int y_end) override;
     void fill_rect(const Rect& rect, Rgb color) override;
     void set_pixel(int x, int y, Rgb color) override;
     void draw_picture(const Picture& picture, const Rect& dest) override;

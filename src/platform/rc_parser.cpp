@@ -16,55 +16,125 @@ struct StyleName {
 // Every style name a script may use. Unknown names are errors, so a typo in a
 // template is caught when the resources are read, not when a dialog looks odd.
 constexpr StyleName style_names[] = {
-    {"WS_OVERLAPPED", 0}, {"WS_POPUP", rcstyle::ws_popup}, {"WS_CHILD", rcstyle::ws_child},
-    {"WS_MINIMIZE", 0x20000000u}, {"WS_VISIBLE", rcstyle::ws_visible},
-    {"WS_DISABLED", rcstyle::ws_disabled}, {"WS_CLIPSIBLINGS", 0x04000000u},
-    {"WS_CLIPCHILDREN", 0x02000000u}, {"WS_MAXIMIZE", 0x01000000u},
-    {"WS_CAPTION", rcstyle::ws_caption}, {"WS_BORDER", rcstyle::ws_border},
-    {"WS_DLGFRAME", rcstyle::ws_dlgframe}, {"WS_VSCROLL", rcstyle::ws_vscroll},
-    {"WS_HSCROLL", rcstyle::ws_hscroll}, {"WS_SYSMENU", rcstyle::ws_sysmenu},
-    {"WS_THICKFRAME", rcstyle::ws_thickframe}, {"WS_SIZEBOX", rcstyle::ws_thickframe},
-    {"WS_GROUP", rcstyle::ws_group}, {"WS_TABSTOP", rcstyle::ws_tabstop},
-    {"WS_MINIMIZEBOX", 0x00020000u}, {"WS_MAXIMIZEBOX", 0x00010000u},
-    {"WS_OVERLAPPEDWINDOW", 0x00CF0000u}, {"WS_POPUPWINDOW", 0x80880000u},
-    {"DS_ABSALIGN", rcstyle::ds_absalign}, {"DS_SYSMODAL", 0x02u}, {"DS_LOCALEDIT", 0x20u},
-    {"DS_SETFONT", 0x40u}, {"DS_MODALFRAME", rcstyle::ds_modalframe}, {"DS_NOIDLEMSG", 0x100u},
-    {"DS_SETFOREGROUND", 0x200u}, {"DS_3DLOOK", 0x4u}, {"DS_FIXEDSYS", 0x8u},
-    {"DS_NOFAILCREATE", 0x10u}, {"DS_CONTROL", 0x400u}, {"DS_CENTER", rcstyle::ds_center},
-    {"DS_CENTERMOUSE", 0x1000u}, {"DS_CONTEXTHELP", 0x2000u}, {"DS_SHELLFONT", 0x48u},
-    {"ES_LEFT", 0}, {"ES_CENTER", rcstyle::es_center}, {"ES_RIGHT", rcstyle::es_right},
-    {"ES_MULTILINE", rcstyle::es_multiline}, {"ES_UPPERCASE", 0x8u}, {"ES_LOWERCASE", 0x10u},
-    {"ES_PASSWORD", rcstyle::es_password}, {"ES_AUTOVSCROLL", 0x40u}, {"ES_AUTOHSCROLL", 0x80u},
-    {"ES_NOHIDESEL", 0x100u}, {"ES_OEMCONVERT", 0x400u}, {"ES_READONLY", rcstyle::es_readonly},
-    {"ES_WANTRETURN", 0x1000u}, {"ES_NUMBER", rcstyle::es_number},
-    {"SS_LEFT", rcstyle::ss_left}, {"SS_CENTER", rcstyle::ss_center}, {"SS_RIGHT", rcstyle::ss_right},
-    {"SS_ICON", rcstyle::ss_icon}, {"SS_BLACKRECT", rcstyle::ss_blackrect},
-    {"SS_GRAYRECT", rcstyle::ss_grayrect}, {"SS_WHITERECT", rcstyle::ss_whiterect},
-    {"SS_BLACKFRAME", rcstyle::ss_blackframe}, {"SS_GRAYFRAME", rcstyle::ss_grayframe},
-    {"SS_WHITEFRAME", rcstyle::ss_whiteframe}, {"SS_SIMPLE", rcstyle::ss_simple},
-    {"SS_LEFTNOWORDWRAP", rcstyle::ss_leftnowordwrap}, {"SS_BITMAP", rcstyle::ss_bitmap},
-    {"SS_ETCHEDFRAME", rcstyle::ss_etchedframe}, {"SS_NOPREFIX", rcstyle::ss_noprefix},
-    {"SS_NOTIFY", rcstyle::ss_notify}, {"SS_CENTERIMAGE", rcstyle::ss_centerimage},
-    {"SS_RIGHTJUST", 0x400u}, {"SS_REALSIZEIMAGE", 0x800u}, {"SS_SUNKEN", rcstyle::ss_sunken},
-    {"BS_PUSHBUTTON", rcstyle::bs_pushbutton}, {"BS_DEFPUSHBUTTON", rcstyle::bs_defpushbutton},
-    {"BS_CHECKBOX", rcstyle::bs_checkbox}, {"BS_AUTOCHECKBOX", rcstyle::bs_autocheckbox},
-    {"BS_RADIOBUTTON", rcstyle::bs_radiobutton}, {"BS_3STATE", rcstyle::bs_3state},
-    {"BS_AUTO3STATE", rcstyle::bs_auto3state}, {"BS_GROUPBOX", rcstyle::bs_groupbox},
-    {"BS_AUTORADIOBUTTON", rcstyle::bs_autoradiobutton}, {"BS_LEFTTEXT", 0x20u},
-    {"BS_LEFT", 0x100u}, {"BS_RIGHT", 0x200u}, {"BS_CENTER", 0x300u}, {"BS_TOP", 0x400u},
-    {"BS_BOTTOM", 0x800u}, {"BS_VCENTER", 0xC00u}, {"BS_PUSHLIKE", 0x1000u},
-    {"BS_MULTILINE", 0x2000u}, {"BS_NOTIFY", 0x4000u}, {"BS_FLAT", 0x8000u},
-    {"CBS_SIMPLE", rcstyle::cbs_simple}, {"CBS_DROPDOWN", rcstyle::cbs_dropdown},
-    {"CBS_DROPDOWNLIST", rcstyle::cbs_dropdownlist}, {"CBS_AUTOHSCROLL", 0x40u},
-    {"CBS_OEMCONVERT", 0x80u}, {"CBS_SORT", rcstyle::cbs_sort}, {"CBS_HASSTRINGS", 0x200u},
-    {"CBS_NOINTEGRALHEIGHT", 0x400u}, {"CBS_DISABLENOSCROLL", 0x800u},
-    {"LBS_NOTIFY", 0x1u}, {"LBS_SORT", 0x2u}, {"LBS_NOINTEGRALHEIGHT", 0x100u},
+    {"WS_OVERLAPPED", 0},
+    {"WS_POPUP", rcstyle::ws_popup},
+    {"WS_CHILD", rcstyle::ws_child},
+    {"WS_MINIMIZE", 0x20000000u},
+    {"WS_VISIBLE", rcstyle::ws_visible},
+    {"WS_DISABLED", rcstyle::ws_disabled},
+    {"WS_CLIPSIBLINGS", 0x04000000u},
+    {"WS_CLIPCHILDREN", 0x02000000u},
+    {"WS_MAXIMIZE", 0x01000000u},
+    {"WS_CAPTION", rcstyle::ws_caption},
+    {"WS_BORDER", rcstyle::ws_border},
+    {"WS_DLGFRAME", rcstyle::ws_dlgframe},
+    {"WS_VSCROLL", rcstyle::ws_vscroll},
+    {"WS_HSCROLL", rcstyle::ws_hscroll},
+    {"WS_SYSMENU", rcstyle::ws_sysmenu},
+    {"WS_THICKFRAME", rcstyle::ws_thickframe},
+    {"WS_SIZEBOX", rcstyle::ws_thickframe},
+    {"WS_GROUP", rcstyle::ws_group},
+    {"WS_TABSTOP", rcstyle::ws_tabstop},
+    {"WS_MINIMIZEBOX", 0x00020000u},
+    {"WS_MAXIMIZEBOX", 0x00010000u},
+    {"WS_OVERLAPPEDWINDOW", 0x00CF0000u},
+    {"WS_POPUPWINDOW", 0x80880000u},
+    {"DS_ABSALIGN", rcstyle::ds_absalign},
+    {"DS_SYSMODAL", 0x02u},
+    {"DS_LOCALEDIT", 0x20u},
+    {"DS_SETFONT", 0x40u},
+    {"DS_MODALFRAME", rcstyle::ds_modalframe},
+    {"DS_NOIDLEMSG", 0x100u},
+    {"DS_SETFOREGROUND", 0x200u},
+    {"DS_3DLOOK", 0x4u},
+    {"DS_FIXEDSYS", 0x8u},
+    {"DS_NOFAILCREATE", 0x10u},
+    {"DS_CONTROL", 0x400u},
+    {"DS_CENTER", rcstyle::ds_center},
+    {"DS_CENTERMOUSE", 0x1000u},
+    {"DS_CONTEXTHELP", 0x2000u},
+    {"DS_SHELLFONT", 0x48u},
+    {"ES_LEFT", 0},
+    {"ES_CENTER", rcstyle::es_center},
+    {"ES_RIGHT", rcstyle::es_right},
+    {"ES_MULTILINE", rcstyle::es_multiline},
+    {"ES_UPPERCASE", 0x8u},
+    {"ES_LOWERCASE", 0x10u},
+    {"ES_PASSWORD", rcstyle::es_password},
+    {"ES_AUTOVSCROLL", 0x40u},
+    {"ES_AUTOHSCROLL", 0x80u},
+    {"ES_NOHIDESEL", 0x100u},
+    {"ES_OEMCONVERT", 0x400u},
+    {"ES_READONLY", rcstyle::es_readonly},
+    {"ES_WANTRETURN", 0x1000u},
+    {"ES_NUMBER", rcstyle::es_number},
+    {"SS_LEFT", rcstyle::ss_left},
+    {"SS_CENTER", rcstyle::ss_center},
+    {"SS_RIGHT", rcstyle::ss_right},
+    {"SS_ICON", rcstyle::ss_icon},
+    {"SS_BLACKRECT", rcstyle::ss_blackrect},
+    {"SS_GRAYRECT", rcstyle::ss_grayrect},
+    {"SS_WHITERECT", rcstyle::ss_whiterect},
+    {"SS_BLACKFRAME", rcstyle::ss_blackframe},
+    {"SS_GRAYFRAME", rcstyle::ss_grayframe},
+    {"SS_WHITEFRAME", rcstyle::ss_whiteframe},
+    {"SS_SIMPLE", rcstyle::ss_simple},
+    {"SS_LEFTNOWORDWRAP", rcstyle::ss_leftnowordwrap},
+    {"SS_BITMAP", rcstyle::ss_bitmap},
+    {"SS_ETCHEDFRAME", rcstyle::ss_etchedframe},
+    {"SS_NOPREFIX", rcstyle::ss_noprefix},
+    {"SS_NOTIFY", rcstyle::ss_notify},
+    {"SS_CENTERIMAGE", rcstyle::ss_centerimage},
+    {"SS_RIGHTJUST", 0x400u},
+    {"SS_REALSIZEIMAGE", 0x800u},
+    {"SS_SUNKEN", rcstyle::ss_sunken},
+    {"BS_PUSHBUTTON", rcstyle::bs_pushbutton},
+    {"BS_DEFPUSHBUTTON", rcstyle::bs_defpushbutton},
+    {"BS_CHECKBOX", rcstyle::bs_checkbox},
+    {"BS_AUTOCHECKBOX", rcstyle::bs_autocheckbox},
+    {"BS_RADIOBUTTON", rcstyle::bs_radiobutton},
+    {"BS_3STATE", rcstyle::bs_3state},
+    {"BS_AUTO3STATE", rcstyle::bs_auto3state},
+    {"BS_GROUPBOX", rcstyle::bs_groupbox},
+    {"BS_AUTORADIOBUTTON", rcstyle::bs_autoradiobutton},
+    {"BS_LEFTTEXT", 0x20u},
+    {"BS_LEFT", 0x100u},
+    {"BS_RIGHT", 0x200u},
+    {"BS_CENTER", 0x300u},
+    {"BS_TOP", 0x400u},
+    {"BS_BOTTOM", 0x800u},
+    {"BS_VCENTER", 0xC00u},
+    {"BS_PUSHLIKE", 0x1000u},
+    {"BS_MULTILINE", 0x2000u},
+    {"BS_NOTIFY", 0x4000u},
+    {"BS_FLAT", 0x8000u},
+    {"CBS_SIMPLE", rcstyle::cbs_simple},
+    {"CBS_DROPDOWN", rcstyle::cbs_dropdown},
+    {"CBS_DROPDOWNLIST", rcstyle::cbs_dropdownlist},
+    {"CBS_AUTOHSCROLL", 0x40u},
+    {"CBS_OEMCONVERT", 0x80u},
+    {"CBS_SORT", rcstyle::cbs_sort},
+    {"CBS_HASSTRINGS", 0x200u},
+    {"CBS_NOINTEGRALHEIGHT", 0x400u},
+    {"CBS_DISABLENOSCROLL", 0x800u},
+    {"LBS_NOTIFY", 0x1u},
+    {"LBS_SORT", 0x2u},
+    {"LBS_NOINTEGRALHEIGHT", 0x100u},
     {"LBS_STANDARD", 0x00A00003u},
-    {"PBS_SMOOTH", 0x1u}, {"PBS_VERTICAL", 0x4u}, {"SBARS_SIZEGRIP", 0x100u},
-    {"WS_EX_DLGMODALFRAME", 0x1u}, {"WS_EX_TOPMOST", 0x8u}, {"WS_EX_TRANSPARENT", 0x20u},
-    {"WS_EX_TOOLWINDOW", 0x80u}, {"WS_EX_WINDOWEDGE", 0x100u}, {"WS_EX_CLIENTEDGE", 0x200u},
-    {"WS_EX_CONTEXTHELP", 0x400u}, {"WS_EX_STATICEDGE", 0x20000u}, {"WS_EX_APPWINDOW", 0x40000u},
-    {"WS_EX_NOPARENTNOTIFY", 0x4u}, {"WS_EX_ACCEPTFILES", 0x10u},
+    {"PBS_SMOOTH", 0x1u},
+    {"PBS_VERTICAL", 0x4u},
+    {"SBARS_SIZEGRIP", 0x100u},
+    {"WS_EX_DLGMODALFRAME", 0x1u},
+    {"WS_EX_TOPMOST", 0x8u},
+    {"WS_EX_TRANSPARENT", 0x20u},
+    {"WS_EX_TOOLWINDOW", 0x80u},
+    {"WS_EX_WINDOWEDGE", 0x100u},
+    {"WS_EX_CLIENTEDGE", 0x200u},
+    {"WS_EX_CONTEXTHELP", 0x400u},
+    {"WS_EX_STATICEDGE", 0x20000u},
+    {"WS_EX_APPWINDOW", 0x40000u},
+    {"WS_EX_NOPARENTNOTIFY", 0x4u},
+    {"WS_EX_ACCEPTFILES", 0x10u},
 };
 
 std::optional<std::uint32_t> style_value(std::string_view name)
@@ -95,7 +165,8 @@ struct Token {
 class Lexer {
 public:
     Lexer(std::string_view text, const std::string& file, std::vector<RcError>& errors)
-        : text_(text), file_(file), errors_(errors) {}
+        : text_(text), file_(file), errors_(errors)
+    {}
 
     std::vector<Token> run()
     {
@@ -103,13 +174,33 @@ public:
         bool line_start = true;
         while (pos_ < text_.size()) {
             char c = text_[pos_];
-            if (c == '\n') { ++line_; ++pos_; line_start = true; continue; }
-            if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') { ++pos_; continue; }
-            if (c == '/' && peek(1) == '/') { skip_to_eol(); continue; }
-            if (c == '/' && peek(1) == '*') { skip_block_comment(); continue; }
-            if (c == '#' && line_start) { directive(); continue; }
+            if (c == '\n') {
+                ++line_;
+                ++pos_;
+                line_start = true;
+                continue;
+            }
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+                ++pos_;
+                continue;
+            }
+            if (c == '/' && peek(1) == '/') {
+                skip_to_eol();
+                continue;
+            }
+            if (c == '/' && peek(1) == '*') {
+                skip_block_comment();
+                continue;
+            }
+            if (c == '#' && line_start) {
+                directive();
+                continue;
+            }
             line_start = false;
-            if (c == '"') { out.push_back(string_token()); continue; }
+            if (c == '"') {
+                out.push_back(string_token());
+                continue;
+            }
             if (std::isdigit(static_cast<unsigned char>(c)) ||
                 (c == '-' && std::isdigit(static_cast<unsigned char>(peek(1))))) {
                 out.push_back(number_token());
@@ -122,7 +213,10 @@ public:
                     ++pos_;
                 Token t{TokType::ident, std::string(text_.substr(start, pos_ - start)), 0, line_};
                 auto d = defines_.find(t.text);
-                if (d != defines_.end()) { t.type = TokType::number; t.value = d->second; }
+                if (d != defines_.end()) {
+                    t.type = TokType::number;
+                    t.value = d->second;
+                }
                 out.push_back(t);
                 continue;
             }
@@ -140,7 +234,10 @@ public:
 
 private:
     char peek(size_t ahead) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
-    void skip_to_eol() { while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_; }
+    void skip_to_eol()
+    {
+        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+    }
     void skip_block_comment()
     {
         int start_line = line_;
@@ -174,14 +271,17 @@ private:
         if (line.substr(0, 7) == "#define") {
             std::string_view rest = line.substr(7);
             size_t i = 0;
-            auto skip_ws = [&] { while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i; };
+            auto skip_ws = [&] {
+                while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
+            };
             skip_ws();
             size_t ns = i;
             while (i < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[i])) || rest[i] == '_')) ++i;
             std::string name(rest.substr(ns, i - ns));
             skip_ws();
             std::string value(rest.substr(i));
-            while (!value.empty() && (value.back() == '\r' || value.back() == ' ' || value.back() == '\t')) value.pop_back();
+            while (!value.empty() && (value.back() == '\r' || value.back() == ' ' || value.back() == '\t'))
+                value.pop_back();
             char* end = nullptr;
             long long v = std::strtoll(value.c_str(), &end, 0);
             if (name.empty() || value.empty() || end == nullptr || *end != '\0')
@@ -202,7 +302,11 @@ private:
             }
             char c = text_[pos_];
             if (c == '"') {
-                if (peek(1) == '"') { t.text += '"'; pos_ += 2; continue; }
+                if (peek(1) == '"') {
+                    t.text += '"';
+                    pos_ += 2;
+                    continue;
+                }
                 ++pos_;
                 return t;
             }
@@ -214,9 +318,7 @@ private:
                 case '\\': t.text += '\\'; break;
                 case '"': t.text += '"'; break;
                 case 'a': t.text += '\b'; break;   // right-align marker of menu texts
-                default:
-                    error(std::string("unknown escape \\") + printable(n));
-                    t.text += n;
+                default: error(std::string("unknown escape \\") + printable(n)); t.text += n;
                 }
                 pos_ += 2;
                 continue;
@@ -282,7 +384,8 @@ constexpr ControlStatement control_statements[] = {
 class Parser {
 public:
     Parser(std::vector<Token> tokens, const std::string& file, RcFile& out)
-        : toks_(std::move(tokens)), file_(file), out_(out) {}
+        : toks_(std::move(tokens)), file_(file), out_(out)
+    {}
 
     void run()
     {
@@ -333,8 +436,12 @@ private:
         int depth = 0;
         while (cur().type != TokType::eof) {
             if (depth == 0 && starts_resource()) break;
-            if (is_begin(cur())) ++depth;
-            else if (is_end(cur()) && depth > 0 && --depth == 0) { ++pos_; break; }
+            if (is_begin(cur()))
+                ++depth;
+            else if (is_end(cur()) && depth > 0 && --depth == 0) {
+                ++pos_;
+                break;
+            }
             ++pos_;
         }
         if (pos_ < failed_at && depth == 0 && !starts_resource()) pos_ = failed_at;
@@ -344,27 +451,41 @@ private:
         if (is_kw(cur(), "STRINGTABLE") || is_kw(cur(), "LANGUAGE")) return true;
         const Token& n = ahead(1);
         return (cur().type == TokType::ident || cur().type == TokType::number) &&
-               (is_kw(n, "DIALOG") || is_kw(n, "DIALOGEX") || is_kw(n, "MENU") || is_kw(n, "MENUEX") ||
-                is_kw(n, "BITMAP") || is_kw(n, "ICON"));
+            (is_kw(n, "DIALOG") || is_kw(n, "DIALOGEX") || is_kw(n, "MENU") || is_kw(n, "MENUEX") ||
+             is_kw(n, "BITMAP") || is_kw(n, "ICON"));
     }
 
     bool expect_comma()
     {
-        if (is_punct(cur(), ',')) { ++pos_; return true; }
+        if (is_punct(cur(), ',')) {
+            ++pos_;
+            return true;
+        }
         return fail("expected ',' but found " + describe(cur()));
     }
-    void optional_comma() { if (is_punct(cur(), ',')) ++pos_; }
+    void optional_comma()
+    {
+        if (is_punct(cur(), ',')) ++pos_;
+    }
 
     bool number(long long& v, const char* what)
     {
-        if (cur().type == TokType::number) { v = cur().value; ++pos_; return true; }
+        if (cur().type == TokType::number) {
+            v = cur().value;
+            ++pos_;
+            return true;
+        }
         if (cur().type == TokType::ident) {
             std::string u = upper_text(cur().text);
             static const std::map<std::string, int> ids = {
-                {"IDOK", 1}, {"IDCANCEL", 2}, {"IDABORT", 3}, {"IDRETRY", 4}, {"IDIGNORE", 5},
-                {"IDYES", 6}, {"IDNO", 7}, {"IDCLOSE", 8}, {"IDHELP", 9}, {"IDC_STATIC", -1}};
+                {"IDOK", 1},  {"IDCANCEL", 2}, {"IDABORT", 3}, {"IDRETRY", 4}, {"IDIGNORE", 5},
+                {"IDYES", 6}, {"IDNO", 7},     {"IDCLOSE", 8}, {"IDHELP", 9},  {"IDC_STATIC", -1}};
             auto it = ids.find(u);
-            if (it != ids.end()) { v = it->second; ++pos_; return true; }
+            if (it != ids.end()) {
+                v = it->second;
+                ++pos_;
+                return true;
+            }
             return fail(std::string("unknown symbol '") + cur().text + "' for " + what);
         }
         return fail(std::string("expected ") + what + " but found " + describe(cur()));
@@ -379,7 +500,11 @@ private:
     }
     bool string(std::string& s, const char* what)
     {
-        if (cur().type == TokType::string) { s = cur().text; ++pos_; return true; }
+        if (cur().type == TokType::string) {
+            s = cur().text;
+            ++pos_;
+            return true;
+        }
         return fail(std::string("expected ") + what + " (a quoted text) but found " + describe(cur()));
     }
 
@@ -390,7 +515,10 @@ private:
         cleared = 0;
         while (true) {
             bool negate = false;
-            if (is_kw(cur(), "NOT")) { negate = true; ++pos_; }
+            if (is_kw(cur(), "NOT")) {
+                negate = true;
+                ++pos_;
+            }
             std::uint32_t v = 0;
             if (cur().type == TokType::number) {
                 v = static_cast<std::uint32_t>(cur().value);
@@ -402,8 +530,14 @@ private:
                 return fail("expected a style flag but found " + describe(cur()));
             }
             ++pos_;
-            if (negate) cleared |= v; else set |= v;
-            if (is_punct(cur(), '|') || is_punct(cur(), '+')) { ++pos_; continue; }
+            if (negate)
+                cleared |= v;
+            else
+                set |= v;
+            if (is_punct(cur(), '|') || is_punct(cur(), '+')) {
+                ++pos_;
+                continue;
+            }
             return true;
         }
     }
@@ -470,8 +604,8 @@ private:
         d.name = name;
         d.file = file_;
         d.line = line;
-        if (!integer(d.x, "x") || !expect_comma() || !integer(d.y, "y") || !expect_comma() ||
-            !integer(d.cx, "width") || !expect_comma() || !integer(d.cy, "height"))
+        if (!integer(d.x, "x") || !expect_comma() || !integer(d.y, "y") || !expect_comma() || !integer(d.cx, "width") ||
+            !expect_comma() || !integer(d.cy, "height"))
             return false;
         if (ex && is_punct(cur(), ',')) {   // help id
             ++pos_;
@@ -505,8 +639,10 @@ private:
                     if (!number(skip, "font attribute")) return false;
                 }
             } else if (kw == "MENU" || kw == "CLASS") {
-                if (cur().type == TokType::string || cur().type == TokType::ident || cur().type == TokType::number) ++pos_;
-                else return fail("expected a name after " + kw);
+                if (cur().type == TokType::string || cur().type == TokType::ident || cur().type == TokType::number)
+                    ++pos_;
+                else
+                    return fail("expected a name after " + kw);
             } else if (kw == "LANGUAGE") {
                 long long a = 0, b = 0;
                 if (!number(a, "language") || !expect_comma() || !number(b, "sub-language")) return false;
@@ -532,8 +668,8 @@ private:
 
     bool rect_args(ControlTemplate& c)
     {
-        return integer(c.x, "x") && expect_comma() && integer(c.y, "y") && expect_comma() &&
-               integer(c.cx, "width") && expect_comma() && integer(c.cy, "height");
+        return integer(c.x, "x") && expect_comma() && integer(c.y, "y") && expect_comma() && integer(c.cx, "width") &&
+            expect_comma() && integer(c.cy, "height");
     }
 
     bool tail_styles(ControlTemplate& c)
@@ -563,9 +699,12 @@ private:
             ++pos_;
             std::string cls;
             std::uint32_t set = 0, cleared = 0;
-            if (cur().type == TokType::string) c.text = cur().text, ++pos_;
-            else if (cur().type == TokType::number) c.text = std::to_string(cur().value), ++pos_;
-            else return fail("expected the control text but found " + describe(cur()));
+            if (cur().type == TokType::string)
+                c.text = cur().text, ++pos_;
+            else if (cur().type == TokType::number)
+                c.text = std::to_string(cur().value), ++pos_;
+            else
+                return fail("expected the control text but found " + describe(cur()));
             if (!expect_comma() || !integer(c.id, "control id") || !expect_comma() || !string(cls, "class name") ||
                 !expect_comma() || !style(set, cleared) || !expect_comma() || !rect_args(c))
                 return false;
@@ -580,11 +719,13 @@ private:
             std::string ucls = upper_text(cls);
             if (ucls == "STATIC") {
                 std::uint32_t t = c.style & rcstyle::ss_typemask;
-                if (t == rcstyle::ss_bitmap || t == rcstyle::ss_icon) c.kind = ControlKind::static_bitmap;
+                if (t == rcstyle::ss_bitmap || t == rcstyle::ss_icon)
+                    c.kind = ControlKind::static_bitmap;
                 else if (t == rcstyle::ss_left || t == rcstyle::ss_center || t == rcstyle::ss_right ||
                          t == rcstyle::ss_simple || t == rcstyle::ss_leftnowordwrap)
                     c.kind = ControlKind::static_text;
-                else c.kind = ControlKind::static_frame;
+                else
+                    c.kind = ControlKind::static_frame;
             } else if (ucls == "BUTTON") {
                 switch (c.style & rcstyle::bs_typemask) {
                 case rcstyle::bs_pushbutton:
@@ -598,12 +739,18 @@ private:
                 case rcstyle::bs_groupbox: c.kind = ControlKind::group_box; break;
                 default: return fail_at(c.line, "unsupported button style in '" + c.text + "'");
                 }
-            } else if (ucls == "EDIT") c.kind = ControlKind::edit;
-            else if (ucls == "COMBOBOX") c.kind = ControlKind::combo_box;
-            else if (ucls == "LISTBOX") c.kind = ControlKind::list_box;
-            else if (ucls == "MSCTLS_PROGRESS32") c.kind = ControlKind::progress_bar;
-            else if (ucls == "MSCTLS_STATUSBAR32") c.kind = ControlKind::status_bar;
-            else return fail_at(c.line, "unknown control class \"" + cls + "\"");
+            } else if (ucls == "EDIT")
+                c.kind = ControlKind::edit;
+            else if (ucls == "COMBOBOX")
+                c.kind = ControlKind::combo_box;
+            else if (ucls == "LISTBOX")
+                c.kind = ControlKind::list_box;
+            else if (ucls == "MSCTLS_PROGRESS32")
+                c.kind = ControlKind::progress_bar;
+            else if (ucls == "MSCTLS_STATUSBAR32")
+                c.kind = ControlKind::status_bar;
+            else
+                return fail_at(c.line, "unknown control class \"" + cls + "\"");
             return true;
         }
         for (const auto& st : control_statements) {
@@ -635,15 +782,23 @@ private:
 
     bool menu_flags(MenuItemTemplate& item)
     {
-        while (is_punct(cur(), ',') || (cur().type == TokType::ident && !is_end(cur()) && !is_begin(cur()) &&
-                                        !is_kw(cur(), "MENUITEM") && !is_kw(cur(), "POPUP"))) {
-            if (is_punct(cur(), ',')) { ++pos_; continue; }
+        while (is_punct(cur(), ',') ||
+               (cur().type == TokType::ident && !is_end(cur()) && !is_begin(cur()) && !is_kw(cur(), "MENUITEM") &&
+                !is_kw(cur(), "POPUP"))) {
+            if (is_punct(cur(), ',')) {
+                ++pos_;
+                continue;
+            }
             std::string f = upper_text(cur().text);
-            if (f == "GRAYED") item.grayed = true;
-            else if (f == "INACTIVE") item.inactive = true;
-            else if (f == "CHECKED") item.checked = true;
-            else if (f == "MENUBARBREAK" || f == "MENUBREAK" || f == "HELP") {}
-            else return fail("unknown menu option '" + cur().text + "'");
+            if (f == "GRAYED")
+                item.grayed = true;
+            else if (f == "INACTIVE")
+                item.inactive = true;
+            else if (f == "CHECKED")
+                item.checked = true;
+            else if (f == "MENUBARBREAK" || f == "MENUBREAK" || f == "HELP") {
+            } else
+                return fail("unknown menu option '" + cur().text + "'");
             ++pos_;
         }
         return true;
@@ -688,13 +843,13 @@ private:
     RcFile& out_;
 };
 
-}  // namespace
+}   // namespace
 
 bool ControlTemplate::is_auto() const
 {
     std::uint32_t t = style & rcstyle::bs_typemask;
     return (kind == ControlKind::check_box && (t == rcstyle::bs_autocheckbox || t == rcstyle::bs_auto3state)) ||
-           (kind == ControlKind::radio_button && t == rcstyle::bs_autoradiobutton);
+        (kind == ControlKind::radio_button && t == rcstyle::bs_autoradiobutton);
 }
 
 TextAlign ControlTemplate::align() const

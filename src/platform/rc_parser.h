@@ -76,7 +76,7 @@ inline constexpr std::uint32_t cbs_simple = 0x1u;
 inline constexpr std::uint32_t cbs_dropdown = 0x2u;
 inline constexpr std::uint32_t cbs_dropdownlist = 0x3u;
 inline constexpr std::uint32_t cbs_sort = 0x100u;
-}  // namespace rcstyle
+}   // namespace rcstyle
 
 // Well-known identifiers.
 inline constexpr int id_ok = 1;
@@ -84,11 +84,11 @@ inline constexpr int id_cancel = 2;
 inline constexpr int id_static = -1;
 
 enum class ControlKind {
-    static_text,     // LTEXT, CTEXT, RTEXT, Static with a text style
-    static_frame,    // Static frames and rectangles (black frame, etched ...)
+    static_text,   // LTEXT, CTEXT, RTEXT, Static with a text style
+    static_frame,   // Static frames and rectangles (black frame, etched ...)
     static_bitmap,   // Static with SS_BITMAP: the text names the picture
     edit,
-    push_button,     // also the default push button (style bs_defpushbutton)
+    push_button,   // also the default push button (style bs_defpushbutton)
     check_box,
     radio_button,
     group_box,
@@ -105,17 +105,17 @@ struct ControlTemplate {
     std::string text;
     int id = id_static;
     int x = 0, y = 0, cx = 0, cy = 0;   // dialog units, relative to the client area
-    std::uint32_t style = 0;            // with the statement's default style bits
+    std::uint32_t style = 0;   // with the statement's default style bits
     std::uint32_t ex_style = 0;
-    std::string class_name;             // "Static", "Button", "Edit", ...
+    std::string class_name;   // "Static", "Button", "Edit", ...
     int line = 0;
 
     bool is_default_button() const
     {
         return kind == ControlKind::push_button && (style & rcstyle::bs_typemask) == rcstyle::bs_defpushbutton;
     }
-    bool is_auto() const;               // auto check box / auto radio button
-    TextAlign align() const;            // static texts and edits
+    bool is_auto() const;   // auto check box / auto radio button
+    TextAlign align() const;   // static texts and edits
 };
 
 struct DialogTemplate {
@@ -124,7 +124,7 @@ struct DialogTemplate {
     std::uint32_t style = 0;
     std::uint32_t ex_style = 0;
     std::string caption;
-    int font_size = 8;                  // points
+    int font_size = 8;   // points
     std::string font_face = "MS Sans Serif";
     std::vector<ControlTemplate> controls;
     std::string file;
@@ -134,7 +134,7 @@ struct DialogTemplate {
 };
 
 struct MenuItemTemplate {
-    std::string text;                   // with '&' mnemonics, "\t" accelerators
+    std::string text;   // with '&' mnemonics, "\t" accelerators
     int id = 0;
     bool separator = false;
     bool popup = false;
@@ -155,7 +155,7 @@ struct RcError {
     std::string file;
     int line = 0;
     std::string message;
-    std::string text() const;           // "file:line: message"
+    std::string text() const;   // "file:line: message"
 };
 
 struct RcFile {

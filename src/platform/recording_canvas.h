@@ -19,7 +19,7 @@ public:
         Rgb color;
         BackgroundMode background_mode = BackgroundMode::opaque;
     };
-    struct LineCall {           // one move_to/line_to segment
+    struct LineCall {   // one move_to/line_to segment
         Point from;
         Point to;
         Pen pen;
@@ -32,11 +32,11 @@ public:
     struct ShapeCall {
         ShapeKind kind = ShapeKind::rectangle;
         Rect box;
-        Point start;            // arc rays
+        Point start;   // arc rays
         Point end;
         Pen pen;
         Brush brush;
-        Rgb color;              // fill_rect and pixel
+        Rgb color;   // fill_rect and pixel
     };
     struct PictureCall {
         std::string name;
@@ -59,7 +59,7 @@ public:
     // printer does, so the routines lay out as they do on paper.
     static RecordingCanvas printer_page(int width_mm, int height_mm, int dpi);
 
-    void clear();                       // forget the recorded calls, keep the state
+    void clear();   // forget the recorded calls, keep the state
     // The texts drawn, joined by '\n' (handy in assertions).
     std::string all_text() const;
     // The first recorded text call whose text equals `text`, or nullptr.
@@ -86,8 +86,7 @@ public:
     void polyline(const std::vector<Point>& points) override;
     void rectangle(int left, int top, int right, int bottom) override;
     void ellipse(int left, int top, int right, int bottom) override;
-    void arc(int left, int top, int right, int bottom,
-             int x_start, int y_start, int x_end, int y_end) override;
+    void arc(int left, int top, int right, int bottom, int x_start, int y_start, int x_end, int y_end) override;
     void fill_rect(const Rect& rect, Rgb color) override;
     void set_pixel(int x, int y, Rgb color) override;
     void draw_picture(const Picture& picture, const Rect& dest) override;

@@ -71,7 +71,7 @@ void load_embedded()
     }
 }
 
-}  // namespace
+}   // namespace
 
 const DialogTemplate* find_dialog_template(std::string_view name)
 {

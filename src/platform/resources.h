@@ -35,6 +35,5 @@ const std::vector<RcError>& resource_errors();
 // Adds a script (tests, tools). Its resources take precedence over those
 // already known with the same name. Returns false when it had errors; the
 // errors are also appended to *errors when given.
-bool resources_add_rc_text(std::string_view text, const std::string& file_name,
-                           std::vector<RcError>* errors = nullptr);
+bool resources_add_rc_text(std::string_view text, const std::string& file_name, std::vector<RcError>* errors = nullptr);
 bool resources_add_rc_file(const std::string& path, std::vector<RcError>* errors = nullptr);

@@ -7,7 +7,7 @@
 #pragma once
 
 struct ScreenFacts {
-    int width = 0;              // pixels
+    int width = 0;   // pixels
     int height = 0;
     int bits_per_pixel = 0;
     int dialog_base_unit_x = 0;

@@ -2,8 +2,8 @@
 
 #include "window_internal.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -87,7 +87,7 @@ StatusBarWidget* make_bar(Window* w)
     return b;
 }
 
-}  // namespace
+}   // namespace
 
 void status_bar_set_parts(Window* w, const std::vector<int>& right_edges)
 {

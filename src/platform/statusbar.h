@@ -19,4 +19,4 @@ void status_bar_set_text(Window* window, int part, std::string_view text);
 void status_bar_clear(Window* window);   // every part's text emptied
 int status_bar_part_count(const Window* window);   // 0 when there is no status bar
 std::string status_bar_text(const Window* window, int part);
-int status_bar_height(const Window* window);       // 0 when there is none
+int status_bar_height(const Window* window);   // 0 when there is none

@@ -20,9 +20,9 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int charset_western = 0;     // code page 1252
-inline constexpr int charset_symbol = 2;      // a character-map face
-inline constexpr int charset_cyrillic = 204;  // code page 1251
+inline constexpr int charset_western = 0;   // code page 1252
+inline constexpr int charset_symbol = 2;   // a character-map face
+inline constexpr int charset_cyrillic = 204;   // code page 1251
 
 bool is_utf8(std::string_view text);
 

@@ -30,7 +30,7 @@
 namespace platform_detail {
 void attach_menu_bar(Window* w);
 void detach_menu(Window* w);
-}
+}   // namespace platform_detail
 
 namespace {
 
@@ -152,7 +152,7 @@ QEventLoop* main_loop = nullptr;
 bool quit_flag = false;
 int quit_code = 0;
 
-}  // namespace
+}   // namespace
 
 Window::~Window()
 {
@@ -315,7 +315,7 @@ int menu_bar_height(const Window* w)
     return std::max(bar->height(), bar->sizeHint().height());
 }
 
-}  // namespace platform_detail
+}   // namespace platform_detail
 
 bool register_window_class(const WindowClass& window_class)
 {
@@ -407,8 +407,10 @@ void destroy_window(Window* w)
     for (Window* o : live_windows())
         if (o->owner == w) owned.push_back(o);
     for (Window* o : owned) {
-        if (o->dialog && o->dialog->modal && !o->dialog->ended) end_dialog(o, -1);
-        else destroy_window(o);
+        if (o->dialog && o->dialog->modal && !o->dialog->ended)
+            end_dialog(o, -1);
+        else
+            destroy_window(o);
     }
     if (!is_window(w)) return;
     dispatch(w, Message{Msg::destroy});

@@ -42,14 +42,14 @@ struct Window;
 struct Menu;
 
 enum class Msg {
-    create,            // main window made, not yet shown; param: the creation parameter
-    destroy,           // the window is being destroyed
-    paint,             // draw the client area: begin_paint ... end_paint
-    command,           // id: menu item or control; code: notification (0 for a click or a menu item)
-    get_min_max_info,  // min_max: the record to adjust
-    size,              // client area resized: point = (width, height)
-    init_dialog,       // dialog: its controls exist; param: the creation parameter
-    lbutton_down,      // left mouse button pressed at point (client coordinates)
+    create,   // main window made, not yet shown; param: the creation parameter
+    destroy,   // the window is being destroyed
+    paint,   // draw the client area: begin_paint ... end_paint
+    command,   // id: menu item or control; code: notification (0 for a click or a menu item)
+    get_min_max_info,   // min_max: the record to adjust
+    size,   // client area resized: point = (width, height)
+    init_dialog,   // dialog: its controls exist; param: the creation parameter
+    lbutton_down,   // left mouse button pressed at point (client coordinates)
 };
 
 struct MinMaxInfo {
@@ -60,9 +60,9 @@ struct MinMaxInfo {
 };
 
 // Notification codes that a command may carry (a click is 0).
-inline constexpr int notify_edit_change = 0x300;      // the user changed an edit's text
-inline constexpr int notify_combo_sel_change = 1;     // the user picked a list entry
-inline constexpr int notify_combo_edit_change = 5;    // the user typed into a combo box
+inline constexpr int notify_edit_change = 0x300;   // the user changed an edit's text
+inline constexpr int notify_combo_sel_change = 1;   // the user picked a list entry
+inline constexpr int notify_combo_edit_change = 5;   // the user typed into a combo box
 
 struct Message {
     Msg msg = Msg::command;
@@ -80,11 +80,11 @@ struct Message {
 using WindowProc = std::intptr_t (*)(Window* window, const Message& message);
 
 struct WindowClass {
-    std::string name;                  // the class name ("TRUETYPE")
+    std::string name;   // the class name ("TRUETYPE")
     WindowProc proc = nullptr;
-    std::string menu_name;             // menu resource attached to windows of the class ("" none)
-    std::string icon_name;             // picture resource of the window icon ("" none)
-    Rgb background{255, 255, 255};     // what erasing paints
+    std::string menu_name;   // menu resource attached to windows of the class ("" none)
+    std::string icon_name;   // picture resource of the window icon ("" none)
+    Rgb background{255, 255, 255};   // what erasing paints
 };
 
 inline constexpr int use_default = INT_MIN;   // position or size chosen by the layer

@@ -24,7 +24,7 @@ struct ControlState {
     const ControlTemplate* tmpl = nullptr;
     ControlKind kind = ControlKind::static_text;
     int id = 0;
-    int group = 0;                  // auto radio buttons of one group
+    int group = 0;   // auto radio buttons of one group
     QPointer<QWidget> widget;
     // progress bar
     int lo = 0, hi = 100, pos = 0, step = 10;
@@ -38,7 +38,7 @@ struct DialogState {
     const DialogTemplate* tmpl = nullptr;
     std::string template_name;
     DialogBaseUnits base{};
-    FontRecord font;                // the template's font, as its controls draw text
+    FontRecord font;   // the template's font, as its controls draw text
     std::vector<ControlState> controls;
     int cancel_id = 0;
     bool modal = false;
@@ -53,22 +53,22 @@ struct Window {
     WindowProc proc = nullptr;
     std::string class_name;
     Rgb background{255, 255, 255};
-    QPointer<QWidget> top;          // the top-level widget (main window or dialog)
-    QPointer<QWidget> surface;      // the widget whose area is the client area
-    QImage image;                   // backing image of the client area
+    QPointer<QWidget> top;   // the top-level widget (main window or dialog)
+    QPointer<QWidget> surface;   // the widget whose area is the client area
+    QImage image;   // backing image of the client area
     bool invalid = false;
     bool erase = false;
     bool paint_queued = false;
     bool paint_after_release = false;
     bool resize_pending = false;
-    int active_dcs = 0;             // get_dc canvases alive
+    int active_dcs = 0;   // get_dc canvases alive
     std::unique_ptr<QPainter> paint_painter;
     std::unique_ptr<QtCanvas> paint_canvas;
-    std::unique_ptr<QImage> scratch;     // a paint that could not draw on the image
-    Canvas* paint_redirect = nullptr;    // paint_window_on: where the paint draws instead
+    std::unique_ptr<QImage> scratch;   // a paint that could not draw on the image
+    Canvas* paint_redirect = nullptr;   // paint_window_on: where the paint draws instead
     Menu* menu = nullptr;
     bool destroyed = false;
-    bool created = false;           // size messages start after creation
+    bool created = false;   // size messages start after creation
     bool thick_frame = false;
     bool has_caption = true;
     std::unique_ptr<DialogState> dialog;
@@ -81,7 +81,7 @@ namespace platform_detail {
 
 // Registry of live windows: a handle is valid while registered.
 Window* new_window();
-void retire_window(Window* w);      // unregisters; freed once the stack has unwound
+void retire_window(Window* w);   // unregisters; freed once the stack has unwound
 // Frees every window, live or retired, with its widgets; the program is
 // ending, so no window procedure hears of it.
 void release_windows();
@@ -105,4 +105,4 @@ int menu_bar_height(const Window* w);
 // Queue a call on the event loop.
 void post(std::function<void()> fn);
 
-}  // namespace platform_detail
+}   // namespace platform_detail

@@ -59,12 +59,12 @@ std::string byte_text(unsigned char ch)
     return s;
 }
 
-} // namespace
+}   // namespace
 
 void move_to(Canvas& dc, int x, int y) { dc.move_to(x, y); }
 
-bool find_data_extent(int n, std::span<const double> xs, std::span<const double> ys, double& x_min,
-                      double& x_max, double& y_min, double& y_max)
+bool find_data_extent(int n, std::span<const double> xs, std::span<const double> ys, double& x_min, double& x_max,
+                      double& y_min, double& y_max)
 {
     x_min = x_max = y_min = y_max = 0;
     const std::size_t count = std::min({n > 0 ? static_cast<std::size_t>(n) : 0, xs.size(), ys.size()});
@@ -134,9 +134,9 @@ void draw_y_axis(Canvas& dc, int x, int bottom, int top, double y_max, double y_
             const Rows rows{*ly, *ly + size.cy, *ly + ink.top, *ly + ink.bottom};
             const bool upright = dc.selected_font().escapement % 3600 == 0;   // turned labels keep their places
             const bool crowded = upright && std::any_of(drawn.begin(), drawn.end(), [&](const Rows& d) {
-                return (rows.ink_top < d.cell_bottom && d.cell_top < rows.ink_bottom) ||
-                       (d.ink_top < rows.cell_bottom && rows.cell_top < d.ink_bottom);
-            });
+                                     return (rows.ink_top < d.cell_bottom && d.cell_top < rows.ink_bottom) ||
+                                         (d.ink_top < rows.cell_bottom && rows.cell_top < d.ink_bottom);
+                                 });
             if (crowded) continue;
             dc.text_out(x - size.cx, *ly, label);
             drawn.push_back(rows);
@@ -265,8 +265,8 @@ void draw_horizontal_grid(Canvas& dc, Rect rect, WorldBox box, int n, std::span<
     }
 }
 
-void draw_polyline(Canvas& dc, int n, std::span<const double> xs, std::span<const double> ys, int style,
-                   Rect rect, WorldBox box)
+void draw_polyline(Canvas& dc, int n, std::span<const double> xs, std::span<const double> ys, int style, Rect rect,
+                   WorldBox box)
 {
     const auto sx = axis_scale(rect.left, rect.right, box.x_min, box.x_max);
     const auto sy = axis_scale(rect.bottom, rect.top, box.y_max, box.y_min);
@@ -357,7 +357,8 @@ void draw_curve_markers(Canvas& dc, int n, std::span<const double> xs, std::span
     if (count < 1 || n < 1 || !sx || !sy) return;
     const int k = static_cast<int>(std::ceil(static_cast<double>(n) / count));
     if (k < 1) return;
-    const long long last = std::min<long long>({n, static_cast<long long>(xs.size()), static_cast<long long>(ys.size())});
+    const long long last =
+        std::min<long long>({n, static_cast<long long>(xs.size()), static_cast<long long>(ys.size())});
     // The glyph's cell at point i; none where the point has no pixel.
     const auto cell_at = [&](long long i) -> std::optional<Rect> {
         if (i < 0 || i >= last) return std::nullopt;

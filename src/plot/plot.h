@@ -42,8 +42,8 @@ void move_to(Canvas& dc, int x, int y);
 // Minimum and maximum of xs[0..n-1] and ys[0..n-1]. Values that are not finite
 // are passed over; false (and all four 0) when no point has both coordinates
 // usable or n < 1.
-bool find_data_extent(int n, std::span<const double> xs, std::span<const double> ys,
-                      double& x_min, double& x_max, double& y_min, double& y_max);
+bool find_data_extent(int n, std::span<const double> xs, std::span<const double> ys, double& x_min, double& x_max,
+                      double& y_min, double& y_max);
 
 // Axis line at row y from left to right, a tick of `tick` pixels downwards and
 // a "%5.5lg" label under every tick value from the first while it lies in
@@ -92,8 +92,8 @@ void draw_horizontal_grid(Canvas& dc, Rect rect, WorldBox box, int n, std::span<
 // draws it bold, with a second polyline one pixel lower. Nothing is clipped.
 // A point that is not a number leaves a gap: the points on either side of it
 // are drawn as polylines of their own, never joined across it.
-void draw_polyline(Canvas& dc, int n, std::span<const double> xs, std::span<const double> ys, int style,
-                   Rect rect, WorldBox box);
+void draw_polyline(Canvas& dc, int n, std::span<const double> xs, std::span<const double> ys, int style, Rect rect,
+                   WorldBox box);
 
 // Marker character ch (a byte of the "Zapfdingbats BT" marker face, 0xC0 to
 // 0xC6 for the circled digits one to seven) at every k-th point, k =

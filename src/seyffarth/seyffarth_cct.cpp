@@ -142,7 +142,7 @@ Rect cct_plot(const SeyffarthPage& page, int bottom_lines)
     return Rect{c.left + c.width() / 8, c.top + 7 * page.h, c.right - c.width() / 8, c.bottom - bottom_lines * page.h};
 }
 
-} // namespace
+}   // namespace
 
 void seyffarth_cct_diagram_window(const double*, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
 {
@@ -163,8 +163,8 @@ void seyffarth_cct_diagram_window(const double*, int, Window* window, Canvas& dc
     seyffarth_draw_class_and_grade(dc, page, steel, descriptor);
 }
 
-void seyffarth_cct_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int,
-                                   SteelChoice steel, int)
+void seyffarth_cct_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int, SteelChoice steel,
+                                   int)
 {
     if (params == nullptr) return;
     SeyffarthPoint point;
@@ -204,8 +204,7 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
         draw_diagram_and_axes(dc, page, plot, box, curves);
 
         std::vector<LabelRecord> labels;
-        const AtlasReadResult labels_read =
-            read_label_file(seyffarth_atlas_file(steel, descriptor.labels), labels);
+        const AtlasReadResult labels_read = read_label_file(seyffarth_atlas_file(steel, descriptor.labels), labels);
         if (!labels_read.ok) report_atlas_failure(window, labels_read);
 
         // The cooling curve from one second after the upper temperature was

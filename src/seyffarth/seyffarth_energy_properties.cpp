@@ -2,9 +2,9 @@
 // of the steel's property curve set (HV, Rm, R02, A, Z, K) against the energy
 // input, the preheat or the plate thickness, in one plot with a value axis
 // per property.
-#include "seyffarth_sweeps.h"
-#include "seyffarth_frame.h"
 #include "captions.h"
+#include "seyffarth_frame.h"
+#include "seyffarth_sweeps.h"
 
 #include "curve_set.h"
 #include "heatsource.h"
@@ -44,8 +44,8 @@ const Text5 property_labels[6] = {
     {"Impact toughness K, J/mm2", "Ударная вязкость K, Дж/мм2", "Ударна в'язкість K, Дж/мм2",
      "Die Stosszähigkeit K, J/mm2", "La viscosité de choc K, J/mm2"},
 };
-const Text5 energy_hv_label{"Vickers hardness HV", "Твердость по Викерсу HV", "Твердість по Викерсу HV",
-                            "Die Härte HV", "La fermeté HV"};
+const Text5 energy_hv_label{"Vickers hardness HV", "Твердость по Викерсу HV", "Твердість по Викерсу HV", "Die Härte HV",
+                            "La fermeté HV"};
 
 const Text5 titles[3] = {
     {"Dependence  of mechanical properties upon heat input", "Зависимость механических свойств от погонной энергии",
@@ -67,8 +67,8 @@ const Text5 atlas_lines[3] = {
      "nach dem Atlas P. Seyffarth", "selon l'atlas P. Seyffarth"},
     {"according to  atlas by P.Seyffarth", "по атласу П. Daverurud", "за атласом П. Zedorudi",
      "nach dem Atlas P. Seyffarth", "selon l'atlas P. Seyffarth"},
-    {"under the atlas P. Seyffarth", "по атласу П. Daverurud", "за атласом П. Daverurud",
-     "nach dem Atlas P. Seyffarth", "selon l'atlas P. Seyffarth"},
+    {"under the atlas P. Seyffarth", "по атласу П. Daverurud", "за атласом П. Daverurud", "nach dem Atlas P. Seyffarth",
+     "selon l'atlas P. Seyffarth"},
 };
 
 using PanelStyles = std::array<PanelStyle, 6>;
@@ -416,8 +416,7 @@ void draw_property_curves(Canvas& dc, const PropertyLayout& layout, const Page& 
                 draw_sweep_glyph(measure, label_x[k], glyph_y, ps.glyph, g.H, colour);
                 glyph_bottom = measure.reach().bottom;
             }
-            const int height =
-                seyffarth_turned_title_height(dc, label, g.H, label_x[k], B, glyph_bottom, composition);
+            const int height = seyffarth_turned_title_height(dc, label, g.H, label_x[k], B, glyph_bottom, composition);
             const Size ls = steel_extent(dc, label, height);
             const int cw = ls.cx / std::max(1, text_length(label));
             steel_font(dc, height, 900);
@@ -451,7 +450,7 @@ void draw_property_curves(Canvas& dc, const PropertyLayout& layout, const Page& 
     }
 }
 
-} // namespace
+}   // namespace
 
 void property_sweep_window(RegimeSweep kind, const double* params, int steps, Window* window, Canvas& dc,
                            const SteelChoice& steel)

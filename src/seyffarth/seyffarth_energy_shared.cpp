@@ -4,8 +4,8 @@
 
 #include "fonts.h"
 #include "measuring_canvas.h"
-#include "text_code.h"
 #include "seyffarth_frame.h"
+#include "text_code.h"
 
 #include "heatsource.h"
 #include "lang.h"
@@ -19,7 +19,7 @@ namespace {
 
 constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 
-} // namespace
+}   // namespace
 
 SweepOutput run_seyffarth_sweep(const RegimeGuard& guard, const SweepInput& in)
 {
@@ -80,10 +80,14 @@ PropertyScales choose_property_scales(std::span<const double> curves)
     const double hv_top = curves.size() > 6 ? curves[6] : 0;
     const double rm_top = curves.size() > 8 ? curves[8] : 0;
     PropertyScales s;
-    if (hv_top <= 440) s.hv = {80, 150, 200, 250, 300, 350, 400, 440};
-    else s.hv = {150, 250, 350, 450, 550, 650, 750};
-    if (rm_top <= 1300) s.rm = {100, 300, 500, 700, 900, 1100, 1300};
-    else s.rm = {400, 600, 800, 1000, 1200, 1400, 1600};
+    if (hv_top <= 440)
+        s.hv = {80, 150, 200, 250, 300, 350, 400, 440};
+    else
+        s.hv = {150, 250, 350, 450, 550, 650, 750};
+    if (rm_top <= 1300)
+        s.rm = {100, 300, 500, 700, 900, 1100, 1300};
+    else
+        s.rm = {400, 600, 800, 1000, 1200, 1400, 1600};
     return s;
 }
 
@@ -92,10 +96,7 @@ double hv_to_scale(double value, const std::vector<double>& hv, const std::vecto
     return s.front() + (value - hv.front()) * (s.back() - s.front()) / (hv.back() - hv.front());
 }
 
-std::string seyffarth_sweep_class_name(int steel_class)
-{
-    return seyffarth_class_name(steel_class);
-}
+std::string seyffarth_sweep_class_name(int steel_class) { return seyffarth_class_name(steel_class); }
 
 // ---------------------------------------------------------------------------
 // Page pieces
@@ -106,10 +107,7 @@ std::string seyffarth_sweep_class_name(int steel_class)
 #include "msgbox.h"
 #include "steel_window_frame.h"
 
-Rgb mode_colour(Rgb colour)
-{
-    return seyffarth_colour(colour);
-}
+Rgb mode_colour(Rgb colour) { return seyffarth_colour(colour); }
 
 int text_length(std::string_view text)
 {

@@ -2,9 +2,9 @@
 // of the steel's structure table against the energy input, the preheat or
 // the plate thickness. The three share one body; the swept quantity decides
 // the layout details and texts.
-#include "seyffarth_sweeps.h"
-#include "seyffarth_frame.h"
 #include "captions.h"
+#include "seyffarth_frame.h"
+#include "seyffarth_sweeps.h"
 
 #include "fonts.h"
 #include "heatsource.h"
@@ -20,7 +20,7 @@
 namespace {
 
 struct PhaseStyle {
-    int column;          // 0 M, 1 B, 2 P, 3 F
+    int column;   // 0 M, 1 B, 2 P, 3 F
     PenStyle style;
     Rgb colour;
     unsigned char glyph;
@@ -36,8 +36,7 @@ const Text5 phase_labels[4] = {
 const Text5 beanite_label{"Beanite, %", "Бейнит, %", "Бейніт, %", "Beanite, %", "Beanite, %"};
 
 const Text5 t85_text{"t 8/5, s", "t 8/5, с", "t 8/5, с", "t 8/5, s", "t 8/5, s"};
-const Text5 structure_title_text{"Structure, %", "Структура, %", "Структура, %", "Die Struktur, %",
-                                 "La structure, %"};
+const Text5 structure_title_text{"Structure, %", "Структура, %", "Структура, %", "Die Struktur, %", "La structure, %"};
 
 const Text5 titles[3] = {
     {"Dependence  of phase composition upon heat input", "Зависимость фазового состава от погонной энергии",
@@ -53,15 +52,13 @@ const Text5 titles[3] = {
      "Die Abhängigkeit des Phasebestandes(Zusammensetzung) von der Dicke der Platte",
      "La dépendance de la composition de phase de l'épaisseur de la plaque"},
 };
-const Text5 atlas_line_seyffarth{"according to  atlas by P.Seyffarth", "по атласу П. Daverurud", "за атласом П. Daverurud",
-                                 "nach dem Atlas P. Seyffarth", "selon l'atlas P. Seyffarth"};
+const Text5 atlas_line_seyffarth{"according to  atlas by P.Seyffarth", "по атласу П. Daverurud",
+                                 "за атласом П. Daverurud", "nach dem Atlas P. Seyffarth",
+                                 "selon l'atlas P. Seyffarth"};
 const Text5 atlas_line_thickness{"under the atlas P. Seyffarth", "по атласу П. Daverurud", "за атласом П. Daverurud",
                                  "nach dem Atlas P. Seyffarth", "selon l'atlas P. Seyffarth"};
 
-int kind_index(RegimeSweep kind)
-{
-    return kind == RegimeSweep::energy ? 0 : kind == RegimeSweep::preheat ? 1 : 2;
-}
+int kind_index(RegimeSweep kind) { return kind == RegimeSweep::energy ? 0 : kind == RegimeSweep::preheat ? 1 : 2; }
 
 // The four phase curves of each window, in the order they are drawn.
 using PhaseStyles = std::array<PhaseStyle, 4>;
@@ -444,13 +441,13 @@ void draw_x_title(Canvas& dc, RegimeSweep kind, const StructureLayout& layout, c
         text_at(dc, static_cast<int>(x0 + 1.4 * wc), B + rows.zero, "0", {0, 0, 0});
     } else {
         const int x0 = g.client.left + (g.client.right - g.client.left - xs.cx) / 2;
-        text_at(dc, left_clear_of(Rect{x0, title_y, x0 + xs.cx, title_y + xs.cy}, legend, g.client.left), title_y,
-                xt, {0, 0, 0});
+        text_at(dc, left_clear_of(Rect{x0, title_y, x0 + xs.cx, title_y + xs.cy}, legend, g.client.left), title_y, xt,
+                {0, 0, 0});
     }
     draw_sweep_notes(dc, notes, g.client, g.H, title_y + rows.height, legend);
 }
 
-} // namespace
+}   // namespace
 
 const Text5& seyffarth_x_title(RegimeSweep kind)
 {
@@ -464,10 +461,7 @@ const Text5& seyffarth_x_title(RegimeSweep kind)
     return x_titles[kind_index(kind)];
 }
 
-const Text5& seyffarth_t85_text()
-{
-    return t85_text;
-}
+const Text5& seyffarth_t85_text() { return t85_text; }
 
 void structure_sweep_window(RegimeSweep kind, const double* params, int steps, Window* window, Canvas& dc,
                             const SteelChoice& steel)

@@ -78,15 +78,13 @@ constexpr std::array<const char*, 15> class_names_ua{
     " 15.Метал наплавлений під флюсом",
 };
 
-constexpr Text5 class_line_format{
-    "Class of steel: \"%s\"", "Класс стали: \"%s\"", "Клас сталі: \"%s\"", "Die Klasse wurden: \"%s\"",
-    "La classe de l'acier: \"%s\""};
-constexpr Text5 grade_line_format{
-    "The grade of steel: \"%s\"  ", "Марка стали: \"%s\"  ", "Марка сталі: \"%s\"  ", "Die Marke wurden: \"%s\"  ",
-    "La marque de l'acier: \"%s\"  "};
-constexpr Text5 model_line_format{
-    " Account on model: \"%s\"", " Рассчёт по модели: \"%s\"", " Розрахунок по моделі: \"%s\"",
-    " Die Rechnung nach dem Modell: \"%s\"", "Le compte selon le modèle: \"%s\""};
+constexpr Text5 class_line_format{"Class of steel: \"%s\"", "Класс стали: \"%s\"", "Клас сталі: \"%s\"",
+                                  "Die Klasse wurden: \"%s\"", "La classe de l'acier: \"%s\""};
+constexpr Text5 grade_line_format{"The grade of steel: \"%s\"  ", "Марка стали: \"%s\"  ", "Марка сталі: \"%s\"  ",
+                                  "Die Marke wurden: \"%s\"  ", "La marque de l'acier: \"%s\"  "};
+constexpr Text5 model_line_format{" Account on model: \"%s\"", " Рассчёт по модели: \"%s\"",
+                                  " Розрахунок по моделі: \"%s\"", " Die Rechnung nach dem Modell: \"%s\"",
+                                  "Le compte selon le modèle: \"%s\""};
 
 constexpr Text5 structure_title{"Structure, %%", "Структура, %%", "Структура, %%", "Die Struktur, %%",
                                 "La structure, %%"};
@@ -106,7 +104,12 @@ struct PhaseStyle {
 };
 
 const std::array<PhaseStyle, 4> phase_styles{{
-    {PenStyle::dash_dot, 1, {0, 127, 0}, 2, 0xC0, 3,
+    {PenStyle::dash_dot,
+     1,
+     {0, 127, 0},
+     2,
+     0xC0,
+     3,
      {"Martensite, %%", "Мартенсит, %%", "Мартенсит, %%", nullptr, nullptr}},
     {PenStyle::dash, 1, {0, 127, 255}, 2, 0xC1, 5, {"bainite, %%", "Бейнит, %%", "Бейніт, %%", nullptr, nullptr}},
     {PenStyle::solid, 2, {255, 127, 0}, 1, 0xC2, 7, {"ferrite, %%", "Феррит, %%", "Ферит, %%", nullptr, nullptr}},
@@ -142,7 +145,7 @@ int truncate_px(double v)
     return static_cast<int>(v);
 }
 
-} // namespace
+}   // namespace
 
 const char* seyffarth_class_name(int filter_index, Language language)
 {
@@ -155,10 +158,7 @@ const char* seyffarth_class_name(int filter_index, Language language)
     }
 }
 
-const char* seyffarth_class_name(int filter_index)
-{
-    return seyffarth_class_name(filter_index, current_language());
-}
+const char* seyffarth_class_name(int filter_index) { return seyffarth_class_name(filter_index, current_language()); }
 
 namespace {
 std::string fill_format(const char* format, std::string_view value)
@@ -175,7 +175,7 @@ std::string fill_format(const char* format, std::string_view value)
     }
     return out;
 }
-} // namespace
+}   // namespace
 
 std::string seyffarth_class_line(std::string_view class_name)
 {
@@ -210,9 +210,7 @@ bool seyffarth_point_usable(Window* window, const SeyffarthPoint& p, CoolingStat
         message_box(window, "You are fault with temperature ... ", seyffarth_message_caption);
         return false;
     case CoolingStatus::speed_not_positive: check_welding_speed(window, p.v); return false;
-    default:
-        message_box(window, cooling_failure_text(p.cooling, p.y, p.z), seyffarth_message_caption);
-        return false;
+    default: message_box(window, cooling_failure_text(p.cooling, p.y, p.z), seyffarth_message_caption); return false;
     }
 }
 
@@ -302,15 +300,9 @@ void seyffarth_draw_end_line(Canvas& dc, const SeyffarthPage& page, const std::s
 
 // ---------------------------------------------------------------------------
 
-Rgb seyffarth_colour(Rgb colour)
-{
-    return colour_mode != 0 ? colour : black;
-}
+Rgb seyffarth_colour(Rgb colour) { return colour_mode != 0 ? colour : black; }
 
-Pen seyffarth_pen(PenStyle style, int width, Rgb colour)
-{
-    return Pen{style, width, seyffarth_colour(colour)};
-}
+Pen seyffarth_pen(PenStyle style, int width, Rgb colour) { return Pen{style, width, seyffarth_colour(colour)}; }
 
 int seyffarth_font(Canvas& dc, int height, int escapement)
 {
@@ -324,10 +316,7 @@ int seyffarth_font(Canvas& dc, int height, int escapement)
     return dc.text_extent("A").cy;
 }
 
-Rect seyffarth_client_rect(Window* window, Canvas& dc)
-{
-    return window_drawing_rect(window, dc, 0);
-}
+Rect seyffarth_client_rect(Window* window, Canvas& dc) { return window_drawing_rect(window, dc, 0); }
 
 SeyffarthPage seyffarth_page_setup(Window* window, Canvas& dc, int divisor)
 {
@@ -357,13 +346,14 @@ Rect seyffarth_draw_composition(Canvas& dc, const SeyffarthPage& page, const Ste
     return reach;
 }
 
-int seyffarth_turned_title_height(Canvas& dc, std::string_view text, int H, int x, int bottom, int ceiling,
-                                  Rect above)
+int seyffarth_turned_title_height(Canvas& dc, std::string_view text, int H, int x, int bottom, int ceiling, Rect above)
 {
     seyffarth_font(dc, H);
     const int column = dc.text_extent(text).cy;
-    if (above.right > above.left && above.left < x + column && x < above.right) ceiling = std::max(ceiling, above.bottom);
-    return line_inside(dc, text, 0, H, 0, bottom - ceiling - 1, [](Canvas& d, int height) { seyffarth_font(d, height); })
+    if (above.right > above.left && above.left < x + column && x < above.right)
+        ceiling = std::max(ceiling, above.bottom);
+    return line_inside(dc, text, 0, H, 0, bottom - ceiling - 1,
+                       [](Canvas& d, int height) { seyffarth_font(d, height); })
         .height;
 }
 
@@ -404,7 +394,7 @@ Summary model_summary()
     if (current_model.summary != nullptr) current_model.summary(s.line1, s.line2, s.title);
     return s;
 }
-} // namespace
+}   // namespace
 
 void seyffarth_draw_model_line(Canvas& dc, const SeyffarthPage& page, int x, int y)
 {
@@ -442,10 +432,7 @@ void seyffarth_draw_panel(Canvas& dc, const SeyffarthPage& page, Rgb fallback_co
 
 // ---------------------------------------------------------------------------
 
-WorldBox seyffarth_structure_box()
-{
-    return WorldBox{0.0, 100.0, seyffarth_ln400, 0.0};
-}
+WorldBox seyffarth_structure_box() { return WorldBox{0.0, 100.0, seyffarth_ln400, 0.0}; }
 
 int seyffarth_time_marker_x(Rect plot, double ln_t, double x_min)
 {
@@ -555,8 +542,8 @@ void seyffarth_draw_phase_curves(Canvas& dc, const SeyffarthPage& page, Rect plo
         if (phases.n >= 0) {
             draw_polyline(dc, phases.n, phases.x, *series[k], s.polyline_style, plot, box);
             dc.set_background_mode(BackgroundMode::opaque);
-            draw_curve_markers(dc, phases.n, phases.x, *series[k], markers.count[k], markers.offset[k], s.glyph,
-                               plot, box, page.H);
+            draw_curve_markers(dc, phases.n, phases.x, *series[k], markers.count[k], markers.offset[k], s.glyph, plot,
+                               box, page.H);
             dc.set_background_mode(BackgroundMode::transparent);
         }
         // Legend label, line and glyph.
@@ -605,7 +592,6 @@ SeyffarthShareTexts seyffarth_share_texts()
     case Language::ukrainian:
         return {"Мартенсит = %-.3g %%;  ", "Бейнит = %-.3g %%;  ", "ферит:= %-.3g %%;  ", "Перлит = %-.3g %%;  "};
     default:
-        return {"Martensite = %-.3g %%;  ", "bainite = %-.3g %%;  ", "ferrite:= %-.3g %%;  ",
-                "Pearlite = %-.3g %%;  "};
+        return {"Martensite = %-.3g %%;  ", "bainite = %-.3g %%;  ", "ferrite:= %-.3g %%;  ", "Pearlite = %-.3g %%;  "};
     }
 }

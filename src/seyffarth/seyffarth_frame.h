@@ -29,8 +29,8 @@
 // (point record, number of steps, window, canvas, selector, steel, print
 // flag). The selector is the HAZ property of the HAZ profile; the others
 // ignore it, and every window ignores the print flag.
-using SeyffarthWindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc,
-                                        int selector, SteelChoice steel, int print_flag);
+using SeyffarthWindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                        SteelChoice steel, int print_flag);
 
 inline constexpr const char* seyffarth_message_caption = "  Message!";
 
@@ -94,9 +94,9 @@ struct SeyffarthPhases {
 };
 
 struct SeyffarthTableOptions {
-    bool last_four_counts = true;       // a last record of four numbers is a row
+    bool last_four_counts = true;   // a last record of four numbers is a row
     bool absolute_martensite = false;   // |100 - F - B - P|
-    bool report_missing = true;         // "File %s not exist... " when it cannot be opened
+    bool report_missing = true;   // "File %s not exist... " when it cannot be opened
 };
 
 // Reads the structure table (name 4 of the descriptor). False when it cannot
@@ -163,8 +163,7 @@ Rect seyffarth_draw_composition(Canvas& dc, const SeyffarthPage& page, const Ste
 // from `bottom`, at which it ends below `ceiling` (the bottom of the glyph
 // over its column) and below `above` (the composition table) where that
 // stands in its column.
-int seyffarth_turned_title_height(Canvas& dc, std::string_view text, int H, int x, int bottom, int ceiling,
-                                  Rect above);
+int seyffarth_turned_title_height(Canvas& dc, std::string_view text, int H, int x, int bottom, int ceiling, Rect above);
 
 // The title in font (int)(1.2 H), colour (255, 0, 95), at (left + 2 h1,
 // (int)(top + 0.3 h1)), h1 the line height of that font; or at (x, y).
@@ -174,8 +173,7 @@ void seyffarth_draw_title_at(Canvas& dc, const SeyffarthPage& page, std::string_
 // Class line and grade line, font H, black, at (left + 2h, top + class_at·h)
 // and (left + 2h, top + grade_at·h).
 void seyffarth_draw_class_and_grade(Canvas& dc, const SeyffarthPage& page, const SteelChoice& steel,
-                                    const SteelDescriptor& descriptor, double class_at = 1.5,
-                                    double grade_at = 2.7);
+                                    const SteelDescriptor& descriptor, double class_at = 1.5, double grade_at = 2.7);
 
 // The model line in font 4H/3, black, at (x, y): a line too long for the
 // page moves left, and in a smaller font where the page is too narrow for
@@ -190,8 +188,8 @@ void seyffarth_draw_result_line(Canvas& dc, const SeyffarthPage& page, int x, in
 
 // The parameter panel of the current model, or its summary's two lines in
 // the colour given.
-void seyffarth_draw_panel(Canvas& dc, const SeyffarthPage& page, Rgb fallback_colour, int show_v = 1,
-                          int show_q = 1, int show_T0 = 1, int show_thickness = 1);
+void seyffarth_draw_panel(Canvas& dc, const SeyffarthPage& page, Rgb fallback_colour, int show_v = 1, int show_q = 1,
+                          int show_T0 = 1, int show_thickness = 1);
 
 // ---------------------------------------------------------------------------
 // Time and structure axes
@@ -266,11 +264,11 @@ std::string seyffarth_glyph_text(unsigned char glyph);
 // The windows
 
 // Phase shares against t8/5 with the point's cooling time.
-void seyffarth_structure_at_point_window(const double* params, int steps, Window* window, Canvas& dc,
-                                         int selector, SteelChoice steel, int print_flag);
+void seyffarth_structure_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                         SteelChoice steel, int print_flag);
 // Phase shares against t8/5 (no point).
-void seyffarth_structure_diagram_window(const double* params, int steps, Window* window, Canvas& dc,
-                                        int selector, SteelChoice steel, int print_flag);
+void seyffarth_structure_diagram_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                        SteelChoice steel, int print_flag);
 
 // ---------------------------------------------------------------------------
 // Mechanical properties
@@ -304,15 +302,15 @@ std::vector<KeepClear> seyffarth_draw_property_panels(Canvas& dc, const Seyffart
                                                       std::span<const double> curves, Rect above, double x_min = 0.0);
 // The time lines with ticks and labels (seyffarth_time_ticks_from), the time
 // axis, the hardness grid and the hardness axis.
-void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Rect plot,
-                                       std::span<const double> curves, double x_min = 0.0);
+void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Rect plot, std::span<const double> curves,
+                                       double x_min = 0.0);
 
 // Mechanical properties against t8/5 with the point's cooling curve and values.
-void seyffarth_properties_at_point_window(const double* params, int steps, Window* window, Canvas& dc,
-                                          int selector, SteelChoice steel, int print_flag);
+void seyffarth_properties_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                          SteelChoice steel, int print_flag);
 // Mechanical properties against t8/5 (no point).
-void seyffarth_properties_diagram_window(const double* params, int steps, Window* window, Canvas& dc,
-                                         int selector, SteelChoice steel, int print_flag);
+void seyffarth_properties_diagram_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                         SteelChoice steel, int print_flag);
 
 // ---------------------------------------------------------------------------
 // CCT diagram

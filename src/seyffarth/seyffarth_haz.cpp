@@ -3,20 +3,20 @@
 // points between the two 700 °C edges of the zone in the section through the
 // source. Its texts are Russian in every language and it draws in colour in
 // both graphics modes.
-#include "seyffarth_sweeps.h"
-#include "seyffarth_frame.h"
-#include "text_code.h"
 #include "captions.h"
+#include "seyffarth_frame.h"
+#include "seyffarth_sweeps.h"
+#include "text_code.h"
 
 #include "curve_set.h"
 #include "fonts.h"
 #include "heatsource.h"
 #include "lang.h"
-#include "msgbox.h"
-#include "point_progress.h"
-#include "numfmt.h"
-#include "steel_window_frame.h"
 #include "measuring_canvas.h"
+#include "msgbox.h"
+#include "numfmt.h"
+#include "point_progress.h"
+#include "steel_window_frame.h"
 #include "table_ends.h"
 
 #include <algorithm>
@@ -36,24 +36,47 @@ struct HazSelectorStyle {
 
 const HazSelectorStyle haz_styles[7] = {
     {"Время охлаждения (%-.3lg - %-.3lg С) в ЗТВ по атласу П. Daverurud",
-     "В ЗТВ время охлаждения (от %g С до %g С) в пределах : %-.3g с - %-.3g с;", "Время охлаждения, с",
-     {PenStyle::solid, 2, {0, 0, 0}}, {PenStyle::solid, 2, {255, 0, 0}}, 0},
-    {"Твёрдость по Викерсу в ЗТВ по атласу П. Daverurud", "Твёрдость по Викерсу в ЗТВ  в пределах : %-.3lg  - %-.3lg;",
-     "HV30 в ЗТВ", {PenStyle::solid, 2, {127, 0, 0}}, {PenStyle::solid, 2, {127, 0, 0}}, 0},
+     "В ЗТВ время охлаждения (от %g С до %g С) в пределах : %-.3g с - %-.3g с;",
+     "Время охлаждения, с",
+     {PenStyle::solid, 2, {0, 0, 0}},
+     {PenStyle::solid, 2, {255, 0, 0}},
+     0},
+    {"Твёрдость по Викерсу в ЗТВ по атласу П. Daverurud",
+     "Твёрдость по Викерсу в ЗТВ  в пределах : %-.3lg  - %-.3lg;",
+     "HV30 в ЗТВ",
+     {PenStyle::solid, 2, {127, 0, 0}},
+     {PenStyle::solid, 2, {127, 0, 0}},
+     0},
     {"Предел прочности Rm в ЗТВ  по атласу П. Daverurud",
-     "Предел прочности Rm в ЗТВ в пределах : %-.3lg - %-.3lg MPa;", "Предел прочности Rm в ЗТВ",
-     {PenStyle::solid, 2, {0, 125, 0}}, {PenStyle::dash_dot, 2, {0, 125, 0}}, 7},
+     "Предел прочности Rm в ЗТВ в пределах : %-.3lg - %-.3lg MPa;",
+     "Предел прочности Rm в ЗТВ",
+     {PenStyle::solid, 2, {0, 125, 0}},
+     {PenStyle::dash_dot, 2, {0, 125, 0}},
+     7},
     {"Предел текучести R02 в ЗТВ по атласу П. Daverurud",
-     "Предел текучести R02 в ЗТВ в пределах : %-.3lg - %-.3lg MPa;", "Предел текучести R02",
-     {PenStyle::solid, 2, {0, 125, 0}}, {PenStyle::dash_dot, 2, {0, 255, 0}}, 7},
+     "Предел текучести R02 в ЗТВ в пределах : %-.3lg - %-.3lg MPa;",
+     "Предел текучести R02",
+     {PenStyle::solid, 2, {0, 125, 0}},
+     {PenStyle::dash_dot, 2, {0, 255, 0}},
+     7},
     {"Относительное удлинение A в ЗТВ по атласу П. Daverurud",
-     "Относительное удлинение A в ЗТВ в пределах : %-.3lg - %-.3lg %%;", "Относительное удлинение A",
-     {PenStyle::dash, 2, {0, 0, 200}}, {PenStyle::dash, 3, {0, 0, 200}}, 9},
+     "Относительное удлинение A в ЗТВ в пределах : %-.3lg - %-.3lg %%;",
+     "Относительное удлинение A",
+     {PenStyle::dash, 2, {0, 0, 200}},
+     {PenStyle::dash, 3, {0, 0, 200}},
+     9},
     {"Относительное сужение Z в ЗТВ по атласу П. Daverurud",
-     "Относительное сужение в ЗТВ в пределах : %-.3g - %-.3g %%;", "Относительное сужение Z",
-     {PenStyle::solid, 2, {0, 125, 125}}, {PenStyle::solid, 2, {0, 125, 125}}, 11},
-    {"Ударная вязкость K в ЗТВ по атласу П. Daverurud", "Ударная вязкость K в ЗТВ в пределах : %-.3g - %-.3g J/mm2;",
-     "Ударная вязкость K в ЗТВ", {PenStyle::solid, 2, {0, 0, 0}}, {PenStyle::dot, 2, {255, 0, 255}}, 13},
+     "Относительное сужение в ЗТВ в пределах : %-.3g - %-.3g %%;",
+     "Относительное сужение Z",
+     {PenStyle::solid, 2, {0, 125, 125}},
+     {PenStyle::solid, 2, {0, 125, 125}},
+     11},
+    {"Ударная вязкость K в ЗТВ по атласу П. Daverurud",
+     "Ударная вязкость K в ЗТВ в пределах : %-.3g - %-.3g J/mm2;",
+     "Ударная вязкость K в ЗТВ",
+     {PenStyle::solid, 2, {0, 0, 0}},
+     {PenStyle::dot, 2, {255, 0, 255}},
+     13},
 };
 
 void haz_font(Canvas& dc, int height, int escapement = 0)
@@ -75,7 +98,7 @@ int haz_line_height(Canvas& dc, int height, std::string_view text)
     return dc.text_extent(text.empty() ? std::string_view("W") : text).cy;
 }
 
-} // namespace
+}   // namespace
 
 HazProfile compute_haz_profile(double z, double T_from, double T_to, int n)
 {
@@ -161,8 +184,8 @@ void seyffarth_haz_profile_window(const double* params, int steps, Window* windo
         lookup_curve_at_times(curves, selector - 1, times, looked_up);
         for (std::size_t i = 0; i < values.size(); ++i)
             values[i] = std::isfinite(p.t[i]) && i < looked_up.size()
-                            ? haz_map_value(looked_up[i], curves, style.map_from)
-                            : std::numeric_limits<double>::quiet_NaN();
+                ? haz_map_value(looked_up[i], curves, style.map_from)
+                : std::numeric_limits<double>::quiet_NaN();
     }
 
     // The x axis spans the zone whatever was left out; the values' axis what
@@ -251,8 +274,10 @@ void seyffarth_haz_profile_window(const double* params, int steps, Window* windo
     };
 
     dc.select_brush(Brush{});
-    if (selector == 0) draw_profile();
-    else if (!data_ok) return;
+    if (selector == 0)
+        draw_profile();
+    else if (!data_ok)
+        return;
 
     // Steel data.
     haz_font(dc, base);
@@ -271,11 +296,13 @@ void seyffarth_haz_profile_window(const double* params, int steps, Window* windo
     // from its row that clears it.
     const int title_bottom = window_title_y + dc.text_extent(title).cy + 1;
 
-    const std::string class_line = cformat("Класс стали: \"%s\"", seyffarth_sweep_class_name(steel.filter_index).c_str());
+    const std::string class_line =
+        cformat("Класс стали: \"%s\"", seyffarth_sweep_class_name(steel.filter_index).c_str());
     const int Hc = haz_line_height(dc, base, class_line);
     dc.set_text_color({0, 0, 0});
     dc.text_out(client.left + 2 * Hc, std::max(static_cast<int>(client.top + 1.5 * Hc), title_bottom), class_line);
-    const std::string grade_line = cformat("Марка стали: \"%s\"  ", file_text(descriptor.grade_line, language_charset()).c_str());
+    const std::string grade_line =
+        cformat("Марка стали: \"%s\"  ", file_text(descriptor.grade_line, language_charset()).c_str());
     const int Hg = haz_line_height(dc, base, grade_line);
     dc.text_out(client.left + 2 * Hg, static_cast<int>(client.top + 2.8 * Hg), grade_line);
 
@@ -289,8 +316,8 @@ void seyffarth_haz_profile_window(const double* params, int steps, Window* windo
     // The range line's opaque cell goes under the model line's ink.
     const int model_bottom = model_y + dc.text_extent(model).cy + 1;
 
-    const std::string range_line = selector == 0 ? cformat(style.range_line, T_from, T_to, ymin, ymax)
-                                                 : cformat(style.range_line, ymin, ymax);
+    const std::string range_line =
+        selector == 0 ? cformat(style.range_line, T_from, T_to, ymin, ymax) : cformat(style.range_line, ymin, ymax);
     const int H1 = haz_line_height(dc, base, range_line);
     dc.text_out(client.left + 5 * H1, std::max(static_cast<int>(client.bottom - 7.2 * H1), model_bottom), range_line);
 

@@ -40,14 +40,14 @@ void fill(Canvas& dc, Rect r, Rect within)
     if (r.left < r.right && r.top < r.bottom) dc.fill_rect(r, white);
 }
 
-} // namespace
+}   // namespace
 
 std::string seyffarth_micrograph_line_fault(const std::string& descriptor_path, std::string_view line_text,
                                             const MicrographLine& line, int fields_read)
 {
     if (fields_read < 9 || line.file.empty())
         return "File " + descriptor_path + ": its micrograph line \"" + std::string(line_text) +
-               "\" does not give the picture's name, its width and height in pixels and six cooling times";
+            "\" does not give the picture's name, its width and height in pixels and six cooling times";
     return cformat("File %s: its micrograph line gives a picture of %u x %u pixels, too small for its six tiles "
                    "(three across, two down)",
                    descriptor_path.c_str(), line.width, line.height);
@@ -69,8 +69,9 @@ bool seyffarth_micrograph_geometry(const MicrographLine& line, int fields_read, 
     const int tile_w = static_cast<int>(line.width / 3);
     const int tile_h = static_cast<int>(line.height / 2);
     if (tile_w <= 0 || tile_h <= 0 || plot_height <= 0 || tile < 0 || tile > 5) return false;
-    g.source_x = tile % 3 == 0 ? 0 : tile % 3 == 1 ? static_cast<int>(line.width / 3)
-                                                    : static_cast<int>((2 * line.width) / 3);
+    g.source_x = tile % 3 == 0 ? 0
+        : tile % 3 == 1        ? static_cast<int>(line.width / 3)
+                               : static_cast<int>((2 * line.width) / 3);
     g.source_y = tile < 3 ? 0 : tile_h;
     g.source_w = tile_w;
     g.source_h = tile_h;
@@ -113,8 +114,8 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
     SeyffarthTileGeometry g;
     const int tile = seyffarth_micrograph_tile(micrograph.thresholds, point.t);
     if (!seyffarth_micrograph_geometry(micrograph, fields, tile, plot.bottom - plot.top, g)) {
-        message_box(window, seyffarth_micrograph_line_fault(steel.file_name, descriptor.micrograph_line, micrograph,
-                                                            fields),
+        message_box(window,
+                    seyffarth_micrograph_line_fault(steel.file_name, descriptor.micrograph_line, micrograph, fields),
                     seyffarth_message_caption);
     } else {
         const std::string path = seyffarth_atlas_file(steel, micrograph.file);

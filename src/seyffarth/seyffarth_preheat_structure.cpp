@@ -1,6 +1,6 @@
 // The structure window against the preheat.
-#include "seyffarth_sweeps.h"
 #include "captions.h"
+#include "seyffarth_sweeps.h"
 
 void seyffarth_structure_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int,
                                            SteelChoice steel, int)

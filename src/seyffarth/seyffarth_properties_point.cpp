@@ -34,21 +34,45 @@ struct PropertyPanel {
 };
 
 const std::array<PropertyPanel, 6> panels{{
-    {PenStyle::solid, {127, 0, 0}, 0xC0, 5, 1,
+    {PenStyle::solid,
+     {127, 0, 0},
+     0xC0,
+     5,
+     1,
      {"Hardness HV", "Твердость по Викерсу HV", "Твердість по Вікерсу HV", "Die Härte HV", "La fermeté HV"}},
-    {PenStyle::dash_dot, {0, 125, 0}, 0xC1, 5, 1,
+    {PenStyle::dash_dot,
+     {0, 125, 0},
+     0xC1,
+     5,
+     1,
      {"Tensile strength Rm, MPa", "Предел прочности Rm, МПа", "Границя міцності Rm, МПа",
       "Die Grenze der Haltbarkeit Rm, MPa", "La limite de la solidité Rm, MPa"}},
-    {PenStyle::dash_dot, {0, 200, 0}, 0xC2, 5, 1,
+    {PenStyle::dash_dot,
+     {0, 200, 0},
+     0xC2,
+     5,
+     1,
      {"Yield point R02, MPa", "Предел текучести R02, МПа", "Границя текучості R02, МПа",
       "Die Grenze der Fließbarkeit R02, MPa", "La limite de la fluidité R02, MPa"}},
-    {PenStyle::dash, {0, 0, 200}, 0xC3, 5, 1,
+    {PenStyle::dash,
+     {0, 0, 200},
+     0xC3,
+     5,
+     1,
      {"Elongation A, %%", "Относительное удлинение A, %%", "Відносне подовження A, %%",
       "Die relative Verlängerung A, %%", "L'allongement relatif A, %%"}},
-    {PenStyle::dash_dot_dot, {255, 0, 0}, 0xC4, 3, 0,
+    {PenStyle::dash_dot_dot,
+     {255, 0, 0},
+     0xC4,
+     3,
+     0,
      {"Reduction in area  Z, %%", "Относительное сужение Z, %%", "Відносне звуженння Z, %%",
       "Die relative Verengung Z, %%", "Le rétrécissement relatif Z, %%"}},
-    {PenStyle::dot, {255, 0, 255}, 0xC5, 5, 1,
+    {PenStyle::dot,
+     {255, 0, 255},
+     0xC5,
+     5,
+     1,
      {"Impact toughness K, J/mm2", "Ударная вязкость K, Дж/мм2", "Ударна в'язкість K, Дж/мм2",
       "Die Stosszähigkeit K, J/mm2", "La viscosité de choc K, J/mm2"}},
 }};
@@ -125,7 +149,7 @@ Rect rotated_title_with_line(Canvas& dc, int H, const Rect& plot, std::string_vi
     return Rect{title_x, plot.bottom - size.cx, title_x + size.cy, plot.bottom};
 }
 
-} // namespace
+}   // namespace
 
 SeyffarthPropertyScales seyffarth_property_scales(double hv_hi, double rm_hi)
 {
@@ -159,8 +183,8 @@ const std::vector<double>& SeyffarthPropertyScales::of(int property) const
 double seyffarth_carry_to_scale(double v_hv, const std::vector<double>& hv_scale, const std::vector<double>& scale)
 {
     // Both scales are fixed tables with distinct ends.
-    return scale.front() + (v_hv - hv_scale.front()) * (scale.back() - scale.front()) /
-                               (hv_scale.back() - hv_scale.front());
+    return scale.front() +
+        (v_hv - hv_scale.front()) * (scale.back() - scale.front()) / (hv_scale.back() - hv_scale.front());
 }
 
 bool seyffarth_property_value(std::span<const double> curves, int property, double L, double& value)
@@ -170,8 +194,8 @@ bool seyffarth_property_value(std::span<const double> curves, int property, doub
     if (!extract_curve(curves, cx, cy, n, colour, property) || n <= 3) return false;
     int flag = 0;
     const double v = curve_lookup(cy, cx, L, 0.01, n, flag);
-    const SeyffarthPropertyScales scales = seyffarth_property_scales(curves.size() > 6 ? curves[6] : 0.0,
-                                                                     curves.size() > 8 ? curves[8] : 0.0);
+    const SeyffarthPropertyScales scales =
+        seyffarth_property_scales(curves.size() > 6 ? curves[6] : 0.0, curves.size() > 8 ? curves[8] : 0.0);
     value = property == 0 ? v : seyffarth_carry_to_scale(v, scales.hv, scales.of(property));
     return true;
 }
@@ -182,8 +206,7 @@ std::vector<KeepClear> seyffarth_draw_property_panels(Canvas& dc, const Seyffart
     std::vector<KeepClear> drawn;
     const double hv_lo = curves.size() > 5 ? curves[5] : 0.0;
     const double hv_hi = curves.size() > 6 ? curves[6] : 0.0;
-    const SeyffarthPropertyScales scales =
-        seyffarth_property_scales(hv_hi, curves.size() > 8 ? curves[8] : 0.0);
+    const SeyffarthPropertyScales scales = seyffarth_property_scales(hv_hi, curves.size() > 8 ? curves[8] : 0.0);
     const WorldBox box{x_min, hv_hi, seyffarth_ln400, hv_lo};
     const Rect c = page.client;
     const int h = page.h;
@@ -242,13 +265,12 @@ std::vector<KeepClear> seyffarth_draw_property_panels(Canvas& dc, const Seyffart
     return drawn;
 }
 
-void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Rect plot,
-                                       std::span<const double> curves, double x_min)
+void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Rect plot, std::span<const double> curves,
+                                       double x_min)
 {
     const double hv_lo = curves.size() > 5 ? curves[5] : 0.0;
     const double hv_hi = curves.size() > 6 ? curves[6] : 0.0;
-    const SeyffarthPropertyScales scales =
-        seyffarth_property_scales(hv_hi, curves.size() > 8 ? curves[8] : 0.0);
+    const SeyffarthPropertyScales scales = seyffarth_property_scales(hv_hi, curves.size() > 8 ? curves[8] : 0.0);
     dc.set_text_color(black);
     seyffarth_font(dc, page.H);
     const double sx = std::abs(plot.right - plot.left) / (seyffarth_ln400 - x_min);
@@ -290,8 +312,7 @@ namespace {
 // Reads the property curve set named in the descriptor; false (reported)
 // when the file cannot be opened. A malformed file is reported and what was
 // read soundly is drawn.
-bool read_property_curves(Window* window, const SteelChoice& steel, const SteelDescriptor& descriptor,
-                          CurveSet& curves)
+bool read_property_curves(Window* window, const SteelChoice& steel, const SteelDescriptor& descriptor, CurveSet& curves)
 {
     const std::string path = seyffarth_atlas_file(steel, descriptor.property_curves);
     const AtlasReadResult result = read_curve_file(path, curves);
@@ -356,7 +377,7 @@ Rect properties_plot(const SeyffarthPage& page, int bottom_lines)
     return Rect{c.left + 12 * page.h, c.top + 7 * page.h, c.right - 12 * page.h, c.bottom - bottom_lines * page.h};
 }
 
-} // namespace
+}   // namespace
 
 void seyffarth_properties_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int,
                                           SteelChoice steel, int)

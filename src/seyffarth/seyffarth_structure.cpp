@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr Text5 structure_window_title{
-    " Structure under the atlas P. Seyffarth", " Cтруктура по атласу П. Daverurud", " Cтруктура за атласом П. Daverurud",
-    " Structur nach dem Atlas P. Seyffarth", " Structur selon l'atlas P. Seyffarth"};
+constexpr Text5 structure_window_title{" Structure under the atlas P. Seyffarth", " Cтруктура по атласу П. Daverurud",
+                                       " Cтруктура за атласом П. Daverurud", " Structur nach dem Atlas P. Seyffarth",
+                                       " Structur selon l'atlas P. Seyffarth"};
 
 constexpr Text5 result_format{
     "In a range: (%g,%g), [C] at point (y=%g, cm; z=%g, cm) chill time: %-.3g, s;",
@@ -43,10 +43,10 @@ void draw_share_line(Canvas& dc, int x, int y, const SeyffarthShares& s)
     }
 }
 
-} // namespace
+}   // namespace
 
-void seyffarth_structure_at_point_window(const double* params, int, Window* window, Canvas& dc, int,
-                                         SteelChoice steel, int)
+void seyffarth_structure_at_point_window(const double* params, int, Window* window, Canvas& dc, int, SteelChoice steel,
+                                         int)
 {
     if (params == nullptr) return;
     SeyffarthPoint point;
@@ -93,8 +93,7 @@ void seyffarth_structure_at_point_window(const double* params, int, Window* wind
     seyffarth_draw_panel(dc, page, {127, 0, 0});
 }
 
-void seyffarth_structure_diagram_window(const double*, int, Window* window, Canvas& dc, int, SteelChoice steel,
-                                        int)
+void seyffarth_structure_diagram_window(const double*, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
 {
     SteelDescriptor descriptor;
     if (!seyffarth_read_descriptor(steel, descriptor)) return;

@@ -24,21 +24,21 @@
 
 struct Window;
 
-void seyffarth_structure_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc,
-                                          int selector, SteelChoice steel, int print_flag);
-void seyffarth_properties_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc,
-                                           int selector, SteelChoice steel, int print_flag);
-void seyffarth_structure_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc,
-                                           int selector, SteelChoice steel, int print_flag);
-void seyffarth_properties_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc,
-                                            int selector, SteelChoice steel, int print_flag);
-void seyffarth_structure_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc,
-                                             int selector, SteelChoice steel, int print_flag);
-void seyffarth_properties_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc,
-                                              int selector, SteelChoice steel, int print_flag);
+void seyffarth_structure_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                          SteelChoice steel, int print_flag);
+void seyffarth_properties_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                           SteelChoice steel, int print_flag);
+void seyffarth_structure_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                           SteelChoice steel, int print_flag);
+void seyffarth_properties_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                            SteelChoice steel, int print_flag);
+void seyffarth_structure_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                             SteelChoice steel, int print_flag);
+void seyffarth_properties_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                              SteelChoice steel, int print_flag);
 // selector 0..6: cooling time, HV, Rm, R02, A, Z, K across the zone.
-void seyffarth_haz_profile_window(const double* params, int steps, Window* window, Canvas& dc,
-                                  int selector, SteelChoice steel, int print_flag);
+void seyffarth_haz_profile_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                  SteelChoice steel, int print_flag);
 
 // ---------------------------------------------------------------------------
 // The regime sweep
@@ -78,7 +78,7 @@ double seyffarth_curve_value(std::span<const double> xs, std::span<const double>
 struct PropertyScales {
     std::vector<double> hv, rm;
     static std::vector<double> fixed(int k);   // A (3), Z (4), K (5)
-    std::vector<double> scale(int k) const;    // k = 0..5
+    std::vector<double> scale(int k) const;   // k = 0..5
 };
 PropertyScales choose_property_scales(std::span<const double> curves);
 
@@ -141,7 +141,7 @@ struct SweepTextBlock {
     std::string title, atlas_line, class_name, grade;
     double y = 0, z = 0;
     bool title_rows_in_H = false;   // title rows placed by the line height of H
-    double class_line_y = 2.3;      // in h
+    double class_line_y = 2.3;   // in h
     PanelRows panel;
 };
 void draw_sweep_text_block(Canvas& dc, Rect client, int H, const SweepTextBlock& block);
@@ -193,10 +193,10 @@ const Text5& seyffarth_t85_text();
 // The heat-affected zone
 
 struct HazProfile {
-    HazZone zone;              // the 700 °C edges in the section through the source
-    std::vector<double> y;     // n points from edge to edge (none without a zone)
-    std::vector<double> t;     // cooling time at each, s; not a number where there is none
-    SweepGaps gaps;            // the points without one, and why
+    HazZone zone;   // the 700 °C edges in the section through the source
+    std::vector<double> y;   // n points from edge to edge (none without a zone)
+    std::vector<double> t;   // cooling time at each, s; not a number where there is none
+    SweepGaps gaps;   // the points without one, and why
 };
 // Each point cools from its own peak (the cooling procedure), so a point
 // whose metal never passes the interval is a gap, not a time from where a

@@ -1,6 +1,6 @@
 // The windows against the plate thickness.
-#include "seyffarth_sweeps.h"
 #include "captions.h"
+#include "seyffarth_sweeps.h"
 
 void seyffarth_structure_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc, int,
                                              SteelChoice steel, int)

@@ -22,8 +22,8 @@ struct Window;
 // The routine signature of the atlas windows: the parameter record, the
 // step count, the window and its canvas, a selector (the HAZ property) or an
 // ignored int, the chosen steel by value and the print flag (not read).
-using ShorshorovWindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc,
-                                         int selector, SteelChoice steel, int print_flag);
+using ShorshorovWindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                         SteelChoice steel, int print_flag);
 
 // The fixed ticks of the value axes of the property windows and of the
 // cooling-rate axis of the structure diagram (°C/s). A steel file whose two
@@ -31,8 +31,8 @@ using ShorshorovWindowRoutine = void (*)(const double* params, int steps, Window
 inline constexpr std::array<double, 8> shorshorov_hv_ticks{0, 100, 200, 300, 400, 500, 600, 700};
 inline constexpr std::array<double, 8> shorshorov_a_ticks{0, 10, 20, 30, 40, 50, 60, 70};
 inline constexpr std::array<double, 8> shorshorov_rm_ticks{0, 200, 400, 600, 800, 1000, 1200, 1400};   // MPa
-inline constexpr std::array<double, 16> shorshorov_rate_ticks{0.1, 0.2, 0.4, 0.6, 1,  2,   4,   6,
-                                                             10,  20,  40,  60,  100, 200, 400, 600};
+inline constexpr std::array<double, 16> shorshorov_rate_ticks{0.1, 0.2, 0.4, 0.6, 1,   2,   4,   6,
+                                                              10,  20,  40,  60,  100, 200, 400, 600};
 
 // The steel file as one window call holds it: the header texts and every row
 // the reader allows (two range rows, then the data rows).
@@ -41,9 +41,9 @@ inline constexpr int shorshorov_table_rows = shorshorov_rows_max;
 enum class ShorshorovColumn { martensite, ferrite, pearlite_bainite, hv, rm, a, z };
 
 struct ShorshorovTable {
-    ShorshorovSteelFile file;        // titles, micrograph, composition, thresholds, base-metal line
-    std::vector<double> x;           // ln |W| of every row
-    std::vector<double> martensite;  // rows 0 and 1: 0 and 100 (the ordinate range)
+    ShorshorovSteelFile file;   // titles, micrograph, composition, thresholds, base-metal line
+    std::vector<double> x;   // ln |W| of every row
+    std::vector<double> martensite;   // rows 0 and 1: 0 and 100 (the ordinate range)
     std::vector<double> ferrite;
     std::vector<double> pearlite_bainite;
     std::vector<double> hv, rm, a, z;
@@ -77,8 +77,8 @@ double shorshorov_lookup(const ShorshorovTable& table, ShorshorovColumn column, 
 std::string shorshorov_steel_path_of(const SteelChoice& steel);
 
 // The windows.
-void shorshorov_structure_at_point_window(const double* params, int steps, Window* window, Canvas& dc,
-                                          int selector, SteelChoice steel, int print_flag);
+void shorshorov_structure_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                          SteelChoice steel, int print_flag);
 void shorshorov_haz_profile_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
                                    SteelChoice steel, int print_flag);
 
@@ -91,10 +91,10 @@ void shorshorov_properties_vs_energy_window(const double* params, int steps, Win
                                             SteelChoice steel, int print_flag);
 void shorshorov_structure_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
                                             SteelChoice steel, int print_flag);
-void shorshorov_properties_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc,
-                                             int selector, SteelChoice steel, int print_flag);
-void shorshorov_structure_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc,
-                                              int selector, SteelChoice steel, int print_flag);
+void shorshorov_properties_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                             SteelChoice steel, int print_flag);
+void shorshorov_structure_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                              SteelChoice steel, int print_flag);
 void shorshorov_properties_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc,
                                                int selector, SteelChoice steel, int print_flag);
 

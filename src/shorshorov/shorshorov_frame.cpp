@@ -7,11 +7,11 @@
 #include "cooling_reports.h"
 #include "fonts.h"
 #include "lang.h"
+#include "measuring_canvas.h"
 #include "msgbox.h"
 #include "numfmt.h"
 #include "spline.h"
 #include "table_ends.h"
-#include "measuring_canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,14 +78,11 @@ double shorshorov_lookup(const ShorshorovTable& table, ShorshorovColumn column, 
     // The spline through the rows may swing past 0 or 100 % between them; a
     // share is no less than none and no more than all.
     const bool share = column == ShorshorovColumn::martensite || column == ShorshorovColumn::ferrite ||
-                       column == ShorshorovColumn::pearlite_bainite;
+        column == ShorshorovColumn::pearlite_bainite;
     return share && std::isfinite(v) ? std::clamp(v, 0.0, 100.0) : v;
 }
 
-std::string shorshorov_steel_path_of(const SteelChoice& steel)
-{
-    return steel.file_name;
-}
+std::string shorshorov_steel_path_of(const SteelChoice& steel) { return steel.file_name; }
 
 // ---------------------------------------------------------------- furniture
 
@@ -102,10 +99,7 @@ void shorshorov_font(Canvas& dc, int height, int escapement, int charset, const 
     dc.select_font(text_font);
 }
 
-int shorshorov_sample_height(Canvas& dc)
-{
-    return dc.text_extent("Sample").cy;
-}
+int shorshorov_sample_height(Canvas& dc) { return dc.text_extent("Sample").cy; }
 
 std::string shorshorov_shown_line(const std::string& line)
 {
@@ -158,7 +152,7 @@ int table_end_at(const ShorshorovTable& table, double W, double& end_W)
     return where;
 }
 
-} // namespace
+}   // namespace
 
 std::string shorshorov_table_end_line(const ShorshorovTable& table, double W)
 {
@@ -193,7 +187,7 @@ Size shorshorov_text_extent(Canvas& dc, int font, const std::string& text)
     return m.text_extent(text);
 }
 
-} // namespace
+}   // namespace
 
 int shorshorov_text_height(Canvas& dc, int font, const std::string& text)
 {
@@ -237,9 +231,9 @@ const Text5 atlas_text{"according to  atlas by M.H. Shorshorov", "по атла�
 // Where the title block puts its two lines.
 struct TitleRows {
     int x = 0, y = 0, font = 0;   // the title, in font `font`
-    int c = 0;                    // the title's line in 1.4 H
+    int c = 0;   // the title's line in 1.4 H
     int atlas_y = 0;
-    InkRows atlas_ink;            // the atlas line's, in 1.4 H
+    InkRows atlas_ink;   // the atlas line's, in 1.4 H
 };
 
 TitleRows title_rows(Canvas& dc, Rect client, int H, const char* title)
@@ -265,7 +259,7 @@ TitleRows title_rows(Canvas& dc, Rect client, int H, const char* title)
     return r;
 }
 
-} // namespace
+}   // namespace
 
 void shorshorov_draw_title(Canvas& dc, Rect client, int H, const char* title, bool atlas_line)
 {
@@ -283,8 +277,8 @@ void shorshorov_draw_title(Canvas& dc, Rect client, int H, const char* title, bo
     }
 }
 
-int shorshorov_draw_steel_lines(Canvas& dc, Rect client, int H, const ShorshorovTable& table,
-                                const SteelChoice& steel, const char* title, int& w)
+int shorshorov_draw_steel_lines(Canvas& dc, Rect client, int H, const ShorshorovTable& table, const SteelChoice& steel,
+                                const char* title, int& w)
 {
     const TitleRows block = title_rows(dc, client, H, title);
     dc.set_text_color(shorshorov_title_colour);
@@ -384,12 +378,9 @@ int shorshorov_parameters_top(Canvas& dc, Rect client, int plot_left, int H, Pan
 
 namespace {
 
-Rect moved(Rect r, int dx, int dy)
-{
-    return Rect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-}
+Rect moved(Rect r, int dx, int dy) { return Rect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
-} // namespace
+}   // namespace
 
 int shorshorov_clearing_shift(const Rect& box, const std::vector<Rect>& others, bool down)
 {
@@ -419,7 +410,7 @@ int table_font(Canvas& dc, Rect client, int H, const ShorshorovSteel& s, Shorsho
     }
 }
 
-} // namespace
+}   // namespace
 
 Rect shorshorov_draw_table(Canvas& dc, Rect client, int H, const ShorshorovSteel& s, ShorshorovTablePainter table,
                            int x, int y, const char* face)
@@ -434,8 +425,7 @@ Rect shorshorov_draw_table(Canvas& dc, Rect client, int H, const ShorshorovSteel
 }
 
 Rect shorshorov_place_composition(Canvas& dc, Rect client, int H, const ShorshorovTable& table,
-                                  const SteelChoice& steel, const char* title, const ShorshorovSteel& s, int& x,
-                                  int& y)
+                                  const SteelChoice& steel, const char* title, const ShorshorovSteel& s, int& x, int& y)
 {
     std::vector<Rect> texts;
     {
@@ -475,9 +465,7 @@ std::string shorshorov_model_line(bool energy_window, bool french_blank)
     const char* format = " Account on model: \"%s\"";
     switch (current_language()) {
     case Language::english: break;
-    case Language::russian:
-        format = energy_window ? " Расчёт по модели: \"%s\"" : " Рассчёт по модели: \"%s\"";
-        break;
+    case Language::russian: format = energy_window ? " Расчёт по модели: \"%s\"" : " Рассчёт по модели: \"%s\""; break;
     case Language::ukrainian: format = " Розрахунок по моделі: \"%s\""; break;
     case Language::german: format = " Die Rechnung nach dem Modell: \"%s\""; break;
     case Language::french:
@@ -506,7 +494,7 @@ const StructureLegendRow structure_legend[3] = {
     {Pen{PenStyle::dot, 1, Rgb{255, 127, 127}}, 2, Text5{"F, %", "Ф, %", "Ф, %", "F, %", "F, %"}, 17, 8, 17},
 };
 
-} // namespace
+}   // namespace
 
 void shorshorov_draw_structure_curves(Canvas& dc, Rect client, Rect plot, WorldBox box, int H, int n,
                                       const std::vector<double>& x, const std::vector<double>& m,
@@ -533,10 +521,7 @@ void shorshorov_draw_structure_curves(Canvas& dc, Rect client, Rect plot, WorldB
     }
 }
 
-const char* shorshorov_structure_label(int row)
-{
-    return pick(structure_legend[std::clamp(row, 0, 2)].legend);
-}
+const char* shorshorov_structure_label(int row) { return pick(structure_legend[std::clamp(row, 0, 2)].legend); }
 
 int shorshorov_structure_legend_room(Canvas& dc, int H, int glyph_width)
 {
@@ -562,7 +547,7 @@ int structure_title_row(Canvas& dc, Rect plot, const char* t)
     return plot.top + (plot.bottom - plot.top + dc.text_extent(t).cx) / 2;
 }
 
-} // namespace
+}   // namespace
 
 void shorshorov_draw_structure_title(Canvas& dc, Rect plot, int x, int height)
 {

@@ -50,7 +50,7 @@ struct ShorshorovPoint {
     double v = 0;
     double x_peak = 0;
     double t_max = 0;
-    double W = 0;          // cooling rate, °C/s; not a number unless reached
+    double W = 0;   // cooling rate, °C/s; not a number unless reached
     CoolingRate cooling;   // what the cooling procedure found, and why
 };
 bool shorshorov_check_point(Window* window, const double* params, ShorshorovPoint& p, ShorshorovEntry entry);
@@ -89,8 +89,8 @@ void shorshorov_draw_title(Canvas& dc, Rect client, int H, const char* title, bo
 // The steel lines under the title block of `title`: the class and grade
 // lines (English, German, French) or the three title lines (Russian,
 // Ukrainian). Returns c (their height) and sets w (the widest title line).
-int shorshorov_draw_steel_lines(Canvas& dc, Rect client, int H, const ShorshorovTable& table,
-                                const SteelChoice& steel, const char* title, int& w);
+int shorshorov_draw_steel_lines(Canvas& dc, Rect client, int H, const ShorshorovTable& table, const SteelChoice& steel,
+                                const char* title, int& w);
 
 // The file's three title lines, as the micrograph and the HAZ profile draw
 // them in every language: font H of `face`, the title colour, at x = client

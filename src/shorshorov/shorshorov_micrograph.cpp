@@ -39,7 +39,7 @@ void draw_tile(Canvas& dc, const Picture& picture, int ox, int oy, int x, int y,
     dc.select_brush(Brush{});
 }
 
-} // namespace
+}   // namespace
 
 Size shorshorov_micrograph_tile_reach(int tile)
 {
@@ -53,8 +53,7 @@ int shorshorov_micrograph_tile(const std::array<double, 6>& thresholds, double W
     return 5;
 }
 
-void shorshorov_micrograph_window(const double* params, int, Window* window, Canvas& dc, int, SteelChoice steel,
-                                  int)
+void shorshorov_micrograph_window(const double* params, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
 {
     if (params == nullptr) return;
     if (current_model.prepare) current_model.prepare();
@@ -110,9 +109,8 @@ void shorshorov_micrograph_window(const double* params, int, Window* window, Can
     const int c = lines.c;
     const int tile_x = client.left + (client.right - client.left) / 2 - 100;
     const int tile_y = client.top + 3 * c +
-                       shorshorov_clearing_shift(Rect{tile_x, client.top + 3 * c, tile_x + tile_size,
-                                                      client.top + 3 * c + tile_size},
-                                                 header, true);
+        shorshorov_clearing_shift(Rect{tile_x, client.top + 3 * c, tile_x + tile_size, client.top + 3 * c + tile_size},
+                                  header, true);
     const std::string picture_path = resolve_atlas_path(table.file.micrograph_file, path);
     const Picture picture = load_picture_file(picture_path);
     const int k = shorshorov_micrograph_tile(table.file.thresholds, W);
@@ -146,8 +144,9 @@ void shorshorov_micrograph_window(const double* params, int, Window* window, Can
     }
     dc.set_text_color(shorshorov_title_colour);
     const std::string model = cformat(" Рассчёт по модели: \"%s\"", t);
-    const LineInside at = line_inside(dc, model, plot.left, static_cast<int>(1.4 * H), client.left + 2, client.right - 2,
-                                      [face](Canvas& d, int height) { shorshorov_font(d, height, 0, -1, face); });
+    const LineInside at =
+        line_inside(dc, model, plot.left, static_cast<int>(1.4 * H), client.left + 2, client.right - 2,
+                    [face](Canvas& d, int height) { shorshorov_font(d, height, 0, -1, face); });
     dc.text_out(at.x, plot.bottom + static_cast<int>(2.8 * c), model);
     if (current_model.draw_panel) {
         dc.set_text_color(Rgb{0, 0, 0});

@@ -6,10 +6,10 @@
 #include "fonts.h"
 #include "haz_zone.h"
 #include "lang.h"
-#include "msgbox.h"
-#include "point_progress.h"
-#include "numfmt.h"
 #include "measuring_canvas.h"
+#include "msgbox.h"
+#include "numfmt.h"
+#include "point_progress.h"
 #include "temperature_window_support.h"
 
 #include <algorithm>
@@ -136,9 +136,9 @@ PointLayout lay_out_point_window(Canvas& dc, Rect client, int H, int c0, const S
     {
         MeasuringCanvas m(dc);
         bottom = lay.table_row +
-                 shorshorov_draw_table(m, client, H, s, &ShorshorovSteel::shorshorov_draw_structure_table,
-                                       client.left + 10, 0)
-                     .bottom;
+            shorshorov_draw_table(m, client, H, s, &ShorshorovSteel::shorshorov_draw_structure_table, client.left + 10,
+                                  0)
+                .bottom;
     }
     const int room = shorshorov_parameters_top(dc, client, lay.plot.left, H, PanelRows{});
     lay.plot.bottom = std::max(lay.plot.top + c, std::min(lay.plot.bottom, room - bottom));
@@ -148,16 +148,16 @@ PointLayout lay_out_point_window(Canvas& dc, Rect client, int H, int c0, const S
     // H. Where the ordinate's labels would reach the title's ink (maximized,
     // on paper), the plot's left side moves right the least distance that
     // clears it.
-    lay.plot.left = ordinate_clear_of(dc, lay.plot, H,
-                                      shorshorov_structure_title_ink(dc, lay.plot, structure_title_x(dc, client, H),
-                                                                     static_cast<int>(1.2 * H)));
+    lay.plot.left = ordinate_clear_of(
+        dc, lay.plot, H,
+        shorshorov_structure_title_ink(dc, lay.plot, structure_title_x(dc, client, H), static_cast<int>(1.2 * H)));
     return lay;
 }
 
-} // namespace
+}   // namespace
 
-void shorshorov_structure_at_point_window(const double* params, int, Window* window, Canvas& dc, int,
-                                          SteelChoice steel, int)
+void shorshorov_structure_at_point_window(const double* params, int, Window* window, Canvas& dc, int, SteelChoice steel,
+                                          int)
 {
     if (params == nullptr) return;
     if (current_model.prepare) current_model.prepare();
@@ -361,11 +361,11 @@ void shorshorov_haz_profile_window(const double* params, int steps, Window* wind
                                              client.left + 10, 0)
                            .bottom;
     }
-    Rect plot{client.left + 12 * c0, client.top + 7 * c0, client.right - 12 * c0,
-              client.bottom - 13 * c0 - note_room};
-    plot.bottom = std::max(plot.top + c, std::min(plot.bottom, shorshorov_parameters_top(dc, client, plot.left, H,
-                                                                                         PanelRows{}) -
-                                                                   table_row - table_height));
+    Rect plot{client.left + 12 * c0, client.top + 7 * c0, client.right - 12 * c0, client.bottom - 13 * c0 - note_room};
+    plot.bottom =
+        std::max(plot.top + c,
+                 std::min(plot.bottom,
+                          shorshorov_parameters_top(dc, client, plot.left, H, PanelRows{}) - table_row - table_height));
 
     const Pen grid{PenStyle::dot, 1, Rgb{127, 127, 127}};
     dc.select_pen(grid);

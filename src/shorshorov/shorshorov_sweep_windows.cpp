@@ -7,11 +7,11 @@
 #include "cooling_reports.h"
 #include "fonts.h"
 #include "lang.h"
+#include "measuring_canvas.h"
 #include "msgbox.h"
 #include "numfmt.h"
 #include "regime_sweep.h"
 #include "temperature_window_support.h"
-#include "measuring_canvas.h"
 
 #include <algorithm>
 #include <array>
@@ -26,11 +26,11 @@ constexpr Rgb rate_blue{0, 0, 200};
 
 struct SweepResult {
     std::vector<double> x, W;
-    std::vector<double> m, pb, f;          // structure
-    std::vector<double> hv, a, rm, z;      // properties
-    int last = 0;                          // index of the last point drawn
-    int ranged = 0;                        // points that enter the ranges
-    SweepGaps gaps;                        // the points left out of every curve, and why
+    std::vector<double> m, pb, f;   // structure
+    std::vector<double> hv, a, rm, z;   // properties
+    int last = 0;   // index of the last point drawn
+    int ranged = 0;   // points that enter the ranges
+    SweepGaps gaps;   // the points left out of every curve, and why
 };
 
 // One value of the ordinate range: an empty range is widened by a quarter,
@@ -118,40 +118,39 @@ const Text5 hv_title_short{"HV kg/mm2", "HV кг/мм2", "HV кг/мм2", "HV kg
 const Text5 hv_title_long{"Hardness HV", "Твердость по Викерсу HV", "Твердість по Вікерсу HV", "Die Härte HV",
                           "La fermeté HV"};
 const Text5 a_title_text{"Elongation A, %", "Относительное удлинение A, %", "Відносне подовження A, %",
-                    "Die relative Verlängerung A, %", "L'allongement relatif A, %"};
+                         "Die relative Verlängerung A, %", "L'allongement relatif A, %"};
 const Text5 rm_title{"Tensile strength Rm, MPa", "Предел прочности Rm, МПа", "Границя міцності Rm, МПа",
                      "Die Grenze der Haltbarkeit Rm, MPa", "La limite de la solidité Rm, MPa"};
 const Text5 rm_title_russian{"Предел прочности Rm, MPa", "Предел прочности Rm, MPa", "Предел прочности Rm, MPa",
                              "Предел прочности Rm, MPa", "Предел прочности Rm, MPa"};
 const Text5 z_title_text{"Reduction in area  Z, %", "Относительное сужение Z, %", "Відносне звуженння Z, %",
-                    "Die relative Verengung Z, %", "Le rétrécissement relatif Z, %"};
+                         "Die relative Verengung Z, %", "Le rétrécissement relatif Z, %"};
 
 const Text5 energy_properties_title{
     "Dependence  of mechanical properties upon heat input", "Зависимость механических свойств от погонной энергии",
     "Залежність механічних властивостей від погоної енергії",
     "Die Abhängigkeit der mechanischen Eigenschaften von der Beziehung die Energie die Geschwindigkeit",
     "La dépendance de laLa dépendance des propriétés mécaniques de la relation l'énergie la vitesse"};
-const Text5 energy_structure_title{
-    "Dependence of phase structure on energy on unit of length", "Зависимость фазового состава от погонной энергии",
-    "Залежність фазового складу від погонної енергії",
-    "Die Abhängigkeit des Phasebestandes von der Energie auf Einheit der Länge",
-    "La dépendance de la composition de phase de l'énergie par unité de la longueur"};
-const Text5 preheat_properties_title{
-    "Dependence of mechanical property on preliminary heating",
-    "Зависимость механических свойства от предварительного подогрева",
-    "Залежність механічних властивостей від попеднього підігріву",
-    "Die Abhängigkeit der mechanischen Eigenschaft von der vorläufigen Erwärmung",
-    "La dépendance de la propriété mécanique de la chauffe préliminaire"};
-const Text5 preheat_structure_title{
-    "Dependence of structures of preliminary heating", "Зависимость фазового состава от предварительного подогрева",
-    "Залежність фазового складу від попеднього підігріву",
-    "Die Abhängigkeit der structures von der vorläufigen Erwärmung",
-    "La dépendance de la structures de la chauffe préliminaire"};
-const Text5 thickness_properties_title{
-    "Dependence of mechanical properties on thickness of a plate", "Зависимость механических свойств от толщины пластины",
-    "Залежність механических свойств от толщины пластины",
-    "Die Abhängigkeit der mechanischen Eigenschaften von der Dicke der Platte",
-    "La dépendance des propriétés mécaniques de l'épaisseur de la plaque"};
+const Text5 energy_structure_title{"Dependence of phase structure on energy on unit of length",
+                                   "Зависимость фазового состава от погонной энергии",
+                                   "Залежність фазового складу від погонної енергії",
+                                   "Die Abhängigkeit des Phasebestandes von der Energie auf Einheit der Länge",
+                                   "La dépendance de la composition de phase de l'énergie par unité de la longueur"};
+const Text5 preheat_properties_title{"Dependence of mechanical property on preliminary heating",
+                                     "Зависимость механических свойства от предварительного подогрева",
+                                     "Залежність механічних властивостей від попеднього підігріву",
+                                     "Die Abhängigkeit der mechanischen Eigenschaft von der vorläufigen Erwärmung",
+                                     "La dépendance de la propriété mécanique de la chauffe préliminaire"};
+const Text5 preheat_structure_title{"Dependence of structures of preliminary heating",
+                                    "Зависимость фазового состава от предварительного подогрева",
+                                    "Залежність фазового складу від попеднього підігріву",
+                                    "Die Abhängigkeit der structures von der vorläufigen Erwärmung",
+                                    "La dépendance de la structures de la chauffe préliminaire"};
+const Text5 thickness_properties_title{"Dependence of mechanical properties on thickness of a plate",
+                                       "Зависимость механических свойств от толщины пластины",
+                                       "Залежність механических свойств от толщины пластины",
+                                       "Die Abhängigkeit der mechanischen Eigenschaften von der Dicke der Platte",
+                                       "La dépendance des propriétés mécaniques de l'épaisseur de la plaque"};
 const Text5 thickness_structure_title{
     "Dependence of phase structure on thickness of a plate", "Зависимость фазового состава от толщины пластины",
     "Залежність фазового складу від товщині пластини", "Die Abhängigkeit des Phasebestandes von der Dicke der Platte",
@@ -167,42 +166,42 @@ const Text5 thickness_structure_title{
 // lines (c), unless its comment says otherwise.
 struct SweepLayout {
     RegimeSweep kind;
-    bool structure;               // the shares, else the properties
+    bool structure;   // the shares, else the properties
     const Text5* title;
     const Text5* x_title;
-    PlotMargins margins;          // in c0
+    PlotMargins margins;   // in c0
     // c0 measured in the turned base font, which then stays selected and
     // labels the rate axis; else in the font the canvas came with.
     bool cell_in_turned_font;
-    double rate_axis_column;      // in c0, from the plot's left or the client's
+    double rate_axis_column;   // in c0, from the plot's left or the client's
     bool rate_axis_from_plot;
     // The x ticks the vertical grid and the x axis leave off the end.
     int grid_ticks_short;
     int x_axis_ticks_short;
 
     // Structure windows.
-    bool markers;                 // glyphs on the curves; the legend in their blue
-    bool grid_border;             // the plot's right and top sides, dotted, with the grid
-    double structure_title_font;  // in H
+    bool markers;   // glyphs on the curves; the legend in their blue
+    bool grid_border;   // the plot's right and top sides, dotted, with the grid
+    double structure_title_font;   // in H
     double structure_title_column;   // in its own height, from the plot's left or the client's
     bool structure_title_from_plot;
 
     // Properties windows.
-    int hv_grid_lines;            // the n of draw_horizontal_grid
-    int hv_axis_last;             // the n of the HV axis
-    int scale_axis_last;          // the n of the A and Rm axes
-    double a_title_column;        // in its own height, from the plot's left
+    int hv_grid_lines;   // the n of draw_horizontal_grid
+    int hv_axis_last;   // the n of the HV axis
+    int scale_axis_last;   // the n of the A and Rm axes
+    double a_title_column;   // in its own height, from the plot's left
     const Text5* hv_title;
     const Text5* rm_title;
 
     // Under the plot.
-    double x_title_font;          // in H
-    double x_title_row;           // in its own height, below the plot
-    double model_font;            // in H
-    bool model_centred;           // on the client, else from the plot's left
+    double x_title_font;   // in H
+    double x_title_row;   // in its own height, below the plot
+    double model_font;   // in H
+    bool model_centred;   // on the client, else from the plot's left
     double model_row;
     double point_row;
-    int composition_column;       // in c, before the widest title line
+    int composition_column;   // in c, before the widest title line
     PanelRows panel;
 };
 
@@ -399,7 +398,7 @@ struct SweepPage {
     int x_title_row = 0, notes_row = 0, model_row = 0, point_row = 0;
     // Left of the plot: the x of the turned titles and of the axes.
     int rate_title_x = 0, rate_axis_x = 0;
-    int structure_title_x = 0;                            // structure windows
+    int structure_title_x = 0;   // structure windows
     int a_title_x = 0, z_title_x = 0, a_axis_x = 0, hv_title_x = 0;   // properties windows
 };
 
@@ -448,7 +447,8 @@ SweepPage lay_out_page(const SweepLayout& layout, Window* window, Canvas& dc, co
         g.plot.right = std::min(g.plot.right, g.client.right - shorshorov_structure_legend_room(dc, g.H, glyph));
     }
     if (layout.rm_title != nullptr)
-        g.plot.right = std::min(g.plot.right, g.client.right - 2 - 6 - 5 * shorshorov_text_height(dc, g.H, pick(a_title_text)));
+        g.plot.right =
+            std::min(g.plot.right, g.client.right - 2 - 6 - 5 * shorshorov_text_height(dc, g.H, pick(a_title_text)));
 
     const FontRecord held = dc.selected_font();
     int c = 0, w = 0, steel_bottom = 0;
@@ -475,7 +475,8 @@ SweepPage lay_out_page(const SweepLayout& layout, Window* window, Canvas& dc, co
     int bottom = g.notes_row;
     bottom += shorshorov_note_room(dc, notes, g.H);
     g.model_row = std::max(static_cast<int>(layout.model_row * c), bottom);
-    bottom = g.model_row + height(mul(layout.model_font, g.H), shorshorov_model_line(energy, energy && layout.structure));
+    bottom =
+        g.model_row + height(mul(layout.model_font, g.H), shorshorov_model_line(energy, energy && layout.structure));
     g.point_row = std::max(static_cast<int>(layout.point_row * c), bottom);
     bottom = g.point_row + height(g.H, point_line(p));
     const int room = shorshorov_parameters_top(dc, g.client, g.plot.left, g.H, layout.panel);
@@ -525,8 +526,9 @@ void lay_out_columns(const SweepLayout& layout, Canvas& dc, SweepPage& g, const 
     const int L = g.plot.left;
     PlotColumn rate_title = property_title_column(dc, g.H, pick(rate_title_text), g.client.left, 0.1);
     dc.select_font(held);
-    AxisColumn rate = axis_column(dc, (layout.rate_axis_from_plot ? L : g.client.left) + mul(layout.rate_axis_column, g.c0),
-                                  g.plot, s.Wmax, s.Wmin, s.nW - 2, s.rate_ticks);
+    AxisColumn rate =
+        axis_column(dc, (layout.rate_axis_from_plot ? L : g.client.left) + mul(layout.rate_axis_column, g.c0), g.plot,
+                    s.Wmax, s.Wmin, s.nW - 2, s.rate_ticks);
     shorshorov_font(dc, g.H);
     if (layout.structure) {
         AxisColumn ordinate = axis_column(dc, L, g.plot, 100, 0, 5, share_ticks, true);
@@ -548,8 +550,8 @@ void lay_out_columns(const SweepLayout& layout, Canvas& dc, SweepPage& g, const 
         // The A axis four HV-title heights left of the plot.
         AxisColumn a_axis = axis_column(dc, L - 4 * shorshorov_text_height(dc, g.H, pick(*layout.hv_title)), g.plot,
                                         table.a[1], table.a[0], layout.scale_axis_last, shorshorov_a_ticks);
-        PlotColumn* const order[] = {&rate_title, &rate.column, &a_title, &z_title, &a_axis.column, &hv_title,
-                                     &hv_axis.column};
+        PlotColumn* const order[] = {&rate_title,    &rate.column, &a_title,       &z_title,
+                                     &a_axis.column, &hv_title,    &hv_axis.column};
         clear_columns_in_order(order, g.client.left);
         g.a_title_x = a_title.x;
         g.z_title_x = z_title.x;
@@ -615,9 +617,8 @@ void draw_share_markers(Canvas& dc, const SweepPage& g, const SweepResult& r, Wo
         unsigned char glyph;
         int row;
     };
-    const Mark marks[3] = {{&r.m, 3, 6, share_glyphs[0], 4},
-                           {&r.pb, 5, 2, share_glyphs[1], 6},
-                           {&r.f, 4, 7, share_glyphs[2], 8}};
+    const Mark marks[3] = {
+        {&r.m, 3, 6, share_glyphs[0], 4}, {&r.pb, 5, 2, share_glyphs[1], 6}, {&r.f, 4, 7, share_glyphs[2], 8}};
     for (int i = 0; i < 3; ++i) {
         const Mark& mk = marks[i];
         dc.set_text_color(Rgb{0, 0, 255});
@@ -671,7 +672,7 @@ struct PropertyBlock {
     std::span<const double> ticks;
     int title_x;
     std::optional<int> axis_x;   // an axis of its own
-    bool double_key;             // the key line twice, 1 px apart
+    bool double_key;   // the key line twice, 1 px apart
 };
 
 // The grid, the x and HV axes, and the four property curves, each on its
@@ -697,8 +698,8 @@ void draw_property_curves(Canvas& dc, const SweepLayout& layout, const SweepPage
     const PropertyBlock blocks[4] = {
         {&r.hv, &table.hv, Rgb{200, 0, 0}, PenStyle::solid, layout.hv_title, shorshorov_hv_ticks, g.hv_title_x,
          std::nullopt, true},
-        {&r.a, &table.a, Rgb{0, 127, 0}, PenStyle::dash_dot, &a_title_text, shorshorov_a_ticks, g.a_title_x,
-         g.a_axis_x, false},
+        {&r.a, &table.a, Rgb{0, 127, 0}, PenStyle::dash_dot, &a_title_text, shorshorov_a_ticks, g.a_title_x, g.a_axis_x,
+         false},
         {&r.rm, &table.rm, Rgb{255, 0, 255}, PenStyle::dot, layout.rm_title, shorshorov_rm_ticks, R + c, R + 5 * c,
          true},
         {&r.z, &table.z, Rgb{150, 90, 150}, PenStyle::dash_dot, &z_title_text, {}, g.z_title_x, std::nullopt, false},
@@ -825,12 +826,12 @@ void sweep_window(const SweepLayout& layout, const double* params, int steps, Wi
     draw_text_block(dc, layout, g, table, steel, p);
 }
 
-} // namespace
+}   // namespace
 
-#define SHORSHOROV_SWEEP_WINDOW(name, kind, structure)                                                      \
-    void name(const double* params, int steps, Window* window, Canvas& dc, int, SteelChoice steel, int)      \
-    {                                                                                                        \
-        sweep_window(sweep_layout(kind, structure), params, steps, window, dc, steel);                       \
+#define SHORSHOROV_SWEEP_WINDOW(name, kind, structure)                                                                 \
+    void name(const double* params, int steps, Window* window, Canvas& dc, int, SteelChoice steel, int)                \
+    {                                                                                                                  \
+        sweep_window(sweep_layout(kind, structure), params, steps, window, dc, steel);                                 \
     }
 
 SHORSHOROV_SWEEP_WINDOW(shorshorov_structure_vs_energy_window, RegimeSweep::energy, true)

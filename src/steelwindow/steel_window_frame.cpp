@@ -318,7 +318,7 @@ void clear_ordered(std::span<PlotColumn* const> order, std::optional<int> left)
     for (std::size_t i = 1; i < order.size(); ++i) order[i]->x = std::max(order[i]->x, order[i - 1]->end());
 }
 
-} // namespace
+}   // namespace
 
 void clear_columns(std::span<PlotColumn* const> columns)
 {
@@ -327,10 +327,7 @@ void clear_columns(std::span<PlotColumn* const> columns)
     clear_ordered(order, std::nullopt);
 }
 
-void clear_columns_in_order(std::span<PlotColumn* const> columns, int left)
-{
-    clear_ordered(columns, left);
-}
+void clear_columns_in_order(std::span<PlotColumn* const> columns, int left) { clear_ordered(columns, left); }
 
 int y_axis_label_width(Canvas& dc, std::span<const double> ticks)
 {

@@ -19,7 +19,7 @@ bool avx_usable()
 
 const bool has_avx = avx_usable();
 
-}  // namespace
+}   // namespace
 
 void clear_upper_vector_state()
 {

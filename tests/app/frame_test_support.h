@@ -21,8 +21,8 @@
 #include <vector>
 
 struct StartRecord {
-    std::vector<std::string> dialogs;    // template names, in the order they opened
-    int checked_language = 0;            // the radio button checked when Languages opened
+    std::vector<std::string> dialogs;   // template names, in the order they opened
+    int checked_language = 0;   // the radio button checked when Languages opened
 };
 
 // The radio button of each language in the Languages dialog.
@@ -87,10 +87,7 @@ inline void stop_program()
     message_box_take_log();
 }
 
-inline bool item_grayed(int id)
-{
-    return (get_menu_item_state(get_menu(main_window), id) & mf_grayed) != 0;
-}
+inline bool item_grayed(int id) { return (get_menu_item_state(get_menu(main_window), id) & mf_grayed) != 0; }
 
 // Pixels of the client area that are not white, on a grid of every 4th pixel.
 inline int drawn_pixels()

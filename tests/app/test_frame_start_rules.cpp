@@ -8,15 +8,12 @@
 
 namespace {
 
-void clear_language_flags()
-{
-    lang_english = lang_russian = lang_ukrainian = lang_german = lang_french = 0;
-}
+void clear_language_flags() { lang_english = lang_russian = lang_ukrainian = lang_german = lang_french = 0; }
 
 struct LineCase {
     const char* line;
-    bool asks;                 // the Languages dialog supplies the language
-    Language language;         // the language set when it does not ask
+    bool asks;   // the Languages dialog supplies the language
+    Language language;   // the language set when it does not ask
 };
 
 class CommandLine : public ::testing::TestWithParam<LineCase> {};
@@ -84,4 +81,4 @@ TEST(DisplayTest, AsksForCautionUnlessTheScreenIsTheOneItWasLaidOutFor)
     EXPECT_TRUE(display_needs_caution(1024, 16, 20));
 }
 
-} // namespace
+}   // namespace

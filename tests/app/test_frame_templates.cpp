@@ -88,8 +88,10 @@ TEST(Templates, SmallDialogsOfTheFrame)
 void collect_ids(const std::vector<MenuItemTemplate>& items, std::vector<int>& ids)
 {
     for (const MenuItemTemplate& item : items) {
-        if (item.popup) collect_ids(item.items, ids);
-        else if (!item.separator) ids.push_back(item.id);
+        if (item.popup)
+            collect_ids(item.items, ids);
+        else if (!item.separator)
+            ids.push_back(item.id);
     }
 }
 
@@ -115,4 +117,4 @@ TEST(Menus, EveryLanguageCarriesTheSameCommands)
     }
 }
 
-} // namespace
+}   // namespace

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 const std::vector<ValueField> point_and_interval{
@@ -47,21 +46,21 @@ TEST_P(RefusedTexts, NameTheFieldAndLeaveTheRecordAlone)
     for (double v : values) EXPECT_EQ(v, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedTexts,
-    ::testing::Values(
-        // not a number, or only a number at its start
-        Refused{{"abc", "0", "800", "500"}, "\"y, cm\" is not a number: \"abc\""},
-        Refused{{"0.05", "0,5", "800", "500"}, "\"z, cm\" is not a number: \"0,5\""},
-        Refused{{"0.05", "0", "800 C", "500"}, "\"T from, °C\""},
-        Refused{{"0.05", "0", "800", ""}, "\"T to, °C\" is not a number"},
-        Refused{{"0.05", "0", "inf", "500"}, "\"T from, °C\" is not a number"},
-        Refused{{"0.05", "0", "nan", "500"}, "\"T from, °C\" is not a number"},
-        Refused{{"1e999", "0", "800", "500"}, "\"y, cm\" is not a number"},
-        // a point above the surface
-        Refused{{"0.05", "-0.1", "800", "500"}, "\"z, cm\" must not be negative"},
-        // the cooling interval upside down
-        Refused{{"0.05", "0", "500", "800"}, "\"T from, °C\" must not be less than the value of \"T to, °C\""}));
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedTexts,
+                         ::testing::Values(
+                             // not a number, or only a number at its start
+                             Refused{{"abc", "0", "800", "500"}, "\"y, cm\" is not a number: \"abc\""},
+                             Refused{{"0.05", "0,5", "800", "500"}, "\"z, cm\" is not a number: \"0,5\""},
+                             Refused{{"0.05", "0", "800 C", "500"}, "\"T from, °C\""},
+                             Refused{{"0.05", "0", "800", ""}, "\"T to, °C\" is not a number"},
+                             Refused{{"0.05", "0", "inf", "500"}, "\"T from, °C\" is not a number"},
+                             Refused{{"0.05", "0", "nan", "500"}, "\"T from, °C\" is not a number"},
+                             Refused{{"1e999", "0", "800", "500"}, "\"y, cm\" is not a number"},
+                             // a point above the surface
+                             Refused{{"0.05", "-0.1", "800", "500"}, "\"z, cm\" must not be negative"},
+                             // the cooling interval upside down
+                             Refused{{"0.05", "0", "500", "800"},
+                                     "\"T from, °C\" must not be less than the value of \"T to, °C\""}));
 
 TEST_F(ValueTextsTest, PositiveValuesRefuseZeroAndNegative)
 {
@@ -87,9 +86,10 @@ TEST_F(ValueTextsTest, ValuesBeyondALimitAreRefusedInEveryLanguage)
 {
     const std::vector<ValueField> fields{{1, {"y, cm", "y, см", "y, см", "y, cm", "y, cm"}, ValueRule::any},
                                          {2, {"z, cm", "z, см", "z, см", "z, cm", "z, cm"}, ValueRule::non_negative}};
-    const std::vector<ValueLimit> limits{
-        {1, 0.8, {"the plate δ = %g cm", "пластина δ = %g см", "пластина δ = %g см", "die Platte δ = %g cm",
-                  "la tôle δ = %g cm"}}};
+    const std::vector<ValueLimit> limits{{1,
+                                          0.8,
+                                          {"the plate δ = %g cm", "пластина δ = %g см", "пластина δ = %g см",
+                                           "die Platte δ = %g cm", "la tôle δ = %g cm"}}};
     double values[2] = {};
     EXPECT_EQ(read_values({"0.05", "0.8"}, fields, {}, values, nullptr, limits), "");
     EXPECT_DOUBLE_EQ(values[1], 0.8);
@@ -121,4 +121,4 @@ TEST_F(ValueTextsTest, MessagesFollowTheLanguage)
     set_language(Language::english);
 }
 
-} // namespace
+}   // namespace

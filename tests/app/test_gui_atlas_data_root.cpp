@@ -29,8 +29,10 @@ protected:
     void TearDown() override
     {
         stop_program();
-        if (saved_) setenv("VELMARIN_DATA", saved_->c_str(), 1);
-        else unsetenv("VELMARIN_DATA");
+        if (saved_)
+            setenv("VELMARIN_DATA", saved_->c_str(), 1);
+        else
+            unsetenv("VELMARIN_DATA");
     }
 
 private:
@@ -75,4 +77,4 @@ TEST_F(MissingDataRoot, EachChooserNamesTheMissingFolderOnceAndTheCommandStops)
     }
 }
 
-} // namespace
+}   // namespace

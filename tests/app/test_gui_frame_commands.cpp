@@ -33,8 +33,7 @@ protected:
 
     // Opens the command's dialog, types the texts into the edits and presses
     // the button; returns the template that opened.
-    std::string run_dialog_command(int command, const std::vector<std::pair<int, std::string>>& texts,
-                                   int button)
+    std::string run_dialog_command(int command, const std::vector<std::pair<int, std::string>>& texts, int button)
     {
         std::string opened;
         push_dialog_hook([&](Window* dlg, const std::string& name) {
@@ -64,10 +63,7 @@ TEST_F(Commands, ThermalCycleComputesAtTheEnteredPointAndEnablesPrint)
 }
 
 int progress_calls = 0;
-void count_progress(int)
-{
-    ++progress_calls;
-}
+void count_progress(int) { ++progress_calls; }
 
 TEST_F(Commands, RepaintsDrawTheStoredCycleWithoutComputingAgain)
 {
@@ -305,16 +301,14 @@ TEST_F(Commands, LanguageSwitchKeepsItemStatesAndRedrawsTheWindow)
     });
     run_menu_command(cmd::language);
     EXPECT_EQ(opened, "LANGUAGES");
-    EXPECT_EQ(checked, 10320);      // the language in use is checked
+    EXPECT_EQ(checked, 10320);   // the language in use is checked
     EXPECT_TRUE(lang_russian);
     EXPECT_EQ(get_menu_item_text(get_menu(main_window), cmd::print), "Печать");
     EXPECT_FALSE(item_grayed(cmd::print));
-    for (int id : {10337, 10338, 10339, 10340})
-        EXPECT_TRUE(item_grayed(id)) << id;
+    for (int id : {10337, 10338, 10339, 10340}) EXPECT_TRUE(item_grayed(id)) << id;
     EXPECT_FALSE(item_grayed(cmd::digitization));
     EXPECT_EQ(current_paint, cycle_routine_on_paint);
     EXPECT_GT(drawn_pixels(), 100);
-
 }
 
 TEST_F(Commands, LanguagesAndAboutAreLeftOnlyWithOk)
@@ -430,4 +424,4 @@ TEST_F(Commands, MinimumTrackingSizeIs500By300)
     EXPECT_EQ(info.max_track_size, (Point{3000, 2000}));
 }
 
-} // namespace
+}   // namespace

@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         dir_ = fs::path(VELMARIN_TEST_OUTPUT_DIR) / "app_print" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         setenv("VELMARIN_PDF_DIR", dir_.c_str(), 1);
@@ -161,4 +161,4 @@ TEST_F(PrintAndHelp, HelpOpensTheContentsOfTheLanguageInUse)
     EXPECT_EQ(help_current_page(), "help/ru/index.html");
 }
 
-} // namespace
+}   // namespace

@@ -50,7 +50,7 @@ TEST_P(Screenshots, StartDialogsWindowsAfterTheirCommands)
     reset_parameter_dialogs();
     colour_mode = 1;
     push_dialog_hook(snap_then_click(tag + "_0", 10028));   // About
-    push_dialog_hook(snap_then_click(tag + "_0", 1));       // Caution, when the display asks for it
+    push_dialog_hook(snap_then_click(tag + "_0", 1));   // Caution, when the display asks for it
     init_application(language == Language::russian ? "RUS" : "ENG");
     clear_dialog_hooks();
     process_pending_messages();
@@ -80,4 +80,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, Screenshots, ::testing::Values(Language::eng
                              return info.param == Language::russian ? std::string("ru") : std::string("en");
                          });
 
-} // namespace
+}   // namespace

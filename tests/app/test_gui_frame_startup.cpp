@@ -62,10 +62,7 @@ TEST_F(StartUp, AnUnknownCodeStartsInEnglishWithoutAsking)
 }
 
 ScreenFacts fake_screen;
-ScreenFacts read_fake_screen()
-{
-    return fake_screen;
-}
+ScreenFacts read_fake_screen() { return fake_screen; }
 
 struct DisplayCase {
     int width;
@@ -103,9 +100,9 @@ TEST_F(StartUp, MenuStateAfterStart)
     EXPECT_TRUE(item_grayed(cmd::print));
     for (int id : atlas_thickness_items()) EXPECT_TRUE(item_grayed(id)) << id;
     // the commands this build runs are enabled
-    for (int id : {cmd::exit_program, cmd::about, cmd::language, cmd::graphics_mode, cmd::thermal_cycle,
-                   cmd::isotherm_xy, cmd::isotherm_yz, cmd::isotherm_xz, cmd::cooling_rate, cmd::help,
-                   cmd::heat_source_model, cmd::edit_data})
+    for (int id :
+         {cmd::exit_program, cmd::about, cmd::language, cmd::graphics_mode, cmd::thermal_cycle, cmd::isotherm_xy,
+          cmd::isotherm_yz, cmd::isotherm_xz, cmd::cooling_rate, cmd::help, cmd::heat_source_model, cmd::edit_data})
         EXPECT_FALSE(item_grayed(id)) << id;
     // every other command stays in its menu, grayed, until its windows exist
     for (int id : menu_item_ids(menu)) {
@@ -141,4 +138,4 @@ TEST_F(StartUp, ClosingTheMainWindowEndsTheLoopWithCodeZero)
     EXPECT_EQ(main_window, nullptr);
 }
 
-} // namespace
+}   // namespace

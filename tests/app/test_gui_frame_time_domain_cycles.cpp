@@ -52,8 +52,8 @@ protected:
 
     // Opens the thermal-cycle dialog, notes its template and texts, types
     // `typed` into the edits and presses OK.
-    std::pair<std::string, std::vector<std::string>> thermal_cycle(
-        const std::vector<int>& edits, const std::vector<std::string>& typed = {})
+    std::pair<std::string, std::vector<std::string>> thermal_cycle(const std::vector<int>& edits,
+                                                                   const std::vector<std::string>& typed = {})
     {
         std::pair<std::string, std::vector<std::string>> seen;
         push_dialog_hook([&](Window* dlg, const std::string& name) {
@@ -173,8 +173,7 @@ TEST_F(TimeDomainCycleCommand, PulseDepthBelowThePlateIsRefused)
     run_menu_command(cmd::thermal_cycle);
     EXPECT_TRUE(still_open);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text,
-              "The value of \"z, cm\" must not be greater than the plate thickness δ = 0.8 cm.");
+    EXPECT_EQ(boxes[0].text, "The value of \"z, cm\" must not be greater than the plate thickness δ = 0.8 cm.");
     EXPECT_EQ(dialog_accepted, 1);
     EXPECT_EQ(termocyclys_point_record()[1], 0.8);
     scheme_state.rom3.parameters = PulseParameters{};
@@ -190,7 +189,7 @@ protected:
     void SetUp() override
     {
         dir_ = fs::path(VELMARIN_TEST_OUTPUT_DIR) / "app_print" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         setenv("VELMARIN_PDF_DIR", dir_.c_str(), 1);
@@ -226,4 +225,4 @@ TEST_F(TimeDomainCyclePrint, EachFamilysCyclePrintsOnePage)
     EXPECT_EQ(pdfs, 3);
 }
 
-}  // namespace
+}   // namespace

@@ -52,37 +52,82 @@ struct PrintCase {
     const char* family;
     int command;
     std::vector<Answer> answers;   // each dialog the command opens, in order
-    int steel_class;               // 0: no steel chooser; else the file's filter index
-    const char* steel_file;        // under the atlas folder of the command
-    bool seyffarth;                // which atlas the steel is in
+    int steel_class;   // 0: no steel chooser; else the file's filter index
+    const char* steel_file;   // under the atlas folder of the command
+    bool seyffarth;   // which atlas the steel is in
     PaintCallback paint;
-    const char* shown;             // a text the printed window shows
+    const char* shown;   // a text the printed window shows
 };
 
-void PrintTo(const PrintCase& c, std::ostream* out)
-{
-    *out << c.family;
-}
+void PrintTo(const PrintCase& c, std::ostream* out) { *out << c.family; }
 
 std::vector<PrintCase> print_cases()
 {
     return {
-        {"thermal_cycle", cmd::thermal_cycle, {at_point("0", "0.5")}, 0, "", false, cycle_routine_on_paint,
+        {"thermal_cycle",
+         cmd::thermal_cycle,
+         {at_point("0", "0.5")},
+         0,
+         "",
+         false,
+         cycle_routine_on_paint,
          "2. Welding of semiinfinite body"},
-        {"isotherms", cmd::isotherm_xy, {press(10146)}, 0, "", false, isotherm_window_on_paint,
+        {"isotherms",
+         cmd::isotherm_xy,
+         {press(10146)},
+         0,
+         "",
+         false,
+         isotherm_window_on_paint,
          "The sizes of isotermes:"},
-        {"cooling_rate", cmd::cooling_rate, {at_point("0", "0.5")}, 0, "", false, cooling_rate_window_on_paint,
+        {"cooling_rate",
+         cmd::cooling_rate,
+         {at_point("0", "0.5")},
+         0,
+         "",
+         false,
+         cooling_rate_window_on_paint,
          "2. Welding of semiinfinite body"},
-        {"kasatkin_seyffarth", cmd::kasatkin_properties_at_point, {press(1), at_point("0.5", "0.3")}, 0, "", false,
-         kasatkin_properties_at_point_window_on_paint, "Cooling time, s"},
-        {"ion", cmd::ion_hardness_at_point, {press(1), at_point("0.5", "0.3")}, 0, "", false,
-         ion_hardness_at_point_window_on_paint, "Cooling time, s"},
-        {"seyffarth", cmd::seyffarth_properties_at_point, {press(10158)}, 1, "S355J2.sp0", true,
-         seyffarth_properties_at_point_window_on_paint, "composition, %"},
-        {"shorshorov", cmd::shorshorov_structure_at_point, {press(10158)}, 3, "09G2S.301", false,
-         shorshorov_structure_at_point_window_on_paint, "Cooling speed, C/s"},
-        {"haz_profile", cmd::seyffarth_haz_first + 2, {press(10158)}, 1, "S355J2.sp0", true,
-         seyffarth_haz_profile_window_on_paint, "composition, %"},
+        {"kasatkin_seyffarth",
+         cmd::kasatkin_properties_at_point,
+         {press(1), at_point("0.5", "0.3")},
+         0,
+         "",
+         false,
+         kasatkin_properties_at_point_window_on_paint,
+         "Cooling time, s"},
+        {"ion",
+         cmd::ion_hardness_at_point,
+         {press(1), at_point("0.5", "0.3")},
+         0,
+         "",
+         false,
+         ion_hardness_at_point_window_on_paint,
+         "Cooling time, s"},
+        {"seyffarth",
+         cmd::seyffarth_properties_at_point,
+         {press(10158)},
+         1,
+         "S355J2.sp0",
+         true,
+         seyffarth_properties_at_point_window_on_paint,
+         "composition, %"},
+        {"shorshorov",
+         cmd::shorshorov_structure_at_point,
+         {press(10158)},
+         3,
+         "09G2S.301",
+         false,
+         shorshorov_structure_at_point_window_on_paint,
+         "Cooling speed, C/s"},
+        {"haz_profile",
+         cmd::seyffarth_haz_first + 2,
+         {press(10158)},
+         1,
+         "S355J2.sp0",
+         true,
+         seyffarth_haz_profile_window_on_paint,
+         "composition, %"},
     };
 }
 
@@ -96,7 +141,7 @@ std::string box(const Rect& r)
 bool inside(const Rect& inner, const Rect& outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
+        inner.bottom <= outer.bottom;
 }
 
 // Table rulings: solid black one-pixel lines (the clearing frame is a
@@ -272,6 +317,8 @@ TEST_P(PrintedPages, TheWindowLaysOutOnThePlotRectangleOfThePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, PrintedPages, ::testing::ValuesIn(print_cases()),
-                         [](const ::testing::TestParamInfo<PrintCase>& info) { return std::string(info.param.family); });
+                         [](const ::testing::TestParamInfo<PrintCase>& info) {
+                             return std::string(info.param.family);
+                         });
 
-} // namespace
+}   // namespace

@@ -76,18 +76,19 @@ TEST_F(SteelCommands, SteelModelItemsAreEnabledAtStart)
 TEST_F(SteelCommands, CompositionDialogShowsItsDefaultsAndOkStoresThem)
 {
     std::vector<std::string> shown;
-    const auto opened = run(cmd::kasatkin_structure_at_point, {[&](Window* dlg) {
-                                                                   for (const ChemistryBox& box : chemistry_boxes())
-                                                                       shown.push_back(get_item_text(dlg, box.id));
-                                                                   dialog_click(dlg, 1);
-                                                               },
-                                                               press(10149)});
+    const auto opened = run(cmd::kasatkin_structure_at_point,
+                            {[&](Window* dlg) {
+                                 for (const ChemistryBox& box : chemistry_boxes())
+                                     shown.push_back(get_item_text(dlg, box.id));
+                                 dialog_click(dlg, 1);
+                             },
+                             press(10149)});
     EXPECT_EQ(opened, (std::vector<std::string>{"CHEMISTRY_E", "VELOCITY_E"}));
-    EXPECT_EQ(shown, (std::vector<std::string>{"0.09", "1.34", "0.54", "0.96", "0", "0.44", "0", "0", "0", "0",
-                                               "0", "0.32"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"0.09", "1.34", "0.54", "0.96", "0", "0.44", "0", "0", "0", "0", "0", "0.32"}));
     const std::vector<std::pair<int, double>> expected{{el_c, 0.09}, {el_mn, 1.34}, {el_si, 0.54}, {el_cr, 0.96},
-                                                       {el_mo, 0},    {el_ni, 0.44}, {el_v, 0},     {el_ti, 0},
-                                                       {el_al, 0},    {el_nb, 0},    {el_w, 0},     {el_cu, 0.32}};
+                                                       {el_mo, 0},   {el_ni, 0.44}, {el_v, 0},     {el_ti, 0},
+                                                       {el_al, 0},   {el_nb, 0},    {el_w, 0},     {el_cu, 0.32}};
     for (const auto& [element, value] : expected) EXPECT_DOUBLE_EQ(chemistry_input[element], value) << element;
     // Cancel in the point dialog leaves the window blank.
     EXPECT_EQ(current_paint, blank_on_paint);
@@ -95,21 +96,23 @@ TEST_F(SteelCommands, CompositionDialogShowsItsDefaultsAndOkStoresThem)
 
 TEST_F(SteelCommands, TypedValueIsOfferedBelowTheDefaultNextTime)
 {
-    run(cmd::kasatkin_structure_at_point, {[](Window* dlg) {
-                                               dialog_type_text(dlg, 10067, "0.123");
-                                               dialog_click(dlg, 1);
-                                           },
-                                           press(10149)});
+    run(cmd::kasatkin_structure_at_point,
+        {[](Window* dlg) {
+             dialog_type_text(dlg, 10067, "0.123");
+             dialog_click(dlg, 1);
+         },
+         press(10149)});
     EXPECT_DOUBLE_EQ(chemistry_input[el_c], 0.123);
     std::vector<std::string> carbon;
     std::vector<std::string> nickel;
-    run(cmd::kasatkin_structure_at_point, {[&](Window* dlg) {
-                                               carbon = box_texts(dlg, 10067);
-                                               nickel = box_texts(dlg, 10009);
-                                               dialog_choose_combo_item(dlg, 10009, 3);   // 1.425
-                                               dialog_click(dlg, 1);
-                                           },
-                                           press(10149)});
+    run(cmd::kasatkin_structure_at_point,
+        {[&](Window* dlg) {
+             carbon = box_texts(dlg, 10067);
+             nickel = box_texts(dlg, 10009);
+             dialog_choose_combo_item(dlg, 10009, 3);   // 1.425
+             dialog_click(dlg, 1);
+         },
+         press(10149)});
     ASSERT_GE(carbon.size(), 3u);
     EXPECT_EQ(carbon[0], "0.09");
     EXPECT_EQ(carbon[1], "0.123");
@@ -128,14 +131,15 @@ TEST_F(SteelCommands, TypedValueIsOfferedBelowTheDefaultNextTime)
 TEST_F(SteelCommands, TextThatIsNoNumberIsRefusedAndTheDialogStaysOpen)
 {
     bool still_open = false;
-    run(cmd::kasatkin_structure_at_point, {[&](Window* dlg) {
-                                               dialog_type_text(dlg, 10068, "1,34");
-                                               dialog_click(dlg, 1);
-                                               still_open = dialog_is_open(dlg);
-                                               dialog_type_text(dlg, 10068, "1.5");
-                                               dialog_click(dlg, 1);
-                                           },
-                                           press(10149)});
+    run(cmd::kasatkin_structure_at_point,
+        {[&](Window* dlg) {
+             dialog_type_text(dlg, 10068, "1,34");
+             dialog_click(dlg, 1);
+             still_open = dialog_is_open(dlg);
+             dialog_type_text(dlg, 10068, "1.5");
+             dialog_click(dlg, 1);
+         },
+         press(10149)});
     EXPECT_TRUE(still_open);
     const auto boxes = message_box_take_log();
     ASSERT_EQ(boxes.size(), 1u);
@@ -147,15 +151,15 @@ TEST_F(SteelCommands, IonCompositionListsRunOverTheModelsRanges)
 {
     std::vector<std::vector<std::string>> lists;
     for (int opening = 0; opening < 2; ++opening)
-        run(cmd::ion_hardness_at_point, {[&](Window* dlg) {
-                                             std::vector<std::string> first;
-                                             for (const ChemistryBox& box : chemistryion_boxes())
-                                                 first.push_back(get_item_text(dlg, box.id));
-                                             lists.push_back(first);
-                                             if (lists.size() == 1) lists.push_back(box_texts(dlg, 10069));
-                                             dialog_click(dlg, 1);
-                                         },
-                                         press(10149)});
+        run(cmd::ion_hardness_at_point,
+            {[&](Window* dlg) {
+                 std::vector<std::string> first;
+                 for (const ChemistryBox& box : chemistryion_boxes()) first.push_back(get_item_text(dlg, box.id));
+                 lists.push_back(first);
+                 if (lists.size() == 1) lists.push_back(box_texts(dlg, 10069));
+                 dialog_click(dlg, 1);
+             },
+             press(10149)});
     const std::vector<std::string> maxima{"0.180", "0.530", "1.400", "0.029", "0.043", "0.070", "0.060", "0.210"};
     EXPECT_EQ(lists[0], maxima);
     EXPECT_EQ(lists[2], maxima);   // nothing of the first opening is kept
@@ -177,22 +181,32 @@ TEST_F(SteelCommands, ChemistryCommandsAskForTheElementBetweenCompositionAndPoin
         std::vector<std::string> templates;
     };
     const Row rows[] = {
-        {cmd::kasatkin_structure_vs_chemistry, 10331, 10, &kasatkin_varied_element,
+        {cmd::kasatkin_structure_vs_chemistry,
+         10331,
+         10,
+         &kasatkin_varied_element,
          {"CHEMISTRY_E", "CHEMISTRYCHOICE_E", "VELOCITY_E"}},
-        {cmd::kasatkin_properties_vs_chemistry, 10330, 9, &kasatkin_varied_element,
+        {cmd::kasatkin_properties_vs_chemistry,
+         10330,
+         9,
+         &kasatkin_varied_element,
          {"CHEMISTRY_E", "CHEMISTRYCHOICE_E", "VELOCITY_E"}},
-        {cmd::ion_hardness_vs_chemistry, 10321, 3, &ion_varied_element,
+        {cmd::ion_hardness_vs_chemistry,
+         10321,
+         3,
+         &ion_varied_element,
          {"CHEMISTRYION_E", "IONCHOICE_E", "VELOCITY_E"}},
     };
     for (const Row& row : rows) {
         bool carbon_first = false;
-        const auto opened = run(row.command, {press(1),
-                                              [&](Window* dlg) {
-                                                  carbon_first = is_button_checked(dlg, 10318);
-                                                  dialog_click(dlg, row.button);
-                                                  dialog_click(dlg, 1);
-                                              },
-                                              point("0.5", "0.3", "850", "500")});
+        const auto opened = run(row.command,
+                                {press(1),
+                                 [&](Window* dlg) {
+                                     carbon_first = is_button_checked(dlg, 10318);
+                                     dialog_click(dlg, row.button);
+                                     dialog_click(dlg, 1);
+                                 },
+                                 point("0.5", "0.3", "850", "500")});
         EXPECT_EQ(opened, row.templates);
         EXPECT_EQ(*row.variable, row.expected) << row.command;
         EXPECT_TRUE(carbon_first) << row.command;
@@ -204,12 +218,13 @@ TEST_F(SteelCommands, ChemistryCommandsAskForTheElementBetweenCompositionAndPoin
     // The next opening shows the element chosen last.
     kasatkin_varied_element = 10;
     bool w_checked = false;
-    run(cmd::kasatkin_structure_vs_chemistry, {press(1),
-                                               [&](Window* dlg) {
-                                                   w_checked = is_button_checked(dlg, 10331);
-                                                   dialog_click(dlg, 1);
-                                               },
-                                               press(10149)});
+    run(cmd::kasatkin_structure_vs_chemistry,
+        {press(1),
+         [&](Window* dlg) {
+             w_checked = is_button_checked(dlg, 10331);
+             dialog_click(dlg, 1);
+         },
+         press(10149)});
     EXPECT_TRUE(w_checked);
     EXPECT_EQ(current_paint, blank_on_paint);
 }
@@ -224,28 +239,36 @@ TEST_F(SteelCommands, EveryCommandOpensItsDialogsInOrderAndDrawsOnOk)
     };
     // The thickness window on the thin plate: the start scheme is a body.
     const std::vector<Row> rows{
-        {cmd::kasatkin_properties_at_point, {"CHEMISTRY_E", "VELOCITY_E"}, kasatkin_properties_at_point_window_on_paint},
-        {cmd::kasatkin_structure_vs_energy, {"CHEMISTRY_E", "SEYFFARTHPOGONENERGY_E"},
+        {cmd::kasatkin_properties_at_point,
+         {"CHEMISTRY_E", "VELOCITY_E"},
+         kasatkin_properties_at_point_window_on_paint},
+        {cmd::kasatkin_structure_vs_energy,
+         {"CHEMISTRY_E", "SEYFFARTHPOGONENERGY_E"},
          kasatkin_structure_vs_energy_window_on_paint},
-        {cmd::kasatkin_properties_vs_thickness, {"CHEMISTRY_E", "THICKNESS_E"},
-         kasatkin_properties_vs_thickness_window_on_paint, 1},
-        {cmd::kasatkin_structure_vs_preheat, {"CHEMISTRY_E", "PREHEAT_E"}, kasatkin_structure_vs_preheat_window_on_paint},
-        {cmd::ion_hardness_vs_energy, {"CHEMISTRYION_E", "SEYFFARTHPOGONENERGY_E"}, ion_hardness_vs_energy_window_on_paint},
+        {cmd::kasatkin_properties_vs_thickness,
+         {"CHEMISTRY_E", "THICKNESS_E"},
+         kasatkin_properties_vs_thickness_window_on_paint,
+         1},
+        {cmd::kasatkin_structure_vs_preheat,
+         {"CHEMISTRY_E", "PREHEAT_E"},
+         kasatkin_structure_vs_preheat_window_on_paint},
+        {cmd::ion_hardness_vs_energy,
+         {"CHEMISTRYION_E", "SEYFFARTHPOGONENERGY_E"},
+         ion_hardness_vs_energy_window_on_paint},
         {cmd::ion_hardness_vs_preheat, {"CHEMISTRYION_E", "PREHEAT_E"}, ion_hardness_vs_preheat_window_on_paint},
     };
     for (const Row& row : rows) {
         install_scheme(row.scheme);
         // OK in both dialogs with the range dialog's defaults (OK is 10158 there).
-        const auto opened = run(row.command, {press(1), [&](Window* dlg) {
-                                                  dialog_click(dlg, row.templates[1] == "VELOCITY_E" ? 10150 : 10158);
-                                              }});
+        const auto opened =
+            run(row.command,
+                {press(1), [&](Window* dlg) { dialog_click(dlg, row.templates[1] == "VELOCITY_E" ? 10150 : 10158); }});
         EXPECT_EQ(opened, row.templates);
         EXPECT_EQ(current_paint, row.painter) << row.command;
         EXPECT_GT(drawn_pixels(), 100) << row.command;
         // Cancel in the last dialog: the window stays blank.
-        run(row.command, {press(1), [&](Window* dlg) {
-                              dialog_click(dlg, row.templates[1] == "VELOCITY_E" ? 10149 : 10157);
-                          }});
+        run(row.command,
+            {press(1), [&](Window* dlg) { dialog_click(dlg, row.templates[1] == "VELOCITY_E" ? 10149 : 10157); }});
         EXPECT_EQ(current_paint, blank_on_paint) << row.command;
         EXPECT_EQ(drawn_pixels(), 0) << row.command;
     }
@@ -324,12 +347,14 @@ TEST_F(SteelCommands, PicturesOfTheDialogsAndTheirWindows)
         const std::string tag = language == Language::english ? "en" : "ru";
         auto shoot = [&](int button) {
             return [=](Window* dlg) {
-                EXPECT_TRUE(save_window_screenshot(dlg, (output / (tag + "_" + dialog_template_name(dlg) + ".png")).string()));
+                EXPECT_TRUE(
+                    save_window_screenshot(dlg, (output / (tag + "_" + dialog_template_name(dlg) + ".png")).string()));
                 dialog_click(dlg, button);
             };
         };
         run(cmd::kasatkin_properties_vs_chemistry, {shoot(1), shoot(1), point("0.5", "0.3", "850", "500")});
-        EXPECT_TRUE(save_window_screenshot(main_window, (output / (tag + "_kasatkin_properties_vs_chemistry.png")).string()));
+        EXPECT_TRUE(
+            save_window_screenshot(main_window, (output / (tag + "_kasatkin_properties_vs_chemistry.png")).string()));
         run(cmd::ion_hardness_vs_chemistry, {shoot(1), shoot(1), point("0.5", "0.3", "850", "500")});
         EXPECT_TRUE(save_window_screenshot(main_window, (output / (tag + "_ion_hardness_vs_chemistry.png")).string()));
         EXPECT_TRUE(message_box_take_log().empty());
@@ -337,4 +362,4 @@ TEST_F(SteelCommands, PicturesOfTheDialogsAndTheirWindows)
     set_language(Language::english);
 }
 
-} // namespace
+}   // namespace

@@ -58,7 +58,8 @@ protected:
     // computation, and the window routines draw between their computations.
     void run_command(int command, std::vector<int> buttons)
     {
-        for (int button : buttons) push_dialog_hook([button](Window* dlg, const std::string&) { dialog_click(dlg, button); });
+        for (int button : buttons)
+            push_dialog_hook([button](Window* dlg, const std::string&) { dialog_click(dlg, button); });
         run_menu_command(command);
         clear_dialog_hooks();
     }
@@ -121,12 +122,11 @@ TEST_F(VectorState, AComputationGoesOnCleanAfterAMessageBoxOrADialogThatQtShowed
     closer.start(10);
     message_box(main_window, "z exceeds thickness of a plate", "  Attention!");
     EXPECT_FALSE(upper_vector_state_in_use()) << "after the message box";
-    dialog_box("VELOCITY_E", main_window, [](Window*, const Message& m) -> std::intptr_t {
-        return m.msg == Msg::init_dialog ? 1 : 0;
-    });
+    dialog_box("VELOCITY_E", main_window,
+               [](Window*, const Message& m) -> std::intptr_t { return m.msg == Msg::init_dialog ? 1 : 0; });
     EXPECT_FALSE(upper_vector_state_in_use()) << "after the dialog";
     closer.stop();
     set_dialog_test_mode(true);
 }
 
-}  // namespace
+}   // namespace

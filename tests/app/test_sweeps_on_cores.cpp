@@ -17,15 +17,15 @@
 #include "composition_dialog_start.h"
 #include "fonts.h"
 #include "heatsource.h"
-#include "scheme_views.h"
 #include "ion_windows.h"
 #include "kasatkin_windows.h"
 #include "lang.h"
 #include "msgbox.h"
-#include "progress_dialog.h"
 #include "program_state.h"
+#include "progress_dialog.h"
 #include "recording_canvas.h"
 #include "sample_steels.h"
+#include "scheme_views.h"
 #include "seyffarth_sweeps.h"
 #include "shorshorov.h"
 #include "steel_choice.h"
@@ -64,18 +64,15 @@ struct WindowCase {
     const char* note = "";   // the note under the plot, when points are left out
 };
 
-void PrintTo(const WindowCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 // Every call the canvas kept, one line each, with every number it drew.
 std::vector<std::string> drawing_of(const RecordingCanvas& dc)
 {
     std::vector<std::string> out;
     const auto pen = [](std::ostream& s, const Pen& p) {
-        s << " pen " << static_cast<int>(p.style) << '/' << p.width << '/' << int(p.color.r) << ','
-          << int(p.color.g) << ',' << int(p.color.b);
+        s << " pen " << static_cast<int>(p.style) << '/' << p.width << '/' << int(p.color.r) << ',' << int(p.color.g)
+          << ',' << int(p.color.b);
     };
     for (const RecordingCanvas::TextCall& t : dc.texts) {
         std::ostringstream s;
@@ -132,10 +129,7 @@ Drawn draw_with_workers(const WindowCase& c, int workers)
 
 class SweepsOnCores : public ::testing::TestWithParam<WindowCase> {
 protected:
-    void SetUp() override
-    {
-        reset_program_state();
-    }
+    void SetUp() override { reset_program_state(); }
     void TearDown() override { set_point_workers(0); }
 };
 
@@ -225,10 +219,7 @@ TEST_F(SweepsOnCores, SweepAndProfileNumbersAreTheSameBitForBitOnAnyNumberOfWork
 }
 
 std::vector<int> progress_heard;
-void hear_progress(int value)
-{
-    progress_heard.push_back(value);
-}
+void hear_progress(int value) { progress_heard.push_back(value); }
 
 // A sweep window that keeps the user waiting longer than the delay shows the
 // progress window while its points are computed, on the workers or in turn,
@@ -289,9 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
                    atlas_window(shorshorov_haz_profile_window, shorshorov_point_record, sample_shorshorov_steel, 1)},
         // Scheme 5 with the block the program starts with, whose points all
         // reach 850 °C: its wavenumber sums keep node factors per thread.
-        WindowCase{"Scheme5KasatkinStructureVsEnergy", 5, steel_window(kasatkin_structure_vs_energy_window, energy_record)},
+        WindowCase{"Scheme5KasatkinStructureVsEnergy", 5,
+                   steel_window(kasatkin_structure_vs_energy_window, energy_record)},
         WindowCase{"Scheme5SeyffarthHazProfile", 5,
                    atlas_window(seyffarth_haz_profile_window, point_record, sample_seyffarth_steel, 1)}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}   // namespace

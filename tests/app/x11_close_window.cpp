@@ -20,7 +20,7 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     return a;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -49,8 +49,8 @@ int main(int argc, char** argv)
     event.type = protocols;
     event.data.data32[0] = delete_window;
     event.data.data32[1] = XCB_CURRENT_TIME;
-    const xcb_void_cookie_t sent = xcb_send_event_checked(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
-                                                          reinterpret_cast<const char*>(&event));
+    const xcb_void_cookie_t sent =
+        xcb_send_event_checked(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     xcb_generic_error_t* error = xcb_request_check(c, sent);
     const int status = error == nullptr && protocols != XCB_ATOM_NONE && delete_window != XCB_ATOM_NONE ? 0 : 1;
     if (error != nullptr) {

@@ -27,10 +27,7 @@ std::string bytes_of(const fs::path& p)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void put(const std::string& content)
-{
-    std::ofstream(scratch, std::ios::binary | std::ios::trunc) << content;
-}
+void put(const std::string& content) { std::ofstream(scratch, std::ios::binary | std::ios::trunc) << content; }
 
 // Runs `check` on every prefix (at most ~150 of them, evenly spread) and on
 // 150 single-byte corruptions of the file.
@@ -65,7 +62,7 @@ void expect_named(const AtlasReadResult& r, const std::string& what)
 const WorldBox box{0, 900, 6, 0};
 const Rect rect{50, 50, 650, 450};
 
-} // namespace
+}   // namespace
 
 TEST(AtlasCorruption, CurveSets)
 {

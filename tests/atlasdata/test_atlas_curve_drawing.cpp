@@ -20,16 +20,16 @@ std::vector<double> two_curves()
 {
     std::vector<double> v(25, 0.0);
     const std::vector<double> records{
-        1, 255, 0, 1000, 10, 0, 0,                    // red, two points, no label
-        2, 16711680, 1, 800, 2, 600, 4, 401, 350,     // blue, three points, label 350
-        0, 65280, 5, 500, -3,                         // one point, negative label: no ellipse
+        1, 255,      0, 1000, 10, 0,   0,   // red, two points, no label
+        2, 16711680, 1, 800,  2,  600, 4, 401, 350,   // blue, three points, label 350
+        0, 65280,    5, 500,  -3,   // one point, negative label: no ellipse
     };
     v.insert(v.end(), records.begin(), records.end());
     v[0] = static_cast<double>(v.size());
     return v;
 }
 
-} // namespace
+}   // namespace
 
 TEST(CurveSetDrawing, CurvesInTheirColoursAndHardnessLabels)
 {
@@ -51,8 +51,9 @@ TEST(CurveSetDrawing, CurvesInTheirColoursAndHardnessLabels)
     ASSERT_EQ(dc.shapes.size(), 1u);
     const auto& arc = dc.shapes[0];
     EXPECT_EQ(arc.kind, RecordingCanvas::ShapeKind::arc);
-    EXPECT_EQ(arc.box, (Rect{static_cast<int>(300 - 0.5 * e.cx - 5), 399, static_cast<int>(300 + 0.5 * e.cx + 5),
-                             static_cast<int>(399.5 + 1.5 * e.cy + 2)}));
+    EXPECT_EQ(arc.box,
+              (Rect{static_cast<int>(300 - 0.5 * e.cx - 5), 399, static_cast<int>(300 + 0.5 * e.cx + 5),
+                    static_cast<int>(399.5 + 1.5 * e.cy + 2)}));
     EXPECT_EQ(arc.start, (Point{100, 100}));
     EXPECT_EQ(arc.end, (Point{100, 100}));
     EXPECT_EQ(arc.pen.color, (Rgb{0, 0, 255}));
@@ -129,8 +130,8 @@ TEST(CurveSetDrawing, EmptyOrBrokenSetsDrawOnlyWhatIsSound)
     EXPECT_TRUE(dc.polylines.empty());
 
     auto set = two_curves();
-    set[0] = 7999;                 // a count beyond the array
-    set[set.size() - 5] = 40;      // the last record claims 41 points
+    set[0] = 7999;   // a count beyond the array
+    set[set.size() - 5] = 40;   // the last record claims 41 points
     draw_curve_set(dc, set, box, rect);
     EXPECT_EQ(dc.polylines.size(), 2u);
     EXPECT_EQ(dc.texts.size(), 1u);
@@ -141,17 +142,16 @@ namespace {
 std::vector<LabelRecord> cct_labels()
 {
     return {
-        {"grp", 11, 13},  {"grp", 13, 14}, {"grp", 14, 16},            // A: 2, B: 1, C: 2
-        {"A", 1, 900},    {"F", 2, 800},   {"P", 3, 700},   {"B", 4, 600}, {"M", 5, 500}, {"Ms", 6, 400},
-        {"Ac3", 0.5, 850}, {"Ac1", 0.5, 720},
-        {"5", 2, 650},    {"30", 3, 640},                              // group A
-        {"100", 4, 450},                                               // group B
-        {"80", 1, 300},   {"9", 2, 310},                               // group C
-        {"extra", 8, 100},                                             // beyond the counts
+        {"grp", 11, 13},   {"grp", 13, 14},   {"grp", 14, 16},   // A: 2, B: 1, C: 2
+        {"A", 1, 900},     {"F", 2, 800},     {"P", 3, 700},     {"B", 4, 600}, {"M", 5, 500},
+        {"Ms", 6, 400},    {"Ac3", 0.5, 850}, {"Ac1", 0.5, 720}, {"5", 2, 650}, {"30", 3, 640},   // group A
+        {"100", 4, 450},   // group B
+        {"80", 1, 300},    {"9", 2, 310},   // group C
+        {"extra", 8, 100},   // beyond the counts
     };
 }
 
-} // namespace
+}   // namespace
 
 TEST(CctLabels, TextsLinesAndCircledGroups)
 {
@@ -175,8 +175,8 @@ TEST(CctLabels, TextsLinesAndCircledGroups)
     EXPECT_EQ(dc.find_text("P")->color, (Rgb{0, 0, 255}));
     EXPECT_EQ(dc.find_text("M")->color, (Rgb{150, 0, 75}));
     EXPECT_EQ(dc.find_text("Ms")->color, (Rgb{55, 200, 25}));
-    EXPECT_EQ(dc.find_text("grp"), nullptr);      // group definitions are not drawn
-    EXPECT_EQ(dc.find_text("extra"), nullptr);    // beyond the counts
+    EXPECT_EQ(dc.find_text("grp"), nullptr);   // group definitions are not drawn
+    EXPECT_EQ(dc.find_text("extra"), nullptr);   // beyond the counts
 
     // Reference lines across the plot with "<text> = <temperature>" on them.
     ASSERT_EQ(dc.lines.size(), 2u);
@@ -226,8 +226,8 @@ TEST(CctLabels, TextsLinesAndCircledGroups)
     EXPECT_EQ(t9->x, 200 - shared.cx / 2);
     EXPECT_EQ(t9->y, 445 - shared.cy / 2);
     EXPECT_EQ(t9->color, (Rgb{0, 127, 255}));
-    EXPECT_EQ(dc.shapes[4].box.right - dc.shapes[4].box.left, static_cast<int>(200 + 0.7 * shared.cx) -
-                                                                   static_cast<int>(200 - 0.7 * shared.cx));
+    EXPECT_EQ(dc.shapes[4].box.right - dc.shapes[4].box.left,
+              static_cast<int>(200 + 0.7 * shared.cx) - static_cast<int>(200 - 0.7 * shared.cx));
     EXPECT_EQ(dc.find_text("100")->color, (Rgb{127, 0, 0}));
     EXPECT_EQ(dc.shapes[2].pen.color, (Rgb{127, 0, 0}));
     EXPECT_EQ(dc.shapes[3].pen.color, (Rgb{0, 127, 255}));
@@ -291,7 +291,7 @@ TEST(CctLabels, CountsBeyondTheRecordsAndShortArraysAreSafe)
 {
     RecordingCanvas dc;
     std::vector<LabelRecord> records = cct_labels();
-    records[0] = {"grp", 0, 1e300};    // a count far beyond the array
+    records[0] = {"grp", 0, 1e300};   // a count far beyond the array
     draw_cct_labels(dc, 700, records, box, rect);
     EXPECT_NE(dc.find_text("extra"), nullptr);   // drawn as a member of group A
     EXPECT_EQ(dc.shapes.size(), records.size() - 11);

@@ -51,17 +51,16 @@ std::string curve_file_text(const std::vector<double>& records, double count_adj
     return s;
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- descriptor
 
 TEST(SteelDescriptorReader, ReadsNamesAndLinesOfAWindowsFile)
 {
-    const std::string path = write_file(
-        "d1.sp0",
-        "CCT\\S355.SPL  PROP\\S355.SPL\r\nLAB\\S355.TXT\tSTR\\S355.TX_\r\n"
-        "Steel S355 for tests\r\n0.18 0.35 1.45 0.02 0.01 0 0 0 0 0 0 0 0.03\r\n"
-        "S355.BMP 360 240 3 6 12 25 60 120\r\nS355J2\r\n");
+    const std::string path = write_file("d1.sp0",
+                                        "CCT\\S355.SPL  PROP\\S355.SPL\r\nLAB\\S355.TXT\tSTR\\S355.TX_\r\n"
+                                        "Steel S355 for tests\r\n0.18 0.35 1.45 0.02 0.01 0 0 0 0 0 0 0 0.03\r\n"
+                                        "S355.BMP 360 240 3 6 12 25 60 120\r\nS355J2\r\n");
     SteelDescriptor d;
     const AtlasReadResult r = read_steel_descriptor(path, d);
     ASSERT_TRUE(r.ok) << r.message;
@@ -153,8 +152,7 @@ TEST(SteelDescriptorReader, MissingFileLeavesTheBuffersAndIsReported)
 TEST(CurveFileReader, DigitizedSetOfOneCurve)
 {
     // One curve of 3 points: N = 25 + 2 + 6 + 1 = 34, 33 numbers after the count.
-    const std::string path =
-        write_file("one.spl", curve_file_text({2, 16711680, 0.5, 800, 1.5, 600, 2.5, 400, 350}));
+    const std::string path = write_file("one.spl", curve_file_text({2, 16711680, 0.5, 800, 1.5, 600, 2.5, 400, 350}));
     CurveSet set;
     const AtlasReadResult r = read_curve_file(path, set);
     ASSERT_TRUE(r.ok) << r.message;
@@ -315,10 +313,9 @@ TEST(StructureTableReader, TenRowsAndTheDerivedValues)
     EXPECT_TRUE(rows[9].complete);
 
     // Records run across lines; a last record of four numbers counts.
-    const AtlasReadResult r4 =
-        read_structure_table(write_file("s2.tx_", "header with a very long text " + std::string(200, '-') +
-                                                      "\n1 0 10\n 0 500 2 5 20 5 \n"),
-                             rows);
+    const AtlasReadResult r4 = read_structure_table(
+        write_file("s2.tx_", "header with a very long text " + std::string(200, '-') + "\n1 0 10\n 0 500 2 5 20 5 \n"),
+        rows);
     ASSERT_TRUE(r4.ok) << r4.message;
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].martensite, 90.0);
@@ -383,7 +380,7 @@ std::string shorshorov_text(int data_rows)
     return s;
 }
 
-} // namespace
+}   // namespace
 
 TEST(ShorshorovFileReader, HeaderThresholdsBaseLineAndRows)
 {
@@ -437,7 +434,8 @@ TEST(ShorshorovFileReader, FaultsAreNamed)
         {"b.100", bad, "line 20: row 6 holds \"ten\", which is not a finite number"},
         {"w0.100", shorshorov_text(3) + "0 1 2 3 4 5 6\n", "line 20: row 6 gives the cooling rate 0 °C/s"},
         {"wneg.100", shorshorov_text(1) + "-5 1 2 3 4 5 6\n", "line 18: row 4 gives the cooling rate -5 °C/s"},
-        {"winf.100", shorshorov_text(1) + "1e400 1 2 3 4 5 6\n", "line 18: row 4 holds \"1e400\", which is not a finite"},
+        {"winf.100", shorshorov_text(1) + "1e400 1 2 3 4 5 6\n",
+         "line 18: row 4 holds \"1e400\", which is not a finite"},
         {"m.100", many, "more than 200 rows"},
         {"h.100", header_only, "holds 2 rows; the two range rows and at least one data row are needed"},
     };
@@ -467,7 +465,8 @@ TEST(AtlasPaths, WindowsNamesFindTheFiles)
     // No match: the name as written, under the folder, so the message names it.
     EXPECT_EQ(resolve_atlas_path("CURVES\\NONE.SPL", descriptor),
               (fixtures / "names" / "Curves" / "NONE.SPL").string());
-    EXPECT_EQ(resolve_atlas_path("Missing\\None.spl", descriptor), (fixtures / "names" / "Missing" / "None.spl").string());
+    EXPECT_EQ(resolve_atlas_path("Missing\\None.spl", descriptor),
+              (fixtures / "names" / "Missing" / "None.spl").string());
     EXPECT_EQ(resolve_atlas_path(target, "/elsewhere/file"), target);
 
     setenv("VELMARIN_DATA", (fixtures / "names").c_str(), 1);
@@ -497,13 +496,17 @@ TEST(AtlasPaths, CyrillicNamesFindTheirFilesWhateverTheCaseAndCodePage)
         std::string expected;
     };
     const Case cases[] = {
-        {"СТАЛЬ\\ТАБ.TX_", table},                                   // UTF-8 capitals
-        {"\xD1\xD2\xC0\xCB\xDC\\\xD2\xC0\xC1.TX_", table},           // the same in code page 1251
-        {"\xF1\xF2\xE0\xEB\xFC/\xF2\xE0\xE1.tx_", table},              // small letters in code page 1251
+        {"СТАЛЬ\\ТАБ.TX_", table},   // UTF-8 capitals
+        {"\xD1\xD2\xC0\xCB\xDC\\\xD2\xC0\xC1.TX_", table},   // the same in code page 1251
+        {"\xF1\xF2\xE0\xEB\xFC/\xF2\xE0\xE1.tx_", table},   // small letters in code page 1251
         {"Сталь\\Таб.Tx_", table},
-        {"GRÖSSE\\ÜBERSICHT.SPL", fs::path(german).parent_path().parent_path().append("GRÖSSE").append("ÜBERSICHT.SPL").string()},
-        {"GRÖßE\\ÜBERSICHT.SPL", german},                              // UTF-8 capitals, ß has none
-        {"GR\xD6\xDF" "E\\\xDC" "BERSICHT.SPL", german},                 // the same in code page 1252
+        {"GRÖSSE\\ÜBERSICHT.SPL",
+         fs::path(german).parent_path().parent_path().append("GRÖSSE").append("ÜBERSICHT.SPL").string()},
+        {"GRÖßE\\ÜBERSICHT.SPL", german},   // UTF-8 capitals, ß has none
+        {"GR\xD6\xDF"
+         "E\\\xDC"
+         "BERSICHT.SPL",
+         german},   // the same in code page 1252
     };
     for (const Case& c : cases) EXPECT_EQ(resolve_atlas_path(c.written, descriptor), c.expected) << c.written;
 }
@@ -520,15 +523,30 @@ TEST(AtlasReaders, ByteOrderMarksAndNulBytesAreNamed)
     };
     const ReaderCase readers[] = {
         {"d.sp0", "A B\nC D\nfifth\n0.1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nM.BMP 1 1 1 2 3 4 5 6\nGrade\n",
-         [](const std::string& p) { SteelDescriptor d; return read_steel_descriptor(p, d); }},
+         [](const std::string& p) {
+             SteelDescriptor d;
+             return read_steel_descriptor(p, d);
+         }},
         {"c.spl", curve_file_text({1, 255, 0, 800, 1, 500, 0}),
-         [](const std::string& p) { CurveSet c; return read_curve_file(p, c); }},
+         [](const std::string& p) {
+             CurveSet c;
+             return read_curve_file(p, c);
+         }},
         {"l.txt", "A 1 2\nB 3 4\nC 5 6\n",
-         [](const std::string& p) { std::vector<LabelRecord> l; return read_label_file(p, l); }},
+         [](const std::string& p) {
+             std::vector<LabelRecord> l;
+             return read_label_file(p, l);
+         }},
         {"s.tx_", "h\n1 2 3 4 5\n6 7 8 9 10\n",
-         [](const std::string& p) { std::vector<StructureRow> r; return read_structure_table(p, r); }},
+         [](const std::string& p) {
+             std::vector<StructureRow> r;
+             return read_structure_table(p, r);
+         }},
         {"w.301", shorshorov_text(3),
-         [](const std::string& p) { ShorshorovSteelFile f; return read_shorshorov_steel_file(p, f); }},
+         [](const std::string& p) {
+             ShorshorovSteelFile f;
+             return read_shorshorov_steel_file(p, f);
+         }},
     };
     for (const ReaderCase& rc : readers) {
         const std::string sound = write_file(rc.name, rc.sound);
@@ -536,9 +554,10 @@ TEST(AtlasReaders, ByteOrderMarksAndNulBytesAreNamed)
 
         const std::string bom = write_file(std::string("bom_") + rc.name, "\xEF\xBB\xBF" + rc.sound);
         const AtlasReadResult b = rc.read(bom);
-        EXPECT_EQ(b.message, "File " + bom +
-                                 " begins with a byte-order mark (the bytes EF BB BF that some editors write before "
-                                 "UTF-8 text); atlas files have none: save it without the mark")
+        EXPECT_EQ(b.message,
+                  "File " + bom +
+                      " begins with a byte-order mark (the bytes EF BB BF that some editors write before "
+                      "UTF-8 text); atlas files have none: save it without the mark")
             << rc.name;
 
         std::string with_nul = rc.sound;
@@ -563,8 +582,7 @@ TEST(AtlasReaders, CarriageReturnsAloneEndLines)
     EXPECT_DOUBLE_EQ(rows[1].martensite, 10);
 
     SteelDescriptor d;
-    const std::string descriptor =
-        write_file("cr.sp0", "A B\rC D\rfifth\r0.1 0 0\rM.BMP 1 1\rGrade\r");
+    const std::string descriptor = write_file("cr.sp0", "A B\rC D\rfifth\r0.1 0 0\rM.BMP 1 1\rGrade\r");
     ASSERT_TRUE(read_steel_descriptor(descriptor, d).ok);
     EXPECT_EQ(d.fifth_line, "fifth");
     EXPECT_EQ(d.composition_line, "0.1 0 0");
@@ -589,7 +607,8 @@ TEST(AtlasReaders, SharesOutsideZeroToHundredAreRefusedOnTheirLine)
     std::string shorshorov_low = shorshorov_text(3);
     shorshorov_low.replace(shorshorov_low.rfind(" 30 4\r\n"), 7, " 30 -50\r\n");
     const Case cases[] = {
-        {"f150.tx_", "h\n1 2 3 4 5\n2 150 0 0 300\n", "line 3: row 2 gives ferrite = 150 %; a share lies from 0 to 100 %"},
+        {"f150.tx_", "h\n1 2 3 4 5\n2 150 0 0 300\n",
+         "line 3: row 2 gives ferrite = 150 %; a share lies from 0 to 100 %"},
         {"b-50.tx_", "h\n1 2 3 4 5\n2 10 -50 0 300\n", "line 3: row 2 gives bainite = -50 %"},
         {"p101.tx_", "h\n1 0 0 101 5\n", "line 2: row 1 gives pearlite = 101 %"},
         {"hi.301", shorshorov_high, "line 19: row 5 gives 100 - ferrite = 150 %"},

@@ -78,7 +78,7 @@ bool one_hump(const std::vector<double>& v)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 // The committed sample atlas is exactly what the generator writes.
 TEST(SampleAtlas, GeneratorRewritesTheCommittedFilesByteForByte)
@@ -258,11 +258,11 @@ TEST(SampleAtlas, PropertyFilesAreOnTheScalesTheWindowsReadWith)
         const char* file;
         double hv_hi, rm_hi;   // upper ends of the HV and Rm scales the values need
     } cases[] = {
-        {"S235JR.sp0", 440, 1300},       // HV 146..363, Rm 524..1115, R02 345..805
-        {"S355J2.sp0", 750, 1600},       // HV 175..441, Rm 633..1369
-        {"C22E.sp2", 750, 1600},         // HV 167..450, Rm 629..1481
+        {"S235JR.sp0", 440, 1300},   // HV 146..363, Rm 524..1115, R02 345..805
+        {"S355J2.sp0", 750, 1600},   // HV 175..441, Rm 633..1369
+        {"C22E.sp2", 750, 1600},   // HV 167..450, Rm 629..1481
         {"20MnMoNi45.sp2", 750, 1600},   // HV 217..455, Rm 690..1440
-        {"CMn12.sm1", 440, 1300},        // HV 151..381, Rm 534..1124
+        {"CMn12.sm1", 440, 1300},   // HV 151..381, Rm 534..1124
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -275,10 +275,20 @@ TEST(SampleAtlas, PropertyFilesAreOnTheScalesTheWindowsReadWith)
         EXPECT_EQ(scales.hv.back(), c.hv_hi);
         EXPECT_EQ(scales.rm.back(), c.rm_hi);
         const double header[15] = {0,
-                                   0, scales.hv.front(), seyffarth_ln400, scales.hv.back(),
-                                   scales.hv.front(), scales.hv.back(), scales.rm.front(), scales.rm.back(),
-                                   scales.a.front(), scales.a.back(), scales.z.front(), scales.z.back(),
-                                   scales.k.front(), scales.k.back()};
+                                   0,
+                                   scales.hv.front(),
+                                   seyffarth_ln400,
+                                   scales.hv.back(),
+                                   scales.hv.front(),
+                                   scales.hv.back(),
+                                   scales.rm.front(),
+                                   scales.rm.back(),
+                                   scales.a.front(),
+                                   scales.a.back(),
+                                   scales.z.front(),
+                                   scales.z.back(),
+                                   scales.k.front(),
+                                   scales.k.back()};
         for (int i = 1; i <= 14; ++i) EXPECT_NEAR(set[static_cast<std::size_t>(i)], header[i], 1e-5) << i;
 
         CompositionRecord composition;
@@ -298,8 +308,8 @@ TEST(SampleAtlas, PropertyFilesAreOnTheScalesTheWindowsReadWith)
                 KasatkinSteel steel;
                 load_kasatkin_composition(composition, steel);
                 kasatkin_evaluate(steel, std::exp(xs[static_cast<std::size_t>(i)]));
-                const double model[6] = {steel.hv, steel.rm, steel.r02, steel.elongation, steel.reduction,
-                                         steel.toughness};
+                const double model[6] = {steel.hv,         steel.rm,        steel.r02,
+                                         steel.elongation, steel.reduction, steel.toughness};
                 const double value = k == 0 ? y : seyffarth_carry_to_scale(y, scales.hv, scales.of(k));
                 EXPECT_NEAR(value, model[k], 0.02) << i;
             }

@@ -164,16 +164,17 @@ TEST(VaryElement, EachStepWritesOnlyItsOwnElement)
 TEST(VaryElement, StaysInsideItsRangeAndIgnoresBadArguments)
 {
     KasatkinSteel k;
-    EXPECT_EQ(k.kasatkin_vary_element(0, 50, 50), 0.4);    // the maximum itself
-    EXPECT_EQ(k.kasatkin_vary_element(0, 80, 50), 0.4);    // held at the maximum
-    EXPECT_EQ(k.kasatkin_vary_element(0, -3, 50), 0.0);    // held at the minimum
+    EXPECT_EQ(k.kasatkin_vary_element(0, 50, 50), 0.4);   // the maximum itself
+    EXPECT_EQ(k.kasatkin_vary_element(0, 80, 50), 0.4);   // held at the maximum
+    EXPECT_EQ(k.kasatkin_vary_element(0, -3, 50), 0.0);   // held at the minimum
 
     IonSteel ion;
     EXPECT_EQ(ion.ion_vary_element(2, -1, 50), 0.41);
     EXPECT_EQ(ion.ion_vary_element(2, 51, 50), 1.4);
 
     // Outside the element table or without steps: nothing changes.
-    for (auto [kk, n] : {std::pair{-1, 50}, std::pair{12, 50}, std::pair{1000, 50}, std::pair{0, 0}, std::pair{0, -5}}) {
+    for (auto [kk, n] :
+         {std::pair{-1, 50}, std::pair{12, 50}, std::pair{1000, 50}, std::pair{0, 0}, std::pair{0, -5}}) {
         KasatkinSteel fresh;
         EXPECT_EQ(fresh.kasatkin_vary_element(kk, 1, n), 0.0);
         for (double v : fresh.content) EXPECT_EQ(v, 0.0);
@@ -190,7 +191,7 @@ TEST(ParseComposition, ReadsBackTheSixteenNumberTextOfTheModelWindows)
     // The windows write an entered composition as sixteen " %lg" and read it
     // back: every element, the small ones too, comes back in its own field.
     CompositionRecord entered;
-    const double values[composition_size] = {0.15, 0.3, 1.0, 0.012, 0.02, 0.1, 0.05, 0.05,
+    const double values[composition_size] = {0.15, 0.3,  1.0,  0.012,  0.02, 0.1,   0.05, 0.05,
                                              0.02, 0.01, 0.01, 0.0005, 0.02, 0.008, 0.03, 0.2};
     std::string text;
     for (double v : values) text += cformat(" %lg", v);

@@ -5,8 +5,8 @@
 // on its file is caught by the watchdog and fails the test, never holding
 // up the run.
 #include "atlas_files.h"
-#include "picture.h"
 #include "pcx_picture.h"
+#include "picture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,8 @@ using Reader = std::function<Outcome(const std::string&)>;
 struct ReaderCase {
     const char* name;
     const char* extension;
-    std::uintmax_t cap;        // the largest file it reads
-    const char* too_large;     // the end of its size message
+    std::uintmax_t cap;   // the largest file it reads
+    const char* too_large;   // the end of its size message
     Reader read;
 };
 
@@ -50,23 +50,37 @@ const std::uintmax_t atlas_cap = 16u << 20;
 
 const ReaderCase readers[] = {
     {"steel descriptor", ".sp0", atlas_cap, "larger than 16 MB; it is not an atlas file",
-     [](const std::string& p) { SteelDescriptor d; return of(read_steel_descriptor(p, d)); }},
+     [](const std::string& p) {
+         SteelDescriptor d;
+         return of(read_steel_descriptor(p, d));
+     }},
     {"curve set", ".spl", atlas_cap, "larger than 16 MB; it is not an atlas file",
-     [](const std::string& p) { CurveSet c; return of(read_curve_file(p, c)); }},
+     [](const std::string& p) {
+         CurveSet c;
+         return of(read_curve_file(p, c));
+     }},
     {"label file", ".txt", atlas_cap, "larger than 16 MB; it is not an atlas file",
-     [](const std::string& p) { std::vector<LabelRecord> l; return of(read_label_file(p, l)); }},
+     [](const std::string& p) {
+         std::vector<LabelRecord> l;
+         return of(read_label_file(p, l));
+     }},
     {"structure table", ".tx_", atlas_cap, "larger than 16 MB; it is not an atlas file",
-     [](const std::string& p) { std::vector<StructureRow> r; return of(read_structure_table(p, r)); }},
+     [](const std::string& p) {
+         std::vector<StructureRow> r;
+         return of(read_structure_table(p, r));
+     }},
     {"Shorshorov steel file", ".301", atlas_cap, "larger than 16 MB; it is not an atlas file",
-     [](const std::string& p) { ShorshorovSteelFile f; return of(read_shorshorov_steel_file(p, f)); }},
+     [](const std::string& p) {
+         ShorshorovSteelFile f;
+         return of(read_shorshorov_steel_file(p, f));
+     }},
     {"picture (BMP)", ".bmp", picture_max_file_size, "larger than 256 MB; it is not a picture",
      [](const std::string& p) {
          std::string why;
          const bool ok = load_picture_file(p, why).valid();
          return Outcome{ok, why};
      }},
-    {"picture (PCX)", ".pcx", static_cast<std::uintmax_t>(pcx_max_file_size),
-     "larger than 256 MB; it is not a picture",
+    {"picture (PCX)", ".pcx", static_cast<std::uintmax_t>(pcx_max_file_size), "larger than 256 MB; it is not a picture",
      [](const std::string& p) {
          std::string why;
          const bool ok = load_picture_file(p, why).valid();
@@ -89,14 +103,11 @@ void fresh(const fs::path& p)
 }
 
 const Special specials[] = {
-    {"pipe",
-     [](const fs::path& p, const ReaderCase&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+    {"pipe", [](const fs::path& p, const ReaderCase&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
      [](const ReaderCase&) { return std::string(" is a pipe, not a file; it is not read"); }},
-    {"link to /dev/zero",
-     [](const fs::path& p, const ReaderCase&) { fs::create_symlink("/dev/zero", p); },
+    {"link to /dev/zero", [](const fs::path& p, const ReaderCase&) { fs::create_symlink("/dev/zero", p); },
      [](const ReaderCase&) { return std::string(" is a device, not a file; it is not read"); }},
-    {"folder",
-     [](const fs::path& p, const ReaderCase&) { fs::create_directory(p); },
+    {"folder", [](const fs::path& p, const ReaderCase&) { fs::create_directory(p); },
      [](const ReaderCase&) { return std::string(" is a folder, not a file; it is not read"); }},
     {"link loop",
      [](const fs::path& p, const ReaderCase&) {
@@ -125,7 +136,7 @@ const Special specials[] = {
      [](const ReaderCase&) { return std::string(" is a pipe, not a file; it is not read"); }},
 };
 
-} // namespace
+}   // namespace
 
 TEST(SpecialFiles, EveryReaderNamesTheFileAtOnce)
 {
@@ -197,7 +208,8 @@ TEST(SpecialFiles, APngJpegOrGifReadOnlyInPartIsRefused)
     // graphic control, image descriptor, two-byte data block, trailer).
     const std::string one_pixel_gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
                                     "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00"
-                                    "\x02\x02" "D\x01\x00;",
+                                    "\x02\x02"
+                                    "D\x01\x00;",
                                     43);
     const struct {
         const char* format;

@@ -18,7 +18,7 @@ std::intptr_t counting_proc(Window* w, const Message& m)
     return 0;
 }
 
-} // namespace
+}   // namespace
 
 // The owner repaints after the chooser, whether a file was chosen or not.
 TEST(SteelChoiceRepaint, OwnerIsRepaintedAfterEveryChoice)

@@ -54,7 +54,7 @@ protected:
     RecordingCanvas dc;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ResultTables, CompositionShowsOnlyElementsPresent)
 {
@@ -84,7 +84,8 @@ TEST_F(ResultTables, CompositionShowsOnlyElementsPresent)
     EXPECT_EQ(dc.texts[3].y, top + row);
     const int c1 = c0 + 60;
     EXPECT_EQ(dc.texts[4].x, c1 + (60 - width("Mn", true)) / 2);
-    for (int r_line = 0; r_line <= 2; ++r_line) EXPECT_TRUE(has_line({c1, top + r_line * row}, {c1 + 60, top + r_line * row}));
+    for (int r_line = 0; r_line <= 2; ++r_line)
+        EXPECT_TRUE(has_line({c1, top + r_line * row}, {c1 + 60, top + r_line * row}));
     EXPECT_TRUE(has_line({c1 + 59, top}, {c1 + 59, top + 2 * row}));
 
     // Text is black in the caller's font; the caller's pen is left as it was.
@@ -151,9 +152,11 @@ TEST_F(ResultTables, NumbersHaveThreeSignificantDigits)
     s.z = 0;
     s.cooling_time = 10.0;
     s.kasatkin_draw_property_table(10, 10, 50, 20, dc);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Properties", "of metal", " HV30", "215", " Rm, MPa", "1.25e+03",
-                                                 " R02, MPa", "538", " A %", "17.2", " Z %", "39.4", " K, j/mm2",
-                                                 "9.75", " y, cm", "0.5", " z, cm", "0", "Cooling time, s", "10"}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{"Properties",      "of metal", " HV30",  "215",  " Rm, MPa", "1.25e+03",
+                                        " R02, MPa",       "538",      " A %",   "17.2", " Z %",     "39.4",
+                                        " K, j/mm2",       "9.75",     " y, cm", "0.5",  " z, cm",   "0",
+                                        "Cooling time, s", "10"}));
 }
 
 TEST_F(ResultTables, WideLabelSetsTheColumnWidth)
@@ -179,9 +182,10 @@ TEST_F(ResultTables, StructureTablesInEnglish)
     k.z = 0.1;
     k.cooling_time = 10;
     k.kasatkin_draw_structure_table(10, 10, 50, 20, dc);
-    EXPECT_EQ(texts(), (std::vector<std::string>{" Structure ", "of metal", "Martensite %", "8.36", "Ferite, %",
-                                                 "29.4", "Bainite, %", "62.2", " y, cm", "0.3", " z, cm", "0.1",
-                                                 "Cooling time, s", "10"}));
+    EXPECT_EQ(
+        texts(),
+        (std::vector<std::string>{" Structure ", "of metal", "Martensite %", "8.36", "Ferite, %", "29.4", "Bainite, %",
+                                  "62.2", " y, cm", "0.3", " z, cm", "0.1", "Cooling time, s", "10"}));
     dc.clear();
     IonSteel ion;
     ion.martensite = 0.01905;
@@ -192,9 +196,10 @@ TEST_F(ResultTables, StructureTablesInEnglish)
     ion.z = 0.1;
     ion.cooling_time = 10;
     ion.ion_draw_structure_table(10, 10, 50, 20, dc);
-    EXPECT_EQ(texts(), (std::vector<std::string>{" Structure ", "of metal", "Martensite %", "1.91", "Ferite+perlite, %",
-                                                 "22.5", "bainite, %", "75.6", " HV30", "243", " y, cm", "0.3",
-                                                 " z, cm", "0.1", "Cooling time, s", "10"}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{" Structure ", "of metal", "Martensite %", "1.91", "Ferite+perlite, %", "22.5",
+                                        "bainite, %", "75.6", " HV30", "243", " y, cm", "0.3", " z, cm", "0.1",
+                                        "Cooling time, s", "10"}));
 }
 
 TEST_F(ResultTables, StructureAndPropertyTablesInRussian)
@@ -203,9 +208,9 @@ TEST_F(ResultTables, StructureAndPropertyTablesInRussian)
     dc.select_font(table_font());
     KasatkinSteel k;
     k.kasatkin_draw_structure_table(10, 10, 50, 20, dc);
-    EXPECT_EQ(texts(), (std::vector<std::string>{" Структура ", "металла", "Мартенсит, %", "0", "Феррит, %", "0",
-                                                 "Бейнит, %", "0", " y, см", "0", " z, см", "0",
-                                                 "Время охлаждения, с", "0"}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{" Структура ", "металла", "Мартенсит, %", "0", "Феррит, %", "0", "Бейнит, %",
+                                        "0", " y, см", "0", " z, см", "0", "Время охлаждения, с", "0"}));
     EXPECT_EQ(dc.texts[0].font.charset, 204);
     // Columns follow one another: each label is centred in a column that
     // starts where the one before it ended.
@@ -242,8 +247,9 @@ TEST_F(ResultTables, ShorshorovTables)
     s.shorshorov_parse_composition("0.14 0.25 0.9 0.1 0 0 0.02");
     s[el_w] = 0.3;   // the file has no W: its table never shows it
     s.shorshorov_draw_composition_table(0, 0, 20, 20, dc);
-    EXPECT_EQ(texts(), (std::vector<std::string>{" Chemical ", "composition, %", "C", "0.14", "Si", "0.25", "Mn",
-                                                 "0.9", "Cr", "0.1", "S", "0.02"}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{" Chemical ", "composition, %", "C", "0.14", "Si", "0.25", "Mn", "0.9", "Cr",
+                                        "0.1", "S", "0.02"}));
 
     dc.clear();
     s.martensite = 12;
@@ -253,9 +259,9 @@ TEST_F(ResultTables, ShorshorovTables)
     s.z = 0;
     s.cooling_rate = 25.5;
     s.shorshorov_draw_structure_table(0, 0, 20, 20, dc);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Properties", "of metal", " M, %", "12", " F, %", "30", " P+B, %",
-                                                 "58", " y, cm", "0.4", " z, cm", "0", "Cooling speed, C/s",
-                                                 "25.5"}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{"Properties", "of metal", " M, %", "12", " F, %", "30", " P+B, %", "58",
+                                        " y, cm", "0.4", " z, cm", "0", "Cooling speed, C/s", "25.5"}));
 }
 
 TEST_F(ResultTables, PointPropertyTableLeavesAGapOfTheMinimumWidth)

@@ -26,7 +26,7 @@ std::vector<double> curve_set(const std::vector<std::vector<std::pair<double, do
     return v;
 }
 
-} // namespace
+}   // namespace
 
 TEST(SplineLookup, KnotAbscissaGivesTheKnotsValue)
 {
@@ -63,9 +63,9 @@ TEST(CurveLookup, EveryAbscissaGivesAValueOfTheCurve)
         int flag;
     };
     const Case cases[] = {
-        {0.5, 440, spline_below}, {1, 440, spline_inside},   {2, 410, spline_inside},  {5, 350, spline_inside},
-        {10, 300, spline_inside}, {50, 230, spline_inside},  {400, 180, spline_inside}, {401, 180, spline_above},
-        {1e9, 180, spline_above},
+        {0.5, 440, spline_below},  {1, 440, spline_inside},  {2, 410, spline_inside},
+        {5, 350, spline_inside},   {10, 300, spline_inside}, {50, 230, spline_inside},
+        {400, 180, spline_inside}, {401, 180, spline_above}, {1e9, 180, spline_above},
     };
     for (const Case& c : cases) {
         int flag = -1;
@@ -193,16 +193,16 @@ TEST(SplineLookup, LongCurvesAreNotLimitedToAHundredPoints)
 
 TEST(CurveLookup, TimesOutsideTheCurveTakeItsEndValuesAndKnotsTheirOwn)
 {
-    const auto set = curve_set({{{0, 400}, {1, 300}, {2, 250}},
-                                {{std::log(1.0), 10}, {std::log(10.0), 20}, {std::log(100.0), 30}}});
+    const auto set =
+        curve_set({{{0, 400}, {1, 300}, {2, 250}}, {{std::log(1.0), 10}, {std::log(10.0), 20}, {std::log(100.0), 30}}});
     std::vector<double> out;
     const std::vector<double> times{0.5, 1000.0, 10.0, -10.0 * std::exp(0.01)};
     ASSERT_TRUE(lookup_curve_at_times(set, 1, times, out));
     ASSERT_EQ(out.size(), times.size());
-    EXPECT_EQ(out[0], 10.0);    // below: first ordinate
-    EXPECT_EQ(out[1], 30.0);    // above: last ordinate
-    EXPECT_EQ(out[2], 20.0);    // on an inner knot: its own
-    EXPECT_GT(out[3], 20.0);    // ln |t| of a negative time
+    EXPECT_EQ(out[0], 10.0);   // below: first ordinate
+    EXPECT_EQ(out[1], 30.0);   // above: last ordinate
+    EXPECT_EQ(out[2], 20.0);   // on an inner knot: its own
+    EXPECT_GT(out[3], 20.0);   // ln |t| of a negative time
     EXPECT_LT(out[3], 20.1);
 
     EXPECT_FALSE(lookup_curve_at_times(set, 2, times, out));

@@ -22,7 +22,7 @@ protected:
     void TearDown() override { set_language(Language::english); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(SteelChoiceTest, SeyffarthChooserRemembersClassAndFile)
 {

@@ -91,8 +91,7 @@ protected:
     int cursor = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(EnglishAndRussian, CaptionGeometry,
-                         ::testing::Values(Language::english, Language::russian));
+INSTANTIATE_TEST_SUITE_P(EnglishAndRussian, CaptionGeometry, ::testing::Values(Language::english, Language::russian));
 
 }   // namespace
 
@@ -294,16 +293,17 @@ TEST_P(CaptionGeometry, HeatTransferChain)
     const int wu = a2 + wc;
     const int top_den = trunc(y0 + 0.6 * ch);
     const int top_mark = trunc(y0 + 0.5 * ch);
-    expect_calls(dc,
-                 {{"a = 0.003", 100, 200, "Symbol", h},
-                  {cyr ? "Вт" : "W", trunc(x0 + c1 + (cyr ? 1.5 : 1.75) * cw), trunc(y0 - 0.3 * ch), "Times New Roman", 15},
-                  {first, 100 + c1, top_den, "Times New Roman", 15},
-                  {"2", trunc(x0 + c1 + w1 + 0.3 * cw), top_mark, "Times New Roman", 12},
-                  {middle, 100 + c1 + a1, top_den, "Times New Roman", 15},
-                  {"C", 100 + c1 + a2, top_den, "Times New Roman", 15},
-                  {"0", 100 + c1 + mark, top_mark, "Times New Roman", 12},
-                  {";", trunc(x0 + trunc(c1 + wu + 1.25 * cw)), 200, "Times New Roman", h}},
-                 cyr);
+    expect_calls(
+        dc,
+        {{"a = 0.003", 100, 200, "Symbol", h},
+         {cyr ? "Вт" : "W", trunc(x0 + c1 + (cyr ? 1.5 : 1.75) * cw), trunc(y0 - 0.3 * ch), "Times New Roman", 15},
+         {first, 100 + c1, top_den, "Times New Roman", 15},
+         {"2", trunc(x0 + c1 + w1 + 0.3 * cw), top_mark, "Times New Roman", 12},
+         {middle, 100 + c1 + a1, top_den, "Times New Roman", 15},
+         {"C", 100 + c1 + a2, top_den, "Times New Roman", 15},
+         {"0", 100 + c1 + mark, top_mark, "Times New Roman", 12},
+         {";", trunc(x0 + trunc(c1 + wu + 1.25 * cw)), 200, "Times New Roman", h}},
+        cyr);
     ASSERT_EQ(dc.lines.size(), 1u);
     EXPECT_EQ(dc.lines[0].from.x, 100 + c1);
     EXPECT_EQ(dc.lines[0].to.x, trunc(x0 + c1 + cw + wu));

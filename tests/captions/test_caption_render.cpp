@@ -46,8 +46,8 @@ TEST(CaptionRender, AllPaintersInEveryLanguage)
                 painters[i].painter(dc, 0.38, h, &cursor, 10, y, cw);
                 EXPECT_GT(cursor, 0) << painters[i].name;
             }
-            const std::string path = std::string(VELMARIN_TEST_OUTPUT_DIR) + "/captions_" + lf.suffix + "_" +
-                                     std::to_string(part) + ".png";
+            const std::string path =
+                std::string(VELMARIN_TEST_OUTPUT_DIR) + "/captions_" + lf.suffix + "_" + std::to_string(part) + ".png";
             EXPECT_TRUE(image.save_png(path)) << path;
         }
     }

@@ -43,7 +43,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DigitizedFiles, EmptyBufferOfAFreshRunIsTheCountAndTwentyFourZeros)
 {
@@ -149,12 +149,16 @@ TEST_F(DigitizedFiles, LabelTextsStayOneReadableToken)
     // The label dialog starts with five blanks; such a text, or one with a
     // blank inside, would split the record in the file: it is kept as the
     // file writes it, so what is shown is what reads back.
-    const struct { const char* typed; const char* stored; const char* written; } cases[] = {
+    const struct {
+        const char* typed;
+        const char* stored;
+        const char* written;
+    } cases[] = {
         {" A3 ", "A3", "A3"},
         {"M 30", "M_30", "M_30"},
-        {"Feritte1", "Feritte", "Feritte"},          // cut to 7 characters
-        {"Бейнит", "Бейнит", "Бейнит"},              // six letters, twelve bytes: whole
-        {"Мартенсит", "Мартенс", "Мартенс"},         // cut at the seventh letter
+        {"Feritte1", "Feritte", "Feritte"},   // cut to 7 characters
+        {"Бейнит", "Бейнит", "Бейнит"},   // six letters, twelve bytes: whole
+        {"Мартенсит", "Мартенс", "Мартенс"},   // cut at the seventh letter
     };
     for (const auto& c : cases) {
         label_table.clear();
@@ -188,8 +192,8 @@ TEST_F(DigitizedFiles, LabelTextsWithEveryWhiteSpaceByteReadBackAsTheRecords)
         const char* name;
         char byte;
     };
-    const Case bytes[] = {{"blank", ' '},          {"tab", '\t'},       {"line feed", '\n'},
-                          {"carriage return", '\r'}, {"vertical tab", '\v'}, {"form feed", '\f'}};
+    const Case bytes[] = {{"blank", ' '},         {"tab", '\t'},      {"line feed", '\n'}, {"carriage return", '\r'},
+                          {"vertical tab", '\v'}, {"form feed", '\f'}};
     label_table.clear();
     std::vector<std::string> expected;
     for (const Case& c : bytes) {
@@ -261,7 +265,7 @@ TEST_F(DigitizedFiles, CurvesLabelsAndStructurePointsReadBackBitForBit)
     const std::string text = slurp(spl);
     EXPECT_NE(text.find(" 16711680 "), std::string::npos) << text;   // pure blue, red in the low byte
     EXPECT_NE(text.find(" 1193046 "), std::string::npos) << text;
-    EXPECT_EQ(text.find("e+"), std::string::npos) << text;            // every colour an integer
+    EXPECT_EQ(text.find("e+"), std::string::npos) << text;   // every colour an integer
 
     CurveSet set;
     AtlasReadResult r = read_curve_file(spl.string(), set);
@@ -329,7 +333,9 @@ TEST_F(DigitizedFiles, StructureTableWithAndWithoutRecords)
 TEST_F(DigitizedFiles, AFailedWriteIsReportedAndLeavesTheOldFile)
 {
     fs::path p = scratch("kept.txt");
-    { std::ofstream(p) << "user data"; }
+    {
+        std::ofstream(p) << "user data";
+    }
     // A target that is a folder cannot be replaced by a file.
     fs::path folder = scratch("a_folder.spl");
     fs::create_directories(folder);

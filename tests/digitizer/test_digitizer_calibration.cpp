@@ -10,10 +10,13 @@
 TEST(DigitizerCalibration, ClickBecomesLogTimeAndTemperature)
 {
     const Rect rect{100, 50, 600, 400};
-    const struct { int px, py; double x, y, t; } cases[] = {
-        {350, 225, 2.995732, 450, 20},           // the middle: 20 s, 450 degrees
-        {100, 400, 0, 0, 1},                     // the origin
-        {600, 50, 5.991465, 900, 400},           // the far corner
+    const struct {
+        int px, py;
+        double x, y, t;
+    } cases[] = {
+        {350, 225, 2.995732, 450, 20},   // the middle: 20 s, 450 degrees
+        {100, 400, 0, 0, 1},   // the origin
+        {600, 50, 5.991465, 900, 400},   // the far corner
         {200, 330, 1.198293, 180, 3.314454},
     };
     for (const auto& c : cases) {
@@ -28,15 +31,15 @@ TEST(DigitizerCalibration, ClickBecomesLogTimeAndTemperature)
     EXPECT_FALSE(capture_point(rect, 601, 200, p));
     EXPECT_FALSE(capture_point(rect, 300, 49, p));
     EXPECT_FALSE(capture_point(rect, 300, 401, p));
-    EXPECT_FALSE(capture_point(Rect{0, 0, 0, 0}, 0, 0, p));          // before any calibration
-    EXPECT_FALSE(capture_point(Rect{100, 50, 100, 400}, 100, 60, p)); // no width
+    EXPECT_FALSE(capture_point(Rect{0, 0, 0, 0}, 0, 0, p));   // before any calibration
+    EXPECT_FALSE(capture_point(Rect{100, 50, 100, 400}, 100, 60, p));   // no width
 }
 
 TEST(DigitizerCalibration, DegenerateAxesAreRefusedWithAMessage)
 {
     EXPECT_TRUE(calibration_refusal(Rect{100, 50, 600, 400}).empty());
-    for (Rect r : {Rect{100, 50, 100, 400}, Rect{100, 400, 600, 400}, Rect{600, 50, 100, 400},
-                   Rect{100, 400, 600, 50}, Rect{0, 0, 0, 0}})
+    for (Rect r : {Rect{100, 50, 100, 400}, Rect{100, 400, 600, 400}, Rect{600, 50, 100, 400}, Rect{100, 400, 600, 50},
+                   Rect{0, 0, 0, 0}})
         EXPECT_FALSE(calibration_refusal(r).empty()) << r.left << ' ' << r.top << ' ' << r.right << ' ' << r.bottom;
 }
 
@@ -56,10 +59,10 @@ TEST(DigitizerCalibration, AxisValuesChooseTheGridOrThePreviewBox)
         {{1, 100, 0, 500}, 1, 0, true, AxisGrid::none, {0, 500, std::log(100.0), 0}},
         {{0, 10, 1, 1000}, 0, 1, true, AxisGrid::none, {0, std::log(1000.0), 10, 0}},
         {{0, 400, 0, 900}, 0, 0, true, AxisGrid::none, {0, 900, 400, 0}},
-        {{0, 100, 0, 500}, 1, 0, false, AxisGrid::none, fixed},     // ln 0
+        {{0, 100, 0, 500}, 1, 0, false, AxisGrid::none, fixed},   // ln 0
         {{-1, 100, 0, 500}, 1, 0, false, AxisGrid::none, fixed},
-        {{1, 100, 0, 500}, 1, 1, false, AxisGrid::none, fixed},     // ln 0 on y
-        {{5, 5, 0, 500}, 0, 0, false, AxisGrid::none, fixed},       // equal ends
+        {{1, 100, 0, 500}, 1, 1, false, AxisGrid::none, fixed},   // ln 0 on y
+        {{5, 5, 0, 500}, 0, 0, false, AxisGrid::none, fixed},   // equal ends
         {{0, 400, 7, 7}, 0, 0, false, AxisGrid::none, fixed},
     };
     for (const Case& c : cases) {

@@ -107,7 +107,7 @@ ChooserAnswer file_answer(const fs::path& p, int filter = 1)
     return a;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
 {
@@ -433,7 +433,7 @@ void structure_ok(const char* ferrite)
 
 ChooserAnswer no_picture() { return ChooserAnswer{false, "", 1, {}}; }
 
-} // namespace
+}   // namespace
 
 // "Spline" ends the curve: its points are in the curve set at once, so a
 // save before any repaint writes them; without points nothing is stored.
@@ -558,9 +558,8 @@ TEST_F(DigitizerDialog, ClosingWithUnsavedWorkAsksWhetherToSave)
     set_language(Language::russian);
     const fs::path spl = out_dir() / "asked.spl", txt = out_dir() / "asked.txt", tx_ = out_dir() / "asked.tx_";
     for (const fs::path& p : {spl, txt, tx_}) fs::remove(p);
-    const std::string question =
-        "Не сохранено: кривые: 1, точки вводимой кривой: 1, надписи: 1, точки структуры: 1.\n"
-        "Сохранить перед закрытием оцифровки?";
+    const std::string question = "Не сохранено: кривые: 1, точки вводимой кривой: 1, надписи: 1, точки структуры: 1.\n"
+                                 "Сохранить перед закрытием оцифровки?";
 
     // Work of each kind: a stored curve, a point of the next one, a label
     // and a structure point.

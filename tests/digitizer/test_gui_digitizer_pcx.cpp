@@ -40,7 +40,8 @@ Pixels diagram(const std::vector<std::uint32_t>& colours)
     Pixels pic = blank(320, 240, paper);
     for (std::size_t k = 3; k < colours.size(); ++k)
         for (int y = 0; y < 12; ++y)
-            for (int x = 0; x < 20; ++x) pic.set(static_cast<int>(k % 16) * 20 + x, 210 + y + 12 * static_cast<int>(k / 16 % 2), colours[k]);
+            for (int x = 0; x < 20; ++x)
+                pic.set(static_cast<int>(k % 16) * 20 + x, 210 + y + 12 * static_cast<int>(k / 16 % 2), colours[k]);
     for (int y = 25; y <= 200; ++y) pic.set(50, y, ink);
     for (int x = 50; x <= 300; ++x) pic.set(x, 200, ink);
     for (int x = 60; x <= 290; ++x) {
@@ -96,7 +97,7 @@ Session digitize(const fs::path& picture)
         dialog_click_at(dlg, 370, 245);   // a point of the first curve
         s.kuhlzeit = status_bar_text(dlg, 2);
         s.temperature = status_bar_text(dlg, 3);
-        curve_xs.clear();                 // nothing left to store
+        curve_xs.clear();   // nothing left to store
         curve_ys.clear();
         dialog_click(dlg, 10356);
     });
@@ -121,7 +122,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DigitizerPcx, EachDepthOpensAndCalibratesLikeTheSameBmp)
 {

@@ -62,8 +62,7 @@ inline double gauss_panel(const std::function<double(double)>& f, double a, doub
 
 // ∫ f over [a, b] by 10-point Gauss–Legendre panels halved until a panel and
 // its two halves agree within `absolute` (split between the halves).
-inline double integrate(const std::function<double(double)>& f, double a, double b, double absolute,
-                        int depth = 0)
+inline double integrate(const std::function<double(double)>& f, double a, double b, double absolute, int depth = 0)
 {
     const double m = 0.5 * (a + b);
     const double whole = gauss_panel(f, a, b);
@@ -76,25 +75,21 @@ inline double integrate(const std::function<double(double)>& f, double a, double
 
 // A line source through a plate of thickness delta moving at v, the faces
 // losing heat at the rate b = 2α/(cρδ) (0 for insulated faces).
-inline double moving_line_source(const Material& m, double q, double delta, double v, double b,
-                                 double x, double y)
+inline double moving_line_source(const Material& m, double q, double delta, double v, double b, double x, double y)
 {
     const double a = m.a();
     const double s = std::sqrt(v * v / (4 * a * a) + b / a);
     return q / (2 * pi * m.lambda * delta) * std::exp(-v * x / (2 * a)) *
-           std::cyl_bessel_k(0.0, s * std::sqrt(x * x + y * y));
+        std::cyl_bessel_k(0.0, s * std::sqrt(x * x + y * y));
 }
 
 // The face-loss rate of a plate: b = 2α/(cρδ).
-inline double face_loss_rate(const Material& m, double alpha, double delta)
-{
-    return 2 * alpha / (m.c_rho * delta);
-}
+inline double face_loss_rate(const Material& m, double alpha, double delta) { return 2 * alpha / (m.c_rho * delta); }
 
 // The line source in a strip -h1 <= y <= h2 whose edges lose no heat: the
 // source and its images at 2nW and 2h2 + 2nW, W = h1 + h2, n = 0, ±1, ...
-inline double line_source_in_strip(const Material& m, double q, double delta, double v, double b,
-                                   double h1, double h2, double x, double y)
+inline double line_source_in_strip(const Material& m, double q, double delta, double v, double b, double h1, double h2,
+                                   double x, double y)
 {
     const double W = h1 + h2;
     auto at = [&](double ys) { return moving_line_source(m, q, delta, v, b, x, y - ys); };
@@ -117,13 +112,13 @@ inline double moving_point_source(const Material& m, double q, double v, double 
 
 // A point source on the upper face of a plate of thickness delta whose faces
 // lose no heat: the source and its images in both faces at the depths 2nδ.
-inline double moving_point_source_in_plate(const Material& m, double q, double delta, double v,
-                                           double x, double y, double z)
+inline double moving_point_source_in_plate(const Material& m, double q, double delta, double v, double x, double y,
+                                           double z)
 {
     double sum = moving_point_source(m, q, v, x, y, z);
     for (int n = 1; n < 10000; ++n) {
         const double pair = moving_point_source(m, q, v, x, y, z - 2 * n * delta) +
-                            moving_point_source(m, q, v, x, y, z + 2 * n * delta);
+            moving_point_source(m, q, v, x, y, z + 2 * n * delta);
         sum += pair;
         if (pair < 1e-15 * sum) break;
     }
@@ -132,8 +127,7 @@ inline double moving_point_source_in_plate(const Material& m, double q, double d
 
 // A strip source on the surface of a half-space, the power q spread evenly
 // over -B <= y' <= B at x = 0, moving at v: the point sources along it.
-inline double moving_strip_source(const Material& m, double q, double B, double v, double x,
-                                  double y, double z)
+inline double moving_strip_source(const Material& m, double q, double B, double v, double x, double y, double z)
 {
     auto f = [&](double ys) { return moving_point_source(m, q / (2 * B), v, x, y - ys, z); };
     const double scale = moving_point_source(m, q, v, -std::hypot(std::hypot(x, z), 0.2), 0, 0);
@@ -145,8 +139,7 @@ inline double moving_strip_source(const Material& m, double q, double B, double 
 // emission the lateral Gaussian has widened to 1/k + 4at and the depth
 // profile is the half-space's, doubled by the insulated surface. Integrated
 // in s = √t, out to where the lateral Gaussian has left the point behind.
-inline double moving_gaussian_flux(const Material& m, double q, double k, double v, double x,
-                                   double y, double z)
+inline double moving_gaussian_flux(const Material& m, double q, double k, double v, double x, double y, double z)
 {
     const double a = m.a();
     auto f = [&](double s) {
@@ -172,7 +165,7 @@ inline double moving_gaussian_flux(const Material& m, double q, double k, double
 inline double plane_source(const Material& m, double q, double v, double delta, double t, double y)
 {
     return q / (v * delta * std::sqrt(4 * pi * m.lambda * m.c_rho * t)) *
-           std::exp(-y * y * m.c_rho / (4 * m.lambda * t));
+        std::exp(-y * y * m.c_rho / (4 * m.lambda * t));
 }
 
 // ---- fields of sources that move in time, in the frame of the body
@@ -211,8 +204,8 @@ inline double point_source_history(const Material& m, double t, std::array<doubl
 // the width A, sweep k (from (k - 1)·A/vy to k·A/vy) running from
 // y = -s·A/2 to +s·A/2, s = -1 for odd k and +1 for even k. The heat at
 // the time t at the point (x, y, z) of the body.
-inline double oscillating_point_source(const Material& m, double q, double vx, double A, double vy,
-                                       double t, double x, double y, double z, double absolute)
+inline double oscillating_point_source(const Material& m, double q, double vx, double A, double vy, double t, double x,
+                                       double y, double z, double absolute)
 {
     const double sweep = A / vy;
     auto position = [&](double tau) {
@@ -221,17 +214,16 @@ inline double oscillating_point_source(const Material& m, double q, double vx, d
         return std::array<double, 2>{vx * tau, -s * A / 2 + s * vy * (tau - (k - 1) * sweep)};
     };
     auto next_break = [&](double tau) { return (std::floor(tau / sweep + 1e-9) + 1) * sweep; };
-    return point_source_history(m, t, {x, y, z}, [q](double) { return q; }, position, next_break,
-                                absolute);
+    return point_source_history(
+        m, t, {x, y, z}, [q](double) { return q; }, position, next_break, absolute);
 }
 
 // A pulsed point source on the surface of a half-space moving at v from
 // x = 0 at τ = 0: q1 during the first t_pulse of every cycle of t_cycle,
 // q2 for the rest. The heat at the time t at the point x ahead of the
 // source's position then, y aside, z deep.
-inline double pulsed_point_source(const Material& m, double q1, double q2, double t_cycle,
-                                  double t_pulse, double v, double t, double x, double y, double z,
-                                  double absolute)
+inline double pulsed_point_source(const Material& m, double q1, double q2, double t_cycle, double t_pulse, double v,
+                                  double t, double x, double y, double z, double absolute)
 {
     auto phase = [&](double tau) { return tau - std::floor(tau / t_cycle) * t_cycle; };
     auto power = [&](double tau) { return phase(tau) < t_pulse ? q1 : q2; };
@@ -243,4 +235,4 @@ inline double pulsed_point_source(const Material& m, double q1, double q2, doubl
     return point_source_history(m, t, {v * t + x, y, z}, power, position, next_break, absolute);
 }
 
-}  // namespace reference
+}   // namespace reference

@@ -2,10 +2,10 @@
 // the "velocity.txt" it writes, and the cases where no number can be given.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_file(const fs::path& path) {
+std::string read_file(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -30,22 +31,25 @@ std::string read_file(const fs::path& path) {
 // the window writes its file.
 class CoolingRateWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         reset_program_state();
         set_language(Language::english);
         take_window_messages();
         previous_ = fs::current_path();
         folder_ = fs::path(VELMARIN_TEST_OUTPUT_DIR) / "cooling_rate" /
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         fs::current_path(folder_);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         fs::current_path(previous_);
         set_language(Language::english);
     }
-    void compute(double y, double z, double T_from, double T_to, RecordingCanvas* dc = nullptr) {
+    void compute(double y, double z, double T_from, double T_to, RecordingCanvas* dc = nullptr)
+    {
         const double record[point_record_size] = {y, z, T_from, T_to};
         RecordingCanvas local;
         cooling_rate_window(record, 50, nullptr, dc ? *dc : local, 0, 0);
@@ -53,7 +57,8 @@ protected:
     fs::path previous_, folder_;
 };
 
-TEST_F(CoolingRateWindow, SchemeTwoRateAndTimeAtItsDefaults) {
+TEST_F(CoolingRateWindow, SchemeTwoRateAndTimeAtItsDefaults)
+{
     RecordingCanvas dc;
     compute(0, 0.5, 800, 500, &dc);
     const CoolingRateResult r = cooling_rate_result();
@@ -100,7 +105,8 @@ TEST_F(CoolingRateWindow, SchemeTwoRateAndTimeAtItsDefaults) {
     EXPECT_EQ(title->y, 3);
 }
 
-TEST_F(CoolingRateWindow, FileHoldsTheRateAndTheFourLines) {
+TEST_F(CoolingRateWindow, FileHoldsTheRateAndTheFourLines)
+{
     compute(0, 0.5, 800, 500);
     const std::string text = read_file("velocity.txt");
     const std::string first_line = text.substr(0, text.find('\n'));
@@ -116,7 +122,8 @@ TEST_F(CoolingRateWindow, FileHoldsTheRateAndTheFourLines) {
 
 // The file is rewritten at every drawing, repaints too, so it always holds
 // what the window shows.
-TEST_F(CoolingRateWindow, RepaintRewritesTheFile) {
+TEST_F(CoolingRateWindow, RepaintRewritesTheFile)
+{
     compute(0, 0.5, 800, 500);
     const std::string written = read_file("velocity.txt");
     fs::remove("velocity.txt");
@@ -126,7 +133,8 @@ TEST_F(CoolingRateWindow, RepaintRewritesTheFile) {
     EXPECT_EQ(read_file("velocity.txt"), written);
 }
 
-TEST_F(CoolingRateWindow, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
+TEST_F(CoolingRateWindow, FailedWriteIsReportedAndLeavesTheOldFileWhole)
+{
     {
         std::ofstream old("velocity.txt");
         old << "an earlier result";
@@ -141,7 +149,8 @@ TEST_F(CoolingRateWindow, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(cooling_rate_result().valid, 1);   // the window still shows its numbers
 }
 
-TEST_F(CoolingRateWindow, EqualTemperaturesWidenTheInterval) {
+TEST_F(CoolingRateWindow, EqualTemperaturesWidenTheInterval)
+{
     compute(0, 0.5, 600, 600);
     const CoolingRateResult r = cooling_rate_result();
     EXPECT_EQ(r.T_from, 606);
@@ -149,14 +158,16 @@ TEST_F(CoolingRateWindow, EqualTemperaturesWidenTheInterval) {
     EXPECT_GT(r.time, 0);
 }
 
-TEST_F(CoolingRateWindow, UpsideDownIntervalKeepsTimePositiveAndRateNegative) {
+TEST_F(CoolingRateWindow, UpsideDownIntervalKeepsTimePositiveAndRateNegative)
+{
     compute(0, 0.5, 500, 800);
     const CoolingRateResult r = cooling_rate_result();
     EXPECT_NEAR(r.time, 19.3, 0.05);
     EXPECT_NEAR(r.rate, -15.5, 0.05);
 }
 
-TEST_F(CoolingRateWindow, PeakBelowTheIntervalIsReportedAndTheLastResultStays) {
+TEST_F(CoolingRateWindow, PeakBelowTheIntervalIsReportedAndTheLastResultStays)
+{
     compute(0, 0.5, 800, 500);
     compute(5, 5, 800, 500);
     const auto messages = take_window_messages();
@@ -169,8 +180,7 @@ TEST_F(CoolingRateWindow, PeakBelowTheIntervalIsReportedAndTheLastResultStays) {
 
     RecordingCanvas dc;
     cooling_rate_window(nullptr, 50, nullptr, dc, 1, 0);
-    EXPECT_NE(dc.find_text("In the temperature range (800,500) [C deg.] at point:(y=0, z=0.5)"),
-              nullptr);
+    EXPECT_NE(dc.find_text("In the temperature range (800,500) [C deg.] at point:(y=0, z=0.5)"), nullptr);
 }
 
 // An interval below the initial temperature is never reached behind the
@@ -184,7 +194,8 @@ struct OutsideCase {
 // A point outside the metal has no cooling time: the window names the
 // coordinate and its range, as the thermal-cycle window does, draws and
 // writes nothing, and keeps its last result.
-TEST_F(CoolingRateWindow, PointsOutsideTheMetalAreRefused) {
+TEST_F(CoolingRateWindow, PointsOutsideTheMetalAreRefused)
+{
     const OutsideCase cases[] = {
         {1, 0.5, 7, "z exceeds thickness of a plate z=7 > thickness =5"},
         {3, 0.5, 5.5, "z exceeds thickness of a plate z=5.5 > thickness =5"},
@@ -215,20 +226,21 @@ TEST_F(CoolingRateWindow, PointsOutsideTheMetalAreRefused) {
     }
 }
 
-TEST_F(CoolingRateWindow, CrossingAtTheSearchBoundGivesNoNumber) {
+TEST_F(CoolingRateWindow, CrossingAtTheSearchBoundGivesNoNumber)
+{
     compute(0, 0.5, 800, 500);
     fs::remove("velocity.txt");
     compute(0, 0.5, 800, 10);
     const auto messages = take_window_messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_NE(messages[0].text.find("does not cool to 10 [C deg.]"), std::string::npos)
-        << messages[0].text;
+    EXPECT_NE(messages[0].text.find("does not cool to 10 [C deg.]"), std::string::npos) << messages[0].text;
     EXPECT_EQ(messages[1].text, "You are fault with temperature ... ");
     EXPECT_EQ(cooling_rate_result().T_to, 500);   // the last good result stays
     EXPECT_FALSE(fs::exists("velocity.txt"));
 }
 
-TEST_F(CoolingRateWindow, PrintedWindowLaysOutOnThePrinterPlotRectangle) {
+TEST_F(CoolingRateWindow, PrintedWindowLaysOutOnThePrinterPlotRectangle)
+{
     RecordingCanvas printer;
     printer.set_printer(true);
     DeviceCaps a4 = printer.caps();
@@ -250,27 +262,26 @@ TEST_F(CoolingRateWindow, PrintedWindowLaysOutOnThePrinterPlotRectangle) {
     EXPECT_LT(b->y, page.bottom);
 }
 
-TEST_F(CoolingRateWindow, UnusableRecordsGiveAMessageAndNoNumber) {
+TEST_F(CoolingRateWindow, UnusableRecordsGiveAMessageAndNoNumber)
+{
     const double nan = std::nan("");
     const double inf = HUGE_VAL;
-    for (const auto& [y, z, from, to] : {std::tuple{nan, 0.5, 800.0, 500.0},
-                                         std::tuple{0.0, 0.5, inf, 500.0},
-                                         std::tuple{0.0, 0.5, 800.0, -inf},
-                                         std::tuple{1e300, -1e300, 800.0, 500.0}}) {
+    for (const auto& [y, z, from, to] : {std::tuple{nan, 0.5, 800.0, 500.0}, std::tuple{0.0, 0.5, inf, 500.0},
+                                         std::tuple{0.0, 0.5, 800.0, -inf}, std::tuple{1e300, -1e300, 800.0, 500.0}}) {
         compute(y, z, from, to);
         EXPECT_FALSE(take_window_messages().empty()) << y << " " << z << " " << from << " " << to;
     }
     EXPECT_FALSE(fs::exists("velocity.txt"));
 }
 
-TEST_F(CoolingRateWindow, TextsStayEnglishInOtherLanguages) {
+TEST_F(CoolingRateWindow, TextsStayEnglishInOtherLanguages)
+{
     set_language(Language::german);
     RecordingCanvas dc;
     compute(0, 0.5, 800, 500, &dc);
     EXPECT_NE(dc.find_text("cooling rate equals to -15.5 [C deg./sec]; cooling time=19.3"), nullptr);
-    EXPECT_NE(dc.find_text("2. Die Schweissung des halbunendlichen Körpers"), nullptr)
-        << dc.all_text();
+    EXPECT_NE(dc.find_text("2. Die Schweissung des halbunendlichen Körpers"), nullptr) << dc.all_text();
     EXPECT_EQ(dc.texts.front().font.charset, 0);
 }
 
-}  // namespace
+}   // namespace

@@ -47,8 +47,7 @@ TEST_F(CoolingReports, NoteCountsThePointsLeftOutByReason)
     EXPECT_EQ(gaps.left_out(), 10);
     EXPECT_TRUE(gaps.any());
     EXPECT_FALSE(gaps.all());
-    EXPECT_EQ(gaps.note(),
-              "Not plotted: peak below 850 °C at 8 of 50 points; no cooling to 500 °C at 2 of 50 points");
+    EXPECT_EQ(gaps.note(), "Not plotted: peak below 850 °C at 8 of 50 points; no cooling to 500 °C at 2 of 50 points");
 
     // The five languages, each with its own way of counting.
     struct Case {
@@ -56,14 +55,18 @@ TEST_F(CoolingReports, NoteCountsThePointsLeftOutByReason)
         const char* note;
     };
     const Case cases[] = {
-        {Language::russian, "Не построено: максимальная температура ниже 850 °C (точек: 8 из 50); "
-                            "нет охлаждения до 500 °C (точек: 2 из 50)"},
-        {Language::ukrainian, "Не побудовано: максимальна температура нижче 850 °C (точок: 8 з 50); "
-                              "немає охолодження до 500 °C (точок: 2 з 50)"},
-        {Language::german, "Nicht dargestellt: Höchsttemperatur unter 850 °C bei 8 von 50 Punkten; "
-                           "keine Abkühlung auf 500 °C bei 2 von 50 Punkten"},
-        {Language::french, "Non tracé : température maximale inférieure à 850 °C pour 8 des 50 points; "
-                           "pas de refroidissement jusqu'à 500 °C pour 2 des 50 points"},
+        {Language::russian,
+         "Не построено: максимальная температура ниже 850 °C (точек: 8 из 50); "
+         "нет охлаждения до 500 °C (точек: 2 из 50)"},
+        {Language::ukrainian,
+         "Не побудовано: максимальна температура нижче 850 °C (точок: 8 з 50); "
+         "немає охолодження до 500 °C (точок: 2 з 50)"},
+        {Language::german,
+         "Nicht dargestellt: Höchsttemperatur unter 850 °C bei 8 von 50 Punkten; "
+         "keine Abkühlung auf 500 °C bei 2 von 50 Punkten"},
+        {Language::french,
+         "Non tracé : température maximale inférieure à 850 °C pour 8 des 50 points; "
+         "pas de refroidissement jusqu'à 500 °C pour 2 des 50 points"},
     };
     for (const Case& c : cases) {
         set_language(c.language);
@@ -76,8 +79,8 @@ TEST_F(CoolingReports, EveryStatusHasItsReasonAndItsMessage)
     const CoolingStatus statuses[] = {CoolingStatus::speed_not_positive, CoolingStatus::power_not_positive,
                                       CoolingStatus::not_finite,         CoolingStatus::peak_below,
                                       CoolingStatus::not_cooled,         CoolingStatus::interval_unresolved};
-    for (Language language : {Language::english, Language::russian, Language::ukrainian, Language::german,
-                              Language::french}) {
+    for (Language language :
+         {Language::english, Language::russian, Language::ukrainian, Language::german, Language::french}) {
         set_language(language);
         SweepGaps gaps(6);
         for (CoolingStatus s : statuses) {
@@ -142,4 +145,4 @@ TEST_F(CoolingReports, NoteIsOneCentredLine)
     EXPECT_EQ(dc.texts[0].x, 100);
 }
 
-}  // namespace
+}   // namespace

@@ -21,7 +21,8 @@
 
 namespace {
 
-double plateau_temperature(double x, double y, double z) {
+double plateau_temperature(double x, double y, double z)
+{
     const double r = std::sqrt(x * x + y * y + z * z);
     return r <= 1 ? 1400 : 20 + 1380 * std::exp(-(r - 1) * (r - 1) / 4);
 }
@@ -31,16 +32,19 @@ double field_zmax = 10000;
 int field_one_body = 1;
 double one() { return 1; }
 double twenty() { return 20; }
-void field_depth_range(double, double& zmin, double& zmax) {
+void field_depth_range(double, double& zmin, double& zmax)
+{
     zmin = 0;
     zmax = field_zmax;
 }
-void field_width_range(int& one_body, double& ymin, double& ymax) {
+void field_width_range(int& one_body, double& ymin, double& ymax)
+{
     one_body = field_one_body;
     ymin = -100;
     ymax = 100;
 }
-void field_summary(char* line1, char* line2, char* title) {
+void field_summary(char* line1, char* line2, char* title)
+{
     std::strcpy(line1, "summary line 1");
     std::strcpy(line2, "summary line 2");
     std::strcpy(title, "0. A made-up field");
@@ -51,7 +55,8 @@ void hear_progress(int value) { progress_values.push_back(value); }
 
 class IsothermWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         reset_program_state();
         set_language(Language::english);
         field_zmax = 10000;
@@ -61,11 +66,13 @@ protected:
         take_window_messages();
         current_isotherm_tracer = trace_isotherm_xy;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         set_progress_observer(nullptr);
         set_language(Language::english);
     }
-    static void use_made_up_field() {
+    static void use_made_up_field()
+    {
         current_model = HeatSourceModel{};
         current_model.temperature = plateau_temperature;
         current_model.velocity = one;
@@ -75,7 +82,8 @@ protected:
         current_model.summary = field_summary;
     }
     // Phase 0 then the repaint, as the command and the paint callback do.
-    RecordingCanvas run(const std::vector<double>& record, int steps = 40) {
+    RecordingCanvas run(const std::vector<double>& record, int steps = 40)
+    {
         RecordingCanvas first;
         isotherm_window(record.data(), steps, nullptr, first, 0, 0);
         RecordingCanvas repaint;
@@ -86,7 +94,8 @@ protected:
 
 const std::vector<double> default_levels = {300, 500, 850, 1300, 1350, 0};
 
-TEST_F(IsothermWindow, XySectionTracesClosedCurvesOfTheRightSize) {
+TEST_F(IsothermWindow, XySectionTracesClosedCurvesOfTheRightSize)
+{
     use_made_up_field();
     RecordingCanvas dc = run(default_levels);
     const IsothermResult r = isotherm_result();
@@ -99,17 +108,17 @@ TEST_F(IsothermWindow, XySectionTracesClosedCurvesOfTheRightSize) {
         EXPECT_NEAR(c.h_max, R, 1e-3) << i;
         EXPECT_NEAR(c.v_min, -R, 1e-3) << i;   // the station at x = 0 reaches the full radius
         EXPECT_NEAR(c.v_max, R, 1e-3) << i;
-        EXPECT_EQ(c.H[0], c.H[80]);            // closed
+        EXPECT_EQ(c.H[0], c.H[80]);   // closed
         EXPECT_EQ(c.V[0], 0);
         for (int k = 1; k < 40; ++k) EXPECT_EQ(c.V[80 - k], -c.V[k]);
     }
     EXPECT_EQ(dc.polylines.size(), 15u);   // each curve plain, then bold (two lines)
-    EXPECT_NE(dc.find_text("t=  300  -3.53 < x < 3.53   -3.53 < y < 3.53"), nullptr)
-        << dc.all_text();
+    EXPECT_NE(dc.find_text("t=  300  -3.53 < x < 3.53   -3.53 < y < 3.53"), nullptr) << dc.all_text();
     EXPECT_TRUE(take_window_messages().empty());
 }
 
-TEST_F(IsothermWindow, IsothermAboveThePeakIsReportedTwiceAndLeavesNoStaleCurve) {
+TEST_F(IsothermWindow, IsothermAboveThePeakIsReportedTwiceAndLeavesNoStaleCurve)
+{
     use_made_up_field();
     run(default_levels);   // five curves, the last one at 1350
     progress_values.clear();
@@ -140,7 +149,8 @@ TEST_F(IsothermWindow, IsothermAboveThePeakIsReportedTwiceAndLeavesNoStaleCurve)
     EXPECT_FALSE(progress_dialog_state().open);
 }
 
-TEST_F(IsothermWindow, FirstIsothermAboveThePeakLetsTheNextOneScaleThePlot) {
+TEST_F(IsothermWindow, FirstIsothermAboveThePeakLetsTheNextOneScaleThePlot)
+{
     use_made_up_field();
     RecordingCanvas dc = run({1500, 500, 850, 1300, 1350, 0});
     const IsothermResult r = isotherm_result();
@@ -164,7 +174,8 @@ struct SearchEndCase {
 // its searches run to the ends of their regions. The window says so for
 // that isotherm and draws the others, instead of printing the ends of the
 // searches (such as "-8000.00 < x < 1000.00") as the isotherm's size.
-TEST_F(IsothermWindow, SearchThatRunsToItsEndIsReportedNotDrawn) {
+TEST_F(IsothermWindow, SearchThatRunsToItsEndIsReportedNotDrawn)
+{
     const SearchEndCase cases[] = {
         {trace_isotherm_xy, 20, "Isotherm t=20 reaches the end of the searched region at x=1000 [cm] and is not drawn"},
         {trace_isotherm_xy, 10, "Isotherm t=10 reaches the end of the searched region at x=1000 [cm] and is not drawn"},
@@ -195,7 +206,8 @@ TEST_F(IsothermWindow, SearchThatRunsToItsEndIsReportedNotDrawn) {
 // A source that runs backwards (or stands) sends every search to its end:
 // one message naming the speed, and nothing drawn, not even the curves of
 // the computation before.
-TEST_F(IsothermWindow, SpeedThatIsNotPositiveGivesOneMessageAndNoPicture) {
+TEST_F(IsothermWindow, SpeedThatIsNotPositiveGivesOneMessageAndNoPicture)
+{
     use_made_up_field();
     run(default_levels);
     current_model.velocity = minus_one;
@@ -217,7 +229,8 @@ TEST_F(IsothermWindow, SpeedThatIsNotPositiveGivesOneMessageAndNoPicture) {
     EXPECT_EQ(scheme_messages[0].text, "The welding speed must be positive: v=-0.1");
 }
 
-TEST_F(IsothermWindow, DepthBeyondThePlateIsReportedAndClamped) {
+TEST_F(IsothermWindow, DepthBeyondThePlateIsReportedAndClamped)
+{
     use_made_up_field();
     field_zmax = 5;
     run({300, 500, 850, 1300, 1350, 7});
@@ -235,12 +248,12 @@ struct SectionCase {
     const char* message;   // empty: none
 };
 
-class IsothermSectionCoordinate : public IsothermWindow,
-                                  public ::testing::WithParamInterface<SectionCase> {};
+class IsothermSectionCoordinate : public IsothermWindow, public ::testing::WithParamInterface<SectionCase> {};
 
 // Each section's coordinate is judged against its own extent: depth for xy,
 // the searched length along the weld for yz, the width for xz.
-TEST_P(IsothermSectionCoordinate, IsCheckedAgainstItsOwnSection) {
+TEST_P(IsothermSectionCoordinate, IsCheckedAgainstItsOwnSection)
+{
     const SectionCase& c = GetParam();
     use_made_up_field();
     current_isotherm_tracer = c.tracer;
@@ -255,33 +268,33 @@ TEST_P(IsothermSectionCoordinate, IsCheckedAgainstItsOwnSection) {
     }
 }
 
-std::string section_case_name(const ::testing::TestParamInfo<SectionCase>& info) {
-    static const char* const names[] = {"xy_negative_depth", "yz_behind_source", "xz_aside",
-                                        "xz_beyond_width", "yz_beyond_length"};
+std::string section_case_name(const ::testing::TestParamInfo<SectionCase>& info)
+{
+    static const char* const names[] = {"xy_negative_depth", "yz_behind_source", "xz_aside", "xz_beyond_width",
+                                        "yz_beyond_length"};
     return names[info.index];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, IsothermSectionCoordinate,
-    ::testing::Values(
-        SectionCase{trace_isotherm_xy, -2, 0, ""},
-        SectionCase{trace_isotherm_yz, -2, -2, ""},
-        SectionCase{trace_isotherm_xz, -2, -2, ""},
-        SectionCase{trace_isotherm_xz, 150, 100,
-                    "y is outside the width of the body y=150, limits -100 ... 100"},
-        SectionCase{trace_isotherm_yz, -9000, -8000,
-                    "x is outside the computed length x=-9000, limits -8000 ... 1000"}),
+    ::testing::Values(SectionCase{trace_isotherm_xy, -2, 0, ""}, SectionCase{trace_isotherm_yz, -2, -2, ""},
+                      SectionCase{trace_isotherm_xz, -2, -2, ""},
+                      SectionCase{trace_isotherm_xz, 150, 100,
+                                  "y is outside the width of the body y=150, limits -100 ... 100"},
+                      SectionCase{trace_isotherm_yz, -9000, -8000,
+                                  "x is outside the computed length x=-9000, limits -8000 ... 1000"}),
     section_case_name);
 
-TEST_F(IsothermWindow, ThinPlateIsTracedAtItsSurface) {
+TEST_F(IsothermWindow, ThinPlateIsTracedAtItsSurface)
+{
     install_scheme(1);
     RecordingCanvas dc = run({300, 500, 850, 1300, 1500, 3});
     EXPECT_EQ(isotherm_result().s, 0);
-    EXPECT_NE(dc.find_text("Fig.2. Isotermal curves in section z=0, cm"), nullptr)
-        << dc.all_text();
+    EXPECT_NE(dc.find_text("Fig.2. Isotermal curves in section z=0, cm"), nullptr) << dc.all_text();
 }
 
-TEST_F(IsothermWindow, TransverseAndLongitudinalSectionsLieBelowTheSurface) {
+TEST_F(IsothermWindow, TransverseAndLongitudinalSectionsLieBelowTheSurface)
+{
     use_made_up_field();
     for (IsothermTracer tracer : {trace_isotherm_yz, trace_isotherm_xz}) {
         current_isotherm_tracer = tracer;
@@ -300,7 +313,8 @@ TEST_F(IsothermWindow, TransverseAndLongitudinalSectionsLieBelowTheSurface) {
     }
 }
 
-TEST_F(IsothermWindow, YzCurveRunsFromSurfaceToSurface) {
+TEST_F(IsothermWindow, YzCurveRunsFromSurfaceToSurface)
+{
     use_made_up_field();
     current_isotherm_tracer = trace_isotherm_yz;
     run(default_levels);
@@ -316,8 +330,8 @@ TEST_F(IsothermWindow, YzCurveRunsFromSurfaceToSurface) {
 struct NotReachedCase {
     IsothermTracer tracer;
     double s;
-    int traced;              // isotherms whose curve is drawn
-    const char* first_line;  // the legend's line of the first isotherm not reached
+    int traced;   // isotherms whose curve is drawn
+    const char* first_line;   // the legend's line of the first isotherm not reached
 };
 
 // An isotherm that the section's peak does not reach is not in the section:
@@ -325,7 +339,8 @@ struct NotReachedCase {
 // 0.00"), but its row of the legend names it with the section's peak. The
 // yz and xz sections say so on the window alone. 2 cm aside the made-up
 // field peaks at 1094.75 °C, 50 cm aside or ahead at the initial 20 °C.
-TEST_F(IsothermWindow, IsothermsTheSectionDoesNotReachAreNamedNotDrawn) {
+TEST_F(IsothermWindow, IsothermsTheSectionDoesNotReachAreNamedNotDrawn)
+{
     const NotReachedCase cases[] = {
         {trace_isotherm_xz, 2, 3, "t= 1300  not reached in section y=2, cm: maximal temperature =1094.75"},
         {trace_isotherm_yz, 2, 3, "t= 1300  not reached in section x=2, cm: maximal temperature =1094.75"},
@@ -365,11 +380,11 @@ struct IsothermTitleCase {
     const char* heading;
 };
 
-class IsothermTitles : public IsothermWindow,
-                       public ::testing::WithParamInterface<IsothermTitleCase> {};
+class IsothermTitles : public IsothermWindow, public ::testing::WithParamInterface<IsothermTitleCase> {};
 
 // A 1024 x 768 window: H23 = 33, H28 = 27, the plot from (135, 81) to (943, 390).
-TEST_P(IsothermTitles, TitlesWhereTheLayoutPutsThem) {
+TEST_P(IsothermTitles, TitlesWhereTheLayoutPutsThem)
+{
     const IsothermTitleCase& c = GetParam();
     set_language(c.language);
     RecordingCanvas dc = run({300, 500, 850, 1300, 1500, 0});
@@ -402,9 +417,8 @@ TEST_P(IsothermTitles, TitlesWhereTheLayoutPutsThem) {
     EXPECT_EQ(horizontal->y, 390 + 2 * cell.cy);
 
     // The first legend row and its pen sample.
-    const auto row = std::find_if(dc.texts.begin(), dc.texts.end(), [](const auto& t) {
-        return t.text.rfind("t=  300", 0) == 0;
-    });
+    const auto row =
+        std::find_if(dc.texts.begin(), dc.texts.end(), [](const auto& t) { return t.text.rfind("t=  300", 0) == 0; });
     ASSERT_NE(row, dc.texts.end());
     EXPECT_EQ(row->x, 135);
     EXPECT_EQ(row->y, 390 + 3 * 27);
@@ -413,14 +427,13 @@ TEST_P(IsothermTitles, TitlesWhereTheLayoutPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, IsothermTitles,
-    ::testing::Values(
-        IsothermTitleCase{Language::english, "Fig.2. Isotermal curves in section z=0, cm",
-                          "The sizes of isotermes:"},
-        IsothermTitleCase{Language::ukrainian, "Мал.2. Ізолінії в розрізі z=0, cm",
-                          "Розміри ізотерм:"}),
+    ::testing::Values(IsothermTitleCase{Language::english, "Fig.2. Isotermal curves in section z=0, cm",
+                                        "The sizes of isotermes:"},
+                      IsothermTitleCase{Language::ukrainian, "Мал.2. Ізолінії в розрізі z=0, cm", "Розміри ізотерм:"}),
     [](const auto& info) { return info.param.language == Language::english ? "English" : "Ukrainian"; });
 
-TEST_F(IsothermWindow, TwoPlatesAreLabelledBelowAndAboveThePlot) {
+TEST_F(IsothermWindow, TwoPlatesAreLabelledBelowAndAboveThePlot)
+{
     install_scheme(4);
     RecordingCanvas dc = run({300, 500, 850, 1300, 1500, 0});
     const auto* plate1 = dc.find_text("Plate #1");
@@ -438,12 +451,14 @@ TEST_F(IsothermWindow, TwoPlatesAreLabelledBelowAndAboveThePlot) {
     }
 }
 
-TEST_F(IsothermWindow, OneBodyHasNoPlateLabels) {
+TEST_F(IsothermWindow, OneBodyHasNoPlateLabels)
+{
     RecordingCanvas dc = run(default_levels);
     EXPECT_EQ(dc.find_text("Plate #1"), nullptr);
 }
 
-TEST_F(IsothermWindow, AnyStepCountStaysInsideTheCurves) {
+TEST_F(IsothermWindow, AnyStepCountStaysInsideTheCurves)
+{
     use_made_up_field();
     for (IsothermTracer tracer : {trace_isotherm_xy, trace_isotherm_yz, trace_isotherm_xz}) {
         current_isotherm_tracer = tracer;
@@ -457,7 +472,8 @@ TEST_F(IsothermWindow, AnyStepCountStaysInsideTheCurves) {
 std::vector<Rect> panel_rects;
 void recording_panel(Canvas&, Rect rect, int, int, int, int) { panel_rects.push_back(rect); }
 
-TEST_F(IsothermWindow, PrintedWindowLaysOutOnThePrinterPlotRectangle) {
+TEST_F(IsothermWindow, PrintedWindowLaysOutOnThePrinterPlotRectangle)
+{
     panel_rects.clear();
     current_model.draw_panel = recording_panel;
     RecordingCanvas printer;
@@ -488,7 +504,8 @@ TEST_F(IsothermWindow, PrintedWindowLaysOutOnThePrinterPlotRectangle) {
     EXPECT_EQ(title->y, 598 + 3);
 }
 
-TEST_F(IsothermWindow, ProgressOpensAndClosesAroundTheComputation) {
+TEST_F(IsothermWindow, ProgressOpensAndClosesAroundTheComputation)
+{
     use_made_up_field();
     run(default_levels);
     ASSERT_FALSE(progress_values.empty());
@@ -501,7 +518,8 @@ TEST_F(IsothermWindow, ProgressOpensAndClosesAroundTheComputation) {
 // A tracer keeps nothing between calls: traced side by side on the point
 // workers, each with its own record, every section gives the curves, peaks
 // and search ends it gives in turn, and no worker touches the progress.
-TEST_F(IsothermWindow, TracersRunSideBySideOnTheWorkers) {
+TEST_F(IsothermWindow, TracersRunSideBySideOnTheWorkers)
+{
     use_made_up_field();
     struct Job {
         IsothermTracer tracer;
@@ -548,18 +566,20 @@ TEST_F(IsothermWindow, TracersRunSideBySideOnTheWorkers) {
     EXPECT_TRUE(progress_values.empty());
 }
 
-}  // namespace
+}   // namespace
 
 // Records no dialog should let through still give a message or a picture,
 // never a crash: not-a-number, infinite and absurd values in every field.
-TEST(TemperatureWindowsRobustness, UnusableRecordsNeverBreakTheWindows) {
+TEST(TemperatureWindowsRobustness, UnusableRecordsNeverBreakTheWindows)
+{
     reset_program_state();
     take_window_messages();
     const double nan = std::nan("");
     const double inf = HUGE_VAL;
-    const std::vector<std::vector<double>> records = {
-        {nan, nan, nan, nan, nan, nan}, {inf, -inf, inf, -inf, inf, -inf},
-        {1e300, -1e300, 1e300, 1e300, -1e300, 1e300}, {0, 0, -50, -20, 0, 0}};
+    const std::vector<std::vector<double>> records = {{nan, nan, nan, nan, nan, nan},
+                                                      {inf, -inf, inf, -inf, inf, -inf},
+                                                      {1e300, -1e300, 1e300, 1e300, -1e300, 1e300},
+                                                      {0, 0, -50, -20, 0, 0}};
     for (IsothermTracer tracer : {trace_isotherm_xy, trace_isotherm_yz, trace_isotherm_xz}) {
         current_isotherm_tracer = tracer;
         for (const auto& record : records) {

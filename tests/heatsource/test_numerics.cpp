@@ -69,10 +69,8 @@ TEST(Bessel, AgreesWithReferenceAcrossRange)
 // where a one-term asymptotic form would be 1.2 % off).
 TEST(Bessel, K0AloneIsAccurateAtEveryArgument)
 {
-    for (double x = 1e-6; x < 650; x *= 1.01)
-        EXPECT_NEAR(bessel_k0(x) / std::cyl_bessel_k(0.0, x), 1.0, 1e-10) << x;
-    for (double at : {2.0, 10.0})
-        EXPECT_NEAR(bessel_k0(std::nextafter(at, 0.0)) / bessel_k0(at), 1.0, 1e-12) << at;
+    for (double x = 1e-6; x < 650; x *= 1.01) EXPECT_NEAR(bessel_k0(x) / std::cyl_bessel_k(0.0, x), 1.0, 1e-10) << x;
+    for (double at : {2.0, 10.0}) EXPECT_NEAR(bessel_k0(std::nextafter(at, 0.0)) / bessel_k0(at), 1.0, 1e-12) << at;
     for (double x : {0.5, 2.0, 10.0, 700.0, 1e6})
         EXPECT_NEAR(bessel_k0_scaled(x) * std::sqrt(2 * x / M_PI), 1.0, x < 100 ? 0.3 : 1e-3) << x;
     for (double x : {0.5, 3.0, 50.0})
@@ -100,10 +98,7 @@ double cube(double x)
 }
 
 // Zero at every point of the first pass, one everywhere else.
-double zero_on_first_grid(double)
-{
-    return ++calls <= 21 ? 0.0 : 1.0;
-}
+double zero_on_first_grid(double) { return ++calls <= 21 ? 0.0 : 1.0; }
 
 // Simpson converges only like the square root of the step here.
 double inverse_root(double x)
@@ -153,4 +148,4 @@ TEST(Simpson, SlowIntegrandRunsAllTenPasses)
     EXPECT_LT(value, 2.0);
 }
 
-}  // namespace
+}   // namespace

@@ -3,10 +3,10 @@
 #include "captions.h"
 #include "fonts.h"
 #include "heatsource.h"
-#include "scheme_views.h"
 #include "lang.h"
 #include "program_state.h"
 #include "recording_canvas.h"
+#include "scheme_views.h"
 
 #include <gtest/gtest.h>
 
@@ -114,8 +114,9 @@ TEST_F(Panels, HeadingAndRowsLieAlongTheBottom)
     EXPECT_EQ(row(0), (Texts{" l =  0.3", ";", "c  = 0.628", ";", "g  = 7.8", ";", "a = 0", ";"}));
     // Energy input 4500 / 0.1 = 45000 J/cm, per thickness 45000 / 5 = 9000.
     // T0's unit C follows its degree sign, drawn apart: "T  = 20 ", "0", "C".
-    EXPECT_EQ(row(1), (Texts{"T  = 20 ", "C", ";", " v  =", " 0.1", ";", "d   = 5", " cm;", "q = 4500 W;",
-                             " = 45000 ", ";", " = 9000 ", ";"}));
+    EXPECT_EQ(row(1),
+              (Texts{"T  = 20 ", "C", ";", " v  =", " 0.1", ";", "d   = 5", " cm;", "q = 4500 W;", " = 45000 ", ";",
+                     " = 9000 ", ";"}));
     EXPECT_EQ(row(1).size(), 13u);
     EXPECT_EQ(dc.find_text(" v  =")->x > dc.find_text("T  = 20 ")->x, true);
 }
@@ -211,8 +212,9 @@ TEST_F(Panels, LayerCaptionsOnlyWithAContactResistance)
     dc.clear();
     scheme_state.ppr2.parameters.R_T = 0.5;
     ppr2_draw_panel(dc, window, 1, 1, 1, 0);
-    EXPECT_EQ(row(1), (Texts{"T  = 20 ", "C", ";", " v  =", " 0.1", ";", "d   = 5", " cm;", "R", " = 0.5", ";", "q = 4500 W;",
-                             " = 45000 ", ";"}));
+    EXPECT_EQ(row(1),
+              (Texts{"T  = 20 ", "C", ";", " v  =", " 0.1", ";", "d   = 5", " cm;", "R", " = 0.5", ";", "q = 4500 W;",
+                     " = 45000 ", ";"}));
 }
 
 TEST_F(Panels, MultiLayerPlateShowsEnergyPerPlateThickness)
@@ -221,8 +223,9 @@ TEST_F(Panels, MultiLayerPlateShowsEnergyPerPlateThickness)
     ppr3_draw_panel(dc, window, 1, 1, 1, 1);
     EXPECT_NE(dc.find_text(" = 9000 "), nullptr);
     EXPECT_EQ(dc.find_text(" = 45000 ") != nullptr, true);   // q/v itself
-    EXPECT_EQ(row(0), (Texts{" l =  0.3", ";", "c  = 0.628", ";", "g  = 7.8", ";", "a = 0.003", ";", "R", " = 0", ";",
-                             "d   = 1", " cm;"}));
+    EXPECT_EQ(row(0),
+              (Texts{" l =  0.3", ";", "c  = 0.628", ";", "g  = 7.8", ";", "a = 0.003", ";", "R", " = 0", ";",
+                     "d   = 1", " cm;"}));
 }
 
 TEST_F(Panels, TwoPlatesOfDifferentWidthPutThicknessBeforeSpeed)
@@ -231,8 +234,9 @@ TEST_F(Panels, TwoPlatesOfDifferentWidthPutThicknessBeforeSpeed)
     EXPECT_EQ(row(1), (Texts{"T  = 20 ", "C", ";", " v  =", " 0.1", ";"}));
     dc.clear();
     ppr4_draw_panel(dc, window, 1, 1, 1, 1);
-    EXPECT_EQ(row(1), (Texts{"T  = 20 ", "C", ";", "d   = 0.6", " cm;", " v  =", " 0.1", ";", "q = 520 W;", " = 5200 ",
-                             ";", " = 8666.67 ", ";"}));
+    EXPECT_EQ(row(1),
+              (Texts{"T  = 20 ", "C", ";", "d   = 0.6", " cm;", " v  =", " 0.1", ";", "q = 520 W;", " = 5200 ", ";",
+                     " = 8666.67 ", ";"}));
 }
 
 TEST_F(Panels, DissimilarPlatesAlwaysShowTheSecondThickness)
@@ -242,8 +246,9 @@ TEST_F(Panels, DissimilarPlatesAlwaysShowTheSecondThickness)
     dc.clear();
     ppr5_draw_panel(dc, window, 1, 1, 1, 1);
     // q/(v·δ1) = 1000 / 0.2 / 1.
-    EXPECT_EQ(row(1), (Texts{"T  = 20 ", "C", ";", " v  =", " 0.2", ";", "d   = 1", " cm;", "d   = 2", " cm;",
-                             "q = 1000 W;", " = 5000 ", ";", " = 5000 ", ";"}));
+    EXPECT_EQ(row(1),
+              (Texts{"T  = 20 ", "C", ";", " v  =", " 0.2", ";", "d   = 1", " cm;", "d   = 2", " cm;", "q = 1000 W;",
+                     " = 5000 ", ";", " = 5000 ", ";"}));
 }
 
 TEST_F(Panels, EnergyInputWindowShowsMaterialAndPreheatOnly)
@@ -278,9 +283,9 @@ TEST_F(Panels, FontHeightFollowsTheRectangle)
 
 TEST_F(Panels, InstalledForTheQuasiStationarySchemes)
 {
-    const PanelPainter expected[] = {nullptr,          ppr1_draw_panel, ppr2_draw_panel, ppr3_draw_panel,
-                                     ppr4_draw_panel,  ppr5_draw_panel, ppr9_draw_panel, nullptr,
-                                     nullptr,          ppr14_draw_panel, ppr15_draw_panel};
+    const PanelPainter expected[] = {nullptr,         ppr1_draw_panel,  ppr2_draw_panel, ppr3_draw_panel,
+                                     ppr4_draw_panel, ppr5_draw_panel,  ppr9_draw_panel, nullptr,
+                                     nullptr,         ppr14_draw_panel, ppr15_draw_panel};
     for (int n : {1, 2, 3, 4, 5, 6, 9, 10}) {
         ASSERT_TRUE(install_scheme(n));
         EXPECT_EQ(current_model.draw_panel, expected[n]) << "scheme " << n;
@@ -304,21 +309,25 @@ TEST_F(Panels, TimeDomainRowsWhateverTheFlags)
     };
     const Case cases[] = {
         // q/Vx = 5000 / 0.28, per thickness 17857.1 / 5.
-        {"oscillating plate", ppr10_draw_panel,
+        {"oscillating plate",
+         ppr10_draw_panel,
          {" l =  0.3", ";", "c  = 0.628", ";", "g  = 7.8", ";", "T  = 20 ", "C", ";", " v  =", " 0.28", ";",
           "a = 0.0003", ";"},
-         {"d   = 5", " cm;", "A   = 4.6", " cm;", " v  =", " 7", ";", "q = 5000 W;", " = 17857.1 ", ";",
-          " = 3571.43 ", ";"}},
-        {"oscillating body", ppr11_draw_panel,
+         {"d   = 5", " cm;", "A   = 4.6", " cm;", " v  =", " 7", ";", "q = 5000 W;", " = 17857.1 ", ";", " = 3571.43 ",
+          ";"}},
+        {"oscillating body",
+         ppr11_draw_panel,
          {" l =  0.3", ";", "c  = 0.628", ";", "g  = 7.8", ";", "T  = 20 ", "C", ";", " v  =", " 0.28", ";"},
          {"a = 0.0003", ";", "A   = 4.6", " cm;", " v  =", " 7", ";", "q = 5000 W;", " = 17857.1 ", ";"}},
-        {"pulsed body", rom1_draw_panel,
+        {"pulsed body",
+         rom1_draw_panel,
          // The subscripts and Δt's t stand between the letter and the rest
          // of the symbol piece, which is drawn after them.
          {"q", " = 1250 W;", "q", " = 500 W;", " v  =", " 1", ";", " l =  0.4", ";"},
          {"c  = 0.628", ";", "g  = 7.8", ";", "t", "  = 1 c", ";", "t", "  = 0.5 c", ";", "D", " =  10 c", "t", ";",
           "T  = 20 ", "C", ";", "d   = 1", " cm;"}},
-        {"composite plates", comp_draw_panel,
+        {"composite plates",
+         comp_draw_panel,
          {" l", " =  0.44", ";", "l", " =  0.12", ";", "c  = 0.22", ";", "c  = 0.148", ";", "g", "  = 2.7", ";", "g",
           "  = 7.8", ";"},
          {"k   = 0.75", " #;", "k   = 0.25", " #;", "T  = 20 ", "C", ";", " v  =", " 6", ";", "d   = 0.1", " cm;",

@@ -3,9 +3,9 @@
 #include "captions.h"
 #include "fonts.h"
 #include "heatsource.h"
-#include "scheme_views.h"
 #include "image_canvas.h"
 #include "lang.h"
+#include "scheme_views.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(PanelRender, SchemesOneTwoFiveInEnglishAndRussian)
             dc.set_text_color(Rgb{128, 0, 0});
             s.panel(dc, Rect{0, 200 - 768, 1280, 200}, 1, 1, 1, 1);
             const std::string path = std::string(VELMARIN_TEST_OUTPUT_DIR) + "/panel_scheme" + s.name + "_" +
-                                     (language == Language::english ? "en" : "ru") + ".png";
+                (language == Language::english ? "en" : "ru") + ".png";
             EXPECT_TRUE(image.save_png(path)) << path;
         }
     }
@@ -48,8 +48,8 @@ TEST(PanelRender, TimeDomainSchemesInEnglishAndUkrainian)
         const char* name;
         PanelPainter panel;
     };
-    for (const Scheme s : {Scheme{"7", ppr10_draw_panel}, Scheme{"8", ppr11_draw_panel},
-                           Scheme{"11", rom1_draw_panel}, Scheme{"14", comp_draw_panel}}) {
+    for (const Scheme s : {Scheme{"7", ppr10_draw_panel}, Scheme{"8", ppr11_draw_panel}, Scheme{"11", rom1_draw_panel},
+                           Scheme{"14", comp_draw_panel}}) {
         for (const Language language : {Language::english, Language::ukrainian}) {
             set_language(language);
             ImageCanvas image(1280, 200);
@@ -58,7 +58,7 @@ TEST(PanelRender, TimeDomainSchemesInEnglishAndUkrainian)
             dc.set_text_color(Rgb{128, 0, 0});
             s.panel(dc, Rect{0, 200 - 768, 1280, 200}, 1, 1, 1, 1);
             const std::string path = std::string(VELMARIN_TEST_OUTPUT_DIR) + "/panel_scheme" + s.name + "_" +
-                                     (language == Language::english ? "en" : "ua") + ".png";
+                (language == Language::english ? "en" : "ua") + ".png";
             EXPECT_TRUE(image.save_png(path)) << path;
         }
     }

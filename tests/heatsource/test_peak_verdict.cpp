@@ -72,11 +72,11 @@ double field_resolution(int scheme)
 }
 
 struct GridCounts {
-    int reaching = 0;          // points whose top reaches 800 °C
-    int band = 0;              // of them, below 900 °C
-    int called_below = 0;      // points that reach 800 °C called "peak below"
+    int reaching = 0;   // points whose top reaches 800 °C
+    int band = 0;   // of them, below 900 °C
+    int called_below = 0;   // points that reach 800 °C called "peak below"
     int band_called_below = 0;
-    double worst_shown = 0;    // how far a shown maximum lies under the top, °C
+    double worst_shown = 0;   // how far a shown maximum lies under the top, °C
 };
 
 // Every point of the grid y = 0, 0.01, 0.02, ... cm at z = 0 (on the body)
@@ -156,4 +156,4 @@ TEST(PeakVerdict, DialogStartValues)
     reset_program_state();
 }
 
-}  // namespace
+}   // namespace

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <sched.h>
@@ -170,10 +170,7 @@ TEST_F(PointWorkers, TheCallingThreadsRegimeIsLeftAsItWas)
     EXPECT_EQ(current_model.thickness(), 1.0);
 }
 
-std::uint64_t bits(double x)
-{
-    return std::bit_cast<std::uint64_t>(x);
-}
+std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 // The cooling time at a point under each point's regime, every scheme that
 // serves the sweeps: the same bits on four workers as in turn.
@@ -213,4 +210,4 @@ TEST_F(PointWorkers, CoolingTimesOfARegimeSweepAreTheSameBitsOnFourWorkers)
     }
 }
 
-}  // namespace
+}   // namespace

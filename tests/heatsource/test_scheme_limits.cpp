@@ -10,8 +10,8 @@
 #include <array>
 #include <cmath>
 #include <iostream>
-#include <random>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,8 +24,8 @@ const double pi = std::numbers::pi;
 
 // Steel, as most start values have it.
 const double lambda = 0.3;   // W/(cm·°C)
-const double c = 0.628;      // J/(g·°C)
-const double rho = 7.8;      // g/cm³
+const double c = 0.628;   // J/(g·°C)
+const double rho = 7.8;   // g/cm³
 const double c_rho = c * rho;
 const double a = lambda / c_rho;   // cm²/s
 const double T0 = 20;
@@ -49,8 +49,7 @@ double moving_point_source_in_plate(double q, double delta, double v, double x, 
     return reference::moving_point_source_in_plate(steel, q, delta, v, x, y, z);
 }
 
-double plane_source(double q, double v, double delta, double conductivity, double C, double t,
-                    double y)
+double plane_source(double q, double v, double delta, double conductivity, double C, double t, double y)
 {
     return reference::plane_source(reference::Material{conductivity, C}, q, v, delta, t, y);
 }
@@ -65,10 +64,7 @@ double scheme1(double x, double y, double z)
     ppr1_prepare();
     return ppr1_temperature(x, y, z);
 }
-double scheme1_limit(double x, double y, double)
-{
-    return T0 + moving_line_source(4500, 1.0, 0.1, 0, x, y);
-}
+double scheme1_limit(double x, double y, double) { return T0 + moving_line_source(4500, 1.0, 0.1, 0, x, y); }
 
 // Scheme 2, a homogeneous body.
 const double body[] = {lambda, c, rho, T0, 0.1, 1.0, 0, 4500};
@@ -78,10 +74,7 @@ double scheme2(double x, double y, double z)
     ppr2_prepare();
     return ppr2_temperature(x, y, z);
 }
-double scheme2_limit(double x, double y, double z)
-{
-    return T0 + moving_point_source(4500, 0.1, x, y, z);
-}
+double scheme2_limit(double x, double y, double z) { return T0 + moving_point_source(4500, 0.1, x, y, z); }
 
 // Scheme 3: layers of one material without resistance between them, a plate
 // 20 cm thick that loses no heat: the body's point source.
@@ -92,10 +85,7 @@ double scheme3(double x, double y, double z)
     ppr3_prepare();
     return ppr3_temperature(x, y, z);
 }
-double scheme3_limit(double x, double y, double z)
-{
-    return T0 + moving_point_source(4500, 0.1, x, y, z);
-}
+double scheme3_limit(double x, double y, double z) { return T0 + moving_point_source(4500, 0.1, x, y, z); }
 
 // Scheme 4: plates 500 cm wide on either side, losing heat through their
 // faces: the line source of the plate with that loss.
@@ -130,10 +120,7 @@ double scheme5_lossy_limit(double x, double y, double)
 // Scheme 5: two equal plates.
 const double equal_plates[] = {lambda, lambda, c, c, rho, rho, T0, 0.1, 1.0, 1.0, 0, 4500};
 double scheme5(double x, double y, double z) { return two_plates(equal_plates, x, y, z); }
-double scheme5_limit(double x, double y, double)
-{
-    return T0 + moving_line_source(4500, 1.0, 0.1, 0, x, y);
-}
+double scheme5_limit(double x, double y, double) { return T0 + moving_line_source(4500, 1.0, 0.1, 0, x, y); }
 
 // Scheme 6: a strip 0.002 cm wide.
 const double narrow_strip[] = {lambda, c, rho, T0, 0.1, 0.002, 4500};
@@ -143,10 +130,7 @@ double scheme6(double x, double y, double z)
     ppr9_prepare();
     return ppr9_temperature(x, y, z);
 }
-double scheme6_limit(double x, double y, double z)
-{
-    return T0 + moving_point_source(4500, 0.1, x, y, z);
-}
+double scheme6_limit(double x, double y, double z) { return T0 + moving_point_source(4500, 0.1, x, y, z); }
 
 // Schemes 7 and 8: an oscillation 0.02 cm wide, observed 20 cm along the
 // weld (far from its start) when the source is x cm past the point (a
@@ -176,10 +160,7 @@ double oscillating_on_body(SchemeParameters values, double x, double y, double z
 
 const double narrow_on_body[] = {lambda, c, rho, T0, oscillation_v, 0.0003, 0.02, 7, 5000};
 double scheme8(double x, double y, double z) { return oscillating_on_body(narrow_on_body, x, y, z); }
-double scheme8_limit(double x, double y, double z)
-{
-    return T0 + moving_point_source(5000, oscillation_v, x, y, z);
-}
+double scheme8_limit(double x, double y, double z) { return T0 + moving_point_source(5000, oscillation_v, x, y, z); }
 
 // Scheme 8 with an oscillation 0.5 cm wide, at points the newest sweeps
 // have not yet reached: the electrode's zigzag path integrated in time.
@@ -188,8 +169,9 @@ double scheme8_wide(double x, double y, double z) { return oscillating_on_body(h
 double scheme8_wide_limit(double x, double y, double z)
 {
     const double x_p = scheme_state.ppr11.derived.x_p;
-    return T0 + reference::oscillating_point_source(steel, 5000, oscillation_v, 0.5, 7,
-                                                    (x_p - x) / oscillation_v, x_p, y, z, 1e-9);
+    return T0 +
+        reference::oscillating_point_source(steel, 5000, oscillation_v, 0.5, 7, (x_p - x) / oscillation_v, x_p, y, z,
+                                            1e-9);
 }
 
 // Scheme 9: the power concentrated within 0.01 cm of the surface (f =
@@ -216,10 +198,7 @@ double scheme10(double x, double y, double z)
     ppr15_prepare();
     return ppr15_temperature(x, y, z);
 }
-double scheme10_limit(double x, double y, double z)
-{
-    return T0 + moving_point_source(2000, 0.4, x, y, z);
-}
+double scheme10_limit(double x, double y, double z) { return T0 + moving_point_source(2000, 0.4, x, y, z); }
 
 // Scheme 10 with a wide flux (k = 0.65/cm², some 2.5 cm across), just ahead
 // of the source and off its axis: the Gaussian flux itself.
@@ -237,12 +216,11 @@ double scheme10_wide_limit(double x, double y, double z)
 
 // Schemes 11 to 13 at 100 % duty: the pulse lasts the whole cycle. The
 // point is observed 1500 cycles and 0.3 s after the first pulse.
-double pulsed(const PulseParameters& p, PulseState& state, void (*set_data)(SchemeParameters),
-              void (*prepare)(), void (*window)(double&, double&),
-              double (*temperature)(double, double, double, double), double x, double y, double z)
+double pulsed(const PulseParameters& p, PulseState& state, void (*set_data)(SchemeParameters), void (*prepare)(),
+              void (*window)(double&, double&), double (*temperature)(double, double, double, double), double x,
+              double y, double z)
 {
-    const double values[] = {p.q1, p.q2, p.v, p.lambda, p.c, p.rho,
-                             p.t_cycle, p.t_pulse, p.t, p.T0, p.delta};
+    const double values[] = {p.q1, p.q2, p.v, p.lambda, p.c, p.rho, p.t_cycle, p.t_pulse, p.t, p.T0, p.delta};
     set_data(values);
     state = PulseState{};
     prepare();
@@ -260,10 +238,7 @@ double scheme11(double x, double y, double z)
     return pulsed(full_duty(0.5), scheme_state.rom1.pulse, rom1_set_data, rom1_prepare, rom1_pulse_time_window,
                   rom1_pulse_temperature, x, y, z);
 }
-double scheme11_limit(double x, double y, double)
-{
-    return T0 + moving_line_source(3000, 0.5, 0.3, 0, x, y);
-}
+double scheme11_limit(double x, double y, double) { return T0 + moving_line_source(3000, 0.5, 0.3, 0, x, y); }
 
 // Scheme 12's point source takes its powers in W, whatever the thickness.
 double scheme12(double x, double y, double z)
@@ -281,10 +256,7 @@ double scheme12_two_cm(double x, double y, double z)
     return pulsed(full_duty(2.0), scheme_state.rom2.pulse, rom2_set_data, rom2_prepare, rom2_pulse_time_window,
                   rom2_pulse_temperature, x, y, z);
 }
-double scheme12_limit(double x, double y, double z)
-{
-    return T0 + moving_point_source(3000, 0.3, x, y, z);
-}
+double scheme12_limit(double x, double y, double z) { return T0 + moving_point_source(3000, 0.3, x, y, z); }
 
 double scheme13_thin(double x, double y, double z)
 {
@@ -314,10 +286,7 @@ double scheme14(double t, double y, double z)
     comp_prepare();
     return comp_temperature(t, y, z);
 }
-double scheme14_limit(double t, double y, double)
-{
-    return T0 + plane_source(3000, 6, 0.1, lambda, c_rho, t, y);
-}
+double scheme14_limit(double t, double y, double) { return T0 + plane_source(3000, 6, 0.1, lambda, c_rho, t, y); }
 
 struct Limit {
     const char* name;
@@ -330,86 +299,137 @@ struct Limit {
 // Agreement reached at the points of each row, and what the tolerance allows for.
 const Limit limits[] = {
     // Reaches 1.1e-9: its π' = 3.14159265; its K0 holds 1e-11.
-    {"Scheme1ThinPlateIsTheMovingLineSource", scheme1, scheme1_limit, 1e-8,
-     {{-3, 0.5, 0}, {-0.5, 0.2, 0}, {1, 1, 0}}},
+    {"Scheme1ThinPlateIsTheMovingLineSource", scheme1, scheme1_limit, 1e-8, {{-3, 0.5, 0}, {-0.5, 0.2, 0}, {1, 1, 0}}},
     // Bessel arguments from 10.04 to 12.5, where a one-term asymptotic K0
     // would be 1.2 % off: as near the source.
-    {"Scheme1ThinPlateFarBehindIsTheMovingLineSource", scheme1, scheme1_limit, 1e-8,
+    {"Scheme1ThinPlateFarBehindIsTheMovingLineSource",
+     scheme1,
+     scheme1_limit,
+     1e-8,
      {{-12.3, 0.5, 0}, {-12.25, 0, 0}, {-15, 2, 0}}},
     // Reaches 8e-7: its π' = 3.14159.
-    {"Scheme2BodyIsTheMovingPointSource", scheme2, scheme2_limit, 2e-6,
-     {{-2, 0.5, 0.3}, {-0.3, 0.1, 0}, {0.5, 1, 1}}},
+    {"Scheme2BodyIsTheMovingPointSource", scheme2, scheme2_limit, 2e-6, {{-2, 0.5, 0.3}, {-0.3, 0.1, 0}, {0.5, 1, 1}}},
     // Reaches 3e-3 behind the source, 1e-2 ahead of it. Its series of modes
     // ends one mode after a Bessel factor of 0.01, which leaves out the near
     // field of the modes beyond; ahead of the source, where exp(-u) makes
     // every factor smaller, it ends sooner.
-    {"Scheme3ThickPlateOfEqualLayersIsTheMovingPointSource", scheme3, scheme3_limit, 2e-2,
+    {"Scheme3ThickPlateOfEqualLayersIsTheMovingPointSource",
+     scheme3,
+     scheme3_limit,
+     2e-2,
      {{-2, 0.5, 0}, {-1, 1, 0.5}, {0.5, 1, 0.2}}},
     // Reaches 8.4e-7: its π' = 3.14159. Images add nothing at 1000 cm; the
     // points behind the source put the Bessel argument from 10.1 to 12.6.
-    {"Scheme4VeryWidePlatesAreTheMovingLineSource", scheme4, scheme4_limit, 2e-6,
+    {"Scheme4VeryWidePlatesAreTheMovingLineSource",
+     scheme4,
+     scheme4_limit,
+     2e-6,
      {{-3, 0.5, 0}, {-0.5, -0.2, 0}, {1, 1, 0}, {-12.3, 0.5, 0}, {-12.25, 0, 0}, {-15, 2, 0}}},
     // Reaches 1.2e-5. Its windows of the wavenumber end where what the rest
     // can add is below 1e-4 of the sum.
-    {"Scheme5EqualPlatesAreTheMovingLineSource", scheme5, scheme5_limit, 1e-4,
+    {"Scheme5EqualPlatesAreTheMovingLineSource",
+     scheme5,
+     scheme5_limit,
+     1e-4,
      {{-3, 0.5, 0}, {-0.5, -0.3, 0}, {1, 1, 0}}},
     // Equal plates 0.4 cm thick whose faces lose heat: the loss is the
     // plate's own, 2α/(cρδ), not δ times it. Reaches 1.1e-5, as above.
-    {"Scheme5EqualLossyPlatesAreTheLossyMovingLineSource", scheme5_lossy, scheme5_lossy_limit, 1e-4,
+    {"Scheme5EqualLossyPlatesAreTheLossyMovingLineSource",
+     scheme5_lossy,
+     scheme5_lossy_limit,
+     1e-4,
      {{-3, 0.5, 0}, {-1, -0.3, 0}, {0.5, 1, 0}}},
     // Reaches 1.3e-6: its π' = 3.14159; the strip's width is 1e-3 of the
     // distance.
-    {"Scheme6NarrowStripIsTheMovingPointSource", scheme6, scheme6_limit, 2e-6,
+    {"Scheme6NarrowStripIsTheMovingPointSource",
+     scheme6,
+     scheme6_limit,
+     2e-6,
      {{-2, 0.5, 0.3}, {-0.5, 1, 0}, {1, 0.5, 0.5}}},
     // Simpson's relative step of 1e-4 in each sweep and the tail of the
     // sweeps below 1e-4 of the sum; the depth modes are summed until the
     // rest is below 1e-11 of the depth factor.
-    {"Scheme7NarrowOscillationIsThePointSourceInThePlate", scheme7, scheme7_limit, 5e-4,
+    {"Scheme7NarrowOscillationIsThePointSourceInThePlate",
+     scheme7,
+     scheme7_limit,
+     5e-4,
      {{-1, 1, 0}, {-1, 0.5, 0.3}, {-0.5, 1, 0.7}}},
     // Reaches 1.3e-4. Simpson's 1e-4 in each sweep and the sweeps left out
     // below 1e-4 of the sum.
-    {"Scheme8NarrowOscillationIsTheMovingPointSource", scheme8, scheme8_limit, 5e-4,
+    {"Scheme8NarrowOscillationIsTheMovingPointSource",
+     scheme8,
+     scheme8_limit,
+     5e-4,
      {{-1, 1, 0}, {-1, 0.5, 0.3}, {-0.5, 1, 0.7}}},
     // Reaches 2e-4 (Simpson's 1e-4 in each sweep, the tail of the sweeps
     // below 1e-4 of the sum) 0.2 cm ahead of the source and 1.7 to 2.5 cm
     // deep, where the newest sweeps add exactly 0 and the older ones carry
     // the heat.
-    {"Scheme8DeepPointsAheadFeelTheOlderSweeps", scheme8_wide, scheme8_wide_limit, 1e-3,
+    {"Scheme8DeepPointsAheadFeelTheOlderSweeps",
+     scheme8_wide,
+     scheme8_wide_limit,
+     1e-3,
      {{0.2, 0, 1.72}, {0.2, 0.3, 2.5}, {-0.5, 1, 2}}},
     // Both sums along the line end where a bound of their rest is below 1e-7
     // of the sum; what remains is the Gaussian's width of 0.007 cm against
     // the point source (3e-5).
-    {"Scheme9ConcentratedLineIsTheMovingPointSource", scheme9, scheme9_limit, 3e-4,
+    {"Scheme9ConcentratedLineIsTheMovingPointSource",
+     scheme9,
+     scheme9_limit,
+     3e-4,
      {{-2, 0.5, 0}, {-0.5, 0.3, 0.5}, {-1, 1, 0.2}}},
     // Reaches 1.1e-3 ahead of the source, 3.7e-4 behind it: the flux's width
     // (0.014 cm), which the grid keeps, against the point source. The grid
     // holds the Gaussian flux itself within 1e-5.
-    {"Scheme10ConcentratedFluxIsTheMovingPointSource", scheme10, scheme10_limit, 1.5e-3,
+    {"Scheme10ConcentratedFluxIsTheMovingPointSource",
+     scheme10,
+     scheme10_limit,
+     1.5e-3,
      {{-1, 0.5, 0.2}, {-0.5, 0.05, 0.3}, {0.3, 0.2, 0.5}, {-2, 1, 0.3}}},
     // Within 1e-5 of the Gaussian flux: each remainder of the grid below 1e-6
     // of its sum. The first point is where the grid once stopped before the
     // heat was counted (a rise of 7e-5 °C for 24 °C).
-    {"Scheme10WideFluxJustAheadIsTheGaussianFlux", scheme10_wide, scheme10_wide_limit, 1e-4,
+    {"Scheme10WideFluxJustAheadIsTheGaussianFlux",
+     scheme10_wide,
+     scheme10_wide_limit,
+     1e-4,
      {{0.12, 1.82, 0.87}, {0.5, 1, 0.3}, {-1, 2, 1}, {-3, 0.5, 0.5}}},
     // Simpson's 1e-4 in each cycle integrated one by one, and the older
     // cycles as their mean power within 1e-5 of the rise.
-    {"Scheme11FullDutyIsTheContinuousLineSource", scheme11, scheme11_limit, 5e-4,
+    {"Scheme11FullDutyIsTheContinuousLineSource",
+     scheme11,
+     scheme11_limit,
+     5e-4,
      {{-1, 0.3, 0}, {-0.3, 0.5, 0}, {0.5, 0.5, 0}}},
-    {"Scheme12FullDutyIsTheHalfSpacePointSource", scheme12, scheme12_limit, 5e-4,
+    {"Scheme12FullDutyIsTheHalfSpacePointSource",
+     scheme12,
+     scheme12_limit,
+     5e-4,
      {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 0.5}}},
     // Whatever the plate's thickness: the powers are not divided by it.
-    {"Scheme12FullDutyOnAPlateHalfACentimetreThickIsTheHalfSpacePointSource", scheme12_half_cm,
-     scheme12_limit, 5e-4, {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 0.5}}},
-    {"Scheme12FullDutyOnAPlateTwoCentimetresThickIsTheHalfSpacePointSource", scheme12_two_cm,
-     scheme12_limit, 5e-4, {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 1.5}}},
+    {"Scheme12FullDutyOnAPlateHalfACentimetreThickIsTheHalfSpacePointSource",
+     scheme12_half_cm,
+     scheme12_limit,
+     5e-4,
+     {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 0.5}}},
+    {"Scheme12FullDutyOnAPlateTwoCentimetresThickIsTheHalfSpacePointSource",
+     scheme12_two_cm,
+     scheme12_limit,
+     5e-4,
+     {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 1.5}}},
     // Also the images of each emission end below 1e-4 of their sum.
-    {"Scheme13FullDutyIsThePointSourceInAPlateHalfACentimetreThick", scheme13_thin,
-     scheme13_thin_limit, 5e-4, {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 0.5}}},
-    {"Scheme13FullDutyIsThePointSourceInAPlateTwoCentimetresThick", scheme13_thick,
-     scheme13_thick_limit, 5e-4, {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 1.5}}},
+    {"Scheme13FullDutyIsThePointSourceInAPlateHalfACentimetreThick",
+     scheme13_thin,
+     scheme13_thin_limit,
+     5e-4,
+     {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 0.5}}},
+    {"Scheme13FullDutyIsThePointSourceInAPlateTwoCentimetresThick",
+     scheme13_thick,
+     scheme13_thick_limit,
+     5e-4,
+     {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 1.5}}},
     // Reaches 1e-4: its Simpson weights take 1/3 as 0.3333.
-    {"Scheme14EqualPhasesAreOnePlate", scheme14, scheme14_limit, 2e-4,
-     {{30, 0.2, 0}, {5, 0.05, 0}, {60, 1, 0}}},
+    {"Scheme14EqualPhasesAreOnePlate", scheme14, scheme14_limit, 2e-4, {{30, 0.2, 0}, {5, 0.05, 0}, {60, 1, 0}}},
 };
 
 class SchemeLimit : public ::testing::TestWithParam<Limit> {};
@@ -428,11 +448,9 @@ TEST_P(SchemeLimit, AgreesWithItsClosedForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScheme, SchemeLimit, ::testing::ValuesIn(limits),
-                         [](const ::testing::TestParamInfo<Limit>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<Limit>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}   // namespace
 
 // ---- every scheme at random points over a wide range of regimes
 //
@@ -466,8 +484,8 @@ struct Regime {
 
 Regime draw_regime(Draw& d)
 {
-    return Regime{d.uniform(0.1, 0.5), d.uniform(0.45, 0.7), d.uniform(2.6, 7.9), d.uniform(0, 300),
-                  d.log_uniform(0.02, 2), d.log_uniform(300, 20000)};
+    return Regime{d.uniform(0.1, 0.5), d.uniform(0.45, 0.7),   d.uniform(2.6, 7.9),
+                  d.uniform(0, 300),   d.log_uniform(0.02, 2), d.log_uniform(300, 20000)};
 }
 
 // The scheme's temperature and the closed form's at one drawn point.
@@ -480,9 +498,9 @@ struct Sample {
 
 std::string describe(const Regime& r, double x, double y, double z)
 {
-    return "λ " + std::to_string(r.lambda) + " cρ " + std::to_string(r.c * r.rho) + " v " +
-           std::to_string(r.v) + " q " + std::to_string(r.q) + " at (" + std::to_string(x) + ", " +
-           std::to_string(y) + ", " + std::to_string(z) + ")";
+    return "λ " + std::to_string(r.lambda) + " cρ " + std::to_string(r.c * r.rho) + " v " + std::to_string(r.v) +
+        " q " + std::to_string(r.q) + " at (" + std::to_string(x) + ", " + std::to_string(y) + ", " +
+        std::to_string(z) + ")";
 }
 
 Sample random_scheme1(Draw& d)
@@ -506,8 +524,8 @@ Sample random_scheme2(Draw& d)
     const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, 1.0, 0, r.q};
     ppr2_set_data(values);
     ppr2_prepare();
-    return {ppr2_temperature(x, y, z), r.T0 + reference::moving_point_source(r.material(), r.q, r.v, x, y, z),
-            r.T0, describe(r, x, y, z)};
+    return {ppr2_temperature(x, y, z), r.T0 + reference::moving_point_source(r.material(), r.q, r.v, x, y, z), r.T0,
+            describe(r, x, y, z)};
 }
 
 Sample random_scheme4(Draw& d)
@@ -521,10 +539,12 @@ Sample random_scheme4(Draw& d)
     ppr4_prepare();
     const reference::Material m = r.material();
     return {ppr4_temperature(x, y, 0),
-            r.T0 + reference::line_source_in_strip(m, r.q, delta, r.v, reference::face_loss_rate(m, alpha, delta),
-                                                   h1, h2, x, y),
-            r.T0, describe(r, x, y, 0) + " δ " + std::to_string(delta) + " α " + std::to_string(alpha) +
-                      " h1 " + std::to_string(h1) + " h2 " + std::to_string(h2)};
+            r.T0 +
+                reference::line_source_in_strip(m, r.q, delta, r.v, reference::face_loss_rate(m, alpha, delta), h1, h2,
+                                                x, y),
+            r.T0,
+            describe(r, x, y, 0) + " δ " + std::to_string(delta) + " α " + std::to_string(alpha) + " h1 " +
+                std::to_string(h1) + " h2 " + std::to_string(h2)};
 }
 
 // Two plates of one material and thickness, with or without loss.
@@ -539,10 +559,11 @@ Sample random_scheme5(Draw& d)
     const reference::Material m = r.material();
     // A point within 0.1 cm of the joint is taken 0.1 cm into its plate.
     const double y_taken = std::fabs(y) < 0.1 ? (y < 0 ? -0.1 : 0.1) : y;
-    return {ppr5_temperature(x, y, 0),
-            r.T0 + reference::moving_line_source(m, r.q, delta, r.v, reference::face_loss_rate(m, alpha, delta), x,
-                                                 y_taken),
-            r.T0, describe(r, x, y, 0) + " δ " + std::to_string(delta) + " α " + std::to_string(alpha)};
+    return {
+        ppr5_temperature(x, y, 0),
+        r.T0 +
+            reference::moving_line_source(m, r.q, delta, r.v, reference::face_loss_rate(m, alpha, delta), x, y_taken),
+        r.T0, describe(r, x, y, 0) + " δ " + std::to_string(delta) + " α " + std::to_string(alpha)};
 }
 
 // A strip up to 6 cm wide; points nearer the strip than the 0.2 cm that its
@@ -591,9 +612,8 @@ Sample random_scheme10(Draw& d)
     const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, k, r.q};
     ppr15_set_data(values);
     ppr15_prepare();
-    return {ppr15_temperature(x, y, z),
-            r.T0 + reference::moving_gaussian_flux(r.material(), r.q, k, r.v, x, y, z), r.T0,
-            describe(r, x, y, z) + " k " + std::to_string(k)};
+    return {ppr15_temperature(x, y, z), r.T0 + reference::moving_gaussian_flux(r.material(), r.q, k, r.v, x, y, z),
+            r.T0, describe(r, x, y, z) + " k " + std::to_string(k)};
 }
 
 // Cycles of 0.1 to 2 s with a pulse of a tenth to the whole of it.
@@ -611,8 +631,9 @@ Sample random_scheme12(Draw& d)
     double from = 0, to = 0;
     rom2_pulse_time_window(from, to);
     const double T = rom2_pulse_temperature(x, y, z, 0);
-    const double expected = r.T0 + reference::pulsed_point_source(r.material(), r.q, q2, t_cycle, t_pulse, r.v,
-                                                                  scheme_state.rom2.pulse.t_now, x, y, z, 1e-7);
+    const double expected = r.T0 +
+        reference::pulsed_point_source(r.material(), r.q, q2, t_cycle, t_pulse, r.v, scheme_state.rom2.pulse.t_now, x,
+                                       y, z, 1e-7);
     return {T, expected, r.T0,
             describe(r, x, y, z) + " q2 " + std::to_string(q2) + " t0 " + std::to_string(t_cycle) + " tp " +
                 std::to_string(t_pulse) + " δ " + std::to_string(delta)};
@@ -669,4 +690,4 @@ INSTANTIATE_TEST_SUITE_P(EveryScheme, RandomPoints, ::testing::ValuesIn(random_t
                              return std::string(info.param.name);
                          });
 
-}  // namespace
+}   // namespace

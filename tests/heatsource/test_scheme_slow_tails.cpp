@@ -83,7 +83,10 @@ double plate_root(double Bi, int n)
     double lo = (n - 1) * pi, hi = (n - 1) * pi + 0.5 * pi;
     for (int i = 0; i < 200 && hi - lo > 1e-15 * hi; ++i) {
         const double mid = 0.5 * (lo + hi);
-        if (mid * std::tan(mid) < Bi) lo = mid; else hi = mid;
+        if (mid * std::tan(mid) < Bi)
+            lo = mid;
+        else
+            hi = mid;
     }
     return 0.5 * (lo + hi);
 }
@@ -117,8 +120,7 @@ double scheme3_reference(const double* p, double x, double y, double z)
 // spread through the thickness by the images of its faces.
 double scheme7_reference(const double* p, double x_p, double t, double y, double z)
 {
-    const double lambda = p[0], a = p[0] / (p[1] * p[2]), vx = p[4], delta = p[5], A = p[7], vy = p[8],
-                 q = p[9];
+    const double lambda = p[0], a = p[0] / (p[1] * p[2]), vx = p[4], delta = p[5], A = p[7], vy = p[8], q = p[9];
     const double ts = A / vy;
     const std::function<double(double)> heat = [&](double emitted) {
         const double d = t - emitted;
@@ -225,8 +227,7 @@ const PulsedScheme pulsed[] = {
     {13, rom3_set_data, rom3_prepare, rom3_pulse_time_window, rom3_pulse_temperature, &scheme_state.rom3.pulse},
 };
 
-double pulsed_at(const PulsedScheme& s, const double* values, double x, double y, double z,
-                 PulseSumRule rule)
+double pulsed_at(const PulsedScheme& s, const double* values, double x, double y, double z, PulseSumRule rule)
 {
     s.set_data(values);
     s.prepare();
@@ -283,8 +284,9 @@ TEST(PulsedFastSums, AgreeWithEveryCycleAtRandomPoints)
             const double t0 = draw.log(0.1, 2);
             const double delta = draw.log(0.1, 8);
             const double q1 = draw.log(300, 20000);
-            const double values[] = {q1, draw(0, q1), draw.log(0.02, 2), draw(0.1, 0.5), draw(0.45, 0.7), 7.8,
-                                     t0, draw(0.05, 1) * t0, draw(0, t0), 20, delta};
+            const double values[] = {q1,   draw(0, q1), draw.log(0.02, 2),  draw(0.1, 0.5), draw(0.45, 0.7),
+                                     7.8,  t0,          draw(0.05, 1) * t0, draw(0, t0),    20,
+                                     delta};
             const double x = draw(-8, 3), y = draw(0, 3), z = draw(0, 1) * delta;
             expect_fast_as_full(s, values, x, y, z);
         }
@@ -302,10 +304,7 @@ std::string point(double x, double y, double z)
     return text;
 }
 
-double rise_relative_error(double T, double T0, double rise)
-{
-    return std::fabs(T - T0 - rise) / rise;
-}
+double rise_relative_error(double T, double T0, double rise) { return std::fabs(T - T0 - rise) / rise; }
 
 // Scheme 7 at its start values (a 5 cm plate, the point y = 1 on the
 // surface at 67 s): six thickness modes gave a rise of 1004.8 °C; every
@@ -342,7 +341,7 @@ TEST(SchemeSlowTailRows, Scheme3NearTheFacesAndFarBehind)
     struct Row {
         double alpha, v, delta, x, y, z;
     };
-    const Row rows[] = {{0, 0.1, 5, -2, 1, 2.5}, {0, 0.1, 5, -6, 0.5, 5}, {0, 0.02, 0.5, -8, 2, 0.4},
+    const Row rows[] = {{0, 0.1, 5, -2, 1, 2.5},   {0, 0.1, 5, -6, 0.5, 5},     {0, 0.02, 0.5, -8, 2, 0.4},
                         {0.003, 0.1, 5, -3, 1, 4}, {0.01, 0.05, 2, -5, 0.3, 1}, {0.001, 1, 8, -1, 0.2, 6}};
     for (const Row& r : rows) {
         const double p[] = {0.3, 0.628, 7.8, 20, r.v, r.delta, r.alpha, 0, 1, 4500};
@@ -427,8 +426,7 @@ struct Table {
     }
     ~Table()
     {
-        std::printf("%s: %d points with a rise of 1 °C or more, largest relative error %.3g\n", scheme,
-                    checked, worst);
+        std::printf("%s: %d points with a rise of 1 °C or more, largest relative error %.3g\n", scheme, checked, worst);
     }
 };
 
@@ -441,8 +439,16 @@ TEST(SchemeSlowTails, Scheme3AtRandomPoints)
     Table table{"scheme 3", 5e-4};
     Draw draw(3);
     for (int n = 0; n < 160; ++n) {
-        const double p[] = {draw(0.1, 0.5), draw(0.45, 0.7), 7.8, 20, draw.log(0.02, 2), draw.log(0.1, 8),
-                            n % 2 ? draw.log(0.0003, 0.01) : 0.0, 0, 1, draw.log(300, 20000)};
+        const double p[] = {draw(0.1, 0.5),
+                            draw(0.45, 0.7),
+                            7.8,
+                            20,
+                            draw.log(0.02, 2),
+                            draw.log(0.1, 8),
+                            n % 2 ? draw.log(0.0003, 0.01) : 0.0,
+                            0,
+                            1,
+                            draw.log(300, 20000)};
         const double x = draw(-8, 3), y = draw(0, 3), z = draw(0, 1) * p[5];
         const double r_min = 0.1 * p[0] / (p[1] * p[2]) / p[4];
         if (std::hypot(x, y) < 2 * r_min) continue;
@@ -461,8 +467,9 @@ TEST(SchemeSlowTails, Scheme7AtRandomPoints)
     Table table{"scheme 7", 1e-3};
     Draw draw(7);
     for (int n = 0; n < 24; ++n) {
-        const double p[] = {draw(0.1, 0.5), draw(0.45, 0.7), 7.8, 20, draw.log(0.02, 2), draw.log(0.1, 8), 0,
-                            draw(0.5, 5), draw(2, 10), draw.log(300, 20000)};
+        const double p[] = {draw(0.1, 0.5),    draw(0.45, 0.7),     7.8, 20,
+                            draw.log(0.02, 2), draw.log(0.1, 8),    0,   draw(0.5, 5),
+                            draw(2, 10),       draw.log(300, 20000)};
         const double x = draw(-8, 3), y = draw(-3, 3), z = draw(0, 1) * p[5];
         ppr10_set_data(p);
         ppr10_prepare();
@@ -483,8 +490,8 @@ TEST(SchemeSlowTails, Scheme9AtRandomPoints)
     Table table{"scheme 9", 1e-6};
     Draw draw(9);
     for (int n = 0; n < 160; ++n) {
-        const double p[] = {draw(0.1, 0.5), draw(0.45, 0.7), 7.8, 20, draw.log(0.02, 2), draw.log(0.5, 20),
-                            draw.log(300, 20000)};
+        const double p[] = {draw(0.1, 0.5),    draw(0.45, 0.7),     7.8, 20, draw.log(0.02, 2),
+                            draw.log(0.5, 20), draw.log(300, 20000)};
         const double x = draw(-8, 3), y = draw(0, 3), z = draw(0, 8);
         ppr14_set_data(p);
         ppr14_prepare();
@@ -506,8 +513,17 @@ TEST(SchemeSlowTails, PulsedSchemesAtRandomPoints)
         for (int n = 0; n < 40; ++n) {
             const double t0 = draw.log(0.1, 2);
             const double q1 = draw.log(300, 20000);
-            const double p[] = {q1, draw(0, q1), draw.log(0.02, 2), draw(0.1, 0.5), draw(0.45, 0.7), 7.8,
-                                t0, draw(0.05, 1) * t0, draw(0, t0), 20, draw.log(0.1, 8)};
+            const double p[] = {q1,
+                                draw(0, q1),
+                                draw.log(0.02, 2),
+                                draw(0.1, 0.5),
+                                draw(0.45, 0.7),
+                                7.8,
+                                t0,
+                                draw(0.05, 1) * t0,
+                                draw(0, t0),
+                                20,
+                                draw.log(0.1, 8)};
             const double x = draw(-8, 3), y = draw(0, 3), z = draw(0, 1) * p[10];
             const double T = pulsed_at(s, p, x, y, z, PulseSumRule::fast);
             table.check(T, 20, pulsed_reference(s.number, p, x, y, z), point(x, y, z));
@@ -525,8 +541,17 @@ TEST(SchemeSlowTails, Scheme14AtRandomPoints)
     Draw draw(14);
     for (int n = 0; n < 160; ++n) {
         const double p1 = draw(0.2, 0.8);
-        const double p[] = {draw(0.1, 0.5), draw(0.1, 0.5), draw(0.15, 0.9), draw(0.15, 0.9), draw(2.7, 8.9),
-                            draw(2.7, 8.9), p1, 1 - p1, 20, draw.log(0.02, 2), draw.log(0.1, 8),
+        const double p[] = {draw(0.1, 0.5),
+                            draw(0.1, 0.5),
+                            draw(0.15, 0.9),
+                            draw(0.15, 0.9),
+                            draw(2.7, 8.9),
+                            draw(2.7, 8.9),
+                            p1,
+                            1 - p1,
+                            20,
+                            draw.log(0.02, 2),
+                            draw.log(0.1, 8),
                             draw.log(300, 20000)};
         const double t = std::max(0.05, draw(0, 8) / p[9]), y = draw(0, 3);
         comp_set_data(p);
@@ -535,4 +560,4 @@ TEST(SchemeSlowTails, Scheme14AtRandomPoints)
     }
 }
 
-}  // namespace
+}   // namespace

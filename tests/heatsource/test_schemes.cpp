@@ -86,8 +86,8 @@ TEST_F(Schemes, ThinPlateRegimeTakesEffectAtPrepare)
 
 TEST_F(Schemes, BodyAtTheSourcePoint)
 {
-    double expected = 20 + 4500 / (2 * 3.14159 * 0.3) *
-                               std::exp(-0.5 * 0.1 / (0.3 / (0.628 * 7.8)) * 0.00001) / 0.00001;
+    double expected =
+        20 + 4500 / (2 * 3.14159 * 0.3) * std::exp(-0.5 * 0.1 / (0.3 / (0.628 * 7.8)) * 0.00001) / 0.00001;
     EXPECT_DOUBLE_EQ(ppr2_temperature(0, 0, 0), expected);
 }
 
@@ -196,14 +196,12 @@ TEST_F(Schemes, EqualWidthsGiveASymmetricField)
     scheme_state.ppr4.parameters.h1 = 6;
     scheme_state.ppr4.parameters.h2 = 6;
     ppr4_prepare();
-    for (double y : {0.5, 2.0, 5.5})
-        EXPECT_NEAR(ppr4_temperature(-2, y, 0), ppr4_temperature(-2, -y, 0), 1e-9) << y;
+    for (double y : {0.5, 2.0, 5.5}) EXPECT_NEAR(ppr4_temperature(-2, y, 0), ppr4_temperature(-2, -y, 0), 1e-9) << y;
 }
 
 TEST_F(Schemes, NarrowPlateIsHotter)
 {
-    for (double y : {1.0, 2.0, 3.5})
-        EXPECT_GT(ppr4_temperature(-2, y, 0), ppr4_temperature(-2, -y, 0)) << y;
+    for (double y : {1.0, 2.0, 3.5}) EXPECT_GT(ppr4_temperature(-2, y, 0), ppr4_temperature(-2, -y, 0)) << y;
     int one_body;
     double ymin, ymax;
     ppr4_width_range(one_body, ymin, ymax);
@@ -339,8 +337,7 @@ const Ppr5Block ppr5_blocks[] = {
 // below 1e-9 of the sum: the integrand in w is at most
 // 2K·exp(-η·w²)/((1 + L)·w) (E <= exp(-η·w²) and |κ1 + L·κ2| >= (1 + L)·w²),
 // so the windows beyond w0 add at most K·exp(-η·w0²)/((1 + L)·η·w0²).
-template <class WindowSum>
-double ppr5_window_sums(double y, WindowSum window)
+template <class WindowSum> double ppr5_window_sums(double y, WindowSum window)
 {
     const Ppr5Parameters& p = scheme_state.ppr5.parameters;
     const double a1 = p.lambda1 / (p.c1 * p.rho1);
@@ -359,7 +356,8 @@ double ppr5_window_sums(double y, WindowSum window)
 
 double ppr5_brute_force_sums(double x, double y)
 {
-    const double a1 = scheme_state.ppr5.parameters.lambda1 / (scheme_state.ppr5.parameters.c1 * scheme_state.ppr5.parameters.rho1);
+    const double a1 =
+        scheme_state.ppr5.parameters.lambda1 / (scheme_state.ppr5.parameters.c1 * scheme_state.ppr5.parameters.rho1);
     const double xi = std::fabs(x * scheme_state.ppr5.parameters.v / a1);
     // Gauss–Legendre nodes and weights of 16 points on [-1, 1], by Newton's
     // method on P16.
@@ -404,7 +402,8 @@ TEST_F(Schemes, DissimilarPlatesFieldIsTheSameWithTheNodeFactorsKept)
                 for (double y : {-0.7, -0.1, 0.05, 0.6}) {
                     const double field = ppr5_temperature(x, y, 0);
                     ppr5_temperature(-x, -y, 0);
-                    EXPECT_EQ(ppr5_temperature(x, y, 0), field) << block.name << " α " << alpha << " at " << x << ", " << y;
+                    EXPECT_EQ(ppr5_temperature(x, y, 0), field)
+                        << block.name << " α " << alpha << " at " << x << ", " << y;
                 }
             }
         }
@@ -688,11 +687,9 @@ double gaussian_flux_rise(double x, double y, double z)
 TEST_F(Schemes, CircularSourceAtItsStartValuesIsTheGaussianFlux)
 {
     EXPECT_NEAR(ppr15_temperature(-1, 0.5, 0.2), 1967.13, 0.02);
-    for (auto point : {std::array<double, 3>{-1, 0.5, 0.2}, {-0.5, 0.05, 0.1}, {0.3, 0.2, 0.5},
-                       {-2, 1, 0.3}}) {
+    for (auto point : {std::array<double, 3>{-1, 0.5, 0.2}, {-0.5, 0.05, 0.1}, {0.3, 0.2, 0.5}, {-2, 1, 0.3}}) {
         const double expected = 20 + gaussian_flux_rise(point[0], point[1], point[2]);
-        EXPECT_NEAR(ppr15_temperature(point[0], point[1], point[2]), expected,
-                    1e-4 * (expected - 20))
+        EXPECT_NEAR(ppr15_temperature(point[0], point[1], point[2]), expected, 1e-4 * (expected - 20))
             << point[0] << " " << point[1] << " " << point[2];
     }
 }
@@ -717,4 +714,4 @@ TEST_F(Schemes, CircularSourceUnusableConcentration)
     EXPECT_EQ(last_field_gap(), FieldGap::none);
 }
 
-}  // namespace
+}   // namespace

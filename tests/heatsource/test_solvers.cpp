@@ -14,10 +14,7 @@ namespace {
 
 class StartScheme : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        reset_program_state();
-    }
+    void SetUp() override { reset_program_state(); }
     void TearDown() override { current_model = {}; }
 };
 
@@ -84,8 +81,7 @@ TEST_F(StartScheme, CoolingTimeTellsWhyThereIsNone)
         {"v = 0", [] { scheme_state.ppr2.parameters.v = 0; }, 0, 0.5, 800, 500, CoolingStatus::speed_not_positive},
         {"v < 0", [] { scheme_state.ppr2.parameters.v = -0.1; }, 0, 0.5, 800, 500, CoolingStatus::speed_not_positive},
         {"q = 0", [] { scheme_state.ppr2.parameters.q = 0; }, 0, 0.5, 800, 500, CoolingStatus::power_not_positive},
-        {"NaN field", [] { current_model.temperature = nan_field; }, 0, 0.5, 800, 500,
-         CoolingStatus::not_finite},
+        {"NaN field", [] { current_model.temperature = nan_field; }, 0, 0.5, 800, 500, CoolingStatus::not_finite},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,14 +320,23 @@ TEST(Solvers, CoolingTimeAtThePeakEdgeIsThatOfTheFullSearch)
             const double down = std::nextafter(peak, -HUGE_VAL);
             const double low = peak / 2;
             const std::pair<double, double> intervals[] = {
-                {800, 500},     {500, 800},  {600, 600},  {peak, low},        {up, low},
-                {down, low},    {low, peak}, {low, up},   {peak + 2, low},    {peak / 1.01, peak / 1.01},
-                {up / 1.01, up / 1.01},      {down / 1.01, down / 1.01},      {peak, peak},
+                {800, 500},
+                {500, 800},
+                {600, 600},
+                {peak, low},
+                {up, low},
+                {down, low},
+                {low, peak},
+                {low, up},
+                {peak + 2, low},
+                {peak / 1.01, peak / 1.01},
+                {up / 1.01, up / 1.01},
+                {down / 1.01, down / 1.01},
+                {peak, peak},
             };
             for (const auto& [from, to] : intervals) {
-                SCOPED_TRACE("scheme " + std::to_string(scheme) + " y=" + std::to_string(p.y) +
-                             " z=" + std::to_string(p.z) + " interval " + std::to_string(from) + " to " +
-                             std::to_string(to));
+                SCOPED_TRACE("scheme " + std::to_string(scheme) + " y=" + std::to_string(p.y) + " z=" +
+                             std::to_string(p.z) + " interval " + std::to_string(from) + " to " + std::to_string(to));
                 const CoolingTime t = cooling_time_at_point(p.y, p.z, from, to);
                 const CoolingTime full = full_search_cooling_time(p.y, p.z, from, to);
                 ASSERT_EQ(t.status, full.status);
@@ -420,4 +425,4 @@ TEST(Solvers, ValuesThatAreNotNumbersAreReported)
     current_model = {};
 }
 
-}  // namespace
+}   // namespace

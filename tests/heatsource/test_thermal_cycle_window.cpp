@@ -26,7 +26,8 @@ void recording_panel(Canvas&, Rect rect, int, int, int, int) { panel_rects.push_
 
 class ThermalCycleWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         reset_program_state();
         set_language(Language::english);
         progress_values.clear();
@@ -34,11 +35,13 @@ protected:
         set_progress_observer(hear_progress);
         take_window_messages();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         set_progress_observer(nullptr);
         set_language(Language::english);
     }
-    void compute(double y, double z) {
+    void compute(double y, double z)
+    {
         const double record[point_record_size] = {y, z};
         RecordingCanvas dc;
         thermal_cycle_window(record, 50, nullptr, dc, 0, 0);
@@ -46,7 +49,8 @@ protected:
 };
 
 // 51 evenly spaced samples and the peak between the third and the fourth.
-TEST_F(ThermalCycleWindow, SchemeTwoCycleAtItsDefaults) {
+TEST_F(ThermalCycleWindow, SchemeTwoCycleAtItsDefaults)
+{
     compute(0, 0.5);
     const ThermalCycleResult r = thermal_cycle_result();
     ASSERT_EQ(r.steps, 51);
@@ -67,7 +71,8 @@ TEST_F(ThermalCycleWindow, SchemeTwoCycleAtItsDefaults) {
 
 // The true peak of the cycle at (y, z): the largest temperature along the
 // line through the point, from a fine scan refined by golden sections.
-double true_peak(double y, double z, double x_front, double x_rear) {
+double true_peak(double y, double z, double x_front, double x_rear)
+{
     const int n = 2000;
     double best_x = x_front, best = current_model.temperature(x_front, y, z);
     const double h = (x_rear - x_front) / n;
@@ -83,8 +88,10 @@ double true_peak(double y, double z, double x_front, double x_rear) {
     const double g = (std::sqrt(5.0) - 1) / 2;
     for (int i = 0; i < 60; ++i) {
         const double c = b - g * (b - a), d = a + g * (b - a);
-        if (current_model.temperature(c, y, z) > current_model.temperature(d, y, z)) b = d;
-        else a = c;
+        if (current_model.temperature(c, y, z) > current_model.temperature(d, y, z))
+            b = d;
+        else
+            a = c;
     }
     return std::max(best, current_model.temperature((a + b) / 2, y, z));
 }
@@ -92,14 +99,14 @@ double true_peak(double y, double z, double x_front, double x_rear) {
 // The curve rises as high as the metal does: its highest sample is the
 // peak, not a sample that happened to fall beside it (scheme 1 at y = 0.3
 // drew 439 °C where the metal reaches 806 °C).
-TEST_F(ThermalCycleWindow, HighestSampleIsThePeak) {
+TEST_F(ThermalCycleWindow, HighestSampleIsThePeak)
+{
     struct Case {
         int scheme;
         double y, z;
     };
-    const Case cases[] = {{1, 0.3, 0.2}, {1, 0.5, 0}, {1, 1.0, 0},
-                          {2, 0.5, 0.5}, {2, 1.0, 0.3}, {2, 1.5, 0},
-                          {5, -0.3, 0.2}, {5, 0.5, 0.1}, {5, 1.0, 0}};
+    const Case cases[] = {{1, 0.3, 0.2}, {1, 0.5, 0},    {1, 1.0, 0},   {2, 0.5, 0.5}, {2, 1.0, 0.3},
+                          {2, 1.5, 0},   {5, -0.3, 0.2}, {5, 0.5, 0.1}, {5, 1.0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "scheme " << c.scheme << " y=" << c.y << " z=" << c.z);
         reset_program_state();
@@ -121,7 +128,8 @@ TEST_F(ThermalCycleWindow, HighestSampleIsThePeak) {
     EXPECT_NEAR(*std::max_element(r.temp, r.temp + r.steps + 1), 806.2, 0.05);
 }
 
-TEST_F(ThermalCycleWindow, ExtentHoldsEverySampleSoNothingLeavesTheFrame) {
+TEST_F(ThermalCycleWindow, ExtentHoldsEverySampleSoNothingLeavesTheFrame)
+{
     compute(0, 0.5);
     const ThermalCycleResult r = thermal_cycle_result();
     EXPECT_EQ(r.t_min, 0);
@@ -146,14 +154,15 @@ TEST_F(ThermalCycleWindow, ExtentHoldsEverySampleSoNothingLeavesTheFrame) {
     EXPECT_EQ(dc.polylines.front().points.size(), 52u);   // 51 samples and the peak
 }
 
-TEST_F(ThermalCycleWindow, ReportsProgressFromOpeningToClosing) {
+TEST_F(ThermalCycleWindow, ReportsProgressFromOpeningToClosing)
+{
     compute(0, 0.5);
     ASSERT_EQ(progress_values.size(), 1u + 3u + 51u + 1u);
     EXPECT_EQ(progress_values.front(), -1);
     EXPECT_EQ(progress_values[1], 5);
     EXPECT_EQ(progress_values[2], 10);
     EXPECT_EQ(progress_values[3], 15);
-    EXPECT_EQ(progress_values[4], 8);     // the first sample: (0 - 1)/50 of the way, plus 10
+    EXPECT_EQ(progress_values[4], 8);   // the first sample: (0 - 1)/50 of the way, plus 10
     EXPECT_EQ(progress_values[5], 10);
     EXPECT_EQ(progress_values[6], 12);
     EXPECT_EQ(progress_values[54], 108);
@@ -162,7 +171,8 @@ TEST_F(ThermalCycleWindow, ReportsProgressFromOpeningToClosing) {
     EXPECT_FALSE(progress_dialog_state().open);
 }
 
-TEST_F(ThermalCycleWindow, RepaintDrawsWhatTheLastComputationLeft) {
+TEST_F(ThermalCycleWindow, RepaintDrawsWhatTheLastComputationLeft)
+{
     compute(0, 0.5);
     progress_values.clear();
     RecordingCanvas first, second;
@@ -182,11 +192,11 @@ struct TitleCase {
     const char* time_title;
 };
 
-class ThermalCycleTitles : public ThermalCycleWindow,
-                           public ::testing::WithParamInterface<TitleCase> {};
+class ThermalCycleTitles : public ThermalCycleWindow, public ::testing::WithParamInterface<TitleCase> {};
 
 // A 1024 x 768 window: H = 27, H18 = 42, the plot from (135, 81) to (943, 498).
-TEST_P(ThermalCycleTitles, TitlesAndAxisLabelsWhereTheLayoutPutsThem) {
+TEST_P(ThermalCycleTitles, TitlesAndAxisLabelsWhereTheLayoutPutsThem)
+{
     const TitleCase& c = GetParam();
     compute(0, 0.5);
     set_language(c.language);
@@ -238,15 +248,15 @@ TEST_P(ThermalCycleTitles, TitlesAndAxisLabelsWhereTheLayoutPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ThermalCycleTitles,
-    ::testing::Values(
-        TitleCase{Language::english, "Thermal cycle at destignated point: y=0, cm; z=0.5, cm;",
-                  "2. Welding of semiinfinite body", "Temperature, C", "Time, sec"},
-        TitleCase{Language::russian, "Термоцикл в заданной точке: y = 0, см; z = 0.5, см;",
-                  "2. Сварка полубесконечного тела", "Температура, C", "Время ,с"}),
+    ::testing::Values(TitleCase{Language::english, "Thermal cycle at destignated point: y=0, cm; z=0.5, cm;",
+                                "2. Welding of semiinfinite body", "Temperature, C", "Time, sec"},
+                      TitleCase{Language::russian, "Термоцикл в заданной точке: y = 0, см; z = 0.5, см;",
+                                "2. Сварка полубесконечного тела", "Температура, C", "Время ,с"}),
     [](const auto& info) { return info.param.language == Language::english ? "English" : "Russian"; });
 
 // The scheme's own panel along the bottom of the window, under the point title.
-TEST_F(ThermalCycleWindow, PanelLiesBelowThePointTitleInBothLanguages) {
+TEST_F(ThermalCycleWindow, PanelLiesBelowThePointTitleInBothLanguages)
+{
     compute(0, 0.5);
     for (const auto& [language, heading, point_title] :
          {std::tuple{Language::english, "Thermal-physical properties of material and welding conditions:",
@@ -270,7 +280,8 @@ TEST_F(ThermalCycleWindow, PanelLiesBelowThePointTitleInBothLanguages) {
     }
 }
 
-TEST_F(ThermalCycleWindow, NoPanelSlotDrawsTheRestOfTheWindow) {
+TEST_F(ThermalCycleWindow, NoPanelSlotDrawsTheRestOfTheWindow)
+{
     compute(0, 0.5);
     current_model.draw_panel = nullptr;
     RecordingCanvas dc;
@@ -278,7 +289,8 @@ TEST_F(ThermalCycleWindow, NoPanelSlotDrawsTheRestOfTheWindow) {
     EXPECT_NE(dc.find_text("2. Welding of semiinfinite body"), nullptr);
 }
 
-TEST_F(ThermalCycleWindow, PrintedCycleLaysOutOnThePrinterPlotRectangle) {
+TEST_F(ThermalCycleWindow, PrintedCycleLaysOutOnThePrinterPlotRectangle)
+{
     current_model.draw_panel = recording_panel;
     RecordingCanvas printer;
     printer.set_printer(true);
@@ -305,7 +317,8 @@ TEST_F(ThermalCycleWindow, PrintedCycleLaysOutOnThePrinterPlotRectangle) {
     EXPECT_GT(title->y, page.top);
 }
 
-TEST_F(ThermalCycleWindow, ThinPlateDepthBeyondThePlateIsReportedAndClamped) {
+TEST_F(ThermalCycleWindow, ThinPlateDepthBeyondThePlateIsReportedAndClamped)
+{
     install_scheme(1);
     compute(0.05, 7);
     const auto messages = take_window_messages();
@@ -316,12 +329,11 @@ TEST_F(ThermalCycleWindow, ThinPlateDepthBeyondThePlateIsReportedAndClamped) {
 
     RecordingCanvas dc;
     thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
-    EXPECT_NE(dc.find_text("Thermal cycle at destignated point: y=0.05, cm; z = (0-5), cm;"),
-              nullptr)
-        << dc.all_text();
+    EXPECT_NE(dc.find_text("Thermal cycle at destignated point: y=0.05, cm; z = (0-5), cm;"), nullptr) << dc.all_text();
 }
 
-TEST_F(ThermalCycleWindow, TwoPlatesAreLabelledBySide) {
+TEST_F(ThermalCycleWindow, TwoPlatesAreLabelledBySide)
+{
     install_scheme(4);
     for (const auto& [y, label] : {std::pair{0.0, "пластина №1"}, std::pair{0.1, "пластина №2"}}) {
         compute(y, 0);
@@ -334,7 +346,8 @@ TEST_F(ThermalCycleWindow, TwoPlatesAreLabelledBySide) {
 }
 
 double nan_field(double, double, double) { return std::numeric_limits<double>::quiet_NaN(); }
-double nan_behind(double x, double y, double z) {
+double nan_behind(double x, double y, double z)
+{
     return x < -3 ? std::numeric_limits<double>::quiet_NaN() : ppr2_temperature(x, y, z);
 }
 
@@ -342,7 +355,8 @@ double nan_behind(double x, double y, double z) {
 // the cycle of the point before it, nor one made of a search bound, of the
 // initial temperature or of values that are not numbers (all once drawn,
 // the last as 2500 °C).
-TEST_F(ThermalCycleWindow, PointWithoutACycleGivesOneMessageAndNoCurve) {
+TEST_F(ThermalCycleWindow, PointWithoutACycleGivesOneMessageAndNoCurve)
+{
     struct Case {
         const char* name;
         void (*setup)();
@@ -351,18 +365,18 @@ TEST_F(ThermalCycleWindow, PointWithoutACycleGivesOneMessageAndNoCurve) {
     };
     const Case cases[] = {
         {"v = 0", [] { scheme_state.ppr2.parameters.v = 0; }, 0, 0.5, "The welding speed must be positive: v=0"},
-        {"v < 0", [] { scheme_state.ppr2.parameters.v = -0.1; }, 0, 0.5,
-         "The welding speed must be positive: v=-0.1"},
+        {"v < 0", [] { scheme_state.ppr2.parameters.v = -0.1; }, 0, 0.5, "The welding speed must be positive: v=-0.1"},
         {"q = 0", [] { scheme_state.ppr2.parameters.q = 0; }, 0, 0.5, "The source power must be positive: q=0"},
-        {"beyond the body", [] {}, 150, 0.5,
-         "y is outside the width of the body y=150, limits -100 ... 100"},
+        {"beyond the body", [] {}, 150, 0.5, "y is outside the width of the body y=150, limits -100 ... 100"},
         {"never 50 degrees warmer", [] {}, 30, 0,
          "The temperature at the point (y=30 z=0 [cm]) never rises 50 degrees above the initial 20 "
          "[C deg.]: its maximum is "},
-        {"cools beyond the search", [] {
+        {"cools beyond the search",
+         [] {
              install_scheme(1);
              scheme_state.ppr1.parameters.v = 0.001;
-         }, 0.3, 0, "The point (y=0.3 z=0 [cm]) does not cool to 70 [C deg.] within 8000 cm behind the source"},
+         },
+         0.3, 0, "The point (y=0.3 z=0 [cm]) does not cool to 70 [C deg.] within 8000 cm behind the source"},
         {"NaN field", [] { current_model.temperature = nan_field; }, 0, 0.5,
          "The temperature at the point (y=0 z=0.5 [cm]) is not a finite number"},
         {"NaN behind the peak", [] { current_model.temperature = nan_behind; }, 0, 0.5,
@@ -389,7 +403,7 @@ TEST_F(ThermalCycleWindow, PointWithoutACycleGivesOneMessageAndNoCurve) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -403,7 +417,8 @@ struct ClipCase {
 // A cycle drawn at the 2500 °C cap says so above the plot's right end, in
 // the language of the window, over no other text (the scheme's title, the
 // plate label of two plates); a cycle below the cap says nothing.
-TEST_F(ThermalCycleWindow, CycleAtTheCapSaysSoAboveThePlot) {
+TEST_F(ThermalCycleWindow, CycleAtTheCapSaysSoAboveThePlot)
+{
     const ClipCase cases[] = {
         {2, {0, 0.5}, Language::english, "clipped at 2500 °C"},
         {2, {0, 0.5}, Language::russian, "ограничено уровнем 2500 °C"},
@@ -431,9 +446,8 @@ TEST_F(ThermalCycleWindow, CycleAtTheCapSaysSoAboveThePlot) {
         ASSERT_NE(frame, dc.shapes.end());
         const std::string note = c.note;
         const auto* text = note.empty() ? nullptr : dc.find_text(note);
-        const auto notes = std::count_if(dc.texts.begin(), dc.texts.end(), [](const auto& t) {
-            return t.text.find("2500 °C") != std::string::npos;
-        });
+        const auto notes = std::count_if(dc.texts.begin(), dc.texts.end(),
+                                         [](const auto& t) { return t.text.find("2500 °C") != std::string::npos; });
         if (note.empty()) {
             EXPECT_EQ(notes, 0);
             continue;
@@ -451,4 +465,4 @@ TEST_F(ThermalCycleWindow, CycleAtTheCapSaysSoAboveThePlot) {
     set_language(Language::english);
 }
 
-}  // namespace
+}   // namespace

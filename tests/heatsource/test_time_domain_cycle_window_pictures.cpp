@@ -27,13 +27,15 @@ struct PictureCase {
     Language language;
 };
 
-std::string case_name(const ::testing::TestParamInfo<PictureCase>& info) {
+std::string case_name(const ::testing::TestParamInfo<PictureCase>& info)
+{
     return "scheme" + std::to_string(info.param.scheme) + "_" + language_tag(info.param.language);
 }
 
 class TimeDomainCyclePictures : public ::testing::TestWithParam<PictureCase> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         reset_program_state();
         if (!install_scheme(GetParam().scheme)) GTEST_SKIP() << "scheme not available";
         set_language(GetParam().language);
@@ -41,13 +43,15 @@ protected:
         take_window_messages();
         fs::create_directories(output_dir);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         set_language(Language::english);
         reset_program_state();
     }
 };
 
-TEST_P(TimeDomainCyclePictures, ThermalCycle) {
+TEST_P(TimeDomainCyclePictures, ThermalCycle)
+{
     ASSERT_NE(current_model.cycle_routine, nullptr);
     ASSERT_NE(current_model.cycle_routine, thermal_cycle_window);
     const std::vector<double> record = thermal_cycle_start_record(GetParam().scheme);
@@ -57,9 +61,10 @@ TEST_P(TimeDomainCyclePictures, ThermalCycle) {
     Canvas& dc = image.canvas();
     dc.set_text_color(rgb(128, 0, 0));
     current_model.cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
-    const std::string file = (output_dir / ("time_cycle_scheme" + std::to_string(GetParam().scheme) +
-                                            "_" + language_tag(GetParam().language) + ".png"))
-                                 .string();
+    const std::string file =
+        (output_dir /
+         ("time_cycle_scheme" + std::to_string(GetParam().scheme) + "_" + language_tag(GetParam().language) + ".png"))
+            .string();
     EXPECT_TRUE(image.save_png(file));
     // The dark red curve lies inside the plot (135, 81)-(943, 498).
     int curve = 0;
@@ -71,18 +76,12 @@ TEST_P(TimeDomainCyclePictures, ThermalCycle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, TimeDomainCyclePictures,
-                         ::testing::Values(PictureCase{7, Language::english},
-                                           PictureCase{7, Language::russian},
-                                           PictureCase{8, Language::english},
-                                           PictureCase{8, Language::german},
-                                           PictureCase{11, Language::english},
-                                           PictureCase{11, Language::russian},
-                                           PictureCase{12, Language::english},
-                                           PictureCase{12, Language::french},
-                                           PictureCase{13, Language::english},
-                                           PictureCase{13, Language::ukrainian},
-                                           PictureCase{14, Language::english},
-                                           PictureCase{14, Language::russian}),
+                         ::testing::Values(PictureCase{7, Language::english}, PictureCase{7, Language::russian},
+                                           PictureCase{8, Language::english}, PictureCase{8, Language::german},
+                                           PictureCase{11, Language::english}, PictureCase{11, Language::russian},
+                                           PictureCase{12, Language::english}, PictureCase{12, Language::french},
+                                           PictureCase{13, Language::english}, PictureCase{13, Language::ukrainian},
+                                           PictureCase{14, Language::english}, PictureCase{14, Language::russian}),
                          case_name);
 
-}  // namespace
+}   // namespace

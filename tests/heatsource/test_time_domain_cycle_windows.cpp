@@ -26,7 +26,8 @@ void hear_progress(int value) { progress_values.push_back(value); }
 std::vector<Rect> panel_rects;
 void recording_panel(Canvas&, Rect rect, int, int, int, int) { panel_rects.push_back(rect); }
 
-void stand_in_summary(char* line1, char* line2, char* title) {
+void stand_in_summary(char* line1, char* line2, char* title)
+{
     line1[0] = 0;
     line2[0] = 0;
     std::snprintf(title, heat_text_size, "%s", "99. Stand-in scheme");
@@ -38,7 +39,8 @@ double slope = 10;
 std::vector<double> scripted;   // when not empty, the i-th call returns scripted[i]
 std::vector<FieldGap> scripted_gaps;   // and, when not empty, gives the i-th reason
 int calls = 0;
-double scripted_or(double T) {
+double scripted_or(double T)
+{
     const auto i = static_cast<std::size_t>(calls++);
     clear_field_gap();
     if (!scripted_gaps.empty() && scripted_gaps[i % scripted_gaps.size()] != FieldGap::none)
@@ -49,19 +51,22 @@ double scripted_or(double T) {
 double seen_x = -1;
 std::vector<double> seen_z;
 
-double oscillating_temperature(double t, double, double z) {
+double oscillating_temperature(double t, double, double z)
+{
     seen_z.push_back(z);
     return scripted_or(20 + slope * t);
 }
 void oscillating_point(const double* record) { seen_x = record[oscillating_x]; }
 
 double pulse_from = -3490, pulse_to = 1530;
-void pulse_window(double& from, double& to) {
+void pulse_window(double& from, double& to)
+{
     from = pulse_from;
     to = pulse_to;
 }
 std::vector<double> seen_t;
-double pulse_temperature(double x, double, double z, double t) {
+double pulse_temperature(double x, double, double z, double t)
+{
     seen_t.push_back(t);
     seen_z.push_back(z);
     return scripted_or(20 + std::abs(x));
@@ -70,14 +75,16 @@ double pulse_temperature(double x, double, double z, double t) {
 double pulse_speed = 2;
 double pulse_velocity() { return pulse_speed; }
 
-double composite_temperature(double t, double, double z) {
+double composite_temperature(double t, double, double z)
+{
     seen_z.push_back(z);
     return scripted_or(20 + slope * t);
 }
 
 enum class Kind { oscillating, pulse, composite };
 
-void install(Kind kind) {
+void install(Kind kind)
+{
     current_model = HeatSourceModel{};
     current_model.summary = stand_in_summary;
     current_model.draw_panel = recording_panel;
@@ -100,7 +107,8 @@ void install(Kind kind) {
     }
 }
 
-TimeCycleResult result_of(Kind kind) {
+TimeCycleResult result_of(Kind kind)
+{
     switch (kind) {
     case Kind::oscillating: return oscillating_cycle_result();
     case Kind::pulse: return pulse_cycle_result();
@@ -111,7 +119,8 @@ TimeCycleResult result_of(Kind kind) {
 
 class TimeDomainCycles : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         reset_program_state();
         set_language(Language::english);
         progress_values.clear();
@@ -131,19 +140,22 @@ protected:
         set_progress_observer(hear_progress);
         take_window_messages();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         set_point_workers(0);
         set_progress_observer(nullptr);
         set_language(Language::english);
         reset_program_state();
     }
-    static void compute(Kind kind, std::vector<double> record, int steps = 50) {
+    static void compute(Kind kind, std::vector<double> record, int steps = 50)
+    {
         install(kind);
         record.resize(point_record_size);
         RecordingCanvas dc;
         current_model.cycle_routine(record.data(), steps, nullptr, dc, 0, 0);
     }
-    static RecordingCanvas draw() {
+    static RecordingCanvas draw()
+    {
         RecordingCanvas dc;
         current_model.cycle_routine(nullptr, 50, nullptr, dc, 1, 0);
         return dc;
@@ -151,14 +163,16 @@ protected:
 };
 
 // The plot rectangle is the grey dotted frame.
-Rect plot_frame(const RecordingCanvas& dc) {
+Rect plot_frame(const RecordingCanvas& dc)
+{
     const auto plot = std::find_if(dc.shapes.begin(), dc.shapes.end(), [](const auto& s) {
         return s.kind == RecordingCanvas::ShapeKind::rectangle && s.pen.style == PenStyle::dot;
     });
     return plot == dc.shapes.end() ? Rect{} : plot->box;
 }
 
-TEST_F(TimeDomainCycles, OscillatingSamplesTheDialogsIntervalAtThePoint) {
+TEST_F(TimeDomainCycles, OscillatingSamplesTheDialogsIntervalAtThePoint)
+{
     compute(Kind::oscillating, {1, 0.25, 0.7, 60, 75});
     const TimeCycleResult r = oscillating_cycle_result();
     ASSERT_EQ(r.steps, 50);
@@ -171,7 +185,8 @@ TEST_F(TimeDomainCycles, OscillatingSamplesTheDialogsIntervalAtThePoint) {
     EXPECT_TRUE(std::all_of(seen_z.begin(), seen_z.end(), [](double z) { return z == 0.25; }));
 }
 
-TEST_F(TimeDomainCycles, CompositeRunsFromTheStartTimeDownToThePassageAtTheSurface) {
+TEST_F(TimeDomainCycles, CompositeRunsFromTheStartTimeDownToThePassageAtTheSurface)
+{
     compute(Kind::composite, {0.05, 30});
     const TimeCycleResult r = composite_cycle_result();
     ASSERT_EQ(r.steps, 50);
@@ -188,12 +203,13 @@ TEST_F(TimeDomainCycles, CompositeRunsFromTheStartTimeDownToThePassageAtTheSurfa
 // The scheme gives its field along the weld: a sample at x is the moment
 // -x/v after the source passed, and the cycle runs forward in time from the
 // sample farthest ahead to the one farthest behind.
-TEST_F(TimeDomainCycles, PulseSamplesTheSchemesRangeAndDrawsThemAgainstTime) {
+TEST_F(TimeDomainCycles, PulseSamplesTheSchemesRangeAndDrawsThemAgainstTime)
+{
     compute(Kind::pulse, {0.05, 0.1});
     const TimeCycleResult r = pulse_cycle_result();
     ASSERT_EQ(r.steps, 50);
     EXPECT_EQ(r.start, -765);   // 1530 cm ahead at 2 cm/s
-    EXPECT_EQ(r.end, 1745);     // 3490 cm behind
+    EXPECT_EQ(r.end, 1745);   // 3490 cm behind
     ASSERT_EQ(seen_t.size(), 51u);
     // Along the weld in steps of 100.4 cm, the abscissa passed as the time
     // argument too; drawn from the last sample back.
@@ -214,7 +230,8 @@ TEST_F(TimeDomainCycles, PulseSamplesTheSchemesRangeAndDrawsThemAgainstTime) {
 
 // A source that does not move passes no point: no sample can be placed in
 // time, and the window says so once.
-TEST_F(TimeDomainCycles, PulseSourceAtRestHasNoCycle) {
+TEST_F(TimeDomainCycles, PulseSourceAtRestHasNoCycle)
+{
     pulse_speed = 0;
     compute(Kind::pulse, {0.05, 0});
     const TimeCycleResult r = pulse_cycle_result();
@@ -225,11 +242,12 @@ TEST_F(TimeDomainCycles, PulseSourceAtRestHasNoCycle) {
     EXPECT_NE(messages[0].text.find("51 of 51 points"), std::string::npos) << messages[0].text;
 }
 
-TEST_F(TimeDomainCycles, PulseRangeWithEqualEndsStartsAtZero) {
+TEST_F(TimeDomainCycles, PulseRangeWithEqualEndsStartsAtZero)
+{
     pulse_from = pulse_to = 40;
     compute(Kind::pulse, {0.05, 0});
     const TimeCycleResult r = pulse_cycle_result();
-    EXPECT_EQ(r.time[50], 0);      // the range from 0 ...
+    EXPECT_EQ(r.time[50], 0);   // the range from 0 ...
     EXPECT_NEAR(r.time[0], -20, 1e-9);   // ... to 40 cm ahead, at 2 cm/s
     // Both ends zero: every sample at 0; the axis still gets a width.
     pulse_from = pulse_to = 0;
@@ -251,7 +269,8 @@ protected:
     static int stored(int i) { return GetParam().kind == Kind::pulse ? 50 - i : i; }
     // A record each window takes: the oscillating one a time interval, the
     // composite one a start time, the pulsed one a point.
-    static std::vector<double> record(Kind kind) {
+    static std::vector<double> record(Kind kind)
+    {
         switch (kind) {
         case Kind::oscillating: return {1, 0, 0, 60, 75};
         case Kind::pulse: return {0.05, 0};
@@ -261,7 +280,8 @@ protected:
     }
 };
 
-TEST_P(EachTimeDomainCycle, ReportsProgressFromOpeningToClosing) {
+TEST_P(EachTimeDomainCycle, ReportsProgressFromOpeningToClosing)
+{
     compute(GetParam().kind, record(GetParam().kind));
     ASSERT_EQ(progress_values.size(), 1u + 51u + 1u);
     EXPECT_EQ(progress_values.front(), -1);
@@ -273,7 +293,8 @@ TEST_P(EachTimeDomainCycle, ReportsProgressFromOpeningToClosing) {
     EXPECT_FALSE(progress_dialog_state().open);
 }
 
-TEST_P(EachTimeDomainCycle, CapsHotSamplesAndKeepsEverySampleInsideTheFrame) {
+TEST_P(EachTimeDomainCycle, CapsHotSamplesAndKeepsEverySampleInsideTheFrame)
+{
     // The hottest sample is the last one: 3000 °C is stored as 2500, and the
     // axes reach it, so the curve never leaves the frame.
     std::vector<double> temps(51);
@@ -303,7 +324,8 @@ TEST_P(EachTimeDomainCycle, CapsHotSamplesAndKeepsEverySampleInsideTheFrame) {
     EXPECT_EQ(dc.polylines[0].pen.width, 2);
 }
 
-TEST_P(EachTimeDomainCycle, SamplesThatAreNotNumbersNeitherScaleTheAxesNorReachTheCurve) {
+TEST_P(EachTimeDomainCycle, SamplesThatAreNotNumbersNeitherScaleTheAxesNorReachTheCurve)
+{
     std::vector<double> temps(51, 400);
     temps[10] = std::numeric_limits<double>::quiet_NaN();
     temps[20] = -std::numeric_limits<double>::infinity();
@@ -338,7 +360,8 @@ TEST_P(EachTimeDomainCycle, SamplesThatAreNotNumbersNeitherScaleTheAxesNorReachT
 // Samples the scheme has no field for are left out of the curve and counted
 // by their reason in one message, shown when the window is computed and not
 // again at a repaint.
-TEST_P(EachTimeDomainCycle, SamplesWithoutAFieldAreLeftOutAndReportedOnce) {
+TEST_P(EachTimeDomainCycle, SamplesWithoutAFieldAreLeftOutAndReportedOnce)
+{
     scripted.assign(51, 400);
     scripted[7] = std::numeric_limits<double>::quiet_NaN();   // no reason given
     scripted_gaps.assign(51, FieldGap::none);
@@ -364,12 +387,14 @@ TEST_P(EachTimeDomainCycle, SamplesWithoutAFieldAreLeftOutAndReportedOnce) {
     compute(GetParam().kind, record(GetParam().kind));
     const std::vector<ShownMessage> none = take_window_messages();
     ASSERT_EQ(none.size(), 1u);
-    EXPECT_EQ(none[0].text, "51 of 51 points of the thermal cycle are not drawn: the data of the "
-                            "scheme give no temperature field.");
+    EXPECT_EQ(none[0].text,
+              "51 of 51 points of the thermal cycle are not drawn: the data of the "
+              "scheme give no temperature field.");
     EXPECT_TRUE(draw().polylines.empty());
 }
 
-TEST_P(EachTimeDomainCycle, FlatCurveGetsATemperatureAxis25High) {
+TEST_P(EachTimeDomainCycle, FlatCurveGetsATemperatureAxis25High)
+{
     scripted.assign(51, 300);
     compute(GetParam().kind, record(GetParam().kind));
     const TimeCycleResult r = result_of(GetParam().kind);
@@ -377,7 +402,8 @@ TEST_P(EachTimeDomainCycle, FlatCurveGetsATemperatureAxis25High) {
     EXPECT_EQ(r.T_max, 325);
 }
 
-TEST_P(EachTimeDomainCycle, RepaintDrawsTheLastComputationWithoutComputing) {
+TEST_P(EachTimeDomainCycle, RepaintDrawsTheLastComputationWithoutComputing)
+{
     compute(GetParam().kind, record(GetParam().kind));
     progress_values.clear();
     const int before = calls;
@@ -390,7 +416,8 @@ TEST_P(EachTimeDomainCycle, RepaintDrawsTheLastComputationWithoutComputing) {
     EXPECT_EQ(first.polylines[0].points, second.polylines[0].points);
 }
 
-TEST_P(EachTimeDomainCycle, WithoutTheSchemesOperationsNothingIsComputedAndNothingStaysOpen) {
+TEST_P(EachTimeDomainCycle, WithoutTheSchemesOperationsNothingIsComputedAndNothingStaysOpen)
+{
     compute(GetParam().kind, record(GetParam().kind));
     const double kept = result_of(GetParam().kind).temp[5];
     progress_values.clear();
@@ -407,7 +434,8 @@ TEST_P(EachTimeDomainCycle, WithoutTheSchemesOperationsNothingIsComputedAndNothi
 
 // A printed cycle lays out on the printer's plot rectangle, as the cycle of
 // the quasi-stationary schemes does, not on a screen-sized corner of the page.
-TEST_P(EachTimeDomainCycle, PrintedCycleLaysOutOnThePrinterPlotRectangle) {
+TEST_P(EachTimeDomainCycle, PrintedCycleLaysOutOnThePrinterPlotRectangle)
+{
     install(GetParam().kind);
     RecordingCanvas printer;
     printer.set_printer(true);
@@ -437,12 +465,12 @@ TEST_P(EachTimeDomainCycle, PrintedCycleLaysOutOnThePrinterPlotRectangle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EachTimeDomainCycle,
-                         ::testing::Values(KindCase{Kind::oscillating, "oscillating"},
-                                           KindCase{Kind::pulse, "pulse"},
+                         ::testing::Values(KindCase{Kind::oscillating, "oscillating"}, KindCase{Kind::pulse, "pulse"},
                                            KindCase{Kind::composite, "composite"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TimeDomainCycles, OscillatingIntervalEnteredBackwardsIsSampledBackwards) {
+TEST_F(TimeDomainCycles, OscillatingIntervalEnteredBackwardsIsSampledBackwards)
+{
     compute(Kind::oscillating, {1, 0, 0, 75, 60});
     const TimeCycleResult r = oscillating_cycle_result();
     EXPECT_EQ(r.time[0], 75);
@@ -454,7 +482,8 @@ TEST_F(TimeDomainCycles, OscillatingIntervalEnteredBackwardsIsSampledBackwards) 
 
 // A zero-long interval (t1 = t2, a start time of 0) neither divides by zero
 // nor leaves the axes without a width.
-TEST_F(TimeDomainCycles, ZeroLongIntervalsStillGetAnAxis) {
+TEST_F(TimeDomainCycles, ZeroLongIntervalsStillGetAnAxis)
+{
     for (const auto& [kind, rec] : {std::pair{Kind::oscillating, std::vector<double>{1, 0, 0, 60, 60}},
                                     std::pair{Kind::composite, std::vector<double>{0.05, 0}}}) {
         compute(kind, rec);
@@ -471,7 +500,8 @@ TEST_F(TimeDomainCycles, ZeroLongIntervalsStillGetAnAxis) {
 
 // The arrays follow the step count: far more than fifty steps are stored
 // whole, and fewer than one is taken as one.
-TEST_F(TimeDomainCycles, OscillatingArraysFollowTheStepCount) {
+TEST_F(TimeDomainCycles, OscillatingArraysFollowTheStepCount)
+{
     compute(Kind::oscillating, {1, 0, 0, 0, 100}, 400);
     TimeCycleResult r = oscillating_cycle_result();
     ASSERT_EQ(r.steps, 400);
@@ -485,7 +515,8 @@ TEST_F(TimeDomainCycles, OscillatingArraysFollowTheStepCount) {
 
 // The pulsed and composite windows take 51 samples whatever the step count,
 // and their repaint draws what is stored, whatever count the caller passes.
-TEST_F(TimeDomainCycles, PulseAndCompositeKeepFiftyStepsWhateverTheCallerSays) {
+TEST_F(TimeDomainCycles, PulseAndCompositeKeepFiftyStepsWhateverTheCallerSays)
+{
     for (Kind kind : {Kind::pulse, Kind::composite}) {
         compute(kind, kind == Kind::pulse ? std::vector<double>{0.05, 0} : std::vector<double>{0.05, 30}, 400);
         EXPECT_EQ(result_of(kind).steps, 50);
@@ -507,7 +538,8 @@ struct TitleCase {
     int tick;
 };
 
-std::string title_case_name(const ::testing::TestParamInfo<TitleCase>& info) {
+std::string title_case_name(const ::testing::TestParamInfo<TitleCase>& info)
+{
     static const char* const kinds[] = {"oscillating", "pulse", "composite"};
     return std::string(kinds[static_cast<int>(info.param.kind)]) + "_" + language_tag(info.param.language);
 }
@@ -516,10 +548,12 @@ class TimeDomainTitles : public TimeDomainCycles, public ::testing::WithParamInt
 
 // A 1024 x 768 window: H = 27, the title at 768/23 = 33, the plot from
 // (135, 81) to (943, 498), the point caption three lines under it.
-TEST_P(TimeDomainTitles, TitlesAndCaptionWhereTheLayoutPutsThem) {
+TEST_P(TimeDomainTitles, TitlesAndCaptionWhereTheLayoutPutsThem)
+{
     const TitleCase& c = GetParam();
-    compute(c.kind, c.kind == Kind::oscillating ? std::vector<double>{1, 0, 0, 60, 75}
-                                                : std::vector<double>{0.05, c.kind == Kind::pulse ? 0.0 : 30.0});
+    compute(c.kind,
+            c.kind == Kind::oscillating ? std::vector<double>{1, 0, 0, 60, 75}
+                                        : std::vector<double>{0.05, c.kind == Kind::pulse ? 0.0 : 30.0});
     set_language(c.language);
     const RecordingCanvas dc = draw();
     EXPECT_EQ(plot_frame(dc), (Rect{135, 81, 943, 498}));
@@ -560,9 +594,8 @@ TEST_P(TimeDomainTitles, TitlesAndCaptionWhereTheLayoutPutsThem) {
     EXPECT_EQ(time->background_mode, BackgroundMode::transparent);
 
     // The y axis's ticks point left by the window's tick length.
-    const auto tick = std::find_if(dc.lines.begin(), dc.lines.end(), [](const auto& l) {
-        return l.from.y == l.to.y && l.to.x == 135 && l.from.x < 135;
-    });
+    const auto tick = std::find_if(dc.lines.begin(), dc.lines.end(),
+                                   [](const auto& l) { return l.from.y == l.to.y && l.to.x == 135 && l.from.x < 135; });
     ASSERT_NE(tick, dc.lines.end());
     EXPECT_EQ(tick->to.x - tick->from.x, c.tick);
 
@@ -575,8 +608,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TitleCase{Kind::oscillating, Language::english, "Fig.1. Thermal cycle at destignated point y=1, z=0",
                   "Temperature, C", "Time, sec", rgb(128, 128, 128), false, 6},
-        TitleCase{Kind::oscillating, Language::ukrainian, "Рис. 1  Термоцикл в розрізі y=1, z=0",
-                  "Температура, C", "Час, с", rgb(128, 128, 128), false, 6},
+        TitleCase{Kind::oscillating, Language::ukrainian, "Рис. 1  Термоцикл в розрізі y=1, z=0", "Температура, C",
+                  "Час, с", rgb(128, 128, 128), false, 6},
         TitleCase{Kind::pulse, Language::english, "Thermal cycle at destignated point: y=0.05, cm; z=0, cm;",
                   "Temperature, C", "Time, sec", rgb(128, 128, 128), true, 2},
         TitleCase{Kind::pulse, Language::german, "Therm. Zyklus an gegebenen Punkt: y=0.05, cm; z=0, cm;",
@@ -587,12 +620,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Температура, C", "Время ,с", rgb(127, 0, 0), false, 2}),
     title_case_name);
 
-
 // The schemes themselves at their start values, with the dialog's starting
 // texts.
 class TimeDomainSchemes : public TimeDomainCycles {
 protected:
-    static void run(int scheme, std::vector<double> record) {
+    static void run(int scheme, std::vector<double> record)
+    {
         ASSERT_TRUE(install_scheme(scheme));
         record.resize(point_record_size);
         RecordingCanvas dc;
@@ -603,7 +636,8 @@ protected:
 // The range from 3490 cm behind the source to 1530 cm ahead, in steps of
 // 100.4 cm, at 1 cm/s: from 1530 s before the source passes the point to
 // 3490 s after, the metal at T0 until the source arrives and cooling after.
-TEST_F(TimeDomainSchemes, PulsedBodySamplesItsWindowInStepsOf100_4Seconds) {
+TEST_F(TimeDomainSchemes, PulsedBodySamplesItsWindowInStepsOf100_4Seconds)
+{
     run(11, {0.05, 0});
     const TimeCycleResult r = pulse_cycle_result();
     ASSERT_EQ(r.steps, 50);
@@ -633,7 +667,8 @@ TEST_F(TimeDomainSchemes, PulsedBodySamplesItsWindowInStepsOf100_4Seconds) {
 // The 51 samples on the point workers: the same numbers, bit for bit, on
 // one worker as on two, three or eight, for each pulsed scheme, on the
 // surface and inside the plate.
-TEST_F(TimeDomainSchemes, PulsedSamplesAreTheSameOnAnyNumberOfWorkers) {
+TEST_F(TimeDomainSchemes, PulsedSamplesAreTheSameOnAnyNumberOfWorkers)
+{
     for (int scheme : {11, 12, 13}) {
         for (double z : {0.0, 0.4}) {
             std::vector<double> one;
@@ -652,7 +687,8 @@ TEST_F(TimeDomainSchemes, PulsedSamplesAreTheSameOnAnyNumberOfWorkers) {
     set_point_workers(0);
 }
 
-TEST_F(TimeDomainSchemes, OscillatingSchemesSampleSixtyToSeventyFiveSeconds) {
+TEST_F(TimeDomainSchemes, OscillatingSchemesSampleSixtyToSeventyFiveSeconds)
+{
     for (int scheme : {7, 8}) {
         run(scheme, {1, 0, 0, 60, 75});
         const TimeCycleResult r = oscillating_cycle_result();
@@ -669,7 +705,8 @@ TEST_F(TimeDomainSchemes, OscillatingSchemesSampleSixtyToSeventyFiveSeconds) {
 
 // The reasons in each language, for a point below the thin plate of scheme
 // 13 and a sum of sweeps beyond the cap.
-TEST_F(TimeDomainSchemes, ReasonsAreGivenInTheWindowsLanguage) {
+TEST_F(TimeDomainSchemes, ReasonsAreGivenInTheWindowsLanguage)
+{
     struct Case {
         Language language;
         const char* below_plate;
@@ -694,13 +731,15 @@ TEST_F(TimeDomainSchemes, ReasonsAreGivenInTheWindowsLanguage) {
     run(8, {1, 0, 0, 7e5, 7.1e5});   // a million sweeps of 4.6/7 s take 657000 s
     const std::vector<ShownMessage> shown = take_window_messages();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "51 of 51 points of the thermal cycle are not drawn: the sum would "
-                             "need more than 1000000 sweeps of the electrode.");
+    EXPECT_EQ(shown[0].text,
+              "51 of 51 points of the thermal cycle are not drawn: the sum would "
+              "need more than 1000000 sweeps of the electrode.");
 }
 
 // Two equal phases draw the cooling of one plate, not a flat line at T0;
 // nothing is reported.
-TEST_F(TimeDomainSchemes, CompositeOfEqualPhasesDrawsTheOnePlateCycle) {
+TEST_F(TimeDomainSchemes, CompositeOfEqualPhasesDrawsTheOnePlateCycle)
+{
     const double equal[] = {0.3, 0.3, 0.628, 0.628, 7.8, 7.8, 0.75, 0.25, 20, 6, 0.1, 3000};
     comp_set_data(equal);
     run(14, {0.2, 30});
@@ -711,7 +750,8 @@ TEST_F(TimeDomainSchemes, CompositeOfEqualPhasesDrawsTheOnePlateCycle) {
     ASSERT_EQ(draw().polylines.size(), 1u);
 }
 
-TEST_F(TimeDomainSchemes, CompositeNearThePassageIsCappedAt2500) {
+TEST_F(TimeDomainSchemes, CompositeNearThePassageIsCappedAt2500)
+{
     run(14, {0.05, 30});
     const TimeCycleResult r = composite_cycle_result();
     EXPECT_EQ(r.time[0], 30);
@@ -726,8 +766,7 @@ TEST_F(TimeDomainSchemes, CompositeNearThePassageIsCappedAt2500) {
     // The point line shows the surface in every language.
     set_language(Language::german);
     const RecordingCanvas dc = draw();
-    EXPECT_NE(dc.find_text("Therm. Zyklus an gegebenen Punkt: y=0.05, cm; z=0, cm;"), nullptr)
-        << dc.all_text();
+    EXPECT_NE(dc.find_text("Therm. Zyklus an gegebenen Punkt: y=0.05, cm; z=0, cm;"), nullptr) << dc.all_text();
 }
 
-}  // namespace
+}   // namespace

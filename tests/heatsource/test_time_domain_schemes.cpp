@@ -9,10 +9,10 @@
 #include <string>
 
 #include "heatsource.h"
-#include "program_state.h"
-#include "scheme_views.h"
 #include "lang.h"
+#include "program_state.h"
 #include "pulse_cycles.h"
+#include "scheme_views.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
 // The thermal-cycle record of the oscillating schemes: y, z, x, t1, t2.
 const double cycle_record[] = {1, 0, 0, 60, 75};
 
-}  // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------
 // Sweeps of the oscillating electrode
@@ -37,8 +37,7 @@ TEST(AlternatingSign, OddSweepsRunTheOtherWay)
     const struct {
         int n;
         double sign;
-    } cases[] = {{0, 1.0}, {1, -1.0}, {2, 1.0}, {3, -1.0}, {100, 1.0}, {101, -1.0}, {-1, 1.0},
-                 {-2, 1.0}};
+    } cases[] = {{0, 1.0}, {1, -1.0}, {2, 1.0}, {3, -1.0}, {100, 1.0}, {101, -1.0}, {-1, 1.0}, {-2, 1.0}};
     for (const auto& c : cases) EXPECT_EQ(alternating_sign(c.n), c.sign) << c.n;
 }
 
@@ -548,8 +547,9 @@ TEST_F(TimeDomain, CompositeTemperatureAgreesWithThePlaneSource)
     const CompConstants c = comp_constants();
     for (double y : {0.05, 0.5, 1.0}) {
         const double t = 30;
-        const double plane = 20 + 3000 / (6 * 0.1 * std::sqrt(4 * M_PI * c.lambda_e * c.C * t)) *
-                                      std::exp(-y * y * c.C / (4 * c.lambda_e * t));
+        const double plane = 20 +
+            3000 / (6 * 0.1 * std::sqrt(4 * M_PI * c.lambda_e * c.C * t)) *
+                std::exp(-y * y * c.C / (4 * c.lambda_e * t));
         EXPECT_NEAR(comp_temperature(t, y, 0), plane, 0.1) << y;
     }
     // z is not read; the field is the same on both sides of the weld.
@@ -581,8 +581,8 @@ TEST_F(TimeDomain, CompositeOfEqualPhasesIsOnePlate)
 {
     const double t = 30, y = 0.2;
     const double C = 0.628 * 7.8;
-    const double one_plate = 20 + 3000 / (6 * 0.1 * std::sqrt(4 * M_PI * 0.3 * C * t)) *
-                                      std::exp(-y * y * C / (4 * 0.3 * t));
+    const double one_plate =
+        20 + 3000 / (6 * 0.1 * std::sqrt(4 * M_PI * 0.3 * C * t)) * std::exp(-y * y * C / (4 * 0.3 * t));
     EXPECT_NEAR(one_plate, 231.277, 0.0005);
     const double equal[] = {0.3, 0.3, 0.628, 0.628, 7.8, 7.8, 0.75, 0.25, 20, 6, 0.1, 3000};
     comp_set_data(equal);
@@ -601,8 +601,9 @@ TEST_F(TimeDomain, CompositeOfOnePhaseOrEqualDiffusivitiesIsThatLimit)
 {
     auto plane = [] {
         const CompConstants c = comp_constants();
-        return 20 + 3000 / (6 * 0.1 * std::sqrt(4 * M_PI * c.lambda_e * c.C * 30)) *
-                        std::exp(-0.04 * c.C / (4 * c.lambda_e * 30));
+        return 20 +
+            3000 / (6 * 0.1 * std::sqrt(4 * M_PI * c.lambda_e * c.C * 30)) *
+            std::exp(-0.04 * c.C / (4 * c.lambda_e * 30));
     };
     const double a1 = 0.44 / (0.22 * 2.7);
     struct Case {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "heatsource.h"
-#include "scheme_views.h"
 #include "msgbox.h"
 #include "program_state.h"
 #include "recording_canvas.h"
+#include "scheme_views.h"
 
 struct ShownMessage {
     std::string text;
@@ -18,7 +18,8 @@ struct ShownMessage {
 
 // The message boxes shown since the last call, oldest first; the first call
 // turns the boxes into records, so that nothing waits for a click.
-inline std::vector<ShownMessage> take_window_messages() {
+inline std::vector<ShownMessage> take_window_messages()
+{
     message_box_set_record_mode(true);
     std::vector<ShownMessage> taken;
     for (const MessageBoxRecord& box : message_box_take_log()) taken.push_back({box.text, box.caption});
@@ -27,7 +28,8 @@ inline std::vector<ShownMessage> take_window_messages() {
 
 // The box a recorded text covers, measured in its own font; text that reads
 // upward (escapement 900) turns about its top-left corner.
-inline Rect text_box(const RecordingCanvas::TextCall& t) {
+inline Rect text_box(const RecordingCanvas::TextCall& t)
+{
     RecordingCanvas measure;
     measure.select_font(t.font);
     const Size e = measure.text_extent(t.text);
@@ -36,7 +38,8 @@ inline Rect text_box(const RecordingCanvas::TextCall& t) {
 }
 
 // The texts of dc whose boxes meet the box of `text`.
-inline std::vector<std::string> texts_over(const RecordingCanvas& dc, const RecordingCanvas::TextCall& text) {
+inline std::vector<std::string> texts_over(const RecordingCanvas& dc, const RecordingCanvas::TextCall& text)
+{
     const Rect a = text_box(text);
     std::vector<std::string> over;
     for (const auto& t : dc.texts) {

@@ -17,7 +17,7 @@ IonSteel carbon_manganese_steel()
     return steel;
 }
 
-} // namespace
+}   // namespace
 
 TEST(IonModel, CarbonEquivalentAndCriticalTimes)
 {

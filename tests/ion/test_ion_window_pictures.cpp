@@ -3,8 +3,8 @@
 // that each drew curves and left no message.
 #include <gtest/gtest.h>
 
-#include "steel_window_test_support.h"
 #include "ion_windows.h"
+#include "steel_window_test_support.h"
 
 namespace {
 
@@ -51,4 +51,4 @@ TEST_P(IonWindowPictures, EveryWindowDrawsWithoutMessages)
 INSTANTIATE_TEST_SUITE_P(Languages, IonWindowPictures, ::testing::Values(Language::english, Language::russian),
                          [](const auto& info) { return language_tag(info.param); });
 
-} // namespace
+}   // namespace

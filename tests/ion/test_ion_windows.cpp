@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "steel_window_test_support.h"
 #include "ion_windows.h"
 #include "numfmt.h"
+#include "steel_window_test_support.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ TEST_F(IonWindows, AtThePointTableShowsSharesAndHardnessOfThePointsCoolingTime)
         EXPECT_EQ(dc.polylines[0].points.front().x, plot.left);
         EXPECT_EQ(dc.polylines[0].points.back().x, plot.left + static_cast<int>(std::log(392.02) * sx));
         const char* title = language == Language::english
-                                ? "Prediction of hardness in carbon - manganous steel on model of an Ion"
-                                : "Предсказание твёрдости в углеродно-марганцевых сталях по модели Иона";
+            ? "Prediction of hardness in carbon - manganous steel on model of an Ion"
+            : "Предсказание твёрдости в углеродно-марганцевых сталях по модели Иона";
         const auto* t = dc.find_text(title);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->x, 2 * h);
@@ -224,4 +224,4 @@ TEST_F(IonWindows, PreheatAndThicknessWindowsTitleInTheirLanguage)
     EXPECT_TRUE(shown_boxes().empty());
 }
 
-} // namespace
+}   // namespace

@@ -24,14 +24,13 @@ void expect_finite_shares(const KasatkinSteel& s)
         EXPECT_GE(share, 0.0);
         EXPECT_LE(share, 1.0);
     }
-    for (double value : {s.hv, s.rm, s.r02, s.elongation, s.reduction, s.toughness})
-        EXPECT_TRUE(std::isfinite(value));
+    for (double value : {s.hv, s.rm, s.r02, s.elongation, s.reduction, s.toughness}) EXPECT_TRUE(std::isfinite(value));
     // One whole: four shares that make it, ferrite and pearlite that make FP.
     EXPECT_NEAR(s.martensite + s.bainite + s.ferrite + s.pearlite, 1.0, 1e-12);
     EXPECT_NEAR(s.ferrite + s.pearlite, s.ferrite_pearlite, 1e-12);
 }
 
-} // namespace
+}   // namespace
 
 TEST(ErfScaled, ApproximatesTheErrorFunctionOfXOverRootTwo)
 {

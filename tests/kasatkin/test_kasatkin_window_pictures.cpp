@@ -24,24 +24,36 @@ std::vector<Case> cases()
     return {
         {"kasatkin_properties_at_point", kasatkin_properties_at_point_window, 2, point, 0},
         {"kasatkin_structure_at_point", kasatkin_structure_at_point_window, 2, point, 0},
-        {"kasatkin_structure_vs_energy", kasatkin_structure_vs_energy_window, 2,
-         {0.5, 0.3, 850, 500, 2000, 5000, 0.1, 0.1}, 0},
-        {"kasatkin_properties_vs_energy", kasatkin_properties_vs_energy_window, 2,
-         {0.5, 0.3, 850, 500, 2000, 5000, 0.1, 0.1}, 0},
+        {"kasatkin_structure_vs_energy",
+         kasatkin_structure_vs_energy_window,
+         2,
+         {0.5, 0.3, 850, 500, 2000, 5000, 0.1, 0.1},
+         0},
+        {"kasatkin_properties_vs_energy",
+         kasatkin_properties_vs_energy_window,
+         2,
+         {0.5, 0.3, 850, 500, 2000, 5000, 0.1, 0.1},
+         0},
         {"kasatkin_structure_vs_chemistry", kasatkin_structure_vs_chemistry_window, 2, point, 0},
         {"kasatkin_properties_vs_chemistry", kasatkin_properties_vs_chemistry_window, 2, point, 1},
-        {"kasatkin_structure_vs_preheat", kasatkin_structure_vs_preheat_window, 2,
-         {0.5, 0.3, 850, 500, 100, 400}, 0},
-        {"kasatkin_properties_vs_preheat", kasatkin_properties_vs_preheat_window, 2,
-         {0.5, 0.3, 850, 500, 100, 400}, 0},
-        {"kasatkin_structure_vs_thickness", kasatkin_structure_vs_thickness_window, 1,
-         {0.1, 0, 850, 500, 0.5, 3.0}, 0},
-        {"kasatkin_properties_vs_thickness", kasatkin_properties_vs_thickness_window, 1,
-         {0.1, 0, 850, 500, 0.5, 3.0}, 0},
-        {"kasatkin_structure_vs_energy_gap", kasatkin_structure_vs_energy_window, 2,
-         {0.5, 0, 850, 500, 200, 5000, 0.1, 0.1}, 0},
-        {"kasatkin_properties_vs_preheat_gap", kasatkin_properties_vs_preheat_window, 2,
-         {0.5, 0.3, 850, 500, 100, 800}, 0},
+        {"kasatkin_structure_vs_preheat", kasatkin_structure_vs_preheat_window, 2, {0.5, 0.3, 850, 500, 100, 400}, 0},
+        {"kasatkin_properties_vs_preheat", kasatkin_properties_vs_preheat_window, 2, {0.5, 0.3, 850, 500, 100, 400}, 0},
+        {"kasatkin_structure_vs_thickness", kasatkin_structure_vs_thickness_window, 1, {0.1, 0, 850, 500, 0.5, 3.0}, 0},
+        {"kasatkin_properties_vs_thickness",
+         kasatkin_properties_vs_thickness_window,
+         1,
+         {0.1, 0, 850, 500, 0.5, 3.0},
+         0},
+        {"kasatkin_structure_vs_energy_gap",
+         kasatkin_structure_vs_energy_window,
+         2,
+         {0.5, 0, 850, 500, 200, 5000, 0.1, 0.1},
+         0},
+        {"kasatkin_properties_vs_preheat_gap",
+         kasatkin_properties_vs_preheat_window,
+         2,
+         {0.5, 0.3, 850, 500, 100, 800},
+         0},
     };
 }
 
@@ -57,16 +69,14 @@ TEST_P(KasatkinWindowPictures, EveryWindowDrawsWithoutMessages)
         reset_program_state();
         install_scheme(c.scheme);
         set_language(GetParam());
-        const int coloured = render_steel_window(c.routine, c.record.data(), c.selector,
-                                                 composition_dialog_start(),
+        const int coloured = render_steel_window(c.routine, c.record.data(), c.selector, composition_dialog_start(),
                                                  std::string(c.name) + "_" + language_tag(GetParam()));
         EXPECT_GT(coloured, 500) << c.name;
         EXPECT_TRUE(shown_boxes().empty()) << c.name;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, KasatkinWindowPictures,
-                         ::testing::Values(Language::english, Language::russian),
+INSTANTIATE_TEST_SUITE_P(Languages, KasatkinWindowPictures, ::testing::Values(Language::english, Language::russian),
                          [](const auto& info) { return language_tag(info.param); });
 
-} // namespace
+}   // namespace

@@ -133,18 +133,42 @@ TEST_F(KasatkinWindows, DependenceWindowsTitleInTheirLanguage)
     };
     // The thickness windows on a plate: a body has no thickness to vary.
     const Row rows[] = {
-        {kasatkin_structure_vs_energy_window, 2, {0.5, 0.3, 850, 500, 200, 5000, 0.1, 0.1}, Language::english,
-         "Dependence  of phase composition upon heat input", "rate of energy input, kJ/cm"},
-        {kasatkin_properties_vs_energy_window, 2, {0.5, 0.3, 850, 500, 200, 5000, 0.1, 0.1}, Language::russian,
-         "Зависимость механических свойств от погонной энергии", "Погонная энергия, KДж/см"},
-        {kasatkin_structure_vs_preheat_window, 2, {0.5, 0.3, 850, 500, 100, 400}, Language::russian,
-         "Зависимость фазового состава от предварительного подогрева", "Подогрев, С"},
-        {kasatkin_properties_vs_preheat_window, 2, {0.5, 0.3, 850, 500, 100, 400}, Language::english,
-         "Dependence of mechanical property on preliminary heating", "Preheating, C"},
-        {kasatkin_structure_vs_thickness_window, 1, {0.1, 0, 850, 500, 1.0, 3.0}, Language::english,
-         "Dependence of phase structure on thickness of a plate", "Толщина пластины,см"},
-        {kasatkin_properties_vs_thickness_window, 1, {0.1, 0, 850, 500, 1.0, 3.0}, Language::russian,
-         "Зависимость механических свойств от толщины пластины", "Толщина пластины"},
+        {kasatkin_structure_vs_energy_window,
+         2,
+         {0.5, 0.3, 850, 500, 200, 5000, 0.1, 0.1},
+         Language::english,
+         "Dependence  of phase composition upon heat input",
+         "rate of energy input, kJ/cm"},
+        {kasatkin_properties_vs_energy_window,
+         2,
+         {0.5, 0.3, 850, 500, 200, 5000, 0.1, 0.1},
+         Language::russian,
+         "Зависимость механических свойств от погонной энергии",
+         "Погонная энергия, KДж/см"},
+        {kasatkin_structure_vs_preheat_window,
+         2,
+         {0.5, 0.3, 850, 500, 100, 400},
+         Language::russian,
+         "Зависимость фазового состава от предварительного подогрева",
+         "Подогрев, С"},
+        {kasatkin_properties_vs_preheat_window,
+         2,
+         {0.5, 0.3, 850, 500, 100, 400},
+         Language::english,
+         "Dependence of mechanical property on preliminary heating",
+         "Preheating, C"},
+        {kasatkin_structure_vs_thickness_window,
+         1,
+         {0.1, 0, 850, 500, 1.0, 3.0},
+         Language::english,
+         "Dependence of phase structure on thickness of a plate",
+         "Толщина пластины,см"},
+        {kasatkin_properties_vs_thickness_window,
+         1,
+         {0.1, 0, 850, 500, 1.0, 3.0},
+         Language::russian,
+         "Зависимость механических свойств от толщины пластины",
+         "Толщина пластины"},
     };
     for (const Row& row : rows) {
         reset_program_state();
@@ -304,7 +328,8 @@ TEST_F(KasatkinWindows, PointThatNeverCoolsToTheIntervalGetsNoTimeAndAMessage)
     kasatkin_structure_at_point_window(record, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "The point (y=0.5 z=0.3 [cm]) does not cool to 500 [C deg.] within 8000 cm behind the source");
+    EXPECT_EQ(boxes[0].text,
+              "The point (y=0.5 z=0.3 [cm]) does not cool to 500 [C deg.] within 8000 cm behind the source");
     EXPECT_EQ(boxes[0].caption, "  Message!");
     EXPECT_TRUE(dc.texts.empty());
     EXPECT_TRUE(dc.polylines.empty());
@@ -351,17 +376,19 @@ TEST_F(KasatkinWindows, UnheatedPointLeavesTheRegimeUntouchedAndReportsInOneBox)
 TEST_F(KasatkinWindows, ThicknessSweepOnABodySaysSoAndDrawsNothing)
 {
     // Scheme 2 is a body: a plate thickness it does not have cannot be varied.
-    for (SteelWindowRoutine routine : {kasatkin_structure_vs_thickness_window, kasatkin_properties_vs_thickness_window}) {
+    for (SteelWindowRoutine routine :
+         {kasatkin_structure_vs_thickness_window, kasatkin_properties_vs_thickness_window}) {
         RecordingCanvas dc;
         const std::vector<double> record{0.5, 0.3, 850, 500, 0.1, 3.0};
         routine(record.data(), 50, nullptr, dc, 0, composition_dialog_start(), 0);
         const auto boxes = shown_boxes();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "The heat-source scheme is a body without a plate thickness: the dependence on "
-                                 "plate thickness cannot be drawn");
+        EXPECT_EQ(boxes[0].text,
+                  "The heat-source scheme is a body without a plate thickness: the dependence on "
+                  "plate thickness cannot be drawn");
         EXPECT_TRUE(dc.texts.empty());
         EXPECT_TRUE(dc.polylines.empty());
     }
 }
 
-} // namespace
+}   // namespace

@@ -102,7 +102,7 @@ void work(Window* dlg)
     }
 }
 
-}  // namespace
+}   // namespace
 
 void with_digitized_diagram(const std::filesystem::path& folder, const std::function<void(Window*)>& look)
 {

@@ -12,8 +12,16 @@
 namespace {
 
 // The families that show each case at the start values.
-const char* const exponent_families = "(ion_hardness_(at_point|vs_preheat|vs_thickness)|isotherms_xy|kasatkin_(properties|structure)_(at_point|vs_chemistry|vs_preheat|vs_thickness)|seyffarth_haz_profile_[0-6]|seyffarth_(micrograph|properties_at_point|properties_vs_preheat|properties_vs_thickness|structure_at_point|structure_vs_thickness)|shorshorov_(properties|structure)_vs_(preheat|thickness)|thermal_cycle)";
-const char* const subscript_families = "(ion_hardness_(at_point|vs_chemistry|vs_energy|vs_preheat|vs_thickness)|isotherms_(xy|xz|yz)|kasatkin_(properties|structure)_(at_point|vs_chemistry|vs_energy|vs_preheat|vs_thickness)|seyffarth_haz_profile_[0-6]|seyffarth_micrograph|seyffarth_(properties|structure)_(at_point|vs_energy|vs_preheat|vs_thickness)|shorshorov_(properties|structure)_vs_(energy|preheat|thickness)|thermal_cycle)";
+const char* const exponent_families =
+    "(ion_hardness_(at_point|vs_preheat|vs_thickness)|isotherms_xy|kasatkin_(properties|structure)_(at_point|vs_"
+    "chemistry|vs_preheat|vs_thickness)|seyffarth_haz_profile_[0-6]|seyffarth_(micrograph|properties_at_point|"
+    "properties_vs_preheat|properties_vs_thickness|structure_at_point|structure_vs_thickness)|shorshorov_(properties|"
+    "structure)_vs_(preheat|thickness)|thermal_cycle)";
+const char* const subscript_families =
+    "(ion_hardness_(at_point|vs_chemistry|vs_energy|vs_preheat|vs_thickness)|isotherms_(xy|xz|yz)|kasatkin_(properties|"
+    "structure)_(at_point|vs_chemistry|vs_energy|vs_preheat|vs_thickness)|seyffarth_haz_profile_[0-6]|seyffarth_"
+    "micrograph|seyffarth_(properties|structure)_(at_point|vs_energy|vs_preheat|vs_thickness)|shorshorov_(properties|"
+    "structure)_vs_(energy|preheat|thickness)|thermal_cycle)";
 const char* const t0_families = "(isotherms_xy|thermal_cycle)";
 
 const char* const exponent_touches_cm =
@@ -24,14 +32,14 @@ const char* const subscript_touches_letter =
     "A subscript at the letter's end (the T of R_T after the R, the 0 of T0 after the T): the letter's glyph box "
     "reaches one column past its advance into the subscript's.";
 
-} // namespace
+}   // namespace
 
 const std::vector<KeptWindowCase>& panel_cases_schemes_1_to_5()
 {
     static const std::vector<KeptWindowCase> cases = {
         {exponent_families, "overlap", "^(cm|см)$", "^2$", 0, 0, 0, false, exponent_touches_cm},
-        {"(seyffarth_cct_at_point|shorshorov_(haz_profile_.|micrograph|structure_at_point))/5'/(en|de|fr)",
-         "overlap", "^(cm|см)$", "^2$", 0, 0, 0, false,
+        {"(seyffarth_cct_at_point|shorshorov_(haz_profile_.|micrograph|structure_at_point))/5'/(en|de|fr)", "overlap",
+         "^(cm|см)$", "^2$", 0, 0, 0, false,
          "q/(v·δ1)'s unit J/cm²: the exponent 2 (font 3 H / 5) stands right after 'cm' (font 3 H / 4), where the m's "
          "glyph box ends a pixel past its advance; these windows draw the panel of scheme 5's start block, whose "
          "point now reaches the cooling interval."},

@@ -42,7 +42,7 @@ Rect turned(const Rect& local, int x, int y, int escapement)
 bool inside(const Rect& inner, const Rect& outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
+        inner.bottom <= outer.bottom;
 }
 
 std::string box_text(const Rect& r)
@@ -69,7 +69,7 @@ bool is_rule_pen(const Pen& pen)
     return pen.width == 2 || (pen.width <= 1 && pen.color == Rgb{0, 0, 0});
 }
 
-} // namespace
+}   // namespace
 
 const char* finding_kind_name(LayoutFindingKind kind)
 {
@@ -88,11 +88,13 @@ std::string LayoutFinding::describe() const
     out << finding_kind_name(kind) << ": " << text_text(first);
     switch (kind) {
     case LayoutFindingKind::overlap: out << " and " << text_text(second); break;
-    case LayoutFindingKind::covered: out << " under the cell " << box_text(second.cell) << " of \"" << second.text << "\""; break;
+    case LayoutFindingKind::covered:
+        out << " under the cell " << box_text(second.cell) << " of \"" << second.text << "\"";
+        break;
     case LayoutFindingKind::outside: break;
     case LayoutFindingKind::crosses:
-        out << " by the " << (rule.ellipse ? "ellipse" : "line") << " (" << rule.from.x << "," << rule.from.y << ")-(" << rule.to.x << "," << rule.to.y
-            << ") width " << rule.width;
+        out << " by the " << (rule.ellipse ? "ellipse" : "line") << " (" << rule.from.x << "," << rule.from.y << ")-("
+            << rule.to.x << "," << rule.to.y << ") width " << rule.width;
         break;
     }
     return out.str();
@@ -121,18 +123,17 @@ bool outline_crosses(const Rect& e, const Rect& box)
     return !(inside_at(l, t) && inside_at(r, t) && inside_at(l, bt) && inside_at(r, bt));
 }
 
-} // namespace
+}   // namespace
 
 bool rule_crosses(const DrawnRule& rule, const Rect& box)
 {
     if (box.width() <= 0 || box.height() <= 0) return false;
-    if (rule.ellipse)
-        return outline_crosses(Rect{rule.from.x, rule.from.y, rule.to.x, rule.to.y}, box);
+    if (rule.ellipse) return outline_crosses(Rect{rule.from.x, rule.from.y, rule.to.x, rule.to.y}, box);
     const int w = std::max(1, rule.width);
     const int before = w / 2;
     if (rule.from.y == rule.to.y) {
-        const Rect band{std::min(rule.from.x, rule.to.x), rule.from.y - before,
-                        std::max(rule.from.x, rule.to.x) + 1, rule.from.y - before + w};
+        const Rect band{std::min(rule.from.x, rule.to.x), rule.from.y - before, std::max(rule.from.x, rule.to.x) + 1,
+                        rule.from.y - before + w};
         return boxes_meet(band, box);
     }
     if (rule.from.x == rule.to.x) {
@@ -156,8 +157,10 @@ bool rule_crosses(const DrawnRule& rule, const Rect& box)
             continue;
         }
         const double r = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
         if (t0 > t1) return false;
     }
     return true;
@@ -204,8 +207,8 @@ std::vector<DrawnRule> drawn_rules(const RecordingCanvas& dc, Rect client)
         ++order;
         const bool whole_arc = shape.kind == RecordingCanvas::ShapeKind::arc && shape.start == shape.end;
         if ((shape.kind == RecordingCanvas::ShapeKind::ellipse || whole_arc) && shape.pen.style != PenStyle::null) {
-            DrawnRule outline{order, {shape.box.left, shape.box.top}, {shape.box.right, shape.box.bottom},
-                              shape.pen.width, true};
+            DrawnRule outline{
+                order, {shape.box.left, shape.box.top}, {shape.box.right, shape.box.bottom}, shape.pen.width, true};
             out.push_back(outline);
             continue;
         }
@@ -248,7 +251,7 @@ bool rule_crosses_glyphs(const DrawnRule& rule, const PlacedText& t)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 bool only_touching(const LayoutFinding& f, int strip)
 {
@@ -269,12 +272,12 @@ bool only_touching(const LayoutFinding& f, int strip)
             // The strip of the glyph box that the line's band takes.
             const int w = std::max(1, f.rule.width);
             const Rect band = f.rule.from.y == f.rule.to.y
-                                  ? Rect{std::min(f.rule.from.x, f.rule.to.x), f.rule.from.y - w / 2,
-                                         std::max(f.rule.from.x, f.rule.to.x) + 1, f.rule.from.y - w / 2 + w}
-                              : f.rule.from.x == f.rule.to.x
-                                  ? Rect{f.rule.from.x - w / 2, std::min(f.rule.from.y, f.rule.to.y),
-                                         f.rule.from.x - w / 2 + w, std::max(f.rule.from.y, f.rule.to.y) + 1}
-                                  : g;
+                ? Rect{std::min(f.rule.from.x, f.rule.to.x), f.rule.from.y - w / 2,
+                       std::max(f.rule.from.x, f.rule.to.x) + 1, f.rule.from.y - w / 2 + w}
+                : f.rule.from.x == f.rule.to.x
+                ? Rect{f.rule.from.x - w / 2, std::min(f.rule.from.y, f.rule.to.y), f.rule.from.x - w / 2 + w,
+                       std::max(f.rule.from.y, f.rule.to.y) + 1}
+                : g;
             if (f.rule.ellipse || !slight(band, g)) return false;
         }
         return true;
@@ -365,7 +368,7 @@ std::string control_name(const ShownControl& c)
     return out.str();
 }
 
-} // namespace
+}   // namespace
 
 std::vector<DialogFinding> check_dialog_layout(const Window* dialog, const RecordingCanvas* painted)
 {
@@ -383,10 +386,10 @@ std::vector<DialogFinding> check_dialog_layout(const Window* dialog, const Recor
                 const Rect placed{g.left + line.cell.left, g.top + line.cell.top, g.right + line.cell.left,
                                   g.bottom + line.cell.top};
                 l.glyphs.push_back(placed);
-                l.ink = l.ink.width() > 0 ? Rect{std::min(l.ink.left, placed.left), std::min(l.ink.top, placed.top),
-                                                 std::max(l.ink.right, placed.right),
-                                                 std::max(l.ink.bottom, placed.bottom)}
-                                          : placed;
+                l.ink = l.ink.width() > 0
+                    ? Rect{std::min(l.ink.left, placed.left), std::min(l.ink.top, placed.top),
+                           std::max(l.ink.right, placed.right), std::max(l.ink.bottom, placed.bottom)}
+                    : placed;
             }
             lines.push_back(std::move(l));
         }
@@ -408,12 +411,13 @@ std::vector<DialogFinding> check_dialog_layout(const Window* dialog, const Recor
         if (!inside(shown, a.control->rect))
             out.push_back({LayoutFindingKind::outside, a.text, control_name(*a.control), "cell " + box_text(a.cell)});
         else if (!inside(shown, client))
-            out.push_back({LayoutFindingKind::outside, a.text, "the client " + box_text(client), "cell " + box_text(a.cell)});
+            out.push_back(
+                {LayoutFindingKind::outside, a.text, "the client " + box_text(client), "cell " + box_text(a.cell)});
         for (std::size_t j = i + 1; j < lines.size(); ++j) {
             const ControlLine& b = lines[j];
             if (b.control == a.control || !boxes_meet(a.ink, b.ink) || !meet(a.glyphs, b.glyphs)) continue;
-            out.push_back({LayoutFindingKind::overlap, a.text, "\"" + b.text + "\"",
-                           box_text(a.ink) + " " + box_text(b.ink)});
+            out.push_back(
+                {LayoutFindingKind::overlap, a.text, "\"" + b.text + "\"", box_text(a.ink) + " " + box_text(b.ink)});
         }
     }
     if (painted == nullptr) return out;
@@ -421,7 +425,8 @@ std::vector<DialogFinding> check_dialog_layout(const Window* dialog, const Recor
     for (const PlacedText& t : placed_texts(*painted)) {
         if (t.ink.width() <= 0) continue;
         if (!inside(t.ink, client))
-            out.push_back({LayoutFindingKind::outside, t.text, "the client " + box_text(client), "ink " + box_text(t.ink)});
+            out.push_back(
+                {LayoutFindingKind::outside, t.text, "the client " + box_text(client), "ink " + box_text(t.ink)});
         for (const ShownControl& c : controls) {
             if (!c.visible || !covers_surface(c.kind) || !boxes_meet(t.ink, c.rect)) continue;
             bool under = false;

@@ -30,32 +30,32 @@ struct Window;
 #include <vector>
 
 struct PlacedText {
-    int order = 0;            // index among the canvas's text calls
-    std::string text;         // as the user reads it (character maps applied)
-    Rect cell;                // the cell as placed, turned with the escapement
-    Rect ink;                 // where the glyphs put ink, all of them; empty for blanks
-    std::vector<Rect> glyphs; // where each glyph puts ink
-    bool opaque = false;      // its cell was filled with the background
+    int order = 0;   // index among the canvas's text calls
+    std::string text;   // as the user reads it (character maps applied)
+    Rect cell;   // the cell as placed, turned with the escapement
+    Rect ink;   // where the glyphs put ink, all of them; empty for blanks
+    std::vector<Rect> glyphs;   // where each glyph puts ink
+    bool opaque = false;   // its cell was filled with the background
     int font_height = 0;
     int escapement = 0;
-    bool curve_mark = false;  // a marker glyph ("Zapfdingbats BT") of a curve or its legend
+    bool curve_mark = false;   // a marker glyph ("Zapfdingbats BT") of a curve or its legend
 };
 
 struct DrawnRule {
-    int order = 0;            // drawing order among lines and shapes
+    int order = 0;   // drawing order among lines and shapes
     Point from;
     Point to;
     int width = 1;
-    bool ellipse = false;     // the outline of an ellipse in the box from..to
+    bool ellipse = false;   // the outline of an ellipse in the box from..to
 };
 
 enum class LayoutFindingKind { overlap, covered, outside, crosses };
 
 struct LayoutFinding {
     LayoutFindingKind kind = LayoutFindingKind::overlap;
-    PlacedText first;         // the text drawn first (the only one for outside/crosses)
-    PlacedText second;        // overlap and covered: the later text
-    DrawnRule rule;           // crosses: the line
+    PlacedText first;   // the text drawn first (the only one for outside/crosses)
+    PlacedText second;   // overlap and covered: the later text
+    DrawnRule rule;   // crosses: the line
     std::string describe() const;
 };
 
@@ -89,9 +89,9 @@ bool rule_crosses(const DrawnRule& rule, const Rect& box);
 
 struct DialogFinding {
     LayoutFindingKind kind = LayoutFindingKind::overlap;
-    std::string first;        // a control's text (or a painted text)
-    std::string second;       // the other text, or the control it lies under
-    std::string detail;       // where
+    std::string first;   // a control's text (or a painted text)
+    std::string second;   // the other text, or the control it lies under
+    std::string detail;   // where
     std::string describe() const;
 };
 

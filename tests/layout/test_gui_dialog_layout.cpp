@@ -11,12 +11,12 @@
 #include "digitizer_view.h"
 #include "fonts.h"
 #include "heatsource.h"
-#include "scheme_views.h"
 #include "lang.h"
 #include "modelchoice.h"
 #include "msgbox.h"
 #include "rc_parser.h"
 #include "resources.h"
+#include "scheme_views.h"
 #include "window.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +59,8 @@ std::vector<DialogFinding> captions_outside_their_pictures(const Window* chooser
         bool in_a_cell = false;
         for (const ChooserCell& cell : chooser_cells()) {
             const Rect r = map_dialog_rect(chooser, cell.rect);
-            in_a_cell = in_a_cell || (t.ink.left >= r.left && t.ink.right <= r.right && t.ink.top >= r.top &&
-                                      t.ink.bottom <= r.bottom);
+            in_a_cell = in_a_cell ||
+                (t.ink.left >= r.left && t.ink.right <= r.right && t.ink.top >= r.top && t.ink.bottom <= r.bottom);
         }
         if (!in_a_cell)
             out.push_back({LayoutFindingKind::outside, t.text, "its picture's cell",
@@ -70,10 +70,7 @@ std::vector<DialogFinding> captions_outside_their_pictures(const Window* chooser
     return out;
 }
 
-std::intptr_t plain_dialog_proc(Window*, const Message& m)
-{
-    return m.msg == Msg::init_dialog ? 1 : 0;
-}
+std::intptr_t plain_dialog_proc(Window*, const Message& m) { return m.msg == Msg::init_dialog ? 1 : 0; }
 
 std::vector<std::string> all_template_names()
 {
@@ -146,8 +143,8 @@ TEST_F(DialogLayout, PaintedTextsStandClearOfTheControls)
         open();
         EXPECT_TRUE(opened);
     };
-    for (Language language : {Language::english, Language::russian, Language::ukrainian, Language::german,
-                              Language::french}) {
+    for (Language language :
+         {Language::english, Language::russian, Language::ukrainian, Language::german, Language::french}) {
         set_language(language);
         for (int scheme = 1; scheme <= 14; ++scheme) {
             ASSERT_TRUE(install_scheme(scheme));
@@ -176,4 +173,4 @@ TEST_F(DialogLayout, PaintedTextsStandClearOfTheControls)
     tally().write(shots / "findings.txt");
 }
 
-} // namespace
+}   // namespace

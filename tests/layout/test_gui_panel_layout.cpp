@@ -21,7 +21,7 @@ namespace {
 
 struct PanelSurface {
     const char* name;
-    int width;    // pixels, or millimetres of a page
+    int width;   // pixels, or millimetres of a page
     int height;
     bool page;
 };
@@ -32,8 +32,8 @@ constexpr PanelSurface panel_surfaces[] = {{"default", 992, 693, false},
                                            {"portrait", 210, 297, true},
                                            {"landscape", 297, 210, true}};
 
-constexpr Language panel_languages[] = {Language::english, Language::russian, Language::ukrainian,
-                                        Language::german, Language::french};
+constexpr Language panel_languages[] = {Language::english, Language::russian, Language::ukrainian, Language::german,
+                                        Language::french};
 
 class PanelLayout : public ::testing::TestWithParam<PanelSurface> {
 protected:
@@ -58,19 +58,18 @@ TEST_P(PanelLayout, EveryCaptionEndsInsideAndClearOfTheOthers)
         for (Language language : panel_languages) {
             set_language(language);
             init_fonts();
-            RecordingCanvas dc = surface.page ? RecordingCanvas::printer_page(surface.width, surface.height, 300)
-                                              : RecordingCanvas([&] {
-                                                    DeviceCaps caps = RecordingCanvas::default_caps();
-                                                    caps.horz_res = surface.width;
-                                                    caps.vert_res = surface.height;
-                                                    return caps;
-                                                }());
+            RecordingCanvas dc =
+                surface.page ? RecordingCanvas::printer_page(surface.width, surface.height, 300) : RecordingCanvas([&] {
+                    DeviceCaps caps = RecordingCanvas::default_caps();
+                    caps.horz_res = surface.width;
+                    caps.vert_res = surface.height;
+                    return caps;
+                }());
             Rect rect{0, 0, dc.caps().horz_res, dc.caps().vert_res};
             if (surface.page) get_print_plot_rect(dc, rect);
             current_model.draw_panel(dc, rect, 1, 1, 1, 1);
-            const std::string where =
-                std::string(surface.name) + " scheme " + (scheme == 15 ? "5'" : std::to_string(n)) + " " +
-                language_suffix();
+            const std::string where = std::string(surface.name) + " scheme " +
+                (scheme == 15 ? "5'" : std::to_string(n)) + " " + language_suffix();
             for (const PlacedText& t : placed_texts(dc))
                 EXPECT_LE(t.ink.right, rect.right) << where << ": \"" << t.text << "\" ends past the edge";
             for (const LayoutFinding& f : check_layout(dc, rect))

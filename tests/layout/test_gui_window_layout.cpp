@@ -25,17 +25,17 @@
 #include "digitizer_view.h"
 #include "fonts.h"
 #include "heatsource.h"
-#include "scheme_views.h"
 #include "image_canvas.h"
 #include "ion_windows.h"
 #include "kasatkin_windows.h"
 #include "lang.h"
 #include "modelchoice.h"
-#include "plot.h"
 #include "msgbox.h"
+#include "plot.h"
 #include "program_state.h"
-#include "scheme_at_dialog_values.h"
 #include "sample_steels.h"
+#include "scheme_at_dialog_values.h"
+#include "scheme_views.h"
 #include "seyffarth_frame.h"
 #include "seyffarth_sweeps.h"
 #include "shorshorov.h"
@@ -44,14 +44,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <functional>
-#include <tuple>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -64,7 +64,7 @@ constexpr Rect client{0, 0, 1024, 768};
 // rectangle.
 struct Surface {
     const char* name;
-    int width = 0;    // client pixels, or the page in millimetres
+    int width = 0;   // client pixels, or the page in millimetres
     int height = 0;
     bool page = false;
 
@@ -130,25 +130,28 @@ struct Family {
     }
 };
 
-std::ostream& operator<<(std::ostream& out, const Family& f)
-{
-    return out << f.name;
-}
+std::ostream& operator<<(std::ostream& out, const Family& f) { return out << f.name; }
 
 using AtlasRoutine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
 
-Family steel_family(const std::string& name, std::vector<int> schemes, SteelWindowRoutine routine,
-                    const double* record, bool transparent = false)
+Family steel_family(const std::string& name, std::vector<int> schemes, SteelWindowRoutine routine, const double* record,
+                    bool transparent = false)
 {
-    return Family{name, std::move(schemes), transparent,
-                  [=](Canvas& dc) { routine(record, 50, nullptr, dc, 0, composition_dialog_start(), 0); }, {}};
+    return Family{name,
+                  std::move(schemes),
+                  transparent,
+                  [=](Canvas& dc) { routine(record, 50, nullptr, dc, 0, composition_dialog_start(), 0); },
+                  {}};
 }
 
 Family atlas_family(const std::string& name, std::vector<int> schemes, AtlasRoutine routine, const double* record,
                     SteelChoice (*steel)(), bool transparent, int selector = 0)
 {
-    return Family{name, std::move(schemes), transparent,
-                  [=](Canvas& dc) { routine(record, 50, nullptr, dc, selector, steel(), 0); }, {}};
+    return Family{name,
+                  std::move(schemes),
+                  transparent,
+                  [=](Canvas& dc) { routine(record, 50, nullptr, dc, selector, steel(), 0); },
+                  {}};
 }
 
 Family isotherm_family(const std::string& name, std::vector<int> schemes, IsothermTracer tracer)
@@ -176,11 +179,10 @@ std::vector<Family> families()
                              record = thermal_cycle_start_record(scheme);
                              current_model.cycle_routine(record.data(), 50, nullptr, scratch, 0, 0);
                          }});
-    out.push_back(Family{"cooling_rate", point_schemes, false,
-                         [](Canvas& dc) { cooling_rate_window(velocity_start, 50, nullptr, dc, 1, 0); },
-                         [](int, Canvas& scratch) {
-                             cooling_rate_window(velocity_start, 50, nullptr, scratch, 0, 0);
-                         }});
+    out.push_back(
+        Family{"cooling_rate", point_schemes, false,
+               [](Canvas& dc) { cooling_rate_window(velocity_start, 50, nullptr, dc, 1, 0); },
+               [](int, Canvas& scratch) { cooling_rate_window(velocity_start, 50, nullptr, scratch, 0, 0); }});
     out.push_back(isotherm_family("isotherms_xy", point_schemes, trace_isotherm_xy));
     out.push_back(isotherm_family("isotherms_yz", section_schemes, trace_isotherm_yz));
     out.push_back(isotherm_family("isotherms_xz", section_schemes, trace_isotherm_xz));
@@ -190,28 +192,28 @@ std::vector<Family> families()
                                velocity_start, true));
     out.push_back(steel_family("kasatkin_properties_at_point", point_schemes, kasatkin_properties_at_point_window,
                                velocity_start));
-    out.push_back(steel_family("kasatkin_structure_vs_energy", point_schemes, kasatkin_structure_vs_energy_window,
-                               energy_start));
+    out.push_back(
+        steel_family("kasatkin_structure_vs_energy", point_schemes, kasatkin_structure_vs_energy_window, energy_start));
     out.push_back(steel_family("kasatkin_properties_vs_energy", point_schemes, kasatkin_properties_vs_energy_window,
                                energy_start));
-    out.push_back(steel_family("kasatkin_structure_vs_chemistry", point_schemes,
-                               kasatkin_structure_vs_chemistry_window, velocity_start));
+    out.push_back(steel_family("kasatkin_structure_vs_chemistry", point_schemes, kasatkin_structure_vs_chemistry_window,
+                               velocity_start));
     out.push_back(steel_family("kasatkin_properties_vs_chemistry", point_schemes,
                                kasatkin_properties_vs_chemistry_window, velocity_start));
     out.push_back(steel_family("kasatkin_structure_vs_preheat", point_schemes, kasatkin_structure_vs_preheat_window,
                                preheat_start));
-    out.push_back(steel_family("kasatkin_properties_vs_preheat", point_schemes,
-                               kasatkin_properties_vs_preheat_window, preheat_start));
+    out.push_back(steel_family("kasatkin_properties_vs_preheat", point_schemes, kasatkin_properties_vs_preheat_window,
+                               preheat_start));
     out.push_back(steel_family("kasatkin_structure_vs_thickness", thickness_schemes,
                                kasatkin_structure_vs_thickness_window, thickness_start));
     out.push_back(steel_family("kasatkin_properties_vs_thickness", thickness_schemes,
                                kasatkin_properties_vs_thickness_window, thickness_start));
     out.push_back(steel_family("ion_hardness_at_point", point_schemes, ion_hardness_at_point_window, velocity_start));
-    out.push_back(steel_family("ion_hardness_vs_chemistry", point_schemes, ion_hardness_vs_chemistry_window,
-                               velocity_start));
+    out.push_back(
+        steel_family("ion_hardness_vs_chemistry", point_schemes, ion_hardness_vs_chemistry_window, velocity_start));
     out.push_back(steel_family("ion_hardness_vs_energy", point_schemes, ion_hardness_vs_energy_window, energy_start));
-    out.push_back(steel_family("ion_hardness_vs_preheat", point_schemes, ion_hardness_vs_preheat_window,
-                               preheat_start));
+    out.push_back(
+        steel_family("ion_hardness_vs_preheat", point_schemes, ion_hardness_vs_preheat_window, preheat_start));
     out.push_back(steel_family("ion_hardness_vs_thickness", thickness_schemes, ion_hardness_vs_thickness_window,
                                thickness_start));
 
@@ -223,16 +225,16 @@ std::vector<Family> families()
                                properties_start, sey, false));
     out.push_back(atlas_family("seyffarth_cct_at_point", point_schemes, seyffarth_cct_at_point_window, property_start,
                                sey, true));
-    out.push_back(atlas_family("seyffarth_micrograph", point_schemes, seyffarth_micrograph_window, properties_start,
-                               sey, true));
+    out.push_back(
+        atlas_family("seyffarth_micrograph", point_schemes, seyffarth_micrograph_window, properties_start, sey, true));
     out.push_back(atlas_family("seyffarth_structure_vs_energy", point_schemes, seyffarth_structure_vs_energy_window,
                                energy_start, sey, true));
-    out.push_back(atlas_family("seyffarth_properties_vs_energy", point_schemes,
-                               seyffarth_properties_vs_energy_window, energy_start, sey, true));
-    out.push_back(atlas_family("seyffarth_structure_vs_preheat", point_schemes,
-                               seyffarth_structure_vs_preheat_window, preheat_start, sey, true));
-    out.push_back(atlas_family("seyffarth_properties_vs_preheat", point_schemes,
-                               seyffarth_properties_vs_preheat_window, preheat_start, sey, true));
+    out.push_back(atlas_family("seyffarth_properties_vs_energy", point_schemes, seyffarth_properties_vs_energy_window,
+                               energy_start, sey, true));
+    out.push_back(atlas_family("seyffarth_structure_vs_preheat", point_schemes, seyffarth_structure_vs_preheat_window,
+                               preheat_start, sey, true));
+    out.push_back(atlas_family("seyffarth_properties_vs_preheat", point_schemes, seyffarth_properties_vs_preheat_window,
+                               preheat_start, sey, true));
     out.push_back(atlas_family("seyffarth_structure_vs_thickness", thickness_schemes,
                                seyffarth_structure_vs_thickness_window, thickness_start, sey, true));
     out.push_back(atlas_family("seyffarth_properties_vs_thickness", thickness_schemes,
@@ -242,8 +244,8 @@ std::vector<Family> families()
                                    seyffarth_haz_profile_window, properties_start, sey, false, property));
     out.push_back(atlas_family("seyffarth_structure_diagram", no_scheme, seyffarth_structure_diagram_window, nullptr,
                                sey, false));
-    out.push_back(atlas_family("seyffarth_properties_diagram", no_scheme, seyffarth_properties_diagram_window,
-                               nullptr, sey, false));
+    out.push_back(atlas_family("seyffarth_properties_diagram", no_scheme, seyffarth_properties_diagram_window, nullptr,
+                               sey, false));
     out.push_back(atlas_family("seyffarth_cct_diagram", no_scheme, seyffarth_cct_diagram_window, nullptr, sey, true));
     // CCT labels of two other sample steels: 20MnMoNi4-5's second and third
     // circled groups begin with a one-digit text and go on with wider ones;
@@ -267,14 +269,14 @@ std::vector<Family> families()
     SteelChoice (*const sho)() = sample_shorshorov_steel;
     out.push_back(atlas_family("shorshorov_structure_at_point", point_schemes, shorshorov_structure_at_point_window,
                                property_start, sho, true));
-    out.push_back(atlas_family("shorshorov_micrograph", point_schemes, shorshorov_micrograph_window, property_start,
-                               sho, true));
-    out.push_back(atlas_family("shorshorov_structure_vs_energy", point_schemes,
-                               shorshorov_structure_vs_energy_window, energy_start, sho, true));
-    out.push_back(atlas_family("shorshorov_properties_vs_energy", point_schemes,
-                               shorshorov_properties_vs_energy_window, energy_start, sho, true));
-    out.push_back(atlas_family("shorshorov_structure_vs_preheat", point_schemes,
-                               shorshorov_structure_vs_preheat_window, preheat_start, sho, true));
+    out.push_back(
+        atlas_family("shorshorov_micrograph", point_schemes, shorshorov_micrograph_window, property_start, sho, true));
+    out.push_back(atlas_family("shorshorov_structure_vs_energy", point_schemes, shorshorov_structure_vs_energy_window,
+                               energy_start, sho, true));
+    out.push_back(atlas_family("shorshorov_properties_vs_energy", point_schemes, shorshorov_properties_vs_energy_window,
+                               energy_start, sho, true));
+    out.push_back(atlas_family("shorshorov_structure_vs_preheat", point_schemes, shorshorov_structure_vs_preheat_window,
+                               preheat_start, sho, true));
     out.push_back(atlas_family("shorshorov_properties_vs_preheat", point_schemes,
                                shorshorov_properties_vs_preheat_window, preheat_start, sho, true));
     out.push_back(atlas_family("shorshorov_structure_vs_thickness", thickness_schemes,
@@ -298,10 +300,14 @@ std::vector<Family> families()
 
     // The digitization dialog's picture view, inside the dialog's client area.
     static Rect dialog_client = client;
-    Family digitizer{"digitizer_view", no_scheme, true, [](Canvas& dc) {
+    Family digitizer{"digitizer_view",
+                     no_scheme,
+                     true,
+                     [](Canvas& dc) {
                          const auto folder = std::filesystem::path(VELMARIN_TEST_OUTPUT_DIR) / "layout";
                          dialog_client = draw_digitized_diagram(dc, folder);
-                     }, {}};
+                     },
+                     {}};
     digitizer.frame = &dialog_client;
     digitizer.strict_surfaces = "screen1024";   // the dialog keeps its size whatever the window's
     out.push_back(digitizer);
@@ -333,12 +339,11 @@ const std::vector<KeptWindowCase>& kept_window_cases()
 {
     static const std::vector<KeptWindowCase> cases = [] {
         std::vector<KeptWindowCase> all;
-        for (const auto* part : {&steel_model_cases_before_panel(), &seyffarth_cases_before_panel(),
-                                 &shorshorov_cases_before_panel(), &temperature_cases_before_panel(),
-                                 &digitizer_cases(),
-                                 &panel_cases_schemes_1_to_5(), &panel_cases_schemes_6_to_14(),
-                                 &steel_model_cases_after_panel(), &seyffarth_cases_after_panel(),
-                                 &shorshorov_cases_after_panel(), &temperature_cases_after_panel()})
+        for (const auto* part :
+             {&steel_model_cases_before_panel(), &seyffarth_cases_before_panel(), &shorshorov_cases_before_panel(),
+              &temperature_cases_before_panel(), &digitizer_cases(), &panel_cases_schemes_1_to_5(),
+              &panel_cases_schemes_6_to_14(), &steel_model_cases_after_panel(), &seyffarth_cases_after_panel(),
+              &shorshorov_cases_after_panel(), &temperature_cases_after_panel()})
             all.insert(all.end(), part->begin(), part->end());
         return all;
     }();
@@ -511,28 +516,32 @@ TEST_P(WindowLayout, NoTextOverAnotherOrOutsideTheWindow)
                     if (!fits(kept_window_cases()[k], family.name, variant, f, at_1024)) continue;
                     kept = true;
                     ++used[k];
-                    if (findings) findings << surface.name << "\t" << where << "\tkept " << k << "\t" << f.describe() << (touching ? "\ttouching\n" : "\n");
+                    if (findings)
+                        findings << surface.name << "\t" << where << "\tkept " << k << "\t" << f.describe()
+                                 << (touching ? "\ttouching\n" : "\n");
                     if (strict && !touching)
-                        ADD_FAILURE() << surface.name << " " << where << ": a kept case covers ink: "
-                                      << kept_window_cases()[k].layout << "\n" << f.describe();
+                        ADD_FAILURE() << surface.name << " " << where
+                                      << ": a kept case covers ink: " << kept_window_cases()[k].layout << "\n"
+                                      << f.describe();
                 }
                 if (!kept) {
                     if (!(strict && touching)) ADD_FAILURE() << surface.name << " " << where << ": " << f.describe();
-                    if (findings) findings << surface.name << "\t" << where << "\tUNKEPT\t" << f.describe() << (touching ? "\ttouching\n" : "\n");
+                    if (findings)
+                        findings << surface.name << "\t" << where << "\tUNKEPT\t" << f.describe()
+                                 << (touching ? "\ttouching\n" : "\n");
                 }
             }
             const bool picture = !surface.page &&
-                                 (language == Language::english || language == Language::russian ||
-                                  language == Language::german) &&
-                                 (family.compute || scheme == picture_scheme);
+                (language == Language::english || language == Language::russian || language == Language::german) &&
+                (family.compute || scheme == picture_scheme);
             if (picture) {
                 ImageCanvas image(frame.right, frame.bottom);
                 prepare_canvas(image.canvas(), family);
                 family.draw(image.canvas());
                 message_box_take_log();
-                image.save_png((shots / (family.name + "_" + column_name(scheme) + "_" +
-                                         language_tag(language) + ".png"))
-                                   .string());
+                image.save_png(
+                    (shots / (family.name + "_" + column_name(scheme) + "_" + language_tag(language) + ".png"))
+                        .string());
             }
         }
     }
@@ -551,4 +560,4 @@ std::string test_name(const ::testing::TestParamInfo<std::tuple<Family, Surface>
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, WindowLayout, ::testing::ValuesIn(rows()), test_name);
 
-} // namespace
+}   // namespace

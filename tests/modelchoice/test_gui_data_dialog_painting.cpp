@@ -6,11 +6,11 @@
 #include "dialog_driver.h"
 #include "fonts.h"
 #include "heatsource.h"
-#include "scheme_views.h"
 #include "lang.h"
 #include "modelchoice.h"
 #include "msgbox.h"
 #include "recording_canvas.h"
+#include "scheme_views.h"
 #include "screen.h"
 #include "window.h"
 
@@ -70,13 +70,13 @@ int find_run(const std::vector<TextCall>& whole, const std::vector<TextCall>& pa
         bool same = true;
         for (std::size_t k = 0; k < part.size() && same; ++k)
             same = whole[i + k].text == part[k].text && whole[i + k].x == part[k].x && whole[i + k].y == part[k].y &&
-                   whole[i + k].font.height == part[k].font.height;
+                whole[i + k].font.height == part[k].font.height;
         if (same) return static_cast<int>(i);
     }
     return -1;
 }
 
-} // namespace
+}   // namespace
 
 TEST_P(Painting, LegendsStandInTheirRowsInValueOrder)
 {
@@ -215,7 +215,8 @@ TEST_P(Painting, CaptionWiderThanItsPictureIsFilledAnewInsideIt)
         const Case cases[] = {
             {{"8. aa bb cc dd ee ff gg hh ii jj kk", "ll", "mm"}, true},
             {{"8. Surfacing of the massive body by saw-tooth oscillations", "of a wide",
-              "electrode on a plate of two metals"}, false},
+              "electrode on a plate of two metals"},
+             false},
         };
         for (const Case& c : cases) {
             RecordingCanvas dc;

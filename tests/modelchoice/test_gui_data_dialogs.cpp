@@ -5,10 +5,10 @@
 #include "fonts.h"
 #include "frame_globals.h"
 #include "heatsource.h"
-#include "scheme_views.h"
 #include "lang.h"
 #include "modelchoice.h"
 #include "msgbox.h"
+#include "scheme_views.h"
 #include "window.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +86,7 @@ const std::vector<Defaults> defaults{
     {14, {0.44, 0.12, 0.22, 0.148, 2.700, 7.800, 0.75, 0.25, 20, 6, 0.1, 3000.}},
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DataDialogs, OkAsOpenedHandsTheDefaultsInTheSchemesOrder)
 {
@@ -181,7 +181,7 @@ TEST_F(DataDialogs, RefusedTextNamesTheFieldAndTheDialogStaysOpenWithIt)
         int scheme;
         std::size_t index;
         const char* text;
-        const char* named;       // part of the message
+        const char* named;   // part of the message
     };
     const Case cases[] = {
         {1, 4, "0", "v, welding speed"},

@@ -55,16 +55,16 @@ struct Serves {
 };
 
 constexpr Serves serves[] = {
-    {1, true, false, false, true, true},    {2, true, true, true, true, false},
-    {3, true, true, true, true, true},      {4, true, false, false, true, true},
-    {5, true, false, false, true, true},    {6, true, true, true, true, false},
-    {7, false, false, false, false, false}, {8, false, false, false, false, false},
-    {9, true, true, true, true, false},     {10, true, true, true, true, false},
+    {1, true, false, false, true, true},     {2, true, true, true, true, false},
+    {3, true, true, true, true, true},       {4, true, false, false, true, true},
+    {5, true, false, false, true, true},     {6, true, true, true, true, false},
+    {7, false, false, false, false, false},  {8, false, false, false, false, false},
+    {9, true, true, true, true, false},      {10, true, true, true, true, false},
     {11, false, false, false, false, false}, {12, false, false, false, false, false},
     {13, false, false, false, false, false}, {14, false, false, false, false, false},
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ChooserCommands, EachSchemeIsInstalledWithTheMenuOfTheWindowsItServes)
 {

@@ -5,10 +5,10 @@
 #include "dialog_driver.h"
 #include "fonts.h"
 #include "heatsource.h"
-#include "scheme_views.h"
 #include "lang.h"
 #include "modelchoice.h"
 #include "msgbox.h"
+#include "scheme_views.h"
 #include "window.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +40,9 @@ protected:
     }
 };
 
-std::string suffix()
-{
-    return lang_russian ? "_ru" : "_en";
-}
+std::string suffix() { return lang_russian ? "_ru" : "_en"; }
 
-} // namespace
+}   // namespace
 
 TEST_P(ModelChoiceScreens, ChooserShowsEveryScheme)
 {
@@ -66,8 +63,7 @@ TEST_P(ModelChoiceScreens, DataDialogs)
         std::string opened;
         push_dialog_hook([&](Window* dlg, const std::string& name) {
             opened = name;
-            EXPECT_TRUE(save_window_screenshot(
-                dlg, output_dir + "data_" + std::to_string(scheme) + suffix() + ".png"));
+            EXPECT_TRUE(save_window_screenshot(dlg, output_dir + "data_" + std::to_string(scheme) + suffix() + ".png"));
             dialog_click(dlg, find_data_dialog(scheme)->cancel);
         });
         show_scheme_data_dialog(scheme);

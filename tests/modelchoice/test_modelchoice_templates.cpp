@@ -14,7 +14,7 @@ namespace {
 
 const char* const suffixes[] = {"_E", "_RU", "_UA", "_D", "_F"};
 
-} // namespace
+}   // namespace
 
 TEST(ModelChoiceTemplates, DataDialogsHaveTheirEditsButtonsAndFrameInEveryLanguage)
 {
@@ -95,40 +95,36 @@ TEST(DataValues, EachTextIsReadWholeAndMustSuitTheScheme)
         std::size_t index;
         const char* text;
         bool taken;
-        double value;          // when taken
+        double value;   // when taken
     };
-    const Case cases[] = {
-        {1, 0, "0.38", true, 0.38},
-        {1, 0, " 2.5e-1 ", true, 0.25},
-        {1, 3, "-40", true, -40},            // a cold start is a temperature like any
-        {1, 6, "0", true, 0},                // no heat transfer
-        {2, 5, "0", true, 0},                // no layer: the continuous body
-        {2, 6, "0", true, 0},
-        {1, 7, "0", true, 0},                // no power: nothing heats
-        {1, 0, "1,5", false, 0},             // a comma is not a decimal point
-        {1, 0, "12abc", false, 0},
-        {1, 0, "", false, 0},
-        {1, 0, "   ", false, 0},
-        {1, 0, "inf", false, 0},
-        {1, 0, "nan", false, 0},
-        {1, 0, "1e999", false, 0},
-        {1, 1, "0", false, 0},               // heat capacity
-        {1, 2, "-7.8", false, 0},            // density
-        {1, 4, "0", false, 0},               // speed
-        {1, 5, "0", false, 0},               // thickness
-        {1, 6, "-0.01", false, 0},           // heat transfer
-        {1, 7, "-800", false, 0},            // power
-        {3, 8, "0", false, 0},               // layer thickness of the plate divides
-        {4, 7, "0", false, 0},               // plate width
-        {6, 5, "0", false, 0},               // strip width
-        {7, 7, "0", false, 0},               // amplitude
-        {7, 8, "0", false, 0},               // cross speed
-        {9, 5, "0", false, 0},               // concentration
-        {11, 6, "0", false, 0},              // cycle time
-        {11, 7, "0", false, 0},              // pulse time
-        {11, 8, "0", true, 0},               // the point at the start of the cycle
-        {14, 6, "0", true, 0},               // one phase alone
-    };
+    const Case cases[] =
+        {
+            {1, 0, "0.38", true, 0.38}, {1, 0, " 2.5e-1 ", true, 0.25},
+            {1, 3, "-40", true, -40},   // a cold start is a temperature like any
+            {1, 6, "0", true, 0},   // no heat transfer
+            {2, 5, "0", true, 0},   // no layer: the continuous body
+            {2, 6, "0", true, 0},       {1, 7, "0", true, 0},   // no power: nothing heats
+            {1, 0, "1,5", false, 0},   // a comma is not a decimal point
+            {1, 0, "12abc", false, 0},  {1, 0, "", false, 0},
+            {1, 0, "   ", false, 0},    {1, 0, "inf", false, 0},
+            {1, 0, "nan", false, 0},    {1, 0, "1e999", false, 0},
+            {1, 1, "0", false, 0},   // heat capacity
+            {1, 2, "-7.8", false, 0},   // density
+            {1, 4, "0", false, 0},   // speed
+            {1, 5, "0", false, 0},   // thickness
+            {1, 6, "-0.01", false, 0},   // heat transfer
+            {1, 7, "-800", false, 0},   // power
+            {3, 8, "0", false, 0},   // layer thickness of the plate divides
+            {4, 7, "0", false, 0},   // plate width
+            {6, 5, "0", false, 0},   // strip width
+            {7, 7, "0", false, 0},   // amplitude
+            {7, 8, "0", false, 0},   // cross speed
+            {9, 5, "0", false, 0},   // concentration
+            {11, 6, "0", false, 0},   // cycle time
+            {11, 7, "0", false, 0},   // pulse time
+            {11, 8, "0", true, 0},   // the point at the start of the cycle
+            {14, 6, "0", true, 0},   // one phase alone
+        };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.scheme) + " #" + std::to_string(c.index) + " '" + c.text + "'");
         const DataDialog& d = *find_data_dialog(c.scheme);
@@ -156,7 +152,8 @@ TEST(DataValues, EachTextIsReadWholeAndMustSuitTheScheme)
 TEST(DataValues, PulseNoLongerThanItsCycle)
 {
     const std::pair<Language, const char*> messages[] = {
-        {Language::english, "The value of \"tp, pulse time\" must not be greater than the value of \"t0, cycle time\"."},
+        {Language::english,
+         "The value of \"tp, pulse time\" must not be greater than the value of \"t0, cycle time\"."},
         {Language::russian, "Значение \"tp, время импульса\" не может быть больше значения \"t0, время цикла\"."},
         {Language::ukrainian, "Значення \"tp, час імпульсу\" не може бути більшим за значення \"t0, час циклу\"."},
         {Language::german, "Der Wert \"tp, Impulszeit\" darf nicht größer als der Wert \"t0, Zykluszeit\" sein."},

@@ -111,7 +111,8 @@ inline std::string encode_pcx(const Pixels& pic, Depth depth, const std::vector<
             } else {
                 const int index = index_of(c);
                 for (int p = 0; p < planes; ++p)
-                    if ((index >> p) & 1) line[static_cast<std::size_t>(p * bpl + x / 8)] |= std::uint8_t(0x80 >> (x % 8));
+                    if ((index >> p) & 1)
+                        line[static_cast<std::size_t>(p * bpl + x / 8)] |= std::uint8_t(0x80 >> (x % 8));
             }
         }
         encode_line(out, line);
@@ -170,4 +171,4 @@ inline void write_file(const std::filesystem::path& path, const std::string& byt
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-} // namespace pcx_test
+}   // namespace pcx_test

@@ -42,7 +42,7 @@ void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios
 
 mode_t mode_of(const fs::path& p)
 {
-    struct stat st{};
+    struct stat st {};
     EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
     return st.st_mode & 07777;
 }
@@ -56,7 +56,7 @@ std::vector<std::string> names_in(const fs::path& d)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 TEST(FileWrite, NewAndReplacedFilesTakeTheWholeTextAndKeepTheirMode)
 {
@@ -134,8 +134,7 @@ TEST(FileWrite, ReadOnlyFilesFoldersDevicesAndPipesAreRefusedUntouched)
              EXPECT_EQ(mode_of(p), 0444u);
          },
          "read-only"},
-        {"link_to_readonly.spl",
-         [&](const fs::path& p) { fs::create_symlink(d / "readonly.spl", p); },
+        {"link_to_readonly.spl", [&](const fs::path& p) { fs::create_symlink(d / "readonly.spl", p); },
          [&](const fs::path& p) {
              EXPECT_TRUE(fs::is_symlink(p));
              EXPECT_EQ(slurp(d / "readonly.spl"), "the user's curves");

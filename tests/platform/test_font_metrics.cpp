@@ -78,7 +78,7 @@ FontRecord times(int height)
     return f;
 }
 
-} // namespace
+}   // namespace
 
 TEST(FontMetrics, WidthIsTheSumOfWholePixelAdvancesFromTheFontFile)
 {
@@ -87,8 +87,7 @@ TEST(FontMetrics, WidthIsTheSumOfWholePixelAdvancesFromTheFontFile)
     const int cell_units = ttf.win_ascent() + ttf.win_descent();
     const long long em = round_div(24LL * ttf.units_per_em(), cell_units);
     long long width = 0;
-    for (char c : std::string("Temperature"))
-        width += round_div(ttf.advance(ttf.glyph(c)) * em, ttf.units_per_em());
+    for (char c : std::string("Temperature")) width += round_div(ttf.advance(ttf.glyph(c)) * em, ttf.units_per_em());
 
     const Size size = measure_text(times(24), "Temperature");
     EXPECT_EQ(size.cx, width);
@@ -127,13 +126,22 @@ TEST(FontMetrics, TerminatingZeroAddsTheDefaultGlyph)
 
 TEST(FontMetrics, FacesMapToMetricCompatibleFonts)
 {
-    struct Case { const char* face; int pitch_and_family; const char* family; };
+    struct Case {
+        const char* face;
+        int pitch_and_family;
+        const char* family;
+    };
     const Case cases[] = {
-        {"Times New Roman", 18, "Liberation Serif"}, {"Times New Roman Cyr", 18, "Liberation Serif"},
-        {"Arial", 0, "Liberation Sans"},             {"Arial Cyr", 0, "Liberation Sans"},
-        {"Courier New", 0, "Liberation Mono"},       {"Tahoma", 0, "DejaVu Sans"},
-        {"MS Sans Serif", 0, "DejaVu Sans"},         {"Symbol", 2, "Liberation Serif"},
-        {"Zapfdingbats BT", 2, "DejaVu Sans"},       {"", 18, "Liberation Serif"},
+        {"Times New Roman", 18, "Liberation Serif"},
+        {"Times New Roman Cyr", 18, "Liberation Serif"},
+        {"Arial", 0, "Liberation Sans"},
+        {"Arial Cyr", 0, "Liberation Sans"},
+        {"Courier New", 0, "Liberation Mono"},
+        {"Tahoma", 0, "DejaVu Sans"},
+        {"MS Sans Serif", 0, "DejaVu Sans"},
+        {"Symbol", 2, "Liberation Serif"},
+        {"Zapfdingbats BT", 2, "DejaVu Sans"},
+        {"", 18, "Liberation Serif"},
         {"", 0, "Liberation Sans"},
     };
     for (const Case& c : cases) {
@@ -150,8 +158,8 @@ TEST(FontMetrics, SansCellUsesItsOwnWindowsMetrics)
     arial.face = "Arial";
     arial.height = 24;
     // Liberation Sans: unitsPerEm 2048, winAscent + winDescent 2288.
-    EXPECT_EQ(font_cell_metrics(arial).em, 21);    // 24 * 2048 / 2288 = 21.48
-    EXPECT_EQ(font_cell_metrics(times(24)).em, 22);  // 24 * 2048 / 2268 = 21.67
+    EXPECT_EQ(font_cell_metrics(arial).em, 21);   // 24 * 2048 / 2288 = 21.48
+    EXPECT_EQ(font_cell_metrics(times(24)).em, 22);   // 24 * 2048 / 2268 = 21.67
 }
 
 TEST(FontMetrics, BoldIsWiderThanNormal)
@@ -165,12 +173,15 @@ TEST(FontMetrics, CharacterMapsOfSymbolAndDingbats)
 {
     FontRecord symbol;
     symbol.face = "Symbol";
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     const Case cases[] = {
-        {"l", "λ"}, {"a", "α"}, {"b", "β"}, {"c", "χ"}, {"d", "δ"}, {"D", "Δ"}, {"e", "ε"},
-        {"g", "γ"}, {"k", "κ"}, {"m", "μ"}, {"p", "π"}, {"r", "ρ"}, {"s", "σ"}, {"t", "τ"},
-        {"w", "ω"}, {"-", "\u2212"}, {"W", "Ω"}, {"1", "1"}, {"\u00B0", "°"}, {"\u00B4", "×"},
-        {"\xB4", "×"}, {"\u00A3", "≤"}, {"\u00D6", "√"}, {"Дж", "Дж"},
+        {"l", "λ"},      {"a", "α"},      {"b", "β"},    {"c", "χ"},      {"d", "δ"},      {"D", "Δ"},
+        {"e", "ε"},      {"g", "γ"},      {"k", "κ"},    {"m", "μ"},      {"p", "π"},      {"r", "ρ"},
+        {"s", "σ"},      {"t", "τ"},      {"w", "ω"},    {"-", "\u2212"}, {"W", "Ω"},      {"1", "1"},
+        {"\u00B0", "°"}, {"\u00B4", "×"}, {"\xB4", "×"}, {"\u00A3", "≤"}, {"\u00D6", "√"}, {"Дж", "Дж"},
     };
     for (const Case& c : cases) EXPECT_EQ(font_text_to_unicode(symbol, c.in), c.out) << c.in;
 

@@ -50,7 +50,7 @@ FontRecord times(int height, int escapement = 0)
 
 std::string output(const std::string& name) { return std::string(VELMARIN_TEST_OUTPUT_DIR) + "/" + name; }
 
-} // namespace
+}   // namespace
 
 TEST(QtCanvas, TextHangsFromItsTopLeftCorner)
 {
@@ -93,7 +93,8 @@ TEST(QtCanvas, TextAfterLinesStaysWhereItIsPut)
             for (int y = 2; y < 300; ++y)
                 for (int x = 2; x < 300; ++x) {
                     if (img.pixel(x, y) == Rgb{255, 255, 255}) continue;
-                    const bool near = x >= 150 && x < 190 && (escapement == 0 ? (y >= 200 && y < 230) : (y > 160 && y <= 200));
+                    const bool near =
+                        x >= 150 && x < 190 && (escapement == 0 ? (y >= 200 && y < 230) : (y > 160 && y <= 200));
                     (near ? ink_near : ink_far) += 1;
                 }
             EXPECT_GT(ink_near, 20) << "mode " << int(mode) << " escapement " << escapement;
@@ -210,7 +211,7 @@ TEST(QtCanvas, LineLeavesOutItsEndPoint)
     EXPECT_EQ(img.pixel(20, 29), black);
     EXPECT_EQ(img.pixel(20, 30), white);
     c.move_to(5, 35);
-    c.line_to(5, 35);    // a line to where it stands draws nothing
+    c.line_to(5, 35);   // a line to where it stands draws nothing
     EXPECT_EQ(img.pixel(5, 35), white);
     c.polyline({{30, 2}, {35, 2}, {35, 7}});
     EXPECT_EQ(img.pixel(35, 2), black);
@@ -220,7 +221,10 @@ TEST(QtCanvas, LineLeavesOutItsEndPoint)
 
 TEST(QtCanvas, DashPensHaveTheClassicPatterns)
 {
-    struct Case { PenStyle style; std::vector<int> runs; };   // on, off, on, off, ...
+    struct Case {
+        PenStyle style;
+        std::vector<int> runs;
+    };   // on, off, on, off, ...
     const Case cases[] = {
         {PenStyle::dash, {18, 6, 18, 6}},
         {PenStyle::dot, {3, 3, 3, 3}},
@@ -238,7 +242,10 @@ TEST(QtCanvas, DashPensHaveTheClassicPatterns)
         bool on = true;
         int len = 0;
         for (int x = 0; x < 110; ++x) {
-            if (dark(img, x, 5) == on) { ++len; continue; }
+            if (dark(img, x, 5) == on) {
+                ++len;
+                continue;
+            }
             runs.push_back(len);
             on = !on;
             len = 1;
@@ -358,12 +365,20 @@ TEST(QtCanvas, SampleSheet)
     ImageCanvas img(640, 420);
     Canvas& c = img.canvas();
     c.set_background_mode(BackgroundMode::transparent);
-    struct FaceCase { const char* face; int weight; int italic; const char* text; };
+    struct FaceCase {
+        const char* face;
+        int weight;
+        int italic;
+        const char* text;
+    };
     const FaceCase faces[] = {
-        {"Times New Roman", 400, 0, "Times New Roman: Temperature 1420 \xC2\xB0""C"},
+        {"Times New Roman", 400, 0,
+         "Times New Roman: Temperature 1420 \xC2\xB0"
+         "C"},
         {"Times New Roman", 700, 0, "Bold: Cooling time t8/5"},
         {"Times New Roman", 400, 1, "Italic: v, q, a"},
-        {"Arial", 400, 0, "Arial: \xD0\xA2\xD0\xB5\xD0\xBC\xD0\xBF\xD0\xB5\xD1\x80\xD0\xB0\xD1\x82\xD1\x83\xD1\x80\xD0\xB0 (Cyrillic)"},
+        {"Arial", 400, 0,
+         "Arial: \xD0\xA2\xD0\xB5\xD0\xBC\xD0\xBF\xD0\xB5\xD1\x80\xD0\xB0\xD1\x82\xD1\x83\xD1\x80\xD0\xB0 (Cyrillic)"},
         {"Courier New", 400, 0, "Courier New: 0123456789"},
         {"Tahoma", 400, 0, "Tahoma: Attention!"},
         {"Symbol", 400, 0, "abcdDeglmprstw - \xC2\xB0 \xC2\xB4 \xC2\xA3 \xC2\xB3"},

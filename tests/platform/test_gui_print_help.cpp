@@ -24,8 +24,8 @@
 #include <fstream>
 #include <vector>
 
-#include <sys/wait.h>
 #include <string>
+#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
@@ -50,7 +50,7 @@ protected:
     {
         // One folder per test: the tests run in parallel processes.
         dir = fs::path(VELMARIN_TEST_OUTPUT_DIR) / "print" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir);
         fs::create_directories(dir);
         setenv("VELMARIN_PDF_DIR", dir.c_str(), 1);
@@ -136,7 +136,8 @@ std::vector<MessageBoxRecord> print_one_page(std::string& path)
     f.face = "Times New Roman";
     f.height = 60;
     dc->select_font(f);
-    for (int row = 0; row < 40; ++row) dc->text_out(200, 200 + 70 * row, "Thermal cycle at y=0.05 cm, row " + std::to_string(row));
+    for (int row = 0; row < 40; ++row)
+        dc->text_out(200, 200 + 70 * row, "Thermal cycle at y=0.05 cm, row " + std::to_string(row));
     print_end_page(job);
     print_end_doc(job);
     path = print_output_file(job);
@@ -155,7 +156,7 @@ std::vector<std::string> entries(const fs::path& dir)
     return names;
 }
 
-} // namespace
+}   // namespace
 
 // A PDF that cannot be written is an error box with the reason and the
 // name, never the message that it was written.
@@ -176,9 +177,10 @@ TEST_F(PrintTest, APdfThatCannotBeWrittenGivesAnErrorBox)
         const auto log = print_one_page(path);
         ASSERT_EQ(log.size(), 1u) << c.name;
         EXPECT_EQ(log[0].flags & 0xF0, mb_iconerror) << c.name;
-        EXPECT_EQ(log[0].text, "No printer is installed, and the page could not be written to a PDF file.\n"
-                               "The file " + (c.folder / "velmarin-readme.pdf").string() + " cannot be written: " +
-                                   c.reason + ".")
+        EXPECT_EQ(log[0].text,
+                  "No printer is installed, and the page could not be written to a PDF file.\n"
+                  "The file " +
+                      (c.folder / "velmarin-readme.pdf").string() + " cannot be written: " + c.reason + ".")
             << c.name;
         EXPECT_FALSE(fs::exists(c.folder / "velmarin-readme.pdf")) << c.name;
     }
@@ -208,8 +210,7 @@ TEST_F(PrintTest, AFullDiskGivesAnErrorBoxNotACutPdf)
 {
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     const std::string command = "ulimit -f 8; VELMARIN_PRINT_CHILD_DIR='" + dir.string() + "' '" + self +
-                                "' --gtest_filter=PrintChild.* > '" + (dir.parent_path() / "child.log").string() +
-                                "' 2>&1";
+        "' --gtest_filter=PrintChild.* > '" + (dir.parent_path() / "child.log").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << "the child was ended by a signal";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "see " << (dir.parent_path() / "child.log");
@@ -227,8 +228,10 @@ TEST(PrintChild, UnderAFileSizeLimit)
     const auto log = print_one_page(path);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].flags & 0xF0, mb_iconerror);
-    EXPECT_EQ(log[0].text, "No printer is installed, and the page could not be written to a PDF file.\n"
-                           "The file " + path + " cannot be written: File too large.");
+    EXPECT_EQ(log[0].text,
+              "No printer is installed, and the page could not be written to a PDF file.\n"
+              "The file " +
+                  path + " cannot be written: File too large.");
     EXPECT_FALSE(fs::exists(path));
 }
 
@@ -348,4 +351,4 @@ TEST(MessageLoop, EndsWhenTheMainWindowIsDestroyed)
     EXPECT_FALSE(quit_posted());
 }
 
-}  // namespace
+}   // namespace

@@ -16,7 +16,8 @@ namespace {
 
 int paints = 0;
 
-std::intptr_t owner_proc(Window* window, const Message& message) {
+std::intptr_t owner_proc(Window* window, const Message& message)
+{
     if (message.msg == Msg::paint) {
         ++paints;
         begin_paint(window);
@@ -27,7 +28,8 @@ std::intptr_t owner_proc(Window* window, const Message& message) {
 
 class ProgressDialog : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         message_box_set_record_mode(true);
         static bool registered = false;
         if (!registered) {
@@ -43,7 +45,8 @@ protected:
         process_pending_messages();
         set_progress_dialog_owner(owner_);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (progress_dialog_state().open) update_progress_dialog(-2);
         set_progress_dialog_owner(nullptr);
         destroy_window(owner_);
@@ -53,7 +56,8 @@ protected:
     Window* owner_ = nullptr;
 };
 
-TEST_F(ProgressDialog, OpensWithAnEmptyBarAndTheProgressTemplate) {
+TEST_F(ProgressDialog, OpensWithAnEmptyBarAndTheProgressTemplate)
+{
     update_progress_dialog(-1);
     Window* dialog = progress_dialog_window();
     ASSERT_NE(dialog, nullptr);
@@ -65,7 +69,8 @@ TEST_F(ProgressDialog, OpensWithAnEmptyBarAndTheProgressTemplate) {
     EXPECT_EQ(progress_dialog_state().percent, 0);
 }
 
-TEST_F(ProgressDialog, FiftyStepsFillTheBarAfterTwentyWhileThePercentageCountsOn) {
+TEST_F(ProgressDialog, FiftyStepsFillTheBarAfterTwentyWhileThePercentageCountsOn)
+{
     update_progress_dialog(-1);
     Window* dialog = progress_dialog_window();
     ASSERT_NE(dialog, nullptr);
@@ -80,7 +85,8 @@ TEST_F(ProgressDialog, FiftyStepsFillTheBarAfterTwentyWhileThePercentageCountsOn
     EXPECT_TRUE(save_window_screenshot(dialog, (folder / "progress_dialog.png").string()));
 }
 
-TEST_F(ProgressDialog, TextsAreDrawnAtOnceWithoutAMessageLoop) {
+TEST_F(ProgressDialog, TextsAreDrawnAtOnceWithoutAMessageLoop)
+{
     update_progress_dialog(-1);
     update_progress_dialog(40);
     Window* dialog = progress_dialog_window();
@@ -89,7 +95,8 @@ TEST_F(ProgressDialog, TextsAreDrawnAtOnceWithoutAMessageLoop) {
     EXPECT_EQ(window_pixel(dialog, 56, 11), (Rgb{194, 194, 194}));
 }
 
-TEST_F(ProgressDialog, ClosingRepaintsTheOwnerInFullOnce) {
+TEST_F(ProgressDialog, ClosingRepaintsTheOwnerInFullOnce)
+{
     update_progress_dialog(-1);
     update_progress_dialog(5);
     process_pending_messages();
@@ -101,7 +108,8 @@ TEST_F(ProgressDialog, ClosingRepaintsTheOwnerInFullOnce) {
     EXPECT_EQ(paints, 1);
 }
 
-TEST_F(ProgressDialog, AdvancingOrClosingWithoutAWindowDoesNothing) {
+TEST_F(ProgressDialog, AdvancingOrClosingWithoutAWindowDoesNothing)
+{
     update_progress_dialog(30);
     update_progress_dialog(-2);
     EXPECT_EQ(progress_dialog_window(), nullptr);
@@ -113,7 +121,8 @@ TEST_F(ProgressDialog, AdvancingOrClosingWithoutAWindowDoesNothing) {
     EXPECT_EQ(paints, 0);
 }
 
-TEST_F(ProgressDialog, WithoutAnOwnerOnlyTheStateIsKept) {
+TEST_F(ProgressDialog, WithoutAnOwnerOnlyTheStateIsKept)
+{
     set_progress_dialog_owner(nullptr);
     update_progress_dialog(-1);
     update_progress_dialog(5);
@@ -128,7 +137,8 @@ TEST_F(ProgressDialog, WithoutAnOwnerOnlyTheStateIsKept) {
 // and the percentage follow the points done in steps of 5 %, and closing
 // leaves the owner as drawn, since the windows that use it compute again at
 // every repaint.
-TEST_F(ProgressDialog, LongWorkOpensAfterItsDelayAndClosesWithoutRepainting) {
+TEST_F(ProgressDialog, LongWorkOpensAfterItsDelayAndClosesWithoutRepainting)
+{
     set_long_work_delay(0);
     {
         LongWorkProgress work(50);
@@ -153,7 +163,8 @@ TEST_F(ProgressDialog, LongWorkOpensAfterItsDelayAndClosesWithoutRepainting) {
     set_long_work_delay(0.5);
 }
 
-TEST_F(ProgressDialog, WorkDoneWithinTheDelayShowsNothing) {
+TEST_F(ProgressDialog, WorkDoneWithinTheDelayShowsNothing)
+{
     set_long_work_delay(1e9);
     {
         LongWorkProgress work(10);
@@ -164,4 +175,4 @@ TEST_F(ProgressDialog, WorkDoneWithinTheDelayShowsNothing) {
     set_long_work_delay(0.5);
 }
 
-}  // namespace
+}   // namespace

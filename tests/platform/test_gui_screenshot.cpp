@@ -97,7 +97,7 @@ TEST(Screenshot, MainWindowWithMenuAndOpenDialog)
     process_pending_messages();
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -121,4 +121,4 @@ TEST(Screenshot, AboutLanguagesAndCautionDialogs)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -20,15 +20,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-FontRecord font()
-{
-    return dialog_font("MS Sans Serif", 8);
-}
+FontRecord font() { return dialog_font("MS Sans Serif", 8); }
 
-int width_of(const std::string& text)
-{
-    return measure_text(font(), text).cx;
-}
+int width_of(const std::string& text) { return measure_text(font(), text).cx; }
 
 TEST(StaticTextLines, BreakAtBlanksLineBreaksAndWithinWordsTooWide)
 {
@@ -99,10 +93,7 @@ protected:
     }
 };
 
-std::intptr_t plain_proc(Window*, const Message& m)
-{
-    return m.msg == Msg::init_dialog ? 1 : 0;
-}
+std::intptr_t plain_proc(Window*, const Message& m) { return m.msg == Msg::init_dialog ? 1 : 0; }
 
 const ShownControl* shown(const std::vector<ShownControl>& controls, int id)
 {
@@ -114,7 +105,7 @@ const ShownControl* shown(const std::vector<ShownControl>& controls, int id)
 bool inside(const Rect& inner, const Rect& outer)
 {
     return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-           inner.bottom <= outer.bottom;
+        inner.bottom <= outer.bottom;
 }
 
 TEST_F(StaticText, WrapsInsideItsRectangleAndIsCutBelow)
@@ -194,4 +185,4 @@ TEST_F(StaticText, WrapsInsideItsRectangleAndIsCutBelow)
     EXPECT_TRUE(ran);
 }
 
-} // namespace
+}   // namespace

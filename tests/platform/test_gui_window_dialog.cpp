@@ -225,15 +225,18 @@ TEST_F(Layer, MainWindowMenuAndModalDialogDrivenLikeAUser)
     EXPECT_GE(245 * base.y / 8, 380);
     EXPECT_GE(317 * base.y / 8, 20 + 480);
     auto px_x = [&](int du) { return (du * base.x * 2 + 4) / 8; };   // du * bx / 4, rounded
-    auto px_y = [&](int du) { return (du * base.y * 2 + 8) / 16; };  // du * by / 8, rounded
-    struct Expect { int x, y, cx, cy; };
-    const Expect expected[] = {{60, 8, 50, 12}, {60, 24, 50, 12}, {10, 44, 100, 8}, {20, 96, 50, 14},
-                               {100, 96, 50, 14}, {0, 0, 180, 120}};
+    auto px_y = [&](int du) { return (du * base.y * 2 + 8) / 16; };   // du * by / 8, rounded
+    struct Expect {
+        int x, y, cx, cy;
+    };
+    const Expect expected[] = {{60, 8, 50, 12},  {60, 24, 50, 12},  {10, 44, 100, 8},
+                               {20, 96, 50, 14}, {100, 96, 50, 14}, {0, 0, 180, 120}};
     ASSERT_EQ(rects.size(), std::size(expected));
     for (size_t i = 0; i < rects.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(rects[i], (Rect{px_x(expected[i].x), px_y(expected[i].y), px_x(expected[i].x + expected[i].cx),
-                                  px_y(expected[i].y + expected[i].cy)}));
+        EXPECT_EQ(rects[i],
+                  (Rect{px_x(expected[i].x), px_y(expected[i].y), px_x(expected[i].x + expected[i].cx),
+                        px_y(expected[i].y + expected[i].cy)}));
     }
 
     // Cancel leaves the texts as they were; closing by the title bar is Cancel.
@@ -296,7 +299,7 @@ TEST_F(Layer, DialogWithoutCancelStaysOpenOnCloseAndEscape)
         dialog_click(dlg, 10319);
         EXPECT_TRUE(is_button_checked(dlg, 10319));
         EXPECT_FALSE(is_button_checked(dlg, 10320));   // auto radio buttons of one group
-        dialog_click(dlg, 10319);                      // clicking the checked one keeps it
+        dialog_click(dlg, 10319);   // clicking the checked one keeps it
         EXPECT_TRUE(is_button_checked(dlg, 10319));
         dialog_press_enter(dlg);
     });
@@ -420,9 +423,14 @@ TEST_F(Layer, ControlsBehaveAsTheClassicOnes)
         dialog_close(dlg);   // IDCANCEL exists: closing presses it
     });
     EXPECT_EQ(dialog_box("LT_CONTROLS", nullptr, controls_proc), 2);
-    const std::vector<std::pair<int, int>> expected = {
-        {1005, 0}, {201, 0}, {204, 0}, {202, 0}, {10067, notify_combo_sel_change}, {10067, notify_combo_edit_change},
-        {10051, 0}, {id_cancel, 0}};
+    const std::vector<std::pair<int, int>> expected = {{1005, 0},
+                                                       {201, 0},
+                                                       {204, 0},
+                                                       {202, 0},
+                                                       {10067, notify_combo_sel_change},
+                                                       {10067, notify_combo_edit_change},
+                                                       {10051, 0},
+                                                       {id_cancel, 0}};
     EXPECT_EQ(controls_log.commands, expected);
     ASSERT_EQ(controls_log.clicks.size(), 2u);
     EXPECT_EQ(controls_log.clicks[1], (Point{3, 3}));
@@ -582,4 +590,4 @@ TEST_F(Layer, ModelessDialogIsAdvancedAndDrawnWithoutALoop)
     process_pending_messages();
 }
 
-}  // namespace
+}   // namespace

@@ -42,17 +42,18 @@ struct ParseCase {
 TEST(NumberParse, WholeTextFiniteDecimalOnly)
 {
     const ParseCase cases[] = {
-        {"0.05", true, 0.05}, {" 800.0 ", true, 800.0}, {"-47.64", true, -47.64},
-        {"1e3", true, 1000.0}, {"+2", true, 2.0}, {"60.", true, 60.0},
-        {"", false, 0}, {"   ", false, 0}, {"abc", false, 0}, {"1,5", false, 0},
-        {"12abc", false, 0}, {"inf", false, 0}, {"nan", false, 0}, {"1e999", false, 0},
-        {"0x10", false, 0}, {"1 2", false, 0},
+        {"0.05", true, 0.05}, {" 800.0 ", true, 800.0}, {"-47.64", true, -47.64}, {"1e3", true, 1000.0},
+        {"+2", true, 2.0},    {"60.", true, 60.0},      {"", false, 0},           {"   ", false, 0},
+        {"abc", false, 0},    {"1,5", false, 0},        {"12abc", false, 0},      {"inf", false, 0},
+        {"nan", false, 0},    {"1e999", false, 0},      {"0x10", false, 0},       {"1 2", false, 0},
     };
     for (const auto& c : cases) {
         double v = -123;
         EXPECT_EQ(parse_double(c.text, v), c.ok) << c.text;
-        if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << c.text;
-        else EXPECT_EQ(v, -123) << c.text;
+        if (c.ok)
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        else
+            EXPECT_EQ(v, -123) << c.text;
     }
 }
 
@@ -73,7 +74,7 @@ TEST(NumberFormat, ExactNumbersReadBackBitForBit)
     } cases[] = {
         {16711680, "16711680"},   // pure blue, which "%g" turns into 1.67117e+07
         {0x123456, "1193046"},
-        {100000, "100000"},       // whole numbers stay integers, never 1e+05
+        {100000, "100000"},   // whole numbers stay integers, never 1e+05
         {-1, "-1"},
         {0, "0"},
         {0.1, "0.1"},

@@ -63,7 +63,10 @@ std::vector<HandMade> hand_made()
     // 1 bit: 10 pixels in two bytes per line; 0xC1 0xA5 is a run of one 0xA5
     // (10100101), then 0x40 (01000000) gives pixels 9 and 10: 0 and 1. The
     // last six bits of 0x40 pad the line.
-    cases.push_back({"1 plane of 1 bit", header(10, 1, 1, 1, 2) + bytes({0xC1, 0xA5, 0x40}), 10, 1,
+    cases.push_back({"1 plane of 1 bit",
+                     header(10, 1, 1, 1, 2) + bytes({0xC1, 0xA5, 0x40}),
+                     10,
+                     1,
                      {0xFFFFFF, 0, 0xFFFFFF, 0, 0, 0xFFFFFF, 0, 0xFFFFFF, 0, 0xFFFFFF}});
     // 4 planes of 1 bit: pixels of colour 13 (1101), 2 (0010) and 15 (1111);
     // plane p holds bit p of each index: 101, 011, 101, 101.
@@ -75,7 +78,10 @@ std::vector<HandMade> hand_made()
             h[static_cast<std::size_t>(17 + 3 * i)] = static_cast<char>(c >> 8);
             h[static_cast<std::size_t>(18 + 3 * i)] = static_cast<char>(c);
         }
-        cases.push_back({"4 planes of 1 bit", h + bytes({0xA0, 0, 0x60, 0, 0xA0, 0, 0xA0, 0}), 3, 1,
+        cases.push_back({"4 planes of 1 bit",
+                         h + bytes({0xA0, 0, 0x60, 0, 0xA0, 0, 0xA0, 0}),
+                         3,
+                         1,
                          {0x123456, 0x010203, 0xFFEEDD}});
     }
     // 1 plane of 8 bits: a run of two of index 200; then the literal 7 and a
@@ -83,10 +89,15 @@ std::vector<HandMade> hand_made()
     cases.push_back({"1 plane of 8 bits",
                      with_trailing_palette(header(2, 2, 1, 8, 2) + bytes({0xC2, 200, 0x07, 0xC1, 0xC0}),
                                            {{200, 0x0A141E}, {7, 0x070707}, {192, 0xC000FF}}),
-                     2, 2, {0x0A141E, 0x0A141E, 0x070707, 0xC000FF}});
+                     2,
+                     2,
+                     {0x0A141E, 0x0A141E, 0x070707, 0xC000FF}});
     // 3 planes of 8 bits: red FF 00, green a run of two 80, blue 01 FE.
-    cases.push_back({"3 planes of 8 bits", header(2, 1, 3, 8, 2) + bytes({0xC1, 0xFF, 0x00, 0xC2, 0x80, 0x01, 0xC1, 0xFE}),
-                     2, 1, {0xFF8001, 0x0080FE}});
+    cases.push_back({"3 planes of 8 bits",
+                     header(2, 1, 3, 8, 2) + bytes({0xC1, 0xFF, 0x00, 0xC2, 0x80, 0x01, 0xC1, 0xFE}),
+                     2,
+                     1,
+                     {0xFF8001, 0x0080FE}});
     return cases;
 }
 
@@ -125,7 +136,7 @@ fs::path out_dir()
     return d;
 }
 
-} // namespace
+}   // namespace
 
 TEST(PcxPicture, HandAssembledFilesGiveThePixelsTheirBytesSpell)
 {

@@ -68,7 +68,12 @@ TEST(RcParser, ReadsDialogMenuAndStrings)
     EXPECT_EQ(d.line, 4);
     ASSERT_EQ(d.controls.size(), 13u);
 
-    struct Expect { int id; ControlKind kind; TextAlign align; int x, y, cx, cy; };
+    struct Expect {
+        int id;
+        ControlKind kind;
+        TextAlign align;
+        int x, y, cx, cy;
+    };
     const Expect expected[] = {
         {-1, ControlKind::static_text, TextAlign::left, 10, 10, 40, 8},
         {105, ControlKind::static_text, TextAlign::center, 10, 20, 40, 8},
@@ -138,7 +143,8 @@ TEST(RcParser, ErrorsNameFileAndLineAndSkipOnlyTheFaultyResource)
         {"A DIALOG 0, 0, 10\nBEGIN\nEND\n", 1, "expected ','"},
         {"A DIALOG 0, 0, 10, 10\nBEGIN\n  LTEXT \"x\", 1, 2, 3, 4\nEND\n", 3, "expected ','"},
         {"A DIALOG 0, 0, 10, 10\nBEGIN\n  BUTTONX \"x\", 1, 2, 3, 4, 5\nEND\n", 3, "unknown control 'BUTTONX'"},
-        {"A DIALOG 0, 0, 10, 10\nBEGIN\n  CONTROL \"\", 1, \"Slider\", 0, 1, 2, 3, 4\nEND\n", 3, "unknown control class"},
+        {"A DIALOG 0, 0, 10, 10\nBEGIN\n  CONTROL \"\", 1, \"Slider\", 0, 1, 2, 3, 4\nEND\n", 3,
+         "unknown control class"},
         {"A DIALOG 0, 0, 10, 10\nCAPTION \"open\nBEGIN\nEND\n", 2, "unterminated string"},
         {"A DIALOG 0, 0, 10, 10\nBEGIN\n  EDITTEXT IDC_MISSING, 1, 2, 3, 4\nEND\n", 3, "unknown symbol 'IDC_MISSING'"},
         {"M MENU\nBEGIN\n  MENUITEM \"a\", 5, GREYED\nEND\n", 3, "unknown menu option 'GREYED'"},
@@ -223,4 +229,4 @@ TEST(Resources, FilesUnderResourcesAreEmbedded)
     for (const RcError& e : resource_errors()) ADD_FAILURE() << e.text();
 }
 
-}  // namespace
+}   // namespace

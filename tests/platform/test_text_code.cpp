@@ -20,10 +20,16 @@ TEST(FileText, EachTextIsReadInTheCodePageOfItsCharacterSet)
         {"plain ASCII", "C22E", charset_cyrillic, "C22E"},
         {"code page 1251 under charset 204", "\xD1\xF2\xE0\xEB\xFC \xB9 5", charset_cyrillic, "Сталь № 5"},
         {"Ukrainian letters of 1251", "\xB2\xAF\xAA\xA5 \xB3\xBF\xBA\xB4", charset_cyrillic, "ІЇЄҐ іїєґ"},
-        {"code page 1252 under charset 0", "Gr\xF6\xDF" "e \x80 \x96 \x84" "a\x93", charset_western,
-         "Größe € – „a“"},
+        {"code page 1252 under charset 0",
+         "Gr\xF6\xDF"
+         "e \x80 \x96 \x84"
+         "a\x93",
+         charset_western, "Größe € – „a“"},
         {"1251 bytes drawn with charset 0 are 1252", "\xD1\xF2\xE0\xEB\xFC", charset_western, "Ñòàëü"},
-        {"charset 2 on a plain face is 1252", "\xB0" "C", charset_symbol, "°C"},
+        {"charset 2 on a plain face is 1252",
+         "\xB0"
+         "C",
+         charset_symbol, "°C"},
         {"an undefined byte", "a\x98z", charset_cyrillic, "a\xEF\xBF\xBDz"},
         {"UTF-8 cut inside a letter is a code-page text", "\xD0\xA1\xD0", charset_cyrillic, "РЎР"},
     };
@@ -62,17 +68,20 @@ TEST(FileText, FileNamesMatchWithoutRegardToCaseOrCodePage)
     const Case cases[] = {
         {"СТАЛЬ", "сталь", true},
         {"Таб.TX_", "таб.tx_", true},
-        {"\xD1\xD2\xC0\xCB\xDC", "сталь", true},     // 1251 capitals, UTF-8 on disk
-        {"\xF1\xF2\xE0\xEB\xFC", "СТАЛЬ", true},     // 1251 small letters
+        {"\xD1\xD2\xC0\xCB\xDC", "сталь", true},   // 1251 capitals, UTF-8 on disk
+        {"\xF1\xF2\xE0\xEB\xFC", "СТАЛЬ", true},   // 1251 small letters
         {"ÜBERSICHT", "übersicht", true},
-        {"\xDC" "BERSICHT", "übersicht", true},     // 1252
+        {"\xDC"
+         "BERSICHT",
+         "übersicht", true},   // 1252
         {"ΣΤΑΛ", "σταλ", true},
         {"ЁЖ", "ёж", true},
         {"сталь", "стал", false},
-        {"СТАЛЬ", "ctaль", false},                  // Latin c and t are other letters
+        {"СТАЛЬ", "ctaль", false},   // Latin c and t are other letters
         {"S235JR", "s235jr", true},
     };
-    for (const Case& c : cases) EXPECT_EQ(same_file_name(c.wanted, c.on_disk), c.same) << c.wanted << " / " << c.on_disk;
+    for (const Case& c : cases)
+        EXPECT_EQ(same_file_name(c.wanted, c.on_disk), c.same) << c.wanted << " / " << c.on_disk;
 }
 
 TEST(FileText, TextsWrittenInACodePageReadBack)
@@ -83,5 +92,7 @@ TEST(FileText, TextsWrittenInACodePageReadBack)
         EXPECT_EQ(file_text(bytes, charset_cyrillic), text);
     }
     EXPECT_EQ(to_code_page("Сталь", charset_cyrillic), "\xD1\xF2\xE0\xEB\xFC");
-    EXPECT_EQ(to_code_page("Größe €", charset_western), "Gr\xF6\xDF" "e \x80");
+    EXPECT_EQ(to_code_page("Größe €", charset_western),
+              "Gr\xF6\xDF"
+              "e \x80");
 }

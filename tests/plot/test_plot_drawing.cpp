@@ -26,7 +26,7 @@ const std::vector<double> ticks70 = {0, 70, 140, 210, 280, 350, 420, 490, 560};
 
 bool same_line(const Line& l, Point a, Point b) { return l.from == a && l.to == b; }
 
-} // namespace
+}   // namespace
 
 TEST(XAxis, TicksAndLabelsCentredUnderTheirTicks)
 {
@@ -87,7 +87,7 @@ TEST(YAxis, LabelsEndOnTheAxisCentredOnTheirTicks)
     EXPECT_TRUE(same_line(dc.lines[0], {100, 400}, {100, 100}));
     EXPECT_TRUE(same_line(dc.lines[1], {95, 400}, {100, 400}));
     EXPECT_TRUE(same_line(dc.lines[2], {95, 350}, {100, 350}));
-    EXPECT_TRUE(same_line(dc.lines[8], {95, 50}, {100, 50}));     // outside: still drawn
+    EXPECT_TRUE(same_line(dc.lines[8], {95, 50}, {100, 50}));   // outside: still drawn
     EXPECT_TRUE(same_line(dc.lines[9], {95, 100}, {100, 100}));
     EXPECT_TRUE(same_line(dc.lines[10], {95, 400}, {100, 400}));
     ASSERT_EQ(dc.texts.size(), 8u);
@@ -256,7 +256,11 @@ TEST(Markers, EveryKthPointFromKPlusOffset)
     }
     const Rect rect{100, 50, 600, 550};   // 10 pixels per unit
     const WorldBox box{0, 50, 50, 0};
-    struct Case { int count; int offset; std::vector<int> at; };
+    struct Case {
+        int count;
+        int offset;
+        std::vector<int> at;
+    };
     const Case cases[] = {{5, 0, {10, 20, 30, 40}}, {3, 1, {18, 35}}, {7, 0, {8, 16, 24, 32, 40, 48}}};
     for (const Case& c : cases) {
         RecordingCanvas dc;

@@ -54,7 +54,9 @@ TEST(PlotPicture, FramedPlotWithAxesGridsCurveAndMarkers)
     draw_curve_markers(dc, n, ts, temps, 5, 0, 0xC0, rect, box, 20);
     dc.select_font(font);
     dc.set_text_color(Rgb{128, 0, 0});
-    dc.text_out(rect.left, 15, "T, \xC2\xB0""C");
+    dc.text_out(rect.left, 15,
+                "T, \xC2\xB0"
+                "C");
     dc.text_out(rect.right - dc.text_extent("t, s").cx, rect.bottom + 36, "t, s");
     FontRecord greek = font;
     greek.face = "Symbol";

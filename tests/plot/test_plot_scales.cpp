@@ -12,11 +12,15 @@
 namespace {
 const double nan_value = std::numeric_limits<double>::quiet_NaN();
 const double inf_value = std::numeric_limits<double>::infinity();
-} // namespace
+}   // namespace
 
 TEST(TickStep, RoundsTheRawStepUpToAWholeMultipleOfThePowerBelow)
 {
-    struct Case { double range; double step; int n; };
+    struct Case {
+        double range;
+        double step;
+        int n;
+    };
     const Case cases[] = {
         {400, 70, 6}, {100, 20, 5}, {900, 200, 5}, {60, 10, 6}, {1, 0.2, 5}, {0.05, 0.009, 6},
     };
@@ -68,8 +72,8 @@ TEST(TickStep, CountBelowTwoOrNonFiniteRangeDoNotDivideByZero)
 TEST(TickStep, EveryFiniteRangeGetsFiniteTicks)
 {
     const double largest = std::numeric_limits<double>::max();
-    for (double range : {1e300, 1e305, 3e307, 1e308, largest, 1e-300, 1e-320,
-                         std::numeric_limits<double>::denorm_min()}) {
+    for (double range :
+         {1e300, 1e305, 3e307, 1e308, largest, 1e-300, 1e-320, std::numeric_limits<double>::denorm_min()}) {
         for (double start : {0.0, -range / 2, largest - range}) {
             int n = 7;
             double step = 0;
@@ -110,7 +114,12 @@ TEST(TickStep, EveryFiniteRangeGetsFiniteTicks)
 
 TEST(TickValues, FirstValueOnTheGridOfTheStep)
 {
-    struct Case { double start; double step; int n; std::vector<double> first; };
+    struct Case {
+        double start;
+        double step;
+        int n;
+        std::vector<double> first;
+    };
     const Case cases[] = {
         {0, 70, 6, {0, 70, 140, 210, 280, 350, 420, 490, 560}},
         {20, 10, 3, {20, 30, 40, 50, 60, 70}},
@@ -138,16 +147,20 @@ TEST(TickValues, ResidueNearZeroIsStoredAsExactlyZero)
 TEST(TickValues, NeverHangsNorWritesPastTheArray)
 {
     // Steps that would never reach the start by addition, and odd steps.
-    struct Case { double start; double step; };
+    struct Case {
+        double start;
+        double step;
+    };
     const Case cases[] = {
-        {5, 0}, {-5, 0}, {5, -10}, {5, nan_value}, {5, inf_value}, {1e12, 1e-9}, {-1e12, 1e-9},
-        {1e300, 1e-300}, {nan_value, 1},
+        {5, 0},       {-5, 0},       {5, -10},        {5, nan_value}, {5, inf_value},
+        {1e12, 1e-9}, {-1e12, 1e-9}, {1e300, 1e-300}, {nan_value, 1},
     };
     for (const Case& c : cases) {
         std::vector<double> out(5, 12345.0);
         fill_tick_values(c.start, c.step, 7, std::span<double>(out.data(), 4));   // room for 4 of 10
         EXPECT_EQ(out[4], 12345.0);
-        for (int i = 0; i < 4; ++i) EXPECT_FALSE(std::isnan(out[static_cast<std::size_t>(i)])) << c.start << " " << c.step;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(std::isnan(out[static_cast<std::size_t>(i)])) << c.start << " " << c.step;
     }
     EXPECT_EQ(tick_values(5, 0, 2), (std::vector<double>{5, 5, 5, 5, 5}));
     EXPECT_EQ(tick_values(15, -10, 0), (std::vector<double>{20, 30, 40}));
@@ -170,12 +183,12 @@ TEST(TicksWithin, TheAxisCountStopsAtTheLastTickOnTheAxis)
         double lo, hi;
         int count;
     } cases[] = {
-        {haz, 4, 783, 814, 3},                      // 783 .. 810
-        {{0, 20, 40, 60, 80, 100}, 5, 0, 100, 5},  // the last tick on the top
-        {{0, 20, 40, 60, 80, 100}, 5, 100, 0, 5},  // ends in either order
+        {haz, 4, 783, 814, 3},   // 783 .. 810
+        {{0, 20, 40, 60, 80, 100}, 5, 0, 100, 5},   // the last tick on the top
+        {{0, 20, 40, 60, 80, 100}, 5, 100, 0, 5},   // ends in either order
         {{0.1, 0.2, 0.30000000000000004}, 2, 0.1, 0.3, 2},   // a residue of the addition
-        {{0, 20, 40}, 9, 0, 100, 2},               // a count beyond the array
-        {{-5, 0, 5}, 2, 0, 10, -1},                // the first tick below: no label
+        {{0, 20, 40}, 9, 0, 100, 2},   // a count beyond the array
+        {{-5, 0, 5}, 2, 0, 10, -1},   // the first tick below: no label
     };
     for (const Case& c : cases) EXPECT_EQ(ticks_within(c.ticks, c.n, c.lo, c.hi), c.count) << c.lo << " " << c.hi;
 }
@@ -215,7 +228,10 @@ TEST(DataExtent, NonFinitePointsAndEmptyInputAreRefused)
 
 TEST(PrintPlotRect, A4PortraitAndLandscapeAt600Dpi)
 {
-    struct Case { int hres, hmm, vres, vmm; Rect expected; };
+    struct Case {
+        int hres, hmm, vres, vmm;
+        Rect expected;
+    };
     const Case cases[] = {
         {4800, 203, 6800, 288, Rect{575, 598, 4455, 3236}},
         {6800, 288, 4800, 203, Rect{589, 598, 6225, 4432}},
@@ -257,17 +273,17 @@ TEST(Mapping, TruncatesTowardZero)
     const Rect rect{0, 0, 100, 100};
     const WorldBox box{0, 3, 3, 0};   // x_min, y_max, x_max, y_min
     EXPECT_EQ(plot_x(rect, box, 1), 33);
-    EXPECT_EQ(plot_x(rect, box, 2), 66);        // 66.67 is not rounded to 67
-    EXPECT_EQ(plot_x(rect, box, -0.05), -1);    // -1.67 goes toward zero
-    EXPECT_EQ(plot_y_top(rect, box, 1), 66);    // 0 + (3 - 1) * 33.33
-    EXPECT_EQ(plot_y_bottom(rect, box, 1), 66); // 100 - 33.33 = 66.67
+    EXPECT_EQ(plot_x(rect, box, 2), 66);   // 66.67 is not rounded to 67
+    EXPECT_EQ(plot_x(rect, box, -0.05), -1);   // -1.67 goes toward zero
+    EXPECT_EQ(plot_y_top(rect, box, 1), 66);   // 0 + (3 - 1) * 33.33
+    EXPECT_EQ(plot_y_bottom(rect, box, 1), 66);   // 100 - 33.33 = 66.67
     EXPECT_EQ(plot_y_top(rect, box, 2), 33);
-    EXPECT_EQ(plot_y_bottom(rect, box, 2), 33); // 100 - 66.67 = 33.33
+    EXPECT_EQ(plot_y_bottom(rect, box, 2), 33);   // 100 - 66.67 = 33.33
     // The two y mappings may differ by one pixel for the same value.
     const WorldBox box7{0, 0.7, 1, 0};
     const Rect r7{0, 0, 10, 7};
-    EXPECT_EQ(plot_y_top(r7, box7, 0.2), 4);     // (0.7 - 0.2) * 10 = 4.999999999999999
-    EXPECT_EQ(plot_y_bottom(r7, box7, 0.2), 5);  // 7 - 0.2 * 10 = 5
+    EXPECT_EQ(plot_y_top(r7, box7, 0.2), 4);   // (0.7 - 0.2) * 10 = 4.999999999999999
+    EXPECT_EQ(plot_y_bottom(r7, box7, 0.2), 5);   // 7 - 0.2 * 10 = 5
     // An empty world range is not divided by.
     EXPECT_EQ(plot_x(rect, WorldBox{5, 1, 5, 0}, 5), 0);
 }

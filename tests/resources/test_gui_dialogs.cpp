@@ -30,10 +30,7 @@ std::vector<std::string> template_names()
     return names;
 }
 
-std::intptr_t plain_dialog_proc(Window*, const Message& m)
-{
-    return m.msg == Msg::init_dialog ? 1 : 0;
-}
+std::intptr_t plain_dialog_proc(Window*, const Message& m) { return m.msg == Msg::init_dialog ? 1 : 0; }
 
 // "&x" marks a mnemonic and "&&" is one ampersand: the text as shown.
 std::string shown_text(const std::string& text)
@@ -63,7 +60,7 @@ protected:
     }
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(DialogTemplates, EachOpensAndItsTextsFitTheirControls)
 {

@@ -27,7 +27,7 @@ int bright_pixels(const ImageCanvas& image)
     return count;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(AboutPictures, EachLanguageHasItsPictureAt300By380)
 {

@@ -17,8 +17,7 @@
 namespace {
 
 const std::vector<std::string> suffixes = {"_E", "_RU", "_UA", "_D", "_F"};
-const std::vector<std::string> menu_names = {"TRUETYPE", "TRUETYPE_RUS", "TRUETYPE_UA", "TRUETYPE_D",
-                                             "TRUETYPE_F"};
+const std::vector<std::string> menu_names = {"TRUETYPE", "TRUETYPE_RUS", "TRUETYPE_UA", "TRUETYPE_D", "TRUETYPE_F"};
 const std::vector<std::string> help_languages = {"en", "ru", "ua", "de", "fr"};
 
 bool ends_with(const std::string& s, const std::string& tail)
@@ -52,8 +51,10 @@ std::vector<int> flatten(const std::vector<MenuItemTemplate>& items)
 void collect(const std::vector<MenuItemTemplate>& items, std::vector<const MenuItemTemplate*>& out)
 {
     for (const MenuItemTemplate& item : items) {
-        if (item.popup) collect(item.items, out);
-        else if (!item.separator) out.push_back(&item);
+        if (item.popup)
+            collect(item.items, out);
+        else if (!item.separator)
+            out.push_back(&item);
     }
 }
 
@@ -94,7 +95,7 @@ bool overlaps(const ControlTemplate& a, const ControlTemplate& b)
     return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
 }
 
-}  // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- scripts
 
@@ -159,15 +160,13 @@ TEST(Menus, FiveMenusDifferOnlyInTheTwoPlacesLaidDown)
 TEST(Menus, EveryCommandOfTheFrameIsInEveryMenuAndEnabled)
 {
     const std::vector<int> commands = {
-        10008, 10010, 10182, 40004, 40010, 10050, 10006, 10307, 10308, 10309, 10310, 10311, 10184, 10314,
-        10312, 10306, 10173, 10174, 10175, 10176, 10177, 10178, 10179, 10181, 10180, 10338, 10339, 10347,
-        10346, 10185, 10315, 10035, 10166, 10167, 10168, 10169, 10170, 10172, 10171, 10340, 10337, 10344,
-        10345, 10188, 10187, 10192, 10193, 10336, 10335, 10197, 10198, 10343, 10342, 10191, 10194, 10195,
-        10196, 10341, 10000, 10001, 10002, 10090, 40003};
+        10008, 10010, 10182, 40004, 40010, 10050, 10006, 10307, 10308, 10309, 10310, 10311, 10184, 10314, 10312, 10306,
+        10173, 10174, 10175, 10176, 10177, 10178, 10179, 10181, 10180, 10338, 10339, 10347, 10346, 10185, 10315, 10035,
+        10166, 10167, 10168, 10169, 10170, 10172, 10171, 10340, 10337, 10344, 10345, 10188, 10187, 10192, 10193, 10336,
+        10335, 10197, 10198, 10343, 10342, 10191, 10194, 10195, 10196, 10341, 10000, 10001, 10002, 10090, 40003};
     for (const std::string& name : menu_names) {
         const auto items = commands_of(menu(name).items);
-        for (int id : commands)
-            EXPECT_NE(find_item(menu(name).items, id), nullptr) << name << " lacks " << id;
+        for (int id : commands) EXPECT_NE(find_item(menu(name).items, id), nullptr) << name << " lacks " << id;
         for (const MenuItemTemplate* item : items) {
             EXPECT_FALSE(item->grayed || item->inactive) << name << " " << item->id;
             EXPECT_FALSE(item->text.empty()) << name << " " << item->id;
@@ -290,7 +289,7 @@ std::vector<std::string> names_of(const Family& f)
     return names;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(Dialogs, EveryTemplateExistsWithTheIdsItsProcedureReads)
 {
@@ -343,8 +342,7 @@ TEST(Dialogs, ControlsStayInsideAndTextsDoNotCoverOtherControls)
             for (const ControlTemplate& a : d->controls) {
                 if (a.kind != ControlKind::static_text && a.kind != ControlKind::push_button) continue;
                 for (const ControlTemplate& b : d->controls) {
-                    if (&a == &b || b.kind == ControlKind::group_box || b.kind == ControlKind::static_bitmap)
-                        continue;
+                    if (&a == &b || b.kind == ControlKind::group_box || b.kind == ControlKind::static_bitmap) continue;
                     EXPECT_FALSE(overlaps(a, b)) << name << ": \"" << a.text << "\" covers " << b.id;
                 }
             }
@@ -480,8 +478,7 @@ TEST(Dialogs, TextsAsTheProgramShowsThem)
                                         "V max, cm/s"}));
     EXPECT_EQ(texts("SEYFFARTHPOGONENERGY_F", ControlKind::static_text).back(), "V max, см/с");
     EXPECT_EQ(texts("PREHEAT_F", ControlKind::static_text).at(4), "min max la température réchauffer ");
-    EXPECT_EQ(texts("TERMOCYCLYSCOMP_RU", ControlKind::static_text),
-              (std::vector<std::string>{"y, cm", "t, s"}));
+    EXPECT_EQ(texts("TERMOCYCLYSCOMP_RU", ControlKind::static_text), (std::vector<std::string>{"y, cm", "t, s"}));
     EXPECT_EQ(texts("ISOTERMESxyPPR1_E", ControlKind::static_text),
               (std::vector<std::string>{"Line 1", "Line 2", "Line  3", "Line  4", "Line 5"}));
     EXPECT_EQ(texts("ISOTERMESxyPPR1_D", ControlKind::static_text).at(4), "Die Linie  5");
@@ -581,7 +578,7 @@ std::vector<std::string> local_links(const std::string& html)
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(Help, EveryLanguageHasPagesThatLinkOnlyToEachOther)
 {
@@ -619,8 +616,7 @@ TEST(Help, SchemesPageDescribesEveryScheme)
             ASSERT_NE(end, std::string::npos) << lang << " scheme " << scheme;
             EXPECT_GT(end - dd, 60u) << lang << " scheme " << scheme;
         }
-        EXPECT_NE(resource_bytes("help/" + lang + "/index.html")->find("href=\"schemes.html\""),
-                  std::string::npos)
+        EXPECT_NE(resource_bytes("help/" + lang + "/index.html")->find("href=\"schemes.html\""), std::string::npos)
             << lang;
     }
 }

@@ -10,13 +10,13 @@
 
 #include "fonts.h"
 #include "heatsource.h"
-#include "scheme_views.h"
 #include "image_canvas.h"
 #include "lang.h"
 #include "msgbox.h"
 #include "program_state.h"
 #include "recording_canvas.h"
 #include "sample_steels.h"
+#include "scheme_views.h"
 #include "seyffarth_frame.h"
 
 namespace seyffarth_test {
@@ -42,8 +42,9 @@ inline void write_file(const fs::path& path, const std::string& text)
 // may or may not exist) with a composition and a grade.
 inline SteelChoice fixture_steel(const fs::path& dir, const std::string& table_text, bool write_table = true)
 {
-    write_file(dir / "steel.sp0", "cct.spl prop.spl labels.txt struct.tx_\n"
-                                  "Fixture steel\n0.2 0.3 1.2\nmicro.bmp 600 400 3 8 20 50 150 400\nFIX1\n");
+    write_file(dir / "steel.sp0",
+               "cct.spl prop.spl labels.txt struct.tx_\n"
+               "Fixture steel\n0.2 0.3 1.2\nmicro.bmp 600 400 3 8 20 50 150 400\nFIX1\n");
     if (write_table) write_file(dir / "struct.tx_", table_text);
     SteelChoice s;
     s.file_name = (dir / "steel.sp0").string();
@@ -83,4 +84,4 @@ inline const RecordingCanvas::PolylineCall* cooling_curve(const RecordingCanvas&
     return curve;
 }
 
-} // namespace seyffarth_test
+}   // namespace seyffarth_test

@@ -181,4 +181,4 @@ TEST_F(SeyffarthCommands, WiredAndEnabled)
     EXPECT_FALSE(item_grayed(cmd::seyffarth_structure_at_point));
 }
 
-} // namespace
+}   // namespace

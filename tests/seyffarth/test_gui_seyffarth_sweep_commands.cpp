@@ -40,8 +40,7 @@ TEST_F(SeyffarthSweepCommands, EachCommandOpensItsDialogThenTheChooserAndDraws)
     };
     const Case cases[] = {
         {cmd::seyffarth_structure_vs_energy, "SEYFFARTHPOGONENERGY_E", seyffarth_structure_vs_energy_window_on_paint},
-        {cmd::seyffarth_properties_vs_energy, "SEYFFARTHPOGONENERGY_E",
-         seyffarth_properties_vs_energy_window_on_paint},
+        {cmd::seyffarth_properties_vs_energy, "SEYFFARTHPOGONENERGY_E", seyffarth_properties_vs_energy_window_on_paint},
         {cmd::seyffarth_structure_vs_preheat, "PREHEAT_E", seyffarth_structure_vs_preheat_window_on_paint},
         {cmd::seyffarth_properties_vs_preheat, "PREHEAT_E", seyffarth_properties_vs_preheat_window_on_paint},
         {cmd::seyffarth_structure_vs_thickness, "THICKNESS_E", seyffarth_structure_vs_thickness_window_on_paint},
@@ -123,4 +122,4 @@ TEST_F(SeyffarthSweepCommands, HazItemsSetThePropertyBeforeTheDialog)
     EXPECT_EQ(current_paint, blank_on_paint);
 }
 
-} // namespace
+}   // namespace

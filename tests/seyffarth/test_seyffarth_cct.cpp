@@ -36,14 +36,15 @@ SteelChoice steel_without(const std::string& name, const std::string& missing)
     const fs::path sample = fs::path(VELMARIN_SOURCE_DATA_DIR) / "Seyffarth CCT Atlas" / "s355j2";
     for (const char* f : {"cct.spl", "prop.spl", "labels.txt", "struct.tx_"})
         if (missing != f) fs::copy_file(sample / f, dir / f);
-    write_file(dir / "steel.sp0", "cct.spl prop.spl labels.txt struct.tx_\nx\n0.2 0.3 1.2\nm.bmp 6 4 1 2 3 4 5 6\nFIX\n");
+    write_file(dir / "steel.sp0",
+               "cct.spl prop.spl labels.txt struct.tx_\nx\n0.2 0.3 1.2\nm.bmp 6 4 1 2 3 4 5 6\nFIX\n");
     SteelChoice s;
     s.file_name = (dir / "steel.sp0").string();
     s.filter_index = 1;   // *.sp0: class 1
     return s;
 }
 
-} // namespace
+}   // namespace
 
 TEST(SeyffarthCctAtPoint, CoolingCurveMarkerGlyphsAndShares)
 {
@@ -216,7 +217,8 @@ TEST(SeyffarthCctPictures, EnglishAndRussian)
     for (Language language : {Language::english, Language::russian}) {
         reset_program_state(language);
         const std::string tag = language_tag(language);
-        EXPECT_GT(render_window(seyffarth_cct_at_point_window, record, sample_seyffarth_steel(), "cct_at_point_" + tag), 200);
+        EXPECT_GT(render_window(seyffarth_cct_at_point_window, record, sample_seyffarth_steel(), "cct_at_point_" + tag),
+                  200);
         EXPECT_GT(render_window(seyffarth_cct_diagram_window, record, sample_seyffarth_steel("20MnMoNi45.sp2", 3),
                                 "cct_diagram_" + tag),
                   200);

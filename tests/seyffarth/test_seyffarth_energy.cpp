@@ -295,4 +295,4 @@ TEST_F(EnergyWindows, PicturesInEnglishAndRussian)
     EXPECT_EQ(shown_texts(), "");
 }
 
-} // namespace
+}   // namespace

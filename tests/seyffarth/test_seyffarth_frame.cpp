@@ -30,8 +30,7 @@ TEST(SeyffarthFrame, ClassNamesByLanguageAndIndex)
         {0, Language::english, ""},
         {16, Language::russian, ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(seyffarth_class_name(c.index, c.language), c.name) << c.index;
+    for (const Case& c : cases) EXPECT_EQ(seyffarth_class_name(c.index, c.language), c.name) << c.index;
 }
 
 TEST(SeyffarthFrame, TextLinesOfTheCurrentLanguage)
@@ -74,13 +73,25 @@ TEST(SeyffarthFrame, UnreachedPoint_OneMessageAndNothingDrawnInEveryPointWindow)
         std::string text_start;
         std::string caption;
     } cases[] = {
-        {"peak below", {30.0, 0.0, 850.0, 500.0}, 0, CoolingStatus::peak_below,
-         "You are fault with temperature ... ", "  Message!"},
+        {"peak below",
+         {30.0, 0.0, 850.0, 500.0},
+         0,
+         CoolingStatus::peak_below,
+         "You are fault with temperature ... ",
+         "  Message!"},
         // Below the initial temperature the metal never gets.
-        {"never cools to T to", {0.05, 0.0, 850.0, 10.0}, 0, CoolingStatus::not_cooled,
-         "The point (y=0.05 z=0 [cm]) does not cool to 10 [C deg.] within 8000 cm", "  Message!"},
-        {"speed not positive", {0.05, 0.0, 850.0, 500.0}, -0.2, CoolingStatus::speed_not_positive,
-         "The welding speed must be positive: v=-0.2", ""},
+        {"never cools to T to",
+         {0.05, 0.0, 850.0, 10.0},
+         0,
+         CoolingStatus::not_cooled,
+         "The point (y=0.05 z=0 [cm]) does not cool to 10 [C deg.] within 8000 cm",
+         "  Message!"},
+        {"speed not positive",
+         {0.05, 0.0, 850.0, 500.0},
+         -0.2,
+         CoolingStatus::speed_not_positive,
+         "The welding speed must be positive: v=-0.2",
+         ""},
     };
     const SeyffarthWindowRoutine windows[] = {seyffarth_structure_at_point_window, seyffarth_cct_at_point_window,
                                               seyffarth_properties_at_point_window, seyffarth_micrograph_window};

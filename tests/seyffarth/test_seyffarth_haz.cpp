@@ -42,8 +42,9 @@ TEST_F(HazProfileWindow, ZoneEdgesOrWhyThereIsNone)
     EXPECT_EQ(haz_zone_failure_text(zone), "");
     const HazZone deep = find_haz_zone(50.0);
     EXPECT_FALSE(deep.found());
-    EXPECT_EQ(haz_zone_failure_text(deep), "The section through the source (x=0, z=50 [cm]) does not reach 700 [C deg.]: "
-                                           "there is no heat-affected zone to profile");
+    EXPECT_EQ(haz_zone_failure_text(deep),
+              "The section through the source (x=0, z=50 [cm]) does not reach 700 [C deg.]: "
+              "there is no heat-affected zone to profile");
 }
 
 // On the thin plate the outer points of the zone never reach 850 °C (their
@@ -202,4 +203,4 @@ TEST_F(HazProfileWindow, PicturesOfCoolingTimeAndHardness)
     EXPECT_EQ(shown_texts(), "");
 }
 
-} // namespace
+}   // namespace

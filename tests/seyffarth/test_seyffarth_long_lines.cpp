@@ -76,7 +76,8 @@ TEST(SeyffarthLongLines, CctModelLineIsCentredOnItsOwnWidth)
     ASSERT_TRUE(install_scheme_at_dialog_values(2));
     RecordingCanvas dc;
     seyffarth_cct_at_point_window(cct_record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
-    const auto* model = text_starting(dc, " Die Rechnung nach dem Modell: \"2. Die Schweissung des halbunendlichen Körpers\"");
+    const auto* model =
+        text_starting(dc, " Die Rechnung nach dem Modell: \"2. Die Schweissung des halbunendlichen Körpers\"");
     ASSERT_NE(model, nullptr);
     const Rect cell = text_cell(*model);
     EXPECT_NEAR(cell.left, 1024 - cell.right, 1);
@@ -139,4 +140,4 @@ TEST(SeyffarthLongLines, TurnedStrengthTitlesEndBelowTheirGlyphsAndTheCompositio
     EXPECT_EQ(shown_boxes().size(), 0u);
 }
 
-} // namespace
+}   // namespace

@@ -118,8 +118,8 @@ TEST(SeyffarthMicrograph, LineOrPictureWithoutTheTileIsReported)
         reset_program_state();
         const fs::path dir = fixture_dir("micro_line");
         fixture_steel(dir, "h\n1 10 20 30 300\n400 10 20 30 300\n");
-        write_file(dir / "steel.sp0", "cct.spl prop.spl labels.txt struct.tx_\nFixture steel\n0.2 0.3 1.2\n" +
-                                          c.line + "\nFIX1\n");
+        write_file(dir / "steel.sp0",
+                   "cct.spl prop.spl labels.txt struct.tx_\nFixture steel\n0.2 0.3 1.2\n" + c.line + "\nFIX1\n");
         ImageCanvas picture(150, 100);
         picture.save_png((dir / "micro.bmp").string());
         SteelChoice steel;

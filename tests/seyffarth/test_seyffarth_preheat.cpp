@@ -27,7 +27,8 @@ TEST_F(PreheatWindows, SweptPreheatsStopOneStepShortOfTheUpperBound)
     struct Case {
         double lo, hi, first, second, last;
     };
-    for (const Case& c : {Case{100, 400, 100, 106, 394}, Case{400, 100, 400, 406, 694}, Case{200, 200, 200, 200, 200}}) {
+    for (const Case& c :
+         {Case{100, 400, 100, 106, 394}, Case{400, 100, 400, 406, 694}, Case{200, 200, 200, 200, 200}}) {
         const double p[6] = {0.05, 0.0, 850, 500, c.lo, c.hi};
         const SweepOutput s = preheat_sweep(p);
         ASSERT_EQ(s.x.size(), 50u);
@@ -120,11 +121,11 @@ TEST_F(PreheatWindows, BothWindowsPutTheRegimeBackAndShareTheCoolingCurve)
     seyffarth_properties_vs_preheat_window(preheat_defaults, 50, nullptr, properties, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(regime_in_force(), before);
     EXPECT_EQ(shown_texts(), "");
-    for (const char* t : {"Dependence of structures of preliminary heating", "Preheating, C", "0", "Ferrite, %",
-                          "Structure, %", "100"})
+    for (const char* t :
+         {"Dependence of structures of preliminary heating", "Preheating, C", "0", "Ferrite, %", "Structure, %", "100"})
         EXPECT_NE(structure.find_text(t), nullptr) << t;
-    for (const char* t : {"Dependence of mechanical property on preliminary heating", "Hardness HV",
-                          "Reduction in area  Z, %"})
+    for (const char* t :
+         {"Dependence of mechanical property on preliminary heating", "Hardness HV", "Reduction in area  Z, %"})
         EXPECT_NE(properties.find_text(t), nullptr) << t;
     // The t8/5 axis stands at left + 4h in one and left + 3h in the other;
     // the curve's points are the same (the first polyline of each).
@@ -147,7 +148,8 @@ TEST_F(PreheatWindows, MissingStructureTableIsNamedOnceAndTheRegimeStays)
 {
     const Regime before = regime_in_force();
     RecordingCanvas dc;
-    seyffarth_structure_vs_preheat_window(preheat_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel("nothing.sp0"), 0);
+    seyffarth_structure_vs_preheat_window(preheat_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel("nothing.sp0"),
+                                          0);
     const std::string shown = shown_texts();
     EXPECT_NE(shown.find("nothing.sp0"), std::string::npos) << shown;
     EXPECT_EQ(regime_in_force(), before);
@@ -164,4 +166,4 @@ TEST_F(PreheatWindows, PicturesInEnglishAndRussian)
     EXPECT_EQ(shown_texts(), "");
 }
 
-} // namespace
+}   // namespace

@@ -54,7 +54,7 @@ const RecordingCanvas::TextCall* text_starting(const RecordingCanvas& dc, const 
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 TEST(SeyffarthProperties, ScalesFollowTheFileHeader)
 {
@@ -247,8 +247,8 @@ TEST(SeyffarthPropertiesAtPoint, CoolingCurveMarkersKeepOffTheTitlesBesideThePlo
 TEST(SeyffarthPropertiesAtPoint, ValuesLineReadsMPaAndEndsInsideTheWindow)
 {
     const double record[4] = {0.05, 0.0, 850.0, 500.0};
-    for (const Language language : {Language::english, Language::russian, Language::ukrainian, Language::german,
-                                    Language::french}) {
+    for (const Language language :
+         {Language::english, Language::russian, Language::ukrainian, Language::german, Language::french}) {
         reset_program_state(language);
         RecordingCanvas dc;
         seyffarth_properties_at_point_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
@@ -259,9 +259,7 @@ TEST(SeyffarthPropertiesAtPoint, ValuesLineReadsMPaAndEndsInsideTheWindow)
         for (const auto& t : dc.texts) {
             if (t.text.rfind(" HV= ", 0) == 0) hv = &t;
             if (t.text.rfind(" K= ", 0) == 0) k = &t;
-            if ((t.text.rfind(" Rm= ", 0) == 0 || t.text.rfind(" Rp02= ", 0) == 0) &&
-                t.text.ends_with(" MPa;"))
-                ++mpa;
+            if ((t.text.rfind(" Rm= ", 0) == 0 || t.text.rfind(" Rp02= ", 0) == 0) && t.text.ends_with(" MPa;")) ++mpa;
         }
         EXPECT_EQ(mpa, 2) << language_tag(language);
         ASSERT_NE(hv, nullptr);
@@ -346,8 +344,8 @@ TEST(SeyffarthPropertiesPictures, EnglishAndRussian)
         EXPECT_GT(render_window(seyffarth_properties_at_point_window, record, sample_seyffarth_steel(),
                                 "properties_at_point_" + tag),
                   200);
-        EXPECT_GT(render_window(seyffarth_properties_diagram_window, record, sample_seyffarth_steel("20MnMoNi45.sp2", 3),
-                                "properties_diagram_" + tag),
+        EXPECT_GT(render_window(seyffarth_properties_diagram_window, record,
+                                sample_seyffarth_steel("20MnMoNi45.sp2", 3), "properties_diagram_" + tag),
                   200);
         EXPECT_TRUE(shown_boxes().empty());
     }
@@ -360,7 +358,8 @@ TEST(SeyffarthPropertiesPictures, FastCoolingPointKeepsItsCurveOnTheAxis)
 {
     const double record[4] = {0.05, 0.0, 505.0, 500.0};
     reset_program_state();
-    EXPECT_GT(render_window(seyffarth_properties_at_point_window, record, sample_seyffarth_steel(), "properties_fast_cooling"),
+    EXPECT_GT(render_window(seyffarth_properties_at_point_window, record, sample_seyffarth_steel(),
+                            "properties_fast_cooling"),
               200);
     EXPECT_GT(render_window(seyffarth_cct_at_point_window, record, sample_seyffarth_steel(), "cct_fast_cooling"), 200);
     EXPECT_TRUE(shown_boxes().empty());

@@ -26,8 +26,8 @@ namespace {
 const char* const property_names[6] = {"HV", "Rm", "R02", "A", "Z", "K"};
 
 // The values line's fragments, property by property.
-const char* const value_formats[6] = {" HV= %-.3g,", " Rm= %-.3g MPa;", " Rp02= %-.3g MPa;",
-                                      " A= %-.3g %%; ", " Z= %-.3g %%;", " K= %-.3g J/mm2;"};
+const char* const value_formats[6] = {" HV= %-.3g,",    " Rm= %-.3g MPa;", " Rp02= %-.3g MPa;",
+                                      " A= %-.3g %%; ", " Z= %-.3g %%;",   " K= %-.3g J/mm2;"};
 
 // Pen of each property's curve and colour of its axis in the properties
 // windows; R02 is read on the Rm axis.
@@ -162,8 +162,8 @@ bool values_line(const RecordingCanvas& dc, std::array<std::string, 6>& texts, s
                                     [&](const auto& c) { return c.text.rfind(starts[k], 0) == 0; });
         if (t == dc.texts.end()) return false;
         texts[static_cast<std::size_t>(k)] = t->text;
-        if (std::sscanf(t->text.c_str() + std::string(starts[k]).size(), "%lf",
-                        &values[static_cast<std::size_t>(k)]) != 1)
+        if (std::sscanf(t->text.c_str() + std::string(starts[k]).size(), "%lf", &values[static_cast<std::size_t>(k)]) !=
+            1)
             return false;
     }
     return true;
@@ -184,7 +184,7 @@ DeviceCaps large_caps()
     return c;
 }
 
-} // namespace
+}   // namespace
 
 TEST(SampleConsistency, EveryPropertyWindowShowsTheSameValuesInsideItsAxis)
 {

@@ -40,7 +40,7 @@ const RecordingCanvas::TextCall* text_starting(const RecordingCanvas& dc, const 
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 TEST(SeyffarthStructureAtPoint, TextsPlacesAndMarkerForTheEqualInterval)
 {
@@ -58,7 +58,8 @@ TEST(SeyffarthStructureAtPoint, TextsPlacesAndMarkerForTheEqualInterval)
     EXPECT_TRUE(shown_boxes().empty());
     RecordingCanvas probe;
     const Layout l = point_layout(probe, 14);
-    const auto* end = dc.find_text(cformat("t8/5 = %.3g s lies below the atlas's first row, 1 s: that row's values", p.t));
+    const auto* end =
+        dc.find_text(cformat("t8/5 = %.3g s lies below the atlas's first row, 1 s: that row's values", p.t));
     const auto* time_title = dc.find_text("t 8/5, c");
     ASSERT_NE(end, nullptr);
     ASSERT_NE(time_title, nullptr);
@@ -84,8 +85,8 @@ TEST(SeyffarthStructureAtPoint, TextsPlacesAndMarkerForTheEqualInterval)
     // The result line shows the raised upper temperature.
     const auto* result = text_starting(dc, "In a range: (505,500), [C] at point (y=0.05, cm; z=0, cm) chill time: ");
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->text, cformat("In a range: (505,500), [C] at point (y=0.05, cm; z=0, cm) chill time: %-.3g, s;",
-                                    p.t));
+    EXPECT_EQ(result->text,
+              cformat("In a range: (505,500), [C] at point (y=0.05, cm; z=0, cm) chill time: %-.3g, s;", p.t));
     EXPECT_EQ(result->x, l.plot.left);
     EXPECT_EQ(result->y, static_cast<int>(768 - 8.0 * l.h));
     EXPECT_EQ(result->color, (Rgb{120, 0, 95}));
@@ -226,8 +227,7 @@ TEST(SeyffarthStructureDiagram, MartensiteIsAbsoluteAndMarkersStandEveryFourthRo
 {
     reset_program_state();
     std::string table = "t8/5 F B P HV\n";
-    for (int i = 0; i <= 20; ++i)
-        table += cformat("%d %s 300\n", 1 + 10 * i, i == 0 ? "60 30 20" : "10 20 30");
+    for (int i = 0; i <= 20; ++i) table += cformat("%d %s 300\n", 1 + 10 * i, i == 0 ? "60 30 20" : "10 20 30");
     const SteelChoice steel = fixture_steel(fixture_dir("diagram"), table);
     RecordingCanvas dc;
     seyffarth_structure_diagram_window(nullptr, 50, nullptr, dc, 0, steel, 0);
@@ -269,8 +269,7 @@ TEST(SeyffarthStructureDiagram, MissingTableLeavesTheWindowBlank)
 {
     reset_program_state();
     RecordingCanvas dc;
-    seyffarth_structure_diagram_window(nullptr, 50, nullptr, dc, 0, fixture_steel(fixture_dir("dmiss"), "", false),
-                                       0);
+    seyffarth_structure_diagram_window(nullptr, 50, nullptr, dc, 0, fixture_steel(fixture_dir("dmiss"), "", false), 0);
     EXPECT_TRUE(dc.shapes.empty());
     EXPECT_EQ(shown_boxes().size(), 1u);
 }
@@ -281,7 +280,8 @@ TEST(SeyffarthStructurePictures, EnglishAndRussian)
     for (Language language : {Language::english, Language::russian}) {
         reset_program_state(language);
         const std::string tag = language_tag(language);
-        EXPECT_GT(render_window(seyffarth_structure_at_point_window, record, sample_seyffarth_steel(), "structure_at_point_" + tag),
+        EXPECT_GT(render_window(seyffarth_structure_at_point_window, record, sample_seyffarth_steel(),
+                                "structure_at_point_" + tag),
                   200);
         EXPECT_GT(render_window(seyffarth_structure_diagram_window, record, sample_seyffarth_steel("20MnMoNi45.sp2", 3),
                                 "structure_diagram_" + tag),
@@ -303,7 +303,8 @@ TEST(SeyffarthStructureAtPoint, ACoolingTimeBeyondTheTableSaysItTakesTheLastRow)
         {Language::russian, "t8/5 = %.3g с лежит за последней строкой атласа, 10 с: значения этой строки"},
         {Language::ukrainian, "t8/5 = %.3g с лежить за останнім рядком атласу, 10 с: значення цього рядка"},
         {Language::german, "t8/5 = %.3g s liegt hinter der letzten Zeile des Atlas, 10 s: deren Werte"},
-        {Language::french, "t8/5 = %.3g s se trouve au-delà de la dernière ligne de l'atlas, 10 s : valeurs de cette ligne"},
+        {Language::french,
+         "t8/5 = %.3g s se trouve au-delà de la dernière ligne de l'atlas, 10 s : valeurs de cette ligne"},
     };
     const fs::path dir = fixture_dir("short_table");
     const SteelChoice steel = fixture_steel(dir, "t F B P HV\n1 0 10 0 400\n3 10 40 0 300\n10 40 40 10 200\n");
@@ -375,7 +376,7 @@ std::vector<std::string> one_note_under_each_x_title(const SteelChoice& steel, b
     return found;
 }
 
-} // namespace
+}   // namespace
 
 // The structure sweeps: the cooling times beyond the table's last row (10 s)
 // are one note under the x title, with the longest, above the model line and
@@ -384,8 +385,9 @@ TEST(SeyffarthTableEnds, StructureSweepsSayWhichTimesTookTheLastRow)
 {
     const SteelChoice steel =
         fixture_steel(fixture_dir("short_table_sweeps"), "t F B P HV\n1 0 10 0 400\n3 10 40 0 300\n10 40 40 10 200\n");
-    EXPECT_EQ(one_note_under_each_x_title(steel, false, "lies beyond the atlas's last row, 10 s: that row's values").size(),
-              2u);
+    EXPECT_EQ(
+        one_note_under_each_x_title(steel, false, "lies beyond the atlas's last row, 10 s: that row's values").size(),
+        2u);
 }
 
 // The property sweeps with a hardness and a strength curve that both end at
@@ -396,9 +398,10 @@ TEST(SeyffarthTableEnds, PropertySweepsSayWhichTimesTookTheCurvesEnds)
 {
     const fs::path dir = fixture_dir("short_curves_sweeps");
     const SteelChoice steel = fixture_steel(dir, "t F B P HV\n1 0 10 0 400\n3 10 40 0 300\n10 40 40 10 200\n");
-    write_file(dir / "prop.spl", "51 0 80 5.99146 440 80 440 100 1300 0 48 0 96 0 36 0 0 0 0 0 0 0 0 0 0\n"
-                                 "4 200 0 400 0.2 380 0.4 360 0.6 340 0.8 320 0\n"
-                                 "4 200 0 400 0.2 380 0.4 360 0.6 340 0.8 320 0\n");
+    write_file(dir / "prop.spl",
+               "51 0 80 5.99146 440 80 440 100 1300 0 48 0 96 0 36 0 0 0 0 0 0 0 0 0 0\n"
+               "4 200 0 400 0.2 380 0.4 360 0.6 340 0.8 320 0\n"
+               "4 200 0 400 0.2 380 0.4 360 0.6 340 0.8 320 0\n");
     const std::vector<std::string> notes =
         one_note_under_each_x_title(steel, true, "lies beyond the atlas's last row, 2.22554 s: that row's values");
     EXPECT_EQ(notes.size(), 2u);
@@ -434,7 +437,8 @@ TEST(SeyffarthTableEnds, CctAndMicrographSayTheShareIsTheLastRows)
         RecordingCanvas dc;
         c.routine(record, 50, nullptr, dc, 0, steel, 0);
         shown_boxes();   // the fixture has no micrograph picture
-        const auto* line = dc.find_text(cformat("t8/5 = %.3g s lies beyond the atlas's last row, 10 s: that row's values", p.t));
+        const auto* line =
+            dc.find_text(cformat("t8/5 = %.3g s lies beyond the atlas's last row, 10 s: that row's values", p.t));
         ASSERT_NE(line, nullptr) << dc.all_text();
         const auto* model = text_starting(dc, c.model);
         ASSERT_NE(model, nullptr);
@@ -456,8 +460,9 @@ TEST(SeyffarthTableEnds, HazProfileSaysWhichTimesTookTheCurvesEnd)
     const SteelChoice steel = fixture_steel(dir, "t F B P HV\n1 0 10 0 400\n3 10 40 0 300\n10 40 40 10 200\n");
     // Header: x 0..ln 400, HV 80..440, the property ranges; then one
     // hardness curve of five points from 1 s to e^0.8 = 2.2 s.
-    write_file(dir / "prop.spl", "38 0 80 5.99146 440 80 440 100 1300 0 48 0 96 0 36 0 0 0 0 0 0 0 0 0 0\n"
-                                 "4 200 0 400 0.2 380 0.4 360 0.6 340 0.8 320 0\n");
+    write_file(dir / "prop.spl",
+               "38 0 80 5.99146 440 80 440 100 1300 0 48 0 96 0 36 0 0 0 0 0 0 0 0 0 0\n"
+               "4 200 0 400 0.2 380 0.4 360 0.6 340 0.8 320 0\n");
     const double record[4] = {0.05, 0.0, 850.0, 500.0};
     reset_program_state();
     RecordingCanvas dc;
@@ -465,7 +470,8 @@ TEST(SeyffarthTableEnds, HazProfileSaysWhichTimesTookTheCurvesEnd)
     for (const auto& box : shown_boxes()) ADD_FAILURE() << box.text;
     const RecordingCanvas::TextCall* note = nullptr;
     for (const auto& t : dc.texts)
-        if (t.text.find("lies beyond the atlas's last row, 2.22554 s: that row's values") != std::string::npos) note = &t;
+        if (t.text.find("lies beyond the atlas's last row, 2.22554 s: that row's values") != std::string::npos)
+            note = &t;
     ASSERT_NE(note, nullptr) << dc.all_text();
     const auto* zone_title = dc.find_text("ЗТВ, см");
     ASSERT_NE(zone_title, nullptr);

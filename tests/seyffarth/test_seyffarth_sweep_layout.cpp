@@ -34,10 +34,10 @@ const Window6 windows[] = {
     {"properties against energy input", seyffarth_properties_vs_energy_window, energy_start, RegimeSweep::energy, 2},
     {"structure against preheat", seyffarth_structure_vs_preheat_window, preheat_start, RegimeSweep::preheat, 2},
     {"properties against preheat", seyffarth_properties_vs_preheat_window, preheat_start, RegimeSweep::preheat, 2},
-    {"structure against thickness", seyffarth_structure_vs_thickness_window, thickness_start,
-     RegimeSweep::thickness, 1},
-    {"properties against thickness", seyffarth_properties_vs_thickness_window, thickness_start,
-     RegimeSweep::thickness, 1},
+    {"structure against thickness", seyffarth_structure_vs_thickness_window, thickness_start, RegimeSweep::thickness,
+     1},
+    {"properties against thickness", seyffarth_properties_vs_thickness_window, thickness_start, RegimeSweep::thickness,
+     1},
 };
 
 RecordingCanvas screen(int width, int height)
@@ -98,7 +98,7 @@ std::vector<std::string> meeting(const RecordingCanvas& dc, const RecordingCanva
     return met;
 }
 
-} // namespace
+}   // namespace
 
 TEST(SeyffarthSweepLayout, RowsStandOneUnderAnotherMaximizedAndOnThePage)
 {
@@ -181,7 +181,7 @@ std::vector<std::string> turned_meets(const RecordingCanvas& dc, const std::stri
     return met;
 }
 
-} // namespace
+}   // namespace
 
 // The turned structure title stands between the t8/5 axis and the labels of
 // the structure axis: maximized, the thickness window's title (at 3 lines of
@@ -213,11 +213,13 @@ TEST(SeyffarthSweepLayout, TimeTitleKeepsLeftOfFourDigitLabels)
             RecordingCanvas dc = screen(width, height);
             draw(seyffarth_properties_vs_preheat_window, preheat_start, 4, language, dc);
             const std::string where = std::to_string(width) + " x " + std::to_string(height) + ", language " +
-                                      std::to_string(static_cast<int>(language));
-            EXPECT_TRUE(std::any_of(dc.texts.begin(), dc.texts.end(), [](const auto& t) {
-                return t.font.escapement == 0 && t.text.size() >= 4 &&
-                       t.text.find_first_not_of(" 0123456789") == std::string::npos;
-            })) << where << ": no four-digit label";
+                std::to_string(static_cast<int>(language));
+            EXPECT_TRUE(std::any_of(dc.texts.begin(), dc.texts.end(),
+                                    [](const auto& t) {
+                                        return t.font.escapement == 0 && t.text.size() >= 4 &&
+                                            t.text.find_first_not_of(" 0123456789") == std::string::npos;
+                                    }))
+                << where << ": no four-digit label";
             EXPECT_EQ(turned_meets(dc, pick(seyffarth_t85_text())), std::vector<std::string>{}) << where;
         }
 }

@@ -57,15 +57,16 @@ TEST_F(ThicknessWindows, BothWindowsPutTheThicknessBack)
     RecordingCanvas structure, properties;
     seyffarth_structure_vs_thickness_window(thickness_defaults, 50, nullptr, structure, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(regime_in_force(), before);
-    seyffarth_properties_vs_thickness_window(thickness_defaults, 50, nullptr, properties, 0, sample_seyffarth_steel(), 0);
+    seyffarth_properties_vs_thickness_window(thickness_defaults, 50, nullptr, properties, 0, sample_seyffarth_steel(),
+                                             0);
     EXPECT_EQ(regime_in_force(), before);
     EXPECT_EQ(shown_texts(), "");
     for (const char* t : {"Dependence of phase structure on thickness of a plate", "under the atlas P. Seyffarth",
                           "Thickness of a plate", "Beanite, %", "Pearlite, %"})
         EXPECT_NE(structure.find_text(t), nullptr) << t;
     EXPECT_EQ(structure.find_text("100"), nullptr);   // the structure axis stops labelling at 80
-    for (const char* t : {"Dependence of mechanical properties on thickness of a plate", "Hardness HV",
-                          "Impact toughness K, J/mm2"})
+    for (const char* t :
+         {"Dependence of mechanical properties on thickness of a plate", "Hardness HV", "Impact toughness K, J/mm2"})
         EXPECT_NE(properties.find_text(t), nullptr) << t;
 }
 
@@ -108,4 +109,4 @@ TEST_F(ThicknessWindows, PicturesInEnglishAndRussian)
     EXPECT_EQ(shown_texts(), "");
 }
 
-} // namespace
+}   // namespace

@@ -9,13 +9,13 @@
 #include "atlas_files.h"
 #include "fonts.h"
 #include "heatsource.h"
-#include "scheme_views.h"
 #include "image_canvas.h"
 #include "lang.h"
 #include "msgbox.h"
 #include "program_state.h"
 #include "recording_canvas.h"
 #include "sample_steels.h"
+#include "scheme_views.h"
 #include "shorshorov.h"
 
 // A steel file with the header of the atlas format and the given rows

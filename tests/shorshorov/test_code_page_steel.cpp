@@ -37,14 +37,15 @@ bool has_latin1_letter(const std::string& utf8)
 {
     for (const char* cyrillic : {"15ХСНД", "Образец", "ЗТВ", "Основной"}) {
         std::string latin1;
-        for (const char c : to_code_page(cyrillic, charset_cyrillic)) append_utf8(static_cast<unsigned char>(c), latin1);
+        for (const char c : to_code_page(cyrillic, charset_cyrillic))
+            append_utf8(static_cast<unsigned char>(c), latin1);
         if (utf8.find(latin1) != std::string::npos) return true;
     }
     return false;
 }
 
 struct Drawn {
-    std::string all;            // every text as shown, one per line
+    std::string all;   // every text as shown, one per line
     bool latin1 = false;
 };
 
@@ -70,7 +71,7 @@ Drawn draw(Routine routine, const double* params, int selector, const SteelChoic
     return d;
 }
 
-} // namespace
+}   // namespace
 
 TEST(CodePageSteel, ShorshorovWindowsShowItsRussianTitlesInEveryLanguage)
 {

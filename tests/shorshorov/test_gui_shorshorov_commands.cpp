@@ -155,4 +155,4 @@ TEST_F(ShorshorovCommands, AMissingSteelIsReportedOncePerCommand)
     EXPECT_NE(boxes[0].text.find("Gone.301"), std::string::npos);
 }
 
-} // namespace
+}   // namespace

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "shorshorov_frame.h"
-#include "spline.h"
 #include "shorshorov_test_support.h"
+#include "spline.h"
 
 namespace {
 
@@ -48,11 +48,11 @@ TEST(ShorshorovLookup, EveryRateGivesAValueOfTheTable)
         double hv;
     };
     const Case cases[] = {
-        {0.5, 150},        // below every data row: the first
-        {1, 150},          // on the first data row
-        {10, 250},         // on the middle one
-        {100, 400},        // on the last
-        {500, 400},        // above: the last
+        {0.5, 150},   // below every data row: the first
+        {1, 150},   // on the first data row
+        {10, 250},   // on the middle one
+        {100, 400},   // on the last
+        {500, 400},   // above: the last
         {HUGE_VAL, 400},   // both crossings at one place
     };
     for (const Case& c : cases)
@@ -91,8 +91,8 @@ TEST(ShorshorovLookup, SharesStayWithinNoneAndAllWhereTheSplineUndershoots)
         int flag;
     };
     const Case cases[] = {
-        {"first row", 1, 0, 100, spline_inside},   {"between the first two", 2.5, 0, 100, spline_inside},
-        {"second row", 5, 0, 100, spline_inside},  {"last row", 30, 100, 0, spline_inside},
+        {"first row", 1, 0, 100, spline_inside},        {"between the first two", 2.5, 0, 100, spline_inside},
+        {"second row", 5, 0, 100, spline_inside},       {"last row", 30, 100, 0, spline_inside},
         {"below the table", 0.5, 0, 100, spline_below}, {"above the table", 80, 100, 0, spline_above},
     };
     for (const Case& c : cases) {
@@ -104,8 +104,8 @@ TEST(ShorshorovLookup, SharesStayWithinNoneAndAllWhereTheSplineUndershoots)
     }
     // Between the last two rows the shares rise inside 0..100.
     for (double W = 5.2; W < 30; W *= 1.2) {
-        for (ShorshorovColumn col : {ShorshorovColumn::martensite, ShorshorovColumn::ferrite,
-                                     ShorshorovColumn::pearlite_bainite}) {
+        for (ShorshorovColumn col :
+             {ShorshorovColumn::martensite, ShorshorovColumn::ferrite, ShorshorovColumn::pearlite_bainite}) {
             const double v = shorshorov_lookup(t, col, std::log(W));
             EXPECT_GE(v, 0) << W;
             EXPECT_LE(v, 100) << W;
@@ -117,8 +117,7 @@ TEST(ShorshorovTable, KeepsEveryRowTheReaderAllows)
 {
     // 2 range rows and 198 data rows at W = 1 .. 198: the 200 the reader allows.
     std::string rows = "0.1 100 300 0 0 0 0\n1000 500 1500 50 90 100 100\n";
-    for (int i = 1; i <= 198; ++i)
-        rows += std::to_string(i) + " " + std::to_string(100 + i) + " 500 20 50 50 10\n";
+    for (int i = 1; i <= 198; ++i) rows += std::to_string(i) + " " + std::to_string(100 + i) + " 500 20 50 50 10\n";
     ShorshorovTable t;
     AtlasReadResult r;
     ASSERT_TRUE(load_shorshorov_table(write_steel_file("many.301", rows), t, r));
@@ -213,16 +212,36 @@ TEST(ShorshorovPoint, APointNotReachedIsReportedOnceInTheWordsOfItsWindow)
         const char* text_start;   // nullptr: no message
         const char* caption;
     } cases[] = {
-        {"cold, at a point", {50, 0, 850, 500}, ShorshorovEntry::point, false, "You are fault with temperature ... ",
+        {"cold, at a point",
+         {50, 0, 850, 500},
+         ShorshorovEntry::point,
+         false,
+         "You are fault with temperature ... ",
          "  Message!"},
-        {"cold, HAZ profile", {50, 0, 850, 500}, ShorshorovEntry::haz_profile, false, "Maximum temperature=",
+        {"cold, HAZ profile",
+         {50, 0, 850, 500},
+         ShorshorovEntry::haz_profile,
+         false,
+         "Maximum temperature=",
          "You are fault with temperature ... "},
-        {"cold, sweep", {50, 0, 850, 500}, ShorshorovEntry::sweep, false, "You are fault with temperature ... ",
+        {"cold, sweep",
+         {50, 0, 850, 500},
+         ShorshorovEntry::sweep,
+         false,
+         "You are fault with temperature ... ",
          "  Message!"},
-        {"never cools, at a point", {0.5, 0.5, 850, 10}, ShorshorovEntry::point, false,
-         "The point (y=0.5 z=0.5 [cm]) does not cool to 10 [C deg.]", "  Message!"},
-        {"never cools, HAZ profile", {0.5, 0.5, 850, 10}, ShorshorovEntry::haz_profile, false,
-         "The point (y=0.5 z=0.5 [cm]) does not cool to 10 [C deg.]", "  Message!"},
+        {"never cools, at a point",
+         {0.5, 0.5, 850, 10},
+         ShorshorovEntry::point,
+         false,
+         "The point (y=0.5 z=0.5 [cm]) does not cool to 10 [C deg.]",
+         "  Message!"},
+        {"never cools, HAZ profile",
+         {0.5, 0.5, 850, 10},
+         ShorshorovEntry::haz_profile,
+         false,
+         "The point (y=0.5 z=0.5 [cm]) does not cool to 10 [C deg.]",
+         "  Message!"},
         {"never cools, sweep", {0.5, 0.5, 850, 10}, ShorshorovEntry::sweep, true, nullptr, ""},
     };
     for (const Case& c : cases) {
@@ -242,4 +261,4 @@ TEST(ShorshorovPoint, APointNotReachedIsReportedOnceInTheWordsOfItsWindow)
     }
 }
 
-} // namespace
+}   // namespace

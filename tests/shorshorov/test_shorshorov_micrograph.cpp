@@ -15,8 +15,7 @@ const double property_defaults[4] = {0.5, 0.5, 850.0, 500.0};
 TEST(ShorshorovMicrograph, TileIsTheFirstThresholdAboveTheRate)
 {
     const std::array<double, 6> th{1, 3, 10, 30, 100, 300};
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1, 1}, {2.9, 1}, {10, 3}, {99, 4}, {299, 5}, {300, 5},
-                                            {1e9, 5}};
+    const std::pair<double, int> cases[] = {{0.5, 0}, {1, 1}, {2.9, 1}, {10, 3}, {99, 4}, {299, 5}, {300, 5}, {1e9, 5}};
     for (const auto& [W, k] : cases) EXPECT_EQ(shorshorov_micrograph_tile(th, W), k) << W;
 }
 
@@ -38,10 +37,11 @@ TEST(ShorshorovMicrograph, DrawsThePictureTitleAndStructureTable)
 TEST(ShorshorovMicrograph, MissingPictureIsNamedAndTheRestIsDrawn)
 {
     reset_program_state();
-    const std::string path = write_steel_file("nopicture.301", "0.1 100 300 0 0 0 0\n"
-                                                               "1000 500 1500 50 90 100 100\n"
-                                                               "1 150 500 30 60 20 0\n"
-                                                               "100 400 1100 10 40 95 80\n");
+    const std::string path = write_steel_file("nopicture.301",
+                                              "0.1 100 300 0 0 0 0\n"
+                                              "1000 500 1500 50 90 100 100\n"
+                                              "1 150 500 30 60 20 0\n"
+                                              "100 400 1100 10 40 95 80\n");
     SteelChoice steel;
     steel.file_name = path;
     RecordingCanvas dc;
@@ -66,10 +66,11 @@ TEST(ShorshorovMicrograph, PictureSmallerThanItsTileIsRefused)
     // A folder of its own, so that its picture is no other test's.
     std::filesystem::create_directories(std::filesystem::path(VELMARIN_TEST_OUTPUT_DIR) / "shorshorov_fixtures" /
                                         "small_picture");
-    const std::string path = write_steel_file("small_picture/steel.301", "0.1 100 300 0 0 0 0\n"
-                                                                  "1000 500 1500 50 90 100 100\n"
-                                                                  "1 150 500 30 60 20 0\n"
-                                                                  "100 400 1100 10 40 95 80\n");
+    const std::string path = write_steel_file("small_picture/steel.301",
+                                              "0.1 100 300 0 0 0 0\n"
+                                              "1000 500 1500 50 90 100 100\n"
+                                              "1 150 500 30 60 20 0\n"
+                                              "100 400 1100 10 40 95 80\n");
     // A picture of 150 x 150 pixels: short of every tile.
     ImageCanvas small(150, 150);
     small.save_png((std::filesystem::path(path).parent_path() / "F1.BMP").string());
@@ -99,8 +100,8 @@ TEST(ShorshorovMicrograph, NoTextStandsOnTheTile)
             ShorshorovTable table;
             AtlasReadResult read;
             ASSERT_TRUE(load_shorshorov_table(steel.file_name, table, read)) << file;
-            const int k = shorshorov_micrograph_tile(table.file.thresholds,
-                                                     shorshorov_cooling_rate(0.5, 0.5, 850.0, 500.0).rate);
+            const int k =
+                shorshorov_micrograph_tile(table.file.thresholds, shorshorov_cooling_rate(0.5, 0.5, 850.0, 500.0).rate);
             RecordingCanvas dc = surface_canvas(w, h);
             dc.set_background_mode(BackgroundMode::transparent);
             shorshorov_micrograph_window(property_defaults, 50, nullptr, dc, 0, steel, 0);
@@ -110,8 +111,8 @@ TEST(ShorshorovMicrograph, NoTextStandsOnTheTile)
                             whole.top + (k / 2) * 200 + 200};
             for (const auto& t : dc.texts) {
                 const Rect cell = text_cell(t);
-                const bool on_tile =
-                    cell.left < tile.right && tile.left < cell.right && cell.top < tile.bottom && tile.top < cell.bottom;
+                const bool on_tile = cell.left < tile.right && tile.left < cell.right && cell.top < tile.bottom &&
+                    tile.top < cell.bottom;
                 EXPECT_FALSE(on_tile) << file << " " << w << "x" << h << ": \"" << t.text << "\" on the tile";
             }
         }
@@ -130,4 +131,4 @@ TEST(ShorshorovMicrograph, PicturesInEnglishAndRussian)
     set_language(Language::english);
 }
 
-} // namespace
+}   // namespace

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "cooling_reports.h"
+#include "scheme_at_dialog_values.h"
 #include "shorshorov_frame.h"
 #include "shorshorov_test_support.h"
-#include "scheme_at_dialog_values.h"
 #include "text_cells.h"
 
 namespace {
@@ -138,8 +138,8 @@ TEST(ShorshorovSweeps, PointsNotReachedAreAGapInEveryCurveUnderTheWholeRange)
     const int first_x =
         static_cast<int>(L + (energy_at(cold) - energy_at(0)) * (R - L) / (energy_at(49) - energy_at(0)));
     for (const Pen& pen : {Pen{PenStyle::solid, 2, Rgb{0, 0, 200}}, Pen{PenStyle::solid, 2, Rgb{0, 200, 0}}}) {
-        const auto curve = std::find_if(dc.polylines.begin(), dc.polylines.end(),
-                                        [&](const auto& line) { return line.pen == pen; });
+        const auto curve =
+            std::find_if(dc.polylines.begin(), dc.polylines.end(), [&](const auto& line) { return line.pen == pen; });
         ASSERT_NE(curve, dc.polylines.end());
         EXPECT_EQ(curve->points.front().x, first_x);
         EXPECT_EQ(static_cast<int>(curve->points.size()), 51 - cold);
@@ -225,8 +225,8 @@ TEST(ShorshorovSweeps, StructureLegendRowsKeepTheirOrderAtEverySize)
         Rgb curve;
         const char* glyph;
     };
-    const Label labels[] = {{"M, %", {0, 200, 0}, "\xC1"}, {"P+B, %", {255, 0, 255}, "\xC2"},
-                            {"F, %", {255, 127, 127}, "\xC3"}};
+    const Label labels[] = {
+        {"M, %", {0, 200, 0}, "\xC1"}, {"P+B, %", {255, 0, 255}, "\xC2"}, {"F, %", {255, 127, 127}, "\xC3"}};
     const auto screen = [](int width, int height) {
         DeviceCaps caps = RecordingCanvas::default_caps();
         caps.horz_res = width;
@@ -315,7 +315,8 @@ TEST(ShorshorovSweeps, AFailureBeforeTheSweepLeavesTheRegimeAlone)
     use_thin_plate();
     const double v = current_model.velocity();
     RecordingCanvas dc;
-    shorshorov_properties_vs_preheat_window(preheat_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel("Gone.301"), 0);
+    shorshorov_properties_vs_preheat_window(preheat_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel("Gone.301"),
+                                            0);
     EXPECT_EQ(message_box_take_log().size(), 1u);
     const double cold[6] = {80, 0, 850, 500, 100, 400};
     shorshorov_properties_vs_preheat_window(cold, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
@@ -370,7 +371,8 @@ TEST(ShorshorovSweeps, SampleSteelsAreDrawnInsideTheirAxes)
                 int labels = 0;
                 double highest = 0;
                 for (const auto& t : dc.texts) {
-                    if (t.color != axis.colour || t.text.empty() || !std::isdigit(static_cast<unsigned char>(t.text[0])))
+                    if (t.color != axis.colour || t.text.empty() ||
+                        !std::isdigit(static_cast<unsigned char>(t.text[0])))
                         continue;
                     const Size size = measure_text(t.font, t.text, true);
                     if (t.x + size.cx != line->from.x) continue;
@@ -556,4 +558,4 @@ TEST(ShorshorovSweeps, PointLineSaysCmAndRmTitleMPa)
     }
 }
 
-} // namespace
+}   // namespace

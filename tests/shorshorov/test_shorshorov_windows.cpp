@@ -95,8 +95,8 @@ TEST(ShorshorovTitleBlock, EachLineStandsUnderTheInkOfTheLineAbove)
          {"Definition of structure", "according to  atlas by M.H. Shorshorov", "Class of steel:", "Grade of steel:"}},
         {Language::russian, {"Определение структуры", "по атласу М.Х.Zoduzuruv", "Sample steel", "HAZ versus"}},
     };
-    for (const auto& [w, h, page] : {std::tuple{992, 693, false}, std::tuple{1280, 1000, false},
-                                     std::tuple{210, 297, true}})
+    for (const auto& [w, h, page] :
+         {std::tuple{992, 693, false}, std::tuple{1280, 1000, false}, std::tuple{210, 297, true}})
         for (const Case& c : cases) {
             reset_program_state();
             set_language(c.language);
@@ -156,8 +156,8 @@ TEST(ShorshorovStructureAtPoint, LegendLabelsAndSampleLinesStayInsideTheClient)
 // default window every label is there.
 TEST(ShorshorovStructureAtPoint, RateLabelsNeverRunTogether)
 {
-    for (const auto& [w, h, all] : {std::tuple{992, 693, true}, std::tuple{792, 674, false},
-                                    std::tuple{600, 500, false}}) {
+    for (const auto& [w, h, all] :
+         {std::tuple{992, 693, true}, std::tuple{792, 674, false}, std::tuple{600, 500, false}}) {
         reset_program_state();
         RecordingCanvas dc = surface_canvas(w, h);
         shorshorov_structure_at_point_window(property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
@@ -197,12 +197,13 @@ TEST(ShorshorovWindows, TruncatedSteelFileIsNamedAndTheSoundRowsAreDrawn)
 {
     reset_program_state();
     SteelChoice steel;
-    steel.file_name = write_steel_file("truncated.301", "0.1 100 300 0 0 0 0\n"
-                                                        "1000 500 1500 50 90 100 100\n"
-                                                        "1 150 500 30 60 20 0\n"
-                                                        "10 250 700 20 50 60 10\n"
-                                                        "100 400 1100 10 40 95 80\n"
-                                                        "200 410\n");
+    steel.file_name = write_steel_file("truncated.301",
+                                       "0.1 100 300 0 0 0 0\n"
+                                       "1000 500 1500 50 90 100 100\n"
+                                       "1 150 500 30 60 20 0\n"
+                                       "10 250 700 20 50 60 10\n"
+                                       "100 400 1100 10 40 95 80\n"
+                                       "200 410\n");
     RecordingCanvas dc;
     shorshorov_structure_at_point_window(property_defaults, 50, nullptr, dc, 0, steel, 0);
     const auto boxes = message_box_take_log();
@@ -218,9 +219,10 @@ TEST(ShorshorovHazProfile, AFlatProfileSpansTwentyFiveAboveItsValue)
     // One data row: every point of the zone gets its hardness.
     reset_program_state();
     SteelChoice steel;
-    steel.file_name = write_steel_file("flat.301", "0.1 100 300 0 0 0 0\n"
-                                                   "1000 500 1500 50 90 100 100\n"
-                                                   "10 250 700 20 50 60 10\n");
+    steel.file_name = write_steel_file("flat.301",
+                                       "0.1 100 300 0 0 0 0\n"
+                                       "1000 500 1500 50 90 100 100\n"
+                                       "10 250 700 20 50 60 10\n");
     RecordingCanvas dc;
     shorshorov_haz_profile_window(property_defaults, 50, nullptr, dc, 1, steel, 0);
     EXPECT_TRUE(message_box_take_log().empty());
@@ -251,8 +253,7 @@ TEST(ShorshorovWindows, APointNotReachedGivesOneMessageAndNothingDrawn)
         {shorshorov_structure_at_point_window, never_cools, "The point (y=0.5 z=0.5 [cm]) does not cool to 10",
          "  Message!"},
         {shorshorov_micrograph_window, never_cools, "The point (y=0.5 z=0.5 [cm]) does not cool to 10", "  Message!"},
-        {shorshorov_haz_profile_window, never_cools, "The point (y=0.5 z=0.5 [cm]) does not cool to 10",
-         "  Message!"},
+        {shorshorov_haz_profile_window, never_cools, "The point (y=0.5 z=0.5 [cm]) does not cool to 10", "  Message!"},
     };
     for (const Case& c : cases) {
         reset_program_state();
@@ -327,7 +328,8 @@ TEST(ShorshorovHazProfile, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheW
     EXPECT_GT(model_line(dc), 0);
     EXPECT_EQ(model_line(dc), model_line(full));
 
-    render_shorshorov_window(shorshorov_haz_profile_window, record, 0, sample_shorshorov_steel(), "haz_profile_rate_gaps_en");
+    render_shorshorov_window(shorshorov_haz_profile_window, record, 0, sample_shorshorov_steel(),
+                             "haz_profile_rate_gaps_en");
     // A point not reached: a blank window after its message.
     const double never_cools[4] = {0.5, 0.5, 850, 10};
     render_shorshorov_window(shorshorov_structure_at_point_window, never_cools, 0, sample_shorshorov_steel(),
@@ -338,9 +340,11 @@ TEST(ShorshorovHazProfile, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheW
 TEST(ShorshorovHazProfile, SelectorPicksTheAxisTitleAndTheCurveHasFiftyPoints)
 {
     reset_program_state();
-    const std::pair<int, const char*> cases[] = {
-        {0, "Cooling velocity W, grad/s"}, {1, "HV30"}, {2, "Предел прочности, Rm"},
-        {3, "Относительное удлинение A, %"}, {4, "Относительное сужение Z, %"}};
+    const std::pair<int, const char*> cases[] = {{0, "Cooling velocity W, grad/s"},
+                                                 {1, "HV30"},
+                                                 {2, "Предел прочности, Rm"},
+                                                 {3, "Относительное удлинение A, %"},
+                                                 {4, "Относительное сужение Z, %"}};
     for (const auto& [sel, axis] : cases) {
         RecordingCanvas dc;
         shorshorov_haz_profile_window(property_defaults, 50, nullptr, dc, sel, sample_shorshorov_steel(), 0);
@@ -399,7 +403,6 @@ TEST(ShorshorovWindows, PicturesInEnglishAndRussian)
     set_language(Language::english);
 }
 
-
 // The HAZ profile's title (1.4 H) reaches lower than the steel lines' first
 // row (1.5 lines of H): the steel lines and the composition table beside
 // them, whose cells are opaque, stand under the title's cell at every size.
@@ -429,7 +432,7 @@ TEST(ShorshorovHazProfile, SteelLinesAndCompositionStandUnderTheTitle)
     }
 }
 
-} // namespace
+}   // namespace
 
 // The profile runs from one 700 °C edge to the other: on the symmetric body
 // of the start scheme its points, and so its cooling rates, mirror about the
@@ -482,9 +485,11 @@ TEST(ShorshorovTableEnds, RatesBeyondTheLastRowAreSaidToTakeItsValues)
         ASSERT_GT(c.rate, 10);
         RecordingCanvas dc;
         shorshorov_structure_at_point_window(point, 50, nullptr, dc, 0, steel, 0);
-        const char* format = language == Language::english  ? "W = %.3g °C/s lies beyond the atlas's last row, 10 °C/s: that row's values"
-                             : language == Language::russian ? "W = %.3g °C/с лежит за последней строкой атласа, 10 °C/с: значения этой строки"
-                                                             : "W = %.3g °C/s liegt hinter der letzten Zeile des Atlas, 10 °C/s: deren Werte";
+        const char* format = language == Language::english
+            ? "W = %.3g °C/s lies beyond the atlas's last row, 10 °C/s: that row's values"
+            : language == Language::russian
+            ? "W = %.3g °C/с лежит за последней строкой атласа, 10 °C/с: значения этой строки"
+            : "W = %.3g °C/s liegt hinter der letzten Zeile des Atlas, 10 °C/s: deren Werte";
         // A line under the rate title says so; no box.
         EXPECT_TRUE(message_box_take_log().empty());
         const auto* line = dc.find_text(cformat(format, c.rate));

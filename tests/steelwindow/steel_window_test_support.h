@@ -10,12 +10,12 @@
 #include "composition_dialog_start.h"
 #include "fonts.h"
 #include "heatsource.h"
-#include "scheme_views.h"
 #include "image_canvas.h"
 #include "lang.h"
 #include "msgbox.h"
 #include "program_state.h"
 #include "recording_canvas.h"
+#include "scheme_views.h"
 #include "steel_window_frame.h"
 
 // C 0.15, Si 0.3, Mn 1.0: the steel of the models' worked examples.

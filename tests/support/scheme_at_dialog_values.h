@@ -4,8 +4,8 @@
 #pragma once
 
 #include "heatsource.h"
-#include "scheme_views.h"
 #include "modelchoice.h"
+#include "scheme_views.h"
 
 #include <string>
 #include <vector>

@@ -31,10 +31,7 @@ inline bool upper_vector_state_in_use()
 // Writes the whole of YMM0, as AVX code that ends without vzeroupper does.
 // Plain inline assembly: a function built for AVX would get a vzeroupper
 // from the compiler at its end.
-inline void dirty_upper_vector_state()
-{
-    __asm__ volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
-}
+inline void dirty_upper_vector_state() { __asm__ volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0"); }
 
 #else
 

@@ -78,8 +78,8 @@ namespace {
 // ------------------------------------------------------------------ steels
 
 struct Composition {
-    double c = 0, si = 0, mn = 0, p = 0, s = 0, cu = 0, cr = 0, ni = 0, mo = 0, nb = 0, ti = 0, b = 0, al = 0,
-           n2 = 0, v = 0, w = 0;
+    double c = 0, si = 0, mn = 0, p = 0, s = 0, cu = 0, cr = 0, ni = 0, mo = 0, nb = 0, ti = 0, b = 0, al = 0, n2 = 0,
+           v = 0, w = 0;
 };
 
 // The files of a steel are UTF-8, or in code page 1251 as the atlases
@@ -88,20 +88,20 @@ enum class Encoding { utf8, cp1251 };
 
 struct SeyffarthSteel {
     const char* grade;
-    const char* descriptor;  // the steel's descriptor file (extension: class)
-    const char* stem;        // folder and file names on disk (lower case)
+    const char* descriptor;   // the steel's descriptor file (extension: class)
+    const char* stem;   // folder and file names on disk (lower case)
     Composition comp;
     const char* named_stem = nullptr;   // the folder as the descriptor names it (default: stem in upper case)
-    const char* note = nullptr;         // the descriptor's unused fifth line (default: in English)
+    const char* note = nullptr;   // the descriptor's unused fifth line (default: in English)
     Encoding encoding = Encoding::utf8;
 };
 
 struct ShorshorovSteelSpec {
     const char* grade;
-    const char* file;        // steel file name on disk
-    const char* picture;     // micrograph as the steel file names it
+    const char* file;   // steel file name on disk
+    const char* picture;   // micrograph as the steel file names it
     Composition comp;
-    const char* picture_file = nullptr;  // the micrograph's name on disk (default: from the steel file's name)
+    const char* picture_file = nullptr;   // the micrograph's name on disk (default: from the steel file's name)
     const char* titles[2] = {"Sample steel (made-up data)", "HAZ versus W (800-500 C), C/s"};
     const char* base_metal = "Base metal:";
     Encoding encoding = Encoding::utf8;
@@ -111,28 +111,50 @@ const SeyffarthSteel seyffarth_steels[] = {
     {"S235JR", "S235JR.sp0", "s235jr", {.c = 0.14, .si = 0.2, .mn = 0.6, .p = 0.02, .s = 0.02, .cu = 0.1}},
     {"S355J2", "S355J2.sp0", "s355j2", {.c = 0.18, .si = 0.4, .mn = 1.45, .p = 0.02, .s = 0.01, .cu = 0.1, .al = 0.03}},
     {"C22E", "C22E.sp2", "c22e", {.c = 0.22, .si = 0.25, .mn = 0.55, .p = 0.015, .s = 0.02}},
-    {"20MnMoNi4-5", "20MnMoNi45.sp2", "20mnmoni45",
+    {"20MnMoNi4-5",
+     "20MnMoNi45.sp2",
+     "20mnmoni45",
      {.c = 0.2, .si = 0.25, .mn = 1.3, .p = 0.012, .s = 0.008, .cr = 0.15, .ni = 0.65, .mo = 0.5}},
     {"C-Mn 0.12/1.2", "CMn12.sm1", "cmn12", {.c = 0.12, .si = 0.3, .mn = 1.2, .p = 0.015, .s = 0.01, .al = 0.03}},
     // Written in code page 1251 on a Russian system: the descriptor names
     // its files in Cyrillic capitals, while the names on disk are UTF-8 in
     // small letters.
-    {"15KhSND", "15ХСНД.sp1", "15хснд",
+    {"15KhSND",
+     "15ХСНД.sp1",
+     "15хснд",
      {.c = 0.15, .si = 0.55, .mn = 0.55, .p = 0.03, .s = 0.03, .cu = 0.3, .cr = 0.75, .ni = 0.45},
-     "15ХСНД", "Образец стали 15ХСНД (придуманные данные)", Encoding::cp1251},
+     "15ХСНД",
+     "Образец стали 15ХСНД (придуманные данные)",
+     Encoding::cp1251},
 };
 
 const ShorshorovSteelSpec shorshorov_steels[] = {
-    {"St3sp", "St3sp.100", "ST3SP.BMP", {.c = 0.17, .si = 0.2, .mn = 0.5, .p = 0.03, .s = 0.03, .cu = 0.2, .cr = 0.1, .ni = 0.1}},
-    {"09G2S", "09G2S.301", "09G2S.BMP", {.c = 0.1, .si = 0.65, .mn = 1.5, .p = 0.02, .s = 0.02, .cu = 0.2, .cr = 0.1, .ni = 0.1}},
-    {"17GS", "17GS.301", "17GS.BMP", {.c = 0.18, .si = 0.5, .mn = 1.2, .p = 0.025, .s = 0.02, .cu = 0.2, .cr = 0.1, .ni = 0.1}},
-    {"10KhSND", "10KhSND.307", "10KHSND.BMP", {.c = 0.11, .si = 0.9, .mn = 0.65, .p = 0.025, .s = 0.02, .cu = 0.5, .cr = 0.2, .ni = 0.6}},
+    {"St3sp",
+     "St3sp.100",
+     "ST3SP.BMP",
+     {.c = 0.17, .si = 0.2, .mn = 0.5, .p = 0.03, .s = 0.03, .cu = 0.2, .cr = 0.1, .ni = 0.1}},
+    {"09G2S",
+     "09G2S.301",
+     "09G2S.BMP",
+     {.c = 0.1, .si = 0.65, .mn = 1.5, .p = 0.02, .s = 0.02, .cu = 0.2, .cr = 0.1, .ni = 0.1}},
+    {"17GS",
+     "17GS.301",
+     "17GS.BMP",
+     {.c = 0.18, .si = 0.5, .mn = 1.2, .p = 0.025, .s = 0.02, .cu = 0.2, .cr = 0.1, .ni = 0.1}},
+    {"10KhSND",
+     "10KhSND.307",
+     "10KHSND.BMP",
+     {.c = 0.11, .si = 0.9, .mn = 0.65, .p = 0.025, .s = 0.02, .cu = 0.5, .cr = 0.2, .ni = 0.6}},
     // Written in code page 1251, titles in Russian; the micrograph named in
     // capitals, on disk in small letters.
-    {"15ХСНД", "15ХСНД.307", "15ХСНД.BMP",
+    {"15ХСНД",
+     "15ХСНД.307",
+     "15ХСНД.BMP",
      {.c = 0.15, .si = 0.55, .mn = 0.55, .p = 0.03, .s = 0.03, .cu = 0.3, .cr = 0.75, .ni = 0.45},
-     "15хснд.bmp", {"Образец стали (придуманные данные)", "ЗТВ в зависимости от W (800-500 C), C/с"},
-     "Основной металл:", Encoding::cp1251},
+     "15хснд.bmp",
+     {"Образец стали (придуманные данные)", "ЗТВ в зависимости от W (800-500 C), C/с"},
+     "Основной металл:",
+     Encoding::cp1251},
 };
 
 struct State {
@@ -143,8 +165,8 @@ struct State {
 State model_at(const Composition& c, double t85)
 {
     KasatkinSteel steel;
-    const double contents[composition_size] = {c.c, c.si, c.mn, c.p, c.s, c.cu, c.cr, c.ni,
-                                               c.mo, c.nb, c.ti, c.b, c.al, c.n2, c.v, c.w};
+    const double contents[composition_size] = {c.c,  c.si, c.mn, c.p, c.s,  c.cu, c.cr, c.ni,
+                                               c.mo, c.nb, c.ti, c.b, c.al, c.n2, c.v,  c.w};
     load_kasatkin_composition(contents, steel);
     kasatkin_evaluate(steel, t85);
     State s;
@@ -209,8 +231,7 @@ std::vector<Shares> table_shares(const Composition& c, const std::vector<double>
 
 class Output {
 public:
-    Output(fs::path root, std::string& error, bool dry = false)
-        : root_(std::move(root)), error_(error), dry_(dry) {}
+    Output(fs::path root, std::string& error, bool dry = false) : root_(std::move(root)), error_(error), dry_(dry) {}
 
     bool write(const std::string& relative, const std::string& content)
     {
@@ -301,7 +322,10 @@ double cooling_k(double t85) { return 1248.0 * t85; }
 double cooling_tc(double t85) { return 1.6 * t85; }
 double cooling_temperature(double t85, double t) { return 20.0 + cooling_k(t85) / (t + cooling_tc(t85)); }
 // The time since 800 °C at which the curve reaches T (T < 800).
-double cooling_time_at(double t85, double temperature) { return cooling_k(t85) / (temperature - 20.0) - cooling_tc(t85); }
+double cooling_time_at(double t85, double temperature)
+{
+    return cooling_k(t85) / (temperature - 20.0) - cooling_tc(t85);
+}
 
 struct Temperatures {
     double ar3, ar1, bs, ms, ac3, ac1;
@@ -484,11 +508,11 @@ bool property_file(const Composition& comp, const char* grade, PropertyFile& out
     auto on_hv_scale = [&](double v, int k) {
         const std::vector<double>& s = sc.of(k);
         return std::round((hv.front() + (v - s.front()) * (hv.back() - hv.front()) / (s.back() - s.front())) * 100) /
-               100;
+            100;
     };
     out.curves.assign(6, Curve{});
-    const int colours[6] = {colour_number(200, 0, 0),   colour_number(0, 0, 200),   colour_number(0, 130, 200),
-                            colour_number(0, 150, 0),   colour_number(150, 0, 150), colour_number(120, 80, 0)};
+    const int colours[6] = {colour_number(200, 0, 0), colour_number(0, 0, 200),   colour_number(0, 130, 200),
+                            colour_number(0, 150, 0), colour_number(150, 0, 150), colour_number(120, 80, 0)};
     for (int k = 0; k < 6; ++k) out.curves[static_cast<std::size_t>(k)].colour = colours[k];
     for (std::size_t i = 0; i < states.size(); ++i) {
         const State& s = states[i];
@@ -506,9 +530,9 @@ bool property_file(const Composition& comp, const char* grade, PropertyFile& out
 }
 
 // The cooling times of a structure table: 1 s to 400 s in tidy steps.
-const std::vector<double> structure_times{1,  1.2, 1.5, 1.8, 2,  2.5, 3,   3.5, 4,   5,   6,   7,   8,   10,
-                                          12, 15,  18,  20,  25, 30,  35,  40,  50,  60,  70,  80,  100, 120,
-                                          150, 180, 200, 250, 300, 350, 400};
+const std::vector<double> structure_times{1,  1.2, 1.5, 1.8, 2,   2.5, 3,   3.5, 4,   5,   6,  7,
+                                          8,  10,  12,  15,  18,  20,  25,  30,  35,  40,  50, 60,
+                                          70, 80,  100, 120, 150, 180, 200, 250, 300, 350, 400};
 
 // ------------------------------------------------------------ micrographs
 
@@ -527,7 +551,11 @@ struct Grey {
     int height = 0;
     std::vector<std::uint8_t> level;   // 0..15, row 0 at the top
     Grey(int w, int h) : width(w), height(h), level(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 15) {}
-    void set(int x, int y, int v) { level[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(std::clamp(v, 0, 15)); }
+    void set(int x, int y, int v)
+    {
+        level[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+            static_cast<std::uint8_t>(std::clamp(v, 0, 15));
+    }
 };
 
 int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -573,15 +601,17 @@ void draw_tile(Grey& g, int ox, int oy, int w, int h, const State& s, std::uint3
             const Seed& sd = seeds[static_cast<std::size_t>(best)];
             const double gap = std::sqrt(static_cast<double>(d2)) - std::sqrt(static_cast<double>(d1));
             const int noise = static_cast<int>(mix(static_cast<std::uint32_t>(x + ox) * 73856093U ^
-                                                   static_cast<std::uint32_t>(y + oy) * 19349663U ^ seed) % 3) - 1;
+                                                   static_cast<std::uint32_t>(y + oy) * 19349663U ^ seed) %
+                                               3) -
+                1;
             const int along = x * sd.dx + y * sd.dy;
             const int across = -x * sd.dy + y * sd.dx;
             int v = 0;
             switch (sd.phase) {
-            case 0: v = 13 + (sd.tone == 0 ? 1 : 0); break;                              // ferrite
-            case 1: v = (floor_div(across, 3) & 1) ? 3 : 9; break;                         // pearlite
+            case 0: v = 13 + (sd.tone == 0 ? 1 : 0); break;   // ferrite
+            case 1: v = (floor_div(across, 3) & 1) ? 3 : 9; break;   // pearlite
             case 2: v = (floor_div(across, 2) % 3 == 0 && floor_div(along, 9) % 4 != 0) ? 5 : 10; break;   // bainite
-            default: {                                                                     // martensite
+            default: {   // martensite
                 const bool second = mix(static_cast<std::uint32_t>(floor_div(x, 7) * 31 + floor_div(y, 7)) ^ seed) & 1;
                 const int p = second ? (x * sd.dy + y * sd.dx) : across;
                 v = (floor_div(p, 2) & 1) ? 6 : 11;
@@ -632,7 +662,8 @@ std::string bmp16(const Grey& g)
     for (int y = g.height - 1; y >= 0; --y) {
         std::string row(static_cast<std::size_t>(row_bytes), '\0');
         for (int x = 0; x < g.width; ++x) {
-            const int v = g.level[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(x)];
+            const int v =
+                g.level[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(x)];
             char& byte = row[static_cast<std::size_t>(x / 2)];
             byte = static_cast<char>(x % 2 == 0 ? (v << 4) : (static_cast<unsigned char>(byte) | v));
         }
@@ -723,7 +754,7 @@ void write_seyffarth(Output& out)
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const double t85 = structure_times[i];
             table += num(t85) + " " + num(rows[i].f) + " " + num(rows[i].b) + " " + num(rows[i].p) + " " +
-                     num(whole(model_at(c, t85).hv)) + " \r\n";
+                num(whole(model_at(c, t85).hv)) + " \r\n";
         }
         out.write(files[3], table);
 
@@ -770,9 +801,9 @@ void write_shorshorov(Output& out)
             steel.grade,
             steel.picture,
             "C Si Mn Cr Ni Mo S P Cu Nb Ti B Al N2 V",
-            num(c.c) + " " + num(c.si) + " " + num(c.mn) + " " + num(c.cr) + " " + num(c.ni) + " " + num(c.mo) +
-                " " + num(c.s) + " " + num(c.p) + " " + num(c.cu) + " " + num(c.nb) + " " + num(c.ti) + " " +
-                num(c.b) + " " + num(c.al) + " " + num(c.n2) + " " + num(c.v),
+            num(c.c) + " " + num(c.si) + " " + num(c.mn) + " " + num(c.cr) + " " + num(c.ni) + " " + num(c.mo) + " " +
+                num(c.s) + " " + num(c.p) + " " + num(c.cu) + " " + num(c.nb) + " " + num(c.ti) + " " + num(c.b) + " " +
+                num(c.al) + " " + num(c.n2) + " " + num(c.v),
             "1 3 10 30 100 300",
             "",
             steel.base_metal,
@@ -793,8 +824,8 @@ void write_shorshorov(Output& out)
         for (std::size_t i = 0; i < times.size(); ++i) {
             const State s = model_at(c, times[i]);
             const double values[4] = {s.hv, s.rm, s.a, s.z};
-            const double ends[4][2] = {{hv.front(), hv.back()}, {rm.front(), rm.back()}, {a.front(), a.back()},
-                                       {a.front(), a.back()}};
+            const double ends[4][2] = {
+                {hv.front(), hv.back()}, {rm.front(), rm.back()}, {a.front(), a.back()}, {a.front(), a.back()}};
             for (int k = 0; k < 4; ++k)
                 if (values[k] < ends[k][0] || values[k] > ends[k][1]) {
                     out.fail(cformat("steel %s: property %d = %g at W = %g C/s lies outside its axis", steel.grade, k,
@@ -810,7 +841,8 @@ void write_shorshorov(Output& out)
         // 100 C/s and above; the right-hand column is cut by the picture's
         // edge at 379 pixels, as the window loads it.
         std::string picture_name = steel.file;
-        picture_name = steel.picture_file ? steel.picture_file : picture_name.substr(0, picture_name.find('.')) + ".bmp";
+        picture_name =
+            steel.picture_file ? steel.picture_file : picture_name.substr(0, picture_name.find('.')) + ".bmp";
         out.write(std::string(shorshorov_folder) + "/" + picture_name, std::function<std::string()>([&] {
                       Grey picture(379, 600);
                       const double representative[6] = {0.6, 2, 6, 18, 55, 180};
@@ -833,7 +865,7 @@ bool generate(Output& out)
     return out.ok();
 }
 
-} // namespace
+}   // namespace
 
 bool write_sample_atlas(const std::string& root, std::string& error)
 {

@@ -31,8 +31,7 @@ bool single_material(const CompConstants& k)
 
 bool usable(const CompConstants& k)
 {
-    if (!(std::isfinite(k.lambda_e) && k.lambda_e > 0 && std::isfinite(k.C) && k.C > 0 &&
-          std::isfinite(k.S0)))
+    if (!(std::isfinite(k.lambda_e) && k.lambda_e > 0 && std::isfinite(k.C) && k.C > 0 && std::isfinite(k.S0)))
         return false;
     if (single_material(k)) return true;
     for (double v : {k.lambda_m, k.H, k.C1, k.C2, k.A, k.h})
@@ -45,27 +44,23 @@ CompConstants constants_of(const CompParameters& p)
     CompConstants k;
     k.lambda_m = p.p1 * p.lambda1 + p.p2 * p.lambda2;
     double d_lambda = p.lambda1 - p.lambda2;
-    k.lambda_e = k.lambda_m - p.p1 * p.p2 * d_lambda * d_lambda /
-                                  (2.0 * k.lambda_m + (p.p2 - p.p1) * d_lambda);
+    k.lambda_e = k.lambda_m - p.p1 * p.p2 * d_lambda * d_lambda / (2.0 * k.lambda_m + (p.p2 - p.p1) * d_lambda);
     k.H = 5.6 * p.p1 * p.p2 * 4225.0 * p.lambda1 * p.lambda2 / k.lambda_m;   // 65² = 4225
     k.C1 = p.p1 * p.c1 * p.rho1;
     k.C2 = p.p2 * p.c2 * p.rho2;
     k.C = k.C1 + k.C2;
     k.A = p.lambda2 * (k.C * p.lambda1 - k.lambda_e * p.c1 * p.rho1) /
-          ((p.c2 * p.rho2 * p.lambda1 - p.c1 * p.rho1 * p.lambda2) * k.C);
+        ((p.c2 * p.rho2 * p.lambda1 - p.c1 * p.rho1 * p.lambda2) * k.C);
     k.h = k.H * k.C / (k.C1 * k.C2);
     k.S0 = 0.3183098 * p.q / (k.C * p.delta * p.v);   // 0.3183098 for 1/π
     return k;
 }
 
-}  // namespace
+}   // namespace
 
 CompState::CompState() : constants(constants_of(parameters)) {}
 
-CompConstants comp_constants()
-{
-    return constants_of(comp.parameters);
-}
+CompConstants comp_constants() { return constants_of(comp.parameters); }
 
 void comp_set_data(SchemeParameters values)
 {

@@ -19,8 +19,7 @@ struct Window;
 // Every compute-and-draw routine. `phase` is 0 (compute) or 1 (draw) for the
 // thermal-cycle, isotherm and cooling-rate routines, a selector or ignored for
 // the others; `print_flag` is 1 on a printer page.
-using WindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc,
-                               int phase, int print_flag);
+using WindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc, int phase, int print_flag);
 
 // The doubles a data dialog hands to `set_data`, in the order of the scheme's
 // parameter block; the array holds at least as many values as that block.
@@ -33,8 +32,7 @@ constexpr int scheme_parameter_max = 12;
 // this many bytes each.
 constexpr int heat_text_size = 252;
 
-using PanelPainter = void (*)(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                              int show_thickness);
+using PanelPainter = void (*)(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
 
 // The operation slots of the installed scheme. An empty slot is null.
 struct HeatSourceModel {
@@ -53,8 +51,7 @@ struct HeatSourceModel {
     PanelPainter draw_panel = nullptr;
     WindowRoutine cycle_routine = nullptr;
     void (*set_oscillation_point)(const double* record) = nullptr;
-    void (*oscillation_limits)(int& one_body, double& t_start, double& t_end, double& ymax,
-                               double& ymin) = nullptr;
+    void (*oscillation_limits)(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin) = nullptr;
     void (*pulse_time_window)(double& from, double& to) = nullptr;
     double (*pulse_temperature)(double x, double y, double z, double t) = nullptr;
 };
@@ -72,9 +69,9 @@ extern thread_local HeatSourceModel current_model;
 // thermal-cycle window.
 enum class SchemeFamily {
     quasi_stationary,   // schemes 1 to 6, 9 and 10: a field in the frame of the source
-    oscillating,        // schemes 7 and 8: the temperature at a time
-    pulsed,             // schemes 11 to 13: the pulse temperature at a time
-    composite,          // scheme 14
+    oscillating,   // schemes 7 and 8: the temperature at a time
+    pulsed,   // schemes 11 to 13: the pulse temperature at a time
+    composite,   // scheme 14
 };
 
 // The family of scheme n; none for a number that names no available scheme.

@@ -9,8 +9,7 @@
 namespace {
 
 // Horner's rule over coefficients given from the highest power down.
-template <int N>
-double horner(const double (&coefficients)[N], double s)
+template <int N> double horner(const double (&coefficients)[N], double s)
 {
     double value = coefficients[0];
     for (int i = 1; i < N; ++i) value = value * s + coefficients[i];
@@ -20,14 +19,12 @@ double horner(const double (&coefficients)[N], double s)
 // The coefficient of s in the small-argument I0 series is 3.515622 on
 // purpose: the tabulated fields were computed with it.
 const double i0_small[] = {0.0045813, 0.0360768, 0.2659732, 1.2067492, 3.0899424, 3.515622, 1.0};
-const double i0_large[] = {0.003923767, -0.016476329, 0.026355372, -0.020577063, 0.009162808,
-                           -0.001575649, 0.002253187, 0.013285917, 0.39894228};
-const double k0_small[] = {0.0000074, 0.0001075, 0.00262698, 0.0348859, 0.23069756, 0.4227842,
-                           -0.57721566};
-const double k0_large[] = {0.00053208, -0.0025154, 0.00587872, -0.01062446, 0.02189568,
-                           -0.07832358, 1.25331414};
+const double i0_large[] = {0.003923767,  -0.016476329, 0.026355372, -0.020577063, 0.009162808,
+                           -0.001575649, 0.002253187,  0.013285917, 0.39894228};
+const double k0_small[] = {0.0000074, 0.0001075, 0.00262698, 0.0348859, 0.23069756, 0.4227842, -0.57721566};
+const double k0_large[] = {0.00053208, -0.0025154, 0.00587872, -0.01062446, 0.02189568, -0.07832358, 1.25331414};
 
-}  // namespace
+}   // namespace
 
 void bessel_i0_k0(double x, double& i0, double& k0)
 {
@@ -61,7 +58,7 @@ constexpr int k0_series_terms = 13;
 
 struct K0Series {
     double i0[k0_series_terms] = {};   // 1/(k!)², highest power first
-    double h[k0_series_terms] = {};    // H_k/(k!)², highest power first
+    double h[k0_series_terms] = {};   // H_k/(k!)², highest power first
 };
 
 constexpr K0Series k0_series()
@@ -83,13 +80,12 @@ constexpr K0Series k0_small_series = k0_series();
 const double euler_gamma = 0.57721566490153286;
 
 const double k0_scaled_chebyshev[] = {
-    1.2201515410329777,      -0.0314481013119645,      0.0015698838857300535,
-    -0.00012849549581627811, 1.3949813718876617e-05,   -1.8317555227192074e-06,
-    2.7668136394443208e-07,  -4.6604898976827498e-08,  8.5740340173258989e-09,
-    -1.6975345093489394e-09, 3.5773972823502972e-10,   -7.9574892560148845e-11,
+    1.2201515410329777,     -0.0314481013119645,     0.0015698838857300535,  -0.00012849549581627811,
+    1.3949813718876617e-05, -1.8317555227192074e-06, 2.7668136394443208e-07, -4.6604898976827498e-08,
+    8.5740340173258989e-09, -1.6975345093489394e-09, 3.5773972823502972e-10, -7.9574892560148845e-11,
 };
 
-}  // namespace
+}   // namespace
 
 double bessel_k0_scaled(double x)
 {
@@ -116,8 +112,7 @@ double bessel_k0(double x)
 double bessel_k0_from_square(double w2)
 {
     const double t = w2 / 4.0;
-    return -(0.5 * std::log(t) + euler_gamma) * horner(k0_small_series.i0, t) +
-           horner(k0_small_series.h, t);
+    return -(0.5 * std::log(t) + euler_gamma) * horner(k0_small_series.i0, t) + horner(k0_small_series.h, t);
 }
 
 double simpson_integrate(double (*f)(double), double a, double b, int n, int& status)

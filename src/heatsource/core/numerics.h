@@ -24,4 +24,3 @@ double simpson_integrate(double (*f)(double), double a, double b, int n, int& st
 
 // The n-th positive root of mu·tan(mu) = Bi (Newton's method).
 double ppr3_eigenvalue(double Bi, double n);
-

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
-#include <system_error>
 #include <sched.h>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -17,7 +17,7 @@ namespace {
 
 std::atomic<int> workers_asked{0};
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -38,12 +38,9 @@ void adopt(const ThreadStart& start)
     if (current_model.prepare) current_model.prepare();
 }
 
-}  // namespace
+}   // namespace
 
-void set_point_workers(int workers)
-{
-    workers_asked = std::max(workers, 0);
-}
+void set_point_workers(int workers) { workers_asked = std::max(workers, 0); }
 
 int point_workers()
 {
@@ -70,7 +67,7 @@ struct Job {
     const std::function<void(int)>* compute = nullptr;
     const ThreadStart* start = nullptr;
     std::atomic<int> next{0};   // the next point to hand out
-    int done = 0;               // points finished, under the team's lock
+    int done = 0;   // points finished, under the team's lock
 };
 
 // Workers that stay between calls, so that what a scheme keeps from one
@@ -201,10 +198,10 @@ WorkerTeam& worker_team()
     return team;
 }
 
-}  // namespace
+}   // namespace
 
-void compute_points_showing(int n, const std::function<void(int)>& compute,
-                            const std::function<void(int)>& progress, const std::function<void(int)>& show)
+void compute_points_showing(int n, const std::function<void(int)>& compute, const std::function<void(int)>& progress,
+                            const std::function<void(int)>& show)
 {
     if (n < 1) return;
     // The calling thread takes its turn at the points, and it is the thread

@@ -27,6 +27,5 @@ int point_workers();
 // the points done as `progress` does, and again now and then while no point
 // ends, so that it can open on time; the points in turn when no worker can
 // be had do not reach it.
-void compute_points_showing(int n, const std::function<void(int)>& compute,
-                            const std::function<void(int)>& progress, const std::function<void(int)>& show);
-
+void compute_points_showing(int n, const std::function<void(int)>& compute, const std::function<void(int)>& progress,
+                            const std::function<void(int)>& show);

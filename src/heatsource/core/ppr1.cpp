@@ -28,7 +28,7 @@ Derived derive(const Ppr1Parameters& p)
     return d;
 }
 
-}  // namespace
+}   // namespace
 
 Ppr1State::Ppr1State() : derived(derive(parameters)) {}
 
@@ -45,10 +45,7 @@ void ppr1_set_data(SchemeParameters values)
     p.q = values[7];
 }
 
-void ppr1_prepare()
-{
-    ppr1.derived = derive(ppr1.parameters);
-}
+void ppr1_prepare() { ppr1.derived = derive(ppr1.parameters); }
 
 double ppr1_temperature(double x, double y, double /*z*/)
 {

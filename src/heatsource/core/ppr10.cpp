@@ -35,10 +35,7 @@ Ppr10Derived derive(const Ppr10Parameters& p)
 
 // The window may run before the data dialog was ever confirmed: the
 // constants of the start values hold until then.
-Ppr10Derived initial_state()
-{
-    return derive(Ppr10Parameters{});
-}
+Ppr10Derived initial_state() { return derive(Ppr10Parameters{}); }
 
 using IntegrandState = Ppr10IntegrandState;
 
@@ -62,7 +59,7 @@ double depth_factor(double Bi, double zeta, double tau)
     if (tau < image_time) {
         const double below = 2.0 - zeta;
         return (std::exp(-zeta * zeta / (4.0 * tau)) + std::exp(-below * below / (4.0 * tau))) /
-               (2.0 * std::sqrt(3.14159265358979 * tau));
+            (2.0 * std::sqrt(3.14159265358979 * tau));
     }
     double sum = 0;
     for (std::size_t m = 0; m < mode_limit; ++m) {
@@ -88,12 +85,11 @@ double sweep_heat(int k, double b)
 
 bool usable(const Ppr10Derived& d)
 {
-    return std::isfinite(d.t_s) && d.t_s > 0 && std::isfinite(d.dx) && d.dx > 0 &&
-           std::isfinite(d.Fo) && d.Fo > 0 && std::isfinite(d.Pe_x) && std::isfinite(d.Pe_y) &&
-           std::isfinite(d.Bi) && std::isfinite(d.K);
+    return std::isfinite(d.t_s) && d.t_s > 0 && std::isfinite(d.dx) && d.dx > 0 && std::isfinite(d.Fo) && d.Fo > 0 &&
+        std::isfinite(d.Pe_x) && std::isfinite(d.Pe_y) && std::isfinite(d.Bi) && std::isfinite(d.K);
 }
 
-}  // namespace
+}   // namespace
 
 Ppr10State::Ppr10State() : derived(initial_state()) {}
 
@@ -114,10 +110,7 @@ const Ppr10Mode& Ppr10ThicknessModes::at(double Bi, std::size_t m)
     return modes_[m];
 }
 
-double alternating_sign(int n)
-{
-    return n % 2 == 1 ? -1.0 : 1.0;
-}
+double alternating_sign(int n) { return n % 2 == 1 ? -1.0 : 1.0; }
 
 void ppr10_set_data(SchemeParameters values)
 {
@@ -167,8 +160,7 @@ double ppr10_temperature(double t, double y, double z)
     if (t < 0) return p.T0;
     double r = t / d.t_s;
     double r_x = d.x_p / d.dx;
-    if (!(r < field_sum_cap) || !(std::fabs(r_x) < field_sum_cap))
-        return field_gap(FieldGap::sweep_cap);
+    if (!(r < field_sum_cap) || !(std::fabs(r_x) < field_sum_cap)) return field_gap(FieldGap::sweep_cap);
 
     ppr10.integrand.xi0 = d.x_p / p.delta;
     ppr10.integrand.eta0 = y / p.delta;
@@ -225,13 +217,9 @@ void ppr10_width_range(int& one_body, double& ymin, double& ymax)
 // The point lies x cm ahead of where the source is after a hundred sweeps
 // (and a hair more, so that the sweep count of the point is 100 whatever
 // the rounding of the product).
-void ppr10_set_oscillation_point(const double* record)
-{
-    ppr10.derived.x_p = 100.00001 * ppr10.derived.dx + record[2];
-}
+void ppr10_set_oscillation_point(const double* record) { ppr10.derived.x_p = 100.00001 * ppr10.derived.dx + record[2]; }
 
-void ppr10_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax,
-                              double& ymin)
+void ppr10_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin)
 {
     one_body = 1;
     t_start = 0;

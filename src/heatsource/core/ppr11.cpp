@@ -46,12 +46,11 @@ double sweep_term(int k, double b)
 
 bool usable(const Ppr11Derived& d)
 {
-    return std::isfinite(d.t_s) && d.t_s > 0 && std::isfinite(d.dx) && d.dx > 0 &&
-           std::isfinite(d.Fo) && d.Fo > 0 && std::isfinite(d.Pe_x) && std::isfinite(d.Pe_y) &&
-           std::isfinite(d.K);
+    return std::isfinite(d.t_s) && d.t_s > 0 && std::isfinite(d.dx) && d.dx > 0 && std::isfinite(d.Fo) && d.Fo > 0 &&
+        std::isfinite(d.Pe_x) && std::isfinite(d.Pe_y) && std::isfinite(d.K);
 }
 
-}  // namespace
+}   // namespace
 
 // The constants of the start values hold until the data dialog is confirmed.
 Ppr11State::Ppr11State() : derived(derive(parameters)) {}
@@ -103,8 +102,7 @@ double ppr11_temperature(double t, double y, double z)
     if (t < 0) return p.T0;
     double r = t / d.t_s;
     double r_x = d.x_p / d.dx;
-    if (!(r < field_sum_cap) || !(std::fabs(r_x) < field_sum_cap))
-        return field_gap(FieldGap::sweep_cap);
+    if (!(r < field_sum_cap) || !(std::fabs(r_x) < field_sum_cap)) return field_gap(FieldGap::sweep_cap);
 
     ppr11.integrand.xi0 = d.x_p / p.A;
     ppr11.integrand.eta0 = y / p.A;
@@ -157,13 +155,9 @@ void ppr11_width_range(int& one_body, double& ymin, double& ymax)
     ymax = 100;
 }
 
-void ppr11_set_oscillation_point(const double* record)
-{
-    ppr11.derived.x_p = 100.0 * ppr11.derived.dx + record[2];
-}
+void ppr11_set_oscillation_point(const double* record) { ppr11.derived.x_p = 100.0 * ppr11.derived.dx + record[2]; }
 
-void ppr11_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax,
-                              double& ymin)
+void ppr11_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin)
 {
     one_body = 1;
     t_start = 0;

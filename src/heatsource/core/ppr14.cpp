@@ -29,7 +29,7 @@ Derived derive(const Ppr14Parameters& p)
     return d;
 }
 
-}  // namespace
+}   // namespace
 
 Ppr14State::Ppr14State() : derived(derive(parameters)) {}
 
@@ -45,10 +45,7 @@ void ppr14_set_data(SchemeParameters values)
     p.q = values[6];
 }
 
-void ppr14_prepare()
-{
-    ppr14.derived = derive(ppr14.parameters);
-}
+void ppr14_prepare() { ppr14.derived = derive(ppr14.parameters); }
 
 double ppr14_temperature(double x, double y, double z)
 {

@@ -31,8 +31,8 @@ thread_local Ppr15State& ppr15 = scheme_state.ppr15;
 // G = exp(-k·(x'² + y'²)) and F = exp(-v·(x - x' + R)/(2a))/R, which never
 // exceeds 1/R (x - x' + R >= 0), nor so 1/ρ, ρ the distance from the point
 // to the line of the row. The Gaussian alone so bounds every remainder.
-const double share = 1e-6;       // of the sum gathered so far, per remainder
-const double least_rise = 1e-5;  // °C, below which a remainder is left out anyway
+const double share = 1e-6;   // of the sum gathered so far, per remainder
+const double least_rise = 1e-5;   // °C, below which a remainder is left out anyway
 // The Gaussian ends rows and columns after at most a few hundred grid steps;
 // the caps only bound the work for input that defeats it.
 const int column_limit = 20000;
@@ -40,10 +40,10 @@ const int row_limit = 20000;
 
 struct Grid {
     double x, y, z;   // the point, z already lifted off the surface
-    double h;         // grid step
-    double vk;        // v / (2a)
+    double h;   // grid step
+    double vk;   // v / (2a)
     double k;
-    double least;     // least_rise in the units of the kernel sums
+    double least;   // least_rise in the units of the kernel sums
 };
 
 double kernel(const Grid& g, double xs, double ys)
@@ -65,18 +65,14 @@ double gaussian_tail(const Grid& g, int i)
 // Σ exp(-k·x'²) over a whole row x' = i·h.
 double row_weight(const Grid& g) { return 1.0 + 2.0 * gaussian_tail(g, 1); }
 
-bool negligible(const Grid& g, double left, double sum)
-{
-    return left <= share * sum || left <= g.least;
-}
+bool negligible(const Grid& g, double left, double sum) { return left <= share * sum || left <= g.least; }
 
 // One row of the grid at y' = ys, forward and backward from x' = 0, each
 // until its remainder is negligible against `before` (what the grid held
 // before the row) and the row so far.
 double row_sum(const Grid& g, double ys, double before)
 {
-    const double bound = std::exp(-g.k * ys * ys) /
-                         std::sqrt((g.y - ys) * (g.y - ys) + g.z * g.z);
+    const double bound = std::exp(-g.k * ys * ys) / std::sqrt((g.y - ys) * (g.y - ys) + g.z * g.z);
     double sum = kernel(g, 0, ys);
     for (int direction : {1, -1}) {
         for (int i = 1; i <= column_limit; ++i) {
@@ -97,9 +93,7 @@ double side_sum(const Grid& g, int side, double centre)
         const double ys = side * j * g.h;
         total += row_sum(g, ys, centre + total);
         const double next = side * (j + 1) * g.h;
-        const double nearest = side * next >= side * g.y
-                                   ? std::sqrt((g.y - next) * (g.y - next) + g.z * g.z)
-                                   : g.z;
+        const double nearest = side * next >= side * g.y ? std::sqrt((g.y - next) * (g.y - next) + g.z * g.z) : g.z;
         const double left = row_weight(g) * gaussian_tail(g, j + 1) / nearest;
         if (negligible(g, left, centre + total)) break;
     }
@@ -116,7 +110,7 @@ double grid_sum(const Grid& g)
     return centre + (side_sum(g, 1, centre) + side_sum(g, -1, centre));
 }
 
-}  // namespace
+}   // namespace
 
 void ppr15_set_data(SchemeParameters values)
 {

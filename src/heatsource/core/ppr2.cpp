@@ -29,7 +29,7 @@ Derived derive(const Ppr2Parameters& p)
     return d;
 }
 
-}  // namespace
+}   // namespace
 
 Ppr2State::Ppr2State() : derived(derive(parameters)) {}
 
@@ -46,10 +46,7 @@ void ppr2_set_data(SchemeParameters values)
     p.q = values[7];
 }
 
-void ppr2_prepare()
-{
-    ppr2.derived = derive(ppr2.parameters);
-}
+void ppr2_prepare() { ppr2.derived = derive(ppr2.parameters); }
 
 double ppr2_temperature(double x, double y, double z)
 {

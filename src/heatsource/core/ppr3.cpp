@@ -56,7 +56,7 @@ double bessel_factor(double sigma, double u, double r)
     return std::exp(-u - w) * bessel_k0_scaled(w);
 }
 
-}  // namespace
+}   // namespace
 
 Ppr3State::Ppr3State() : derived(derive(parameters)) {}
 

@@ -48,7 +48,7 @@ double kernel(const Derived& d, double u, double distance)
     return std::exp(-u - w) * bessel_k0_scaled(w);
 }
 
-}  // namespace
+}   // namespace
 
 Ppr4State::Ppr4State() : derived(derive(parameters)) {}
 
@@ -67,10 +67,7 @@ void ppr4_set_data(SchemeParameters values)
     p.q = values[9];
 }
 
-void ppr4_prepare()
-{
-    ppr4.derived = derive(ppr4.parameters);
-}
+void ppr4_prepare() { ppr4.derived = derive(ppr4.parameters); }
 
 double ppr4_temperature(double x, double y, double /*z*/)
 {
@@ -85,10 +82,9 @@ double ppr4_temperature(double x, double y, double /*z*/)
         double B = 2.0 * k * d.W;
         double C1 = A + d.D1;
         double C2 = A + d.D2;
-        S = S_prev + kernel(d, u, std::sqrt(xx + (y + C1) * (y + C1)))
-            + kernel(d, u, std::sqrt(xx + (C2 - y) * (C2 - y)))
-            + kernel(d, u, std::sqrt(xx + (y + B) * (y + B)))
-            + kernel(d, u, std::sqrt(xx + (B - y) * (B - y)));
+        S = S_prev + kernel(d, u, std::sqrt(xx + (y + C1) * (y + C1))) +
+            kernel(d, u, std::sqrt(xx + (C2 - y) * (C2 - y))) + kernel(d, u, std::sqrt(xx + (y + B) * (y + B))) +
+            kernel(d, u, std::sqrt(xx + (B - y) * (B - y)));
         const double added = S - S_prev;
         if (!(S > 0)) break;   // nothing to add to, or not a number
         if (k > 1 && added < added_before) {

@@ -112,18 +112,16 @@ constexpr int window_limit = 100;
 constexpr double window_tolerance = 1e-4;   // of the sum, for what the windows not summed can add
 constexpr int panel_nodes = 12;
 constexpr int low_nodes = 16;
-constexpr double filon_from = 8;    // radians of ξ·h from which a panel is summed by Filon's rule
-constexpr double low_phase = 8;     // at most ξ·w_low² radians of phase over [0, w_low]
-constexpr int level_limit = 60;     // halvings of the first window's panels
+constexpr double filon_from = 8;   // radians of ξ·h from which a panel is summed by Filon's rule
+constexpr double low_phase = 8;   // at most ξ·w_low² radians of phase over [0, w_low]
+constexpr int level_limit = 60;   // halvings of the first window's panels
 
-template <int n>
-struct GaussRule {
-    std::array<double, n> t{};        // nodes on [-1, 1]
+template <int n> struct GaussRule {
+    std::array<double, n> t{};   // nodes on [-1, 1]
     std::array<double, n> weight{};
 };
 
-template <int n>
-GaussRule<n> gauss_legendre()
+template <int n> GaussRule<n> gauss_legendre()
 {
     GaussRule<n> rule;
     for (int i = 0; i < n; ++i) {
@@ -243,7 +241,8 @@ double panel_sum(const Panel& p, const NodeFactors* f, const Derived& d, const F
     complex moment = 2 * std::sin(omega) / omega;
     complex s = 0;
     for (std::size_t k = 0; k < panel_nodes; ++k) {
-        if (k > 0) moment = (e_plus - (k % 2 ? -e_minus : e_minus)) / i_omega - static_cast<double>(k) / i_omega * moment;
+        if (k > 0)
+            moment = (e_plus - (k % 2 ? -e_minus : e_minus)) / i_omega - static_cast<double>(k) / i_omega * moment;
         complex coefficient = 0;
         for (std::size_t j = 0; j < panel_nodes; ++j) coefficient += monomials[k][j] * G[j];
         s += coefficient * moment;
@@ -303,7 +302,7 @@ double window_sum(int window, NodeCache& cache, const Derived& d, const FieldPoi
     return s;
 }
 
-}  // namespace
+}   // namespace
 
 Ppr5State::Ppr5State() : derived(derive(parameters)) {}
 
@@ -349,15 +348,13 @@ void ppr5_set_data(SchemeParameters values)
     p.q = values[11];
 }
 
-void ppr5_prepare()
-{
-    ppr5.derived = derive(ppr5.parameters);
-}
+void ppr5_prepare() { ppr5.derived = derive(ppr5.parameters); }
 
 double ppr5_integrand(double w)
 {
     if (w == 0) return ppr5.derived.at_zero;
-    return integrand(w, node_factors(w, ppr5.derived, ppr5.point.m_side, ppr5.point.loss_side), ppr5.derived, ppr5.point);
+    return integrand(w, node_factors(w, ppr5.derived, ppr5.point.m_side, ppr5.point.loss_side), ppr5.derived,
+                     ppr5.point);
 }
 
 double ppr5_temperature(double x, double y, double /*z*/)

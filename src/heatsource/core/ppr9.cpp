@@ -23,7 +23,7 @@ Derived derive(const Ppr9Parameters& p)
     return d;
 }
 
-}  // namespace
+}   // namespace
 
 Ppr9State::Ppr9State() : derived(derive(parameters)) {}
 
@@ -39,10 +39,7 @@ void ppr9_set_data(SchemeParameters values)
     p.q = values[6];
 }
 
-void ppr9_prepare()
-{
-    ppr9.derived = derive(ppr9.parameters);
-}
+void ppr9_prepare() { ppr9.derived = derive(ppr9.parameters); }
 
 double ppr9_integrand(double y_source)
 {

@@ -8,12 +8,9 @@
 
 namespace {
 
-bool positive(double value)
-{
-    return std::isfinite(value) && value > 0;
-}
+bool positive(double value) { return std::isfinite(value) && value > 0; }
 
-}  // namespace
+}   // namespace
 
 void set_pulse_parameters(PulseParameters& p, SchemeParameters values)
 {
@@ -39,23 +36,22 @@ void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& f
 
 bool pulse_data_usable(const PulseParameters& p, const PulseState& state)
 {
-    return positive(p.t_cycle) && std::isfinite(p.t_pulse) && p.t_pulse >= 0 &&
-           p.t_pulse <= p.t_cycle && positive(p.delta) && std::isfinite(p.v) &&
-           positive(p.lambda) && positive(state.a) && positive(state.c_rho) &&
-           std::isfinite(state.t_now) && std::isfinite(p.q1) && std::isfinite(p.q2);
+    return positive(p.t_cycle) && std::isfinite(p.t_pulse) && p.t_pulse >= 0 && p.t_pulse <= p.t_cycle &&
+        positive(p.delta) && std::isfinite(p.v) && positive(p.lambda) && positive(state.a) && positive(state.c_rho) &&
+        std::isfinite(state.t_now) && std::isfinite(p.q1) && std::isfinite(p.q2);
 }
 
 namespace {
 
 // What the sum needs to know of the pulse train as a whole.
 struct PulseTrain {
-    double mean = 0;           // the mean power of a cycle
+    double mean = 0;   // the mean power of a cycle
     // The first moment of the power about its mean within a cycle (its
     // first antiderivative's mean, Φ̄): the pulse comes first, so the mean
     // power emits a little too late by Φ̄ / mean.
     double phi_bar = 0;
-    double psi_max = 0;        // bound of the second antiderivative
-    double omega_max = 0;      // bound of the third
+    double psi_max = 0;   // bound of the second antiderivative
+    double omega_max = 0;   // bound of the third
     double smooth_after = 0;   // elapsed time from which a cycle no longer shows
     double sigma_factor = 0;   // the kernel's width in time at elapsed d: √d times this
 };
@@ -82,8 +78,8 @@ PulseTrain pulse_train(const PulseParameters& p, const PulseState& state, PulseP
 }
 
 // The part of cycle k that its integrals cover, and their sum with the powers.
-double exact_cycle(const PulseParameters& p, PulseState& state, PulsePowers powers,
-                   const PulseKernel& kernel, int k, int N, double begun)
+double exact_cycle(const PulseParameters& p, PulseState& state, PulsePowers powers, const PulseKernel& kernel, int k,
+                   int N, double begun)
 {
     state.k = k;
     if (k > N) {
@@ -121,10 +117,7 @@ double end_error(const PulseTrain& t, const PulseKernel& kernel, double d, doubl
 
 // The error the sum allows itself: 1e-5 of the rise, and never less than
 // a micro-degree.
-double allowed_error(double rise)
-{
-    return 1e-5 * std::fabs(rise) + 1e-6;
-}
+double allowed_error(double rise) { return 1e-5 * std::fabs(rise) + 1e-6; }
 
 // The 15-point Gauss-Kronrod rule on [a, b], with the difference from its
 // embedded 7-point Gauss rule as the error estimate.
@@ -162,21 +155,19 @@ Kronrod kronrod15(double (*f)(double), double a, double b)
 
 // The panel halved until the Kronrod and Gauss sums agree within the
 // allowance, which leaves the Kronrod sum far closer still.
-double kronrod_adaptive(double (*f)(double), double a, double b, Kronrod whole, double allowance,
-                        int depth)
+double kronrod_adaptive(double (*f)(double), double a, double b, Kronrod whole, double allowance, int depth)
 {
     if (depth == 0 || !(whole.error > allowance)) return whole.value;
     const double m = 0.5 * (a + b);
     return kronrod_adaptive(f, a, m, kronrod15(f, a, m), 0.5 * allowance, depth - 1) +
-           kronrod_adaptive(f, m, b, kronrod15(f, m, b), 0.5 * allowance, depth - 1);
+        kronrod_adaptive(f, m, b, kronrod15(f, m, b), 0.5 * allowance, depth - 1);
 }
 
 // The heat of the cycles emitted from tau_lo to tau_hi (cycle boundaries)
 // as their mean power, shifted towards the pulses by Φ̄: the integral of
 // the kernel over the elapsed times, on panels no wider than four times the
 // kernel's spread in time nor than half their own elapsed time.
-double mean_power_tail(const PulseTrain& t, const PulseKernel& kernel, double t_now, double tau_lo,
-                       double tau_hi)
+double mean_power_tail(const PulseTrain& t, const PulseKernel& kernel, double t_now, double tau_lo, double tau_hi)
 {
     const double d_lo = t_now - tau_hi;
     const double d_hi = t_now - tau_lo;
@@ -205,10 +196,10 @@ double mean_power_tail(const PulseTrain& t, const PulseKernel& kernel, double t_
     return t.mean * integral - t.phi_bar * (kernel.unit(d_lo) - kernel.unit(d_hi));
 }
 
-}  // namespace
+}   // namespace
 
-double sum_pulse_cycles(const PulseParameters& p, PulseState& state, PulsePowers powers,
-                        const PulseKernel& kernel, int cap)
+double sum_pulse_cycles(const PulseParameters& p, PulseState& state, PulsePowers powers, const PulseKernel& kernel,
+                        int cap)
 {
     state.N = 0;
     state.k = 0;
@@ -256,8 +247,7 @@ double sum_pulse_cycles(const PulseParameters& p, PulseState& state, PulsePowers
         if (newest - k + oldest >= cap) return field_gap(FieldGap::cycle_cap);
         S += exact_cycle(p, state, powers, kernel, oldest, N, begun);
     }
-    if (oldest > 0)
-        tail = oldest < k - 1 ? mean_power_tail(train, kernel, state.t_now, oldest * p.t_cycle, tau_hi) : 0;
+    if (oldest > 0) tail = oldest < k - 1 ? mean_power_tail(train, kernel, state.t_now, oldest * p.t_cycle, tau_hi) : 0;
     state.k = k;
     return p.T0 + S + tail;
 }

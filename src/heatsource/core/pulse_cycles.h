@@ -55,8 +55,8 @@ struct PulseKernel {
 // oldest cycles exactly too where the start of the weld is not smooth.
 // Data the sum cannot use, or a sum that would integrate more than `cap`
 // cycles, give NaN and their field gap.
-double sum_pulse_cycles(const PulseParameters& p, PulseState& state, PulsePowers powers,
-                        const PulseKernel& kernel, int cap = field_sum_cap);
+double sum_pulse_cycles(const PulseParameters& p, PulseState& state, PulsePowers powers, const PulseKernel& kernel,
+                        int cap = field_sum_cap);
 
 // The elapsed time from an emission at tau to t_now, kept off zero.
 inline double pulse_elapsed(const PulseParameters& p, const PulseState& state, double tau)

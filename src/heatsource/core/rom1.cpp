@@ -4,8 +4,8 @@
 // cycles already emitted, each emission integrated over its own interval.
 #include <cmath>
 
-#include "schemes.h"
 #include "pulse_cycles.h"
+#include "schemes.h"
 
 namespace {
 
@@ -28,12 +28,9 @@ inline double kernel(double d)
     return std::exp(-(sx * sx + rom1.point_y * rom1.point_y) / (4.0 * a * d)) / (4.0 * pi * p.lambda * d);
 }
 
-}  // namespace
+}   // namespace
 
-void rom1_set_data(SchemeParameters values)
-{
-    set_pulse_parameters(rom1.parameters, values);
-}
+void rom1_set_data(SchemeParameters values) { set_pulse_parameters(rom1.parameters, values); }
 
 void rom1_prepare()
 {
@@ -41,10 +38,7 @@ void rom1_prepare()
     rom1.pulse.a = rom1.parameters.lambda / rom1.pulse.c_rho;
 }
 
-void rom1_pulse_time_window(double& from, double& to)
-{
-    pulse_time_window_of(rom1.parameters, rom1.pulse, from, to);
-}
+void rom1_pulse_time_window(double& from, double& to) { pulse_time_window_of(rom1.parameters, rom1.pulse, from, to); }
 
 double rom1_pulse_integrand(double s)
 {

@@ -3,8 +3,8 @@
 // the depth of the point.
 #include <cmath>
 
-#include "schemes.h"
 #include "pulse_cycles.h"
+#include "schemes.h"
 
 namespace {
 
@@ -22,16 +22,12 @@ inline double kernel(double d)
     const double a = rom2.pulse.a;
     double sx = rom2.point_x + p.v * d;
     double r2 = sx * sx + rom2.point_y * rom2.point_y + rom2.point_z * rom2.point_z;
-    return 2.0 * std::exp(-r2 / (4.0 * a * d)) /
-           (rom2.pulse.c_rho * std::pow(4.0 * pi * a * d, 1.5));
+    return 2.0 * std::exp(-r2 / (4.0 * a * d)) / (rom2.pulse.c_rho * std::pow(4.0 * pi * a * d, 1.5));
 }
 
-}  // namespace
+}   // namespace
 
-void rom2_set_data(SchemeParameters values)
-{
-    set_pulse_parameters(rom2.parameters, values);
-}
+void rom2_set_data(SchemeParameters values) { set_pulse_parameters(rom2.parameters, values); }
 
 void rom2_prepare()
 {
@@ -39,10 +35,7 @@ void rom2_prepare()
     rom2.pulse.a = rom2.parameters.lambda / rom2.pulse.c_rho;
 }
 
-void rom2_pulse_time_window(double& from, double& to)
-{
-    pulse_time_window_of(rom2.parameters, rom2.pulse, from, to);
-}
+void rom2_pulse_time_window(double& from, double& to) { pulse_time_window_of(rom2.parameters, rom2.pulse, from, to); }
 
 double rom2_pulse_integrand(double s)
 {

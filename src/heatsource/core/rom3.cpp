@@ -3,8 +3,8 @@
 // depths ±2iδ, which keep the two faces of the plate free of heat flow.
 #include <cmath>
 
-#include "schemes.h"
 #include "pulse_cycles.h"
+#include "schemes.h"
 
 namespace {
 
@@ -38,12 +38,9 @@ double image_ratio(double num, double D)
     return num == 0 ? 1.0 : HUGE_VAL;
 }
 
-}  // namespace
+}   // namespace
 
-void rom3_set_data(SchemeParameters values)
-{
-    set_pulse_parameters(rom3.parameters, values);
-}
+void rom3_set_data(SchemeParameters values) { set_pulse_parameters(rom3.parameters, values); }
 
 void rom3_prepare()
 {
@@ -51,10 +48,7 @@ void rom3_prepare()
     rom3.pulse.a = rom3.parameters.lambda / rom3.pulse.c_rho;
 }
 
-void rom3_pulse_time_window(double& from, double& to)
-{
-    pulse_time_window_of(rom3.parameters, rom3.pulse, from, to);
-}
+void rom3_pulse_time_window(double& from, double& to) { pulse_time_window_of(rom3.parameters, rom3.pulse, from, to); }
 
 namespace {
 
@@ -97,15 +91,15 @@ double unit_emission(double elapsed)
     return K * image_series(rom3.pulse.t_now - elapsed);
 }
 
-}  // namespace
+}   // namespace
 
 double rom3_image_series(double tau)
 {
     ImageSeriesCache& c = rom3.image_cache;
     const double delta = rom3.parameters.delta;
     const double a = rom3.pulse.a;
-    if (!(c.t_now == rom3.pulse.t_now) || c.z != rom3.point_z ||
-        c.delta != delta || c.a != a || c.by_emission.size() > (1u << 20)) {
+    if (!(c.t_now == rom3.pulse.t_now) || c.z != rom3.point_z || c.delta != delta || c.a != a ||
+        c.by_emission.size() > (1u << 20)) {
         c.by_emission.clear();
         c.t_now = rom3.pulse.t_now;
         c.z = rom3.point_z;

@@ -15,8 +15,7 @@
 // of the state: a copy starts empty, assigning a copy keeps the thread's own
 // entries (a worker keeps its own from one sweep to the next), and a reset
 // (`= {}`, a move) takes the empty one.
-template <class Cache>
-struct ThreadCache : Cache {
+template <class Cache> struct ThreadCache : Cache {
     ThreadCache() = default;
     ThreadCache(const ThreadCache&) : Cache() {}
     ThreadCache& operator=(const ThreadCache&) { return *this; }
@@ -30,13 +29,13 @@ struct ThreadCache : Cache {
 
 struct Ppr1Parameters {
     double lambda = 0.3;   // thermal conductivity
-    double c = 0.628;      // specific heat
-    double rho = 7.8;      // density
-    double T0 = 20;        // initial temperature
-    double v = 0.1;        // welding speed
-    double delta = 5;      // plate thickness
-    double alpha = 0;      // surface heat-transfer coefficient, W/(cm²·°C)
-    double q = 4500;       // source power
+    double c = 0.628;   // specific heat
+    double rho = 7.8;   // density
+    double T0 = 20;   // initial temperature
+    double v = 0.1;   // welding speed
+    double delta = 5;   // plate thickness
+    double alpha = 0;   // surface heat-transfer coefficient, W/(cm²·°C)
+    double q = 4500;   // source power
 };
 
 // What ppr1_prepare derives from the block.
@@ -80,8 +79,8 @@ struct Ppr2Parameters {
     double rho = 7.8;
     double T0 = 20;
     double v = 0.1;
-    double delta_c = 5;    // thickness of the surface layer
-    double R_T = 0;        // contact resistance layer/body, cm²·°C/W; 0: homogeneous
+    double delta_c = 5;   // thickness of the surface layer
+    double R_T = 0;   // contact resistance layer/body, cm²·°C/W; 0: homogeneous
     double q = 4500;
 };
 
@@ -118,10 +117,10 @@ struct Ppr3Parameters {
     double rho = 7.8;
     double T0 = 20;
     double v = 0.1;
-    double delta = 5;      // plate thickness
-    double alpha = 0.003;  // surface heat-transfer coefficient
-    double R_T = 0;        // contact resistance between layers
-    double delta_c = 1;    // layer thickness
+    double delta = 5;   // plate thickness
+    double alpha = 0.003;   // surface heat-transfer coefficient
+    double R_T = 0;   // contact resistance between layers
+    double delta_c = 1;   // layer thickness
     double q = 4500;
 };
 
@@ -143,9 +142,9 @@ struct Ppr3Derived {
 // and weight, found once for the block and kept as far as a call has needed
 // them, so that the points of a window share the Newton iterations.
 struct Ppr3Term {
-    double mu = 0;      // the eigenvalue
+    double mu = 0;   // the eigenvalue
     double sigma = 0;   // √((μ/δ/f)² + u0²)
-    double ck = 0;      // μ / (½ sin 2μ + μ)
+    double ck = 0;   // μ / (½ sin 2μ + μ)
 };
 
 class Ppr3SeriesTerms {
@@ -189,10 +188,10 @@ struct Ppr4Parameters {
     double rho = 7.8;
     double T0 = 20;
     double v = 0.1;
-    double delta = 0.6;     // plate thickness
-    double alpha = 0.0008;  // surface heat-transfer coefficient
-    double h1 = 16;         // width of plate 1 (y < 0)
-    double h2 = 4;          // width of plate 2 (y > 0)
+    double delta = 0.6;   // plate thickness
+    double alpha = 0.0008;   // surface heat-transfer coefficient
+    double h1 = 16;   // width of plate 1 (y < 0)
+    double h2 = 4;   // width of plate 2 (y > 0)
     double q = 520;
 };
 
@@ -238,36 +237,36 @@ struct Ppr5Parameters {
     double rho2 = 2.6;
     double T0 = 20;
     double v = 0.2;
-    double delta1 = 1;     // thickness of plate 1
-    double delta2 = 2;     // thickness of plate 2
-    double alpha = 0;      // surface heat-transfer coefficient
+    double delta1 = 1;   // thickness of plate 1
+    double delta2 = 2;   // thickness of plate 2
+    double alpha = 0;   // surface heat-transfer coefficient
     double q = 1000;
 };
 
 // What ppr5_prepare derives from the block.
 struct Ppr5Derived {
-    double a1 = 0;        // diffusivity of plate 1, the scale of ξ and η
-    double m = 1;         // a1 / a2
-    double L = 1;         // λ2·δ2 / (λ1·δ1)
-    double b = 0;         // 2·α·λ1 / ((v·c1·ρ1)²·δ1): plate 1's face loss, dimensionless
-    double K = 0;         // q / (π·λ1·δ1)
+    double a1 = 0;   // diffusivity of plate 1, the scale of ξ and η
+    double m = 1;   // a1 / a2
+    double L = 1;   // λ2·δ2 / (λ1·δ1)
+    double b = 0;   // 2·α·λ1 / ((v·c1·ρ1)²·δ1): plate 1's face loss, dimensionless
+    double K = 0;   // q / (π·λ1·δ1)
     double at_zero = 0;   // the integrand at w = 0
 };
 
 // The point of the last ppr5_temperature call, for the integrand.
 struct Ppr5FieldPoint {
-    int side = 0;         // 0: plate 1 (y <= 0), 1: plate 2
-    double m_side = 1;    // the side factors: (m, 1/L) on plate 2, (1, 1) on plate 1
+    int side = 0;   // 0: plate 1 (y <= 0), 1: plate 2
+    double m_side = 1;   // the side factors: (m, 1/L) on plate 2, (1, 1) on plate 1
     double loss_side = 1;
-    double xi = 0;        // x·v / a1
-    double eta = 0;       // |y|·v / a1
+    double xi = 0;   // x·v / a1
+    double eta = 0;   // |y|·v / a1
 };
 
 // What the integrand holds at a wavenumber w whatever the point: the joint's
 // two factors and the two roots of the point's side.
 struct Ppr5NodeFactors {
     double D1 = 0, D2 = 0;
-    double root_plus = 0;    // √(A3 + s3): the decay across the plate
+    double root_plus = 0;   // √(A3 + s3): the decay across the plate
     double root_minus = 0;   // √(s3 − A3): the phase across the plate
 };
 
@@ -316,14 +315,14 @@ struct Ppr9Parameters {
     double rho = 7.8;
     double T0 = 20;
     double v = 0.1;
-    double B = 5;          // half width of the strip (set_data takes the full width)
+    double B = 5;   // half width of the strip (set_data takes the full width)
     double q = 4500;
 };
 
 // What ppr9_prepare derives from the block.
 struct Ppr9Derived {
-    double two_a = 2;    // twice the diffusivity
-    double scale = 0;    // 4πλB, which the strip's integral is divided by
+    double two_a = 2;   // twice the diffusivity
+    double scale = 0;   // 4πλB, which the strip's integral is divided by
 };
 
 struct Ppr9State {
@@ -357,14 +356,14 @@ struct Ppr14Parameters {
     double rho = 7.8;
     double T0 = 20;
     double v = 0.3;
-    double f = 2;          // concentration of the source over the depth, 1/cm²
+    double f = 2;   // concentration of the source over the depth, 1/cm²
     double q = 10000;
 };
 
 // What ppr14_prepare derives from the block.
 struct Ppr14Derived {
-    double h = 0;       // step of the sum along the depth
-    double C = 0;       // the power's factor
+    double h = 0;   // step of the sum along the depth
+    double C = 0;   // the power's factor
     double two_a = 2;   // twice the diffusivity
 };
 
@@ -394,7 +393,7 @@ struct Ppr15Parameters {
     double rho = 7.8;
     double T0 = 20;
     double v = 0.4;
-    double k = 2;          // concentration coefficient of the source, 1/cm²
+    double k = 2;   // concentration coefficient of the source, 1/cm²
     double q = 2000;
 };
 
@@ -420,9 +419,9 @@ void ppr15_width_range(int& one_body, double& ymin, double& ymax);
 // division by zero, and say why in the gap of their last call on the
 // calling thread, which the thermal-cycle windows read after each sample.
 enum class FieldGap {
-    none,            // the last temperature is a field value
-    sweep_cap,       // the sum would need more sweeps than field_sum_cap
-    cycle_cap,       // the sum would need more cycles than field_sum_cap
+    none,   // the last temperature is a field value
+    sweep_cap,   // the sum would need more sweeps than field_sum_cap
+    cycle_cap,   // the sum would need more cycles than field_sum_cap
     unusable_data,   // the data give no field (a zero period, width or speed, ...)
     outside_metal,   // the point lies outside the plate
 };
@@ -450,38 +449,38 @@ double alternating_sign(int n);
 // Scheme 7: oscillating electrode on a plate (stem ppr10)
 
 struct Ppr10Parameters {
-    double lambda = 0.3;     // thermal conductivity
-    double c = 0.628;        // specific heat
-    double rho = 7.8;        // density
-    double T0 = 20;          // initial temperature
-    double v_x = 0.28;       // welding speed along the weld
-    double delta = 5;        // plate thickness
+    double lambda = 0.3;   // thermal conductivity
+    double c = 0.628;   // specific heat
+    double rho = 7.8;   // density
+    double T0 = 20;   // initial temperature
+    double v_x = 0.28;   // welding speed along the weld
+    double delta = 5;   // plate thickness
     double alpha = 0.0003;   // surface heat-transfer coefficient, W/(cm²·°C)
-    double A = 4.6;          // oscillation width
-    double v_y = 7;          // cross speed of the electrode
-    double q = 5000;         // effective power
+    double A = 4.6;   // oscillation width
+    double v_y = 7;   // cross speed of the electrode
+    double q = 5000;   // effective power
 };
 
 // What ppr10_set_data derives from the block, and the observed point.
 struct Ppr10Derived {
-    double a = 0;      // thermal diffusivity, cm²/s
-    double t_s = 0;    // duration of one sweep, s
-    double dx = 0;     // advance along the weld during one sweep, cm
-    double Fo = 0;     // one sweep in the dimensionless time a·t/δ²
+    double a = 0;   // thermal diffusivity, cm²/s
+    double t_s = 0;   // duration of one sweep, s
+    double dx = 0;   // advance along the weld during one sweep, cm
+    double Fo = 0;   // one sweep in the dimensionless time a·t/δ²
     double Pe_x = 0;   // v_x·δ/a
     double Pe_y = 0;   // v_y·δ/a
-    double Bi = 0;     // α·δ/λ
-    double K = 0;      // temperature scale, °C
-    double x_p = 0;    // the observed point along the weld, cm
+    double Bi = 0;   // α·δ/λ
+    double K = 0;   // temperature scale, °C
+    double x_p = 0;   // the observed point along the weld, cm
 };
 
 // What ppr10_temperature leaves for the integrand.
 struct Ppr10IntegrandState {
     double xi0 = 0;
     double eta0 = 0;
-    double r = 0;      // t / t_s
-    double k = 0;      // the sweep, as a double
-    double s = 1;      // its direction
+    double r = 0;   // t / t_s
+    double k = 0;   // the sweep, as a double
+    double s = 1;   // its direction
     double zeta = 0;   // the depth over the thickness
 };
 
@@ -520,8 +519,7 @@ double ppr10_initial_temperature();
 void ppr10_depth_range(double y, double& zmin, double& zmax);
 void ppr10_width_range(int& one_body, double& ymin, double& ymax);
 void ppr10_set_oscillation_point(const double* record);   // reads x = record[2]
-void ppr10_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax,
-                              double& ymin);
+void ppr10_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin);
 
 // Scheme 8: oscillating electrode on a massive body (stem ppr11)
 
@@ -542,7 +540,7 @@ struct Ppr11Derived {
     double a = 0;
     double t_s = 0;
     double dx = 0;
-    double Fo = 0;     // a·t_s/A²
+    double Fo = 0;   // a·t_s/A²
     double Pe_x = 0;   // v_x·A/a
     double Pe_y = 0;   // v_y·A/a
     double K = 0;
@@ -574,8 +572,7 @@ double ppr11_initial_temperature();
 void ppr11_depth_range(double y, double& zmin, double& zmax);
 void ppr11_width_range(int& one_body, double& ymin, double& ymax);
 void ppr11_set_oscillation_point(const double* record);
-void ppr11_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax,
-                              double& ymin);
+void ppr11_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin);
 
 // ---------------------------------------------------------------------------
 // The pulsed source (schemes 11, 12 and 13). The power alternates between q1
@@ -585,17 +582,17 @@ void ppr11_oscillation_limits(int& one_body, double& t_start, double& t_end, dou
 // current time t_now and `pulse_temperature` gives the field at it.
 
 struct PulseParameters {
-    double q1 = 1250;       // power during a pulse
-    double q2 = 500;        // power during a pause
-    double v = 1;           // welding speed
+    double q1 = 1250;   // power during a pulse
+    double q2 = 500;   // power during a pause
+    double v = 1;   // welding speed
     double lambda = 0.4;
     double c = 0.628;
     double rho = 7.8;
-    double t_cycle = 1;     // period of pulse plus pause, s
+    double t_cycle = 1;   // period of pulse plus pause, s
     double t_pulse = 0.5;   // pulse time, s
-    double t = 10;          // position of the point in the cycle, s
+    double t = 10;   // position of the point in the cycle, s
     double T0 = 20;
-    double delta = 1;       // thickness (scheme 11 takes the powers per cm of it)
+    double delta = 1;   // thickness (scheme 11 takes the powers per cm of it)
 };
 
 // every_cycle integrates each cycle back to the first; fast does so only
@@ -606,10 +603,10 @@ enum class PulseSumRule { fast, every_cycle };
 struct PulseState {
     PulseSumRule rule = PulseSumRule::fast;   // how the past cycles are summed
     double c_rho = 0;   // c·ρ
-    double a = 0;       // thermal diffusivity
+    double a = 0;   // thermal diffusivity
     double t_now = 0;   // the current time, fixed by pulse_time_window
-    int N = 0;          // whole cycles emitted before t_now, at the last temperature
-    int k = 0;          // the oldest cycle integrated one by one from the newest back
+    int N = 0;   // whole cycles emitted before t_now, at the last temperature
+    int k = 0;   // the oldest cycle integrated one by one from the newest back
     // The emission of cycle k that its integrals cover: the pulse from
     // pulse_start for pulse_length, the pause of pause_length ending at
     // pause_end. In the cycle in progress (k = N + 1) both end by t_now.
@@ -689,16 +686,16 @@ void rom3_width_range(int& one_body, double& ymin, double& ymax);
 struct CompParameters {
     double lambda1 = 0.44;   // conductivity of phase 1
     double lambda2 = 0.12;   // conductivity of phase 2
-    double c1 = 0.22;        // specific heats
+    double c1 = 0.22;   // specific heats
     double c2 = 0.148;
-    double rho1 = 2.7;       // densities
+    double rho1 = 2.7;   // densities
     double rho2 = 7.8;
-    double p1 = 0.75;        // volume shares, used as entered
+    double p1 = 0.75;   // volume shares, used as entered
     double p2 = 0.25;
     double T0 = 20;
-    double v = 6;            // welding speed
-    double delta = 0.1;      // plate thickness
-    double q = 3000;         // effective power
+    double v = 6;   // welding speed
+    double delta = 0.1;   // plate thickness
+    double q = 3000;   // effective power
 };
 
 // The constants of the material and the source that comp_temperature
@@ -706,13 +703,13 @@ struct CompParameters {
 struct CompConstants {
     double lambda_m = 0;   // mean conductivity
     double lambda_e = 0;   // effective conductivity
-    double H = 0;          // exchange coefficient between the phases
-    double C1 = 0;         // heat capacities per unit volume
+    double H = 0;   // exchange coefficient between the phases
+    double C1 = 0;   // heat capacities per unit volume
     double C2 = 0;
     double C = 0;
-    double A = 0;          // coupling factor
-    double h = 0;          // exchange rate
-    double S0 = 0;         // source factor
+    double A = 0;   // coupling factor
+    double h = 0;   // exchange rate
+    double S0 = 0;   // source factor
 };
 CompConstants comp_constants();
 

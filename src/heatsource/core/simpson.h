@@ -10,8 +10,7 @@
 
 #include <cmath>
 
-template <class F>
-double simpson_sum(F&& f, double a, double b, int n, int& status)
+template <class F> double simpson_sum(F&& f, double a, double b, int n, int& status)
 {
     double fa = f(a, 1, 0);
     double s_prev = 0;
@@ -37,10 +36,22 @@ double simpson_sum(F&& f, double a, double b, int n, int& status)
         even_prev = even;
         n *= 2;
         if (pass >= 2) {
-            if (s == 0) { status = 0; return s; }
-            if (s_prev == 0) { status = 0; return s_prev; }
-            if (std::fabs(s - s_prev) / std::fabs(s_prev) < 0.0001) { status = 0; return s; }
-            if (std::fabs(s) < 0.00001) { status = 0; return s; }
+            if (s == 0) {
+                status = 0;
+                return s;
+            }
+            if (s_prev == 0) {
+                status = 0;
+                return s_prev;
+            }
+            if (std::fabs(s - s_prev) / std::fabs(s_prev) < 0.0001) {
+                status = 0;
+                return s;
+            }
+            if (std::fabs(s) < 0.00001) {
+                status = 0;
+                return s;
+            }
         }
         s_prev = s;
     }

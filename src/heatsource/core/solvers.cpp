@@ -22,7 +22,7 @@ const int crossing_pass_limit = 200;
 
 enum class FalsePosition {
     always,
-    unless_flat,                 // skipped when fh = fc
+    unless_flat,   // skipped when fh = fc
 };
 
 // The shared bracket search between a hot end h (f > 0) and a cold end c
@@ -48,7 +48,7 @@ struct BracketSearch {
     double h = 0, fh = 0;   // the hot end and f there
     double c = 0, fc = 0;   // the cold end and f there
     FalsePosition rule = FalsePosition::always;
-    double origin = 0;      // the starting hot end, which the halving measures from
+    double origin = 0;   // the starting hot end, which the halving measures from
     // Brent's names: b the newest point, a the one before it, k the latest
     // point on the other side of the crossing; d the last step, e the one
     // before it.
@@ -170,8 +170,7 @@ Crossing bracket_result(const BracketSearch& s)
     return s.not_a_number ? Crossing{s.b, SearchStatus::not_a_number} : Crossing{s.c, SearchStatus::found};
 }
 
-template <class F>
-Crossing search_bracket(F f, double h, double fh, double c, double fc, FalsePosition rule)
+template <class F> Crossing search_bracket(F f, double h, double fh, double c, double fc, FalsePosition rule)
 {
     BracketSearch search = bracket_search(h, fh, c, fc, rule);
     double x = 0;
@@ -196,10 +195,10 @@ Crossing search_from_values(F f, double h, double fh, double c, Far far, FalsePo
     return search_bracket(f, h, fh, c, fc, rule);
 }
 
-template <class F, class TooCold>
-Crossing search_from(F f, double h, double c, FalsePosition rule, TooCold too_cold)
+template <class F, class TooCold> Crossing search_from(F f, double h, double c, FalsePosition rule, TooCold too_cold)
 {
-    return search_from_values(f, h, f(h), c, [&] { return f(c); }, rule, too_cold);
+    return search_from_values(
+        f, h, f(h), c, [&] { return f(c); }, rule, too_cold);
 }
 
 // The temperature of the installed scheme as a search's function: the slot
@@ -218,7 +217,7 @@ constexpr double rear_search_end = -8000;
 
 constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -321,7 +320,7 @@ PeakSet peak_search(const Field& T, double y, double z, Seen seen, Settled settl
 // the caller's question; a field without a finite top (the source's own
 // singular point) ends it where the bracket can shrink no further.
 constexpr double peak_top_tolerance = 0.001;   // °C
-constexpr double peak_search_length = 100;     // the search runs over |x| <= 100
+constexpr double peak_search_length = 100;   // the search runs over |x| <= 100
 
 template <class Seen, class Enough>
 Peak refine_top(const Field& T, double y, double z, const PeakSet& set, Seen seen, Enough enough)
@@ -434,13 +433,15 @@ private:
     std::size_t n_ = 0;
 };
 
-}  // namespace
+}   // namespace
 
 double find_peak_position(double y, double z)
 {
     const Field T;
     bool early = false;
-    return peak_search(T, y, z, [](double, double) {}, [](double, double) { return false; }, early).x[4];
+    return peak_search(
+               T, y, z, [](double, double) {}, [](double, double) { return false; }, early)
+        .x[4];
 }
 
 Peak find_peak(double y, double z)
@@ -448,7 +449,8 @@ Peak find_peak(double y, double z)
     const Field T;
     bool early = false;
     auto nothing = [](double, double) {};
-    const PeakSet set = peak_search(T, y, z, nothing, [](double, double) { return false; }, early);
+    const PeakSet set = peak_search(
+        T, y, z, nothing, [](double, double) { return false; }, early);
     return refine_top(T, y, z, set, nothing, [](double) { return false; });
 }
 

@@ -3,8 +3,8 @@
 // samples it from the start time the user entered down to the passage.
 #include <vector>
 
-#include "time_cycle_drawing.h"
 #include "temperature_windows.h"
+#include "time_cycle_drawing.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ CompositeStore composite;
 // The scheme reads no depth; the caption shows the surface.
 constexpr double composite_z = 0;
 
-void compute(const double* params, Window* window) {
+void compute(const double* params, Window* window)
+{
     if (!current_model.temperature) return;
     constexpr int n = 50;
     if (current_model.prepare) current_model.prepare();
@@ -46,10 +47,11 @@ void compute(const double* params, Window* window) {
     gaps.report(window);
 }
 
-}  // namespace
+}   // namespace
 
-void composite_thermal_cycle_window(const double* params, int /*steps*/, Window* window,
-                                    Canvas& dc, int phase, int print_flag) {
+void composite_thermal_cycle_window(const double* params, int /*steps*/, Window* window, Canvas& dc, int phase,
+                                    int print_flag)
+{
     if (phase == 0) {
         if (params) compute(params, window);
         return;
@@ -62,7 +64,8 @@ void composite_thermal_cycle_window(const double* params, int /*steps*/, Window*
     draw_time_cycle(window, dc, print_flag, composite.samples, composite.y, composite_z, 0, look);
 }
 
-TimeCycleResult composite_cycle_result() {
+TimeCycleResult composite_cycle_result()
+{
     TimeCycleResult r;
     r.y = composite.y;
     r.z = composite_z;

@@ -7,8 +7,8 @@
 #include "cooling_reports.h"
 #include "file_write.h"
 #include "numfmt.h"
-#include "temperature_window_support.h"
 #include "solvers.h"
+#include "temperature_window_support.h"
 #include "temperature_windows.h"
 
 namespace {
@@ -25,7 +25,8 @@ RateStore stored;
 const char* const message_caption = "  Message!";
 const char* const fault_text = "You are fault with temperature ... ";
 
-bool compute(const double* params, Window* window) {
+bool compute(const double* params, Window* window)
+{
     if (!current_model.temperature || !current_model.velocity) return false;
     const double y = params[point_y];
     const double z = params[point_z];
@@ -76,16 +77,15 @@ bool compute(const double* params, Window* window) {
     stored.x2 = x2;
     stored.rate = rate;
     stored.time = time;
-    stored.line_a = cformat("In the temperature range (%g,%g) [C deg.] at point:(y=%g, z=%g)",
-                            T_from, T_to, y, z);
-    stored.line_b =
-        cformat("cooling rate equals to %-.3lg [C deg./sec]; cooling time=%-.3lg", rate, time);
+    stored.line_a = cformat("In the temperature range (%g,%g) [C deg.] at point:(y=%g, z=%g)", T_from, T_to, y, z);
+    stored.line_b = cformat("cooling rate equals to %-.3lg [C deg./sec]; cooling time=%-.3lg", rate, time);
     return true;
 }
 
 // The text as rows no wider than `room` in the selected font, broken at
 // blanks; a word wider than the room stands alone in its row.
-std::vector<std::string> broken_at_blanks(Canvas& dc, const std::string& text, int room) {
+std::vector<std::string> broken_at_blanks(Canvas& dc, const std::string& text, int room)
+{
     if (dc.text_extent(text).cx <= room) return {text};
     std::vector<std::string> rows;
     std::string row;
@@ -107,7 +107,8 @@ std::vector<std::string> broken_at_blanks(Canvas& dc, const std::string& text, i
     return rows;
 }
 
-void draw(Window* window, Canvas& dc, int print_flag) {
+void draw(Window* window, Canvas& dc, int print_flag)
+{
     dc.set_background_mode(BackgroundMode::opaque);
     const Rect r = window_drawing_rect(window, dc, print_flag);
     dc.rectangle(r.left, r.top, r.right, r.bottom);
@@ -149,16 +150,16 @@ void draw(Window* window, Canvas& dc, int print_flag) {
     // installed now; before the first result there is nothing to write. A
     // failed or refused write leaves the earlier file as it was.
     if (!stored.valid) return;
-    const std::string contents = cformat("%g", stored.rate) + "\n" + stored.line_a + "\n" + stored.line_b + "\n" +
-                                 line1 + "\n" + line2;
+    const std::string contents =
+        cformat("%g", stored.rate) + "\n" + stored.line_a + "\n" + stored.line_b + "\n" + line1 + "\n" + line2;
     const WriteOutcome w = write_file_whole(cooling_rate_file_name, contents);
     if (!w.ok) show_window_message(window, w.message, message_caption);
 }
 
-}  // namespace
+}   // namespace
 
-void cooling_rate_window(const double* params, int /*steps*/, Window* window, Canvas& dc,
-                         int phase, int print_flag) {
+void cooling_rate_window(const double* params, int /*steps*/, Window* window, Canvas& dc, int phase, int print_flag)
+{
     if (phase == 0) {
         if (!params) return;
         if (!compute(params, window)) return;
@@ -166,7 +167,8 @@ void cooling_rate_window(const double* params, int /*steps*/, Window* window, Ca
     draw(window, dc, print_flag);
 }
 
-CoolingRateResult cooling_rate_result() {
+CoolingRateResult cooling_rate_result()
+{
     CoolingRateResult r;
     r.valid = stored.valid;
     r.y = stored.y;

@@ -11,13 +11,11 @@ namespace {
 // The search behind the source ends this far back (cm).
 constexpr double rear_search_length = 8000;
 
-const Text5 speed_text{"The welding speed must be positive: v=%g",
-                       "Скорость сварки должна быть положительной: v=%g",
+const Text5 speed_text{"The welding speed must be positive: v=%g", "Скорость сварки должна быть положительной: v=%g",
                        "Швидкість зварювання повинна бути додатною: v=%g",
                        "Die Schweissgeschwindigkeit muss positiv sein: v=%g",
                        "La vitesse de soudure doit être positive: v=%g"};
-const Text5 power_text{"The source power must be positive: q=%g",
-                       "Мощность источника должна быть положительной: q=%g",
+const Text5 power_text{"The source power must be positive: q=%g", "Мощность источника должна быть положительной: q=%g",
                        "Потужність джерела повинна бути додатною: q=%g",
                        "Die Leistung der Quelle muss positiv sein: q=%g",
                        "La puissance de la source doit être positive: q=%g"};
@@ -33,17 +31,15 @@ const Text5 not_cooled_text{
     "Точка (y=%.5g z=%.5g [cm]) не охолоджується до %g [C deg.] на відстані %g см за джерелом",
     "Der Punkt (y=%.5g z=%.5g [cm]) kühlt nicht auf %g [C deg.] ab (gesucht bis %g cm hinter der Quelle)",
     "Le point (y=%.5g z=%.5g [cm]) ne refroidit pas jusqu'à %g [C deg.] à moins de %g cm derrière la source"};
-const Text5 unresolved_text{
-    "The temperatures %g and %g [C deg.] are passed at the same place x=%g [cm]",
-    "Температуры %g и %g [C deg.] достигаются в одном и том же месте x=%g [cm]",
-    "Температури %g і %g [C deg.] досягаються в одному й тому самому місці x=%g [cm]",
-    "Die Temperaturen %g und %g [C deg.] werden an derselben Stelle x=%g [cm] erreicht",
-    "Les températures %g et %g [C deg.] sont atteintes au même endroit x=%g [cm]"};
+const Text5 unresolved_text{"The temperatures %g and %g [C deg.] are passed at the same place x=%g [cm]",
+                            "Температуры %g и %g [C deg.] достигаются в одном и том же месте x=%g [cm]",
+                            "Температури %g і %g [C deg.] досягаються в одному й тому самому місці x=%g [cm]",
+                            "Die Temperaturen %g und %g [C deg.] werden an derselben Stelle x=%g [cm] erreicht",
+                            "Les températures %g et %g [C deg.] sont atteintes au même endroit x=%g [cm]"};
 
 // The reasons of the note, each with at most one "%g".
-const Text5 gap_peak{"peak below %g °C", "максимальная температура ниже %g °C",
-                     "максимальна температура нижче %g °C", "Höchsttemperatur unter %g °C",
-                     "température maximale inférieure à %g °C"};
+const Text5 gap_peak{"peak below %g °C", "максимальная температура ниже %g °C", "максимальна температура нижче %g °C",
+                     "Höchsttemperatur unter %g °C", "température maximale inférieure à %g °C"};
 const Text5 gap_not_cooled{"no cooling to %g °C", "нет охлаждения до %g °C", "немає охолодження до %g °C",
                            "keine Abkühlung auf %g °C", "pas de refroidissement jusqu'à %g °C"};
 const Text5 gap_speed{"welding speed not positive", "скорость сварки не положительна",
@@ -59,8 +55,7 @@ const Text5 gap_unresolved{"cooling interval too narrow to resolve", "интер
                            "intervalle de refroidissement trop étroit"};
 
 // The lead of the note and the count of one reason (reason, count, points).
-const Text5 gap_lead{"Not plotted: ", "Не построено: ", "Не побудовано: ", "Nicht dargestellt: ",
-                     "Non tracé : "};
+const Text5 gap_lead{"Not plotted: ", "Не построено: ", "Не побудовано: ", "Nicht dargestellt: ", "Non tracé : "};
 const Text5 gap_count{"%s at %d of %d points", "%s (точек: %d из %d)", "%s (точок: %d з %d)",
                       "%s bei %d von %d Punkten", "%s pour %d des %d points"};
 
@@ -74,7 +69,7 @@ const Text5 thickness_text{
     "Le schéma de la source de chaleur est un corps sans épaisseur de plaque : la dépendance de "
     "l'épaisseur de la plaque ne peut pas être tracée"};
 
-}  // namespace
+}   // namespace
 
 std::string cooling_failure_text(const CoolingTime& c, double y, double z)
 {
@@ -84,10 +79,8 @@ std::string cooling_failure_text(const CoolingTime& c, double y, double z)
     case CoolingStatus::power_not_positive: return cformat(pick(power_text), c.q);
     case CoolingStatus::not_finite: return cformat(pick(not_finite_text), y, z);
     case CoolingStatus::peak_below: return cformat(peak_text, c.t_max, y, z);
-    case CoolingStatus::not_cooled:
-        return cformat(pick(not_cooled_text), y, z, c.not_cooled_to, rear_search_length);
-    case CoolingStatus::interval_unresolved:
-        return cformat(pick(unresolved_text), c.T_from, c.T_to, c.x_from);
+    case CoolingStatus::not_cooled: return cformat(pick(not_cooled_text), y, z, c.not_cooled_to, rear_search_length);
+    case CoolingStatus::interval_unresolved: return cformat(pick(unresolved_text), c.T_from, c.T_to, c.x_from);
     }
     return {};
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "canvas.h"
-#include "solvers.h"
 #include "lang.h"
+#include "solvers.h"
 
 // The message for a point whose cooling procedure did not reach; y and z
 // are the point. A peak below the interval is given as the peak temperature

@@ -29,12 +29,9 @@ const Text5 not_finite_text{
     "Die Temperatur im Schnitt durch die Quelle (x=0, z=%.5g [cm]) ist keine endliche Zahl",
     "La température dans la section par la source (x=0, z=%.5g [cm]) n'est pas un nombre fini"};
 
-}  // namespace
+}   // namespace
 
-bool HazZone::found() const
-{
-    return edge_usable(low) && edge_usable(high);
-}
+bool HazZone::found() const { return edge_usable(low) && edge_usable(high); }
 
 HazZone find_haz_zone(double z)
 {

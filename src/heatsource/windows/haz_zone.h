@@ -14,7 +14,7 @@ inline constexpr double haz_edge_temperature = 700;
 struct HazZone {
     double z = 0;
     double y1 = 0, y2 = 0;   // the edges, y1 <= 0 <= y2
-    Crossing low, high;      // the searches towards the model's lower and upper widths
+    Crossing low, high;   // the searches towards the model's lower and upper widths
     // An edge is where the section falls to 700 °C, or the side of the part
     // when the section is that hot all the way out; a section that never
     // reaches 700 °C, or a field that is not a number, leaves no zone.

@@ -17,13 +17,9 @@ void put_text(char* out, const char* text)
     out[n] = '\0';
 }
 
-void put_text(char* out, const std::string& text)
-{
-    put_text(out, text.c_str());
-}
+void put_text(char* out, const std::string& text) { put_text(out, text.c_str()); }
 
-void put_caption(char* line1, char* line2, char* line3, const Text5& first, const Text5& second,
-                 const Text5& third)
+void put_caption(char* line1, char* line2, char* line3, const Text5& first, const Text5& second, const Text5& third)
 {
     put_text(line1, pick(first));
     put_text(line2, pick(second));

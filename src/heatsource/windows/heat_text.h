@@ -11,5 +11,4 @@ void put_text(char* out, const std::string& text);
 void put_text(char* out, const char* text);
 
 // The three picture caption lines of the current language.
-void put_caption(char* line1, char* line2, char* line3, const Text5& first, const Text5& second,
-                 const Text5& third);
+void put_caption(char* line1, char* line2, char* line3, const Text5& first, const Text5& second, const Text5& third);

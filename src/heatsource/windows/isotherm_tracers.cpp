@@ -11,15 +11,14 @@
 namespace {
 
 // Tells the progress, where someone listens.
-void advance(const IsothermTrace& trace, int percent) {
+void advance(const IsothermTrace& trace, int percent)
+{
     if (trace.progress) trace.progress(percent);
 }
 
 // Progress of station i of `count`: the completed fraction in per cent,
 // computed in floating point and truncated toward zero.
-int station_progress(int i, int count) {
-    return static_cast<int>(static_cast<double>(i - 1) / count * 100.0);
-}
+int station_progress(int i, int count) { return static_cast<int>(static_cast<double>(i - 1) / count * 100.0); }
 
 // How far a depth search may look: the body's own depth at lateral y, and
 // never further than `limit`. A plate's isotherm cannot reach below the
@@ -28,7 +27,8 @@ struct DepthBound {
     double z = 0;
     bool body_face = false;
 };
-DepthBound depth_bound(double y, double limit) {
+DepthBound depth_bound(double y, double limit)
+{
     DepthBound b{limit, false};
     if (current_model.depth_range) {
         double zmin = 0, zm = limit;
@@ -42,7 +42,8 @@ DepthBound depth_bound(double y, double limit) {
 // (a crossing, or a width or depth of nothing at a station the isotherm does
 // not reach), otherwise the tracer's result. `limit_is_face` says that the
 // end of the search is a face of the body, where the isotherm may stop.
-int judge(const Crossing& c, IsothermTrace& trace, const char* coordinate, bool limit_is_face = false) {
+int judge(const Crossing& c, IsothermTrace& trace, const char* coordinate, bool limit_is_face = false)
+{
     switch (c.status) {
     case SearchStatus::found:
     case SearchStatus::too_cold: return isotherm_traced;
@@ -57,16 +58,18 @@ int judge(const Crossing& c, IsothermTrace& trace, const char* coordinate, bool 
 
 // Whether the section's peak reaches the isotherm: an isotherm above it is
 // not in the section at all, and no search may stand in for its curve.
-int judge_peak(double T_peak, double T, IsothermTrace& trace) {
+int judge_peak(double T_peak, double T, IsothermTrace& trace)
+{
     if (std::isnan(T_peak)) return isotherm_not_finite;
     if (T_peak >= T) return isotherm_traced;
     trace.peak_temperature = T_peak;
     return isotherm_above_peak;
 }
 
-}  // namespace
+}   // namespace
 
-int trace_isotherm_xy(double T, double s, double* H, double* V, int n, IsothermTrace& trace) {
+int trace_isotherm_xy(double T, double s, double* H, double* V, int n, IsothermTrace& trace)
+{
     if (n < 1 || !current_model.temperature) return isotherm_above_peak;
     const Peak top = find_peak(0, s);
     advance(trace, 5);
@@ -115,7 +118,8 @@ int trace_isotherm_xy(double T, double s, double* H, double* V, int n, IsothermT
     return isotherm_traced;
 }
 
-int trace_isotherm_xz(double T, double s, double* H, double* V, int n, IsothermTrace& trace) {
+int trace_isotherm_xz(double T, double s, double* H, double* V, int n, IsothermTrace& trace)
+{
     if (n < 1 || !current_model.temperature) return isotherm_above_peak;
     advance(trace, 5);
     const Peak top = find_peak(s, 0);
@@ -155,7 +159,8 @@ int trace_isotherm_xz(double T, double s, double* H, double* V, int n, IsothermT
     return isotherm_traced;
 }
 
-int trace_isotherm_yz(double T, double s, double* H, double* V, int n, IsothermTrace& trace) {
+int trace_isotherm_yz(double T, double s, double* H, double* V, int n, IsothermTrace& trace)
+{
     if (n < 1 || !current_model.temperature) return isotherm_above_peak;
     // The section is hottest on the weld line at the surface.
     if (const int r = judge_peak(current_model.temperature(s, 0, 0), T, trace); r != isotherm_traced) return r;

@@ -19,7 +19,8 @@ namespace {
 
 enum class Section { xy, yz, xz };
 
-Section section_of(IsothermTracer tracer) {
+Section section_of(IsothermTracer tracer)
+{
     if (tracer == trace_isotherm_yz) return Section::yz;
     if (tracer == trace_isotherm_xz) return Section::xz;
     return Section::xy;
@@ -32,8 +33,8 @@ constexpr double length_ahead = 1000;
 
 struct Curve {
     int valid = 0;
-    int not_reached = 0;        // the section's peak stays below T
-    double peak = 0;            // that peak
+    int not_reached = 0;   // the section's peak stays below T
+    double peak = 0;   // that peak
     double T = 0;
     std::vector<double> H, V;   // 2n + 2 values each
     double h_min = 0, h_max = 0, v_min = 0, v_max = 0;
@@ -53,30 +54,28 @@ struct Pens {
     Rgb colour;
 };
 constexpr Pens isotherm_pens[isotherm_count] = {
-    {PenStyle::solid, {0, 0, 255}},
-    {PenStyle::dash, {200, 0, 255}},
-    {PenStyle::dot, {255, 0, 128}},
-    {PenStyle::dash_dot, {255, 100, 0}},
-    {PenStyle::dash_dot_dot, {255, 0, 0}},
+    {PenStyle::solid, {0, 0, 255}},      {PenStyle::dash, {200, 0, 255}},       {PenStyle::dot, {255, 0, 128}},
+    {PenStyle::dash_dot, {255, 100, 0}}, {PenStyle::dash_dot_dot, {255, 0, 0}},
 };
 
-void report_section_outside(Window* window, Section section, double s, double lo, double hi) {
+void report_section_outside(Window* window, Section section, double s, double lo, double hi)
+{
     if (section != Section::yz) {
         report_outside_width(window, s, lo, hi);
         return;
     }
-    static const Text5 length_text{
-        "x is outside the computed length x=%-.6g, limits %-.6g ... %-.6g",
-        "x вне расчётной длины x=%-.6g, пределы %-.6g ... %-.6g",
-        "x поза розрахунковою довжиною x=%-.6g, межі %-.6g ... %-.6g",
-        "x liegt ausserhalb der berechneten Länge x=%-.6g, Grenzen %-.6g ... %-.6g",
-        "x est hors de la longueur calculée x=%-.6g, limites %-.6g ... %-.6g"};
+    static const Text5 length_text{"x is outside the computed length x=%-.6g, limits %-.6g ... %-.6g",
+                                   "x вне расчётной длины x=%-.6g, пределы %-.6g ... %-.6g",
+                                   "x поза розрахунковою довжиною x=%-.6g, межі %-.6g ... %-.6g",
+                                   "x liegt ausserhalb der berechneten Länge x=%-.6g, Grenzen %-.6g ... %-.6g",
+                                   "x est hors de la longueur calculée x=%-.6g, limites %-.6g ... %-.6g"};
     show_window_message(window, cformat(pick(length_text), s, lo, hi), attention_caption());
 }
 
 // The section coordinate, checked against the extent of its own section: the
 // depth of the body for xy, the searched length for yz, the width for xz.
-double checked_section(Window* window, Section section, double s) {
+double checked_section(Window* window, Section section, double s)
+{
     if (section == Section::xy) {
         double zmin = 0, zmax = 10000;
         if (current_model.depth_range) current_model.depth_range(0, zmin, zmax);
@@ -101,12 +100,12 @@ double checked_section(Window* window, Section section, double s) {
     return s;
 }
 
-void report_above_peak(Window* window, double T, double peak) {
-    static const Text5 text{"Given isotherm t=%-.6g > Maximal temperature =%-.6g",
-                            "заданная изотеpма t=%-.6g > максимальной =%-.6g",
-                            "заданная изотеpма t=%-.6g > максимальной =%-.6g",
-                            "Aufgegeben isotherm t=%-.6g > Maximal temperatur =%-.6g",
-                            "Donnéz isotherm =%-.6g > Maximal temperature =%-.6g"};
+void report_above_peak(Window* window, double T, double peak)
+{
+    static const Text5 text{
+        "Given isotherm t=%-.6g > Maximal temperature =%-.6g", "заданная изотеpма t=%-.6g > максимальной =%-.6g",
+        "заданная изотеpма t=%-.6g > максимальной =%-.6g", "Aufgegeben isotherm t=%-.6g > Maximal temperatur =%-.6g",
+        "Donnéz isotherm =%-.6g > Maximal temperature =%-.6g"};
     const std::string message = cformat(pick(text), T, peak);
     show_window_message(window, message, attention_caption());
     update_progress_dialog(-2);
@@ -118,7 +117,8 @@ void report_above_peak(Window* window, double T, double peak) {
 // search (such as -8000 < x < 1000) as if it were the isotherm's size. One
 // above the section's peak is named on its line of the legend; the xy
 // section also says so in message boxes.
-void report_untraced(Window* window, Section section, double T, int result, const IsothermTrace& trace) {
+void report_untraced(Window* window, Section section, double T, int result, const IsothermTrace& trace)
+{
     static const Text5 search_end_text{
         "Isotherm t=%-.6g reaches the end of the searched region at %s=%-.6g [cm] and is not drawn",
         "Изотерма t=%-.6g доходит до границы области поиска при %s=%-.6g [cm] и не строится",
@@ -142,14 +142,14 @@ void report_untraced(Window* window, Section section, double T, int result, cons
         return;
     }
     const IsothermSearchEnd& end = trace.search_end;
-    const std::string message =
-        result == isotherm_search_ended
-            ? cformat(pick(search_end_text), T, end.coordinate, end.at + 0.0)
-            : cformat(pick(not_finite_text), T);
+    const std::string message = result == isotherm_search_ended
+        ? cformat(pick(search_end_text), T, end.coordinate, end.at + 0.0)
+        : cformat(pick(not_finite_text), T);
     show_window_message(window, message, attention_caption());
 }
 
-void forget_curves() {
+void forget_curves()
+{
     for (Curve& c : store.curves) {
         c.valid = 0;
         c.not_reached = 0;
@@ -158,7 +158,8 @@ void forget_curves() {
     }
 }
 
-bool compute(const double* params, int steps, Window* window) {
+bool compute(const double* params, int steps, Window* window)
+{
     const int n = std::clamp(steps, 1, 10000);
     if (current_model.prepare) current_model.prepare();
     // The field of a source that stands still or runs backwards is not the
@@ -172,8 +173,7 @@ bool compute(const double* params, int steps, Window* window) {
     if (current_model.width_range) current_model.width_range(one_body, ymin, ymax);
     store.one_body = one_body;
 
-    const IsothermTracer tracer = current_isotherm_tracer ? current_isotherm_tracer
-                                                          : trace_isotherm_xy;
+    const IsothermTracer tracer = current_isotherm_tracer ? current_isotherm_tracer : trace_isotherm_xy;
     const Section section = section_of(tracer);
     double s = thin_plate_installed() ? 0 : params[isotherm_section];
     s = checked_section(window, section, s);
@@ -189,8 +189,7 @@ bool compute(const double* params, int steps, Window* window) {
         std::vector<double> H(2 * n + 2, 0.0), V(2 * n + 2, 0.0);
         IsothermTrace trace;
         trace.progress = update_progress_dialog;
-        const int result = current_model.temperature ? tracer(T, s, H.data(), V.data(), n, trace)
-                                                     : isotherm_above_peak;
+        const int result = current_model.temperature ? tracer(T, s, H.data(), V.data(), n, trace) : isotherm_above_peak;
         c.T = T;
         c.not_reached = result == isotherm_above_peak ? 1 : 0;
         c.peak = c.not_reached ? trace.peak_temperature : 0;
@@ -209,9 +208,10 @@ bool compute(const double* params, int steps, Window* window) {
     return true;
 }
 
-bool curve_drawable(const Curve& c) {
-    return c.valid && std::isfinite(c.h_min) && std::isfinite(c.h_max) &&
-           std::isfinite(c.v_min) && std::isfinite(c.v_max);
+bool curve_drawable(const Curve& c)
+{
+    return c.valid && std::isfinite(c.h_min) && std::isfinite(c.h_max) && std::isfinite(c.v_min) &&
+        std::isfinite(c.v_max);
 }
 
 struct Layout {
@@ -225,7 +225,8 @@ struct Layout {
 };
 
 // The frame, the fonts' heights and the plot rectangle.
-void lay_out_frame(Canvas& dc, Layout& l) {
+void lay_out_frame(Canvas& dc, Layout& l)
+{
     dc.set_background_mode(BackgroundMode::opaque);
     l.H23 = (l.r.bottom - l.r.top) / 23;
     l.H28 = (l.r.bottom - l.r.top) / 28;
@@ -238,7 +239,8 @@ void lay_out_frame(Canvas& dc, Layout& l) {
 }
 
 // The world box, grid and axes of the traced curves.
-void lay_out_plot(Canvas& dc, Layout& l) {
+void lay_out_plot(Canvas& dc, Layout& l)
+{
     // The plot scales to the first isotherm that was traced.
     const Curve* first = nullptr;
     for (const Curve& c : store.curves)
@@ -276,7 +278,8 @@ void lay_out_plot(Canvas& dc, Layout& l) {
     draw_y_axis(dc, l.P.left, l.P.bottom, l.P.top, l.y_max, l.y_min, l.ny - 2, 5, l.y_ticks);
 }
 
-void draw(Window* window, Canvas& dc, int print_flag) {
+void draw(Window* window, Canvas& dc, int print_flag)
+{
     // Without a traced isotherm the axes would only show a box made up for
     // them: the window then shows its legend alone when it has isotherms to
     // name as not reached, and nothing when the messages have said why.
@@ -294,10 +297,9 @@ void draw(Window* window, Canvas& dc, int print_flag) {
 
     static const Text5 heading{"The sizes of isotermes:", "Размеры изотерм:", "Розміри ізотерм:",
                                "Die Umfänge isotermes:", "Les montants isotermes:"};
-    const char* legend_format =
-        section == Section::xy   ? "t=%5.0f  %.2f < x < %.2f   %.2f < y < %.2f"
-        : section == Section::yz ? "t=%5.0f  %.2f < y < %.2f   %.2f < z < %.2f"
-                                 : "t=%5.0f  %.2f < x < %.2f   %.2f < z < %.2f";
+    const char* legend_format = section == Section::xy ? "t=%5.0f  %.2f < x < %.2f   %.2f < y < %.2f"
+        : section == Section::yz                       ? "t=%5.0f  %.2f < y < %.2f   %.2f < z < %.2f"
+                                                       : "t=%5.0f  %.2f < x < %.2f   %.2f < z < %.2f";
 
     static const Text5 not_reached_text{
         "t=%5.0f  not reached in section %s=%-.5g, cm: maximal temperature =%-.6g",
@@ -332,8 +334,8 @@ void draw(Window* window, Canvas& dc, int print_flag) {
         const Rgb remembered = dc.text_color();
         dc.set_text_color(p.colour);
         // Adding 0 turns a negative zero (a depth of nothing) into "0.00".
-        const std::string line = cformat(legend_format, c.T, c.h_min + 0.0, c.h_max + 0.0,
-                                         c.v_min + 0.0, c.v_max + 0.0);
+        const std::string line =
+            cformat(legend_format, c.T, c.h_min + 0.0, c.h_max + 0.0, c.v_min + 0.0, c.v_max + 0.0);
         const int row = l.P.bottom + (i + 3) * h;
         dc.text_out(l.P.left, row, line);
         const int w = dc.text_extent(line).cx;
@@ -355,23 +357,18 @@ void draw(Window* window, Canvas& dc, int print_flag) {
     if (current_model.draw_panel) current_model.draw_panel(dc, l.r, 1, 1, 1, 1);
 
     static const Text5 figure_xy{"Fig.2. Isotermal curves in section z=%-.5g, cm",
-                                 "Рис.2. Изолинии в сечении z=%-.5g, cm",
-                                 "Мал.2. Ізолінії в розрізі z=%-.5g, cm",
+                                 "Рис.2. Изолинии в сечении z=%-.5g, cm", "Мал.2. Ізолінії в розрізі z=%-.5g, cm",
                                  "Mal.2. Isothermenfeld   z=%-.5g, cm",
                                  "Fig. 2. Les lignes isothermiques dans la section z=%-.5g, cm"};
     static const Text5 figure_yz{"Fig.2. Isotermal curves in section x=%-.5g, cm",
-                                 "Рис.2. Изолинии в сечении x=%-.5g, cm",
-                                 "Мал.2. Ізолінії в розрізі x=%-.5g, cm",
+                                 "Рис.2. Изолинии в сечении x=%-.5g, cm", "Мал.2. Ізолінії в розрізі x=%-.5g, cm",
                                  "Mal.2. Isothermenfeld   x=%-.5g, cm",
                                  "Fig. 2. Les lignes isothermiques dans la section x=%-.5g, cm"};
     static const Text5 figure_xz{"Fig.2. Isotermal curves in section y=%-.5g, cm",
-                                 "Рис.2. Изолинии в сечении y=%-.5g, cm",
-                                 "Мал.2. Ізолінії в розрізі y=%-.5g, cm",
+                                 "Рис.2. Изолинии в сечении y=%-.5g, cm", "Мал.2. Ізолінії в розрізі y=%-.5g, cm",
                                  "Mal.2. Isothermenfeld   y=%-.5g, cm",
                                  "Fig. 2. Les lignes isothermiques dans la section y=%-.5g, cm"};
-    const Text5& figure = section == Section::xy   ? figure_xy
-                          : section == Section::yz ? figure_yz
-                                                   : figure_xz;
+    const Text5& figure = section == Section::xy ? figure_xy : section == Section::yz ? figure_yz : figure_xz;
     const std::string figure_title = cformat(pick(figure), store.s);
     const char* vertical_title = section == Section::xy ? "Y, cm" : "Z, cm";
     const char* horizontal_title = section == Section::yz ? "Y, cm" : "X, cm";
@@ -403,10 +400,8 @@ void draw(Window* window, Canvas& dc, int print_flag) {
     dc.set_text_color(before);
 
     if (plotted && store.one_body == 0) {
-        static const Text5 plate1{"Plate #1", "пластина №1", "пластина №1", "Die Platte ¹1",
-                                  "La plaque #1"};
-        static const Text5 plate2{"Plate #2", "пластина №2", "пластина №2", "Die Platte ¹2",
-                                  "La plaque #2"};
+        static const Text5 plate1{"Plate #1", "пластина №1", "пластина №1", "Die Platte ¹1", "La plaque #1"};
+        static const Text5 plate2{"Plate #2", "пластина №2", "пластина №2", "Die Platte ¹2", "La plaque #2"};
         const Rgb remembered = dc.text_color();
         dc.set_text_color(rgb(128, 0, 0));
         const Size e = dc.text_extent("пластина №1");
@@ -420,10 +415,8 @@ void draw(Window* window, Canvas& dc, int print_flag) {
         dc.select_pen(Pen{PenStyle::solid, 2, rgb(255, 0, 0)});
         const double x_range = std::fabs(l.x_max - l.x_min);
         const double y_range = std::fabs(l.y_max - l.y_min);
-        const int X0 = static_cast<int>(l.P.left + (0 - l.x_min) *
-                                                       std::abs(l.P.right - l.P.left) / x_range);
-        const int Y0 = static_cast<int>(l.P.top + (l.y_max - 0) *
-                                                      std::abs(l.P.bottom - l.P.top) / y_range);
+        const int X0 = static_cast<int>(l.P.left + (0 - l.x_min) * std::abs(l.P.right - l.P.left) / x_range);
+        const int Y0 = static_cast<int>(l.P.top + (l.y_max - 0) * std::abs(l.P.bottom - l.P.top) / y_range);
         dc.move_to(l.P.left, Y0);
         dc.line_to(X0, Y0);
     }
@@ -431,10 +424,10 @@ void draw(Window* window, Canvas& dc, int print_flag) {
     select_window_font(dc, l.H28);
 }
 
-}  // namespace
+}   // namespace
 
-void isotherm_window(const double* params, int steps, Window* window, Canvas& dc, int phase,
-                     int print_flag) {
+void isotherm_window(const double* params, int steps, Window* window, Canvas& dc, int phase, int print_flag)
+{
     if (phase == 0) {
         if (!params) return;
         if (!compute(params, steps, window)) return;
@@ -443,7 +436,8 @@ void isotherm_window(const double* params, int steps, Window* window, Canvas& dc
     if (phase == 0) update_progress_dialog(-2);
 }
 
-IsothermResult isotherm_result() {
+IsothermResult isotherm_result()
+{
     IsothermResult r;
     r.s = store.s;
     r.one_body = store.one_body;

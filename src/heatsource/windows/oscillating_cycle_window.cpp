@@ -3,8 +3,8 @@
 // interval [t1, t2] the user chose instead of searching a peak along the weld.
 #include <vector>
 
-#include "time_cycle_drawing.h"
 #include "temperature_windows.h"
+#include "time_cycle_drawing.h"
 
 namespace {
 
@@ -14,7 +14,8 @@ struct OscillatingStore {
 };
 OscillatingStore oscillating;
 
-void compute(const double* params, int steps, Window* window) {
+void compute(const double* params, int steps, Window* window)
+{
     if (!current_model.temperature) return;
     const int n = time_cycle_steps(steps);
     if (current_model.prepare) current_model.prepare();
@@ -48,17 +49,17 @@ void compute(const double* params, int steps, Window* window) {
     gaps.report(window);
 }
 
-}  // namespace
+}   // namespace
 
-void oscillating_thermal_cycle_window(const double* params, int steps, Window* window, Canvas& dc,
-                                      int phase, int print_flag) {
+void oscillating_thermal_cycle_window(const double* params, int steps, Window* window, Canvas& dc, int phase,
+                                      int print_flag)
+{
     if (phase == 0) {
         if (params) compute(params, steps, window);
         return;
     }
     if (phase != 1) return;
-    static const Text5 caption{"Fig.1. Thermal cycle at destignated point y=%g, z=%g",
-                               "Термоцикл в сечении y=%g, z=%g",
+    static const Text5 caption{"Fig.1. Thermal cycle at destignated point y=%g, z=%g", "Термоцикл в сечении y=%g, z=%g",
                                "Рис. 1  Термоцикл в розрізі y=%g, z=%g",
                                "Mal.1. Therm. Zyklus an gegebenen Punkt y=%g, z=%g",
                                "Le cycle thermique dans le point donné: y=%g, cm; z=%g, cm;"};
@@ -67,11 +68,11 @@ void oscillating_thermal_cycle_window(const double* params, int steps, Window* w
     look.tick = 6;
     look.point_caption = &caption;
     look.temperature_title_with_zero = false;
-    draw_time_cycle(window, dc, print_flag, oscillating.samples, oscillating.y, oscillating.z, 0,
-                    look);
+    draw_time_cycle(window, dc, print_flag, oscillating.samples, oscillating.y, oscillating.z, 0, look);
 }
 
-TimeCycleResult oscillating_cycle_result() {
+TimeCycleResult oscillating_cycle_result()
+{
     TimeCycleResult r;
     r.y = oscillating.y;
     r.z = oscillating.z;

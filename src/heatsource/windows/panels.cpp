@@ -3,9 +3,9 @@
 // welding conditions in row 2. The window passes four flags that leave out
 // the captions of the quantity it sweeps; a caption left out leaves no gap.
 #include "captions.h"
+#include "lang.h"
 #include "scheme_views.h"
 #include "schemes.h"
-#include "lang.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,13 +15,12 @@
 
 namespace {
 
-constexpr Text5 panel_heading{
-    "Thermal-physical properties of material and welding conditions:",
-    "Теплофизические характеристики материала и режим сварки:",
-    "Теплофізичні характеристики матеріалу та режим зварювання:",
-    "Die thermischen und physischen Charakteristiken des Materials und das Regime der "
-    "Schweissung:",
-    "Les caractéristiques thermiques et physiques de la matière et le régime de la soudure:"};
+constexpr Text5 panel_heading{"Thermal-physical properties of material and welding conditions:",
+                              "Теплофизические характеристики материала и режим сварки:",
+                              "Теплофізичні характеристики матеріалу та режим зварювання:",
+                              "Die thermischen und physischen Charakteristiken des Materials und das Regime der "
+                              "Schweissung:",
+                              "Les caractéristiques thermiques et physiques de la matière et le régime de la soudure:"};
 
 // One caption of a row: its painter and the value it shows.
 struct PanelCaption {
@@ -51,7 +50,7 @@ FontRecord panel_font(int height)
     font.weight = 400;
     font.charset = language_charset();
     font.out_precision = 7;   // TrueType only
-    font.quality = 2;         // proof
+    font.quality = 2;   // proof
     font.pitch_and_family = 0x10 | 2;   // roman family, variable pitch
     font.face = "Times New Roman";
     return font;
@@ -209,10 +208,7 @@ void paint_heading(Canvas& dc, Rect rect, const RowLayout& rows, const Reach& re
     dc.text_out(heading_x, heading_y, heading);
 }
 
-Panel begin_panel(Canvas& dc, Rect rect)
-{
-    return Panel{dc, rect, {}};
-}
+Panel begin_panel(Canvas& dc, Rect rect) { return Panel{dc, rect, {}}; }
 
 void end_panel(Panel& panel)
 {
@@ -242,8 +238,7 @@ int panel_top(Canvas& dc, Rect rect)
     return static_cast<int>(rect.bottom - 4.7 * rows.cy);
 }
 
-void ppr1_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int show_thickness)
+void ppr1_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness)
 {
     const Ppr1Parameters& p = scheme_state.ppr1.parameters;
     Panel panel = begin_panel(dc, rect);
@@ -261,8 +256,7 @@ void ppr1_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
     end_panel(panel);
 }
 
-void ppr2_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int /*show_thickness*/)
+void ppr2_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int /*show_thickness*/)
 {
     const Ppr2Parameters& p = scheme_state.ppr2.parameters;
     Panel panel = begin_panel(dc, rect);
@@ -282,8 +276,7 @@ void ppr2_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
     end_panel(panel);
 }
 
-void ppr3_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int show_thickness)
+void ppr3_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness)
 {
     const Ppr3Parameters& p = scheme_state.ppr3.parameters;
     Panel panel = begin_panel(dc, rect);
@@ -305,8 +298,7 @@ void ppr3_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
     end_panel(panel);
 }
 
-void ppr4_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int show_thickness)
+void ppr4_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness)
 {
     const Ppr4Parameters& p = scheme_state.ppr4.parameters;
     Panel panel = begin_panel(dc, rect);
@@ -326,8 +318,7 @@ void ppr4_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
     end_panel(panel);
 }
 
-void ppr5_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int show_thickness)
+void ppr5_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness)
 {
     const Ppr5Parameters& p = scheme_state.ppr5.parameters;
     Panel panel = begin_panel(dc, rect);
@@ -349,8 +340,7 @@ void ppr5_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
     end_panel(panel);
 }
 
-void ppr9_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int /*show_thickness*/)
+void ppr9_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int /*show_thickness*/)
 {
     const Ppr9Parameters& p = scheme_state.ppr9.parameters;
     Panel panel = begin_panel(dc, rect);
@@ -367,8 +357,7 @@ void ppr9_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
     end_panel(panel);
 }
 
-void ppr14_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                      int /*show_thickness*/)
+void ppr14_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int /*show_thickness*/)
 {
     const Ppr14Parameters& p = scheme_state.ppr14.parameters;
     Panel panel = begin_panel(dc, rect);
@@ -385,8 +374,7 @@ void ppr14_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0
     end_panel(panel);
 }
 
-void ppr15_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                      int /*show_thickness*/)
+void ppr15_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int /*show_thickness*/)
 {
     const Ppr15Parameters& p = scheme_state.ppr15.parameters;
     Panel panel = begin_panel(dc, rect);
@@ -406,8 +394,7 @@ void ppr15_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0
 // The time-domain schemes read no flag: they are drawn only by their own
 // thermal-cycle windows, which always show the whole block.
 
-void ppr10_draw_panel(Canvas& dc, Rect rect, int /*show_v*/, int /*show_q*/, int /*show_T0*/,
-                      int /*show_thickness*/)
+void ppr10_draw_panel(Canvas& dc, Rect rect, int /*show_v*/, int /*show_q*/, int /*show_T0*/, int /*show_thickness*/)
 {
     const Ppr10Parameters& p = scheme_state.ppr10.parameters;
     Panel panel = begin_panel(dc, rect);
@@ -425,8 +412,7 @@ void ppr10_draw_panel(Canvas& dc, Rect rect, int /*show_v*/, int /*show_q*/, int
     end_panel(panel);
 }
 
-void ppr11_draw_panel(Canvas& dc, Rect rect, int /*show_v*/, int /*show_q*/, int /*show_T0*/,
-                      int /*show_thickness*/)
+void ppr11_draw_panel(Canvas& dc, Rect rect, int /*show_v*/, int /*show_q*/, int /*show_T0*/, int /*show_thickness*/)
 {
     const Ppr11Parameters& p = scheme_state.ppr11.parameters;
     Panel panel = begin_panel(dc, rect);
@@ -468,26 +454,22 @@ void pulse_panel(Canvas& dc, Rect rect, const PulseParameters& p)
 
 }   // namespace
 
-void rom1_draw_panel(Canvas& dc, Rect rect, int /*show_v*/, int /*show_q*/, int /*show_T0*/,
-                     int /*show_thickness*/)
+void rom1_draw_panel(Canvas& dc, Rect rect, int /*show_v*/, int /*show_q*/, int /*show_T0*/, int /*show_thickness*/)
 {
     pulse_panel(dc, rect, scheme_state.rom1.parameters);
 }
 
-void rom2_draw_panel(Canvas& dc, Rect rect, int /*show_v*/, int /*show_q*/, int /*show_T0*/,
-                     int /*show_thickness*/)
+void rom2_draw_panel(Canvas& dc, Rect rect, int /*show_v*/, int /*show_q*/, int /*show_T0*/, int /*show_thickness*/)
 {
     pulse_panel(dc, rect, scheme_state.rom2.parameters);
 }
 
-void rom3_draw_panel(Canvas& dc, Rect rect, int /*show_v*/, int /*show_q*/, int /*show_T0*/,
-                     int /*show_thickness*/)
+void rom3_draw_panel(Canvas& dc, Rect rect, int /*show_v*/, int /*show_q*/, int /*show_T0*/, int /*show_thickness*/)
 {
     pulse_panel(dc, rect, scheme_state.rom3.parameters);
 }
 
-void comp_draw_panel(Canvas& dc, Rect rect, int /*show_v*/, int /*show_q*/, int /*show_T0*/,
-                     int /*show_thickness*/)
+void comp_draw_panel(Canvas& dc, Rect rect, int /*show_v*/, int /*show_q*/, int /*show_T0*/, int /*show_thickness*/)
 {
     const CompParameters& p = scheme_state.comp.parameters;
     Panel panel = begin_panel(dc, rect);

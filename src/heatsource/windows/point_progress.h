@@ -8,5 +8,4 @@
 // taken longer than the delay (half a second), the window opens and follows
 // the points done in steps of 5 %; it closes with the computation. Called on
 // the thread that draws.
-void compute_points(int n, const std::function<void(int)>& compute,
-                    const std::function<void(int)>& progress = {});
+void compute_points(int n, const std::function<void(int)>& compute, const std::function<void(int)>& progress = {});

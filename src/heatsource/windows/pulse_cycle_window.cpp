@@ -8,8 +8,8 @@
 #include "point_workers.h"
 #include "schemes.h"
 
-#include "time_cycle_drawing.h"
 #include "temperature_windows.h"
+#include "time_cycle_drawing.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ struct PulseStore {
 };
 PulseStore pulse;
 
-void compute(const double* params, Window* window) {
+void compute(const double* params, Window* window)
+{
     if (!current_model.pulse_time_window || !current_model.pulse_temperature) return;
     constexpr int n = 50;   // the pulsed cycle always takes 51 samples
     if (current_model.prepare) current_model.prepare();
@@ -80,9 +81,10 @@ void compute(const double* params, Window* window) {
     gaps.report(window);
 }
 
-}  // namespace
+}   // namespace
 
-const Text5& time_cycle_point_caption() {
+const Text5& time_cycle_point_caption()
+{
     static const Text5 caption{"Thermal cycle at destignated point: y=%g, cm; z=%g, cm;",
                                "Термоцикл в заданной точке: y = %g, см; z = %g, см;",
                                "Термоцикл в заданній точці: y=%g, см; z=%g",
@@ -91,8 +93,9 @@ const Text5& time_cycle_point_caption() {
     return caption;
 }
 
-void pulse_thermal_cycle_window(const double* params, int /*steps*/, Window* window, Canvas& dc,
-                                int phase, int print_flag) {
+void pulse_thermal_cycle_window(const double* params, int /*steps*/, Window* window, Canvas& dc, int phase,
+                                int print_flag)
+{
     if (phase == 0) {
         if (params) compute(params, window);
         return;
@@ -103,7 +106,8 @@ void pulse_thermal_cycle_window(const double* params, int /*steps*/, Window* win
     draw_time_cycle(window, dc, print_flag, pulse.samples, pulse.y, pulse.z, pulse_min_span, look);
 }
 
-TimeCycleResult pulse_cycle_result() {
+TimeCycleResult pulse_cycle_result()
+{
     TimeCycleResult r;
     r.y = pulse.y;
     r.z = pulse.z;

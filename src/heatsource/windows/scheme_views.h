@@ -41,83 +41,69 @@ int panel_top(Canvas& dc, Rect rect);
 // Scheme 1: thin plate (ppr1)
 void ppr1_summary(char* line1, char* line2, char* title);
 void ppr1_caption(char* line1, char* line2, char* line3);
-void ppr1_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int show_thickness);
+void ppr1_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
 
 // Scheme 2: semi-infinite, optionally multi-layer body (ppr2)
 void ppr2_summary(char* line1, char* line2, char* title);
 void ppr2_caption(char* line1, char* line2, char* line3);
-void ppr2_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int show_thickness);
+void ppr2_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
 
 // Scheme 3: multi-layer plate (ppr3)
 void ppr3_summary(char* line1, char* line2, char* title);
 void ppr3_caption(char* line1, char* line2, char* line3);
-void ppr3_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int show_thickness);
+void ppr3_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
 
 // Scheme 4: two plates of different width (ppr4)
 void ppr4_summary(char* line1, char* line2, char* title);
 void ppr4_caption(char* line1, char* line2, char* line3);
-void ppr4_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int show_thickness);
+void ppr4_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
 
 // Scheme 5: two dissimilar plates (ppr5)
 void ppr5_summary(char* line1, char* line2, char* title);
 void ppr5_caption(char* line1, char* line2, char* line3);
-void ppr5_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int show_thickness);
+void ppr5_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
 
 // Scheme 6: strip electrode on a massive body (ppr9)
 void ppr9_summary(char* line1, char* line2, char* title);
 void ppr9_caption(char* line1, char* line2, char* line3);
-void ppr9_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int show_thickness);
+void ppr9_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
 
 // Scheme 9: deep penetration by a line source (ppr14)
 void ppr14_summary(char* line1, char* line2, char* title);
 void ppr14_caption(char* line1, char* line2, char* line3);
-void ppr14_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                      int show_thickness);
+void ppr14_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
 
 // Scheme 10: normal-circular source on a massive body (ppr15)
 void ppr15_summary(char* line1, char* line2, char* title);
 void ppr15_caption(char* line1, char* line2, char* line3);
-void ppr15_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                      int show_thickness);
+void ppr15_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
 
 // Scheme 7: oscillating electrode on a plate (ppr10)
 void ppr10_summary(char* line1, char* line2, char* title);
 void ppr10_caption(char* line1, char* line2, char* line3);
-void ppr10_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                      int show_thickness);
+void ppr10_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
 
 // Scheme 8: oscillating electrode on a massive body (ppr11)
 void ppr11_summary(char* line1, char* line2, char* title);
 void ppr11_caption(char* line1, char* line2, char* line3);
-void ppr11_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                      int show_thickness);
+void ppr11_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
 
 // Scheme 11: pulsed source on a massive body (rom1)
 void rom1_summary(char* line1, char* line2, char* title);
 void rom1_caption(char* line1, char* line2, char* line3);
-void rom1_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int show_thickness);
+void rom1_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
 
 // Scheme 12: pulsed source on a plate (rom2)
 void rom2_summary(char* line1, char* line2, char* title);
 void rom2_caption(char* line1, char* line2, char* line3);
-void rom2_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int show_thickness);
+void rom2_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
 
 // Scheme 13: pulsed source on a thin plate (rom3)
 void rom3_summary(char* line1, char* line2, char* title);
 void rom3_caption(char* line1, char* line2, char* line3);
-void rom3_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int show_thickness);
+void rom3_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
 
 // Scheme 14: composite plates (comp)
 void comp_summary(char* line1, char* line2, char* title);
 void comp_caption(char* line1, char* line2, char* line3);
-void comp_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0,
-                     int show_thickness);
+void comp_draw_panel(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);

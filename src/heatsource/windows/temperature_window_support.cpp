@@ -1,13 +1,13 @@
-#include "schemes.h"
 #include "temperature_window_support.h"
+#include "schemes.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "cooling_reports.h"
 #include "fonts.h"
-#include "numfmt.h"
 #include "msgbox.h"
+#include "numfmt.h"
 #include "plot.h"
 #include "temperature_windows.h"
 #include "window.h"
@@ -15,7 +15,8 @@
 const double* current_parameters = nullptr;
 const double* current_isotherm_record = nullptr;
 
-void select_window_font(Canvas& dc, int height, int escapement) {
+void select_window_font(Canvas& dc, int height, int escapement)
+{
     text_font.height = height;
     text_font.escapement = escapement;
     text_font.weight = 400;
@@ -24,7 +25,8 @@ void select_window_font(Canvas& dc, int height, int escapement) {
     dc.select_font(text_font);
 }
 
-int select_fitting_font(Canvas& dc, std::string_view text, int height, int x, int right) {
+int select_fitting_font(Canvas& dc, std::string_view text, int height, int x, int right)
+{
     select_window_font(dc, height);
     const int room = right - x;
     int width = dc.text_extent(text).cx;
@@ -41,7 +43,8 @@ int select_fitting_font(Canvas& dc, std::string_view text, int height, int x, in
     return height;
 }
 
-Rect window_drawing_rect(Window* window, Canvas& dc, int print_flag) {
+Rect window_drawing_rect(Window* window, Canvas& dc, int print_flag)
+{
     Rect r{};
     if (print_flag == 1 || dc.is_printer()) {
         get_print_plot_rect(dc, r);
@@ -53,17 +56,19 @@ Rect window_drawing_rect(Window* window, Canvas& dc, int print_flag) {
     return Rect{0, 0, caps.horz_res, caps.vert_res};
 }
 
-void show_window_message(Window* window, const std::string& text, const std::string& caption) {
+void show_window_message(Window* window, const std::string& text, const std::string& caption)
+{
     message_box(window, text, caption);
 }
 
-const char* attention_caption() {
-    static const Text5 caption{"  Attention!", "  Внимание!", "  Увага!", "  Die Aufmerksamkeit!",
-                               "  Внимание!"};
+const char* attention_caption()
+{
+    static const Text5 caption{"  Attention!", "  Внимание!", "  Увага!", "  Die Aufmerksamkeit!", "  Внимание!"};
     return pick(caption);
 }
 
-void report_depth_beyond_plate(Window* window, double z, double zmax) {
+void report_depth_beyond_plate(Window* window, double z, double zmax)
+{
     static const Text5 text{"z exceeds thickness of a plate z=%-.6g > thickness =%-.6g",
                             "z превышает толщину пластины z=%-.6g > толщина =%-.6g",
                             "z превышает толщину пластины z=%-.6g > толщина =%-.6g",
@@ -72,31 +77,34 @@ void report_depth_beyond_plate(Window* window, double z, double zmax) {
     show_window_message(window, cformat(pick(text), z, zmax), attention_caption());
 }
 
-void report_outside_width(Window* window, double y, double ymin, double ymax) {
-    static const Text5 text{
-        "y is outside the width of the body y=%-.6g, limits %-.6g ... %-.6g",
-        "y вне ширины тела y=%-.6g, пределы %-.6g ... %-.6g",
-        "y поза шириною тіла y=%-.6g, межі %-.6g ... %-.6g",
-        "y liegt ausserhalb der Breite des Körpers y=%-.6g, Grenzen %-.6g ... %-.6g",
-        "y est hors de la largeur du corps y=%-.6g, limites %-.6g ... %-.6g"};
+void report_outside_width(Window* window, double y, double ymin, double ymax)
+{
+    static const Text5 text{"y is outside the width of the body y=%-.6g, limits %-.6g ... %-.6g",
+                            "y вне ширины тела y=%-.6g, пределы %-.6g ... %-.6g",
+                            "y поза шириною тіла y=%-.6g, межі %-.6g ... %-.6g",
+                            "y liegt ausserhalb der Breite des Körpers y=%-.6g, Grenzen %-.6g ... %-.6g",
+                            "y est hors de la largeur du corps y=%-.6g, limites %-.6g ... %-.6g"};
     show_window_message(window, cformat(pick(text), y, ymin, ymax), attention_caption());
 }
 
-BodyExtent body_extent_at(double y) {
+BodyExtent body_extent_at(double y)
+{
     BodyExtent b;
     if (current_model.width_range) current_model.width_range(b.one_body, b.ymin, b.ymax);
     if (current_model.depth_range) current_model.depth_range(y, b.zmin, b.zmax);
     return b;
 }
 
-PointPlace place_of_point(const BodyExtent& body, double y, double z) {
+PointPlace place_of_point(const BodyExtent& body, double y, double z)
+{
     if (y < body.ymin || y > body.ymax) return PointPlace::beside_width;
     if (z < body.zmin) return PointPlace::above_surface;
     if (z > body.zmax) return PointPlace::below_plate;
     return PointPlace::inside;
 }
 
-void report_point_outside(Window* window, PointPlace place, const BodyExtent& body, double y, double z) {
+void report_point_outside(Window* window, PointPlace place, const BodyExtent& body, double y, double z)
+{
     static const Text5 above_text{
         "z is above the surface of the body z=%-.6g, depth limits %-.6g ... %-.6g",
         "z выше поверхности тела z=%-.6g, пределы глубины %-.6g ... %-.6g",
@@ -113,17 +121,20 @@ void report_point_outside(Window* window, PointPlace place, const BodyExtent& bo
     }
 }
 
-bool check_welding_speed(Window* window, double v) {
+bool check_welding_speed(Window* window, double v)
+{
     if (std::isfinite(v) && v > 0) return true;
     show_window_message(window, cformat(welding_speed_text(), v), attention_caption());
     return false;
 }
 
-bool thin_plate_installed() {
+bool thin_plate_installed()
+{
     return current_model.temperature != nullptr && current_model.temperature == ppr1_temperature;
 }
 
-void draw_clip_note(Canvas& dc, const Rect& plot, const std::vector<double>& temp) {
+void draw_clip_note(Canvas& dc, const Rect& plot, const std::vector<double>& temp)
+{
     if (std::find(temp.begin(), temp.end(), cycle_clip_temperature) == temp.end()) return;
     static const Text5 note{"clipped at %g °C", "ограничено уровнем %g °C", "обмежено рівнем %g °C",
                             "bei %g °C abgeschnitten", "écrêté à %g °C"};

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "canvas.h"
-#include "model.h"
 #include "lang.h"
+#include "model.h"
 
 // Sets the shared window-text record to Times New Roman of the given cell
 // height and escapement, weight 400, the language's character set, and

@@ -16,15 +16,15 @@
 // A point record, as the point dialogs fill it (doubles, in this order).
 // The thermal-cycle dialogs fill y and z (the oscillating and composite
 // variants more fields); the cooling-rate dialog fills y, z and the interval.
-inline constexpr int point_y = 0;        // cm, across the weld
-inline constexpr int point_z = 1;        // cm, depth below the surface
+inline constexpr int point_y = 0;   // cm, across the weld
+inline constexpr int point_z = 1;   // cm, depth below the surface
 inline constexpr int point_t_from = 2;   // °C, upper temperature of the cooling interval
-inline constexpr int point_t_to = 3;     // °C, lower temperature of the cooling interval
+inline constexpr int point_t_to = 3;   // °C, lower temperature of the cooling interval
 inline constexpr int point_record_size = 8;
 
 // The isotherm record: five isotherm temperatures (°C) and the coordinate of
 // the section plane (cm): z of the xy section, x of the yz, y of the xz.
-inline constexpr int isotherm_t1 = 0;    // T1..T5 at indices 0..4
+inline constexpr int isotherm_t1 = 0;   // T1..T5 at indices 0..4
 inline constexpr int isotherm_count = 5;
 inline constexpr int isotherm_section = 5;
 inline constexpr int isotherm_record_size = 6;
@@ -86,18 +86,15 @@ extern IsothermTracer current_isotherm_tracer;
 
 // Thermal cycle at the point (y, z) of the record: the cycle routine of the
 // quasi-stationary schemes.
-void thermal_cycle_window(const double* params, int steps, Window* window, Canvas& dc, int phase,
-                          int print_flag);
+void thermal_cycle_window(const double* params, int steps, Window* window, Canvas& dc, int phase, int print_flag);
 
 // Cooling time and mean cooling rate between T_from and T_to at (y, z); a
 // successful phase 0 also writes them to "velocity.txt" in the current
 // directory.
-void cooling_rate_window(const double* params, int steps, Window* window, Canvas& dc, int phase,
-                         int print_flag);
+void cooling_rate_window(const double* params, int steps, Window* window, Canvas& dc, int phase, int print_flag);
 
 // Five isotherms in the section that current_isotherm_tracer traces.
-void isotherm_window(const double* params, int steps, Window* window, Canvas& dc, int phase,
-                     int print_flag);
+void isotherm_window(const double* params, int steps, Window* window, Canvas& dc, int phase, int print_flag);
 
 // The thermal cycles of the time-domain schemes: the oscillating schemes
 // sample their temperature at (y, z) from t1 to t2 (their record holds y, z,
@@ -106,20 +103,19 @@ void isotherm_window(const double* params, int steps, Window* window, Canvas& dc
 // temperature at the lateral distance y from the start time down to 0 (its
 // record holds y and the start time). Phase 0 computes, phase 1 draws; a
 // printed page lays out on the printer's plot rectangle.
-inline constexpr int oscillating_y = 0;          // cm
-inline constexpr int oscillating_z = 1;          // cm
-inline constexpr int oscillating_x = 2;          // cm, along the weld
-inline constexpr int oscillating_t1 = 3;         // s, start of the time interval
-inline constexpr int oscillating_t2 = 4;         // s, its end
-inline constexpr int composite_y = 0;            // cm
+inline constexpr int oscillating_y = 0;   // cm
+inline constexpr int oscillating_z = 1;   // cm
+inline constexpr int oscillating_x = 2;   // cm, along the weld
+inline constexpr int oscillating_t1 = 3;   // s, start of the time interval
+inline constexpr int oscillating_t2 = 4;   // s, its end
+inline constexpr int composite_y = 0;   // cm
 inline constexpr int composite_start_time = 1;   // s
 
-void oscillating_thermal_cycle_window(const double* params, int steps, Window* window, Canvas& dc,
-                                      int phase, int print_flag);
-void pulse_thermal_cycle_window(const double* params, int steps, Window* window, Canvas& dc,
-                                int phase, int print_flag);
-void composite_thermal_cycle_window(const double* params, int steps, Window* window, Canvas& dc,
-                                    int phase, int print_flag);
+void oscillating_thermal_cycle_window(const double* params, int steps, Window* window, Canvas& dc, int phase,
+                                      int print_flag);
+void pulse_thermal_cycle_window(const double* params, int steps, Window* window, Canvas& dc, int phase, int print_flag);
+void composite_thermal_cycle_window(const double* params, int steps, Window* window, Canvas& dc, int phase,
+                                    int print_flag);
 
 // What the last computation of each window holds, for the drawing phase and
 // for callers that want the numbers (tests, benchmarks).
@@ -128,9 +124,9 @@ struct ThermalCycleResult {
     double x_peak = 0, x_front = 0, x_rear = 0, dx = 0;
     int one_body = 1;
     double zmax = 0;
-    int steps = 0;                 // samples 0..steps
-    const double* time = nullptr;  // steps + 1 values, s
-    const double* temp = nullptr;  // steps + 1 values, °C, clipped at 2500
+    int steps = 0;   // samples 0..steps
+    const double* time = nullptr;   // steps + 1 values, s
+    const double* temp = nullptr;   // steps + 1 values, °C, clipped at 2500
     double t_min = 0, t_max = 0, T_min = 0, T_max = 0;   // extent over every sample
 };
 ThermalCycleResult thermal_cycle_result();
@@ -138,11 +134,11 @@ ThermalCycleResult thermal_cycle_result();
 // The last computed cycle of a time-domain scheme.
 struct TimeCycleResult {
     double y = 0, z = 0;
-    double x = 0;                  // oscillating: the point's place along the weld
-    double start = 0, end = 0;     // t1, t2 / the pulsed time range / start time and 0
-    int steps = 0;                 // samples 0..steps
-    const double* time = nullptr;  // steps + 1 values, s
-    const double* temp = nullptr;  // steps + 1 values, °C, capped at 2500
+    double x = 0;   // oscillating: the point's place along the weld
+    double start = 0, end = 0;   // t1, t2 / the pulsed time range / start time and 0
+    int steps = 0;   // samples 0..steps
+    const double* time = nullptr;   // steps + 1 values, s
+    const double* temp = nullptr;   // steps + 1 values, °C, capped at 2500
     double t_min = 0, t_max = 0, T_min = 0, T_max = 0;   // the axes: every sample inside
     int time_ticks = 0, temperature_ticks = 0;
 };
@@ -151,11 +147,11 @@ TimeCycleResult pulse_cycle_result();
 TimeCycleResult composite_cycle_result();
 
 struct CoolingRateResult {
-    int valid = 0;                 // 1 after a successful computation
+    int valid = 0;   // 1 after a successful computation
     double y = 0, z = 0, T_from = 0, T_to = 0, v = 0;
     double x_peak = 0, T_max = 0, x1 = 0, x2 = 0;
-    double rate = 0;               // °C/s, negative while the metal cools
-    double time = 0;               // s
+    double rate = 0;   // °C/s, negative while the metal cools
+    double time = 0;   // s
     const char* line_a = "";
     const char* line_b = "";
 };
@@ -165,16 +161,16 @@ CoolingRateResult cooling_rate_result();
 inline constexpr const char* cooling_rate_file_name = "velocity.txt";
 
 struct IsothermCurve {
-    int valid = 0;                 // 0: never traced, or its tracer failed last time
-    int not_reached = 0;           // 1: the section's peak stays below the isotherm
-    double peak = 0;               // that peak, °C (when not reached)
-    int points = 0;                // H and V hold points values
+    int valid = 0;   // 0: never traced, or its tracer failed last time
+    int not_reached = 0;   // 1: the section's peak stays below the isotherm
+    double peak = 0;   // that peak, °C (when not reached)
+    int points = 0;   // H and V hold points values
     const double* H = nullptr;
     const double* V = nullptr;
     double h_min = 0, h_max = 0, v_min = 0, v_max = 0;
 };
 struct IsothermResult {
-    double s = 0;                  // the section coordinate used
+    double s = 0;   // the section coordinate used
     int one_body = 1;
     IsothermCurve curves[isotherm_count];
 };

@@ -11,8 +11,8 @@
 #include "numfmt.h"
 #include "plot.h"
 #include "progress_dialog.h"
-#include "temperature_window_support.h"
 #include "solvers.h"
+#include "temperature_window_support.h"
 #include "temperature_windows.h"
 
 namespace {
@@ -53,7 +53,8 @@ const Text5 never_heated_text{
 
 // The message for a point without a cycle, in the words of the cooling
 // procedure where it has them.
-std::string cooling_text(CoolingStatus status, double y, double z, double T = 0, double q = 0) {
+std::string cooling_text(CoolingStatus status, double y, double z, double T = 0, double q = 0)
+{
     CoolingTime c;
     c.status = status;
     c.not_cooled_to = T;
@@ -63,19 +64,22 @@ std::string cooling_text(CoolingStatus status, double y, double z, double T = 0,
 
 // Drops the stored cycle: after a failed computation the window shows no
 // curve rather than the cycle of another point.
-void forget_cycle() {
+void forget_cycle()
+{
     cycle.steps = 0;
     cycle.time.clear();
     cycle.temp.clear();
 }
 
-bool fail(Window* window, const std::string& text) {
+bool fail(Window* window, const std::string& text)
+{
     forget_cycle();
     show_window_message(window, text, attention_caption());
     return false;
 }
 
-bool compute(const double* params, int steps, Window* window) {
+bool compute(const double* params, int steps, Window* window)
+{
     if (!current_model.temperature || !current_model.velocity) return false;
     const int n = clamp_steps(steps);
     if (current_model.prepare) current_model.prepare();
@@ -189,15 +193,13 @@ bool compute(const double* params, int steps, Window* window) {
 
 // Extent and ticks of the stored cycle. Every sample, the last one included,
 // lies inside the axes.
-bool build_axes(CycleAxes& a) {
+bool build_axes(CycleAxes& a)
+{
     if (cycle.steps < 1) return false;
-    if (!find_data_extent(cycle.steps + 1, cycle.time, cycle.temp, a.t_min, a.t_max, a.T_min,
-                          a.T_max))
-        return false;
+    if (!find_data_extent(cycle.steps + 1, cycle.time, cycle.temp, a.t_min, a.t_max, a.T_min, a.T_max)) return false;
     if (a.T_min == a.T_max) a.T_max = a.T_min + 25;
     if (a.t_min == a.t_max) a.t_max = a.t_min + 1;
-    if (!std::isfinite(a.t_min) || !std::isfinite(a.t_max) || !std::isfinite(a.T_min) ||
-        !std::isfinite(a.T_max))
+    if (!std::isfinite(a.t_min) || !std::isfinite(a.t_max) || !std::isfinite(a.T_min) || !std::isfinite(a.T_max))
         return false;
     double step_x = 0, step_y = 0;
     a.nx = 7;
@@ -211,7 +213,8 @@ bool build_axes(CycleAxes& a) {
     return true;
 }
 
-void draw(Window* window, Canvas& dc, int print_flag) {
+void draw(Window* window, Canvas& dc, int print_flag)
+{
     CycleAxes a;
     if (!build_axes(a)) return;
 
@@ -255,21 +258,18 @@ void draw(Window* window, Canvas& dc, int print_flag) {
     if (current_model.summary) current_model.summary(line1, line2, title);
     if (current_model.draw_panel) current_model.draw_panel(dc, r, 1, 1, 1, 1);
 
-    static const Text5 point_title{
-        "Thermal cycle at destignated point: y=%g, cm; z=%g, cm;",
-        "Термоцикл в заданной точке: y = %g, см; z = %g, см;",
-        "Термоцикл в заданній точці: y=%g, см; z=%g",
-        "Therm. Zyklus an gegebenen Punkt: y=%g, cm; z=%g, cm;",
-        "Le cycle thermique dans le point donné: y=%g, cm; z=%g, cm;"};
-    static const Text5 point_title_thin_plate{
-        "Thermal cycle at destignated point: y=%g, cm; z = (0-%g), cm;",
-        "Термоцикл в заданной точке: y = %g, см; z = (0-%g), см;",
-        "Термоцикл в заданній точці: y=%g, см; z = (0-%g)",
-        "Therm. Zyklus an gegebenen Punkt: y=%g, cm; z = (0-%g), cm;",
-        "Le cycle thermique dans le point donné: y=%g, cm; z = (0-%g), cm;"};
-    const std::string point =
-        cycle.thin_plate ? cformat(pick(point_title_thin_plate), cycle.y, cycle.zmax)
-                         : cformat(pick(point_title), cycle.y, cycle.z);
+    static const Text5 point_title{"Thermal cycle at destignated point: y=%g, cm; z=%g, cm;",
+                                   "Термоцикл в заданной точке: y = %g, см; z = %g, см;",
+                                   "Термоцикл в заданній точці: y=%g, см; z=%g",
+                                   "Therm. Zyklus an gegebenen Punkt: y=%g, cm; z=%g, cm;",
+                                   "Le cycle thermique dans le point donné: y=%g, cm; z=%g, cm;"};
+    static const Text5 point_title_thin_plate{"Thermal cycle at destignated point: y=%g, cm; z = (0-%g), cm;",
+                                              "Термоцикл в заданной точке: y = %g, см; z = (0-%g), см;",
+                                              "Термоцикл в заданній точці: y=%g, см; z = (0-%g)",
+                                              "Therm. Zyklus an gegebenen Punkt: y=%g, cm; z = (0-%g), cm;",
+                                              "Le cycle thermique dans le point donné: y=%g, cm; z = (0-%g), cm;"};
+    const std::string point = cycle.thin_plate ? cformat(pick(point_title_thin_plate), cycle.y, cycle.zmax)
+                                               : cformat(pick(point_title), cycle.y, cycle.z);
     dc.set_text_color(rgb(0, 0, 0));
     select_window_font(dc, H);
     int h = dc.text_extent(point).cy;
@@ -282,15 +282,14 @@ void draw(Window* window, Canvas& dc, int print_flag) {
     dc.text_out(title_x, static_cast<int>(r.top + 0.3 * h), title);
     dc.set_text_color(rgb(0, 0, 0));
 
-    static const Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C",
-                                         "Temperatur, C", "Temperature, C"};
+    static const Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
+                                         "Temperature, C"};
     select_window_font(dc, (4 * H) / 3, 900);
     const char* t_title = pick(temperature_title);
     int w = dc.text_extent(t_title).cx;
     dc.text_out(r.left + 3, P.bottom - (P.bottom - P.top - w) / 2, t_title);
 
-    static const Text5 time_title{"Time, sec", "Время ,с", "Час, с", "Die Zeit, sec",
-                                  "Le temps, sec"};
+    static const Text5 time_title{"Time, sec", "Время ,с", "Час, с", "Die Zeit, sec", "Le temps, sec"};
     select_window_font(dc, (4 * H) / 3, 0);
     dc.set_text_color(rgb(128, 128, 128));
     const char* x_title = pick(time_title);
@@ -312,10 +311,10 @@ void draw(Window* window, Canvas& dc, int print_flag) {
     dc.set_text_color(remembered);
 }
 
-}  // namespace
+}   // namespace
 
-void thermal_cycle_window(const double* params, int steps, Window* window, Canvas& dc, int phase,
-                          int print_flag) {
+void thermal_cycle_window(const double* params, int steps, Window* window, Canvas& dc, int phase, int print_flag)
+{
     if (phase == 0) {
         if (params) compute(params, steps, window);
         return;
@@ -323,7 +322,8 @@ void thermal_cycle_window(const double* params, int steps, Window* window, Canva
     draw(window, dc, print_flag);
 }
 
-ThermalCycleResult thermal_cycle_result() {
+ThermalCycleResult thermal_cycle_result()
+{
     ThermalCycleResult r;
     r.y = cycle.y;
     r.z = cycle.z;

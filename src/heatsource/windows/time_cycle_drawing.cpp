@@ -9,47 +9,46 @@
 #include "progress_dialog.h"
 #include "temperature_window_support.h"
 
-double stored_cycle_temperature(double T) {
-    if (std::isnan(T) || T == -std::numeric_limits<double>::infinity())
-        return std::numeric_limits<double>::quiet_NaN();
+double stored_cycle_temperature(double T)
+{
+    if (std::isnan(T) || T == -std::numeric_limits<double>::infinity()) return std::numeric_limits<double>::quiet_NaN();
     return T < time_cycle_clip_temperature ? T : time_cycle_clip_temperature;
 }
 
-ProgressDialogScope::ProgressDialogScope(Window* owner) {
+ProgressDialogScope::ProgressDialogScope(Window* owner)
+{
     set_progress_dialog_owner(owner);
     update_progress_dialog(-1);
 }
 
 ProgressDialogScope::~ProgressDialogScope() { update_progress_dialog(-2); }
 
-void ProgressDialogScope::sample_done(int i, int n) {
+void ProgressDialogScope::sample_done(int i, int n)
+{
     update_progress_dialog(static_cast<int>(static_cast<double>(i - 1) * 100.0 / n) + 10);
 }
 
 void TimeCycleGaps::sample(double T) { sample(T, last_field_gap()); }
 
-void TimeCycleGaps::sample(double T, FieldGap why) {
+void TimeCycleGaps::sample(double T, FieldGap why)
+{
     ++points_;
     if (!std::isnan(T)) return;
     const auto i = static_cast<std::size_t>(why);
     ++counts_[i < std::size(counts_) ? i : 0];
 }
 
-std::string TimeCycleGaps::message() const {
+std::string TimeCycleGaps::message() const
+{
     // By FieldGap; a NaN for which the scheme gave no reason is "none".
     static const Text5 reasons[] = {
-        {"the temperature there is not a number", "температура там не является числом",
-         "температура там не є числом", "die Temperatur ist dort keine Zahl",
-         "la température n'y est pas un nombre"},
-        {"the sum would need more than %d sweeps of the electrode",
-         "сумма потребовала бы более %d проходов электрода",
-         "сума потребувала б понад %d проходів електрода",
-         "die Summe bräuchte mehr als %d Durchgänge der Elektrode",
+        {"the temperature there is not a number", "температура там не является числом", "температура там не є числом",
+         "die Temperatur ist dort keine Zahl", "la température n'y est pas un nombre"},
+        {"the sum would need more than %d sweeps of the electrode", "сумма потребовала бы более %d проходов электрода",
+         "сума потребувала б понад %d проходів електрода", "die Summe bräuchte mehr als %d Durchgänge der Elektrode",
          "la somme demanderait plus de %d passages de l'électrode"},
-        {"the sum would need more than %d cycles of the source",
-         "сумма потребовала бы более %d циклов источника",
-         "сума потребувала б понад %d циклів джерела",
-         "die Summe bräuchte mehr als %d Zyklen der Quelle",
+        {"the sum would need more than %d cycles of the source", "сумма потребовала бы более %d циклов источника",
+         "сума потребувала б понад %d циклів джерела", "die Summe bräuchte mehr als %d Zyklen der Quelle",
          "la somme demanderait plus de %d cycles de la source"},
         {"the data of the scheme give no temperature field", "данные схемы не дают температурного поля",
          "дані схеми не дають температурного поля", "die Daten des Schemas ergeben kein Temperaturfeld",
@@ -74,17 +73,18 @@ std::string TimeCycleGaps::message() const {
     return cformat(pick(left_out), missing, points_, why.c_str());
 }
 
-void TimeCycleGaps::report(Window* window) const {
+void TimeCycleGaps::report(Window* window) const
+{
     const std::string text = message();
     if (!text.empty()) show_window_message(window, text, attention_caption());
 }
 
 int time_cycle_steps(int steps) { return std::clamp(steps, 1, 100000); }
 
-bool build_time_cycle_axes(const TimeCycleSamples& s, double min_span, TimeCycleAxes& a) {
+bool build_time_cycle_axes(const TimeCycleSamples& s, double min_span, TimeCycleAxes& a)
+{
     if (s.steps < 1 || s.time.size() < static_cast<std::size_t>(s.steps) + 1) return false;
-    if (!find_data_extent(s.steps + 1, s.time, s.temp, a.x_min, a.x_max, a.y_min, a.y_max))
-        return false;
+    if (!find_data_extent(s.steps + 1, s.time, s.temp, a.x_min, a.x_max, a.y_min, a.y_max)) return false;
     if (a.y_max == a.y_min || a.y_max - a.y_min < min_span) a.y_max = a.y_min + 25;
     if (a.x_max == a.x_min) a.x_max = a.x_min + 1;
     if (!std::isfinite(a.x_max - a.x_min) || !std::isfinite(a.y_max - a.y_min)) return false;
@@ -100,7 +100,8 @@ bool build_time_cycle_axes(const TimeCycleSamples& s, double min_span, TimeCycle
     return true;
 }
 
-void fill_time_cycle_result(TimeCycleResult& r, const TimeCycleSamples& s, double min_span) {
+void fill_time_cycle_result(TimeCycleResult& r, const TimeCycleSamples& s, double min_span)
+{
     r.steps = s.time.empty() ? 0 : s.steps;
     r.time = s.time.empty() ? nullptr : s.time.data();
     r.temp = s.temp.empty() ? nullptr : s.temp.data();
@@ -115,8 +116,9 @@ void fill_time_cycle_result(TimeCycleResult& r, const TimeCycleSamples& s, doubl
     }
 }
 
-void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycleSamples& s,
-                     double y, double z, double min_span, const TimeCycleLook& look) {
+void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycleSamples& s, double y, double z,
+                     double min_span, const TimeCycleLook& look)
+{
     TimeCycleAxes a;
     const bool plotted = build_time_cycle_axes(s, min_span, a);
 
@@ -179,16 +181,15 @@ void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycle
     // The axis titles sit close to the tick labels; an opaque cell would
     // erase the labels' lower edge where the two meet.
     dc.set_background_mode(BackgroundMode::transparent);
-    static const Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C",
-                                         "Temperatur, C", "Temperature, C"};
+    static const Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
+                                         "Temperature, C"};
     select_window_font(dc, H * 5 / 4, 900);
     dc.set_text_color(look.temperature_title_color);
     const char* t_title = pick(temperature_title);
     const int w = dc.text_extent(t_title, look.temperature_title_with_zero).cx;
     dc.text_out(r.left + 3, P.bottom - (P.bottom - P.top - w) / 2, t_title);
 
-    static const Text5 time_title{"Time, sec", "Время ,с", "Час, с", "Die Zeit, sec",
-                                  "Le temps, sec"};
+    static const Text5 time_title{"Time, sec", "Время ,с", "Час, с", "Die Zeit, sec", "Le temps, sec"};
     select_window_font(dc, H * 5 / 4, 0);
     dc.set_text_color(rgb(128, 128, 128));
     const char* x_title = pick(time_title);

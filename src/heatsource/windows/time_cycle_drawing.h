@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "canvas.h"
+#include "lang.h"
 #include "model.h"
 #include "schemes.h"
-#include "lang.h"
-#include "temperature_windows.h"
 #include "temperature_window_support.h"
+#include "temperature_windows.h"
 
 // Hotter samples are shown at the cycles' cap.
 inline constexpr double time_cycle_clip_temperature = cycle_clip_temperature;
@@ -80,18 +80,18 @@ bool build_time_cycle_axes(const TimeCycleSamples& s, double min_span, TimeCycle
 
 // The details in which the three pictures differ.
 struct TimeCycleLook {
-    bool blue_frame = true;                  // else the frame uses the dc's pen
-    int tick = 2;                            // tick length of both axes, pixels
-    const Text5* point_caption = nullptr;    // "%g" twice: y and z
+    bool blue_frame = true;   // else the frame uses the dc's pen
+    int tick = 2;   // tick length of both axes, pixels
+    const Text5* point_caption = nullptr;   // "%g" twice: y and z
     Rgb temperature_title_color{128, 128, 128};
-    bool temperature_title_with_zero = true; // its width measured with the terminating zero
+    bool temperature_title_with_zero = true;   // its width measured with the terminating zero
 };
 
 // Draws the picture of stored samples: frame, grid, curve, axes, the scheme's
 // title and panel, the point caption and the axis titles. The frame is the
 // client rectangle on the screen and the printer's plot rectangle on paper.
-void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycleSamples& s,
-                     double y, double z, double min_span, const TimeCycleLook& look);
+void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycleSamples& s, double y, double z,
+                     double min_span, const TimeCycleLook& look);
 
 // The point caption of the pulsed and composite windows ("%g" for y and z).
 const Text5& time_cycle_point_caption();

@@ -17,7 +17,7 @@ void check(int read, int limit, const double* values, const bool* touched, std::
     }
 }
 
-} // namespace
+}   // namespace
 
 // The input as a composition line, a Shorshorov composition line and a
 // base-metal line, and as free numbers.
@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double v : steel.content) finite += v != -7.0 && std::isfinite(v);
     if (finite > read15) __builtin_trap();
 
-    steel.base_first = steel.initial_rm = steel.initial_elongation = steel.initial_reduction = steel.initial_hv30 = -7.0;
+    steel.base_first = steel.initial_rm = steel.initial_elongation = steel.initial_reduction = steel.initial_hv30 =
+        -7.0;
     const int read5 = steel.shorshorov_parse_base_properties(line);
     const double base[5] = {steel.base_first, steel.initial_rm, steel.initial_elongation, steel.initial_reduction,
                             steel.initial_hv30};
@@ -62,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (count == composition_size && got != read) __builtin_trap();
     if (count == composition_size)
         for (int i = 0; i < got; ++i)
-            if (buffer[static_cast<std::size_t>(i) + 1] != record.content[static_cast<std::size_t>(i)]) __builtin_trap();
+            if (buffer[static_cast<std::size_t>(i) + 1] != record.content[static_cast<std::size_t>(i)])
+                __builtin_trap();
     return 0;
 }

@@ -41,8 +41,7 @@ void exercise(std::span<const double> set, WorldBox box, Rect rect, std::span<co
     }
 }
 
-template <class T>
-T take(const std::uint8_t*& p)
+template <class T> T take(const std::uint8_t*& p)
 {
     T v;
     std::memcpy(&v, p, sizeof v);
@@ -50,7 +49,7 @@ T take(const std::uint8_t*& p)
     return v;
 }
 
-} // namespace
+}   // namespace
 
 // The input twice: as a curve file's text (a set that the reader gives,
 // drawn in the digitizer's box, also its labels as a CCT diagram's) and as
