@@ -68,46 +68,27 @@ void point_pattern(const AtlasWindow& w)
 
 }   // namespace
 
+// Each window's pair, and its row: the routine, the pair and the selector.
 // Every Shorshorov window draws with a transparent background.
-#define SHORSHOROV_PAIR(name, selector) RESULT_WINDOW_PAIR(name, shorshorov_steel, true, selector, true)
+#define SHORSHOROV_WINDOW(row, name, selector)                                                                         \
+    RESULT_WINDOW_PAIR(name, shorshorov_steel, true, selector, true)                                                   \
+    namespace {                                                                                                        \
+    const AtlasWindow row{name, name##_now, name##_on_paint, selector};                                                \
+    }
 
-SHORSHOROV_PAIR(shorshorov_structure_at_point_window, no_selector)
-SHORSHOROV_PAIR(shorshorov_micrograph_window, no_selector)
-SHORSHOROV_PAIR(shorshorov_haz_profile_window, &shorshorov_haz_property)
-SHORSHOROV_PAIR(shorshorov_structure_vs_energy_window, no_selector)
-SHORSHOROV_PAIR(shorshorov_properties_vs_energy_window, no_selector)
-SHORSHOROV_PAIR(shorshorov_structure_vs_preheat_window, no_selector)
-SHORSHOROV_PAIR(shorshorov_properties_vs_preheat_window, no_selector)
-SHORSHOROV_PAIR(shorshorov_structure_vs_thickness_window, no_selector)
-SHORSHOROV_PAIR(shorshorov_properties_vs_thickness_window, no_selector)
+SHORSHOROV_WINDOW(structure_at_point, shorshorov_structure_at_point_window, no_selector)
+SHORSHOROV_WINDOW(micrograph, shorshorov_micrograph_window, no_selector)
+SHORSHOROV_WINDOW(haz_profile, shorshorov_haz_profile_window, &shorshorov_haz_property)
+SHORSHOROV_WINDOW(structure_vs_energy, shorshorov_structure_vs_energy_window, no_selector)
+SHORSHOROV_WINDOW(properties_vs_energy, shorshorov_properties_vs_energy_window, no_selector)
+SHORSHOROV_WINDOW(structure_vs_preheat, shorshorov_structure_vs_preheat_window, no_selector)
+SHORSHOROV_WINDOW(properties_vs_preheat, shorshorov_properties_vs_preheat_window, no_selector)
+SHORSHOROV_WINDOW(structure_vs_thickness, shorshorov_structure_vs_thickness_window, no_selector)
+SHORSHOROV_WINDOW(properties_vs_thickness, shorshorov_properties_vs_thickness_window, no_selector)
 
-#undef SHORSHOROV_PAIR
+#undef SHORSHOROV_WINDOW
 
 namespace {
-
-const AtlasWindow structure_at_point{shorshorov_structure_at_point_window, shorshorov_structure_at_point_window_now,
-                                     shorshorov_structure_at_point_window_on_paint, nullptr};
-const AtlasWindow micrograph{shorshorov_micrograph_window, shorshorov_micrograph_window_now,
-                             shorshorov_micrograph_window_on_paint, nullptr};
-const AtlasWindow haz_profile{shorshorov_haz_profile_window, shorshorov_haz_profile_window_now,
-                              shorshorov_haz_profile_window_on_paint, &shorshorov_haz_property};
-const AtlasWindow structure_vs_energy{shorshorov_structure_vs_energy_window, shorshorov_structure_vs_energy_window_now,
-                                      shorshorov_structure_vs_energy_window_on_paint, nullptr};
-const AtlasWindow properties_vs_energy{shorshorov_properties_vs_energy_window,
-                                       shorshorov_properties_vs_energy_window_now,
-                                       shorshorov_properties_vs_energy_window_on_paint, nullptr};
-const AtlasWindow structure_vs_preheat{shorshorov_structure_vs_preheat_window,
-                                       shorshorov_structure_vs_preheat_window_now,
-                                       shorshorov_structure_vs_preheat_window_on_paint, nullptr};
-const AtlasWindow properties_vs_preheat{shorshorov_properties_vs_preheat_window,
-                                        shorshorov_properties_vs_preheat_window_now,
-                                        shorshorov_properties_vs_preheat_window_on_paint, nullptr};
-const AtlasWindow structure_vs_thickness{shorshorov_structure_vs_thickness_window,
-                                         shorshorov_structure_vs_thickness_window_now,
-                                         shorshorov_structure_vs_thickness_window_on_paint, nullptr};
-const AtlasWindow properties_vs_thickness{shorshorov_properties_vs_thickness_window,
-                                          shorshorov_properties_vs_thickness_window_now,
-                                          shorshorov_properties_vs_thickness_window_on_paint, nullptr};
 
 struct DependenceCommand {
     int id;
