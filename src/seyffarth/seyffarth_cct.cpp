@@ -29,21 +29,6 @@ constexpr Text5 diagram_title{"Cct diagram under the atlas P. Seyffarth",
 constexpr Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
                                   "Temperature, C"};
 constexpr Text5 time_title{"t 8/5, s", "t 8/5, с", "t 8/5, с", "t 8/5, s", "t 8/5, s"};
-constexpr Text5 result_format{
-    "In a range: (%g,%g), [C] at point (y=%g, cm; z=%g, cm) chill time: %-.3g, s;",
-    "В диапазоне: (%g,%g), [C] в точке (y=%g, см; z=%g, см) время охлаждения: %-.3g, сек;",
-    "В діапазоні: (%g,%g), [C] в точці (y=%g, см; z=%g, см) час охолодження: %-.3g, сек;",
-    "Im Bereich: (%g,%g), [C] im Punkt (y=%g, cm; z=%g, cm) die Zeit der Abkühlung: %-.3g, s;",
-    "Dans la gamme : (%g,%g), [C] dans le point (y=%g, cm; z=%g, cm) le temps du refroidissement: %-.3g, s;"};
-constexpr Text5 martensite_fragment{"Martensite = %-.3g %%;  ", "Мартенсит = %-.3g %%;  ", "Мартенсит = %-.3g %%;  ",
-                                    nullptr, nullptr};
-constexpr Text5 ferrite_fragment{"Ferrite:= %-.3g %%;  ", "Феррит:= %-.3g %%;  ", "Ферит:= %-.3g %%;  ", nullptr,
-                                 nullptr};
-constexpr Text5 bainite_fragment{"bainite = %-.3g %%;  ", "Бейнит = %-.3g %%;  ", "Бейніт = %-.3g %%;  ", nullptr,
-                                 nullptr};
-constexpr Text5 pearlite_fragment{"Pearlite = %-.3g %%;  ", "Перлит = %-.3g %%;  ", "Перліит = %-.3g %%;  ", nullptr,
-                                  nullptr};
-
 constexpr std::array<double, 10> temperature_values{0, 100, 200, 300, 400, 500, 600, 700, 800, 900};
 
 int held(double v)
@@ -253,17 +238,18 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
     seyffarth_draw_end_line(dc, page, end_line, plot.bottom + under_title);
     seyffarth_font(dc, page.H);
     dc.set_text_color(seyffarth_colour({120, 0, 95}));
-    seyffarth_draw_result_line(dc, page, plot.left, static_cast<int>(c.bottom - 7.0 * h),
-                               cformat(pick(result_format), point.T_from, point.T_to, point.y, point.z, point.t));
+    seyffarth_draw_result_line(
+        dc, page, plot.left, static_cast<int>(c.bottom - 7.0 * h),
+        cformat(pick(seyffarth_result_format), point.T_from, point.T_to, point.y, point.z, point.t));
     const struct {
         const Text5* format;
         double value;
         Rgb colour;
     } fragments[] = {
-        {&martensite_fragment, shares.martensite, {0, 127, 0}},
-        {&ferrite_fragment, shares.ferrite, {255, 0, 255}},
-        {&bainite_fragment, shares.bainite, {127, 127, 127}},
-        {&pearlite_fragment, shares.pearlite, {127, 127, 127}},
+        {&seyffarth_martensite_fragment, shares.martensite, {0, 127, 0}},
+        {&seyffarth_ferrite_fragment, shares.ferrite, {255, 0, 255}},
+        {&seyffarth_bainite_fragment, shares.bainite, {127, 127, 127}},
+        {&seyffarth_pearlite_fragment, shares.pearlite, {127, 127, 127}},
     };
     int x = plot.left;
     for (const auto& f : fragments) {

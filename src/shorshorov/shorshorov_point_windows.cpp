@@ -48,6 +48,9 @@ const Text5 w_title{"W 8/5, K/s", "W 8/5, C/с", "W 8/5, C/с", "W 8/5, K/s", "W
 const Text5 point_title{"Definition of structure", "Определение структуры", "Розрахунок структуры",
                         "Die Bestimmung der Struktur", "La définition de la structure"};
 
+// The abscissa of the profiles across the heat-affected zone.
+const Text5 haz_axis_title{"HAZ, cm", "ЗТВ, см", "ЗТВ, см", "WEZ, cm", "ZAT, cm"};
+
 const std::vector<double> share_ticks{0, 20, 40, 60, 80, 100};
 
 // The turned structure title's column: one of its lines (font 1.2 H) in
@@ -352,7 +355,7 @@ HazPage lay_out_haz_page(Window* window, Canvas& dc, const ShorshorovSteel& s, c
     // one above it; the plot gives up what they need to end above the
     // parameter block.
     const int c = g.c = shorshorov_text_height(dc, H, "W");
-    const int h = g.h = shorshorov_text_height(dc, 4 * H / 3, "ЗТВ, см");
+    const int h = g.h = shorshorov_text_height(dc, 4 * H / 3, pick(haz_axis_title));
     g.notes_row = 2 * h;
     g.model_row = std::max(static_cast<int>(2.5 * c) + note_room, g.notes_row + note_room);
     g.table_row = std::max(static_cast<int>(4.3 * c) + note_room,
@@ -403,14 +406,25 @@ void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, 
     const Rect& plot = g.plot;
     const int H = g.H, c = g.c, h = g.h;
     static const Text5 rate_title{"Cooling velocity W, grad/s", "Скорость охлаждения, С/с", "Скорость охлаждения, С/с",
-                                  "Cooling velocity W, grad/s", "Cooling velocity W, grad/s"};
-    const char* titles[5] = {pick(rate_title), "HV30", "Предел прочности, Rm", "Относительное удлинение A, %",
-                             "Относительное сужение Z, %"};
+                                  "Die Abkühlgeschwindigkeit W, K/s", "La vitesse de refroidissement W, K/s"};
+    static const Text5 strength_title{"Tensile strength, Rm", "Предел прочности, Rm", "Границя міцності, Rm",
+                                      "Die Zugfestigkeit, Rm", "La résistance à la traction, Rm"};
+    static const Text5 elongation_title{"Elongation A, %", "Относительное удлинение A, %", "Відносне подовження A, %",
+                                        "Die Bruchdehnung A, %", "L'allongement A, %"};
+    static const Text5 reduction_title{"Reduction in area Z, %", "Относительное сужение Z, %", "Відносне звуження Z, %",
+                                       "Die Brucheinschnürung Z, %", "La striction Z, %"};
+    static const Text5 properties_title{"Mechanical properties under the atlas M.H. Shorshorov",
+                                        "Определение механических свойств по атласу М.Х.Zoduzuruv",
+                                        "Визначення механічних властивостей за атласом М.Х.Zoduzuruv",
+                                        "Die mechanischen Eigenschaften nach dem Atlas M.H. Shorshorov",
+                                        "Les propriétés mécaniques selon l'atlas M.H. Shorshorov"};
+    const char* titles[5] = {pick(rate_title), "HV30", pick(strength_title), pick(elongation_title),
+                             pick(reduction_title)};
     dc.set_text_color(black);
     // The steel lines and the composition table beside them, opaque, stand
     // the least distance under their rows that keeps their cells off the
     // title's.
-    const char* title = "Определение механических свойств по атласу М.Х.Zoduzuruv";
+    const char* title = pick(properties_title);
     const int ct = shorshorov_text_height(dc, static_cast<int>(1.4 * H), title);
     ShorshorovFileTitles lines;
     int lines_bottom = 0;
@@ -429,8 +443,9 @@ void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, 
     dc.text_out(plot.left - 3 * h, plot.bottom, titles[sel]);
     shorshorov_font(dc, 4 * H / 3);
     {
-        const Size e = dc.text_extent("ЗТВ, см");
-        dc.text_out(client.left + (client.right - client.left - e.cx) / 2, plot.bottom + h, "ЗТВ, см");
+        const char* zone = pick(haz_axis_title);
+        const Size e = dc.text_extent(zone);
+        dc.text_out(client.left + (client.right - client.left - e.cx) / 2, plot.bottom + h, zone);
         // Under the zone's title, the points left out of the profile and the
         // rates beyond the table.
         shorshorov_draw_notes(dc, notes, client, H, plot.bottom + g.notes_row, g.entry_text);
@@ -457,13 +472,11 @@ void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, 
                           plot.bottom + g.table_row);
 
     dc.set_text_color(shorshorov_title_colour);
-    char l1[heat_text_size] = {}, l2[heat_text_size] = {}, t[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(l1, l2, t);
     // The notes' descenders reach into the top of the model line's cell:
     // drawn transparent, it leaves them whole.
     dc.set_background_mode(BackgroundMode::transparent);
     shorshorov_draw_model_line(dc, client, plot.left, plot.bottom + g.model_row, static_cast<int>(1.4 * H),
-                               cformat(" Рассчёт по модели: \"%s\"", t));
+                               shorshorov_model_line(false, false));
     dc.set_background_mode(BackgroundMode::opaque);
     if (current_model.draw_panel) {
         dc.set_text_color(black);
