@@ -433,11 +433,11 @@ void seyffarth_draw_model_line(Canvas& dc, const SeyffarthPage& page, int x, int
 void seyffarth_draw_result_line(Canvas& dc, const SeyffarthPage& page, int x, int y, const std::string& text)
 {
     // Two pixels from the frame, which the clearing rectangle draws on the
-    // client's edge.
-    const int right = page.client.right - 2;
-    const int width = dc.text_extent(text).cx;
-    if (x + width > right) x = std::max(page.client.left + 2, right - width);
-    dc.text_out(x, y, text);
+    // client's edge; a line wider than the page in the page's font takes a
+    // smaller one.
+    const LineInside at = line_inside(dc, text, x, page.H, page.client.left + 2, page.client.right - 2,
+                                      [](Canvas& d, int height) { seyffarth_font(d, height); });
+    dc.text_out(at.x, y, text);
 }
 
 void seyffarth_draw_panel(Canvas& dc, const SeyffarthPage& page, Rgb fallback_colour, int show_v, int show_q,

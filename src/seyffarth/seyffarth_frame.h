@@ -191,9 +191,10 @@ void seyffarth_draw_class_and_grade(Canvas& dc, const SeyffarthPage& page, const
 void seyffarth_draw_model_line(Canvas& dc, const SeyffarthPage& page, int x, int y);
 
 // The result line of a window computed at a point ("In a range: ...", ending
-// with the cooling time), in the selected font and colour, at (x, y); a line
-// that would run past the page's right edge moves left as far as it must
-// (not past the left edge), so that the cooling time it ends with is seen.
+// with the cooling time), in the page's font and the selected colour, at
+// (x, y); a line that would run past the page's right edge moves left as far
+// as it must (not past the left edge), and one wider than the page takes a
+// smaller font, so that the cooling time it ends with is seen.
 void seyffarth_draw_result_line(Canvas& dc, const SeyffarthPage& page, int x, int y, const std::string& text);
 
 // The parameter panel of the current model, or its summary's two lines in

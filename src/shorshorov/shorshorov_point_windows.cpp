@@ -376,8 +376,9 @@ HazPage lay_out_haz_page(Window* window, Canvas& dc, const ShorshorovSteel& s, c
     return g;
 }
 
-// The plot's frame and grid, the profile's curve and the two axes.
-void draw_haz_plot(Canvas& dc, const HazPage& g, const HazAxes& a, const HazRates& r, const std::vector<double>& value)
+// The plot's frame and grid, the profile's curve and the two axes; returns
+// the left edge of the value labels' ink.
+int draw_haz_plot(Canvas& dc, const HazPage& g, const HazAxes& a, const HazRates& r, const std::vector<double>& value)
 {
     const Rect& plot = g.plot;
     const Pen grid{PenStyle::dot, 1, Rgb{127, 127, 127}};
@@ -393,14 +394,21 @@ void draw_haz_plot(Canvas& dc, const HazPage& g, const HazAxes& a, const HazRate
     dc.set_text_color(g.entry_text);
     draw_x_axis(dc, plot.bottom, plot.left, plot.right, a.xmin, a.xmax, a.nx, 6, a.xt);
     dc.set_text_color(Rgb{255, 0, 255});
-    draw_y_axis(dc, plot.left, plot.bottom, plot.top, a.vmax, a.vmin, ticks_within(a.yt, a.ny, a.vmin, a.vmax), 6,
-                a.yt);
+    const int ticks = ticks_within(a.yt, a.ny, a.vmin, a.vmax);
+    int labels_left = plot.left;
+    {
+        MeasuringCanvas m(dc);
+        draw_y_axis(m, plot.left, plot.bottom, plot.top, a.vmax, a.vmin, ticks, 6, a.yt);
+        if (m.reach().right > m.reach().left) labels_left = m.reach().left;
+    }
+    draw_y_axis(dc, plot.left, plot.bottom, plot.top, a.vmax, a.vmin, ticks, 6, a.yt);
+    return labels_left;
 }
 
 // The titles, the notes, the steel's lines and tables, the model line and
 // the panel of the regime.
 void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, ShorshorovSteel& s, int sel,
-                    const std::vector<std::string>& notes)
+                    const std::vector<std::string>& notes, int labels_left)
 {
     const Rect& client = g.client;
     const Rect& plot = g.plot;
@@ -439,8 +447,13 @@ void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, 
     const int title_room = plot.bottom - lines_bottom;
     int title_font = 4 * H / 3;
     while (title_font > H / 2 && shorshorov_text_width(dc, title_font, titles[sel]) > title_room) --title_font;
+    // Three lines left of the plot; where the value labels reach that far
+    // (a narrow range labelled with five digits), left the least distance
+    // that clears them, never past the window's left edge.
+    const int title_x =
+        std::max(client.left, std::min(plot.left - 3 * h, labels_left - shorshorov_text_height(dc, title_font, "W")));
     shorshorov_font(dc, title_font, 900);
-    dc.text_out(plot.left - 3 * h, plot.bottom, titles[sel]);
+    dc.text_out(title_x, plot.bottom, titles[sel]);
     shorshorov_font(dc, 4 * H / 3);
     {
         const char* zone = pick(haz_axis_title);
@@ -509,6 +522,6 @@ void shorshorov_haz_profile_window(const double* params, int steps, Window* wind
     const HazAxes a = haz_axes(r, value);
     const std::vector<std::string> notes = shorshorov_notes(r.gaps, table, sel == 0 ? std::vector<double>{} : r.W);
     const HazPage g = lay_out_haz_page(window, dc, s, notes);
-    draw_haz_plot(dc, g, a, r, value);
-    draw_haz_texts(dc, g, table, s, sel, notes);
+    const int labels_left = draw_haz_plot(dc, g, a, r, value);
+    draw_haz_texts(dc, g, table, s, sel, notes, labels_left);
 }

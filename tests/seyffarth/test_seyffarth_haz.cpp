@@ -125,9 +125,9 @@ TEST_F(HazProfileWindow, CoolingTimeProfileTitlesAndCurve)
         {Language::english, "Cooling time (850 - 500 C) in the HAZ under the atlas P. Seyffarth", "HAZ, cm",
          "Cooling time, s"},
         {Language::german, "Die Abkühlzeit (850 - 500 C) in der WEZ nach dem Atlas P. Seyffarth", "WEZ, cm",
-         "Die Abkühlzeit, s"},
+         "Abkühlzeit, s"},
         {Language::french, "Le temps de refroidissement (850 - 500 C) dans la ZAT selon l'atlas P. Seyffarth",
-         "ZAT, cm", "Le temps de refroidissement, s"},
+         "ZAT, cm", "Temps de refroidissement, s"},
     };
     for (const auto& c : cases) {
         set_language(c.language);
