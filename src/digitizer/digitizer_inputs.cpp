@@ -235,7 +235,7 @@ void show_txt_dialog() { open_dialog("TXT", txt_dialog_proc); }
 
 void show_txt2_dialog() { open_dialog("TXT2", txt2_dialog_proc); }
 
-void show_axis_dialog() { open_dialog("AXIS", axis_dialog_proc); }
+void show_axis_dialog() { open_dialog(std::string("AXIS") + language_suffix(), axis_dialog_proc); }
 
 bool choose_picture_file(Window* owner, FileDialogRequest& out)
 {

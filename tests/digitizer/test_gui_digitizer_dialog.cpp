@@ -132,7 +132,7 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         dialog_click_at(dlg, 620, 420);
         EXPECT_EQ(status_bar_text(dlg, 3), "введите 0,0 > (1)");
         push_dialog_hook([](Window* axis, const std::string& n) {
-            EXPECT_EQ(n, "AXIS");
+            EXPECT_EQ(n, "AXIS_E");
             EXPECT_EQ(get_item_text(axis, 10073), "900.0");
             EXPECT_TRUE(is_button_checked(axis, 1005));
             dialog_click(axis, 1012);
