@@ -118,13 +118,9 @@ int mode_from_radios(Window* dlg, std::initializer_list<std::pair<int, int>> ord
     return mode;
 }
 
-void status_parts(Window* dlg, int n)
-{
-    const int width = get_client_rect(dlg).width();
-    std::vector<int> edges;
-    for (int k = 1; k <= n; ++k) edges.push_back(width / n * k);
-    status_bar_set_parts(dlg, edges);
-}
+// The parts follow their texts: a fixed share of the width cut "temperature:
+// 599." short.
+void status_parts(Window* dlg, int n) { status_bar_fit_parts(dlg, n); }
 
 void status_point(Window* dlg, int n, int px, int py, const CapturedPoint& p)
 {

@@ -29,6 +29,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Each part of the status bar is at least as wide as its text with the
+// part's frame and margins (9 pixels), so none is cut.
+void expect_status_texts_whole(const Window* dlg)
+{
+    const std::vector<int> edges = status_bar_right_edges(dlg);
+    ASSERT_EQ(static_cast<int>(edges.size()), status_bar_part_count(dlg));
+    int left = 0;
+    for (std::size_t k = 0; k < edges.size(); ++k) {
+        const std::string text = status_bar_text(dlg, static_cast<int>(k));
+        if (!text.empty()) {
+            EXPECT_GE(edges[k] - left, status_bar_text_width(dlg, text) + 9) << k << " \"" << text << "\"";
+        }
+        left = edges[k];
+    }
+}
+
 fs::path out_dir()
 {
     fs::path d = fs::path(VELMARIN_TEST_OUTPUT_DIR) / "digitizer_dialog";
@@ -142,6 +158,7 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         EXPECT_EQ(status_bar_part_count(dlg), 8);
         EXPECT_EQ(status_bar_text(dlg, 3), " phi = 0");
         EXPECT_EQ(status_bar_text(dlg, 5), " phi[Deg] = 0");
+        expect_status_texts_whole(dlg);
         EXPECT_EQ(digitizer_mode, 1);
         EXPECT_TRUE(is_button_checked(dlg, 10318));
         EXPECT_FALSE(is_button_checked(dlg, 10320));
@@ -150,6 +167,7 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         dialog_click_at(dlg, 370, 245);
         EXPECT_EQ(status_bar_text(dlg, 2), " kuhlzeit: 20");
         EXPECT_EQ(status_bar_text(dlg, 3), " temperature: 450");
+        expect_status_texts_whole(dlg);
         EXPECT_EQ(status_bar_text(dlg, 4), " Число точек: 1");
         dialog_click_at(dlg, 500, 350);
         dialog_click_at(dlg, 700, 350);   // outside: nothing added, status emptied
@@ -334,6 +352,7 @@ TEST_F(DigitizerDialog, RussianStructurePointsColourStoreAndReopening)
         });
         dialog_click_at(dlg, 350, 225);
         EXPECT_EQ(status_bar_part_count(dlg), 5);
+        expect_status_texts_whole(dlg);
         ASSERT_EQ(structure_list->size(), 1u);
         push_chooser_answer(file_answer(tx, 2));
         dialog_click(dlg, 1004);
