@@ -677,8 +677,13 @@ AtlasReadResult read_shorshorov_steel_text(std::string_view text, const std::str
             return failure(at_line(path, first_line) + row + fault);
         if (std::string fault = share_fault(values[6], "martensite"); data_row && !fault.empty())
             return failure(at_line(path, first_line) + row + fault);
-        steel.rows.push_back(
-            ShorshorovRow{values[0], values[1], values[2], values[3], values[4], values[5], values[6]});
+        steel.rows.push_back(ShorshorovRow{.cooling_rate = values[0],
+                                           .hv = values[1],
+                                           .a = values[2],
+                                           .rm = values[3],
+                                           .z = values[4],
+                                           .c6 = values[5],
+                                           .c7 = values[6]});
     }
     if (steel.rows.size() < 3)
         return failure("File " + path + " holds " + std::to_string(steel.rows.size()) +

@@ -161,14 +161,15 @@ AtlasReadResult read_structure_text(std::string_view text, const std::string& pa
 // word), one unused line, the composition line (fifteen numbers C Si Mn Cr Ni
 // Mo S P Cu Nb Ti B Al N2 V), six cooling-rate thresholds in °C/s (numbers
 // in free format, then all white space is skipped), four lines of which the
-// fourth is the base-metal line, then rows of seven numbers in free format.
+// fourth is the base-metal line, then rows of seven numbers in free format:
+// W HV A Rm Z c6 c7 (the base-metal line has its own order, Rm A Z HV30).
 // The first two rows give the lower and upper ends of the axes; the data rows
 // follow. At most 200 rows; every cooling rate must be above 0.
 struct ShorshorovRow {
     double cooling_rate = 0;   // W, °C/s
     double hv = 0;
-    double rm = 0;   // MPa
-    double a = 0;   // %
+    double a = 0;   // elongation, %
+    double rm = 0;   // tensile strength, MPa
     double z = 0;   // %
     double c6 = 0;   // 100 - ferrite, %
     double c7 = 0;   // martensite, %

@@ -369,11 +369,11 @@ std::string shorshorov_text(int data_rows)
     std::string s = "Title one\r\nTitle two\r\nTitle three\r\n  MIC\\09G2S.BMP  \r\nunused\r\n"
                     "0.1 0.6 1.5 0.1 0.2 0 0.02 0.03 0.2 0 0 0 0.02 0.01 0.05\r\n"
                     "1 3\r\n10 30 100 300\r\n\r\n\r\nline a\r\nline b\r\nline c\r\n1 490 21 58 150\r\n";
-    s += "0.3 100 300 0 0 0 0\r\n300 500 1500 40 80 100 100\r\n";
+    s += "0.3 100 0 300 0 0 0\r\n300 500 40 1500 80 100 100\r\n";
     for (int i = 0; i < data_rows; ++i) {
         const double w = 0.5 * std::pow(1.6, i);
         char buf[128];
-        std::snprintf(buf, sizeof buf, "%g %d %d %d %d %d %d\r\n", w, 160 + 10 * i, 500 + 30 * i, 30 - i, 70 - i,
+        std::snprintf(buf, sizeof buf, "%g %d %d %d %d %d %d\r\n", w, 160 + 10 * i, 30 - i, 500 + 30 * i, 70 - i,
                       std::min(20 + 5 * i, 100), std::min(2 * i, 100));
         s += buf;
     }
@@ -408,6 +408,36 @@ TEST(ShorshorovFileReader, HeaderThresholdsBaseLineAndRows)
     EXPECT_EQ(last.pearlite_bainite(), 53.0);
     EXPECT_DOUBLE_EQ(steel.rows[2].x(), std::log(0.5));
     chmod(path.c_str(), 0644);
+}
+
+// A steel file typed from the format's text: its rows give W, HV, then the
+// elongation A in per cent before the tensile strength Rm in MPa.
+TEST(ShorshorovFileReader, RowsGiveElongationBeforeTensileStrength)
+{
+    const std::string path = write_file("by_hand.301",
+                                        "Title one\nTitle two\nGrade\nG.BMP\nunused\n"
+                                        "0.1 0.3 1.2 0 0 0 0.02 0.02 0 0 0 0 0 0 0\n"
+                                        "1 3 10 30 100 300\n\nA\nB\nC\n1 540 23 48 160\n"
+                                        "0.1 100 0 300 0 0 0\n"
+                                        "600 700 70 1400 70 100 100\n"
+                                        "2 160 23 540 48 30 0\n");
+    ShorshorovSteelFile steel;
+    const AtlasReadResult r = read_shorshorov_steel_file(path, steel);
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(steel.rows.size(), 3u);
+    const ShorshorovRow& row = steel.rows[2];
+    EXPECT_EQ(row.cooling_rate, 2.0);
+    EXPECT_EQ(row.hv, 160.0);
+    EXPECT_EQ(row.a, 23.0);
+    EXPECT_EQ(row.rm, 540.0);
+    EXPECT_EQ(row.z, 48.0);
+    EXPECT_EQ(row.ferrite(), 70.0);
+    EXPECT_EQ(row.martensite(), 0.0);
+    // The range rows: A's axis from 0 to 70 %, Rm's from 300 to 1400 MPa.
+    EXPECT_EQ(steel.rows[0].a, 0.0);
+    EXPECT_EQ(steel.rows[1].a, 70.0);
+    EXPECT_EQ(steel.rows[0].rm, 300.0);
+    EXPECT_EQ(steel.rows[1].rm, 1400.0);
 }
 
 TEST(ShorshorovFileReader, FaultsAreNamed)

@@ -11,11 +11,11 @@
 namespace {
 
 // Range rows, then three data rows at W = 1, 10, 100.
-const char* three_rows = "0.1 100 300 0 0 0 0\n"
-                         "1000 500 1500 50 90 100 100\n"
-                         "1 150 500 30 60 20 0\n"
-                         "10 250 700 20 50 60 10\n"
-                         "100 400 1100 10 40 95 80\n";
+const char* three_rows = "0.1 100 0 300 0 0 0\n"
+                         "1000 500 50 1500 90 100 100\n"
+                         "1 150 30 500 60 20 0\n"
+                         "10 250 20 700 50 60 10\n"
+                         "100 400 10 1100 40 95 80\n";
 
 TEST(ShorshorovTable, StructureColumnsComeFromTheTwoStructureNumbers)
 {
@@ -70,11 +70,11 @@ TEST(ShorshorovLookup, EveryRateGivesAValueOfTheTable)
 // in 0..100; the rows themselves are met exactly; beyond them, the end row.
 TEST(ShorshorovLookup, SharesStayWithinNoneAndAllWhereTheSplineUndershoots)
 {
-    const char* rows = "0.1 100 300 0 0 0 0\n"
-                       "1000 500 1500 50 90 100 100\n"
-                       "1 150 500 30 60 0 0\n"
-                       "5 250 700 20 50 0 0\n"
-                       "30 400 1100 10 40 100 100\n";
+    const char* rows = "0.1 100 0 300 0 0 0\n"
+                       "1000 500 50 1500 90 100 100\n"
+                       "1 150 30 500 60 0 0\n"
+                       "5 250 20 700 50 0 0\n"
+                       "30 400 10 1100 40 100 100\n";
     ShorshorovTable t;
     AtlasReadResult r;
     ASSERT_TRUE(load_shorshorov_table(write_steel_file("undershoot.301", rows), t, r));
@@ -117,7 +117,7 @@ TEST(ShorshorovTable, KeepsEveryRowTheReaderAllows)
 {
     // 2 range rows and 198 data rows at W = 1 .. 198: the 200 the reader allows.
     std::string rows = "0.1 100 300 0 0 0 0\n1000 500 1500 50 90 100 100\n";
-    for (int i = 1; i <= 198; ++i) rows += std::to_string(i) + " " + std::to_string(100 + i) + " 500 20 50 50 10\n";
+    for (int i = 1; i <= 198; ++i) rows += std::to_string(i) + " " + std::to_string(100 + i) + " 20 500 50 50 10\n";
     ShorshorovTable t;
     AtlasReadResult r;
     ASSERT_TRUE(load_shorshorov_table(write_steel_file("many.301", rows), t, r));
@@ -128,7 +128,7 @@ TEST(ShorshorovTable, KeepsEveryRowTheReaderAllows)
     EXPECT_DOUBLE_EQ(shorshorov_lookup(t, ShorshorovColumn::hv, std::log(1000.0)), 298);
     EXPECT_DOUBLE_EQ(shorshorov_lookup(t, ShorshorovColumn::hv, std::log(150.0)), 250);
     // One row more is refused by the reader, naming the line.
-    rows += "199 299 500 20 50 50 10\n";
+    rows += "199 299 20 500 50 50 10\n";
     load_shorshorov_table(write_steel_file("toomany.301", rows), t, r);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("more than 200 rows"), std::string::npos) << r.message;
