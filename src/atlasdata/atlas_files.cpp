@@ -1,9 +1,11 @@
 #include "atlas_files.h"
 
 #include "file_read.h"
+#include "lang.h"
 #include "msgbox.h"
 #include "numfmt.h"
 #include "text_code.h"
+#include "text_detect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,21 +34,23 @@ AtlasReadResult failure(std::string message, bool missing = false)
     AtlasReadResult r;
     r.ok = false;
     r.missing = missing;
-    r.message = std::move(message);
+    // A message may join the text of a file to a path on a disk whose names
+    // are in a code page: it is shown as UTF-8 throughout.
+    r.message = valid_utf8_text(message, language_charset());
     return r;
 }
 
 AtlasReadResult not_present(const std::string& path) { return failure(" File not present " + path, true); }
 AtlasReadResult not_exist(const std::string& path) { return failure("File " + path + " not exist... ", true); }
 
-// A token as it may be shown in a message: shortened, control bytes dropped
-// (the message box reads the rest in the language's code page).
+// A token of a decoded text as it may be shown in a message: shortened to
+// whole letters, control bytes dropped.
 std::string shown(std::string_view token)
 {
     std::string out;
-    for (char c : token.substr(0, max_token_shown))
+    for (char c : first_characters(token, max_token_shown))
         if (static_cast<unsigned char>(c) >= 0x20) out.push_back(c);
-    if (token.size() > max_token_shown) out += "...";
+    if (label_text_length(token) > max_token_shown) out += "...";
     return out;
 }
 
@@ -134,23 +138,25 @@ int line_at(std::string_view text, std::size_t pos)
     return line;
 }
 
-// What no reading rule can make sense of, named before anything is read: a
-// byte-order mark (the atlas formats are plain text without one, and it
-// would be taken for part of the first number or name) and a NUL byte.
-AtlasReadResult whole_text_faults(std::string_view text, const std::string& path)
+// The text of a file as the readers take it: decoded once, by what it
+// holds, into UTF-8 (a UTF-8 byte-order mark dropped), so every record
+// holds the letters the file shows whatever the window's language. What no
+// reading rule can make sense of is named before anything is read: text of
+// two bytes a letter, and a NUL byte.
+AtlasReadResult decoded_text(std::string_view text, const std::string& path, std::string& decoded)
 {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        return failure("File " + path +
-                       " begins with a byte-order mark (the bytes EF BB BF that some editors write before UTF-8 "
-                       "text); atlas files have none: save it without the mark");
     if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF")
         return failure("File " + path +
                        " begins with the byte-order mark of UTF-16 text; atlas files are plain text of one byte "
                        "per letter: save it as ANSI or UTF-8 text");
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
         return failure(at_line(path, line_at(text, nul)) + "it holds a NUL byte; an atlas file is plain text");
+    decoded = decoded_file_text(text, language_charset());
     return {};
 }
+
+// The length limits of names and lines count letters, not bytes.
+bool longer_than(std::string_view text, std::size_t characters) { return label_text_length(text) > characters; }
 
 bool to_number(std::string_view token, double& value)
 {
@@ -303,7 +309,9 @@ AtlasReadResult read_steel_descriptor(const std::string& path, SteelDescriptor& 
 
 AtlasReadResult read_steel_descriptor_text(std::string_view text, const std::string& path, SteelDescriptor& descriptor)
 {
-    if (AtlasReadResult fault = whole_text_faults(text, path); !fault.ok) return fault;
+    std::string decoded;
+    if (AtlasReadResult fault = decoded_text(text, path, decoded); !fault.ok) return fault;
+    text = decoded;
     Scanner in(text);
     static const char* const name_roles[4] = {"CCT curve file", "property curve file", "label file", "structure table"};
     std::string* const names[4] = {&descriptor.cct_curves, &descriptor.property_curves, &descriptor.labels,
@@ -313,7 +321,7 @@ AtlasReadResult read_steel_descriptor_text(std::string_view text, const std::str
         if (token.empty())
             return failure("File " + path + " ends before the name of its " + name_roles[i] + " (name " +
                            std::to_string(i + 1) + " of 4)");
-        if (token.size() > max_name_length)
+        if (longer_than(token, max_name_length))
             return failure(at_line(path, in.last_line()) + "the name of its " + name_roles[i] +
                            " is longer than 255 characters");
         *names[i] = std::string(token);
@@ -328,7 +336,7 @@ AtlasReadResult read_steel_descriptor_text(std::string_view text, const std::str
         if (!in.line(line, &line_end))
             return failure("File " + path + " ends before its " + line_roles[i] + " (line " + std::to_string(i + 5) +
                            ")");
-        if (line.size() > max_line_length)
+        if (longer_than(line, max_line_length))
             return failure(at_line(path, in.last_line()) + "its " + line_roles[i] + " is longer than 249 characters");
         if (i == 3 && line_end) line.push_back(' ');
         *lines[i] = std::move(line);
@@ -406,7 +414,9 @@ AtlasReadResult read_curve_file(const std::string& path, CurveSet& curves)
 AtlasReadResult read_curve_text(std::string_view text, const std::string& path, CurveSet& curves)
 {
     curves.assign(1, 0.0);
-    if (AtlasReadResult fault = whole_text_faults(text, path); !fault.ok) return fault;
+    std::string decoded;
+    if (AtlasReadResult fault = decoded_text(text, path, decoded); !fault.ok) return fault;
+    text = decoded;
     Scanner in(text);
     const std::string_view first = in.token();
     double count = 0;
@@ -493,7 +503,9 @@ AtlasReadResult read_label_file(const std::string& path, std::vector<LabelRecord
 
 AtlasReadResult read_label_text(std::string_view text, const std::string& path, std::vector<LabelRecord>& records)
 {
-    if (AtlasReadResult fault = whole_text_faults(text, path); !fault.ok) return fault;
+    std::string decoded;
+    if (AtlasReadResult fault = decoded_text(text, path, decoded); !fault.ok) return fault;
+    text = decoded;
     struct Token {
         std::string_view text;
         int line;
@@ -548,7 +560,9 @@ AtlasReadResult read_structure_table(const std::string& path, std::vector<Struct
 AtlasReadResult read_structure_text(std::string_view text, const std::string& path, std::vector<StructureRow>& rows)
 {
     rows.clear();
-    if (AtlasReadResult fault = whole_text_faults(text, path); !fault.ok) return fault;
+    std::string decoded;
+    if (AtlasReadResult fault = decoded_text(text, path, decoded); !fault.ok) return fault;
+    text = decoded;
     Scanner in(text);
     std::string header;
     if (!in.line(header)) return failure("File " + path + " is empty; a structure table starts with a header line");
@@ -613,7 +627,9 @@ AtlasReadResult read_shorshorov_steel_file(const std::string& path, ShorshorovSt
 AtlasReadResult read_shorshorov_steel_text(std::string_view text, const std::string& path, ShorshorovSteelFile& steel)
 {
     steel.rows.clear();
-    if (AtlasReadResult fault = whole_text_faults(text, path); !fault.ok) return fault;
+    std::string decoded;
+    if (AtlasReadResult fault = decoded_text(text, path, decoded); !fault.ok) return fault;
+    text = decoded;
     Scanner in(text);
     static const char* const roles[6] = {"first title line", "second title line", "third title line",
                                          "micrograph line",  "fifth line",        "composition line"};
@@ -623,7 +639,7 @@ AtlasReadResult read_shorshorov_steel_text(std::string_view text, const std::str
         std::string line;
         if (!in.line(line))
             return failure("File " + path + " ends before its " + roles[i] + " (line " + std::to_string(i + 1) + ")");
-        if (line.size() > max_line_length)
+        if (longer_than(line, max_line_length))
             return failure(at_line(path, in.last_line()) + "its " + roles[i] + " is longer than 249 characters");
         *header[i] = std::move(line);
     }
@@ -644,7 +660,7 @@ AtlasReadResult read_shorshorov_steel_text(std::string_view text, const std::str
             return failure("File " + path + " ends before " +
                            (i == 3 ? std::string("its base-metal line")
                                    : "line " + std::to_string(i + 1) + " of the four after the thresholds"));
-        if (line.size() > max_line_length)
+        if (longer_than(line, max_line_length))
             return failure(at_line(path, in.last_line()) + "line " + std::to_string(i + 1) +
                            " after the thresholds is longer than 249 characters");
         steel.lines[static_cast<std::size_t>(i)] = std::move(line);

@@ -2,8 +2,6 @@
 // Shorshorov windows.
 #include "shorshorov_frame.h"
 
-#include "text_code.h"
-
 #include "cooling_reports.h"
 #include "fonts.h"
 #include "lang.h"
@@ -37,8 +35,6 @@ bool load_shorshorov_table(const std::string& path, ShorshorovTable& table, Atla
 {
     table = ShorshorovTable{};
     result = read_shorshorov_steel_file(path, table.file);
-    // The title lines are Cyrillic text in every language.
-    for (std::string& title : table.file.titles) title = file_text(title, charset_cyrillic);
     const std::size_t n = std::min<std::size_t>(table.file.rows.size(), shorshorov_table_rows);
     for (std::size_t i = 0; i < n; ++i) {
         const ShorshorovRow& r = table.file.rows[i];

@@ -542,8 +542,8 @@ TEST(AtlasPaths, CyrillicNamesFindTheirFilesWhateverTheCaseAndCodePage)
 }
 
 // Faults of a whole file, named by every reader before it reads a number: a
-// byte-order mark, a NUL byte and the line it stands on.
-TEST(AtlasReaders, ByteOrderMarksAndNulBytesAreNamed)
+// UTF-16 byte-order mark, a NUL byte and the line it stands on.
+TEST(AtlasReaders, Utf16MarksAndNulBytesAreNamed)
 {
     using Reader = std::function<AtlasReadResult(const std::string&)>;
     struct ReaderCase {
@@ -582,12 +582,14 @@ TEST(AtlasReaders, ByteOrderMarksAndNulBytesAreNamed)
         const std::string sound = write_file(rc.name, rc.sound);
         ASSERT_TRUE(rc.read(sound).ok) << rc.name << ": " << rc.read(sound).message;
 
+        // A UTF-8 byte-order mark is no part of the text: the file reads as
+        // it does without one. The mark of two-byte text is named.
         const std::string bom = write_file(std::string("bom_") + rc.name, "\xEF\xBB\xBF" + rc.sound);
         const AtlasReadResult b = rc.read(bom);
-        EXPECT_EQ(b.message,
-                  "File " + bom +
-                      " begins with a byte-order mark (the bytes EF BB BF that some editors write before "
-                      "UTF-8 text); atlas files have none: save it without the mark")
+        EXPECT_TRUE(b.ok) << rc.name << ": " << b.message;
+        const std::string utf16 = write_file(std::string("utf16_") + rc.name, "\xFF\xFE" + rc.sound);
+        EXPECT_NE(rc.read(utf16).message.find("File " + utf16 + " begins with the byte-order mark of UTF-16 text"),
+                  std::string::npos)
             << rc.name;
 
         std::string with_nul = rc.sound;
