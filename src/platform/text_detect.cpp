@@ -49,9 +49,12 @@ Confidence detector_confidence(std::string_view text)
 bool is_ascii_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Where frequencies say nothing: every run of upper-half bytes that holds a
-// letter of both code pages (0xC0..0xFF) is a word of its own or part of a
-// Latin word. German and French letters sit among Latin ones; Russian words
-// are written in Cyrillic letters throughout, next to digits in a grade.
+// letter of both code pages (0xC0..0xFF) is part of a Latin word or a word
+// of its own. German and French letters sit among Latin ones ("für"), and
+// two of them make no word alone; Russian words are written in Cyrillic
+// letters throughout, next to digits in a grade ("09Г2Д"), and rarely touch
+// a Latin letter. A lone letter between blanks or digits is the weakest
+// sign: Russian has words of one letter, French has "à".
 Confidence word_shape(std::string_view text)
 {
     Confidence c;
@@ -68,7 +71,10 @@ Confidence word_shape(std::string_view text)
         if (!letter) continue;
         const bool latin_before = start > 0 && is_ascii_letter(static_cast<unsigned char>(text[start - 1]));
         const bool latin_after = i < text.size() && is_ascii_letter(static_cast<unsigned char>(text[i]));
-        ++(latin_before || latin_after ? c.cp1252 : c.cp1251);
+        if (latin_before || latin_after)
+            c.cp1252 += 2;
+        else
+            c.cp1251 += i - start >= 2 ? 2 : 1;
     }
     return c;
 }

@@ -26,6 +26,7 @@ const Sample samples[] = {
     {"an English line above a Russian grade", "Sample steel (made-up data)\r\n09Г2Д\r\n", TextCoding::cp1251},
     {"label texts", "Аус 1 2\r\nМн 3 4\r\nF 5 6\r\n", TextCoding::cp1251},
     {"a German title", "Stahl für Brücken", TextCoding::cp1252},
+    {"German label texts, one a letter alone", "Zwö 0.25 867\rÜ 0.14 323\r", TextCoding::cp1252},
     {"a German word alone", "Größe", TextCoding::cp1252},
     {"a German grade", "Stähle", TextCoding::cp1252},
     {"a French title", "Acier à grain fin, soudé", TextCoding::cp1252},
