@@ -277,6 +277,12 @@ std::string resolve_atlas_path(std::string_view name, std::string_view referring
     return follow(base, rest).string();
 }
 
+bool atlas_file_absent(const std::string& path)
+{
+    std::error_code ec;
+    return !fs::exists(fs::symlink_status(path, ec));
+}
+
 void report_atlas_failure(Window* owner, const AtlasReadResult& result)
 {
     if (result.ok) return;

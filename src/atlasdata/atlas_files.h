@@ -52,6 +52,12 @@ std::string shorshorov_atlas_folder();   // <data root>/Shorsorov CCT Atlas
 // reader's "not present" message names it.
 std::string resolve_atlas_path(std::string_view name, std::string_view referring_file);
 
+// Whether nothing at all stands at `path` (not even a link): the atlas's
+// "not present" report fits it. A file that is there but gives no content
+// (a pipe, a device, a link loop, a cut picture) is reported by the reason
+// its reader gives.
+bool atlas_file_absent(const std::string& path);
+
 // Shows a failed read: caption "  Message!", OK button, owned by `owner`
 // (nullptr: no owner, as for the steel descriptor). Nothing for a success.
 void report_atlas_failure(Window* owner, const AtlasReadResult& result);

@@ -118,13 +118,14 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
                     seyffarth_message_caption);
     } else {
         const std::string path = seyffarth_atlas_file(steel, micrograph.file);
-        const Picture picture = load_picture_file(path);
+        std::string why;
+        const Picture picture = load_picture_file(path, why);
         if (!picture.valid()) {
-            AtlasReadResult missing;
-            missing.ok = false;
-            missing.missing = true;
-            missing.message = " File not present " + path;
-            report_atlas_failure(window, missing);
+            AtlasReadResult failed;
+            failed.ok = false;
+            failed.missing = atlas_file_absent(path);
+            failed.message = failed.missing ? " File not present " + path : why;
+            report_atlas_failure(window, failed);
         } else if (picture.width < g.source_x + g.source_w || picture.height < g.source_y + g.source_h) {
             // Stretched up, a picture smaller than the tile's corner would show
             // some other part of itself as this cooling time's structure.
