@@ -172,13 +172,19 @@ bool is_whole(double v, double lo, double hi) { return v >= lo && v <= hi && std
 
 std::string number_text(double v) { return cformat("%g", v); }
 
+// Shares read from a digitized atlas carry its rounding: a value within one
+// per cent of 0 or 100 is that end; only one beyond is refused.
+constexpr double share_rounding = 1.0;
+
 // " gives <name> = <v> %; a share lies from 0 to 100 %", or empty for a share
-// that does.
+// that does, within rounding.
 std::string share_fault(double v, const char* name)
 {
-    if (v >= 0 && v <= 100) return {};
+    if (v >= -share_rounding && v <= 100 + share_rounding) return {};
     return std::string(" gives ") + name + " = " + number_text(v) + " %; a share lies from 0 to 100 %";
 }
+
+double share_within_ends(double v) { return std::clamp(v, 0.0, 100.0); }
 
 // Case-insensitive comparison of file-name parts (ASCII letters).
 bool same_name(std::string_view a, std::string_view b)
@@ -605,9 +611,9 @@ AtlasReadResult read_structure_text(std::string_view text, const std::string& pa
                 return failure(at_line(path, first_line) + row + fault);
         StructureRow r;
         r.cooling_time = values[0];
-        r.ferrite = values[1];
-        r.bainite = values[2];
-        r.pearlite = values[3];
+        r.ferrite = share_within_ends(values[1]);
+        r.bainite = share_within_ends(values[2]);
+        r.pearlite = share_within_ends(values[3]);
         r.hv = got == 5 ? values[4] : 0.0;
         r.complete = got == 5;
         r.x = std::log(r.cooling_time);
@@ -699,6 +705,10 @@ AtlasReadResult read_shorshorov_steel_text(std::string_view text, const std::str
             return failure(at_line(path, first_line) + row + fault);
         if (std::string fault = share_fault(values[6], "martensite"); data_row && !fault.empty())
             return failure(at_line(path, first_line) + row + fault);
+        if (data_row) {
+            values[5] = share_within_ends(values[5]);
+            values[6] = share_within_ends(values[6]);
+        }
         steel.rows.push_back(ShorshorovRow{.cooling_rate = values[0],
                                            .hv = values[1],
                                            .a = values[2],

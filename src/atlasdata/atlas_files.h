@@ -146,7 +146,10 @@ AtlasReadResult read_label_text(std::string_view text, const std::string& path, 
 // ---------------------------------------------------------- structure table
 // One header line (skipped whole), then records of five numbers in free
 // format: t8/5 (s), ferrite %, bainite %, pearlite %, HV; the last record may
-// hold only four. At most 200 records; a cooling time must be above 0.
+// hold only four. At most 200 records; a cooling time must be above 0. A
+// share within rounding of its ends (-1 to 101 %) is held at the end; one
+// beyond is refused, naming its line (the same for the shares of a
+// Shorshorov steel file's data rows).
 struct StructureRow {
     double cooling_time = 0;   // t8/5, s
     double ferrite = 0;

@@ -78,6 +78,15 @@ double shorshorov_lookup(const ShorshorovTable& table, ShorshorovColumn column, 
     return share && std::isfinite(v) ? std::clamp(v, 0.0, 100.0) : v;
 }
 
+ShorshorovShares shorshorov_shares(const ShorshorovTable& table, double x)
+{
+    ShorshorovShares s;
+    s.martensite = shorshorov_lookup(table, ShorshorovColumn::martensite, x);
+    s.ferrite = std::min(shorshorov_lookup(table, ShorshorovColumn::ferrite, x), 100.0 - s.martensite);
+    s.pearlite_bainite = 100.0 - s.martensite - s.ferrite;
+    return s;
+}
+
 std::string shorshorov_steel_path_of(const SteelChoice& steel) { return steel.file_name; }
 
 // ---------------------------------------------------------------- furniture

@@ -168,9 +168,10 @@ void shorshorov_structure_at_point_window(const double* params, int, Window* win
     const double W = p.W;
     const double lnW = std::log(W);
     ShorshorovSteel s;
-    s.martensite = shorshorov_lookup(table, ShorshorovColumn::martensite, lnW);
-    s.ferrite = shorshorov_lookup(table, ShorshorovColumn::ferrite, lnW);
-    s.pearlite_bainite = shorshorov_lookup(table, ShorshorovColumn::pearlite_bainite, lnW);
+    const ShorshorovShares shares = shorshorov_shares(table, lnW);
+    s.martensite = shares.martensite;
+    s.ferrite = shares.ferrite;
+    s.pearlite_bainite = shares.pearlite_bainite;
     s.y = p.y;
     s.z = p.z;
     s.cooling_rate = W;

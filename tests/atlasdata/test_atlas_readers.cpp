@@ -625,9 +625,9 @@ TEST(AtlasReaders, CarriageReturnsAloneEndLines)
     EXPECT_NE(read_structure_table(bad, rows).message.find("line 4: row 2 holds \"x\""), std::string::npos);
 }
 
-// Shares are per cent of the structure: a value outside 0..100 is refused on
-// its line.
-TEST(AtlasReaders, SharesOutsideZeroToHundredAreRefusedOnTheirLine)
+// Shares are per cent of the structure: a value beyond the rounding of a
+// digitized atlas (-1 to 101 %) is refused on its line.
+TEST(AtlasReaders, SharesBeyondZeroToHundredAreRefusedOnTheirLine)
 {
     struct Case {
         const char* name;
@@ -642,7 +642,8 @@ TEST(AtlasReaders, SharesOutsideZeroToHundredAreRefusedOnTheirLine)
         {"f150.tx_", "h\n1 2 3 4 5\n2 150 0 0 300\n",
          "line 3: row 2 gives ferrite = 150 %; a share lies from 0 to 100 %"},
         {"b-50.tx_", "h\n1 2 3 4 5\n2 10 -50 0 300\n", "line 3: row 2 gives bainite = -50 %"},
-        {"p101.tx_", "h\n1 0 0 101 5\n", "line 2: row 1 gives pearlite = 101 %"},
+        {"p101.5.tx_", "h\n1 0 0 101.5 5\n", "line 2: row 1 gives pearlite = 101.5 %"},
+        {"f-1.2.tx_", "h\n1 -1.2 0 0 5\n", "line 2: row 1 gives ferrite = -1.2 %"},
         {"hi.301", shorshorov_high, "line 19: row 5 gives 100 - ferrite = 150 %"},
         {"lo.301", shorshorov_low, "line 19: row 5 gives martensite = -50 %"},
     };
@@ -659,4 +660,32 @@ TEST(AtlasReaders, SharesOutsideZeroToHundredAreRefusedOnTheirLine)
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_NE(r.message.find("File " + path + ", " + c.expected), std::string::npos) << c.name << ": " << r.message;
     }
+}
+
+// The rounding of a digitized atlas: a share a little below 0 or above 100
+// reads as that end.
+TEST(AtlasReaders, SharesWithinRoundingAreHeldAtTheirEnds)
+{
+    std::vector<StructureRow> rows;
+    const AtlasReadResult table = read_structure_table(
+        write_file("rounding.tx_", "t8/5 F B P HV\n2 -0.3 100.4 0 420\n5 100.4 -0.3 -1 300\n"), rows);
+    ASSERT_TRUE(table.ok) << table.message;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].ferrite, 0.0);
+    EXPECT_EQ(rows[0].bainite, 100.0);
+    EXPECT_EQ(rows[0].martensite, 0.0);
+    EXPECT_EQ(rows[1].ferrite, 100.0);
+    EXPECT_EQ(rows[1].bainite, 0.0);
+    EXPECT_EQ(rows[1].pearlite, 0.0);
+
+    std::string text = shorshorov_text(1);
+    text += "5 300 20 800 50 100.4 -0.3\r\n";
+    ShorshorovSteelFile steel;
+    const AtlasReadResult file = read_shorshorov_steel_text(text, "rounding.301", steel);
+    ASSERT_TRUE(file.ok) << file.message;
+    ASSERT_EQ(steel.rows.size(), 4u);
+    EXPECT_EQ(steel.rows[3].c6, 100.0);
+    EXPECT_EQ(steel.rows[3].c7, 0.0);
+    EXPECT_EQ(steel.rows[3].ferrite(), 0.0);
+    EXPECT_EQ(steel.rows[3].pearlite_bainite(), 100.0);
 }

@@ -113,6 +113,39 @@ TEST(ShorshorovLookup, SharesStayWithinNoneAndAllWhereTheSplineUndershoots)
     }
 }
 
+// Martensite stays at none over two rows and then rises: its spline swings
+// below 0 between the first rows while 100 - ferrite does not. The shares the
+// windows show add up to 100 % there all the same, martensite held at 0.
+TEST(ShorshorovLookup, SharesAddUpToAHundredWhereTheSplineUndershoots)
+{
+    const char* rows = "0.1 100 0 300 0 0 0\n"
+                       "1000 500 50 1500 90 100 100\n"
+                       "1 150 30 500 60 30 0\n"
+                       "5 250 20 700 50 60 0\n"
+                       "30 400 10 1100 40 95 80\n";
+    ShorshorovTable t;
+    AtlasReadResult r;
+    ASSERT_TRUE(load_shorshorov_table(write_steel_file("shares.301", rows), t, r));
+    const std::vector<double> x(t.x.begin() + 2, t.x.end());
+    const std::vector<double> m(t.martensite.begin() + 2, t.martensite.end());
+    int flag = -1;
+    double deepest = 0;
+    for (double W = 1.1; W < 5; W *= 1.1) {
+        deepest = std::min(deepest, curve_lookup(m, x, std::log(W), 0.01, 2, flag));
+        const ShorshorovShares s = shorshorov_shares(t, std::log(W));
+        EXPECT_GE(s.martensite, 0) << W;
+        EXPECT_GE(s.ferrite, 0) << W;
+        EXPECT_GE(s.pearlite_bainite, 0) << W;
+        EXPECT_NEAR(s.martensite + s.ferrite + s.pearlite_bainite, 100, 0.1) << W;
+    }
+    ASSERT_LT(deepest, -0.5);   // the undershoot is there
+    // At the rows the shares are the file's.
+    const ShorshorovShares at_row = shorshorov_shares(t, std::log(5.0));
+    EXPECT_DOUBLE_EQ(at_row.martensite, 0);
+    EXPECT_DOUBLE_EQ(at_row.ferrite, 40);
+    EXPECT_DOUBLE_EQ(at_row.pearlite_bainite, 60);
+}
+
 TEST(ShorshorovTable, KeepsEveryRowTheReaderAllows)
 {
     // 2 range rows and 198 data rows at W = 1 .. 198: the 200 the reader allows.
