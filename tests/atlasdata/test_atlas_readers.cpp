@@ -1,6 +1,7 @@
 #include "atlas_files.h"
 #include "curve_set.h"
 #include "msgbox.h"
+#include "text_code.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,29 @@ TEST(SteelDescriptorReader, FaultsAreNamed)
         EXPECT_NE(r.message.find("File " + path), std::string::npos) << r.message;
         EXPECT_NE(r.message.find(c.expected), std::string::npos) << r.message;
     }
+}
+
+// The limits count letters: 171 Cyrillic letters take 342 bytes in UTF-8
+// and fit a name of 255 characters; 249 of them fit a line, in either code.
+TEST(SteelDescriptorReader, LimitsCountLettersNotBytes)
+{
+    std::string name, grade;
+    for (int i = 0; i < 171; ++i) name += "Ж";
+    for (int i = 0; i < 249; ++i) grade += "Д";
+    const std::string text = name + " b c d\nfifth\n0.2\nM.BMP 3 2 1 2 3 4 5 6\n" + grade;
+    for (const std::string& bytes : {text, to_code_page(text, charset_cyrillic)}) {
+        SteelDescriptor d;
+        const AtlasReadResult r = read_steel_descriptor_text(bytes, "cyrillic.sp0", d);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(d.cct_curves, name);
+        EXPECT_EQ(d.grade_line, grade);
+    }
+    SteelDescriptor d;
+    EXPECT_NE(read_steel_descriptor_text(name + name + " b c d\n", "long.sp0", d).message.find("longer than 255"),
+              std::string::npos);
+    EXPECT_NE(read_steel_descriptor_text("a b c d\nfifth\n" + grade + "Д\n3\n4\n", "long.sp0", d)
+                  .message.find("longer than 249"),
+              std::string::npos);
 }
 
 TEST(SteelDescriptorReader, MissingFileLeavesTheBuffersAndIsReported)
