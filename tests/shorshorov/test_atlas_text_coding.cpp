@@ -10,6 +10,7 @@
 #include "dialog_start_records.h"
 #include "fonts.h"
 #include "heatsource.h"
+#include "image_canvas.h"
 #include "lang.h"
 #include "program_state.h"
 #include "recording_canvas.h"
@@ -248,6 +249,14 @@ std::string cell(const Written& w, const AtlasWindow& win, const SteelChoice& st
     return found.empty() ? "-" : found;
 }
 
+void save_png(const AtlasWindow& win, const SteelChoice& steel, const std::string& name)
+{
+    ImageCanvas image(1024, 768);
+    image.canvas().set_text_color(Rgb{128, 0, 0});
+    win.routine(win.params, 50, nullptr, image.canvas(), 0, steel, 0);
+    image.save_png((fs::path(VELMARIN_TEST_OUTPUT_DIR) / "atlas_text_coding" / (name + ".png")).string());
+}
+
 }   // namespace
 
 TEST(AtlasTextCoding, EveryWindowDrawsTheFilesLettersInEveryLanguage)
@@ -273,6 +282,15 @@ TEST(AtlasTextCoding, EveryWindowDrawsTheFilesLettersInEveryLanguage)
                 const std::string drawn = cell(w, win, steel, sound);
                 table += " " + drawn + " |";
                 EXPECT_TRUE(sound) << win.name << ", " << language_tag(language) << ", " << w.tag << ": " << drawn;
+                // Pictures to look at: the two code pages in an English and
+                // a Russian window of each atlas.
+                const bool code_page = w.coding == Coding::cp1251 || w.coding == Coding::cp1252;
+                if (code_page && language != Language::german &&
+                    (win.routine == seyffarth_cct_diagram_window ||
+                     win.routine == shorshorov_structure_at_point_window))
+                    save_png(win, steel,
+                             std::string(win.shorshorov ? "shorshorov_" : "seyffarth_") + w.tag + "_" +
+                                 language_tag(language));
             }
             table += "\n";
         }
