@@ -87,8 +87,9 @@ std::string boxes_text()
 // table that cannot be opened; the folders above have Cyrillic names.
 TEST(AtlasMessages, FilesOfACodePageDescriptorAreNamedInUtf8)
 {
-    const fs::path folder = root / "атлас данные";
-    fs::remove_all(root);
+    // Each test keeps to its own folder: the tests may run side by side.
+    const fs::path folder = root / "descriptor" / "атлас данные";
+    fs::remove_all(folder);
     const SteelChoice steel = cyrillic_seyffarth(folder);
     make_unopenable(folder / "данные" / "таблица.tx_");
     for (const Language language : {Language::english, Language::russian}) {
