@@ -63,7 +63,8 @@ bool shorshorov_open_window(Window* window, const double* params, const SteelCho
                             bool thickness_sweep, ShorshorovTable& table, ShorshorovPoint& p);
 
 // The structure's shares at the cooling rate W, looked up in the table:
-// martensite, ferrite, and pearlite with bainite.
+// martensite, ferrite, and pearlite with bainite, adding up to 100 %
+// (shorshorov_shares).
 void shorshorov_look_up_shares(const ShorshorovTable& table, double W, ShorshorovSteel& s);
 
 // The notes under a sweep's or a profile's x title: the points left out,

@@ -56,12 +56,11 @@ CoolingRate measure_point(bool structure, const ShorshorovPoint& p, const Shorsh
         return c.reached() ? shorshorov_lookup(table, column, lnW) : std::nan("");
     };
     if (structure) {
-        const auto share = [&](ShorshorovColumn column) {
-            return c.reached() ? std::min(100.0, std::fabs(look_up(column))) : std::nan("");
-        };
-        r.m[k] = share(ShorshorovColumn::martensite);
-        r.f[k] = share(ShorshorovColumn::ferrite);
-        r.pb[k] = share(ShorshorovColumn::pearlite_bainite);
+        const ShorshorovShares shares =
+            c.reached() ? shorshorov_shares(table, lnW) : ShorshorovShares{std::nan(""), std::nan(""), std::nan("")};
+        r.m[k] = shares.martensite;
+        r.f[k] = shares.ferrite;
+        r.pb[k] = shares.pearlite_bainite;
     } else {
         r.hv[k] = look_up(ShorshorovColumn::hv);
         r.a[k] = look_up(ShorshorovColumn::a);
