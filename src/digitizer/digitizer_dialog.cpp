@@ -143,7 +143,9 @@ void take_picture(Window* dlg)
         tell(dlg,
              cformat(pick(Text5{"The picture cannot be read; choose a BMP or PCX file.\n%s",
                                 "Рисунок не читается; выберите BMP- или PCX-файл.\n%s",
-                                "Малюнок не читається; виберіть BMP- або PCX-файл.\n%s", nullptr, nullptr}),
+                                "Малюнок не читається; виберіть BMP- або PCX-файл.\n%s",
+                                "Das Bild ist nicht lesbar; wählen Sie eine BMP- oder PCX-Datei.\n%s",
+                                "L'image est illisible ; choisissez un fichier BMP ou PCX.\n%s"}),
                      why.c_str()));
 }
 
@@ -270,7 +272,8 @@ void click_axes(Window* dlg, Point p)
 {
     last_click = p;
     status_parts(dlg, 8);
-    status_bar_set_text(dlg, 0, " Ввод осей");
+    status_bar_set_text(
+        dlg, 0, pick(Text5{" Axes input", " Ввод осей", " Введення осей", " Eingabe der Achsen", " Saisie des axes"}));
     status_bar_set_text(dlg, 1, cformat(" x =  %u", static_cast<unsigned>(p.x)));
     status_bar_set_text(dlg, 2, cformat(" y =  %u", static_cast<unsigned>(p.y)));
     if (axes_click < 0 || axes_click > 2) axes_click = 0;
@@ -280,12 +283,18 @@ void click_axes(Window* dlg, Point p)
         rect_before_axes = calibration_rect;
         axes_points[0] = p;
         calibration_rect.top = p.y;
-        status_bar_set_text(dlg, 3, cformat("введите 0,X > (%u)", 0u));
+        status_bar_set_text(dlg, 3,
+                            cformat(pick(Text5{"enter 0,X > (%u)", "введите 0,X > (%u)", "введіть 0,X > (%u)",
+                                               "0,X eingeben > (%u)", "entrez 0,X > (%u)"}),
+                                    0u));
         break;
     case 1:
         axes_points[1] = p;
         calibration_rect.right = p.x;
-        status_bar_set_text(dlg, 3, cformat("введите 0,0 > (%u)", 1u));
+        status_bar_set_text(dlg, 3,
+                            cformat(pick(Text5{"enter 0,0 > (%u)", "введите 0,0 > (%u)", "введіть 0,0 > (%u)",
+                                               "0,0 eingeben > (%u)", "entrez 0,0 > (%u)"}),
+                                    1u));
         break;
     default: {
         axes_points[2] = p;
@@ -350,8 +359,11 @@ void on_click(Window* dlg, Point p)
                      pick(Text5{"A curve holds at most 100 points: store it with \"Spline\" and go on "
                                 "with a new curve.",
                                 "Кривая содержит не более 100 точек: сохраните её кнопкой \"Сплайн\".",
-                                "Крива містить не більше 100 точок: збережіть її кнопкою \"Сплайн\".", nullptr,
-                                nullptr}));
+                                "Крива містить не більше 100 точок: збережіть її кнопкою \"Сплайн\".",
+                                "Eine Kurve fasst höchstens 100 Punkte: speichern Sie sie mit \"Spline\" und "
+                                "beginnen Sie eine neue Kurve.",
+                                "Une courbe contient au plus 100 points : enregistrez-la avec \"Spline\" et "
+                                "commencez une nouvelle courbe."}));
             point_limit_told = true;
             return;
         }
@@ -359,7 +371,10 @@ void on_click(Window* dlg, Point p)
         curve_xs.push_back(w.x);
         curve_ys.push_back(w.y);
         status_point(dlg, 8, p.x, p.y, w);
-        status_bar_set_text(dlg, 4, cformat(" Число точек: %u", static_cast<unsigned>(curve_xs.size())));
+        status_bar_set_text(dlg, 4,
+                            cformat(pick(Text5{" Points: %u", " Число точек: %u", " Кількість точок: %u", " Punkte: %u",
+                                               " Points : %u"}),
+                                    static_cast<unsigned>(curve_xs.size())));
         return;
     }
     last_click = p;
@@ -596,7 +611,12 @@ std::string calibration_refusal(Rect rect)
                       "оси значений. Отметьте три точки снова.",
                       "Осі не побудовані: початок координат має лежати лівіше кінця осі часу і нижче верху осі "
                       "значень. Позначте три точки знову.",
-                      nullptr, nullptr});
+                      "Die Achsen lassen sich nicht kalibrieren: der Ursprung muss links vom rechten Ende der "
+                      "Zeitachse und unter dem oberen Ende der Werteachse liegen. Klicken Sie die drei Punkte erneut: "
+                      "das obere Ende der Werteachse, das rechte Ende der Zeitachse, den Ursprung.",
+                      "Les axes ne peuvent pas être calibrés : l'origine doit se trouver à gauche de l'extrémité "
+                      "droite de l'axe du temps et sous le haut de l'axe des valeurs. Cliquez de nouveau les trois "
+                      "points : le haut de l'axe des valeurs, l'extrémité droite de l'axe du temps, l'origine."});
 }
 
 bool axis_preview(const double values[4], int xlog, int ylog, AxisGrid& grid, WorldBox& box, std::string& message)
@@ -610,7 +630,9 @@ bool axis_preview(const double values[4], int xlog, int ylog, AxisGrid& grid, Wo
     }
     for (double v : {a1, a2, a3, a4})
         if (!std::isfinite(v)) {
-            message = "The ends of the axes must be numbers.";
+            message = pick(Text5{"The ends of the axes must be numbers.", "Концы осей должны быть числами.",
+                                 "Кінці осей мають бути числами.", "Die Enden der Achsen müssen Zahlen sein.",
+                                 "Les extrémités des axes doivent être des nombres."});
             return false;
         }
     if ((xlog && (a1 <= 0 || a2 <= 0)) || (ylog && (a3 <= 0 || a4 <= 0))) {
@@ -619,13 +641,20 @@ bool axis_preview(const double values[4], int xlog, int ylog, AxisGrid& grid, Wo
                              "Для логарифмической оси концы должны быть больше 0; кривые показаны в осях "
                              "диаграммы.",
                              "Для логарифмічної осі кінці мають бути більше 0; криві показані в осях діаграми.",
-                             nullptr, nullptr});
+                             "Eine logarithmische Achse braucht Enden über 0; die Kurven stehen in den eigenen "
+                             "Achsen des Diagramms.",
+                             "Un axe logarithmique demande des extrémités supérieures à 0 ; les courbes sont "
+                             "montrées dans les axes propres du diagramme."});
         return false;
     }
     if (a1 == a2 || a3 == a4) {
         message = pick(Text5{"The two ends of an axis must differ; the curves are shown on the diagram's own axes.",
                              "Концы оси должны различаться; кривые показаны в осях диаграммы.",
-                             "Кінці осі мають відрізнятися; криві показані в осях діаграми.", nullptr, nullptr});
+                             "Кінці осі мають відрізнятися; криві показані в осях діаграми.",
+                             "Die beiden Enden einer Achse müssen sich unterscheiden; die Kurven stehen in den "
+                             "eigenen Achsen des Diagramms.",
+                             "Les deux extrémités d'un axe doivent différer ; les courbes sont montrées dans les "
+                             "axes propres du diagramme."});
         return false;
     }
     box.x_min = xlog ? std::log(a1) : a1;

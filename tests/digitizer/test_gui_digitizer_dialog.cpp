@@ -146,7 +146,7 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         // time axis, origin.
         dialog_click_at(dlg, 120, 70);
         dialog_click_at(dlg, 620, 420);
-        EXPECT_EQ(status_bar_text(dlg, 3), "введите 0,0 > (1)");
+        EXPECT_EQ(status_bar_text(dlg, 3), "enter 0,0 > (1)");
         push_dialog_hook([](Window* axis, const std::string& n) {
             EXPECT_EQ(n, "AXIS_E");
             EXPECT_EQ(get_item_text(axis, 10073), "900.0");
@@ -168,7 +168,7 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         EXPECT_EQ(status_bar_text(dlg, 2), " kuhlzeit: 20");
         EXPECT_EQ(status_bar_text(dlg, 3), " temperature: 450");
         expect_status_texts_whole(dlg);
-        EXPECT_EQ(status_bar_text(dlg, 4), " Число точек: 1");
+        EXPECT_EQ(status_bar_text(dlg, 4), " Points: 1");
         dialog_click_at(dlg, 500, 350);
         dialog_click_at(dlg, 700, 350);   // outside: nothing added, status emptied
         EXPECT_EQ(status_bar_text(dlg, 4), "");
