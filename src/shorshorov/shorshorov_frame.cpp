@@ -529,10 +529,13 @@ int shorshorov_structure_legend_room(Canvas& dc, int H, int glyph_width)
     shorshorov_font(m, H);
     int room = 0;
     for (const StructureLegendRow& row : structure_legend) {
-        const int w = m.text_extent(pick(row.legend)).cx;
+        const Size s = m.text_extent(pick(row.legend));
+        const int w = s.cx;
         // The row's end: its sample line's, or the glyph's place there.
         const int end = glyph_width > 0 ? std::max(2 * w / 5, 2 + glyph_width) : 2 * w / 5;
-        room = std::max({room, 7 * w / 5 + 2 * w / 5, row.label_fifths * w / 50 + w + end});
+        // Every label has a sample line beside it, two of its heights long
+        // at the least, whatever the window's size.
+        room = std::max({room, 7 * w / 5 + 2 * s.cy + end, row.label_fifths * w / 50 + w + end});
     }
     return room;
 }
