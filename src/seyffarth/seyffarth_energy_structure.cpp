@@ -186,12 +186,12 @@ struct Page {
     int H = 0, h = 0;
 };
 
-// Where the x title (and over the preheat's, the raised zero of its °C)
+// Where the x title (and after the preheat's, the raised zero of its °C)
 // stands, in rows under the plot's bottom. The title keeps its row unless
 // the x axis's labels reach it; then it starts under their row. The zero
-// keeps its place by the title unless it meets the title's ink, and then
-// rises the least distance that clears it; where that brings it onto the
-// labels' ink, title and zero go down together.
+// stands after the title's C as a superscript: its ink's top a third of its
+// height above the C's; where that brings it onto the labels' ink, title and
+// zero go down together.
 struct XTitleRows {
     int title = 0, zero = 0;
     int height = 0;   // from the title's row to the first row under its ink
@@ -212,24 +212,17 @@ XTitleRows x_title_rows(Canvas& dc, RegimeSweep kind, const StructureLayout& lay
     r.title = std::max(layout_row, h / 2 + h);   // the labels stand h / 2 under the plot, in font H
     r.height = row_under(dc, 0, xt);
     if (!layout.x_title_on_plot) return r;
-    r.zero = static_cast<int>(0.95 * cell) + (r.title - layout_row);
-    const int zero_x = degree_mark_offset(dc, xt);
-    const std::vector<Rect> title_ink = text_glyph_boxes(dc.selected_font(), xt);
+    const InkRows c_ink = text_ink_rows(dc, "C");
     steel_font(dc, 3 * H / 5);
-    const std::vector<Rect> zero_ink = text_glyph_boxes(dc.selected_font(), "0");
-    for (const Rect& z : zero_ink)
-        for (const Rect& t : title_ink) {
-            const bool across = z.left + zero_x < t.right && t.left < z.right + zero_x;
-            if (across && z.bottom + r.zero > t.top + r.title) r.zero = t.top + r.title - z.bottom;
-        }
+    const InkRows zero_ink = text_ink_rows(dc, "0");
+    r.zero = r.title + c_ink.top - zero_ink.top - (zero_ink.bottom - zero_ink.top) / 3;
     steel_font(dc, H);
     const int labels_ink = h / 2 + text_ink_rows(dc, "0123456789.").bottom;
-    for (const Rect& z : zero_ink)
-        if (z.top + r.zero < labels_ink) {
-            const int down = labels_ink - (z.top + r.zero);
-            r.zero += down;
-            r.title += down;
-        }
+    if (zero_ink.top + r.zero < labels_ink) {
+        const int down = labels_ink - (zero_ink.top + r.zero);
+        r.zero += down;
+        r.title += down;
+    }
     return r;
 }
 

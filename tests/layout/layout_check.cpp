@@ -500,9 +500,11 @@ std::vector<std::string> degree_marks_astray(const RecordingCanvas& dc)
             return t.order == title.order + 1 && t.text == "0" && t.font_height < title.font_height;
         });
         if (zero == texts.end()) continue;
+        // A superscript: its top at or above the C's, its bottom above the C's.
+        const Rect& c = title.glyphs.back();
         const int gap = zero->ink.left - title.ink.right;
         const bool after = gap >= 0 && gap <= title.cell.height() / 3;
-        const bool raised = zero->ink.top < title.ink.top + title.ink.height() / 2 && zero->ink.bottom > title.cell.top;
+        const bool raised = zero->ink.top <= c.top && zero->ink.bottom < c.bottom && zero->ink.bottom > c.top;
         if (!after || !raised) out.push_back(where(*zero) + " by " + where(title));
     }
     return out;

@@ -89,7 +89,8 @@ bool rule_crosses(const DrawnRule& rule, const Rect& box);
 // no sample line (a horizontal line at least the label's cell height long,
 // on the label's rows, starting right of its ink); and the raised zero of
 // a °C drawn with a title ending in ", C" that does not stand just after
-// the C, above the middle of its letters.
+// the C as a superscript (its top at or above the C's, its bottom within the
+// C's height).
 std::vector<std::string> turned_numbers(const RecordingCanvas& dc);
 std::vector<std::string> labels_without_sample_line(const RecordingCanvas& dc, const std::regex& labels);
 std::vector<std::string> degree_marks_astray(const RecordingCanvas& dc);
