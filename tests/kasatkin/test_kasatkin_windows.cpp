@@ -461,6 +461,14 @@ TEST_F(KasatkinWindows, PropertiesBelowZeroAreMarkedAndNamed)
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("elongation A"), std::string::npos) << boxes[0].text;
+
+    // Both windows as pictures to look at.
+    render_steel_window(kasatkin_properties_vs_energy_window, record, 0, steel, "kasatkin_properties_below_zero_sweep");
+    Regime r = regime_in_force();
+    r.v = 1;
+    r.q = 2000;
+    apply_regime(r);
+    render_steel_window(kasatkin_properties_at_point_window, point, 0, steel, "kasatkin_properties_below_zero_point");
 }
 
 }   // namespace
