@@ -308,9 +308,11 @@ bool seyffarth_sweep_entry(RegimeSweep kind, const double* params, int steps, Wi
 bool seyffarth_sweep_cooling_times(RegimeGuard& guard, const SweepInput& in, Window* window, SweepOutput& t85)
 {
     // The cooling times first: a sweep with no point to draw only says why.
+    // The entered regime is back in force at once, so that the page (panel
+    // and model line) and any message show what the user entered.
     t85 = run_seyffarth_sweep(guard, in);
-    if (!t85.gaps.all()) return true;
     guard.restore();
+    if (!t85.gaps.all()) return true;
     steel_report_empty_sweep(window, t85.gaps);
     return false;
 }
