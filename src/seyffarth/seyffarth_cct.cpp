@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -94,12 +95,15 @@ void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, Wor
     dc.line_to(plot.right, plot.bottom);
     dc.move_to(plot.left, plot.top);
     dc.line_to(plot.right, plot.top);
+    int drawn_right = std::numeric_limits<int>::min() / 2;
     for (double t : seyffarth_time_ticks_from(std::min(0.0, box.x_min))) {
         const int x = column(plot, box, std::log(t));
         dc.move_to(x, plot.bottom);
         dc.line_to(x, plot.top);
         const std::string label = cformat("%g", t);
-        dc.text_out(x - dc.text_extent(label).cx / 2, plot.bottom + page.h, label);
+        const int width = dc.text_extent(label).cx;
+        if (seyffarth_label_clears(x - width / 2, x - width / 2 + width, drawn_right))
+            dc.text_out(x - width / 2, plot.bottom + page.h, label);
     }
     const double range = std::abs(box.y_max - box.y_min);
     if (range > 0 && std::isfinite(range)) {

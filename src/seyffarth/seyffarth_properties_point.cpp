@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -274,6 +275,7 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
     dc.set_text_color(black);
     seyffarth_font(dc, page.H);
     const double sx = std::abs(plot.right - plot.left) / (seyffarth_ln400 - x_min);
+    int drawn_right = std::numeric_limits<int>::min() / 2;
     for (double t : seyffarth_time_ticks_from(x_min)) {
         const int x = static_cast<int>(plot.left + (std::log(t) - x_min) * sx);
         dc.select_pen(seyffarth_pen(PenStyle::dot, 1, grid_grey));
@@ -284,7 +286,8 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
         dc.line_to(x, plot.bottom + 6);
         const std::string label = cformat("%g", t);
         const Size size = dc.text_extent(label, true);
-        dc.text_out(x - size.cx / 2, static_cast<int>(plot.bottom + 0.8 * page.h), label);
+        if (seyffarth_label_clears(x - size.cx / 2, x + size.cx / 2, drawn_right))
+            dc.text_out(x - size.cx / 2, static_cast<int>(plot.bottom + 0.8 * page.h), label);
     }
     dc.select_pen(Pen{PenStyle::solid, 2, black});
     dc.move_to(plot.left, plot.bottom);

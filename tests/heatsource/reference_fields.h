@@ -79,8 +79,14 @@ inline double moving_line_source(const Material& m, double q, double delta, doub
 {
     const double a = m.a();
     const double s = std::sqrt(v * v / (4 * a * a) + b / a);
-    return q / (2 * pi * m.lambda * delta) * std::exp(-v * x / (2 * a)) *
-        std::cyl_bessel_k(0.0, s * std::sqrt(x * x + y * y));
+    const double w = s * std::sqrt(x * x + y * y);
+    // Past w = 500, where std::cyl_bessel_k gives up, K0's asymptotic series
+    // holds to 1e-11 and its exponent joins the other one.
+    if (w > 500) {
+        const double series = std::sqrt(pi / (2 * w)) * (1 - 1 / (8 * w) + 9 / (128 * w * w));
+        return q / (2 * pi * m.lambda * delta) * std::exp(-v * x / (2 * a) - w) * series;
+    }
+    return q / (2 * pi * m.lambda * delta) * std::exp(-v * x / (2 * a)) * std::cyl_bessel_k(0.0, w);
 }
 
 // The face-loss rate of a plate: b = 2α/(cρδ).

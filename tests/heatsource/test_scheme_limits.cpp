@@ -101,6 +101,37 @@ double scheme4_limit(double x, double y, double)
     return T0 + moving_line_source(1500, 0.6, 0.1, 2 * 0.0008 / (c_rho * 0.6), x, y);
 }
 
+// Scheme 4 with plates 0.3 and 0.5 cm wide under a slow source (0.02 cm/s),
+// far behind it, where the field has become nearly even across the width:
+// the strip's images, which there take hundreds of passes to settle.
+const double narrow_plates[] = {lambda, c, rho, T0, 0.02, 2, 0, 0.3, 0.5, 300};
+double scheme4_narrow(double x, double y, double z)
+{
+    ppr4_set_data(narrow_plates);
+    ppr4_prepare();
+    return ppr4_temperature(x, y, z);
+}
+double scheme4_narrow_limit(double x, double y, double)
+{
+    return T0 + reference::line_source_in_strip(steel, 300, 2, 0.02, 0, 0.3, 0.5, x, y);
+}
+
+// Scheme 4 at ordinary data (plates 2.47 cm thick, 10.8 and 14.6 cm wide,
+// 1.71 cm/s, 8423 W), near the source and on either side of the weld.
+const reference::Material ordinary_steel{0.3, 0.6 * 7.8};
+const double ordinary_plates[] = {0.3, 0.6, 7.8, T0, 1.71, 2.47, 0.0008, 10.8, 14.6, 8423};
+double scheme4_ordinary(double x, double y, double z)
+{
+    ppr4_set_data(ordinary_plates);
+    ppr4_prepare();
+    return ppr4_temperature(x, y, z);
+}
+double scheme4_ordinary_limit(double x, double y, double)
+{
+    const double b = reference::face_loss_rate(ordinary_steel, 0.0008, 2.47);
+    return T0 + reference::line_source_in_strip(ordinary_steel, 8423, 2.47, 1.71, b, 10.8, 14.6, x, y);
+}
+
 double two_plates(SchemeParameters values, double x, double y, double z)
 {
     ppr5_set_data(values);
@@ -214,6 +245,20 @@ double scheme10_wide_limit(double x, double y, double z)
     return T0 + reference::moving_gaussian_flux(steel, 4000, 0.65, 0.4, x, y, z);
 }
 
+// Scheme 10 with a wide fast flux (k = 0.5/cm², 5 cm/s) on the surface and
+// just below it, ahead of the source and behind it: the Gaussian flux.
+const double wide_fast_flux[] = {lambda, c, rho, T0, 5, 0.5, 20000};
+double scheme10_wide_fast(double x, double y, double z)
+{
+    ppr15_set_data(wide_fast_flux);
+    ppr15_prepare();
+    return ppr15_temperature(x, y, z);
+}
+double scheme10_wide_fast_limit(double x, double y, double z)
+{
+    return T0 + reference::moving_gaussian_flux(steel, 20000, 0.5, 5, x, y, z);
+}
+
 // Schemes 11 to 13 at 100 % duty: the pulse lasts the whole cycle. The
 // point is observed 1500 cycles and 0.3 s after the first pulse.
 double pulsed(const PulseParameters& p, PulseState& state, void (*set_data)(SchemeParameters), void (*prepare)(),
@@ -325,6 +370,21 @@ const Limit limits[] = {
      scheme4_limit,
      2e-6,
      {{-3, 0.5, 0}, {-0.5, -0.2, 0}, {1, 1, 0}, {-12.3, 0.5, 0}, {-12.25, 0, 0}, {-15, 2, 0}}},
+    // Reaches 8.4e-7 (π'), by the strip's modes across the width: one to a
+    // few of them settle where the images need 60 to 900 passes.
+    {"Scheme4NarrowPlatesFarBehindASlowSourceAreTheStripsImages",
+     scheme4_narrow,
+     scheme4_narrow_limit,
+     2e-6,
+     {{-5, 0.1, 0}, {-20, -0.3, 0}, {-100, 0.5, 0}, {-300, 0, 0}}},
+    // Reaches 8.4e-7 (π'). Here the images settle after one or two passes, so
+    // far before the rest adds anything a double holds that a stop on the
+    // change of the sum once ran 100,000 passes.
+    {"Scheme4OrdinaryPlatesAreTheStripsImages",
+     scheme4_ordinary,
+     scheme4_ordinary_limit,
+     2e-6,
+     {{0, 0.3, 0}, {-1, 0, 0}, {-1, 0.3, 0}, {-10, 0.3, 0}, {-30, -3, 0}, {-100, 5, 0}, {-100, -6, 0}}},
     // Reaches 1.2e-5. Its windows of the wavenumber end where what the rest
     // can add is below 1e-4 of the sum.
     {"Scheme5EqualPlatesAreTheMovingLineSource",
@@ -379,21 +439,31 @@ const Limit limits[] = {
      3e-4,
      {{-2, 0.5, 0}, {-0.5, 0.3, 0.5}, {-1, 1, 0.2}}},
     // Reaches 1.1e-3 ahead of the source, 3.7e-4 behind it: the flux's width
-    // (0.014 cm), which the grid keeps, against the point source. The grid
-    // holds the Gaussian flux itself within 1e-5.
+    // (0.014 cm) against the point source. The field holds the Gaussian flux
+    // itself within 1e-8.
     {"Scheme10ConcentratedFluxIsTheMovingPointSource",
      scheme10,
      scheme10_limit,
      1.5e-3,
      {{-1, 0.5, 0.2}, {-0.5, 0.05, 0.3}, {0.3, 0.2, 0.5}, {-2, 1, 0.3}}},
-    // Within 1e-5 of the Gaussian flux: each remainder of the grid below 1e-6
-    // of its sum. The first point is where the grid once stopped before the
+    // Reaches 1e-9 of the Gaussian flux: the integral over the time since
+    // emission refined until its error estimates are below 1e-7 of it. The
+    // first point is where a grid of point sources once stopped before the
     // heat was counted (a rise of 7e-5 °C for 24 °C).
     {"Scheme10WideFluxJustAheadIsTheGaussianFlux",
      scheme10_wide,
      scheme10_wide_limit,
-     1e-4,
+     1e-6,
      {{0.12, 1.82, 0.87}, {0.5, 1, 0.3}, {-1, 2, 1}, {-3, 0.5, 0.5}}},
+    // On the surface itself, where the metal is hottest, and 0.01 cm below
+    // it: reaches 1e-9. Taken 0.1 cm deep, the surface once read 62 % to 75 %
+    // below the flux just ahead of the source (408 °C for 1043 °C at 0.5 cm)
+    // and 24 % below it 1 cm behind.
+    {"Scheme10WideFastFluxOnTheSurfaceIsTheGaussianFlux",
+     scheme10_wide_fast,
+     scheme10_wide_fast_limit,
+     1e-6,
+     {{0.5, 0, 0}, {1, 0.3, 0}, {2, 0, 0}, {0, 0, 0}, {-1, 0.5, 0}, {-3, 1, 0}, {-0.3, 0.05, 0.01}}},
     // Simpson's 1e-4 in each cycle integrated one by one, and the older
     // cycles as their mean power within 1e-5 of the rise.
     {"Scheme11FullDutyIsTheContinuousLineSource",
@@ -616,6 +686,24 @@ Sample random_scheme10(Draw& d)
             r.T0, describe(r, x, y, z) + " k " + std::to_string(k)};
 }
 
+// On the surface, where the flux enters, and within a millimetre below it,
+// near the source (points up to 0.5 cm from its centre) and over the whole
+// range of the table above.
+Sample random_scheme10_surface(Draw& d)
+{
+    const Regime r = draw_regime(d);
+    const double k = d.log_uniform(0.5, 50);
+    const bool near = d.chance(0.5);
+    const double x = near ? d.uniform(-0.5, 0.5) : d.uniform(-8, 3);
+    const double y = near ? d.uniform(-0.5, 0.5) : d.uniform(-3, 3);
+    const double z = d.chance(0.5) ? 0.0 : d.log_uniform(0.001, 0.1);
+    const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, k, r.q};
+    ppr15_set_data(values);
+    ppr15_prepare();
+    return {ppr15_temperature(x, y, z), r.T0 + reference::moving_gaussian_flux(r.material(), r.q, k, r.v, x, y, z),
+            r.T0, describe(r, x, y, z) + " k " + std::to_string(k)};
+}
+
 // Cycles of 0.1 to 2 s with a pulse of a tenth to the whole of it.
 Sample random_scheme12(Draw& d)
 {
@@ -646,11 +734,12 @@ struct RandomTable {
     double tolerance;   // on the rise, relative, where the rise is at least 1 °C
 };
 
-// Reached: scheme 1 1.2e-9 (its π'), 2 8.4e-7 (its π'), 4 8.4e-7 (π'; the
-// image passes left below 1e-6 of the sum), 5 4.8e-5 (windows left below
+// Reached: scheme 1 1.2e-9 (its π'), 2 8.4e-7 (its π'), 4 8.9e-7 (π'; the
+// images or the modes left below 1e-7 of the sum), 5 4.8e-5 (windows left below
 // 1e-4 of the sum), 6 1.3e-6 (Simpson's 1e-4 between passes), 8 9.1e-5
 // (Simpson's 1e-4 in each sweep, the sweeps left below 1e-4 of the sum),
-// 10 4.5e-5 (the grid step; each remainder below 1e-6 of the sum), 12 2.5e-6
+// 10 2.3e-10 below the surface and 3e-9 on it and just below it (the time
+// integral refined to 1e-7 of its estimated error), 12 2.5e-6
 // (the cycles summed within 1e-4).
 const RandomTable random_tables[] = {
     {"Scheme1ThinPlate", random_scheme1, 200, 1e-8},
@@ -659,7 +748,8 @@ const RandomTable random_tables[] = {
     {"Scheme5EqualPlates", random_scheme5, 100, 2e-4},
     {"Scheme6StripElectrode", random_scheme6, 100, 5e-4},
     {"Scheme8OscillatingElectrodeOnABody", random_scheme8, 40, 1e-3},
-    {"Scheme10NormalCircularSource", random_scheme10, 60, 2e-4},
+    {"Scheme10NormalCircularSource", random_scheme10, 60, 1e-6},
+    {"Scheme10NormalCircularSourceOnTheSurface", random_scheme10_surface, 100, 1e-6},
     {"Scheme12PulsedSourceOnAPlate", random_scheme12, 40, 1e-4},
 };
 
