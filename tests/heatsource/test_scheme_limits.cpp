@@ -175,8 +175,7 @@ double scheme8_wide_limit(double x, double y, double z)
 }
 
 // Scheme 9: the power concentrated within 0.01 cm of the surface (f =
-// 10000/cm²). Its kernel keeps 0.1 cm² under the distance, which stays in
-// the limit.
+// 10000/cm²): the point source on the surface.
 const double shallow_line[] = {lambda, c, rho, T0, 0.3, 10000, 10000};
 double scheme9(double x, double y, double z)
 {
@@ -184,11 +183,7 @@ double scheme9(double x, double y, double z)
     ppr14_prepare();
     return ppr14_temperature(x, y, z);
 }
-double scheme9_limit(double x, double y, double z)
-{
-    const double R = std::sqrt(x * x + y * y + z * z + 0.1);
-    return T0 + 10000 / (2 * pi * lambda * R) * std::exp(-0.3 * (x + R) / (2 * a));
-}
+double scheme9_limit(double x, double y, double z) { return T0 + moving_point_source(10000, 0.3, x, y, z); }
 
 // Scheme 10: the flux concentrated as exp(-5000·r²), within about 0.02 cm.
 const double concentrated_flux[] = {lambda, c, rho, T0, 0.4, 5000, 2000};
@@ -557,13 +552,9 @@ Sample random_scheme5(Draw& d)
     ppr5_set_data(values);
     ppr5_prepare();
     const reference::Material m = r.material();
-    // A point within 0.1 cm of the joint is taken 0.1 cm into its plate.
-    const double y_taken = std::fabs(y) < 0.1 ? (y < 0 ? -0.1 : 0.1) : y;
-    return {
-        ppr5_temperature(x, y, 0),
-        r.T0 +
-            reference::moving_line_source(m, r.q, delta, r.v, reference::face_loss_rate(m, alpha, delta), x, y_taken),
-        r.T0, describe(r, x, y, 0) + " δ " + std::to_string(delta) + " α " + std::to_string(alpha)};
+    return {ppr5_temperature(x, y, 0),
+            r.T0 + reference::moving_line_source(m, r.q, delta, r.v, reference::face_loss_rate(m, alpha, delta), x, y),
+            r.T0, describe(r, x, y, 0) + " δ " + std::to_string(delta) + " α " + std::to_string(alpha)};
 }
 
 // A strip up to 6 cm wide; points nearer the strip than the 0.2 cm that its
