@@ -149,7 +149,10 @@ double ppr3_temperature(double x, double y, double z)
     // series (the decay rates grow ever closer to π/(δ·f) apart), and the
     // weights stay below 1: once the ratio is below 1, the rest is below
     // G·ratio/(1 - ratio). The series stops when that is below 1e-6 of the
-    // sum of the magnitudes so far, or when a factor is not a number.
+    // sum so far, or when a factor is not a number. (Below the source at the
+    // far face the cosines alternate and the sum is far smaller than its
+    // terms: measured against their magnitudes it stopped 3e-4 short.) A sum
+    // that cancels to nothing is measured against 1e-6 of the magnitudes.
     SeriesTerms& terms = ppr3.series_terms;
     terms.keep_for(d, p.delta);
     double magnitude = std::fabs(S);
@@ -161,7 +164,8 @@ double ppr3_temperature(double x, double y, double z)
         S = S + std::cos(t.mu * z / p.delta) * t.ck * G;
         magnitude += std::fabs(t.ck * G);
         const double ratio = G / G_prev;
-        if (G == 0 || (ratio < 1 && G * ratio / (1 - ratio) <= 1e-6 * magnitude)) break;
+        const double scale = std::max(std::fabs(S), 1e-6 * magnitude);
+        if (G == 0 || (ratio < 1 && G * ratio / (1 - ratio) <= 1e-6 * scale)) break;
     }
     if (S < 0) S = 0;   // near the faces the cosines may drive the sum below zero
     return p.T0 + d.Q * S;
