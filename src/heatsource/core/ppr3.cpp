@@ -24,13 +24,14 @@ const int newton_step_limit = 200;
 // The series runs until the terms' Bessel factors have died away, which
 // takes about 6.4·δ·f/r terms at the distance r from the source line.
 const int series_term_limit = 100000;
-// The nearest distance from the source line the series is evaluated at,
-// 1e-4 of the stretched thickness δ·f (and at least 1e-4 cm). At the source
-// itself the field is infinite, and on the line below it the series of
-// modes has no terms that converge; a point within this distance of the
-// line is taken at it. The distance lies far below any the windows
-// resolve, and a point beyond it is computed at its own distance.
-double source_floor(const Ppr3Parameters& p, const Ppr3Derived& d) { return 1e-4 * std::max(1.0, p.delta * d.f); }
+// The nearest distance from the source line the series is evaluated at:
+// 1e-3 of the stretched thickness δ·f, and never more than a tenth of a
+// millimetre. At the source itself the field is infinite, and on the line
+// below it the series of modes has no terms that converge; a point within
+// this distance of the line is taken at it. The distance lies below any the
+// windows resolve, a point beyond it is computed at its own distance, and
+// the series needs at most some 6400 terms (12800 in a plate 20 cm thick).
+double source_floor(const Ppr3Parameters& p, const Ppr3Derived& d) { return std::min(0.01, 1e-3 * p.delta * d.f); }
 
 using Derived = Ppr3Derived;
 using Term = Ppr3Term;
