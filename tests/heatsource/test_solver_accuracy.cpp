@@ -141,6 +141,13 @@ TEST_P(SolverAccuracy, AgreesWithAFineSearchOfTheField)
     const CoolingRate narrow = cooling_rate_at_point(y, 0, 191, 189);
     ASSERT_TRUE(narrow.reached()) << where;
     EXPECT_NEAR(narrow.rate / (2 * v / (rear(189) - rear(191))), 1.0, 1e-3) << where;
+    // One degree apart where the metal cools fastest, right behind the top:
+    // crossings some micrometres apart.
+    const double hot = T0 + 0.9 * (top.T - T0);
+    const CoolingRate steep = cooling_rate_at_point(y, 0, hot + 0.5, hot - 0.5);
+    ASSERT_TRUE(steep.reached()) << where;
+    EXPECT_NEAR(steep.rate / (v / (rear(hot - 0.5) - rear(hot + 0.5))), 1.0, 1e-3)
+        << where << ": crossings " << steep.x_from << " and " << steep.x_to;
 
     // The 600 °C isotherm: its crossings on the weld line, its half width
     // halfway between them, and (where the field has a depth) its depth
