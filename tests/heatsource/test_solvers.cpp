@@ -415,6 +415,28 @@ double holed_field(double x, double y, double z)
     return 1000 * std::exp(-(x * x + y * y + z * z) / 10);
 }
 
+// Hot at the surface, below 500 °C from 1 to 2 cm deep, hot again down to
+// 4 cm, where it falls for good.
+double layered_field(double, double, double z)
+{
+    ++evaluations;
+    if (z < 1) return 900 - 500 * z;   // 500 °C at 0.8 cm
+    if (z < 2) return 300;
+    if (z < 4) return 700;
+    return 700 - 100 * (z - 4);   // 500 °C at 6 cm
+}
+
+// The depth of an isotherm is its deepest crossing, not the first one.
+TEST(Solvers, DepthIsTheIsothermsOuterEdge)
+{
+    current_model = {};
+    current_model.temperature = layered_field;
+    const Crossing depth = find_depth(0, 0, 500, 100);
+    EXPECT_TRUE(depth.found());
+    EXPECT_NEAR(depth.x, 6, 1e-4);
+    current_model = {};
+}
+
 TEST(Solvers, ValuesThatAreNotNumbersAreReported)
 {
     current_model = {};

@@ -503,7 +503,24 @@ Crossing find_depth(double x, double y, double target, double bound)
 {
     const Field T;
     auto f = [&](double z) { return T(x, y, z) - target; };
-    return search_from(f, 0, bound, FalsePosition::always, below_target);
+    Crossing c = search_from(f, 0, bound, FalsePosition::always, below_target);
+    // The profile into the body need not fall all the way (a sum of sources
+    // below the surface, a plate's faces): the isotherm's edge is its
+    // deepest crossing. Probes at 2.5 and 1.5 times the crossing's depth; a
+    // probe still hot restarts the search from it.
+    for (int pass = 0; pass < 8 && c.found(); ++pass) {
+        double hot = std::numeric_limits<double>::quiet_NaN();
+        for (double k : {2.5, 1.5}) {
+            const double z = k * c.x;
+            if (std::fabs(z) < std::fabs(bound) && f(z) > 0) {
+                hot = z;
+                break;
+            }
+        }
+        if (std::isnan(hot)) break;
+        c = search_from(f, hot, bound, FalsePosition::always, below_target);
+    }
+    return c;
 }
 
 CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to)
