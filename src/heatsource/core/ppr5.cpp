@@ -430,11 +430,21 @@ double ppr5_temperature(double x, double y, double /*z*/)
     // both fall), so the rest is at most g(u)/η (E falls at least as e^{-η·u})
     // and, the phase ξ·u turning under it, at most 2·g(u)/|ξ|.
     const double reach = std::min(2.0 / std::fabs(pt.xi), 1.0 / pt.eta);
+    // Where the roots have come near their asymptotes (u beyond 100 times
+    // the largest of 1, b, b/L and m²), the closed form of the rest holds it
+    // to a hundredth of itself: the windows may end once the rest is below
+    // 1e-2 of the sum, and the closed form adds it. This is what makes the
+    // weld line cheap, where the rest falls only as 1/(ξ·u).
+    const double asymptotic_from = 100.0 * std::max({1.0, d.b, d.b / d.L, d.m * d.m});
     double sum = 0;
     for (int window = 0; window < window_limit; ++window) {
         double edge = 0;
         sum += window_sum(window, cache, d, pt, edge);
-        if (edge * reach <= window_tolerance * std::fabs(sum)) return p.T0 + sum;
+        const double rest = edge * reach;
+        if (rest <= window_tolerance * std::fabs(sum)) return p.T0 + sum;
+        const double u_end = 0.25 * (window + 1) * (window + 1);
+        if (u_end >= asymptotic_from && rest <= 1e-2 * std::fabs(sum))
+            return p.T0 + sum + far_wavenumbers(u_end, d, pt);
     }
     const double u_end = 0.25 * window_limit * window_limit;
     return p.T0 + sum + far_wavenumbers(u_end, d, pt);
