@@ -23,17 +23,11 @@ namespace {
 // to 1.4 (the initial temperature kept): ordinary data near the start.
 bool install_ordinary_data(int scheme, std::uint32_t seed)
 {
-    current_model = HeatSourceModel{};
-    install_start_scheme();
-    if (!install_scheme(scheme)) return false;
-    const DataDialog* dialog = find_data_dialog(scheme);
-    if (dialog == nullptr) return false;
-    std::vector<std::string> texts;
-    for (const DataValue& v : dialog->values) texts.push_back(v.default_text);
-    std::vector<double> values(texts.size() + scheme_parameter_max, 0.0);
-    if (!read_data_values(*dialog, texts, values.data()).empty()) return false;
+    if (!install_scheme_at_dialog_values(scheme)) return false;
+    std::vector<double> values = dialog_start_values(scheme);
     std::mt19937 engine(seed);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::size_t shown = find_data_dialog(scheme)->values.size();
+    for (std::size_t i = 0; i < shown; ++i) {
         const double factor = 0.7 + 0.7 * (static_cast<double>(engine()) / 4294967296.0);
         if (values[i] != 20) values[i] *= factor;
     }
