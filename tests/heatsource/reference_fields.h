@@ -117,12 +117,14 @@ inline double moving_point_source(const Material& m, double q, double v, double 
 }
 
 // A point source on the upper face of a plate of thickness delta whose faces
-// lose no heat: the source and its images in both faces at the depths 2nδ.
+// lose no heat: the source and its images in both faces at the depths 2nδ,
+// until a pair adds below 1e-15 of the sum (a slow source on a foil takes
+// some 10⁵ of them: the images fall only as e^{-v·2nδ/2a}/(2nδ)).
 inline double moving_point_source_in_plate(const Material& m, double q, double delta, double v, double x, double y,
                                            double z)
 {
     double sum = moving_point_source(m, q, v, x, y, z);
-    for (int n = 1; n < 10000; ++n) {
+    for (int n = 1; n < 100000000; ++n) {
         const double pair = moving_point_source(m, q, v, x, y, z - 2 * n * delta) +
             moving_point_source(m, q, v, x, y, z + 2 * n * delta);
         sum += pair;

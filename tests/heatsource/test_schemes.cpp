@@ -248,10 +248,20 @@ TEST_F(Schemes, ImageSeriesEndsOnDegenerateStrip)
 
 // ---- scheme 5: two dissimilar plates
 
-TEST_F(Schemes, DissimilarPlatesWeldLineTakenOffTheAxis)
+// The weld line is computed where it is: a point on it or near it is not
+// moved 0.1 cm into a plate (which took 20 % off the fusion line's
+// temperature of a dissimilar joint). The field is continuous across the
+// joint and hotter on it than 0.1 cm off it.
+TEST_F(Schemes, DissimilarPlatesWeldLineIsComputedWhereItIs)
 {
-    EXPECT_EQ(ppr5_temperature(-1, 0, 0), ppr5_temperature(-1, 0.1, 0));
-    EXPECT_EQ(ppr5_temperature(-1, -0.05, 0), ppr5_temperature(-1, -0.1, 0));
+    for (double x : {-1.0, -0.3}) {
+        const double on_line = ppr5_temperature(x, 0, 0);
+        EXPECT_NEAR(ppr5_temperature(x, 1e-4, 0), on_line, 2e-4 * (on_line - 20)) << x;
+        EXPECT_NEAR(ppr5_temperature(x, -1e-4, 0), on_line, 2e-4 * (on_line - 20)) << x;
+        EXPECT_GT(on_line, ppr5_temperature(x, 0.1, 0)) << x;
+        EXPECT_GT(on_line, ppr5_temperature(x, -0.1, 0)) << x;
+    }
+    EXPECT_TRUE(std::isfinite(ppr5_temperature(0, 0, 0)));   // the source itself, at its floor
     EXPECT_EQ(ppr5_temperature(-1, 0.4, 3), ppr5_temperature(-1, 0.4, 0));
     // The plates differ, so the two sides do too.
     EXPECT_NE(ppr5_temperature(-1, 0.5, 0), ppr5_temperature(-1, -0.5, 0));
@@ -540,18 +550,23 @@ TEST_F(Schemes, StripIsFiniteOnItselfAndColdFarAhead)
 
 TEST_F(Schemes, DeepPenetrationTemperatures)
 {
-    // The sums take the Gaussian's whole width: a stop at an integrand of
-    // 1e-4 left out 0.75 °C at the source and 0.61 °C (a sixth of the rise)
-    // 2 cm ahead of it.
-    EXPECT_NEAR(ppr14_temperature(0, 0, 0), 14939.75, 0.05);
-    EXPECT_NEAR(ppr14_temperature(-1, 0.5, 0), 8191, 0.5);
-    EXPECT_NEAR(ppr14_temperature(-1, 0.5, 1), 4393, 0.5);
-    EXPECT_NEAR(ppr14_temperature(2, 0, 0), 23.71, 0.01);
+    // The Gaussian line of point sources integrated without smoothing (the
+    // random-point table of the slow tails holds it to 1e-6 against the line
+    // integrated apart). A kernel that kept 0.1 cm² under the distance gave
+    // 8191, 4393 and 2410 °C at the three points behind the source.
+    EXPECT_NEAR(ppr14_temperature(-1, 0.5, 0), 9165.45, 0.01);
+    EXPECT_NEAR(ppr14_temperature(-1, 0.5, 1), 4836.90, 0.01);
+    EXPECT_NEAR(ppr14_temperature(2, 0, 0), 23.930, 0.001);
+    // On the source line the field is infinite: finite at the line's floor
+    // and far above what the windows draw.
+    EXPECT_TRUE(std::isfinite(ppr14_temperature(0, 0, 0)));
+    EXPECT_GT(ppr14_temperature(0, 0, 0), 2500);
+    EXPECT_GT(ppr14_temperature(0, 0.01, 0), 2500);
     // The dialog's first values.
     const double dialog[] = {0.3, 0.628, 7.8, 20.0, 0.3, 2.0, 10000.0};
     ppr14_set_data(dialog);
     ppr14_prepare();
-    EXPECT_NEAR(ppr14_temperature(-1, 0.5, 0), 2410, 0.5);
+    EXPECT_NEAR(ppr14_temperature(-1, 0.5, 0), 2761.39, 0.01);
 }
 
 TEST_F(Schemes, DeepPenetrationFarAheadSumsTheWholeLine)
@@ -566,7 +581,7 @@ TEST_F(Schemes, DeepPenetrationFarAheadSumsTheWholeLine)
     double sum = 0;
     for (int j = -2000; j <= 2000; ++j) {
         const double zs = j * h;
-        const double R = std::sqrt(x * x + y * y + (z - zs) * (z - zs) + 0.1);
+        const double R = std::sqrt(x * x + y * y + (z - zs) * (z - zs));
         sum += std::exp(-p.f * zs * zs - (x + R) * p.v / (2 * a)) / R * h;
     }
     EXPECT_NEAR(ppr14_temperature(x, y, z) - p.T0, C * sum, 1e-6 * C * sum);
