@@ -2,7 +2,6 @@
 // homogeneous plate whose thickness direction is stretched. The field is a
 // series over the eigenfunctions of the thickness direction.
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "numerics.h"
@@ -74,7 +73,6 @@ double ppr3_eigenvalue(double Bi, double n)
         double dF = -std::sin(mu) - (mu * std::cos(mu) + std::sin(mu)) * g;
         double mu_old = mu;
         mu = mu - F / dF;
-        if (mu == 0) std::fputs("x=0", stdout);
         double change = std::fabs((mu_old - mu) / mu);
         if (change <= 0.001 || std::isnan(change)) break;
     }
