@@ -10,6 +10,7 @@
 #include "msgbox.h"
 #include "numfmt.h"
 #include "point_progress.h"
+#include "scheme_views.h"
 #include "temperature_window_support.h"
 
 #include <algorithm>
@@ -415,9 +416,9 @@ void shorshorov_haz_profile_window(const double* params, int steps, Window* wind
         // rates beyond the table.
         shorshorov_draw_notes(dc, notes, client, H, plot.bottom + notes_row, entry_text);
     }
-    if (!current_model.draw_panel) {
+    if (!installed_view().draw_panel) {
         char l1[heat_text_size] = {}, l2[heat_text_size] = {}, t[heat_text_size] = {};
-        if (current_model.summary) current_model.summary(l1, l2, t);
+        if (installed_view().summary) installed_view().summary(l1, l2, t);
         dc.set_text_color(shorshorov_panel_colour);
         dc.text_out(plot.left, client.bottom - 2 * h, l1);
         dc.text_out(plot.left, client.bottom - h, l2);
@@ -438,15 +439,15 @@ void shorshorov_haz_profile_window(const double* params, int steps, Window* wind
 
     dc.set_text_color(shorshorov_title_colour);
     char l1[heat_text_size] = {}, l2[heat_text_size] = {}, t[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(l1, l2, t);
+    if (installed_view().summary) installed_view().summary(l1, l2, t);
     // The notes' descenders reach into the top of the model line's cell:
     // drawn transparent, it leaves them whole.
     dc.set_background_mode(BackgroundMode::transparent);
     shorshorov_draw_model_line(dc, client, plot.left, plot.bottom + model_row, static_cast<int>(1.4 * H),
                                cformat(" Рассчёт по модели: \"%s\"", t));
     dc.set_background_mode(BackgroundMode::opaque);
-    if (current_model.draw_panel) {
+    if (installed_view().draw_panel) {
         dc.set_text_color(black);
-        current_model.draw_panel(dc, client, 1, 1, 1, 1);
+        installed_view().draw_panel(dc, client, 1, 1, 1, 1);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "print.h"
+#include "scheme_views.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,22 +24,21 @@ void stand_in_pulse_window(double& from, double& to)
 void stand_in_oscillation_point(const double*) {}
 
 // The scheme of each family: the real one when it is built in, otherwise a
-// stand-in with the family's operations and cycle routine over scheme 2.
+// stand-in with the family's operations over scheme 2, under the scheme's
+// number (which gives its views).
 void use_scheme(int scheme)
 {
     if (install_scheme(scheme)) return;
+    current_model.scheme = scheme;
     if (scheme == 7 || scheme == 8) {
         current_model.temperature = stand_in_temperature;
         current_model.set_oscillation_point = stand_in_oscillation_point;
-        current_model.cycle_routine = oscillating_thermal_cycle_window;
     } else if (scheme == 14) {
         current_model.temperature = stand_in_temperature;
-        current_model.cycle_routine = composite_thermal_cycle_window;
     } else {
         current_model.temperature = nullptr;
         current_model.pulse_temperature = stand_in_pulse_temperature;
         current_model.pulse_time_window = stand_in_pulse_window;
-        current_model.cycle_routine = pulse_thermal_cycle_window;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "point_workers.h"
 #include "progress_dialog.h"
 #include "recording_canvas.h"
+#include "scheme_views.h"
 #include "temperature_windows.h"
 #include "window_test_support.h"
 
@@ -43,12 +44,6 @@ void field_width_range(int& one_body, double& ymin, double& ymax)
     one_body = field_one_body;
     ymin = -100;
     ymax = 100;
-}
-void field_summary(char* line1, char* line2, char* title)
-{
-    std::strcpy(line1, "summary line 1");
-    std::strcpy(line2, "summary line 2");
-    std::strcpy(title, "0. A made-up field");
 }
 
 std::vector<int> progress_values;
@@ -80,7 +75,6 @@ protected:
         current_model.initial_temperature = twenty;
         current_model.depth_range = field_depth_range;
         current_model.width_range = field_width_range;
-        current_model.summary = field_summary;
     }
     // Phase 0 then the repaint, as the command and the paint callback do.
     RecordingCanvas run(const std::vector<double>& record, int steps = 40)
@@ -499,13 +493,8 @@ TEST_F(IsothermWindow, AnyStepCountStaysInsideTheCurves)
     }
 }
 
-std::vector<Rect> panel_rects;
-void recording_panel(Canvas&, Rect rect, int, int, int, int) { panel_rects.push_back(rect); }
-
 TEST_F(IsothermWindow, PrintedWindowLaysOutOnThePrinterPlotRectangle)
 {
-    panel_rects.clear();
-    current_model.draw_panel = recording_panel;
     RecordingCanvas printer;
     printer.set_printer(true);
     DeviceCaps landscape = printer.caps();
@@ -521,8 +510,7 @@ TEST_F(IsothermWindow, PrintedWindowLaysOutOnThePrinterPlotRectangle)
     const Rect page{589, 598, 6225, 4432};
     ASSERT_FALSE(printer.shapes.empty());
     EXPECT_EQ(printer.shapes.front().box, page);
-    ASSERT_EQ(panel_rects.size(), 2u);
-    EXPECT_EQ(panel_rects[1], page);
+    EXPECT_TRUE(holds_panel(printer, page));
     const int h = (4432 - 598) / 28;
     const int plot_left = 589 + 5 * h;
     const auto* heading = printer.find_text("The sizes of isotermes:");

@@ -13,6 +13,7 @@
 #include "lang.h"
 #include "progress_dialog.h"
 #include "recording_canvas.h"
+#include "scheme_views.h"
 #include "temperature_windows.h"
 #include "window_test_support.h"
 
@@ -21,10 +22,6 @@ namespace {
 std::vector<int> progress_values;
 void hear_progress(int value) { progress_values.push_back(value); }
 
-// Records the rectangle a window hands to the parameter panel.
-std::vector<Rect> panel_rects;
-void recording_panel(Canvas&, Rect rect, int, int, int, int) { panel_rects.push_back(rect); }
-
 class ThermalCycleWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -32,7 +29,6 @@ protected:
         reset_program_state();
         set_language(Language::english);
         progress_values.clear();
-        panel_rects.clear();
         set_progress_observer(hear_progress);
         take_window_messages();
     }
@@ -201,7 +197,6 @@ TEST_P(ThermalCycleTitles, TitlesAndAxisLabelsWhereTheLayoutPutsThem)
     const TitleCase& c = GetParam();
     compute(0, 0.5);
     set_language(c.language);
-    current_model.draw_panel = recording_panel;
     RecordingCanvas dc;
     thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
 
@@ -243,8 +238,7 @@ TEST_P(ThermalCycleTitles, TitlesAndAxisLabelsWhereTheLayoutPutsThem)
     EXPECT_NE(dc.find_text("  450"), nullptr);
     EXPECT_NE(dc.find_text("2000"), nullptr);
 
-    ASSERT_EQ(panel_rects.size(), 1u);
-    EXPECT_EQ(panel_rects[0], (Rect{0, 0, 1024, 768}));
+    EXPECT_TRUE(holds_panel(dc, Rect{0, 0, 1024, 768}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -281,18 +275,21 @@ TEST_F(ThermalCycleWindow, PanelLiesBelowThePointTitleInBothLanguages)
     }
 }
 
-TEST_F(ThermalCycleWindow, NoPanelSlotDrawsTheRestOfTheWindow)
+// A field no scheme's number names has no title and no panel to show: the
+// window still draws its cycle, axes and point.
+TEST_F(ThermalCycleWindow, WithoutASchemesViewTheCycleIsStillDrawn)
 {
     compute(0, 0.5);
-    current_model.draw_panel = nullptr;
+    current_model.scheme = 0;
     RecordingCanvas dc;
     thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
-    EXPECT_NE(dc.find_text("2. Welding of semiinfinite body"), nullptr);
+    EXPECT_EQ(dc.polylines.size(), 1u);
+    EXPECT_EQ(dc.find_text("2. Welding of semiinfinite body"), nullptr);
+    EXPECT_NE(dc.find_text("Thermal cycle at destignated point: y=0, cm; z=0.5, cm;"), nullptr) << dc.all_text();
 }
 
 TEST_F(ThermalCycleWindow, PrintedCycleLaysOutOnThePrinterPlotRectangle)
 {
-    current_model.draw_panel = recording_panel;
     RecordingCanvas printer;
     printer.set_printer(true);
     DeviceCaps a4 = printer.caps();
@@ -308,8 +305,7 @@ TEST_F(ThermalCycleWindow, PrintedCycleLaysOutOnThePrinterPlotRectangle)
     const Rect page{575, 598, 4455, 3236};
     ASSERT_FALSE(printer.shapes.empty());
     EXPECT_EQ(printer.shapes.front().box, page);   // the blue frame
-    ASSERT_EQ(panel_rects.size(), 1u);
-    EXPECT_EQ(panel_rects[0], page);
+    EXPECT_TRUE(holds_panel(printer, page));
     const int H18 = (3236 - 598) / 18;
     const auto* title = printer.find_text("2. Welding of semiinfinite body");
     ASSERT_NE(title, nullptr);
@@ -438,8 +434,8 @@ TEST_F(ThermalCycleWindow, CycleAtTheCapSaysSoAboveThePlot)
         std::vector<double> record = c.record;
         record.resize(point_record_size, 0.0);
         RecordingCanvas first, dc;
-        current_model.cycle_routine(record.data(), 50, nullptr, first, 0, 0);
-        current_model.cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+        installed_view().cycle_routine(record.data(), 50, nullptr, first, 0, 0);
+        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
         ASSERT_TRUE(take_window_messages().empty());
         const auto frame = std::find_if(dc.shapes.begin(), dc.shapes.end(), [](const auto& s) {
             return s.kind == RecordingCanvas::ShapeKind::rectangle && s.pen.style == PenStyle::dot;

@@ -15,6 +15,7 @@
 #include "point_workers.h"
 #include "progress_dialog.h"
 #include "recording_canvas.h"
+#include "scheme_views.h"
 #include "temperature_windows.h"
 #include "time_cycle_drawing.h"
 #include "window_test_support.h"
@@ -23,16 +24,6 @@ namespace {
 
 std::vector<int> progress_values;
 void hear_progress(int value) { progress_values.push_back(value); }
-
-std::vector<Rect> panel_rects;
-void recording_panel(Canvas&, Rect rect, int, int, int, int) { panel_rects.push_back(rect); }
-
-void stand_in_summary(char* line1, char* line2, char* title)
-{
-    line1[0] = 0;
-    line2[0] = 0;
-    std::snprintf(title, heat_text_size, "%s", "99. Stand-in scheme");
-}
 
 // Stand-in temperatures: a straight line in time whose slope the tests set,
 // or a table of values by call.
@@ -84,26 +75,26 @@ double composite_temperature(double t, double, double z)
 
 enum class Kind { oscillating, pulse, composite };
 
+// The stand-in of a family in place of its first scheme's operations: the
+// window shows that scheme's title and panel.
 void install(Kind kind)
 {
     current_model = HeatSourceModel{};
-    current_model.summary = stand_in_summary;
-    current_model.draw_panel = recording_panel;
     switch (kind) {
     case Kind::oscillating:
+        current_model.scheme = 7;
         current_model.temperature = oscillating_temperature;
         current_model.set_oscillation_point = oscillating_point;
-        current_model.cycle_routine = oscillating_thermal_cycle_window;
         break;
     case Kind::pulse:
+        current_model.scheme = 11;
         current_model.pulse_temperature = pulse_temperature;
         current_model.pulse_time_window = pulse_window;
         current_model.velocity = pulse_velocity;
-        current_model.cycle_routine = pulse_thermal_cycle_window;
         break;
     case Kind::composite:
+        current_model.scheme = 14;
         current_model.temperature = composite_temperature;
-        current_model.cycle_routine = composite_thermal_cycle_window;
         break;
     }
 }
@@ -171,7 +162,6 @@ protected:
         reset_program_state();
         set_language(Language::english);
         progress_values.clear();
-        panel_rects.clear();
         scripted.clear();
         scripted_gaps.clear();
         seen_t.clear();
@@ -202,12 +192,12 @@ protected:
         last_steps = steps;
         calls_before = calls;
         RecordingCanvas dc;
-        current_model.cycle_routine(record.data(), steps, nullptr, dc, 0, 0);
+        installed_view().cycle_routine(record.data(), steps, nullptr, dc, 0, 0);
     }
     static RecordingCanvas draw()
     {
         RecordingCanvas dc;
-        current_model.cycle_routine(nullptr, 50, nullptr, dc, 1, 0);
+        installed_view().cycle_routine(nullptr, 50, nullptr, dc, 1, 0);
         return dc;
     }
 };
@@ -404,7 +394,7 @@ TEST_P(EachTimeDomainCycle, SamplesThatAreNotNumbersNeitherScaleTheAxesNorReachT
     compute(GetParam().kind, record(GetParam().kind));
     const RecordingCanvas empty = draw();
     EXPECT_TRUE(empty.polylines.empty());
-    EXPECT_NE(empty.find_text("99. Stand-in scheme"), nullptr);
+    EXPECT_NE(empty.find_text(installed_scheme_title()), nullptr);
 }
 
 // Samples the scheme has no field for are left out of the curve and counted
@@ -476,7 +466,7 @@ TEST_P(EachTimeDomainCycle, WithoutTheSchemesOperationsNothingIsComputedAndNothi
     std::vector<double> rec = record(GetParam().kind);
     rec.resize(point_record_size);
     RecordingCanvas dc;
-    current_model.cycle_routine(rec.data(), 50, nullptr, dc, 0, 0);
+    installed_view().cycle_routine(rec.data(), 50, nullptr, dc, 0, 0);
     EXPECT_TRUE(progress_values.empty());
     ASSERT_EQ(before.polylines.size(), 1u);   // the window keeps its last cycle
     EXPECT_EQ(draw().polylines[0].points, before.polylines[0].points);
@@ -498,15 +488,14 @@ TEST_P(EachTimeDomainCycle, PrintedCycleLaysOutOnThePrinterPlotRectangle)
     printer.set_caps(a4);
     std::vector<double> rec = record(GetParam().kind);
     rec.resize(point_record_size);
-    current_model.cycle_routine(rec.data(), 50, nullptr, printer, 0, 1);
-    current_model.cycle_routine(rec.data(), 50, nullptr, printer, 1, 1);
+    installed_view().cycle_routine(rec.data(), 50, nullptr, printer, 0, 1);
+    installed_view().cycle_routine(rec.data(), 50, nullptr, printer, 1, 1);
 
     const Rect page{575, 598, 4455, 3236};
     ASSERT_FALSE(printer.shapes.empty());
     EXPECT_EQ(printer.shapes.front().box, page);
-    ASSERT_EQ(panel_rects.size(), 1u);
-    EXPECT_EQ(panel_rects[0], page);
-    const auto* title = printer.find_text("99. Stand-in scheme");
+    EXPECT_TRUE(holds_panel(printer, page));
+    const auto* title = printer.find_text(installed_scheme_title());
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->font.height, (3236 - 598) / 23);
     const Rect plot = plot_frame(printer);
@@ -572,7 +561,7 @@ TEST_F(TimeDomainCycles, PulseAndCompositeKeepFiftyStepsWhateverTheCallerSays)
         compute(kind, kind == Kind::pulse ? std::vector<double>{0.05, 0} : std::vector<double>{0.05, 30}, 400);
         EXPECT_EQ(result_of(kind).steps, 50);
         RecordingCanvas dc;
-        current_model.cycle_routine(nullptr, 400, nullptr, dc, 1, 0);
+        installed_view().cycle_routine(nullptr, 400, nullptr, dc, 1, 0);
         ASSERT_EQ(dc.polylines.size(), 1u);
         EXPECT_EQ(dc.polylines[0].points.size(), 51u);
     }
@@ -616,7 +605,7 @@ TEST_P(TimeDomainTitles, TitlesAndCaptionWhereTheLayoutPutsThem)
     EXPECT_EQ(caption->font.height, 27);
     EXPECT_EQ(caption->font.charset, language_charset());
 
-    const auto* title = dc.find_text("99. Stand-in scheme");
+    const auto* title = dc.find_text(installed_scheme_title());
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->x, 13);
     EXPECT_EQ(title->y, 8);
@@ -650,8 +639,7 @@ TEST_P(TimeDomainTitles, TitlesAndCaptionWhereTheLayoutPutsThem)
     ASSERT_NE(tick, dc.lines.end());
     EXPECT_EQ(tick->to.x - tick->from.x, c.tick);
 
-    ASSERT_EQ(panel_rects.size(), 1u);
-    EXPECT_EQ(panel_rects[0], (Rect{0, 0, 1024, 768}));
+    EXPECT_TRUE(holds_panel(dc, Rect{0, 0, 1024, 768}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -682,7 +670,7 @@ protected:
         last_record = record;
         last_steps = 50;
         RecordingCanvas dc;
-        current_model.cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
+        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
     }
 };
 

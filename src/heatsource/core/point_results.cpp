@@ -18,10 +18,7 @@ PointPlace place_of_point(const BodyExtent& body, double y, double z)
     return PointPlace::inside;
 }
 
-bool thin_plate_installed()
-{
-    return current_model.temperature != nullptr && current_model.temperature == ppr1_temperature;
-}
+bool thin_plate_installed() { return installed_scheme() == 1; }
 
 PointCooling cooling_rate_at(double y, double z, double T_from, double T_to)
 {

@@ -7,6 +7,7 @@
 #include "cooling_reports.h"
 #include "file_write.h"
 #include "numfmt.h"
+#include "scheme_views.h"
 #include "temperature_window_support.h"
 #include "temperature_windows.h"
 
@@ -107,7 +108,7 @@ void draw(Window* window, Canvas& dc, int print_flag)
     char line1[heat_text_size] = {};
     char line2[heat_text_size] = {};
     char title[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(line1, line2, title);
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
     // The four lines stand in rows B + h to B + 4h. A line wider than the
     // window (the scheme's summary in a narrow window, or on a page) breaks
     // at blanks, and the rows above it move up by the rows it takes, so the

@@ -11,6 +11,7 @@
 #include "numfmt.h"
 #include "plot.h"
 #include "progress_dialog.h"
+#include "scheme_views.h"
 #include "temperature_window_support.h"
 #include "temperature_windows.h"
 
@@ -307,8 +308,8 @@ void draw_titles(Canvas& dc, const Layout& l, bool plotted)
     char line1[heat_text_size] = {};
     char line2[heat_text_size] = {};
     char title[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(line1, line2, title);
-    if (current_model.draw_panel) current_model.draw_panel(dc, l.r, 1, 1, 1, 1);
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
+    if (installed_view().draw_panel) installed_view().draw_panel(dc, l.r, 1, 1, 1, 1);
 
     static const Text5 figure_xy{"Fig.2. Isotermal curves in section z=%-.5g, cm",
                                  "Рис.2. Изолинии в сечении z=%-.5g, cm", "Мал.2. Ізолінії в розрізі z=%-.5g, cm",
@@ -342,7 +343,7 @@ void draw_titles(Canvas& dc, const Layout& l, bool plotted)
     dc.set_background_mode(BackgroundMode::transparent);
     dc.text_out(l.P.left, l.r.bottom - 6 * h, figure_title);
     dc.set_background_mode(BackgroundMode::opaque);
-    if (!current_model.draw_panel) {
+    if (!installed_view().draw_panel) {
         dc.text_out(l.P.left, l.r.bottom - 2 * h, line1);
         dc.text_out(l.P.left, l.r.bottom - h, line2);
     }

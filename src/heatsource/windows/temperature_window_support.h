@@ -9,6 +9,7 @@
 #include "canvas.h"
 #include "lang.h"
 #include "model.h"
+#include "scheme_views.h"
 #include "temperature_results.h"
 
 // Sets the shared window-text record to Times New Roman of the given cell

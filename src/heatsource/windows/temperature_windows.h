@@ -10,6 +10,7 @@
 #pragma once
 
 #include "model.h"
+#include "scheme_views.h"
 #include "temperature_results.h"
 
 // ---------------------------------------------------------------------------

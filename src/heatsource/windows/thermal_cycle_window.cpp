@@ -9,6 +9,7 @@
 #include "numfmt.h"
 #include "plot.h"
 #include "progress_dialog.h"
+#include "scheme_views.h"
 #include "temperature_window_support.h"
 #include "temperature_windows.h"
 
@@ -147,8 +148,8 @@ void draw(Window* window, Canvas& dc, int print_flag)
     char line1[heat_text_size] = {};
     char line2[heat_text_size] = {};
     char title[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(line1, line2, title);
-    if (current_model.draw_panel) current_model.draw_panel(dc, r, 1, 1, 1, 1);
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
+    if (installed_view().draw_panel) installed_view().draw_panel(dc, r, 1, 1, 1, 1);
 
     static const Text5 point_title{"Thermal cycle at destignated point: y=%g, cm; z=%g, cm;",
                                    "Термоцикл в заданной точке: y = %g, см; z = %g, см;",

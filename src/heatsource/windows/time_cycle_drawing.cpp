@@ -7,6 +7,7 @@
 #include "numfmt.h"
 #include "plot.h"
 #include "progress_dialog.h"
+#include "scheme_views.h"
 #include "temperature_window_support.h"
 
 ProgressDialogScope::ProgressDialogScope(Window* owner)
@@ -126,8 +127,8 @@ void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycle
     char line1[heat_text_size] = {};
     char line2[heat_text_size] = {};
     char title[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(line1, line2, title);
-    if (current_model.draw_panel) current_model.draw_panel(dc, r, 1, 1, 1, 1);
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
+    if (installed_view().draw_panel) installed_view().draw_panel(dc, r, 1, 1, 1, 1);
 
     // The point caption keeps the colour the panel's painters leave.
     select_window_font(dc, H);
