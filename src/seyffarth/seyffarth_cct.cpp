@@ -6,6 +6,7 @@
 #include "curve_set.h"
 #include "measuring_canvas.h"
 #include "numfmt.h"
+#include "scheme_views.h"
 
 #include <algorithm>
 #include <cmath>
@@ -250,7 +251,7 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
 
     {
         char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
-        if (current_model.summary != nullptr) current_model.summary(line1, line2, title);
+        if (installed_view().summary != nullptr) installed_view().summary(line1, line2, title);
         // Centred on the width it is drawn in, so that a long scheme name
         // is not cut at the right edge.
         const std::string model = seyffarth_model_line(title);

@@ -9,6 +9,7 @@
 #include "fonts.h"
 #include "msgbox.h"
 #include "numfmt.h"
+#include "scheme_views.h"
 #include "spline.h"
 #include "temperature_window_support.h"
 #include "window.h"
@@ -386,7 +387,7 @@ struct Summary {
 Summary model_summary()
 {
     Summary s;
-    if (current_model.summary != nullptr) current_model.summary(s.line1, s.line2, s.title);
+    if (installed_view().summary != nullptr) installed_view().summary(s.line1, s.line2, s.title);
     return s;
 }
 }   // namespace
@@ -423,8 +424,8 @@ void seyffarth_draw_panel(Canvas& dc, const SeyffarthPage& page, Rgb fallback_co
                           int show_T0, int show_thickness)
 {
     seyffarth_font(dc, page.H);
-    if (current_model.draw_panel != nullptr) {
-        current_model.draw_panel(dc, page.client, show_v, show_q, show_T0, show_thickness);
+    if (installed_view().draw_panel != nullptr) {
+        installed_view().draw_panel(dc, page.client, show_v, show_q, show_T0, show_thickness);
         return;
     }
     const Summary s = model_summary();

@@ -11,6 +11,7 @@
 #include "fonts.h"
 #include "measuring_canvas.h"
 #include "numfmt.h"
+#include "scheme_views.h"
 #include "spline.h"
 
 #include <cmath>
@@ -419,7 +420,7 @@ void seyffarth_properties_at_point_window(const double* params, int steps, Windo
     seyffarth_draw_class_and_grade(dc, page, steel, descriptor, 1.3, 2.5);
     {
         char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
-        if (current_model.summary != nullptr) current_model.summary(line1, line2, title);
+        if (installed_view().summary != nullptr) installed_view().summary(line1, line2, title);
         const std::string model = seyffarth_model_line(title);
         const LineInside at = line_inside(dc, model, c.left, static_cast<int>(1.2 * page.H), c.left + 2, c.right - 2,
                                           [](Canvas& d, int height) { seyffarth_font(d, height); });
@@ -467,11 +468,11 @@ void seyffarth_properties_at_point_window(const double* params, int steps, Windo
 
     seyffarth_font(dc, page.H);
     dc.set_text_color(black);
-    if (current_model.draw_panel != nullptr) {
-        current_model.draw_panel(dc, c, 1, 1, 1, 1);
+    if (installed_view().draw_panel != nullptr) {
+        installed_view().draw_panel(dc, c, 1, 1, 1, 1);
     } else {
         char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
-        if (current_model.summary != nullptr) current_model.summary(line1, line2, title);
+        if (installed_view().summary != nullptr) installed_view().summary(line1, line2, title);
         dc.text_out(c.left + 5 * h, c.bottom - 2 * h, line1);
         dc.text_out(c.left + 5 * h, c.bottom - h, line2);
     }

@@ -8,6 +8,7 @@
 #include "measuring_canvas.h"
 #include "msgbox.h"
 #include "numfmt.h"
+#include "scheme_views.h"
 #include "spline.h"
 #include "table_ends.h"
 
@@ -360,13 +361,13 @@ ShorshorovFileTitles shorshorov_draw_file_titles(Canvas& dc, Rect client, int H,
 
 void shorshorov_draw_parameters(Canvas& dc, Rect client, int plot_left, int H, PanelRows rows)
 {
-    if (current_model.draw_panel) {
+    if (installed_view().draw_panel) {
         dc.set_text_color(Rgb{0, 0, 0});
-        current_model.draw_panel(dc, client, rows.speed, rows.power, rows.initial_temperature, rows.thickness);
+        installed_view().draw_panel(dc, client, rows.speed, rows.power, rows.initial_temperature, rows.thickness);
         return;
     }
     char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(line1, line2, title);
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
     shorshorov_font(dc, H);
     const int c = shorshorov_sample_height(dc);
     dc.set_text_color(shorshorov_panel_colour);
@@ -467,7 +468,7 @@ void shorshorov_draw_model_line(Canvas& dc, Rect client, int x, int y, int heigh
 std::string shorshorov_model_line(bool energy_window, bool french_blank)
 {
     char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(line1, line2, title);
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
     const char* format = " Account on model: \"%s\"";
     switch (current_language()) {
     case Language::english: break;

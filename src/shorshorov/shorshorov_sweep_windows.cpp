@@ -11,6 +11,7 @@
 #include "msgbox.h"
 #include "numfmt.h"
 #include "regime_sweep.h"
+#include "scheme_views.h"
 #include "temperature_window_support.h"
 
 #include <algorithm>
@@ -767,7 +768,7 @@ void draw_text_block(Canvas& dc, const SweepLayout& layout, const SweepPage& g, 
     shorshorov_draw_table(dc, client, g.H, s, &ShorshorovSteel::shorshorov_draw_composition_table, g.composition_x,
                           g.composition_y);
 
-    if (!current_model.draw_panel) shorshorov_draw_parameters(dc, client, L, g.H, layout.panel);
+    if (!installed_view().draw_panel) shorshorov_draw_parameters(dc, client, L, g.H, layout.panel);
     dc.set_text_color(shorshorov_title_colour);
     const std::string model = shorshorov_model_line(energy, energy && layout.structure);
     if (layout.model_centred) {
@@ -781,7 +782,7 @@ void draw_text_block(Canvas& dc, const SweepLayout& layout, const SweepPage& g, 
     shorshorov_font(dc, g.H);
     dc.set_text_color(black);
     dc.text_out(client.left + (client.right - client.left - dc.text_extent(point).cx) / 2, B + g.point_row, point);
-    if (current_model.draw_panel) shorshorov_draw_parameters(dc, client, L, g.H, layout.panel);
+    if (installed_view().draw_panel) shorshorov_draw_parameters(dc, client, L, g.H, layout.panel);
 }
 
 // ---------------------------------------------------------------------------

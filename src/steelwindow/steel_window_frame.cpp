@@ -509,14 +509,14 @@ void draw_point_marker(Canvas& dc, Rect plot, double t)
 SteelSummary steel_summary()
 {
     char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(line1, line2, title);
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
     return {line1, line2, title};
 }
 
 void draw_steel_panel(Canvas& dc, Rect client, PanelRows rows, int h)
 {
-    if (current_model.draw_panel) {
-        current_model.draw_panel(dc, client, rows.speed, rows.power, rows.initial_temperature, rows.thickness);
+    if (installed_view().draw_panel) {
+        installed_view().draw_panel(dc, client, rows.speed, rows.power, rows.initial_temperature, rows.thickness);
         return;
     }
     const SteelSummary s = steel_summary();
@@ -526,7 +526,7 @@ void draw_steel_panel(Canvas& dc, Rect client, PanelRows rows, int h)
 
 int steel_panel_top(Canvas& dc, Rect client, int h)
 {
-    return current_model.draw_panel ? panel_top(dc, client) : client.bottom - 2 * h;
+    return installed_view().draw_panel ? panel_top(dc, client) : client.bottom - 2 * h;
 }
 
 std::vector<double> scale_ticks(double first, double step, int count)

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+struct Window;
+
 // (point record, number of steps, window, canvas, selector, composition,
 // print flag). The selector is the varied element of the chemistry windows.
 using SteelWindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc, int selector,

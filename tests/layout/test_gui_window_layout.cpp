@@ -176,10 +176,10 @@ std::vector<Family> families()
     // Temperature windows.
     static std::vector<double> record;
     out.push_back(Family{"thermal_cycle", every_scheme, false,
-                         [](Canvas& dc) { current_model.cycle_routine(record.data(), 50, nullptr, dc, 1, 0); },
+                         [](Canvas& dc) { installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0); },
                          [](int scheme, Canvas& scratch) {
                              record = thermal_cycle_start_record(scheme);
-                             current_model.cycle_routine(record.data(), 50, nullptr, scratch, 0, 0);
+                             installed_view().cycle_routine(record.data(), 50, nullptr, scratch, 0, 0);
                          }});
     out.push_back(
         Family{"cooling_rate", point_schemes, false,

@@ -10,6 +10,7 @@
 
 #include "cooling_reports.h"
 #include "scheme_at_dialog_values.h"
+#include "scheme_views.h"
 #include "shorshorov_frame.h"
 #include "shorshorov_test_support.h"
 #include "text_cells.h"
@@ -299,14 +300,18 @@ TEST(ShorshorovSweeps, ThePanelShowsTheEnteredRegimeNotTheLastSweepPoint)
 {
     reset_program_state();
     use_thin_plate();
-    const double entered = current_model.thickness();
-    static std::vector<double> seen;
-    seen.clear();
-    current_model.draw_panel = [](Canvas&, Rect, int, int, int, int) { seen.push_back(current_model.thickness()); };
+    // The panel as it draws itself under the entered regime.
+    RecordingCanvas entered;
+    installed_view().draw_panel(entered, Rect{0, 0, 1024, 768}, 1, 1, 1, 1);
+    ASSERT_FALSE(entered.texts.empty());
     RecordingCanvas dc;
     shorshorov_structure_vs_thickness_window(thickness_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
-    ASSERT_GE(seen.size(), 2u);
-    for (double thickness : seen) EXPECT_EQ(thickness, entered);
+    for (const auto& t : entered.texts) {
+        const bool drawn = std::any_of(dc.texts.begin(), dc.texts.end(), [&](const RecordingCanvas::TextCall& d) {
+            return d.text == t.text && d.x == t.x && d.y == t.y;
+        });
+        EXPECT_TRUE(drawn) << t.text;
+    }
 }
 
 TEST(ShorshorovSweeps, AFailureBeforeTheSweepLeavesTheRegimeAlone)

@@ -3,7 +3,6 @@
 // series over the eigenfunctions of the thickness direction.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "numerics.h"
@@ -82,7 +81,6 @@ double ppr3_eigenvalue(double Bi, double n)
         double dF = -std::sin(mu) - (mu * std::cos(mu) + std::sin(mu)) * g;
         double mu_old = mu;
         mu = mu - F / dF;
-        if (mu == 0) std::fputs("x=0", stdout);
         double change = std::fabs((mu_old - mu) / mu);
         if (change <= 0.001 || std::isnan(change)) break;
     }
