@@ -104,6 +104,40 @@ TEST_F(DigitizerInputs, AxisDialogReopensWithItsValuesAndLogTimeChecked)
 
 // A text that is not a whole number is refused with a message naming the
 // field; the dialog stays open with the user's text and the old values stay.
+// The label edit takes no more letters than a label keeps (five letters,
+// Cyrillic ones too), and a label with blanks inside says how it is kept.
+TEST_F(DigitizerInputs, LabelEditTakesFiveLettersAndTellsWhereBlanksGo)
+{
+    message_box_take_log();
+    const struct {
+        const char* typed;
+        const char* shown;   // in the edit, as typed
+        const char* kept;
+        const char* told;   // empty: no message
+    } cases[] = {
+        {"Мартенсит", "Марте", "Марте", ""},
+        {"Ferrit", "Ferri", "Ferri", ""},
+        {"M s", "M s", "M s", "\"M_s\""},
+        {" F  ", " F  ", " F  ", ""},
+    };
+    for (const auto& c : cases) {
+        push_dialog_hook([&c](Window* d, const std::string&) {
+            dialog_type_text(d, 1014, c.typed);
+            EXPECT_EQ(get_item_text(d, 1014), c.shown) << c.typed;
+            dialog_click(d, 1010);
+        });
+        show_txt_dialog();
+        EXPECT_EQ(label_text, c.kept);
+        const auto log = message_box_take_log();
+        if (*c.told == 0) {
+            EXPECT_TRUE(log.empty()) << c.typed;
+        } else {
+            ASSERT_EQ(log.size(), 1u) << c.typed;
+            EXPECT_NE(log[0].text.find(c.told), std::string::npos) << log[0].text;
+        }
+    }
+}
+
 // Ends that cannot read a diagram's points keep the axis dialog open with
 // a message, and the axes accepted before stay: never points read on other
 // axes than the ones typed.
