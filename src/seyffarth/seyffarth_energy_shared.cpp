@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "measuring_canvas.h"
 #include "seyffarth_frame.h"
+#include "steel_window_sweep.h"
 #include "text_code.h"
 
 #include "heatsource.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -23,21 +25,9 @@ constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 
 SweepOutput run_seyffarth_sweep(const RegimeGuard& guard, const SweepInput& in)
 {
-    SweepOutput out;
-    const int n = in.plan.size();
-    const auto size = static_cast<std::size_t>(n);
-    out.x.resize(size);
-    out.t.resize(size);
-    out.gaps = SweepGaps(n);
-    std::vector<CoolingTime> cooling(size);
-    run_regime_sweep(guard, in.plan, [&](int i) {
-        const auto k = static_cast<std::size_t>(i);
-        out.x[k] = planned_abscissa(in.plan, i, true);   // energy per unit area on a plate
-        cooling[k] = cooling_time_at_point(in.y, in.z, in.T_from, in.T_to);
-        out.t[k] = cooling[k].time;
-    });
-    for (const CoolingTime& c : cooling) out.gaps.leave_out(c);
-    return out;
+    // Energy per unit area on a plate.
+    SteelSweep s = run_steel_sweep(guard, in.plan, SweepPoint{in.y, in.z, in.T_from, in.T_to}, true);
+    return SweepOutput{std::move(s.x), std::move(s.time), std::move(s.gaps)};
 }
 
 double seyffarth_phase_share(std::span<const double> xs, std::span<const double> ys, int n, double t)

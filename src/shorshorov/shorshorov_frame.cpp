@@ -575,3 +575,27 @@ Rect shorshorov_structure_title_ink(Canvas& dc, Rect plot, int x, int height)
     }
     return ink;
 }
+
+bool shorshorov_open_window(Window* window, const double* params, const SteelChoice& steel, ShorshorovEntry entry,
+                            bool thickness_sweep, ShorshorovTable& table, ShorshorovPoint& p)
+{
+    if (params == nullptr) return false;
+    if (current_model.prepare) current_model.prepare();
+    AtlasReadResult read;
+    const bool usable = load_shorshorov_table(shorshorov_steel_path_of(steel), table, read);
+    if (!read.ok) report_atlas_failure(window, read);
+    if (!usable) return false;
+    if (thickness_sweep && !scheme_has_thickness()) {
+        message_box(window, no_thickness_text(), "  Message!");
+        return false;
+    }
+    return shorshorov_check_point(window, params, p, entry);
+}
+
+void shorshorov_look_up_shares(const ShorshorovTable& table, double W, ShorshorovSteel& s)
+{
+    const double lnW = std::log(W);
+    s.martensite = shorshorov_lookup(table, ShorshorovColumn::martensite, lnW);
+    s.ferrite = shorshorov_lookup(table, ShorshorovColumn::ferrite, lnW);
+    s.pearlite_bainite = shorshorov_lookup(table, ShorshorovColumn::pearlite_bainite, lnW);
+}

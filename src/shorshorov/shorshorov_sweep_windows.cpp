@@ -786,21 +786,11 @@ void draw_text_block(Canvas& dc, const SweepLayout& layout, const SweepPage& g, 
 void sweep_window(const SweepLayout& layout, const double* params, int steps, Window* window, Canvas& dc,
                   const SteelChoice& steel)
 {
-    if (params == nullptr) return;
-    if (current_model.prepare) current_model.prepare();
     ShorshorovTable table;
-    {
-        AtlasReadResult read;
-        const bool usable = load_shorshorov_table(shorshorov_steel_path_of(steel), table, read);
-        if (!read.ok) report_atlas_failure(window, read);
-        if (!usable) return;
-    }
-    if (layout.kind == RegimeSweep::thickness && !scheme_has_thickness()) {
-        message_box(window, no_thickness_text(), "  Message!");
-        return;
-    }
     ShorshorovPoint p;
-    if (!shorshorov_check_point(window, params, p, ShorshorovEntry::sweep)) return;
+    if (!shorshorov_open_window(window, params, steel, ShorshorovEntry::sweep, layout.kind == RegimeSweep::thickness,
+                                table, p))
+        return;
 
     RegimeGuard regime;   // gives the regime back on every path from here
     const SweepResult r = run_sweep(regime, layout.kind, layout.structure, params, steps, p, table);
