@@ -83,7 +83,8 @@ bool read_cct_curves(Window* window, const SteelChoice& steel, const SteelDescri
 }
 
 // Frame, time ticks, temperature lines and axis, and the curves.
-void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox box, const CurveSet& curves)
+void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox box, const CurveSet& curves,
+                           std::span<const Rect> keep_off = {})
 {
     dc.select_brush(Brush{BrushStyle::solid, {255, 255, 255}});
     dc.select_pen(seyffarth_pen(PenStyle::solid, 1, cct_blue));
@@ -109,7 +110,7 @@ void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, Wor
         }
     }
     draw_y_axis(dc, plot.left, plot.bottom, plot.top, box.y_max, box.y_min, 9, 2, temperature_values);
-    draw_curve_set(dc, curves, box, plot);
+    draw_curve_set(dc, curves, box, plot, keep_off);
 }
 
 // The steel's labels, in the form their file has; a file whose labels cannot
@@ -135,7 +136,7 @@ void draw_labels(Window* window, Canvas& dc, const SeyffarthPage& page, Rect plo
     LabelForm form = LabelForm::atlas;
     if (!read_cct_labels(window, steel, descriptor, labels, form)) return;
     seyffarth_font(dc, page.H);
-    draw_cct_labels(dc, page.client.height(), labels, box, plot, form);
+    draw_cct_labels(dc, page.client.height(), labels, box, plot, {}, form);
 }
 
 void draw_axis_titles(Canvas& dc, const SeyffarthPage& page, Rect plot)
@@ -216,7 +217,12 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
         // axis begins gets the axis reaching back to where its curve starts.
         const double x_min = seyffarth_time_axis_start(point.t);
         if (x_min < box.x_min) box.x_min = x_min;
-        draw_diagram_and_axes(dc, page, plot, box, curves);
+        // The line at the point's cooling time, 3 px wide: the circled
+        // hardness values move off it, so that it runs through none.
+        const int x_t = column(plot, box, point.L);
+        const Rect time_line{x_t - 2, plot.top, x_t + 3, plot.bottom + 1};
+        const std::span<const Rect> keep_off(&time_line, 1);
+        draw_diagram_and_axes(dc, page, plot, box, curves, keep_off);
 
         std::vector<LabelRecord> labels;
         LabelForm form = LabelForm::atlas;
@@ -232,9 +238,8 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
         if (have_labels) {
             MeasuringCanvas measure(dc);
             seyffarth_font(measure, page.H);
-            label_boxes = draw_cct_labels(measure, c.height(), labels, box, plot, form);
+            label_boxes = draw_cct_labels(measure, c.height(), labels, box, plot, keep_off, form);
         }
-        const int x_t = column(plot, box, point.L);
         dc.select_pen(seyffarth_pen(PenStyle::solid, 3, {127, 0, 0}));
         dc.move_to(x_t, plot.bottom);
         dc.line_to(x_t, plot.top);
@@ -247,7 +252,7 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
 
         if (have_labels) {
             seyffarth_font(dc, page.H);
-            draw_cct_labels(dc, c.height(), labels, box, plot, form);
+            draw_cct_labels(dc, c.height(), labels, box, plot, keep_off, form);
         }
         draw_axis_titles(dc, page, plot);
     }

@@ -6,7 +6,6 @@
 #include "measuring_canvas.h"
 #include "seyffarth_frame.h"
 #include "steel_window_sweep.h"
-#include "text_code.h"
 
 #include "heatsource.h"
 #include "lang.h"
@@ -196,7 +195,7 @@ void draw_sweep_text_block(Canvas& dc, Rect client, int H, const SweepTextBlock&
     const std::string class_line = seyffarth_class_line(b.class_name);
     text_at(dc, left + 2 * h, class_y, class_line, {0, 0, 0});
     const int grade_y = std::max(static_cast<int>(top + 3.5 * h), row_under(dc, class_y, class_line));
-    text_at(dc, left + 2 * h, grade_y, seyffarth_grade_line(b.grade, charset_cyrillic), {0, 0, 0});
+    text_at(dc, left + 2 * h, grade_y, seyffarth_grade_line(b.grade), {0, 0, 0});
     const SweepFooter f = sweep_footer(dc, client, H, b.y, b.z);
     steel_font(dc, f.model_font);
     text_at(dc, left + (width - f.model_width) / 2, f.model_y, f.model, mode_colour({120, 0, 95}));
@@ -309,9 +308,11 @@ bool seyffarth_sweep_entry(RegimeSweep kind, const double* params, int steps, Wi
 bool seyffarth_sweep_cooling_times(RegimeGuard& guard, const SweepInput& in, Window* window, SweepOutput& t85)
 {
     // The cooling times first: a sweep with no point to draw only says why.
+    // The entered regime is back in force at once, so that the page (panel
+    // and model line) and any message show what the user entered.
     t85 = run_seyffarth_sweep(guard, in);
-    if (!t85.gaps.all()) return true;
     guard.restore();
+    if (!t85.gaps.all()) return true;
     steel_report_empty_sweep(window, t85.gaps);
     return false;
 }

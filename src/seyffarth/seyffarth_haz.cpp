@@ -6,7 +6,6 @@
 #include "captions.h"
 #include "seyffarth_frame.h"
 #include "seyffarth_sweeps.h"
-#include "text_code.h"
 
 #include "curve_set.h"
 #include "fonts.h"
@@ -304,8 +303,7 @@ void draw_haz_texts(Canvas& dc, const HazLayout& l, const HazSelectorStyle& styl
     const int Hc = haz_line_height(dc, l.base, class_line);
     dc.set_text_color({0, 0, 0});
     dc.text_out(client.left + 2 * Hc, std::max(static_cast<int>(client.top + 1.5 * Hc), title_bottom), class_line);
-    const std::string grade_line =
-        cformat("Марка стали: \"%s\"  ", file_text(descriptor.grade_line, language_charset()).c_str());
+    const std::string grade_line = cformat("Марка стали: \"%s\"  ", descriptor.grade_line.c_str());
     const int Hg = haz_line_height(dc, l.base, grade_line);
     dc.text_out(client.left + 2 * Hg, static_cast<int>(client.top + 2.8 * Hg), grade_line);
 

@@ -2,8 +2,6 @@
 // Shorshorov windows.
 #include "shorshorov_frame.h"
 
-#include "text_code.h"
-
 #include "cooling_reports.h"
 #include "fonts.h"
 #include "lang.h"
@@ -37,8 +35,6 @@ bool load_shorshorov_table(const std::string& path, ShorshorovTable& table, Atla
 {
     table = ShorshorovTable{};
     result = read_shorshorov_steel_file(path, table.file);
-    // The title lines are Cyrillic text in every language.
-    for (std::string& title : table.file.titles) title = file_text(title, charset_cyrillic);
     const std::size_t n = std::min<std::size_t>(table.file.rows.size(), shorshorov_table_rows);
     for (std::size_t i = 0; i < n; ++i) {
         const ShorshorovRow& r = table.file.rows[i];
@@ -80,6 +76,15 @@ double shorshorov_lookup(const ShorshorovTable& table, ShorshorovColumn column, 
     const bool share = column == ShorshorovColumn::martensite || column == ShorshorovColumn::ferrite ||
         column == ShorshorovColumn::pearlite_bainite;
     return share && std::isfinite(v) ? std::clamp(v, 0.0, 100.0) : v;
+}
+
+ShorshorovShares shorshorov_shares(const ShorshorovTable& table, double x)
+{
+    ShorshorovShares s;
+    s.martensite = shorshorov_lookup(table, ShorshorovColumn::martensite, x);
+    s.ferrite = std::min(shorshorov_lookup(table, ShorshorovColumn::ferrite, x), 100.0 - s.martensite);
+    s.pearlite_bainite = 100.0 - s.martensite - s.ferrite;
+    return s;
 }
 
 std::string shorshorov_steel_path_of(const SteelChoice& steel) { return steel.file_name; }
@@ -480,8 +485,9 @@ namespace {
 
 // The legend row of each structure curve: its label at plot right +
 // label_fifths·w/50 and top + label_h·h, its sample line at top +
-// sample_h2·h/2 from 7w/5 right of the plot to 2w/5 short of the client's
-// right side (w, h the label's extent).
+// sample_h2·h/2 from sample_line_start right of the plot to
+// sample_line_margin short of the client's right side (w, h the label's
+// extent).
 struct StructureLegendRow {
     Pen pen;
     int style;
@@ -494,6 +500,17 @@ const StructureLegendRow structure_legend[3] = {
     {Pen{PenStyle::dash, 1, Rgb{255, 0, 255}}, 2, Text5{"P+B, %", "П+Б, %", "П+Б, %", "P+B, %", "P+B, %"}, 10, 6, 13},
     {Pen{PenStyle::dot, 1, Rgb{255, 127, 127}}, 2, Text5{"F, %", "Ф, %", "Ф, %", "F, %", "F, %"}, 17, 8, 17},
 };
+
+// Where a sample line starts right of the plot: 7/5 of its label's width,
+// or a quarter of the label's height after the label where that is nearer;
+// and the room it leaves to the client's right side: 2/5 of the label's
+// width, but no more than a quarter of its height. So the line keeps its
+// length where the legend must fit beside a wide plot.
+int sample_line_start(const StructureLegendRow& row, Size label)
+{
+    return std::min(7 * label.cx / 5, row.label_fifths * label.cx / 50 + label.cx + label.cy / 4);
+}
+int sample_line_margin(Size label) { return std::min(2 * label.cx / 5, label.cy / 4); }
 
 }   // namespace
 
@@ -514,7 +531,7 @@ void shorshorov_draw_structure_curves(Canvas& dc, Rect client, Rect plot, WorldB
         dc.set_text_color(label_colour.value_or(row.pen.color));
         dc.text_out(plot.right + row.label_fifths * w / 50, plot.top + row.label_h * h, legend);
         const int ys = plot.top + row.sample_h2 * h / 2;
-        const int x0 = plot.right + 7 * w / 5, x1 = client.right - 2 * w / 5;
+        const int x0 = plot.right + sample_line_start(row, s), x1 = client.right - sample_line_margin(s);
         for (int k = 0; k < 2; ++k) {
             dc.move_to(x0, ys - k);
             dc.line_to(x1, ys - k);
@@ -530,10 +547,13 @@ int shorshorov_structure_legend_room(Canvas& dc, int H, int glyph_width)
     shorshorov_font(m, H);
     int room = 0;
     for (const StructureLegendRow& row : structure_legend) {
-        const int w = m.text_extent(pick(row.legend)).cx;
+        const Size s = m.text_extent(pick(row.legend));
+        const int w = s.cx;
         // The row's end: its sample line's, or the glyph's place there.
-        const int end = glyph_width > 0 ? std::max(2 * w / 5, 2 + glyph_width) : 2 * w / 5;
-        room = std::max({room, 7 * w / 5 + 2 * w / 5, row.label_fifths * w / 50 + w + end});
+        const int end = glyph_width > 0 ? std::max(sample_line_margin(s), 2 + glyph_width) : sample_line_margin(s);
+        // Every label has a sample line beside it, one of its heights long
+        // at the least, whatever the window's size.
+        room = std::max({room, sample_line_start(row, s) + s.cy + end, row.label_fifths * w / 50 + w + end});
     }
     return room;
 }
@@ -594,8 +614,8 @@ bool shorshorov_open_window(Window* window, const double* params, const SteelCho
 
 void shorshorov_look_up_shares(const ShorshorovTable& table, double W, ShorshorovSteel& s)
 {
-    const double lnW = std::log(W);
-    s.martensite = shorshorov_lookup(table, ShorshorovColumn::martensite, lnW);
-    s.ferrite = shorshorov_lookup(table, ShorshorovColumn::ferrite, lnW);
-    s.pearlite_bainite = shorshorov_lookup(table, ShorshorovColumn::pearlite_bainite, lnW);
+    const ShorshorovShares shares = shorshorov_shares(table, std::log(W));
+    s.martensite = shares.martensite;
+    s.ferrite = shares.ferrite;
+    s.pearlite_bainite = shares.pearlite_bainite;
 }

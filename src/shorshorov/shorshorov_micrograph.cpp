@@ -100,11 +100,15 @@ void shorshorov_micrograph_window(const double* params, int, Window* window, Can
         shorshorov_clearing_shift(Rect{tile_x, client.top + 3 * c, tile_x + tile_size, client.top + 3 * c + tile_size},
                                   header, true);
     const std::string picture_path = resolve_atlas_path(table.file.micrograph_file, shorshorov_steel_path_of(steel));
-    const Picture picture = load_picture_file(picture_path);
+    std::string why;
+    const Picture picture = load_picture_file(picture_path, why);
     const int k = shorshorov_micrograph_tile(table.file.thresholds, W);
     const Size needed = shorshorov_micrograph_tile_reach(k);
     if (!picture.valid()) {
-        message_box(window, cformat("File %s not exist... ", picture_path.c_str()), "  Message!");
+        // A file that is there gives the loader's reason for showing nothing.
+        message_box(window,
+                    atlas_file_absent(picture_path) ? cformat("File %s not exist... ", picture_path.c_str()) : why,
+                    "  Message!");
     } else if (picture.width < needed.cx || picture.height < needed.cy) {
         // Stretched up to its frame, a smaller picture would show some other
         // part of itself as this cooling rate's structure.

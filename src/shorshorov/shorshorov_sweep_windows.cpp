@@ -56,12 +56,11 @@ CoolingRate measure_point(bool structure, const ShorshorovPoint& p, const Shorsh
         return c.reached() ? shorshorov_lookup(table, column, lnW) : std::nan("");
     };
     if (structure) {
-        const auto share = [&](ShorshorovColumn column) {
-            return c.reached() ? std::min(100.0, std::fabs(look_up(column))) : std::nan("");
-        };
-        r.m[k] = share(ShorshorovColumn::martensite);
-        r.f[k] = share(ShorshorovColumn::ferrite);
-        r.pb[k] = share(ShorshorovColumn::pearlite_bainite);
+        const ShorshorovShares shares =
+            c.reached() ? shorshorov_shares(table, lnW) : ShorshorovShares{std::nan(""), std::nan(""), std::nan("")};
+        r.m[k] = shares.martensite;
+        r.f[k] = shares.ferrite;
+        r.pb[k] = shares.pearlite_bainite;
     } else {
         r.hv[k] = look_up(ShorshorovColumn::hv);
         r.a[k] = look_up(ShorshorovColumn::a);
@@ -522,7 +521,11 @@ PlotColumn property_title_column(Canvas& dc, int H, const char* text, int from, 
 void lay_out_columns(const SweepLayout& layout, Canvas& dc, SweepPage& g, const SweepScales& s,
                      const ShorshorovTable& table)
 {
-    const FontRecord held = dc.selected_font();   // the rate axis's labels are drawn in it
+    // The rate axis's labels are drawn in the font the page was measured in,
+    // upright like every other axis's, also where that font is the turned one.
+    FontRecord held = dc.selected_font();
+    held.escapement = 0;
+    held.orientation = 0;
     const int L = g.plot.left;
     PlotColumn rate_title = property_title_column(dc, g.H, pick(rate_title_text), g.client.left, 0.1);
     dc.select_font(held);
@@ -570,8 +573,8 @@ void vline(Canvas& dc, int x, int y0, int y1)
     dc.line_to(x, y1);
 }
 
-// The rate axis (in the font c0 was measured in), its title, the rate curve
-// and its markers.
+// The rate axis (in the font c0 was measured in, upright), its title, the
+// rate curve and its markers.
 void draw_rate_curve(Canvas& dc, const SweepLayout& layout, const SweepPage& g, const SweepResult& r,
                      const SweepScales& s)
 {

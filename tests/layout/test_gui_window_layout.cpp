@@ -9,7 +9,9 @@
 // maximized, the A4 page both ways round; the digitizer's view in its
 // dialog): it is drawn there in every run, and nothing passes but texts that
 // only touch: a kept case that takes a finding where ink is covered is a
-// failure.
+// failure. At every surface numbers (axis labels) stand upright, each legend
+// label of the structure curves has a sample line beside it, and the raised
+// zero of a °C stands just after its C.
 //
 // English and Russian pictures of every family (all schemes for the
 // temperature windows, the start scheme or the first one served for the
@@ -531,6 +533,16 @@ TEST_P(WindowLayout, NoTextOverAnotherOrOutsideTheWindow)
                                  << (touching ? "\ttouching\n" : "\n");
                 }
             }
+            // Axis labels stand upright, every legend label of the structure
+            // curves has its sample line beside it, and the raised zero of a
+            // °C stands just after its C.
+            static const std::regex share_legend("(M|P\\+B|F|П\\+Б|Ф), %");
+            for (const std::string& t : turned_numbers(dc))
+                ADD_FAILURE() << surface.name << " " << where << ": a number drawn turned: " << t;
+            for (const std::string& t : labels_without_sample_line(dc, share_legend))
+                ADD_FAILURE() << surface.name << " " << where << ": a legend label with no sample line: " << t;
+            for (const std::string& t : degree_marks_astray(dc))
+                ADD_FAILURE() << surface.name << " " << where << ": a degree mark away from its C: " << t;
             const bool picture = !surface.page &&
                 (language == Language::english || language == Language::russian || language == Language::german) &&
                 (family.compute || scheme == picture_scheme);
