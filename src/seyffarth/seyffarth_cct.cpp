@@ -118,15 +118,30 @@ void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, Wor
     draw_curve_set(dc, curves, box, plot, keep_off);
 }
 
+// The steel's labels, in the form their file has; a file whose labels cannot
+// all be drawn is reported, naming the label, and what it has is drawn.
+// False when there is no file.
+bool read_cct_labels(Window* window, const SteelChoice& steel, const SteelDescriptor& descriptor,
+                     std::vector<LabelRecord>& labels, LabelForm& form)
+{
+    const std::string path = seyffarth_atlas_file(steel, descriptor.labels);
+    AtlasReadResult result = read_label_file(path, labels, &form);
+    if (result.ok && form == LabelForm::atlas) {
+        const std::string why = cct_labels_fault(labels);
+        if (!why.empty()) result = AtlasReadResult{false, false, "File " + path + ": " + why};
+    }
+    if (!result.ok) report_atlas_failure(window, result);
+    return !result.missing;
+}
+
 void draw_labels(Window* window, Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox box,
                  const SteelChoice& steel, const SteelDescriptor& descriptor)
 {
     std::vector<LabelRecord> labels;
-    const AtlasReadResult result = read_label_file(seyffarth_atlas_file(steel, descriptor.labels), labels);
-    if (!result.ok) report_atlas_failure(window, result);
-    if (result.missing) return;
+    LabelForm form = LabelForm::atlas;
+    if (!read_cct_labels(window, steel, descriptor, labels, form)) return;
     seyffarth_font(dc, page.H);
-    draw_cct_labels(dc, page.client.height(), labels, box, plot);
+    draw_cct_labels(dc, page.client.height(), labels, box, plot, {}, form);
 }
 
 void draw_axis_titles(Canvas& dc, const SeyffarthPage& page, Rect plot)
@@ -215,8 +230,8 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
         draw_diagram_and_axes(dc, page, plot, box, curves, keep_off);
 
         std::vector<LabelRecord> labels;
-        const AtlasReadResult labels_read = read_label_file(seyffarth_atlas_file(steel, descriptor.labels), labels);
-        if (!labels_read.ok) report_atlas_failure(window, labels_read);
+        LabelForm form = LabelForm::atlas;
+        const bool have_labels = read_cct_labels(window, steel, descriptor, labels, form);
 
         // The cooling curve from one second after the upper temperature was
         // passed down to the lower one.
@@ -225,10 +240,10 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
         seyffarth_cooling_curve(point, N, std::max(x_min, box.x_min), xs, ts);
         // The curve's markers keep off the labels drawn over it.
         std::vector<KeepClear> label_boxes;
-        if (!labels_read.missing) {
+        if (have_labels) {
             MeasuringCanvas measure(dc);
             seyffarth_font(measure, page.H);
-            label_boxes = draw_cct_labels(measure, c.height(), labels, box, plot, keep_off);
+            label_boxes = draw_cct_labels(measure, c.height(), labels, box, plot, keep_off, form);
         }
         dc.select_pen(seyffarth_pen(PenStyle::solid, 3, {127, 0, 0}));
         dc.move_to(x_t, plot.bottom);
@@ -240,9 +255,9 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
         draw_curve_markers(dc, N, xs, ts, 5, N / 7, 0xC0, plot, box, page.H, label_boxes);
         dc.set_background_mode(BackgroundMode::transparent);
 
-        if (!labels_read.missing) {
+        if (have_labels) {
             seyffarth_font(dc, page.H);
-            draw_cct_labels(dc, c.height(), labels, box, plot, keep_off);
+            draw_cct_labels(dc, c.height(), labels, box, plot, keep_off, form);
         }
         draw_axis_titles(dc, page, plot);
     }
