@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "heatsource.h"
+#include "scheme_views.h"
 #include "temperature_windows.h"
 
 namespace {
@@ -29,8 +30,8 @@ void register_heat_windows()
     for (int s : every_scheme) {
         register_window("thermal_cycle", std::span<const int>(&s, 1),
                         [record = thermal_cycle_start_record(s)](Canvas& dc) {
-                            current_model.cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-                            current_model.cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+                            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
+                            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
                         });
     }
     register_window("cooling_rate", point_schemes,

@@ -254,7 +254,8 @@ TEST_F(DigitizerDialog, MissingPictureIsToldAndTheDialogGoesOn)
         check_radio_button(dlg, 10318, 10320, 10318);
         dialog_click_at(dlg, 300, 300);
         EXPECT_TRUE(curve_xs.empty());
-        // A logarithmic axis from 0 is refused; the preview stays the diagram's.
+        // A logarithmic time axis from 0 is refused in the axis dialog, which
+        // stays open; closed without usable ends it leaves the atlas's axes.
         check_radio_button(dlg, 10318, 10320, 10320);
         push_dialog_hook([](Window* axis, const std::string&) {
             dialog_type_text(axis, 10071, "100");
@@ -265,8 +266,9 @@ TEST_F(DigitizerDialog, MissingPictureIsToldAndTheDialogGoesOn)
         dialog_click_at(dlg, 100, 400);
         log = message_box_take_log();
         ASSERT_EQ(log.size(), 1u);
-        EXPECT_NE(log[0].text.find("logarithmic"), std::string::npos);
+        EXPECT_NE(log[0].text.find("above 0 s"), std::string::npos);
         EXPECT_DOUBLE_EQ(preview_box.x_max, digitizer_box.x_max);
+        EXPECT_DOUBLE_EQ(diagram_axes.box.y_max, digitizer_box.y_max);
         EXPECT_EQ(calibration_rect, (Rect{100, 50, 600, 400}));
         // Saving a structure table with no list writes nothing and says so
         // (the button is in the Russian version; the command is the same).

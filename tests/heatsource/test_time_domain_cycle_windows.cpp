@@ -1,7 +1,7 @@
-// The thermal-cycle windows of the oscillating, pulsed and composite schemes,
-// on small stand-in schemes whose temperatures are known exactly: what each
-// samples, the progress it reports, the axes it builds and the layout it
-// draws on the screen and on a printer page.
+// The thermal cycles of the oscillating, pulsed and composite schemes, on
+// small stand-in schemes whose temperatures are known exactly: what the core
+// functions sample, the progress the windows report, the axes they build and
+// the layout they draw on the screen and on a printer page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,23 +15,15 @@
 #include "point_workers.h"
 #include "progress_dialog.h"
 #include "recording_canvas.h"
+#include "scheme_views.h"
 #include "temperature_windows.h"
+#include "time_cycle_drawing.h"
 #include "window_test_support.h"
 
 namespace {
 
 std::vector<int> progress_values;
 void hear_progress(int value) { progress_values.push_back(value); }
-
-std::vector<Rect> panel_rects;
-void recording_panel(Canvas&, Rect rect, int, int, int, int) { panel_rects.push_back(rect); }
-
-void stand_in_summary(char* line1, char* line2, char* title)
-{
-    line1[0] = 0;
-    line2[0] = 0;
-    std::snprintf(title, heat_text_size, "%s", "99. Stand-in scheme");
-}
 
 // Stand-in temperatures: a straight line in time whose slope the tests set,
 // or a table of values by call.
@@ -83,38 +75,84 @@ double composite_temperature(double t, double, double z)
 
 enum class Kind { oscillating, pulse, composite };
 
+// The stand-in of a family in place of its first scheme's operations: the
+// window shows that scheme's title and panel.
 void install(Kind kind)
 {
     current_model = HeatSourceModel{};
-    current_model.summary = stand_in_summary;
-    current_model.draw_panel = recording_panel;
     switch (kind) {
     case Kind::oscillating:
+        current_model.scheme = 7;
         current_model.temperature = oscillating_temperature;
         current_model.set_oscillation_point = oscillating_point;
-        current_model.cycle_routine = oscillating_thermal_cycle_window;
         break;
     case Kind::pulse:
+        current_model.scheme = 11;
         current_model.pulse_temperature = pulse_temperature;
         current_model.pulse_time_window = pulse_window;
         current_model.velocity = pulse_velocity;
-        current_model.cycle_routine = pulse_thermal_cycle_window;
         break;
     case Kind::composite:
+        current_model.scheme = 14;
         current_model.temperature = composite_temperature;
-        current_model.cycle_routine = composite_thermal_cycle_window;
         break;
     }
 }
 
+// The record and step count the window computed last, and where the
+// stand-in's script stood when it began.
+std::vector<double> last_record;
+int last_steps = 50;
+int calls_before = 0;
+
+// The numbers of a time-domain cycle: the core function's samples, and the
+// extent and ticks of the axes the window draws them on.
+struct TimeCycleResult {
+    double y = 0, z = 0, x = 0, start = 0, end = 0;
+    int steps = 0;
+    const double* time = nullptr;
+    const double* temp = nullptr;
+    double t_min = 0, t_max = 0, T_min = 0, T_max = 0;
+    int time_ticks = 0, temperature_ticks = 0;
+};
+
+// The cycle the core function gives for the record the window computed
+// last, from the same place in the stand-in's script, the stand-in's
+// records of its calls left as the window left them.
 TimeCycleResult result_of(Kind kind)
 {
+    static TimeCycle kept;
+    const std::vector<double> saved_t = seen_t, saved_z = seen_z;
+    const double saved_x = seen_x;
+    const int saved_calls = calls;
+    calls = calls_before;
+    const std::vector<double>& r = last_record;
+    double min_span = 0;
     switch (kind) {
-    case Kind::oscillating: return oscillating_cycle_result();
-    case Kind::pulse: return pulse_cycle_result();
-    case Kind::composite: return composite_cycle_result();
+    case Kind::oscillating: kept = oscillating_cycle_at(r[0], r[1], r[2], r[3], r[4], last_steps, nullptr); break;
+    case Kind::pulse:
+        kept = pulsed_cycle_at(r[0], r[1], nullptr);
+        min_span = 10;
+        break;
+    case Kind::composite: kept = composite_cycle_at(r[0], r[1], nullptr); break;
     }
-    return {};
+    seen_t = saved_t;
+    seen_z = saved_z;
+    seen_x = saved_x;
+    calls = saved_calls;
+    TimeCycleResult out{kept.y, kept.z, kept.x, kept.start, kept.end, kept.steps};
+    out.time = kept.time.data();
+    out.temp = kept.temp.data();
+    TimeCycleAxes a;
+    if (build_time_cycle_axes(kept, min_span, a)) {
+        out.t_min = a.x_min;
+        out.t_max = a.x_max;
+        out.T_min = a.y_min;
+        out.T_max = a.y_max;
+        out.time_ticks = a.nx;
+        out.temperature_ticks = a.ny;
+    }
+    return out;
 }
 
 class TimeDomainCycles : public ::testing::Test {
@@ -124,7 +162,6 @@ protected:
         reset_program_state();
         set_language(Language::english);
         progress_values.clear();
-        panel_rects.clear();
         scripted.clear();
         scripted_gaps.clear();
         seen_t.clear();
@@ -151,13 +188,16 @@ protected:
     {
         install(kind);
         record.resize(point_record_size);
+        last_record = record;
+        last_steps = steps;
+        calls_before = calls;
         RecordingCanvas dc;
-        current_model.cycle_routine(record.data(), steps, nullptr, dc, 0, 0);
+        installed_view().cycle_routine(record.data(), steps, nullptr, dc, 0, 0);
     }
     static RecordingCanvas draw()
     {
         RecordingCanvas dc;
-        current_model.cycle_routine(nullptr, 50, nullptr, dc, 1, 0);
+        installed_view().cycle_routine(nullptr, 50, nullptr, dc, 1, 0);
         return dc;
     }
 };
@@ -174,7 +214,7 @@ Rect plot_frame(const RecordingCanvas& dc)
 TEST_F(TimeDomainCycles, OscillatingSamplesTheDialogsIntervalAtThePoint)
 {
     compute(Kind::oscillating, {1, 0.25, 0.7, 60, 75});
-    const TimeCycleResult r = oscillating_cycle_result();
+    const TimeCycleResult r = result_of(Kind::oscillating);
     ASSERT_EQ(r.steps, 50);
     EXPECT_EQ(seen_x, 0.7);   // the scheme was told where the point lies along the weld
     EXPECT_EQ(r.y, 1);
@@ -188,7 +228,7 @@ TEST_F(TimeDomainCycles, OscillatingSamplesTheDialogsIntervalAtThePoint)
 TEST_F(TimeDomainCycles, CompositeRunsFromTheStartTimeDownToThePassageAtTheSurface)
 {
     compute(Kind::composite, {0.05, 30});
-    const TimeCycleResult r = composite_cycle_result();
+    const TimeCycleResult r = result_of(Kind::composite);
     ASSERT_EQ(r.steps, 50);
     const double first[] = {30, 29.4, 28.8};
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.time[i], first[i], 1e-9);
@@ -206,7 +246,7 @@ TEST_F(TimeDomainCycles, CompositeRunsFromTheStartTimeDownToThePassageAtTheSurfa
 TEST_F(TimeDomainCycles, PulseSamplesTheSchemesRangeAndDrawsThemAgainstTime)
 {
     compute(Kind::pulse, {0.05, 0.1});
-    const TimeCycleResult r = pulse_cycle_result();
+    const TimeCycleResult r = result_of(Kind::pulse);
     ASSERT_EQ(r.steps, 50);
     EXPECT_EQ(r.start, -765);   // 1530 cm ahead at 2 cm/s
     EXPECT_EQ(r.end, 1745);   // 3490 cm behind
@@ -234,7 +274,7 @@ TEST_F(TimeDomainCycles, PulseSourceAtRestHasNoCycle)
 {
     pulse_speed = 0;
     compute(Kind::pulse, {0.05, 0});
-    const TimeCycleResult r = pulse_cycle_result();
+    const TimeCycleResult r = result_of(Kind::pulse);
     EXPECT_TRUE(std::all_of(r.temp, r.temp + 51, [](double T) { return std::isnan(T); }));
     EXPECT_TRUE(seen_t.empty());
     const auto messages = take_window_messages();
@@ -246,13 +286,13 @@ TEST_F(TimeDomainCycles, PulseRangeWithEqualEndsStartsAtZero)
 {
     pulse_from = pulse_to = 40;
     compute(Kind::pulse, {0.05, 0});
-    const TimeCycleResult r = pulse_cycle_result();
+    const TimeCycleResult r = result_of(Kind::pulse);
     EXPECT_EQ(r.time[50], 0);   // the range from 0 ...
     EXPECT_NEAR(r.time[0], -20, 1e-9);   // ... to 40 cm ahead, at 2 cm/s
     // Both ends zero: every sample at 0; the axis still gets a width.
     pulse_from = pulse_to = 0;
     compute(Kind::pulse, {0.05, 0});
-    const TimeCycleResult z = pulse_cycle_result();
+    const TimeCycleResult z = result_of(Kind::pulse);
     EXPECT_EQ(z.time[0], 0);
     EXPECT_LT(z.t_min, z.t_max);
     EXPECT_FALSE(draw().polylines.empty());
@@ -354,7 +394,7 @@ TEST_P(EachTimeDomainCycle, SamplesThatAreNotNumbersNeitherScaleTheAxesNorReachT
     compute(GetParam().kind, record(GetParam().kind));
     const RecordingCanvas empty = draw();
     EXPECT_TRUE(empty.polylines.empty());
-    EXPECT_NE(empty.find_text("99. Stand-in scheme"), nullptr);
+    EXPECT_NE(empty.find_text(installed_scheme_title()), nullptr);
 }
 
 // Samples the scheme has no field for are left out of the curve and counted
@@ -419,16 +459,17 @@ TEST_P(EachTimeDomainCycle, RepaintDrawsTheLastComputationWithoutComputing)
 TEST_P(EachTimeDomainCycle, WithoutTheSchemesOperationsNothingIsComputedAndNothingStaysOpen)
 {
     compute(GetParam().kind, record(GetParam().kind));
-    const double kept = result_of(GetParam().kind).temp[5];
+    const RecordingCanvas before = draw();
     progress_values.clear();
     current_model.temperature = nullptr;
     current_model.pulse_temperature = nullptr;
     std::vector<double> rec = record(GetParam().kind);
     rec.resize(point_record_size);
     RecordingCanvas dc;
-    current_model.cycle_routine(rec.data(), 50, nullptr, dc, 0, 0);
+    installed_view().cycle_routine(rec.data(), 50, nullptr, dc, 0, 0);
     EXPECT_TRUE(progress_values.empty());
-    EXPECT_EQ(result_of(GetParam().kind).temp[5], kept);
+    ASSERT_EQ(before.polylines.size(), 1u);   // the window keeps its last cycle
+    EXPECT_EQ(draw().polylines[0].points, before.polylines[0].points);
     EXPECT_FALSE(progress_dialog_state().open);
 }
 
@@ -447,15 +488,14 @@ TEST_P(EachTimeDomainCycle, PrintedCycleLaysOutOnThePrinterPlotRectangle)
     printer.set_caps(a4);
     std::vector<double> rec = record(GetParam().kind);
     rec.resize(point_record_size);
-    current_model.cycle_routine(rec.data(), 50, nullptr, printer, 0, 1);
-    current_model.cycle_routine(rec.data(), 50, nullptr, printer, 1, 1);
+    installed_view().cycle_routine(rec.data(), 50, nullptr, printer, 0, 1);
+    installed_view().cycle_routine(rec.data(), 50, nullptr, printer, 1, 1);
 
     const Rect page{575, 598, 4455, 3236};
     ASSERT_FALSE(printer.shapes.empty());
     EXPECT_EQ(printer.shapes.front().box, page);
-    ASSERT_EQ(panel_rects.size(), 1u);
-    EXPECT_EQ(panel_rects[0], page);
-    const auto* title = printer.find_text("99. Stand-in scheme");
+    EXPECT_TRUE(holds_panel(printer, page));
+    const auto* title = printer.find_text(installed_scheme_title());
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->font.height, (3236 - 598) / 23);
     const Rect plot = plot_frame(printer);
@@ -472,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, EachTimeDomainCycle,
 TEST_F(TimeDomainCycles, OscillatingIntervalEnteredBackwardsIsSampledBackwards)
 {
     compute(Kind::oscillating, {1, 0, 0, 75, 60});
-    const TimeCycleResult r = oscillating_cycle_result();
+    const TimeCycleResult r = result_of(Kind::oscillating);
     EXPECT_EQ(r.time[0], 75);
     EXPECT_NEAR(r.time[50], 60, 1e-9);
     EXPECT_NEAR(r.t_min, 60, 1e-9);
@@ -503,12 +543,12 @@ TEST_F(TimeDomainCycles, ZeroLongIntervalsStillGetAnAxis)
 TEST_F(TimeDomainCycles, OscillatingArraysFollowTheStepCount)
 {
     compute(Kind::oscillating, {1, 0, 0, 0, 100}, 400);
-    TimeCycleResult r = oscillating_cycle_result();
+    TimeCycleResult r = result_of(Kind::oscillating);
     ASSERT_EQ(r.steps, 400);
     EXPECT_NEAR(r.time[400], 100, 1e-9);
     EXPECT_EQ(draw().polylines[0].points.size(), 401u);
     compute(Kind::oscillating, {1, 0, 0, 0, 100}, 0);
-    r = oscillating_cycle_result();
+    r = result_of(Kind::oscillating);
     ASSERT_EQ(r.steps, 1);
     EXPECT_NEAR(r.time[1], 100, 1e-9);
 }
@@ -521,7 +561,7 @@ TEST_F(TimeDomainCycles, PulseAndCompositeKeepFiftyStepsWhateverTheCallerSays)
         compute(kind, kind == Kind::pulse ? std::vector<double>{0.05, 0} : std::vector<double>{0.05, 30}, 400);
         EXPECT_EQ(result_of(kind).steps, 50);
         RecordingCanvas dc;
-        current_model.cycle_routine(nullptr, 400, nullptr, dc, 1, 0);
+        installed_view().cycle_routine(nullptr, 400, nullptr, dc, 1, 0);
         ASSERT_EQ(dc.polylines.size(), 1u);
         EXPECT_EQ(dc.polylines[0].points.size(), 51u);
     }
@@ -565,7 +605,7 @@ TEST_P(TimeDomainTitles, TitlesAndCaptionWhereTheLayoutPutsThem)
     EXPECT_EQ(caption->font.height, 27);
     EXPECT_EQ(caption->font.charset, language_charset());
 
-    const auto* title = dc.find_text("99. Stand-in scheme");
+    const auto* title = dc.find_text(installed_scheme_title());
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->x, 13);
     EXPECT_EQ(title->y, 8);
@@ -599,8 +639,7 @@ TEST_P(TimeDomainTitles, TitlesAndCaptionWhereTheLayoutPutsThem)
     ASSERT_NE(tick, dc.lines.end());
     EXPECT_EQ(tick->to.x - tick->from.x, c.tick);
 
-    ASSERT_EQ(panel_rects.size(), 1u);
-    EXPECT_EQ(panel_rects[0], (Rect{0, 0, 1024, 768}));
+    EXPECT_TRUE(holds_panel(dc, Rect{0, 0, 1024, 768}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -628,8 +667,10 @@ protected:
     {
         ASSERT_TRUE(install_scheme(scheme));
         record.resize(point_record_size);
+        last_record = record;
+        last_steps = 50;
         RecordingCanvas dc;
-        current_model.cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
+        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
     }
 };
 
@@ -639,7 +680,7 @@ protected:
 TEST_F(TimeDomainSchemes, PulsedBodySamplesItsWindowInStepsOf100_4Seconds)
 {
     run(11, {0.05, 0});
-    const TimeCycleResult r = pulse_cycle_result();
+    const TimeCycleResult r = result_of(Kind::pulse);
     ASSERT_EQ(r.steps, 50);
     EXPECT_NEAR(r.start, -1530, 1e-9);
     EXPECT_NEAR(r.end, 3490, 1e-9);
@@ -675,7 +716,7 @@ TEST_F(TimeDomainSchemes, PulsedSamplesAreTheSameOnAnyNumberOfWorkers)
             for (int workers : {1, 2, 3, 8}) {
                 set_point_workers(workers);
                 run(scheme, {0.05, z});
-                const TimeCycleResult r = pulse_cycle_result();
+                const TimeCycleResult r = result_of(Kind::pulse);
                 const std::vector<double> temps(r.temp, r.temp + 51);
                 if (workers == 1) one = temps;
                 for (int i = 0; i <= 50; ++i)
@@ -691,7 +732,7 @@ TEST_F(TimeDomainSchemes, OscillatingSchemesSampleSixtyToSeventyFiveSeconds)
 {
     for (int scheme : {7, 8}) {
         run(scheme, {1, 0, 0, 60, 75});
-        const TimeCycleResult r = oscillating_cycle_result();
+        const TimeCycleResult r = result_of(Kind::oscillating);
         ASSERT_EQ(r.steps, 50);
         EXPECT_EQ(r.time[0], 60) << scheme;
         EXPECT_NEAR(r.time[1], 60.3, 1e-9) << scheme;
@@ -744,7 +785,7 @@ TEST_F(TimeDomainSchemes, CompositeOfEqualPhasesDrawsTheOnePlateCycle)
     comp_set_data(equal);
     run(14, {0.2, 30});
     EXPECT_TRUE(take_window_messages().empty());
-    const TimeCycleResult r = composite_cycle_result();
+    const TimeCycleResult r = result_of(Kind::composite);
     EXPECT_NEAR(r.temp[0], 231.277, 0.001 * 231.277);   // 30 s after the passage
     EXPECT_GT(r.T_max, 1000);
     ASSERT_EQ(draw().polylines.size(), 1u);
@@ -753,7 +794,7 @@ TEST_F(TimeDomainSchemes, CompositeOfEqualPhasesDrawsTheOnePlateCycle)
 TEST_F(TimeDomainSchemes, CompositeNearThePassageIsCappedAt2500)
 {
     run(14, {0.05, 30});
-    const TimeCycleResult r = composite_cycle_result();
+    const TimeCycleResult r = result_of(Kind::composite);
     EXPECT_EQ(r.time[0], 30);
     EXPECT_NEAR(r.time[1], 29.4, 1e-9);
     EXPECT_NEAR(r.time[49], 0.6, 1e-9);

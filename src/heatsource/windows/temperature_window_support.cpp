@@ -1,5 +1,4 @@
 #include "temperature_window_support.h"
-#include "schemes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "msgbox.h"
 #include "numfmt.h"
 #include "plot.h"
+#include "progress_dialog.h"
 #include "temperature_windows.h"
 #include "window.h"
 
@@ -87,22 +87,6 @@ void report_outside_width(Window* window, double y, double ymin, double ymax)
     show_window_message(window, cformat(pick(text), y, ymin, ymax), attention_caption());
 }
 
-BodyExtent body_extent_at(double y)
-{
-    BodyExtent b;
-    if (current_model.width_range) current_model.width_range(b.one_body, b.ymin, b.ymax);
-    if (current_model.depth_range) current_model.depth_range(y, b.zmin, b.zmax);
-    return b;
-}
-
-PointPlace place_of_point(const BodyExtent& body, double y, double z)
-{
-    if (y < body.ymin || y > body.ymax) return PointPlace::beside_width;
-    if (z < body.zmin) return PointPlace::above_surface;
-    if (z > body.zmax) return PointPlace::below_plate;
-    return PointPlace::inside;
-}
-
 void report_point_outside(Window* window, PointPlace place, const BodyExtent& body, double y, double z)
 {
     static const Text5 above_text{
@@ -121,16 +105,22 @@ void report_point_outside(Window* window, PointPlace place, const BodyExtent& bo
     }
 }
 
+void show_computation_progress(int percent)
+{
+    if (!progress_dialog_state().open) update_progress_dialog(-1);
+    update_progress_dialog(percent);
+}
+
+void end_computation_progress()
+{
+    if (progress_dialog_state().open) update_progress_dialog(-2);
+}
+
 bool check_welding_speed(Window* window, double v)
 {
     if (std::isfinite(v) && v > 0) return true;
     show_window_message(window, cformat(welding_speed_text(), v), attention_caption());
     return false;
-}
-
-bool thin_plate_installed()
-{
-    return current_model.temperature != nullptr && current_model.temperature == ppr1_temperature;
 }
 
 void draw_clip_note(Canvas& dc, const Rect& plot, const std::vector<double>& temp)
@@ -148,3 +138,13 @@ void draw_clip_note(Canvas& dc, const Rect& plot, const std::vector<double>& tem
 
 const Text5 plate_one_name{"Plate #1", "пластина №1", "пластина №1", "Die Platte Nr.1", "La plaque #1"};
 const Text5 plate_two_name{"Plate #2", "пластина №2", "пластина №2", "Die Platte Nr.2", "La plaque #2"};
+
+void forget_temperature_windows()
+{
+    forget_thermal_cycle();
+    forget_cooling_rate();
+    forget_isotherms();
+    forget_oscillating_cycle();
+    forget_pulse_cycle();
+    forget_composite_cycle();
+}
