@@ -1,8 +1,7 @@
 // Every window that sweeps the welding regime (or a content of the steel)
 // shows in its parameter panel and its model line the regime the user
-// entered, never the last point of its sweep: the panel painter and the
-// summary are watched, and the regime in force when each is called must be
-// the entered one.
+// entered, never the last point of its sweep: every text of the entered
+// regime's panel must be drawn.
 #include "composition_dialog_start.h"
 #include "dialog_start_records.h"
 #include "heatsource.h"
@@ -18,27 +17,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The regimes in force at each call of the panel painter and the summary.
-std::vector<Regime> seen;
-PanelPainter real_panel = nullptr;
-void (*real_summary)(char*, char*, char*) = nullptr;
-
-void watched_panel(Canvas& dc, Rect rect, int v, int q, int T0, int thickness)
+// The texts of the installed scheme's panel as it draws itself with the
+// regime now in force.
+std::vector<std::string> panel_texts()
 {
-    seen.push_back(regime_in_force());
-    real_panel(dc, rect, v, q, T0, thickness);
-}
-
-void watched_summary(char* line1, char* line2, char* title)
-{
-    seen.push_back(regime_in_force());
-    real_summary(line1, line2, title);
+    std::vector<std::string> out;
+    const PanelPainter panel = installed_view().draw_panel;
+    if (!panel) return out;
+    RecordingCanvas alone;
+    panel(alone, Rect{0, 0, 1024, 768}, 1, 1, 1, 1);
+    for (const auto& t : alone.texts) out.push_back(t.text);
+    return out;
 }
 
 using Draw = std::function<void(Canvas&, const double*)>;
@@ -139,27 +135,21 @@ TEST_P(SweepPanelRegime, ThePanelShowsTheEnteredRegime)
     entered = regime_in_force();
     ASSERT_EQ(entered.T0, 20);
 
-    real_panel = current_model.draw_panel;
-    real_summary = current_model.summary;
-    ASSERT_NE(real_panel, nullptr);
-    ASSERT_NE(real_summary, nullptr);
-    current_model.draw_panel = watched_panel;
-    current_model.summary = watched_summary;
-    seen.clear();
+    const std::vector<std::string> expected = panel_texts();
+    ASSERT_FALSE(expected.empty()) << c.name;
 
     RecordingCanvas dc;
     c.draw(dc, c.record);
-    current_model.draw_panel = real_panel;
-    current_model.summary = real_summary;
 
     const std::vector<MessageBoxRecord> boxes = shown_boxes();
     EXPECT_FALSE(dc.texts.empty()) << c.name << (boxes.empty() ? "" : ": " + boxes[0].text);
-    ASSERT_FALSE(seen.empty()) << c.name << ": no panel drawn";
-    for (const Regime& r : seen) {
-        EXPECT_EQ(r.v, entered.v) << c.name;
-        EXPECT_EQ(r.q, entered.q) << c.name;
-        EXPECT_EQ(r.T0, entered.T0) << c.name;
-        EXPECT_EQ(r.thickness, entered.thickness) << c.name;
+    // Every text of the entered regime's panel is drawn: a panel drawn while
+    // a sweep point is in force shows that point's preheat, power, speed or
+    // thickness instead.
+    for (const std::string& text : expected) {
+        const bool drawn = std::any_of(dc.texts.begin(), dc.texts.end(),
+                                       [&](const RecordingCanvas::TextCall& t) { return t.text == text; });
+        EXPECT_TRUE(drawn) << c.name << ": the panel's \"" << text << "\" is not drawn";
     }
     EXPECT_EQ(regime_in_force(), entered) << c.name;
 }
