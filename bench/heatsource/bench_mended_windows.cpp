@@ -14,6 +14,7 @@
 #include "image_canvas.h"
 #include "program_state.h"
 #include "scheme_at_dialog_values.h"
+#include "scheme_views.h"
 #include "temperature_windows.h"
 
 namespace {
@@ -52,8 +53,8 @@ void window(benchmark::State& state, int scheme, bool ordinary_data, Window whic
     for (auto _ : state) {
         switch (which) {
         case Window::cycle:
-            current_model.cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-            current_model.cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
+            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
             break;
         case Window::cooling_rate: cooling_rate_window(velocity_start, 50, nullptr, dc, 0, 0); break;
         case Window::isotherms_xy:

@@ -127,8 +127,8 @@ void register_ordinary_windows()
         print_data_sets(n);
         for (const DataSet& set : data_sets(n))
             row("thermal_cycle", n, set, [record = thermal_cycle_start_record(n)](Canvas& dc) {
-                current_model.cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-                current_model.cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+                installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
+                installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
             });
     }
     for (int n : point_schemes)
