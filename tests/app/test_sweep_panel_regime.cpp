@@ -1,7 +1,8 @@
 // Every window that sweeps the welding regime (or a content of the steel)
 // shows in its parameter panel and its model line the regime the user
-// entered, never the last point of its sweep: every text of the entered
-// regime's panel must be drawn.
+// entered, never the last point of its sweep: the panel painter and the
+// summary are watched, and the regime in force when each is called must be
+// the entered one.
 #include "composition_dialog_start.h"
 #include "dialog_start_records.h"
 #include "heatsource.h"
@@ -17,24 +18,27 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The texts of the installed scheme's panel as it draws itself with the
-// regime now in force.
-std::vector<std::string> panel_texts()
+// The regimes in force at each call of the panel painter and the summary.
+std::vector<Regime> seen;
+PanelPainter real_panel = nullptr;
+void (*real_summary)(char*, char*, char*) = nullptr;
+
+void watched_panel(Canvas& dc, Rect rect, int v, int q, int T0, int thickness)
 {
-    std::vector<std::string> out;
-    const PanelPainter panel = installed_view().draw_panel;
-    if (!panel) return out;
-    RecordingCanvas alone;
-    panel(alone, Rect{0, 0, 1024, 768}, 1, 1, 1, 1);
-    for (const auto& t : alone.texts) out.push_back(t.text);
-    return out;
+    seen.push_back(regime_in_force());
+    real_panel(dc, rect, v, q, T0, thickness);
+}
+
+void watched_summary(char* line1, char* line2, char* title)
+{
+    seen.push_back(regime_in_force());
+    real_summary(line1, line2, title);
 }
 
 using Draw = std::function<void(Canvas&, const double*)>;
@@ -135,21 +139,29 @@ TEST_P(SweepPanelRegime, ThePanelShowsTheEnteredRegime)
     entered = regime_in_force();
     ASSERT_EQ(entered.T0, 20);
 
-    const std::vector<std::string> expected = panel_texts();
-    ASSERT_FALSE(expected.empty()) << c.name;
+    const SchemeView real = installed_view();
+    real_panel = real.draw_panel;
+    real_summary = real.summary;
+    ASSERT_NE(real_panel, nullptr);
+    ASSERT_NE(real_summary, nullptr);
+    SchemeView watched = real;
+    watched.draw_panel = watched_panel;
+    watched.summary = watched_summary;
+    set_view_override(&watched);
+    seen.clear();
 
     RecordingCanvas dc;
     c.draw(dc, c.record);
+    set_view_override(nullptr);
 
     const std::vector<MessageBoxRecord> boxes = shown_boxes();
     EXPECT_FALSE(dc.texts.empty()) << c.name << (boxes.empty() ? "" : ": " + boxes[0].text);
-    // Every text of the entered regime's panel is drawn: a panel drawn while
-    // a sweep point is in force shows that point's preheat, power, speed or
-    // thickness instead.
-    for (const std::string& text : expected) {
-        const bool drawn = std::any_of(dc.texts.begin(), dc.texts.end(),
-                                       [&](const RecordingCanvas::TextCall& t) { return t.text == text; });
-        EXPECT_TRUE(drawn) << c.name << ": the panel's \"" << text << "\" is not drawn";
+    ASSERT_FALSE(seen.empty()) << c.name << ": no panel drawn";
+    for (const Regime& r : seen) {
+        EXPECT_EQ(r.v, entered.v) << c.name;
+        EXPECT_EQ(r.q, entered.q) << c.name;
+        EXPECT_EQ(r.T0, entered.T0) << c.name;
+        EXPECT_EQ(r.thickness, entered.thickness) << c.name;
     }
     EXPECT_EQ(regime_in_force(), entered) << c.name;
 }

@@ -286,7 +286,7 @@ TEST_F(ThermalCycleWindow, WithoutASchemesViewTheCycleIsStillDrawn)
     thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
     EXPECT_EQ(dc.polylines.size(), 1u);
     EXPECT_EQ(dc.find_text("2. Welding of semiinfinite body"), nullptr);
-    EXPECT_NE(dc.find_text("Thermal cycle at destignated point: y=0, cm; z=0.5, cm;"), nullptr) << dc.all_text();
+    EXPECT_NE(dc.find_text("Thermal cycle at designated point: y=0, cm; z=0.5, cm;"), nullptr) << dc.all_text();
 }
 
 TEST_F(ThermalCycleWindow, PrintedCycleLaysOutOnThePrinterPlotRectangle)

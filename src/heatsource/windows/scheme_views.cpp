@@ -36,8 +36,15 @@ const SchemeView* scheme_view(int n)
     return &scheme_views[n];
 }
 
+namespace {
+const SchemeView* view_override = nullptr;
+}   // namespace
+
+void set_view_override(const SchemeView* view) { view_override = view; }
+
 const SchemeView& installed_view()
 {
+    if (view_override != nullptr) return *view_override;
     static const SchemeView none{};
     const SchemeView* view = scheme_view(installed_scheme());
     return view ? *view : none;
