@@ -140,7 +140,18 @@ TEST_F(IsothermWindow, XySectionTracesClosedCurvesOfTheRightSize)
     EXPECT_TRUE(take_window_messages().empty());
 }
 
-TEST_F(IsothermWindow, IsothermAboveThePeakIsReportedTwiceAndLeavesNoStaleCurve)
+TEST_F(IsothermWindow, NoIsothermReachedGivesOneBoxForTheLowest)
+{
+    use_made_up_field();
+    RecordingCanvas dc = run({1500, 1600, 1700, 1800, 1900});
+    const auto messages = take_window_messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Given isotherm t=1500 > Maximal temperature =1400");
+    EXPECT_EQ(messages[0].caption, "  Attention!");
+    EXPECT_TRUE(dc.polylines.empty());
+}
+
+TEST_F(IsothermWindow, IsothermAboveThePeakIsNamedOnTheWindowWithNoBoxAndLeavesNoStaleCurve)
 {
     use_made_up_field();
     run(default_levels);   // five curves, the last one at 1350
@@ -149,12 +160,7 @@ TEST_F(IsothermWindow, IsothermAboveThePeakIsReportedTwiceAndLeavesNoStaleCurve)
     levels[4] = 1500;
     RecordingCanvas dc = run(levels);
 
-    const auto messages = take_window_messages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, "Given isotherm t=1500 > Maximal temperature =1400");
-    EXPECT_EQ(messages[0].caption, "  Attention!");
-    EXPECT_EQ(messages[1].text, messages[0].text);
-    EXPECT_EQ(messages[1].caption, "  Message!");
+    EXPECT_TRUE(take_window_messages().empty());
 
     const Isotherms r = isotherms_of(levels);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(traced(r.curves[i]));
@@ -287,8 +293,14 @@ TEST_P(IsothermSectionCoordinate, IsCheckedAgainstItsOwnSection)
     if (std::string(c.message).empty()) {
         EXPECT_TRUE(messages.empty());
     } else {
-        ASSERT_EQ(messages.size(), 1u);
+        // The section's message; then, where the moved section shows no
+        // isotherm at all, the one box that says the lowest is not reached.
+        ASSERT_GE(messages.size(), 1u);
+        ASSERT_LE(messages.size(), 2u);
         EXPECT_EQ(messages[0].text, c.message);
+        if (messages.size() == 2) {
+            EXPECT_EQ(messages[1].text.rfind("Given isotherm t=300 > ", 0), 0u);
+        }
     }
 }
 
@@ -360,8 +372,8 @@ struct NotReachedCase {
 
 // An isotherm that the section's peak does not reach is not in the section:
 // no curve, no extent of a point where the searches stopped ("0.00 < z <
-// 0.00"), but its row of the legend names it with the section's peak. The
-// yz and xz sections say so on the window alone. 2 cm aside the made-up
+// 0.00"), but its row of the legend names it with the section's peak; a
+// message box says so only where the section shows no isotherm at all. 2 cm aside the made-up
 // field peaks at 1094.75 °C, 50 cm aside or ahead at the initial 20 °C.
 TEST_F(IsothermWindow, IsothermsTheSectionDoesNotReachAreNamedNotDrawn)
 {
@@ -376,7 +388,8 @@ TEST_F(IsothermWindow, IsothermsTheSectionDoesNotReachAreNamedNotDrawn)
         use_made_up_field();
         current_isotherm_tracer = c.tracer;
         RecordingCanvas dc = run({300, 500, 850, 1300, 1350, c.s});
-        EXPECT_TRUE(take_window_messages().empty());
+        // The legend names them; a box only where the section shows none.
+        EXPECT_EQ(take_window_messages().size(), c.traced == 0 ? 1u : 0u);
         const Isotherms r = isotherms_of({300, 500, 850, 1300, 1350, c.s});
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(traced(r.curves[i]), i < c.traced) << i;

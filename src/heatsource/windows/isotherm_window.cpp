@@ -70,17 +70,15 @@ void report_above_peak(Window* window, double T, double peak)
         "Given isotherm t=%-.6g > Maximal temperature =%-.6g", "заданная изотеpма t=%-.6g > максимальной =%-.6g",
         "заданная изотеpма t=%-.6g > максимальной =%-.6g", "Aufgegeben isotherm t=%-.6g > Maximal temperatur =%-.6g",
         "Donnéz isotherm =%-.6g > Maximal temperature =%-.6g"};
-    const std::string message = cformat(pick(text), T, peak);
-    show_window_message(window, message, attention_caption());
-    show_window_message(window, message, "  Message!");
+    show_window_message(window, cformat(pick(text), T, peak), attention_caption());
 }
 
 // An isotherm whose search ran to the end of its region, or met a value
 // that is not a number, has no curve: its line would print the end of the
 // search (such as -8000 < x < 1000) as if it were the isotherm's size. One
-// above the section's peak is named on its line of the legend; the xy
-// section also says so in message boxes.
-void report_untraced(Window* window, Section section, double T, int result, const IsothermTrace& trace)
+// above the section's peak is named on its line of the legend, and needs no
+// box of its own.
+void report_untraced(Window* window, double T, int result, const IsothermTrace& trace)
 {
     static const Text5 search_end_text{
         "Isotherm t=%-.6g reaches the end of the searched region at %s=%-.6g [cm] and is not drawn",
@@ -100,10 +98,7 @@ void report_untraced(Window* window, Section section, double T, int result, cons
         "keine endliche Zahl ist",
         "L'isotherme t=%-.6g n'est pas tracée : le champ de températures donne une valeur qui "
         "n'est pas un nombre fini"};
-    if (result == isotherm_above_peak) {
-        if (section == Section::xy) report_above_peak(window, T, trace.peak_temperature);
-        return;
-    }
+    if (result == isotherm_above_peak) return;
     const IsothermSearchEnd& end = trace.search_end;
     const std::string message = result == isotherm_search_ended
         ? cformat(pick(search_end_text), T, end.coordinate, end.at + 0.0)
@@ -122,8 +117,18 @@ void report(Window* window, const Isotherms& r)
     if (r.section == Section::xy && r.s_beyond) report_depth_beyond_plate(window, r.s_asked, r.hi);
     if (r.section != Section::xy && (r.s_below || r.s_beyond))
         report_section_outside(window, r.section, r.s_asked, r.lo, r.hi);
-    for (const IsothermCurve& c : r.curves)
-        if (c.result != isotherm_traced) report_untraced(window, r.section, c.T, c.result, c.trace);
+    const IsothermCurve* lowest_above_peak = nullptr;
+    bool any_traced = false;
+    for (const IsothermCurve& c : r.curves) {
+        any_traced = any_traced || c.result == isotherm_traced;
+        if (c.result == isotherm_above_peak && (lowest_above_peak == nullptr || c.T < lowest_above_peak->T))
+            lowest_above_peak = &c;
+        if (c.result != isotherm_traced) report_untraced(window, c.T, c.result, c.trace);
+    }
+    // Isotherms above the peak are named on the legend; a box only says so
+    // where the section shows no isotherm at all.
+    if (!any_traced && lowest_above_peak != nullptr)
+        report_above_peak(window, lowest_above_peak->T, lowest_above_peak->trace.peak_temperature);
 }
 
 // Keeps what the window draws of the isotherms: each traced curve with its
