@@ -20,6 +20,7 @@ ThermalCycle cycle;
 
 struct CycleAxes {
     double t_min = 0, t_max = 0, T_min = 0, T_max = 0;
+    double T_low = 0, T_high = 0;   // the temperature axis: whole ticks around the samples
     int nx = 7, ny = 7;
     double time_ticks[16] = {};
     double temp_ticks[16] = {};
@@ -101,8 +102,15 @@ bool build_axes(CycleAxes& a)
     fill_tick_values(a.t_min, step_x, a.nx, a.time_ticks);
     a.ny = 7;
     choose_tick_step(a.T_max - a.T_min, a.ny, step_y);
-    a.ny = std::clamp(a.ny, 2, 12);
-    fill_tick_values(a.T_min, step_y, a.ny, a.temp_ticks);
+    // The axis runs from the tick at or below the coldest sample to the one
+    // at or above the top, and labels both, so the top can be read and the
+    // labels spread over the whole axis wherever the point lies.
+    a.T_low = step_y > 0 ? std::floor(a.T_min / step_y) * step_y : a.T_min;
+    a.T_high = step_y > 0 ? std::ceil(a.T_max / step_y) * step_y : a.T_max;
+    if (!(a.T_high > a.T_low)) a.T_high = a.T_low + 25;
+    a.ny = step_y > 0 ? static_cast<int>(std::lround((a.T_high - a.T_low) / step_y)) : 2;
+    a.ny = std::clamp(a.ny, 1, 12);
+    fill_tick_values(a.T_low, step_y, a.ny, a.temp_ticks);
     return true;
 }
 
@@ -126,13 +134,12 @@ void draw(Window* window, Canvas& dc, int print_flag)
     P.top = r.top + 3 * ch;
     P.right = r.right - 3 * ch;
     P.bottom = r.bottom - 10 * ch;
-    // The temperature axis starts at 0; its tick labels start from T_min.
-    const WorldBox box{a.t_min, a.T_max, a.t_max, 0};
+    const WorldBox box{a.t_min, a.T_high, a.t_max, a.T_low};
 
     dc.select_pen(Pen{PenStyle::dot, 1, rgb(127, 127, 127)});
     dc.rectangle(P.left, P.top, P.right, P.bottom);
     draw_vertical_grid(dc, P, box, a.nx, a.time_ticks);
-    draw_horizontal_grid(dc, P, box, a.ny - 2, a.temp_ticks);
+    draw_horizontal_grid(dc, P, box, a.ny, a.temp_ticks);
     dc.select_pen(frame_pen);
 
     dc.select_pen(Pen{PenStyle::solid, 2, rgb(255, 0, 0)});
@@ -141,7 +148,7 @@ void draw(Window* window, Canvas& dc, int print_flag)
     select_window_font(dc, H);
     dc.select_pen(Pen{PenStyle::solid, 2, rgb(0, 0, 0)});
     draw_x_axis(dc, P.bottom, P.left, P.right, a.t_min, a.t_max, a.nx, 6, a.time_ticks);
-    draw_y_axis(dc, P.left, P.bottom, P.top, a.T_max, 0, a.ny - 2, 6, a.temp_ticks);
+    draw_y_axis(dc, P.left, P.bottom, P.top, a.T_high, a.T_low, a.ny, 6, a.temp_ticks);
 
     const Rgb remembered = dc.text_color();
     dc.set_text_color(rgb(128, 0, 0));
