@@ -11,22 +11,28 @@ namespace {
 constexpr double top_tolerance = 0.001;   // °C
 constexpr int golden_pass_limit = 200;
 
-// A uniform grid of 51 over the stretch (what the cycle looked like far
-// from the source), and a geometric one closing on the source from either
-// side from the stretch's ends down to 1e-3 cm, where the field changes
-// within its distance from the source.
-std::vector<double> seeds(const CycleSampling& how)
+// A uniform grid of 51 over the stretch: what the cycle looks like far
+// from the source.
+std::vector<double> uniform_seeds(const CycleSampling& how)
 {
     std::vector<double> x;
     for (int i = 0; i <= 50; ++i) x.push_back(how.from + (how.to - how.from) * i / 50.0);
+    x.erase(std::unique(x.begin(), x.end()), x.end());
+    return x;
+}
+
+// A geometric grid closing on the source from either side, from the
+// stretch's ends down to 1e-3 cm, where the field changes within its
+// distance from the source.
+std::vector<double> source_seeds(const CycleSampling& how)
+{
+    std::vector<double> x;
     if (how.from < how.source && how.source < how.to) {
         x.push_back(how.source);
         constexpr double nearest = 1e-3, ratio = 1.4;
         for (double d = nearest; how.source - d > how.from; d *= ratio) x.push_back(how.source - d);
         for (double d = nearest; how.source + d < how.to; d *= ratio) x.push_back(how.source + d);
     }
-    std::sort(x.begin(), x.end());
-    x.erase(std::unique(x.begin(), x.end()), x.end());
     return x;
 }
 
@@ -167,9 +173,21 @@ GoldenTop golden_top(const std::function<double(double)>& f, double a, double fa
 SampledCycle sample_cycle_along(const FieldAlongWeld& field, const CycleSampling& how)
 {
     SampledCycle out;
-    out.x = seeds(how);
+    out.x = uniform_seeds(how);
     out.T.assign(out.x.size(), 0);
     field(out.x, out.T);
+    // A field without a value anywhere on the grid (data it cannot use, a
+    // point outside the metal) has no cycle to look for.
+    if (std::none_of(out.T.begin(), out.T.end(), [](double T) { return T == T; })) {
+        out.top_T = std::numeric_limits<double>::quiet_NaN();
+        return out;
+    }
+    {
+        const std::vector<double> near = source_seeds(how);
+        std::vector<double> T(near.size());
+        if (!near.empty()) field(near, T);
+        merge(out.x, out.T, near, T);
+    }
     for (int round = 0; round < 60; ++round) {
         const std::vector<double> mids = halvings(out.x, out.T, how);
         if (mids.empty()) break;
