@@ -11,6 +11,7 @@
 #include "cycle_sampling.h"
 #include "heatsource.h"
 #include "pulse_cycles.h"
+#include "reference_fields.h"
 
 namespace {
 
@@ -62,15 +63,7 @@ SampledCycle sampled(const Case& c, double& from, double& to)
 // steps of the hottest.
 double fine_top(const Case& c)
 {
-    auto T = [&](double x) { return c.scheme->temperature(x, c.y, c.z, x); };
-    double best_x = 0, best = -HUGE_VAL;
-    for (double x = -20; x <= 5; x += 0.02) {
-        const double t = T(x);
-        if (t > best) best = t, best_x = x;
-    }
-    const double centre = best_x;
-    for (double x = centre - 0.04; x <= centre + 0.04; x += 1e-4) best = std::max(best, T(x));
-    return best;
+    return reference::sampled_top([&](double x) { return c.scheme->temperature(x, c.y, c.z, x); }, -20, 5, 0.02);
 }
 
 std::string what(const Case& c)

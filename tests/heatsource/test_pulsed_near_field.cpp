@@ -33,29 +33,7 @@ const Data aluminium{"aluminium", {6000, 2000, 0.5, 2.2, 0.9, 2.7, 0.4, 0.2, 0.1
 const Data foil_20{"foil 0.02", {60, 20, 0.5, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 0.02}};
 const Data foil_30{"foil 0.03", {150, 40, 1, 0.16, 0.5, 7.9, 0.5, 0.2, 0.3, 20, 0.03}};
 
-// The factor of the images of a plate's faces on a unit source at the depth
-// 0: Σ_n exp(-(z - 2nδ)²/(4D)) / √(4πD), by the images where D is short
-// against δ² and by the cosine modes where it is long.
-double plate_images(double z, double delta, double D)
-{
-    if (D < 0.5 * delta * delta) {
-        double sum = 0;
-        for (int n = 0;; ++n) {
-            double term = std::exp(-(z - 2 * n * delta) * (z - 2 * n * delta) / (4 * D));
-            if (n > 0) term += std::exp(-(z + 2 * n * delta) * (z + 2 * n * delta) / (4 * D));
-            sum += term;
-            if (n > 1 && term <= 1e-17 * sum) break;
-        }
-        return sum / std::sqrt(4 * pi * D);
-    }
-    double sum = 1;
-    for (int m = 1;; ++m) {
-        const double decay = std::exp(-m * m * pi * pi * D / (delta * delta));
-        sum += 2 * decay * std::cos(m * pi * z / delta);
-        if (decay < 1e-17) break;
-    }
-    return sum / (2 * delta);
-}
+using reference::plate_images;
 
 // The rise at (x, y, z) of the moving frame, 1500 cycles and t after the
 // first pulse: each piece of constant power integrated over the square
@@ -98,17 +76,10 @@ double reference_rise(int scheme, const double* p, double x, double y, double z)
         }
         return sum;
     };
-    double sum = 0;
-    for (int k = 1;; ++k) {
-        const double start = (k - 1) * t0;
-        if (start >= t_now) break;
-        const double pulse_end = std::min(start + tp, t_now), end = std::min(k * t0, t_now);
-        power = q1;
-        sum += piece(start, pulse_end);
-        power = q2;
-        if (end > pulse_end) sum += piece(pulse_end, end);
-    }
-    return sum;
+    return reference::sum_over_pulse_train(q1, q2, t0, tp, t_now, [&](double q, double from, double to) {
+        power = q;
+        return piece(from, to);
+    });
 }
 
 double scheme_rise(int scheme, const double* values, double x, double y, double z)

@@ -15,6 +15,7 @@
 #include "point_workers.h"
 #include "progress_dialog.h"
 #include "recording_canvas.h"
+#include "reference_fields.h"
 #include "temperature_windows.h"
 #include "window_test_support.h"
 
@@ -554,15 +555,7 @@ protected:
 // ahead, then every 1e-4 cm within two steps of the hottest.
 double fine_top(double y, double z)
 {
-    auto T = [&](double x) { return current_model.pulse_temperature(x, y, z, x); };
-    double best_x = 0, best = -HUGE_VAL;
-    for (double x = -20; x <= 5; x += 0.02) {
-        const double t = T(x);
-        if (t > best) best = t, best_x = x;
-    }
-    const double centre = best_x;
-    for (double x = centre - 0.04; x <= centre + 0.04; x += 1e-4) best = std::max(best, T(x));
-    return best;
+    return reference::sampled_top([&](double x) { return current_model.pulse_temperature(x, y, z, x); }, -20, 5, 0.02);
 }
 
 // The range from 3490 cm behind the source to 1530 cm ahead at 1 cm/s: from

@@ -1,5 +1,7 @@
 #include "cycle_sampling.h"
 
+#include "numerics.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,7 +11,6 @@ namespace {
 
 // The top's refinement stops once its four values lie within this.
 constexpr double top_tolerance = 0.001;   // °C
-constexpr int golden_pass_limit = 200;
 
 // A uniform grid of 51 over the stretch: what the cycle looks like far
 // from the source.
@@ -135,40 +136,6 @@ GoldenTop refined_top(const FieldAlongWeld& field, const std::vector<double>& x,
 }
 
 }   // namespace
-
-GoldenTop golden_top(const std::function<double(double)>& f, double a, double fa, double b, double fb, double tolerance)
-{
-    GoldenTop best = fa >= fb ? GoldenTop{a, fa} : GoldenTop{b, fb};
-    auto at = [&](double x) {
-        const double value = f(x);
-        if (value > best.T) best = GoldenTop{x, value};
-        return value;
-    };
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    double c = b - g * (b - a), d = a + g * (b - a);
-    double fc = at(c), fd = at(d);
-    for (int k = 0; k < golden_pass_limit; ++k) {
-        const double hottest = std::max({fa, fb, fc, fd}), coldest = std::min({fa, fb, fc, fd});
-        if (!(hottest - coldest > tolerance)) break;
-        if (!(std::fabs(b - a) > 4 * std::numeric_limits<double>::epsilon() * (1 + std::fabs(a)))) break;
-        if (fc > fd) {
-            b = d;
-            fb = fd;
-            d = c;
-            fd = fc;
-            c = b - g * (b - a);
-            fc = at(c);
-        } else {
-            a = c;
-            fa = fc;
-            c = d;
-            fc = fd;
-            d = a + g * (b - a);
-            fd = at(d);
-        }
-    }
-    return best;
-}
 
 SampledCycle sample_cycle_along(const FieldAlongWeld& field, const CycleSampling& how)
 {

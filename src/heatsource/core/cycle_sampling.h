@@ -37,14 +37,3 @@ struct SampledCycle {
 // than 0.001 °C. The rise is the hottest value shown (clipped) less the
 // base.
 SampledCycle sample_cycle_along(const FieldAlongWeld& field, const CycleSampling& how);
-
-// A top of f between a and b, where f rises to a top and falls once:
-// golden sections close on it until the four values they hold differ by
-// no more than `tolerance` or the bracket can shrink no further. Gives the
-// hottest place seen and its value.
-struct GoldenTop {
-    double x = 0;
-    double T = 0;
-};
-GoldenTop golden_top(const std::function<double(double)>& f, double a, double fa, double b, double fb,
-                     double tolerance);
