@@ -173,7 +173,7 @@ const Text5 chooser_title{
     "  Choose group and mark of steel",
     "  Выберите группу и марку стали",
     "  Виберіть групу та марку сталі",
-    "  Wählen Sie die Gruppe und die Marke wurden",
+    "  Wählen Sie die Gruppe und die Marke des Stahls",
     "  Choisissez le groupe et la marque de l'acier",
 };
 

@@ -861,7 +861,7 @@ bool begin_chemistry(const double* params, Window* window, Canvas& dc, int selec
     u.plot = plot_rect(u.client, margins, u.h);
     u.panel_top = steel_panel_top(dc, u.client, u.h);
     if (status == CoolingStatus::peak_below) {
-        const std::string text = cformat(steel_max_temperature_text, ce.p.T_max, ce.p.y, ce.p.z);
+        const std::string text = peak_temperature_text(ce.p.T_max, ce.p.y, ce.p.z);
         const Size s = dc.text_extent(text);
         text_at(dc, u.client.left + s.cy, u.plot.top + (u.plot.bottom - u.plot.top + s.cx) / 2, text, black);
         return false;

@@ -121,7 +121,7 @@ bool sweep_entry_check(SweepInput& in, Window* window)
 {
     const CoolingTime c = cooling_time_at_point(in.y, in.z, in.T_from, in.T_to);
     if (c.status == CoolingStatus::peak_below) {
-        message_box(window, "You are fault with temperature ... ", "  Message!");
+        message_box(window, peak_fault_text(c), "  Message!");
         return false;
     }
     if (in.T_from == in.T_to) in.T_from *= 1.01;

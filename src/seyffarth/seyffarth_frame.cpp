@@ -207,7 +207,7 @@ bool seyffarth_point_usable(Window* window, const SeyffarthPoint& p, CoolingStat
     switch (status) {
     case CoolingStatus::reached: return true;
     case CoolingStatus::peak_below:
-        message_box(window, "You are fault with temperature ... ", seyffarth_message_caption);
+        message_box(window, peak_fault_text(p.cooling), seyffarth_message_caption);
         return false;
     case CoolingStatus::speed_not_positive: check_welding_speed(window, p.v); return false;
     default: message_box(window, cooling_failure_text(p.cooling, p.y, p.z), seyffarth_message_caption); return false;

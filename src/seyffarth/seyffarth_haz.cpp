@@ -141,9 +141,11 @@ void seyffarth_haz_profile_window(const double* params, int steps, Window* windo
     // The point of the dialog: its metal must pass through the interval.
     const CoolingTime at_point = cooling_time_at_point(y, z, params[2], T_to);
     if (!at_point.reached()) {
-        message_box(window, cooling_failure_text(at_point, y, z),
-                    at_point.status == CoolingStatus::peak_below ? "You are fault with temperature ... "
-                                                                 : "  Message!");
+        if (at_point.status == CoolingStatus::peak_below)
+            message_box(window, cooling_failure_text(at_point, y, z) + "\n" + peak_advice_text(at_point),
+                        peak_fault_caption());
+        else
+            message_box(window, cooling_failure_text(at_point, y, z), "  Message!");
         return;
     }
     const double T_from = at_point.T_from;

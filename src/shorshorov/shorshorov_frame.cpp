@@ -123,9 +123,10 @@ bool shorshorov_check_point(Window* window, const double* params, ShorshorovPoin
     case CoolingStatus::reached: return true;
     case CoolingStatus::peak_below:
         if (entry == ShorshorovEntry::haz_profile)
-            message_box(window, cooling_failure_text(p.cooling, p.y, p.z), "You are fault with temperature ... ");
+            message_box(window, cooling_failure_text(p.cooling, p.y, p.z) + "\n" + peak_advice_text(p.cooling),
+                        peak_fault_caption());
         else
-            message_box(window, "You are fault with temperature ... ", "  Message!");
+            message_box(window, peak_fault_text(p.cooling), "  Message!");
         return false;
     default:
         // A sweep judges every point under its own regime.

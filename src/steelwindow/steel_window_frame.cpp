@@ -30,11 +30,14 @@ CoolingStatus steel_point_at_entry(const double* params, SteelPoint& p)
 
 void steel_report_two_boxes(Window* window, const SteelPoint& p)
 {
-    show_window_message(window, cformat(steel_max_temperature_text, p.T_max, p.y, p.z), steel_message_caption);
-    show_window_message(window, steel_fault_text, steel_message_caption);
+    show_window_message(window, peak_temperature_text(p.T_max, p.y, p.z), steel_message_caption);
+    steel_report_one_box(window, p);
 }
 
-void steel_report_one_box(Window* window) { show_window_message(window, steel_fault_text, steel_message_caption); }
+void steel_report_one_box(Window* window, const SteelPoint& p)
+{
+    show_window_message(window, peak_fault_text(p.cooling), steel_message_caption);
+}
 
 bool steel_point_usable(Window* window, const SteelPoint& p, CoolingStatus status, bool two_boxes, bool sweep)
 {
@@ -44,7 +47,7 @@ bool steel_point_usable(Window* window, const SteelPoint& p, CoolingStatus statu
         if (two_boxes)
             steel_report_two_boxes(window, p);
         else
-            steel_report_one_box(window);
+            steel_report_one_box(window, p);
         return false;
     case CoolingStatus::speed_not_positive:
         if (sweep) return true;

@@ -48,7 +48,7 @@ CoolingStatus steel_point_at_entry(const double* params, SteelPoint& p);
 // temperature at the point, then the fault text; one box: the fault text
 // only.
 void steel_report_two_boxes(Window* window, const SteelPoint& p);
-void steel_report_one_box(Window* window);
+void steel_report_one_box(Window* window, const SteelPoint& p);
 
 // Whether the window can go on from the point computed at entry. A peak below
 // the interval gets the window's own form (two_boxes: the at-point and Ion

@@ -41,8 +41,6 @@ extern const Text5 ferrite_unit_lower;   // "ferrite, %%"
 constexpr Text5 same_in_every_language(const char* text) { return Text5{text, text, text, text, text}; }
 
 // Shown in every language.
-inline constexpr const char* steel_max_temperature_text = "Maximum temperature=%g at y=%.5g z=%.5g [cm]";
-inline constexpr const char* steel_fault_text = "You are fault with temperature ... ";
 inline constexpr const char* steel_message_caption = "  Message!";
 inline constexpr const char* steel_time_850_500 = "Время (850-500), с";
 inline constexpr const char* steel_hv30_hardness = "HV30 твёрдость";

@@ -312,7 +312,8 @@ TEST_F(SteelCommands, UnheatedPointIsReportedOnceNotAtEveryRepaint)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].caption, "  Message!");
     EXPECT_EQ(boxes[0].text.rfind("Maximum temperature=", 0), 0u) << boxes[0].text;
-    EXPECT_EQ(boxes[1].text, "You are fault with temperature ... ");
+    EXPECT_EQ(boxes[1].text.rfind("You are fault with temperature ... \nThe peak temperature at the point, ", 0), 0u)
+        << boxes[1].text;
     EXPECT_EQ(current_paint, kasatkin_structure_at_point_window_on_paint);
     for (int i = 0; i < 2; ++i) {
         invalidate_window(main_window, true);

@@ -73,7 +73,7 @@ TEST_F(SteelChoiceTest, ListsAndTitlesFollowTheLanguage)
     set_language(Language::german);
     const auto german = seyffarth_steel_filters();
     EXPECT_EQ(german[9], (FileFilter{" 10.Anlegierter Stahlgus", "*.gs1"}));
-    EXPECT_EQ(std::string(steel_chooser_title()), "  Wählen Sie die Gruppe und die Marke wurden");
+    EXPECT_EQ(std::string(steel_chooser_title()), "  Wählen Sie die Gruppe und die Marke des Stahls");
     push_chooser_answer({true, "/atlas/x.gs1", 10, {}});
     EXPECT_EQ(choose_seyffarth_steel(nullptr).filter_index, 10);
     EXPECT_EQ(shorshorov_steel_filters()[2].description, " 3.1.-Low-alloyed constructional silicomanganese steel ");

@@ -98,6 +98,39 @@ TEST_F(CoolingReports, EveryStatusHasItsReasonAndItsMessage)
     EXPECT_EQ(cooling_failure_text(reached(), 0.5, 0.3), "");
     EXPECT_EQ(cooling_failure_text(failed(CoolingStatus::peak_below), 0.5, 0.3),
               "Maximum temperature=443 at y=0.5 z=0.3 [cm]");
+    // A window that stops at a peak below the interval says what would reach it, in the window's language.
+    struct PeakRow {
+        Language language;
+        const char* caption;
+        const char* advice;
+        const char* peak;
+    };
+    const PeakRow peak_rows[] = {
+        {Language::english, "You are fault with temperature ... ",
+         "The peak temperature at the point, 443 °C, does not reach 850 °C: choose a point nearer the weld line",
+         "Maximum temperature=443 at y=0.5 z=0.3 [cm]"},
+        {Language::russian, "Ошибка по температуре ... ",
+         "Максимальная температура в точке, 443 °C, не достигает 850 °C: выберите точку ближе к линии шва",
+         "Максимальная температура=443 при y=0.5 z=0.3 [см]"},
+        {Language::ukrainian, "Помилка за температурою ... ",
+         "Максимальна температура в точці, 443 °C, не досягає 850 °C: виберіть точку ближче до лінії шва",
+         "Максимальна температура=443 при y=0.5 z=0.3 [см]"},
+        {Language::german, "Fehler bei der Temperatur ... ",
+         "Die Höchsttemperatur im Punkt, 443 °C, erreicht 850 °C nicht: wählen Sie einen Punkt näher",
+         "Höchsttemperatur=443 bei y=0.5 z=0.3 [cm]"},
+        {Language::french, "Erreur de température ... ",
+         "La température maximale au point, 443 °C, n'atteint pas 850 °C : choisissez un point plus proche",
+         "Température maximale=443 à y=0.5 z=0.3 [cm]"},
+    };
+    for (const PeakRow& row : peak_rows) {
+        set_language(row.language);
+        const CoolingTime below = failed(CoolingStatus::peak_below);
+        EXPECT_EQ(peak_fault_caption(), row.caption);
+        EXPECT_EQ(peak_advice_text(below).rfind(row.advice, 0), 0u) << peak_advice_text(below);
+        EXPECT_EQ(peak_fault_text(below), std::string(row.caption) + "\n" + peak_advice_text(below));
+        EXPECT_EQ(cooling_failure_text(below, 0.5, 0.3), row.peak);
+    }
+    set_language(Language::english);
     EXPECT_EQ(cooling_failure_text(failed(CoolingStatus::not_cooled), 0.5, 0.3),
               "The point (y=0.5 z=0.3 [cm]) does not cool to 500 [C deg.] within 8000 cm behind the source");
     EXPECT_EQ(cooling_failure_text(failed(CoolingStatus::speed_not_positive), 0.5, 0.3),

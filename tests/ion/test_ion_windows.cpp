@@ -86,7 +86,8 @@ TEST_F(IonWindows, UnheatedPointGivesTheTwoBoxesAndDrawsNothing)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text.rfind("Maximum temperature=", 0), 0u);
     EXPECT_NE(boxes[0].text.find(" at y=20 z=0 [cm]"), std::string::npos);
-    EXPECT_EQ(boxes[1].text, "You are fault with temperature ... ");
+    EXPECT_EQ(boxes[1].text.rfind("You are fault with temperature ... \n", 0), 0u) << boxes[1].text;
+    EXPECT_NE(boxes[1].text.find("does not reach 850 °C"), std::string::npos) << boxes[1].text;
     for (const auto& b : boxes) EXPECT_EQ(b.caption, "  Message!");
     EXPECT_TRUE(dc.texts.empty());
 }

@@ -368,7 +368,10 @@ TEST_F(KasatkinWindows, UnheatedPointLeavesTheRegimeUntouchedAndReportsInOneBox)
     kasatkin_structure_vs_thickness_window(thickness.data(), 50, nullptr, dc, 0, composition_dialog_start(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "You are fault with temperature ... ");
+    EXPECT_EQ(boxes[0].text,
+              "You are fault with temperature ... \nThe peak temperature at the point, 33 °C, does not "
+              "reach 850 °C: choose a point nearer the weld line, or raise the power or lower the "
+              "welding speed.");
     EXPECT_EQ(boxes[0].caption, "  Message!");
     EXPECT_TRUE(dc.texts.empty());
 }

@@ -196,7 +196,36 @@ TEST(Menus, SteelItemsAreTheFourSubmenusOfTheSecondMenu)
     }
 }
 
-TEST(Menus, TextsTheProgramKeepsWhateverTheLanguage)
+namespace {
+
+bool has_cyrillic(const std::string& text)
+{
+    // Cyrillic letters are U+0400..U+04FF: UTF-8 lead bytes 0xD0..0xD3.
+    for (unsigned char c : text)
+        if (c >= 0xD0 && c <= 0xD3) return true;
+    return false;
+}
+
+void collect_texts(const std::vector<MenuItemTemplate>& items, std::vector<const MenuItemTemplate*>& out)
+{
+    for (const MenuItemTemplate& item : items) {
+        out.push_back(&item);
+        collect_texts(item.items, out);
+    }
+}
+
+}   // namespace
+
+TEST(Menus, EnglishGermanAndFrenchMenusHoldNoCyrillicLetter)
+{
+    for (const char* name : {"TRUETYPE", "TRUETYPE_D", "TRUETYPE_F"}) {
+        std::vector<const MenuItemTemplate*> all;
+        collect_texts(menu(name).items, all);
+        for (const MenuItemTemplate* item : all) EXPECT_FALSE(has_cyrillic(item->text)) << name << ": " << item->text;
+    }
+}
+
+TEST(Menus, TextsOfEachLanguage)
 {
     struct Case {
         const char* menu;
@@ -204,28 +233,28 @@ TEST(Menus, TextsTheProgramKeepsWhateverTheLanguage)
         const char* text;
     };
     const Case cases[] = {
-        {"TRUETYPE", 40010, "Кольорова Графіка"},
-        {"TRUETYPE_RUS", 40010, "Кольорова Графіка"},
+        {"TRUETYPE", 40010, "Colour graphics"},
+        {"TRUETYPE_RUS", 40010, "Цветная графика"},
         {"TRUETYPE_UA", 40010, "Кольорова Графіка"},
-        {"TRUETYPE_D", 40010, "Кольорова Графіка"},
-        {"TRUETYPE_F", 40010, "Кольорова Графіка"},
+        {"TRUETYPE_D", 40010, "Farbgrafik"},
+        {"TRUETYPE_F", 40010, "Graphisme en couleur"},
         {"TRUETYPE", 10090, "&Help"},
-        {"TRUETYPE_RUS", 10090, "&Help"},
-        {"TRUETYPE_UA", 10090, "&Help"},
-        {"TRUETYPE_D", 10090, "&Help"},
+        {"TRUETYPE_RUS", 10090, "&Справка"},
+        {"TRUETYPE_UA", 10090, "&Довідка"},
+        {"TRUETYPE_D", 10090, "&Hilfe"},
         {"TRUETYPE_F", 10090, "L'aide"},
-        {"TRUETYPE", 10173, "Время охлаждения 800-500 в ЗТВ"},
-        {"TRUETYPE", 10175, "Предел прочности Rm в ЗТВ "},
-        {"TRUETYPE_UA", 10179, "Ударная вязкость K в ЗТВ"},
+        {"TRUETYPE", 10173, "Cooling time 800-500 in HAZ"},
+        {"TRUETYPE", 10175, "Tensile strength Rm in HAZ"},
+        {"TRUETYPE_UA", 10179, "Ударна в'язкість K в ЗТВ"},
         {"TRUETYPE_D", 10173, "Die Zeit der Abkühlung 800-500 in ZTU"},
         {"TRUETYPE_D", 10175, "Rm in ZTU "},
-        {"TRUETYPE_D", 10166, "Время охлаждения 800-500 в ЗТВ"},
-        {"TRUETYPE_D", 40003, "Оцифровка"},
+        {"TRUETYPE_D", 10166, "Die Zeit der Abkühlung 800-500 in ZTU"},
+        {"TRUETYPE_D", 40003, "Digitalisierung"},
         {"TRUETYPE_F", 10173, "Le temps du refroidissement 800-500 à HAZ"},
         {"TRUETYPE_F", 10174, "HV "},
-        {"TRUETYPE_F", 10314, "Диаграмма АРА"},
-        {"TRUETYPE_F", 10185, "Выбор стали из атласа М.Х.Zoduzuruv"},
-        {"TRUETYPE_F", 10340, "Зависимость фазового состава  от толщины пластины"},
+        {"TRUETYPE_F", 10314, "Diagramme CCT"},
+        {"TRUETYPE_F", 10185, "Choix de l'acier de l'atlas M.H.Shorshorov"},
+        {"TRUETYPE_F", 10340, "Composition de phase en fonction de l'épaisseur de la tôle"},
         {"TRUETYPE_F", 40003, "L'introduction les graphiques"},
         {"TRUETYPE", 10311, "Cooling  velocity and time"},
         {"TRUETYPE", 10000, "The CCT diagram "},
@@ -237,8 +266,7 @@ TEST(Menus, TextsTheProgramKeepsWhateverTheLanguage)
         ASSERT_NE(item, nullptr) << c.menu << " " << c.id;
         EXPECT_EQ(item->text, c.text) << c.menu << " " << c.id;
     }
-    // The English steel-model submenu title carries a Cyrillic letter in "alloуed".
-    EXPECT_EQ(menu("TRUETYPE").items.at(1).items.at(13).text, "Kasatkin-Seyffarth model for low allo\u0443ed steel");
+    EXPECT_EQ(menu("TRUETYPE").items.at(1).items.at(13).text, "Kasatkin-Seyffarth model for low alloyed steel");
     EXPECT_EQ(menu("TRUETYPE").items.at(2).text, "&Atlas  ");
     const char* titles[] = {"&About", "&О программе", "&Про програму", "Ueber das Programm", "Le programme"};
     for (size_t i = 0; i < menu_names.size(); ++i) EXPECT_EQ(menu(menu_names[i]).items.at(0).text, titles[i]);
@@ -618,5 +646,21 @@ TEST(Help, SchemesPageDescribesEveryScheme)
         }
         EXPECT_NE(resource_bytes("help/" + lang + "/index.html")->find("href=\"schemes.html\""), std::string::npos)
             << lang;
+    }
+}
+
+// The help names each submenu of the computations menu as the menu of its
+// language does, so a reader finds the item the page speaks of.
+TEST(Help, NamesTheSteelSubmenusAsTheMenuDoes)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {"en", "TRUETYPE"}, {"ru", "TRUETYPE_RUS"}, {"ua", "TRUETYPE_UA"}, {"de", "TRUETYPE_D"}, {"fr", "TRUETYPE_F"}};
+    for (const auto& [lang, menu_name] : pairs) {
+        const auto html = resource_bytes(std::string("help/") + lang + "/commands.html");
+        ASSERT_TRUE(html.has_value()) << lang;
+        for (const MenuItemTemplate& item : menu(menu_name).items.at(1).items) {
+            if (!item.popup) continue;
+            EXPECT_NE(html->find("<dt>" + item.text + "</dt>"), std::string::npos) << lang << ": " << item.text;
+        }
     }
 }

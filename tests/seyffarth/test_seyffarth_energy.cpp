@@ -224,7 +224,10 @@ TEST_F(EnergyWindows, PeakBelowTheIntervalIsReportedAndNothingIsDrawn)
     const Regime before = regime_in_force();
     RecordingCanvas dc;
     seyffarth_properties_vs_energy_window(too_hot, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
-    EXPECT_EQ(shown_texts(), "  Message!|You are fault with temperature ... \n");
+    EXPECT_EQ(shown_texts(),
+              "  Message!|You are fault with temperature ... \nThe peak temperature at the point, 449 °C, "
+              "does not reach 5000 °C: choose a point nearer the weld line, or raise the power or "
+              "lower the welding speed.\n");
     EXPECT_TRUE(dc.texts.empty());
     EXPECT_EQ(regime_in_force(), before);
 }

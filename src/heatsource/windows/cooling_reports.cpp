@@ -24,7 +24,25 @@ const Text5 not_finite_text{"The temperature at the point (y=%.5g z=%.5g [cm]) i
                             "Температура в точці (y=%.5g z=%.5g [cm]) не є скінченним числом",
                             "Die Temperatur im Punkt (y=%.5g z=%.5g [cm]) ist keine endliche Zahl",
                             "La température au point (y=%.5g z=%.5g [cm]) n'est pas un nombre fini"};
-const char* const peak_text = "Maximum temperature=%g at y=%.5g z=%.5g [cm]";
+const Text5 peak_text{"Maximum temperature=%g at y=%.5g z=%.5g [cm]",
+                      "Максимальная температура=%g при y=%.5g z=%.5g [см]",
+                      "Максимальна температура=%g при y=%.5g z=%.5g [см]", "Höchsttemperatur=%g bei y=%.5g z=%.5g [cm]",
+                      "Température maximale=%g à y=%.5g z=%.5g [cm]"};
+const Text5 peak_fault_line{"You are fault with temperature ... ", "Ошибка по температуре ... ",
+                            "Помилка за температурою ... ", "Fehler bei der Temperatur ... ",
+                            "Erreur de température ... "};
+// What would reach the interval: the peak and the temperature it has to reach.
+const Text5 peak_advice{
+    "The peak temperature at the point, %.0f °C, does not reach %.0f °C: choose a point nearer the weld line, "
+    "or raise the power or lower the welding speed.",
+    "Максимальная температура в точке, %.0f °C, не достигает %.0f °C: выберите точку ближе к линии шва "
+    "или увеличьте мощность либо уменьшите скорость сварки.",
+    "Максимальна температура в точці, %.0f °C, не досягає %.0f °C: виберіть точку ближче до лінії шва "
+    "або збільште потужність чи зменште швидкість зварювання.",
+    "Die Höchsttemperatur im Punkt, %.0f °C, erreicht %.0f °C nicht: wählen Sie einen Punkt näher an der "
+    "Schweißnaht, oder erhöhen Sie die Leistung oder verringern Sie die Schweißgeschwindigkeit.",
+    "La température maximale au point, %.0f °C, n'atteint pas %.0f °C : choisissez un point plus proche de "
+    "la ligne de soudure, ou augmentez la puissance ou réduisez la vitesse de soudage."};
 const Text5 not_cooled_text{
     "The point (y=%.5g z=%.5g [cm]) does not cool to %g [C deg.] within %g cm behind the source",
     "Точка (y=%.5g z=%.5g [cm]) не остывает до %g [C deg.] на расстоянии %g см за источником",
@@ -78,12 +96,23 @@ std::string cooling_failure_text(const CoolingTime& c, double y, double z)
     case CoolingStatus::speed_not_positive: return cformat(pick(speed_text), c.v);
     case CoolingStatus::power_not_positive: return cformat(pick(power_text), c.q);
     case CoolingStatus::not_finite: return cformat(pick(not_finite_text), y, z);
-    case CoolingStatus::peak_below: return cformat(peak_text, c.t_max, y, z);
+    case CoolingStatus::peak_below: return peak_temperature_text(c.t_max, y, z);
     case CoolingStatus::not_cooled: return cformat(pick(not_cooled_text), y, z, c.not_cooled_to, rear_search_length);
     case CoolingStatus::interval_unresolved: return cformat(pick(unresolved_text), c.T_from, c.T_to, c.x_from);
     }
     return {};
 }
+
+std::string peak_temperature_text(double t_max, double y, double z) { return cformat(pick(peak_text), t_max, y, z); }
+
+std::string peak_fault_caption() { return pick(peak_fault_line); }
+
+std::string peak_advice_text(const CoolingTime& c)
+{
+    return cformat(pick(peak_advice), c.t_max, std::max(c.T_from, c.T_to));
+}
+
+std::string peak_fault_text(const CoolingTime& c) { return peak_fault_caption() + "\n" + peak_advice_text(c); }
 
 void SweepGaps::leave_out(const CoolingTime& c)
 {

@@ -19,6 +19,18 @@
 // the windows have always shown; empty for a point that was reached.
 std::string cooling_failure_text(const CoolingTime& c, double y, double z);
 
+// A point whose peak stays below the cooling interval, in the current
+// language. The peak and the point: "Maximum temperature=... at y=... z=...
+// [cm]". The fault line ("You are fault with temperature ... "), which some
+// windows use as a caption. The advice: the peak, the temperature it has to
+// reach, and what would reach it (a point nearer the weld line, more power,
+// less speed). And the fault line with the advice under it, the message of
+// the windows that stop there.
+std::string peak_temperature_text(double t_max, double y, double z);
+std::string peak_fault_caption();
+std::string peak_advice_text(const CoolingTime& c);
+std::string peak_fault_text(const CoolingTime& c);
+
 // The points of one sweep left out of its curves, counted by reason.
 //
 // A sweep makes one of these with its number of points, hands every point
