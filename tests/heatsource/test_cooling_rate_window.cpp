@@ -191,21 +191,23 @@ struct OutsideCase {
     const char* message;
 };
 
-// A point outside the metal has no cooling time: the window names the
-// coordinate and its range, as the thermal-cycle window does, draws and
-// writes nothing, and keeps its last result.
-TEST_F(CoolingRateWindow, PointsOutsideTheMetalAreRefused)
+// The thermal-cycle and cooling-rate windows judge a point alike: beside
+// the body, or outside the metal of a field that depends on the depth, the
+// point is refused, naming the coordinate and its range, and nothing is
+// drawn, written or kept; where the field is the same at every depth (the
+// thin plate, the two plates) a depth outside the plate is taken at its
+// nearest face, a depth beyond it with the message.
+TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
 {
-    const OutsideCase cases[] = {
-        {1, 0.5, 7, "z exceeds thickness of a plate z=7 > thickness =5"},
+    const OutsideCase refused[] = {
         {3, 0.5, 5.5, "z exceeds thickness of a plate z=5.5 > thickness =5"},
         {2, 0.5, -0.1, "z is above the surface of the body z=-0.1, depth limits 0 ... 10000"},
+        {3, 0.5, -0.2, "z is above the surface of the body z=-0.2, depth limits 0 ... 5"},
         {4, 4.5, 0, "y is outside the width of the body y=4.5, limits -16 ... 4"},
         {4, -17, 0, "y is outside the width of the body y=-17, limits -16 ... 4"},
-        {4, 0.5, 0.7, "z exceeds thickness of a plate z=0.7 > thickness =0.6"},
         {2, 150, 0, "y is outside the width of the body y=150, limits -100 ... 100"},
     };
-    for (const OutsideCase& c : cases) {
+    for (const OutsideCase& c : refused) {
         SCOPED_TRACE(c.message);
         reset_program_state();
         ASSERT_TRUE(install_scheme(c.scheme));
@@ -216,13 +218,57 @@ TEST_F(CoolingRateWindow, PointsOutsideTheMetalAreRefused)
         take_window_messages();
         RecordingCanvas dc;
         compute(c.y, c.z, 800, 500, &dc);
-        const auto messages = take_window_messages();
+        auto messages = take_window_messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, c.message);
         EXPECT_EQ(messages[0].caption, "  Attention!");
         EXPECT_TRUE(dc.texts.empty());
         EXPECT_FALSE(fs::exists("velocity.txt"));
         EXPECT_EQ(cooling_rate_result().line_a, before);
+
+        const double record[point_record_size] = {c.y, c.z};
+        RecordingCanvas cycle;
+        thermal_cycle_window(record, 50, nullptr, cycle, 0, 0);
+        messages = take_window_messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, c.message);
+        EXPECT_EQ(thermal_cycle_result().steps, 0) << "no cycle is kept";
+    }
+    const OutsideCase taken[] = {
+        {1, 0.1, 7, "z exceeds thickness of a plate z=7 > thickness =5"},
+        {4, 0.1, 0.7, "z exceeds thickness of a plate z=0.7 > thickness =0.6"},
+        {5, 0.1, 3, "z exceeds thickness of a plate z=3 > thickness =2"},
+        {1, 0.1, -1, ""},
+    };
+    for (const OutsideCase& c : taken) {
+        SCOPED_TRACE(std::to_string(c.scheme) + " z " + std::to_string(c.z));
+        reset_program_state();
+        ASSERT_TRUE(install_scheme(c.scheme));
+        double low = 0, face = 0;
+        current_model.depth_range(c.y, low, face);
+        const double at = c.z < low ? low : face;
+        compute(c.y, c.z, 800, 500);
+        auto messages = take_window_messages();
+        const std::vector<std::string> expected =
+            c.message[0] ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        ASSERT_EQ(messages.size(), expected.size());
+        if (!expected.empty()) {
+            EXPECT_EQ(messages[0].text, expected[0]);
+        }
+        ASSERT_EQ(cooling_rate_result().valid, 1);
+        EXPECT_EQ(cooling_rate_result().z, at);
+        const double rate = cooling_rate_result().rate;
+        compute(c.y, at, 800, 500);
+        take_window_messages();
+        EXPECT_EQ(cooling_rate_result().rate, rate);
+
+        const double record[point_record_size] = {c.y, c.z};
+        RecordingCanvas cycle;
+        thermal_cycle_window(record, 50, nullptr, cycle, 0, 0);
+        messages = take_window_messages();
+        ASSERT_EQ(messages.size(), expected.size());
+        EXPECT_EQ(thermal_cycle_result().z, at);
+        EXPECT_GT(thermal_cycle_result().steps, 0);
     }
 }
 

@@ -121,6 +121,25 @@ void report_point_outside(Window* window, PointPlace place, const BodyExtent& bo
     }
 }
 
+bool field_independent_of_depth()
+{
+    const auto T = current_model.temperature;
+    return T != nullptr && (T == ppr1_temperature || T == ppr4_temperature || T == ppr5_temperature);
+}
+
+bool take_point(Window* window, const BodyExtent& body, double y, double& z)
+{
+    const PointPlace place = place_of_point(body, y, z);
+    if (place == PointPlace::inside) return true;
+    if (place == PointPlace::beside_width || !field_independent_of_depth()) {
+        report_point_outside(window, place, body, y, z);
+        return false;
+    }
+    if (place == PointPlace::below_plate) report_depth_beyond_plate(window, z, body.zmax);
+    z = std::clamp(z, body.zmin, body.zmax);
+    return true;
+}
+
 bool check_welding_speed(Window* window, double v)
 {
     if (std::isfinite(v) && v > 0) return true;

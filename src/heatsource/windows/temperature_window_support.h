@@ -56,6 +56,18 @@ PointPlace place_of_point(const BodyExtent& body, double y, double z);
 // range: the width's limits, the surface, the plate's thickness.
 void report_point_outside(Window* window, PointPlace place, const BodyExtent& body, double y, double z);
 
+// How the thermal-cycle and cooling-rate windows take a point (y, z): a point
+// beside the body's width is refused; a depth above or below the body is
+// taken at its nearest face where the installed field does not depend on the
+// depth (the thin plate, the two plates of schemes 4 and 5), with the message
+// for a depth beyond the plate, and refused elsewhere, for there is no metal
+// there to have a temperature. A refusal is reported, naming the coordinate
+// and its range; z becomes the depth to compute at. False when refused.
+bool take_point(Window* window, const BodyExtent& body, double y, double& z);
+
+// Whether the installed field is the same at every depth.
+bool field_independent_of_depth();
+
 // A zero, negative or undefined welding speed cannot turn distance into time;
 // reports it and returns false.
 bool check_welding_speed(Window* window, double v);

@@ -96,20 +96,12 @@ bool compute(const double* params, int steps, Window* window)
             return fail(window, cooling_text(CoolingStatus::power_not_positive, y, z, 0, q));
     }
     const double T0 = current_model.initial_temperature ? current_model.initial_temperature() : 0;
-    // A point beside the body has no cycle; a depth above the surface is
-    // taken at the surface, one below the plate at its lower face, with a
-    // message.
+    // A point outside the metal has no cycle, unless the field is the same
+    // at every depth: then the depth is taken at the nearest face.
     const BodyExtent body = body_extent_at(y);
-    const PointPlace place = place_of_point(body, y, z);
-    if (place == PointPlace::beside_width) {
+    if (!take_point(window, body, y, z)) {
         forget_cycle();
-        report_point_outside(window, place, body, y, z);
         return false;
-    }
-    if (place == PointPlace::above_surface) z = body.zmin;
-    if (place == PointPlace::below_plate) {
-        report_point_outside(window, place, body, y, z);
-        z = body.zmax;
     }
     const int one_body = body.one_body;
     const double ymin = body.ymin, ymax = body.ymax, zmin = body.zmin, zmax = body.zmax;
