@@ -1,41 +1,10 @@
-// The immediate-draw functions and paint callbacks of the result windows,
-// and the painter of the empty window.
-//
-// The immediate draw runs a window's routine once, right after its command's
-// dialog ended with OK (phase 0: the temperature windows compute); the paint
-// callback runs it at every repaint of the main window (phase 1: they draw
-// what they computed).
+// The immediate-draw functions and paint callbacks of the temperature
+// windows (window_pairs.h), and the painter of the empty window.
 #include "frame.h"
 
-#include "fonts.h"
 #include "heatsource.h"
 #include "temperature_windows.h"
-
-namespace {
-
-// Runs the routine on a canvas of the window, for drawing at once.
-template <typename Call> void draw_now(Window* window, bool transparent, Call call)
-{
-    std::unique_ptr<Canvas> dc = get_dc(window);
-    if (!dc) return;
-    prepare_window_canvas(*dc, transparent);
-    call(*dc);
-}
-
-// Runs the routine inside a paint of the main window.
-template <typename Call> void draw_on_paint(bool transparent, bool isotherm_font, Call call)
-{
-    Canvas* dc = begin_paint(main_window);
-    if (dc == nullptr) return;
-    dc->save();
-    prepare_window_canvas(*dc, transparent);
-    if (isotherm_font) dc->select_font(chosen_font);
-    call(*dc);
-    dc->restore();
-    end_paint(main_window);
-}
-
-}   // namespace
+#include "window_pairs.h"
 
 void blank_on_paint(int)
 {

@@ -5,41 +5,11 @@
 #include "parameter_dialogs.h"
 #include "steel_choice.h"
 #include "temperature_windows.h"
+#include "window_pairs.h"
 
-namespace {
-
-constexpr int seyffarth_steps = 50;
-
-int selector_value(const int* selector) { return selector ? *selector : 0; }
-
-template <SeyffarthWindowRoutine routine, bool transparent, const int* selector>
-void draw_now(Window* window, int print_flag)
-{
-    std::unique_ptr<Canvas> dc = get_dc(window);
-    if (!dc) return;
-    prepare_window_canvas(*dc, transparent);
-    routine(current_parameters, seyffarth_steps, window, *dc, selector_value(selector), seyffarth_steel, print_flag);
-}
-
-template <SeyffarthWindowRoutine routine, bool transparent, const int* selector> void draw_on_paint(int print_flag)
-{
-    Canvas* dc = begin_paint(main_window);
-    if (dc == nullptr) return;
-    dc->save();
-    prepare_window_canvas(*dc, transparent);
-    routine(current_parameters, seyffarth_steps, main_window, *dc, selector_value(selector), seyffarth_steel,
-            print_flag);
-    dc->restore();
-    end_paint(main_window);
-}
-
-constexpr const int* no_selector = nullptr;
-
-}   // namespace
-
+// The atlas's diagrams need no point: these windows draw whatever the record.
 #define SEYFFARTH_PAIR(name, transparent, selector)                                                                    \
-    void name##_now(Window* window, int print_flag) { draw_now<name, transparent, selector>(window, print_flag); }     \
-    void name##_on_paint(int print_flag) { draw_on_paint<name, transparent, selector>(print_flag); }
+    RESULT_WINDOW_PAIR(name, seyffarth_steel, transparent, selector, false)
 
 SEYFFARTH_PAIR(seyffarth_structure_at_point_window, false, no_selector)
 SEYFFARTH_PAIR(seyffarth_structure_diagram_window, false, no_selector)
@@ -118,7 +88,7 @@ bool print_seyffarth_window(Canvas& dc)
 {
     for (const SeyffarthCommand& c : seyffarth_commands()) {
         if (current_paint != c.on_paint) continue;
-        c.routine(current_parameters, seyffarth_steps, main_window, dc, selector_value(c.selector), seyffarth_steel,
+        c.routine(current_parameters, result_window_steps, main_window, dc, selector_value(c.selector), seyffarth_steel,
                   paint_print_flag);
         return true;
     }

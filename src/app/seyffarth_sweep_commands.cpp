@@ -11,45 +11,19 @@
 #include "seyffarth_sweeps.h"
 #include "steel_choice.h"
 #include "temperature_windows.h"
+#include "window_pairs.h"
 
 namespace {
 
 using SweepRoutine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
 
-constexpr int atlas_steps = 50;
 // The HAZ profile with the property chosen last (no menu item).
 constexpr int haz_profile_again = 10313;
-
-int selector_value(const int* selector) { return selector ? *selector : 0; }
-
-template <SweepRoutine routine, bool transparent, const int* selector> void draw_now(Window* window, int print_flag)
-{
-    if (current_parameters == nullptr) return;
-    std::unique_ptr<Canvas> dc = get_dc(window);
-    if (!dc) return;
-    prepare_window_canvas(*dc, transparent);
-    routine(current_parameters, atlas_steps, window, *dc, selector_value(selector), seyffarth_steel, print_flag);
-}
-
-template <SweepRoutine routine, bool transparent, const int* selector> void draw_on_paint(int print_flag)
-{
-    if (current_parameters == nullptr) return blank_on_paint(print_flag);
-    Canvas* dc = begin_paint(main_window);
-    if (dc == nullptr) return;
-    dc->save();
-    prepare_window_canvas(*dc, transparent);
-    routine(current_parameters, atlas_steps, main_window, *dc, selector_value(selector), seyffarth_steel, print_flag);
-    dc->restore();
-    end_paint(main_window);
-}
-
-constexpr const int* no_selector = nullptr;
 
 }   // namespace
 
 #define SEYFFARTH_PAIR(name, transparent, selector)                                                                    \
-    void name##_now(Window* window, int print_flag) { draw_now<name, transparent, selector>(window, print_flag); }     \
-    void name##_on_paint(int print_flag) { draw_on_paint<name, transparent, selector>(print_flag); }
+    RESULT_WINDOW_PAIR(name, seyffarth_steel, transparent, selector, true)
 
 SEYFFARTH_PAIR(seyffarth_structure_vs_energy_window, true, no_selector)
 SEYFFARTH_PAIR(seyffarth_properties_vs_energy_window, true, no_selector)
@@ -127,7 +101,8 @@ bool print_seyffarth_sweep_window(Canvas& dc)
     for (const SweepCommand& c : sweep_commands) {
         if (current_paint != c.on_paint) continue;
         if (current_parameters != nullptr)
-            c.routine(current_parameters, atlas_steps, main_window, dc, selector_value(c.selector), seyffarth_steel, 1);
+            c.routine(current_parameters, result_window_steps, main_window, dc, selector_value(c.selector),
+                      seyffarth_steel, 1);
         return true;
     }
     return false;

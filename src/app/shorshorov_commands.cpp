@@ -9,37 +9,12 @@
 #include "shorshorov.h"
 #include "steel_choice.h"
 #include "temperature_windows.h"
+#include "window_pairs.h"
 
 namespace {
 
-constexpr int atlas_steps = 50;
 // The HAZ profile with the property chosen last (no menu item).
 constexpr int haz_profile_again = 10304;
-
-int selector_value(const int* selector) { return selector ? *selector : 0; }
-
-template <ShorshorovWindowRoutine routine, const int* selector> void draw_now(Window* window, int print_flag)
-{
-    if (current_parameters == nullptr) return;
-    std::unique_ptr<Canvas> dc = get_dc(window);
-    if (!dc) return;
-    prepare_window_canvas(*dc, true);
-    routine(current_parameters, atlas_steps, window, *dc, selector_value(selector), shorshorov_steel, print_flag);
-}
-
-template <ShorshorovWindowRoutine routine, const int* selector> void draw_on_paint(int print_flag)
-{
-    if (current_parameters == nullptr) return blank_on_paint(print_flag);
-    Canvas* dc = begin_paint(main_window);
-    if (dc == nullptr) return;
-    dc->save();
-    prepare_window_canvas(*dc, true);
-    routine(current_parameters, atlas_steps, main_window, *dc, selector_value(selector), shorshorov_steel, print_flag);
-    dc->restore();
-    end_paint(main_window);
-}
-
-constexpr const int* no_selector = nullptr;
 
 struct AtlasWindow {
     ShorshorovWindowRoutine routine;
@@ -93,105 +68,27 @@ void point_pattern(const AtlasWindow& w)
 
 }   // namespace
 
-void shorshorov_structure_at_point_window_now(Window* window, int print_flag)
-{
-    draw_now<shorshorov_structure_at_point_window, no_selector>(window, print_flag);
-}
-void shorshorov_structure_at_point_window_on_paint(int print_flag)
-{
-    draw_on_paint<shorshorov_structure_at_point_window, no_selector>(print_flag);
-}
-void shorshorov_micrograph_window_now(Window* window, int print_flag)
-{
-    draw_now<shorshorov_micrograph_window, no_selector>(window, print_flag);
-}
-void shorshorov_micrograph_window_on_paint(int print_flag)
-{
-    draw_on_paint<shorshorov_micrograph_window, no_selector>(print_flag);
-}
-void shorshorov_haz_profile_window_now(Window* window, int print_flag)
-{
-    draw_now<shorshorov_haz_profile_window, &shorshorov_haz_property>(window, print_flag);
-}
-void shorshorov_haz_profile_window_on_paint(int print_flag)
-{
-    draw_on_paint<shorshorov_haz_profile_window, &shorshorov_haz_property>(print_flag);
-}
+// Each window's pair, and its row: the routine, the pair and the selector.
+// Every Shorshorov window draws with a transparent background.
+#define SHORSHOROV_WINDOW(row, name, selector)                                                                         \
+    RESULT_WINDOW_PAIR(name, shorshorov_steel, true, selector, true)                                                   \
+    namespace {                                                                                                        \
+    const AtlasWindow row{name, name##_now, name##_on_paint, selector};                                                \
+    }
 
-void shorshorov_structure_vs_energy_window_now(Window* window, int print_flag)
-{
-    draw_now<shorshorov_structure_vs_energy_window, no_selector>(window, print_flag);
-}
-void shorshorov_structure_vs_energy_window_on_paint(int print_flag)
-{
-    draw_on_paint<shorshorov_structure_vs_energy_window, no_selector>(print_flag);
-}
-void shorshorov_properties_vs_energy_window_now(Window* window, int print_flag)
-{
-    draw_now<shorshorov_properties_vs_energy_window, no_selector>(window, print_flag);
-}
-void shorshorov_properties_vs_energy_window_on_paint(int print_flag)
-{
-    draw_on_paint<shorshorov_properties_vs_energy_window, no_selector>(print_flag);
-}
-void shorshorov_structure_vs_preheat_window_now(Window* window, int print_flag)
-{
-    draw_now<shorshorov_structure_vs_preheat_window, no_selector>(window, print_flag);
-}
-void shorshorov_structure_vs_preheat_window_on_paint(int print_flag)
-{
-    draw_on_paint<shorshorov_structure_vs_preheat_window, no_selector>(print_flag);
-}
-void shorshorov_properties_vs_preheat_window_now(Window* window, int print_flag)
-{
-    draw_now<shorshorov_properties_vs_preheat_window, no_selector>(window, print_flag);
-}
-void shorshorov_properties_vs_preheat_window_on_paint(int print_flag)
-{
-    draw_on_paint<shorshorov_properties_vs_preheat_window, no_selector>(print_flag);
-}
-void shorshorov_structure_vs_thickness_window_now(Window* window, int print_flag)
-{
-    draw_now<shorshorov_structure_vs_thickness_window, no_selector>(window, print_flag);
-}
-void shorshorov_structure_vs_thickness_window_on_paint(int print_flag)
-{
-    draw_on_paint<shorshorov_structure_vs_thickness_window, no_selector>(print_flag);
-}
-void shorshorov_properties_vs_thickness_window_now(Window* window, int print_flag)
-{
-    draw_now<shorshorov_properties_vs_thickness_window, no_selector>(window, print_flag);
-}
-void shorshorov_properties_vs_thickness_window_on_paint(int print_flag)
-{
-    draw_on_paint<shorshorov_properties_vs_thickness_window, no_selector>(print_flag);
-}
+SHORSHOROV_WINDOW(structure_at_point, shorshorov_structure_at_point_window, no_selector)
+SHORSHOROV_WINDOW(micrograph, shorshorov_micrograph_window, no_selector)
+SHORSHOROV_WINDOW(haz_profile, shorshorov_haz_profile_window, &shorshorov_haz_property)
+SHORSHOROV_WINDOW(structure_vs_energy, shorshorov_structure_vs_energy_window, no_selector)
+SHORSHOROV_WINDOW(properties_vs_energy, shorshorov_properties_vs_energy_window, no_selector)
+SHORSHOROV_WINDOW(structure_vs_preheat, shorshorov_structure_vs_preheat_window, no_selector)
+SHORSHOROV_WINDOW(properties_vs_preheat, shorshorov_properties_vs_preheat_window, no_selector)
+SHORSHOROV_WINDOW(structure_vs_thickness, shorshorov_structure_vs_thickness_window, no_selector)
+SHORSHOROV_WINDOW(properties_vs_thickness, shorshorov_properties_vs_thickness_window, no_selector)
+
+#undef SHORSHOROV_WINDOW
 
 namespace {
-
-const AtlasWindow structure_at_point{shorshorov_structure_at_point_window, shorshorov_structure_at_point_window_now,
-                                     shorshorov_structure_at_point_window_on_paint, nullptr};
-const AtlasWindow micrograph{shorshorov_micrograph_window, shorshorov_micrograph_window_now,
-                             shorshorov_micrograph_window_on_paint, nullptr};
-const AtlasWindow haz_profile{shorshorov_haz_profile_window, shorshorov_haz_profile_window_now,
-                              shorshorov_haz_profile_window_on_paint, &shorshorov_haz_property};
-const AtlasWindow structure_vs_energy{shorshorov_structure_vs_energy_window, shorshorov_structure_vs_energy_window_now,
-                                      shorshorov_structure_vs_energy_window_on_paint, nullptr};
-const AtlasWindow properties_vs_energy{shorshorov_properties_vs_energy_window,
-                                       shorshorov_properties_vs_energy_window_now,
-                                       shorshorov_properties_vs_energy_window_on_paint, nullptr};
-const AtlasWindow structure_vs_preheat{shorshorov_structure_vs_preheat_window,
-                                       shorshorov_structure_vs_preheat_window_now,
-                                       shorshorov_structure_vs_preheat_window_on_paint, nullptr};
-const AtlasWindow properties_vs_preheat{shorshorov_properties_vs_preheat_window,
-                                        shorshorov_properties_vs_preheat_window_now,
-                                        shorshorov_properties_vs_preheat_window_on_paint, nullptr};
-const AtlasWindow structure_vs_thickness{shorshorov_structure_vs_thickness_window,
-                                         shorshorov_structure_vs_thickness_window_now,
-                                         shorshorov_structure_vs_thickness_window_on_paint, nullptr};
-const AtlasWindow properties_vs_thickness{shorshorov_properties_vs_thickness_window,
-                                          shorshorov_properties_vs_thickness_window_now,
-                                          shorshorov_properties_vs_thickness_window_on_paint, nullptr};
 
 struct DependenceCommand {
     int id;
@@ -262,8 +159,8 @@ bool print_shorshorov_window(Canvas& dc)
     for (const AtlasWindow* w : windows) {
         if (current_paint != w->on_paint) continue;
         if (current_parameters != nullptr)
-            w->routine(current_parameters, atlas_steps, main_window, dc, selector_value(w->selector), shorshorov_steel,
-                       1);
+            w->routine(current_parameters, result_window_steps, main_window, dc, selector_value(w->selector),
+                       shorshorov_steel, 1);
         return true;
     }
     return false;

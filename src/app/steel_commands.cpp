@@ -6,46 +6,10 @@
 #include "kasatkin_windows.h"
 #include "parameter_dialogs.h"
 #include "temperature_windows.h"
+#include "window_pairs.h"
 
-namespace {
-
-constexpr int steel_steps = 50;
-
-int selector_value(const int* selector) { return selector ? *selector : 0; }
-
-// The immediate draw: a canvas of the window, dark red text, the routine
-// with the composition as it is now.
-template <SteelWindowRoutine routine, bool transparent, const int* selector>
-void draw_now(Window* window, int print_flag)
-{
-    if (current_parameters == nullptr) return;
-    std::unique_ptr<Canvas> dc = get_dc(window);
-    if (!dc) return;
-    prepare_window_canvas(*dc, transparent);
-    routine(current_parameters, steel_steps, window, *dc, selector_value(selector), chemistry_input, print_flag);
-}
-
-// The paint callback: the same call, in the same canvas state, inside a
-// paint of the main window, so a repaint draws what the first drawing did.
-template <SteelWindowRoutine routine, bool transparent, const int* selector> void draw_on_paint(int print_flag)
-{
-    if (current_parameters == nullptr) return blank_on_paint(print_flag);
-    Canvas* dc = begin_paint(main_window);
-    if (dc == nullptr) return;
-    dc->save();
-    prepare_window_canvas(*dc, transparent);
-    routine(current_parameters, steel_steps, main_window, *dc, selector_value(selector), chemistry_input, print_flag);
-    dc->restore();
-    end_paint(main_window);
-}
-
-constexpr const int* no_selector = nullptr;
-
-}   // namespace
-
-#define STEEL_PAIR(name, transparent, selector)                                                                        \
-    void name##_now(Window* window, int print_flag) { draw_now<name, transparent, selector>(window, print_flag); }     \
-    void name##_on_paint(int print_flag) { draw_on_paint<name, transparent, selector>(print_flag); }
+// The routine takes the composition as it is now.
+#define STEEL_PAIR(name, transparent, selector) RESULT_WINDOW_PAIR(name, chemistry_input, transparent, selector, true)
 
 STEEL_PAIR(kasatkin_structure_at_point_window, true, no_selector)
 STEEL_PAIR(kasatkin_properties_at_point_window, false, no_selector)
@@ -221,7 +185,8 @@ bool print_steel_window(Canvas& dc)
     for (const SteelCommand& c : steel_commands()) {
         if (current_paint != c.on_paint) continue;
         if (current_parameters != nullptr)
-            c.routine(current_parameters, steel_steps, main_window, dc, selector_value(c.selector), chemistry_input, 1);
+            c.routine(current_parameters, result_window_steps, main_window, dc, selector_value(c.selector),
+                      chemistry_input, 1);
         return true;
     }
     return false;

@@ -1,9 +1,11 @@
 #include "atlas_files.h"
 
 #include "file_read.h"
+#include "lang.h"
 #include "msgbox.h"
 #include "numfmt.h"
 #include "text_code.h"
+#include "text_detect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,21 +34,23 @@ AtlasReadResult failure(std::string message, bool missing = false)
     AtlasReadResult r;
     r.ok = false;
     r.missing = missing;
-    r.message = std::move(message);
+    // A message may join the text of a file to a path on a disk whose names
+    // are in a code page: it is shown as UTF-8 throughout.
+    r.message = valid_utf8_text(message, language_charset());
     return r;
 }
 
 AtlasReadResult not_present(const std::string& path) { return failure(" File not present " + path, true); }
 AtlasReadResult not_exist(const std::string& path) { return failure("File " + path + " not exist... ", true); }
 
-// A token as it may be shown in a message: shortened, control bytes dropped
-// (the message box reads the rest in the language's code page).
+// A token of a decoded text as it may be shown in a message: shortened to
+// whole letters, control bytes dropped.
 std::string shown(std::string_view token)
 {
     std::string out;
-    for (char c : token.substr(0, max_token_shown))
+    for (char c : first_characters(token, max_token_shown))
         if (static_cast<unsigned char>(c) >= 0x20) out.push_back(c);
-    if (token.size() > max_token_shown) out += "...";
+    if (label_text_length(token) > max_token_shown) out += "...";
     return out;
 }
 
@@ -134,23 +138,25 @@ int line_at(std::string_view text, std::size_t pos)
     return line;
 }
 
-// What no reading rule can make sense of, named before anything is read: a
-// byte-order mark (the atlas formats are plain text without one, and it
-// would be taken for part of the first number or name) and a NUL byte.
-AtlasReadResult whole_text_faults(std::string_view text, const std::string& path)
+// The text of a file as the readers take it: decoded once, by what it
+// holds, into UTF-8 (a UTF-8 byte-order mark dropped), so every record
+// holds the letters the file shows whatever the window's language. What no
+// reading rule can make sense of is named before anything is read: text of
+// two bytes a letter, and a NUL byte.
+AtlasReadResult decoded_text(std::string_view text, const std::string& path, std::string& decoded)
 {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        return failure("File " + path +
-                       " begins with a byte-order mark (the bytes EF BB BF that some editors write before UTF-8 "
-                       "text); atlas files have none: save it without the mark");
     if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF")
         return failure("File " + path +
                        " begins with the byte-order mark of UTF-16 text; atlas files are plain text of one byte "
                        "per letter: save it as ANSI or UTF-8 text");
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
         return failure(at_line(path, line_at(text, nul)) + "it holds a NUL byte; an atlas file is plain text");
+    decoded = decoded_file_text(text, language_charset());
     return {};
 }
+
+// The length limits of names and lines count letters, not bytes.
+bool longer_than(std::string_view text, std::size_t characters) { return label_text_length(text) > characters; }
 
 bool to_number(std::string_view token, double& value)
 {
@@ -166,13 +172,19 @@ bool is_whole(double v, double lo, double hi) { return v >= lo && v <= hi && std
 
 std::string number_text(double v) { return cformat("%g", v); }
 
+// Shares read from a digitized atlas carry its rounding: a value within one
+// per cent of 0 or 100 is that end; only one beyond is refused.
+constexpr double share_rounding = 1.0;
+
 // " gives <name> = <v> %; a share lies from 0 to 100 %", or empty for a share
-// that does.
+// that does, within rounding.
 std::string share_fault(double v, const char* name)
 {
-    if (v >= 0 && v <= 100) return {};
+    if (v >= -share_rounding && v <= 100 + share_rounding) return {};
     return std::string(" gives ") + name + " = " + number_text(v) + " %; a share lies from 0 to 100 %";
 }
+
+double share_within_ends(double v) { return std::clamp(v, 0.0, 100.0); }
 
 // Case-insensitive comparison of file-name parts (ASCII letters).
 bool same_name(std::string_view a, std::string_view b)
@@ -271,6 +283,12 @@ std::string resolve_atlas_path(std::string_view name, std::string_view referring
     return follow(base, rest).string();
 }
 
+bool atlas_file_absent(const std::string& path)
+{
+    std::error_code ec;
+    return !fs::exists(fs::symlink_status(path, ec));
+}
+
 void report_atlas_failure(Window* owner, const AtlasReadResult& result)
 {
     if (result.ok) return;
@@ -303,7 +321,9 @@ AtlasReadResult read_steel_descriptor(const std::string& path, SteelDescriptor& 
 
 AtlasReadResult read_steel_descriptor_text(std::string_view text, const std::string& path, SteelDescriptor& descriptor)
 {
-    if (AtlasReadResult fault = whole_text_faults(text, path); !fault.ok) return fault;
+    std::string decoded;
+    if (AtlasReadResult fault = decoded_text(text, path, decoded); !fault.ok) return fault;
+    text = decoded;
     Scanner in(text);
     static const char* const name_roles[4] = {"CCT curve file", "property curve file", "label file", "structure table"};
     std::string* const names[4] = {&descriptor.cct_curves, &descriptor.property_curves, &descriptor.labels,
@@ -313,7 +333,7 @@ AtlasReadResult read_steel_descriptor_text(std::string_view text, const std::str
         if (token.empty())
             return failure("File " + path + " ends before the name of its " + name_roles[i] + " (name " +
                            std::to_string(i + 1) + " of 4)");
-        if (token.size() > max_name_length)
+        if (longer_than(token, max_name_length))
             return failure(at_line(path, in.last_line()) + "the name of its " + name_roles[i] +
                            " is longer than 255 characters");
         *names[i] = std::string(token);
@@ -328,7 +348,7 @@ AtlasReadResult read_steel_descriptor_text(std::string_view text, const std::str
         if (!in.line(line, &line_end))
             return failure("File " + path + " ends before its " + line_roles[i] + " (line " + std::to_string(i + 5) +
                            ")");
-        if (line.size() > max_line_length)
+        if (longer_than(line, max_line_length))
             return failure(at_line(path, in.last_line()) + "its " + line_roles[i] + " is longer than 249 characters");
         if (i == 3 && line_end) line.push_back(' ');
         *lines[i] = std::move(line);
@@ -406,7 +426,9 @@ AtlasReadResult read_curve_file(const std::string& path, CurveSet& curves)
 AtlasReadResult read_curve_text(std::string_view text, const std::string& path, CurveSet& curves)
 {
     curves.assign(1, 0.0);
-    if (AtlasReadResult fault = whole_text_faults(text, path); !fault.ok) return fault;
+    std::string decoded;
+    if (AtlasReadResult fault = decoded_text(text, path, decoded); !fault.ok) return fault;
+    text = decoded;
     Scanner in(text);
     const std::string_view first = in.token();
     double count = 0;
@@ -493,7 +515,9 @@ AtlasReadResult read_label_file(const std::string& path, std::vector<LabelRecord
 
 AtlasReadResult read_label_text(std::string_view text, const std::string& path, std::vector<LabelRecord>& records)
 {
-    if (AtlasReadResult fault = whole_text_faults(text, path); !fault.ok) return fault;
+    std::string decoded;
+    if (AtlasReadResult fault = decoded_text(text, path, decoded); !fault.ok) return fault;
+    text = decoded;
     struct Token {
         std::string_view text;
         int line;
@@ -548,7 +572,9 @@ AtlasReadResult read_structure_table(const std::string& path, std::vector<Struct
 AtlasReadResult read_structure_text(std::string_view text, const std::string& path, std::vector<StructureRow>& rows)
 {
     rows.clear();
-    if (AtlasReadResult fault = whole_text_faults(text, path); !fault.ok) return fault;
+    std::string decoded;
+    if (AtlasReadResult fault = decoded_text(text, path, decoded); !fault.ok) return fault;
+    text = decoded;
     Scanner in(text);
     std::string header;
     if (!in.line(header)) return failure("File " + path + " is empty; a structure table starts with a header line");
@@ -585,9 +611,9 @@ AtlasReadResult read_structure_text(std::string_view text, const std::string& pa
                 return failure(at_line(path, first_line) + row + fault);
         StructureRow r;
         r.cooling_time = values[0];
-        r.ferrite = values[1];
-        r.bainite = values[2];
-        r.pearlite = values[3];
+        r.ferrite = share_within_ends(values[1]);
+        r.bainite = share_within_ends(values[2]);
+        r.pearlite = share_within_ends(values[3]);
         r.hv = got == 5 ? values[4] : 0.0;
         r.complete = got == 5;
         r.x = std::log(r.cooling_time);
@@ -613,7 +639,9 @@ AtlasReadResult read_shorshorov_steel_file(const std::string& path, ShorshorovSt
 AtlasReadResult read_shorshorov_steel_text(std::string_view text, const std::string& path, ShorshorovSteelFile& steel)
 {
     steel.rows.clear();
-    if (AtlasReadResult fault = whole_text_faults(text, path); !fault.ok) return fault;
+    std::string decoded;
+    if (AtlasReadResult fault = decoded_text(text, path, decoded); !fault.ok) return fault;
+    text = decoded;
     Scanner in(text);
     static const char* const roles[6] = {"first title line", "second title line", "third title line",
                                          "micrograph line",  "fifth line",        "composition line"};
@@ -623,7 +651,7 @@ AtlasReadResult read_shorshorov_steel_text(std::string_view text, const std::str
         std::string line;
         if (!in.line(line))
             return failure("File " + path + " ends before its " + roles[i] + " (line " + std::to_string(i + 1) + ")");
-        if (line.size() > max_line_length)
+        if (longer_than(line, max_line_length))
             return failure(at_line(path, in.last_line()) + "its " + roles[i] + " is longer than 249 characters");
         *header[i] = std::move(line);
     }
@@ -644,7 +672,7 @@ AtlasReadResult read_shorshorov_steel_text(std::string_view text, const std::str
             return failure("File " + path + " ends before " +
                            (i == 3 ? std::string("its base-metal line")
                                    : "line " + std::to_string(i + 1) + " of the four after the thresholds"));
-        if (line.size() > max_line_length)
+        if (longer_than(line, max_line_length))
             return failure(at_line(path, in.last_line()) + "line " + std::to_string(i + 1) +
                            " after the thresholds is longer than 249 characters");
         steel.lines[static_cast<std::size_t>(i)] = std::move(line);
@@ -677,8 +705,17 @@ AtlasReadResult read_shorshorov_steel_text(std::string_view text, const std::str
             return failure(at_line(path, first_line) + row + fault);
         if (std::string fault = share_fault(values[6], "martensite"); data_row && !fault.empty())
             return failure(at_line(path, first_line) + row + fault);
-        steel.rows.push_back(
-            ShorshorovRow{values[0], values[1], values[2], values[3], values[4], values[5], values[6]});
+        if (data_row) {
+            values[5] = share_within_ends(values[5]);
+            values[6] = share_within_ends(values[6]);
+        }
+        steel.rows.push_back(ShorshorovRow{.cooling_rate = values[0],
+                                           .hv = values[1],
+                                           .a = values[2],
+                                           .rm = values[3],
+                                           .z = values[4],
+                                           .c6 = values[5],
+                                           .c7 = values[6]});
     }
     if (steel.rows.size() < 3)
         return failure("File " + path + " holds " + std::to_string(steel.rows.size()) +

@@ -52,6 +52,12 @@ std::string shorshorov_atlas_folder();   // <data root>/Shorsorov CCT Atlas
 // reader's "not present" message names it.
 std::string resolve_atlas_path(std::string_view name, std::string_view referring_file);
 
+// Whether nothing at all stands at `path` (not even a link): the atlas's
+// "not present" report fits it. A file that is there but gives no content
+// (a pipe, a device, a link loop, a cut picture) is reported by the reason
+// its reader gives.
+bool atlas_file_absent(const std::string& path);
+
 // Shows a failed read: caption "  Message!", OK button, owned by `owner`
 // (nullptr: no owner, as for the steel descriptor). Nothing for a success.
 void report_atlas_failure(Window* owner, const AtlasReadResult& result);
@@ -140,7 +146,10 @@ AtlasReadResult read_label_text(std::string_view text, const std::string& path, 
 // ---------------------------------------------------------- structure table
 // One header line (skipped whole), then records of five numbers in free
 // format: t8/5 (s), ferrite %, bainite %, pearlite %, HV; the last record may
-// hold only four. At most 200 records; a cooling time must be above 0.
+// hold only four. At most 200 records; a cooling time must be above 0. A
+// share within rounding of its ends (-1 to 101 %) is held at the end; one
+// beyond is refused, naming its line (the same for the shares of a
+// Shorshorov steel file's data rows).
 struct StructureRow {
     double cooling_time = 0;   // t8/5, s
     double ferrite = 0;
@@ -161,14 +170,15 @@ AtlasReadResult read_structure_text(std::string_view text, const std::string& pa
 // word), one unused line, the composition line (fifteen numbers C Si Mn Cr Ni
 // Mo S P Cu Nb Ti B Al N2 V), six cooling-rate thresholds in °C/s (numbers
 // in free format, then all white space is skipped), four lines of which the
-// fourth is the base-metal line, then rows of seven numbers in free format.
+// fourth is the base-metal line, then rows of seven numbers in free format:
+// W HV A Rm Z c6 c7 (the base-metal line has its own order, Rm A Z HV30).
 // The first two rows give the lower and upper ends of the axes; the data rows
 // follow. At most 200 rows; every cooling rate must be above 0.
 struct ShorshorovRow {
     double cooling_rate = 0;   // W, °C/s
     double hv = 0;
-    double rm = 0;   // MPa
-    double a = 0;   // %
+    double a = 0;   // elongation, %
+    double rm = 0;   // tensile strength, MPa
     double z = 0;   // %
     double c6 = 0;   // 100 - ferrite, %
     double c7 = 0;   // martensite, %

@@ -184,9 +184,10 @@ std::vector<DataValue> pulsed_values(int first_edit)
                      });
 }
 
-std::vector<DataDialog> make_dialogs()
+// Schemes 1 to 5: the thin plate, the layered body, the layered plate, two
+// plates of different width and two dissimilar plates.
+void add_plate_dialogs(std::vector<DataDialog>& d)
 {
-    std::vector<DataDialog> d;
     d.push_back({1, "PPR1DATA", "PprBmp_1", 10082, 10081, 18, 2.5, false,
                  rows_from(10073,
                            {
@@ -263,6 +264,12 @@ std::vector<DataDialog> make_dialogs()
                                {0, "legend_alpha", 0, "0.0000", nonneg, n_alpha},
                                {0, "legend_q", 0, "800.", nonneg, n_q},
                            })});
+}
+
+// Schemes 6 to 10: the strip electrode, the oscillating electrode (two
+// forms), the line source of deep penetration and the normal-circular source.
+void add_electrode_and_source_dialogs(std::vector<DataDialog>& d)
+{
     d.push_back({6, "PPR9DATA", "PprBmp_9", 10206, 10207, 17, 3.0, false,
                  rows_from(10199,
                            {
@@ -323,6 +330,11 @@ std::vector<DataDialog> make_dialogs()
                                {0, "legend_k", 0, "3.0", pos, n_k},
                                {0, "legend_q", 0, "4500.0", nonneg, n_q},
                            })});
+}
+
+// Schemes 11 to 14: the three pulsed sources and the composite body.
+void add_pulsed_and_composite_dialogs(std::vector<DataDialog>& d)
+{
     d.push_back({11, "ROM1DATA", "ROMBMP_1", 10260, 10261, 21, 2.5, true, pulsed_values(10249)});
     d.push_back({12, "ROM2DATA", "ROMBMP_2", 10273, 10274, 23, 2.5, true, pulsed_values(10262)});
     d.push_back({13, "ROM3DATA", "ROMBMP_3", 10287, 10288, 23, 2.5, true, pulsed_values(10275)});
@@ -342,6 +354,14 @@ std::vector<DataDialog> make_dialogs()
                                {0, "legend_delta", 0, "0.1", pos, n_delta},
                                {0, "legend_q", 0, "3000.", nonneg, n_q},
                            })});
+}
+
+std::vector<DataDialog> make_dialogs()
+{
+    std::vector<DataDialog> d;
+    add_plate_dialogs(d);
+    add_electrode_and_source_dialogs(d);
+    add_pulsed_and_composite_dialogs(d);
     return d;
 }
 

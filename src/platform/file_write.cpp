@@ -32,6 +32,17 @@ WriteOutcome cannot_write(const std::string& name, int err)
                     name.c_str(), std::strerror(err))};
 }
 
+WriteOutcome no_name()
+{
+    return {false,
+            pick(Text5{"No file name was given; nothing is written. Choose a file name.",
+                       "Имя файла не задано; ничего не записано. Выберите имя файла.",
+                       "Ім'я файлу не задано; нічого не записано. Виберіть ім'я файлу.",
+                       "Es wurde kein Dateiname angegeben; es wird nichts geschrieben. Wählen Sie einen "
+                       "Dateinamen.",
+                       "Aucun nom de fichier n'a été donné ; rien n'est écrit. Choisissez un nom de fichier."})};
+}
+
 WriteOutcome not_regular(const std::string& name)
 {
     return {false,
@@ -106,7 +117,7 @@ WriteOutcome write_file_whole(const std::string& path, std::string_view text)
         return true;
     }();
     (void)size_signal_ignored;
-    if (path.empty()) return cannot_write(path, ENOENT);
+    if (path.empty()) return no_name();
 
     // Follow links to the file they name, which is the one to replace.
     fs::path target = path;

@@ -360,7 +360,9 @@ char32_t map_char(CharMap map, char32_t c)
 
 // UTF-8 to code points; a byte that does not start a valid sequence stands
 // for the code point of the same value (the code-page byte convention).
-std::u32string decode(std::string_view s)
+// A byte that is not part of valid UTF-8 stands for itself in a
+// character-map face (its byte convention) and for U+FFFD in any other.
+std::u32string decode(std::string_view s, bool lone_bytes_as_code_points = true)
 {
     std::u32string out;
     out.reserve(s.size());
@@ -393,7 +395,7 @@ std::u32string decode(std::string_view s)
         if (ok && len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
         if (ok && len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ok = false;
         if (!ok) {
-            out.push_back(b0);
+            out.push_back(lone_bytes_as_code_points ? char32_t{b0} : char32_t{0xFFFD});
             ++i;
             continue;
         }
@@ -541,9 +543,8 @@ std::string mapped_font_family(const FontRecord& font) { return choose_face(font
 std::string font_text_to_unicode(const FontRecord& font, std::string_view text)
 {
     const CharMap map = choose_face(font).map;
-    if (map == CharMap::none) return file_text(text, font.charset);
     std::string out;
-    for (char32_t c : decode(text)) append_utf8(map_char(map, c), out);
+    for (char32_t c : decode(text, map != CharMap::none)) append_utf8(map_char(map, c), out);
     return out;
 }
 
@@ -572,8 +573,8 @@ TextLayout layout_text(const FontRecord& font, std::string_view text)
     Face* current = nullptr;
     int x = 0;
     // A text of a character-map face is bytes of that map; any other text is
-    // read in the code page of the font's character set unless it is UTF-8.
-    const std::u32string letters = choice.map == CharMap::none ? decode(file_text(text, font.charset)) : decode(text);
+    // UTF-8 (the readers decode the atlas files' code pages when they read).
+    const std::u32string letters = decode(text, choice.map != CharMap::none);
     for (char32_t c : letters) {
         c = map_char(choice.map, c);
         Face* f = &primary;

@@ -3,7 +3,7 @@
 #include "dialog_driver.h"
 #include "gui_app.h"
 #include "lang.h"
-#include "text_code.h"
+#include "text_detect.h"
 #include "vector_state.h"
 #include "window_internal.h"
 
@@ -97,9 +97,10 @@ void message_box_new_command() { shown_this_command.clear(); }
 
 int message_box(Window* owner, std::string_view text, std::string_view caption, unsigned flags)
 {
-    // A report may quote a name or a line of a file written in a code page:
-    // it is read in the code page of the language, as the user's files are.
-    MessageBoxRecord r{file_text(text, language_charset()), std::string(caption), flags};
+    // A report may quote a path on a disk whose names are in a code page,
+    // beside UTF-8 text: the UTF-8 is kept and only the stray bytes are
+    // decoded, so the box text is valid UTF-8 in every case.
+    MessageBoxRecord r{valid_utf8_text(text, language_charset()), std::string(caption), flags};
     if (platform_detail::paint_depth() > 0) {
         if (seen(r)) return answer_for(flags);
         shown_this_command.push_back(r);

@@ -3,18 +3,19 @@
 // Atlas files, descriptors, label files and curve sets come from systems
 // whose Russian and Ukrainian texts are in code page 1251 and whose German
 // and French texts are in code page 1252. The program itself is UTF-8
-// throughout, so every such text passes through file_text() with the
-// character set of the font it is drawn in:
+// throughout: the readers decode each file once, in the code page its text
+// shows (text_detect.h), and file_text() does the decoding once the code
+// page is known:
 //
-//   const std::string title = file_text(steel.titles[0], charset_cyrillic);  // "Сталь" from "\xD1\xF2\xE0\xEB\xFC"
+//   const std::string title = file_text(bytes, charset_cyrillic);  // "Сталь" from "\xD1\xF2\xE0\xEB\xFC"
 //
 // A text that is valid UTF-8 stays as it is (files saved by newer systems,
 // and the program's own files). Any other text is read byte by byte in the
 // code page of the character set: 1251 for 204 (Cyrillic), 1252 for every
 // other. A byte that the code page leaves undefined becomes U+FFFD.
 //
-// Plain C++, no Qt: the readers use it for the names and texts they quote in
-// messages and for file names, the canvas for every text it draws.
+// Plain C++, no Qt: the readers use it for the texts of files, and file
+// names on disk are matched with it.
 #pragma once
 
 #include <string>

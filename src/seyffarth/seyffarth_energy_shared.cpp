@@ -5,7 +5,7 @@
 #include "fonts.h"
 #include "measuring_canvas.h"
 #include "seyffarth_frame.h"
-#include "text_code.h"
+#include "steel_window_sweep.h"
 
 #include "heatsource.h"
 #include "lang.h"
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -23,21 +24,9 @@ constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 
 SweepOutput run_seyffarth_sweep(const RegimeGuard& guard, const SweepInput& in)
 {
-    SweepOutput out;
-    const int n = in.plan.size();
-    const auto size = static_cast<std::size_t>(n);
-    out.x.resize(size);
-    out.t.resize(size);
-    out.gaps = SweepGaps(n);
-    std::vector<CoolingTime> cooling(size);
-    run_regime_sweep(guard, in.plan, [&](int i) {
-        const auto k = static_cast<std::size_t>(i);
-        out.x[k] = planned_abscissa(in.plan, i, true);   // energy per unit area on a plate
-        cooling[k] = cooling_time_at_point(in.y, in.z, in.T_from, in.T_to);
-        out.t[k] = cooling[k].time;
-    });
-    for (const CoolingTime& c : cooling) out.gaps.leave_out(c);
-    return out;
+    // Energy per unit area on a plate.
+    SteelSweep s = run_steel_sweep(guard, in.plan, SweepPoint{in.y, in.z, in.T_from, in.T_to}, true);
+    return SweepOutput{std::move(s.x), std::move(s.time), std::move(s.gaps)};
 }
 
 double seyffarth_phase_share(std::span<const double> xs, std::span<const double> ys, int n, double t)
@@ -206,7 +195,7 @@ void draw_sweep_text_block(Canvas& dc, Rect client, int H, const SweepTextBlock&
     const std::string class_line = seyffarth_class_line(b.class_name);
     text_at(dc, left + 2 * h, class_y, class_line, {0, 0, 0});
     const int grade_y = std::max(static_cast<int>(top + 3.5 * h), row_under(dc, class_y, class_line));
-    text_at(dc, left + 2 * h, grade_y, seyffarth_grade_line(b.grade, charset_cyrillic), {0, 0, 0});
+    text_at(dc, left + 2 * h, grade_y, seyffarth_grade_line(b.grade), {0, 0, 0});
     const SweepFooter f = sweep_footer(dc, client, H, b.y, b.z);
     steel_font(dc, f.model_font);
     text_at(dc, left + (width - f.model_width) / 2, f.model_y, f.model, mode_colour({120, 0, 95}));

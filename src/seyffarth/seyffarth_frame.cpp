@@ -3,7 +3,6 @@
 
 #include "measuring_canvas.h"
 #include "table_ends.h"
-#include "text_code.h"
 
 #include "captions.h"
 #include "cooling_reports.h"
@@ -182,10 +181,7 @@ std::string seyffarth_class_line(std::string_view class_name)
     return fill_format(pick(class_line_format), class_name);
 }
 
-std::string seyffarth_grade_line(std::string_view grade, int charset)
-{
-    return fill_format(pick(grade_line_format), file_text(grade, charset));
-}
+std::string seyffarth_grade_line(std::string_view grade) { return fill_format(pick(grade_line_format), grade); }
 
 std::string seyffarth_model_line(std::string_view model_title)
 {
@@ -378,8 +374,7 @@ void seyffarth_draw_class_and_grade(Canvas& dc, const SeyffarthPage& page, const
     const int x = page.client.left + 2 * page.h;
     dc.text_out(x, static_cast<int>(page.client.top + class_at * page.h),
                 seyffarth_class_line(seyffarth_class_name(steel.filter_index)));
-    dc.text_out(x, static_cast<int>(page.client.top + grade_at * page.h),
-                seyffarth_grade_line(descriptor.grade_line, language_charset()));
+    dc.text_out(x, static_cast<int>(page.client.top + grade_at * page.h), seyffarth_grade_line(descriptor.grade_line));
 }
 
 namespace {

@@ -45,9 +45,8 @@ const char* seyffarth_class_name(int filter_index);
 // "Class of steel: \"%s\"", "The grade of steel: \"%s\"  ", " Account on
 // model: \"%s\"" in the current language, filled in.
 std::string seyffarth_class_line(std::string_view class_name);
-// The grade as the descriptor gives it, read in the code page of the
-// character set it is drawn in.
-std::string seyffarth_grade_line(std::string_view grade, int charset);
+// The grade as the descriptor's reader decoded it, the same in every language.
+std::string seyffarth_grade_line(std::string_view grade);
 std::string seyffarth_model_line(std::string_view model_title);
 
 // The composition record of the steel being drawn; points to a live record

@@ -6,7 +6,6 @@
 #include "captions.h"
 #include "seyffarth_frame.h"
 #include "seyffarth_sweeps.h"
-#include "text_code.h"
 
 #include "curve_set.h"
 #include "fonts.h"
@@ -128,6 +127,207 @@ double haz_map_value(double value, std::span<const double> curves, int map_from)
     return (value - y_lo) * (b - a) / (y_hi - y_lo) + a;
 }
 
+namespace {
+
+// The property looked up at the profile's cooling times (NaN where a time is
+// left out), and the lines that say which times lie beyond the curve's ends.
+struct HazValues {
+    std::vector<double> values;
+    std::vector<std::string> end_lines;
+};
+
+HazValues haz_property_values(const HazProfile& p, const CurveSet& curves, int selector, const HazSelectorStyle& style)
+{
+    HazValues v{p.t, {}};
+    // Times beyond the curve's ends take its end values; a note under
+    // the zone's title says so.
+    std::vector<double> cx, cy;
+    int last = -1, colour = 0;
+    if (extract_curve(curves, cx, cy, last, colour, selector - 1) && last >= 0)
+        v.end_lines = table_end_lines(TableAbscissa::cooling_time,
+                                      std::span<const double>(cx).first(static_cast<std::size_t>(last) + 1), p.t);
+    std::vector<double> looked_up;
+    std::vector<double> times(p.t);
+    for (double& t : times)
+        if (!std::isfinite(t)) t = 0;
+    lookup_curve_at_times(curves, selector - 1, times, looked_up);
+    for (std::size_t i = 0; i < v.values.size(); ++i)
+        v.values[i] = std::isfinite(p.t[i]) && i < looked_up.size()
+            ? haz_map_value(looked_up[i], curves, style.map_from)
+            : std::numeric_limits<double>::quiet_NaN();
+    return v;
+}
+
+// The x axis spans the zone whatever was left out; the values' axis what
+// is drawn.
+struct HazAxes {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    int nx = 5, ny = 5;
+    std::vector<double> xticks, yticks;
+    WorldBox box;
+};
+
+HazAxes haz_axes(int n, const HazProfile& p, const std::vector<double>& values, int selector)
+{
+    HazAxes a;
+    double unused_lo = 0, unused_hi = 0;
+    find_data_extent(n, p.y, p.y, a.xmin, a.xmax, unused_lo, unused_hi);
+    find_data_extent(n, p.y, values, unused_lo, unused_hi, a.ymin, a.ymax);
+    widen_range(a.xmin, a.xmax);
+    widen_range(a.ymin, a.ymax);
+    double xstep = 0, ystep = 0;
+    choose_tick_step(a.xmax - a.xmin, a.nx, xstep);
+    choose_tick_step(a.ymax - a.ymin, a.ny, ystep);
+    a.xticks = tick_values(a.xmin, xstep, a.nx);
+    if (selector == 0) choose_tick_step(a.ymax - a.ymin, a.ny, ystep);
+    a.yticks = tick_values(a.ymin, ystep, a.ny);
+    a.box = WorldBox{a.xmin, a.ymax, a.xmax, a.ymin};
+    return a;
+}
+
+// Where the page's parts go: the client and its fonts, the plot, the
+// composition table's row and the turned axis title.
+struct HazLayout {
+    Rect client;
+    int base = 0, axis_height = 0, title_height = 0;
+    int H0 = 0, Ht = 0;
+    Rect plot;
+    int composition_y = 0;
+    int title_x = 0, title_y = 0;
+};
+
+// Clears the client and draws the plot's frame, measuring the rest.
+HazLayout begin_haz_page(Window* window, Canvas& dc, const HazAxes& a, const HazSelectorStyle& style, int selector,
+                         const SteelDescriptor& descriptor, const std::vector<std::string>& notes)
+{
+    HazLayout l;
+    l.client = steel_client_rect(window, dc);
+    const Rect& client = l.client;
+    const int hc = client.bottom - client.top;
+    l.base = hc / 32;
+    l.axis_height = 4 * l.base / 3;
+    l.title_height = static_cast<int>(1.2 * l.base);
+    dc.set_background_mode(BackgroundMode::opaque);
+    steel_clear(dc, client);
+    const Pen blue{PenStyle::solid, 1, {0, 0, 255}};
+    dc.select_pen(blue);
+    l.H0 = haz_line_height(dc, l.base, "W");
+    // A profile that leaves points out is less high by the note's line, so
+    // the lines under the note keep their places.
+    l.plot = Rect{client.left + 12 * l.H0, client.top + 8 * l.H0, client.right - 12 * l.H0,
+                  client.bottom - 11 * l.H0 - sweep_notes_room(dc, notes, l.base)};
+    const Rect& plot = l.plot;
+    dc.select_brush(Brush{BrushStyle::null, {}});
+    dc.rectangle(plot.left, plot.top, plot.right, plot.bottom);
+    l.Ht = haz_line_height(dc, l.axis_height, style.axis_title);
+    l.composition_y = 4 * (selector == 0 ? l.Ht : l.H0);
+    // The turned axis title rises from the plot's bottom; where it is longer
+    // than the plot leaves room for under the composition table, it goes down
+    // the least distance that clears the table.
+    l.title_y = plot.bottom;
+    {
+        MeasuringCanvas m(dc);
+        haz_font(m, l.base);
+        draw_sweep_composition(m, client, descriptor, l.composition_y);
+        const Rect table = m.reach();
+        haz_font(m, l.axis_height);
+        const int w = m.text_extent(style.axis_title).cx;
+        if (table.bottom > table.top) l.title_y = std::max(l.title_y, table.bottom + w);
+    }
+
+    // The turned axis title stands three of its lines left of the plot; where
+    // the axis labels reach that far (a narrow range labelled with five or
+    // six digits), it moves left the least distance that clears them, never
+    // past the window's left edge.
+    l.title_x = plot.left - 3 * l.Ht;
+    {
+        MeasuringCanvas m(dc);
+        haz_font(m, l.base);
+        draw_y_axis(m, plot.left, plot.bottom, plot.top, a.ymax, a.ymin, ticks_within(a.yticks, a.ny, a.ymin, a.ymax),
+                    6, a.yticks);
+        const Rect labels = m.reach();
+        if (labels.right > labels.left) l.title_x = std::max(client.left, std::min(l.title_x, labels.left - l.Ht));
+    }
+    return l;
+}
+
+// The grid, the axes with their titles, the notes under the zone's title and
+// the profile's curve.
+void draw_haz_plot(Canvas& dc, const HazLayout& l, const HazAxes& a, const HazSelectorStyle& style, int selector,
+                   const std::vector<std::string>& notes, int n, const std::vector<double>& y,
+                   const std::vector<double>& values)
+{
+    const Rect& plot = l.plot;
+    dc.select_pen(Pen{PenStyle::dot, 1, {127, 127, 127}});
+    dc.rectangle(plot.left, plot.top, plot.right, plot.bottom);
+    draw_vertical_grid(dc, plot, a.box, a.nx - 1, a.xticks);
+    draw_horizontal_grid(dc, plot, a.box, selector == 0 ? a.ny - 1 : a.ny - 2, a.yticks);
+    dc.set_text_color({0, 0, 0});
+    haz_font(dc, l.base);
+    dc.select_pen(Pen{PenStyle::solid, 2, {0, 0, 0}});
+    draw_x_axis(dc, plot.bottom, plot.left, plot.right, a.xmin, a.xmax, a.nx - 1, selector == 0 ? 6 : 2, a.xticks);
+    dc.select_pen(style.axis_pen);
+    draw_y_axis(dc, plot.left, plot.bottom, plot.top, a.ymax, a.ymin, ticks_within(a.yticks, a.ny, a.ymin, a.ymax), 6,
+                a.yticks);
+    haz_font(dc, l.axis_height, 900);
+    dc.text_out(l.title_x, l.title_y, style.axis_title);
+    const std::string xt = "ЗТВ, см";
+    haz_font(dc, l.axis_height);
+    const int w = dc.text_extent(xt).cx;
+    dc.text_out(l.client.left + (l.client.right - l.client.left - w) / 2, plot.bottom + l.Ht, xt);
+    // Under the zone's title, the points left out of the profile and the
+    // times beyond the curve.
+    draw_sweep_notes(dc, notes, l.client, l.base, plot.bottom + 2 * l.Ht);
+    dc.select_pen(style.curve_pen);
+    draw_polyline(dc, n - 1, y, values, 1, plot, a.box);
+}
+
+// The title, the steel's class and grade, the model and the range lines, and
+// the panel of the regime.
+void draw_haz_texts(Canvas& dc, const HazLayout& l, const HazSelectorStyle& style, int selector, SteelChoice steel,
+                    const SteelDescriptor& descriptor, double T_from, double T_to, double ymin, double ymax)
+{
+    const Rect& client = l.client;
+    const std::string title = selector == 0 ? cformat(style.title, T_from, T_to) : std::string(style.title);
+    haz_font(dc, l.title_height);
+    dc.set_text_color({255, 0, 95});
+    const int window_title_y = static_cast<int>(client.top + 0.3 * l.Ht);
+    dc.text_out(client.left + l.Ht, window_title_y, title);
+    // The profile draws opaque: the class line's cell goes under the title's
+    // ink (a parenthesis reaches a pixel below the cell), the least distance
+    // from its row that clears it.
+    const int title_bottom = window_title_y + dc.text_extent(title).cy + 1;
+
+    const std::string class_line =
+        cformat("Класс стали: \"%s\"", seyffarth_sweep_class_name(steel.filter_index).c_str());
+    const int Hc = haz_line_height(dc, l.base, class_line);
+    dc.set_text_color({0, 0, 0});
+    dc.text_out(client.left + 2 * Hc, std::max(static_cast<int>(client.top + 1.5 * Hc), title_bottom), class_line);
+    const std::string grade_line = cformat("Марка стали: \"%s\"  ", descriptor.grade_line.c_str());
+    const int Hg = haz_line_height(dc, l.base, grade_line);
+    dc.text_out(client.left + 2 * Hg, static_cast<int>(client.top + 2.8 * Hg), grade_line);
+
+    const SteelSummary s = steel_summary();
+    const std::string model = cformat(" Рассчёт по модели: \"%s\"", s.title.c_str());
+    const LineInside at = line_inside(dc, model, client.left, l.title_height, client.left + 2, client.right - 2,
+                                      [](Canvas& d, int height) { haz_font(d, height); });
+    dc.set_text_color({120, 0, 95});
+    const int model_y = static_cast<int>(client.bottom - 8.2 * Hg);
+    dc.text_out(client.left + (client.right - client.left - at.width) / 2, model_y, model);
+    // The range line's opaque cell goes under the model line's ink.
+    const int model_bottom = model_y + dc.text_extent(model).cy + 1;
+
+    const std::string range_line =
+        selector == 0 ? cformat(style.range_line, T_from, T_to, ymin, ymax) : cformat(style.range_line, ymin, ymax);
+    const int H1 = haz_line_height(dc, l.base, range_line);
+    dc.text_out(client.left + 5 * H1, std::max(static_cast<int>(client.bottom - 7.2 * H1), model_bottom), range_line);
+
+    dc.set_text_color({0, 0, 0});
+    draw_steel_panel(dc, client, PanelRows{}, H1);
+}
+
+}   // namespace
+
 void seyffarth_haz_profile_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
                                   SteelChoice steel, int)
 {
@@ -168,161 +368,26 @@ void seyffarth_haz_profile_window(const double* params, int steps, Window* windo
         data_ok = r.ok;
     };
 
-    std::vector<double> values(p.t);
-    std::vector<std::string> end_lines;
+    HazValues v{p.t, {}};
     if (selector > 0) {
         read_steel_data();
-        // Times beyond the curve's ends take its end values; a note under
-        // the zone's title says so.
-        std::vector<double> cx, cy;
-        int last = -1, colour = 0;
-        if (extract_curve(curves, cx, cy, last, colour, selector - 1) && last >= 0)
-            end_lines = table_end_lines(TableAbscissa::cooling_time,
-                                        std::span<const double>(cx).first(static_cast<std::size_t>(last) + 1), p.t);
-        std::vector<double> looked_up;
-        std::vector<double> times(p.t);
-        for (double& t : times)
-            if (!std::isfinite(t)) t = 0;
-        lookup_curve_at_times(curves, selector - 1, times, looked_up);
-        for (std::size_t i = 0; i < values.size(); ++i)
-            values[i] = std::isfinite(p.t[i]) && i < looked_up.size()
-                ? haz_map_value(looked_up[i], curves, style.map_from)
-                : std::numeric_limits<double>::quiet_NaN();
+        v = haz_property_values(p, curves, selector, style);
     }
-
-    // The x axis spans the zone whatever was left out; the values' axis what
-    // is drawn.
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0, unused_lo = 0, unused_hi = 0;
-    find_data_extent(n, p.y, p.y, xmin, xmax, unused_lo, unused_hi);
-    find_data_extent(n, p.y, values, unused_lo, unused_hi, ymin, ymax);
-    widen_range(xmin, xmax);
-    widen_range(ymin, ymax);
-    int nx = 5, ny = 5;
-    double xstep = 0, ystep = 0;
-    choose_tick_step(xmax - xmin, nx, xstep);
-    choose_tick_step(ymax - ymin, ny, ystep);
-    const std::vector<double> xticks = tick_values(xmin, xstep, nx);
-    if (selector == 0) choose_tick_step(ymax - ymin, ny, ystep);
-    const std::vector<double> yticks = tick_values(ymin, ystep, ny);
-    const WorldBox box{xmin, ymax, xmax, ymin};
-
-    // Page.
-    const Rect client = steel_client_rect(window, dc);
-    const int hc = client.bottom - client.top;
-    const int base = hc / 32, axis_height = 4 * base / 3, title_height = static_cast<int>(1.2 * base);
-    dc.set_background_mode(BackgroundMode::opaque);
-    steel_clear(dc, client);
-    const Pen blue{PenStyle::solid, 1, {0, 0, 255}};
-    dc.select_pen(blue);
-    const int H0 = haz_line_height(dc, base, "W");
-    // A profile that leaves points out is less high by the note's line, so
-    // the lines under the note keep their places.
-    const std::vector<std::string> notes = sweep_notes(p.gaps, end_lines);
-    const Rect plot{client.left + 12 * H0, client.top + 8 * H0, client.right - 12 * H0,
-                    client.bottom - 11 * H0 - sweep_notes_room(dc, notes, base)};
-    dc.select_brush(Brush{BrushStyle::null, {}});
-    dc.rectangle(plot.left, plot.top, plot.right, plot.bottom);
-    const int Ht = haz_line_height(dc, axis_height, style.axis_title);
-    const int composition_y = 4 * (selector == 0 ? Ht : H0);
-    // The turned axis title rises from the plot's bottom; where it is longer
-    // than the plot leaves room for under the composition table, it goes down
-    // the least distance that clears the table.
-    int title_y = plot.bottom;
-    {
-        MeasuringCanvas m(dc);
-        haz_font(m, base);
-        draw_sweep_composition(m, client, descriptor, composition_y);
-        const Rect table = m.reach();
-        haz_font(m, axis_height);
-        const int w = m.text_extent(style.axis_title).cx;
-        if (table.bottom > table.top) title_y = std::max(title_y, table.bottom + w);
-    }
-
-    // The turned axis title stands three of its lines left of the plot; where
-    // the axis labels reach that far (a narrow range labelled with five or
-    // six digits), it moves left the least distance that clears them, never
-    // past the window's left edge.
-    int title_x = plot.left - 3 * Ht;
-    {
-        MeasuringCanvas m(dc);
-        haz_font(m, base);
-        draw_y_axis(m, plot.left, plot.bottom, plot.top, ymax, ymin, ticks_within(yticks, ny, ymin, ymax), 6, yticks);
-        const Rect labels = m.reach();
-        if (labels.right > labels.left) title_x = std::max(client.left, std::min(title_x, labels.left - Ht));
-    }
-
-    auto draw_profile = [&] {
-        dc.select_pen(Pen{PenStyle::dot, 1, {127, 127, 127}});
-        dc.rectangle(plot.left, plot.top, plot.right, plot.bottom);
-        draw_vertical_grid(dc, plot, box, nx - 1, xticks);
-        draw_horizontal_grid(dc, plot, box, selector == 0 ? ny - 1 : ny - 2, yticks);
-        dc.set_text_color({0, 0, 0});
-        haz_font(dc, base);
-        dc.select_pen(Pen{PenStyle::solid, 2, {0, 0, 0}});
-        draw_x_axis(dc, plot.bottom, plot.left, plot.right, xmin, xmax, nx - 1, selector == 0 ? 6 : 2, xticks);
-        dc.select_pen(style.axis_pen);
-        draw_y_axis(dc, plot.left, plot.bottom, plot.top, ymax, ymin, ticks_within(yticks, ny, ymin, ymax), 6, yticks);
-        haz_font(dc, axis_height, 900);
-        dc.text_out(title_x, title_y, style.axis_title);
-        const std::string xt = "ЗТВ, см";
-        haz_font(dc, axis_height);
-        const int w = dc.text_extent(xt).cx;
-        dc.text_out(client.left + (client.right - client.left - w) / 2, plot.bottom + Ht, xt);
-        // Under the zone's title, the points left out of the profile and the
-        // times beyond the curve.
-        draw_sweep_notes(dc, notes, client, base, plot.bottom + 2 * Ht);
-        dc.select_pen(style.curve_pen);
-        draw_polyline(dc, n - 1, p.y, values, 1, plot, box);
-    };
+    const HazAxes a = haz_axes(n, p, v.values, selector);
+    const std::vector<std::string> notes = sweep_notes(p.gaps, v.end_lines);
+    const HazLayout l = begin_haz_page(window, dc, a, style, selector, descriptor, notes);
 
     dc.select_brush(Brush{});
     if (selector == 0)
-        draw_profile();
+        draw_haz_plot(dc, l, a, style, selector, notes, n, p.y, v.values);
     else if (!data_ok)
         return;
 
     // Steel data.
-    haz_font(dc, base);
+    haz_font(dc, l.base);
     if (selector == 0) read_steel_data();
-    draw_sweep_composition(dc, client, descriptor, composition_y);
-    if (selector > 0) draw_profile();
+    draw_sweep_composition(dc, l.client, descriptor, l.composition_y);
+    if (selector > 0) draw_haz_plot(dc, l, a, style, selector, notes, n, p.y, v.values);
 
-    // Texts.
-    const std::string title = selector == 0 ? cformat(style.title, T_from, T_to) : std::string(style.title);
-    haz_font(dc, title_height);
-    dc.set_text_color({255, 0, 95});
-    const int window_title_y = static_cast<int>(client.top + 0.3 * Ht);
-    dc.text_out(client.left + Ht, window_title_y, title);
-    // The profile draws opaque: the class line's cell goes under the title's
-    // ink (a parenthesis reaches a pixel below the cell), the least distance
-    // from its row that clears it.
-    const int title_bottom = window_title_y + dc.text_extent(title).cy + 1;
-
-    const std::string class_line =
-        cformat("Класс стали: \"%s\"", seyffarth_sweep_class_name(steel.filter_index).c_str());
-    const int Hc = haz_line_height(dc, base, class_line);
-    dc.set_text_color({0, 0, 0});
-    dc.text_out(client.left + 2 * Hc, std::max(static_cast<int>(client.top + 1.5 * Hc), title_bottom), class_line);
-    const std::string grade_line =
-        cformat("Марка стали: \"%s\"  ", file_text(descriptor.grade_line, language_charset()).c_str());
-    const int Hg = haz_line_height(dc, base, grade_line);
-    dc.text_out(client.left + 2 * Hg, static_cast<int>(client.top + 2.8 * Hg), grade_line);
-
-    const SteelSummary s = steel_summary();
-    const std::string model = cformat(" Рассчёт по модели: \"%s\"", s.title.c_str());
-    const LineInside at = line_inside(dc, model, client.left, title_height, client.left + 2, client.right - 2,
-                                      [](Canvas& d, int height) { haz_font(d, height); });
-    dc.set_text_color({120, 0, 95});
-    const int model_y = static_cast<int>(client.bottom - 8.2 * Hg);
-    dc.text_out(client.left + (client.right - client.left - at.width) / 2, model_y, model);
-    // The range line's opaque cell goes under the model line's ink.
-    const int model_bottom = model_y + dc.text_extent(model).cy + 1;
-
-    const std::string range_line =
-        selector == 0 ? cformat(style.range_line, T_from, T_to, ymin, ymax) : cformat(style.range_line, ymin, ymax);
-    const int H1 = haz_line_height(dc, base, range_line);
-    dc.text_out(client.left + 5 * H1, std::max(static_cast<int>(client.bottom - 7.2 * H1), model_bottom), range_line);
-
-    dc.set_text_color({0, 0, 0});
-    draw_steel_panel(dc, client, PanelRows{}, H1);
+    draw_haz_texts(dc, l, style, selector, steel, descriptor, T_from, T_to, a.ymin, a.ymax);
 }

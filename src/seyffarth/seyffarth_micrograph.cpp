@@ -3,7 +3,6 @@
 // steel's lines, the composition table and the phase shares. Its texts are
 // Russian in every language; its colours do not follow the colour mode.
 #include "seyffarth_frame.h"
-#include "text_code.h"
 
 #include "msgbox.h"
 #include "numfmt.h"
@@ -119,13 +118,14 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
                     seyffarth_message_caption);
     } else {
         const std::string path = seyffarth_atlas_file(steel, micrograph.file);
-        const Picture picture = load_picture_file(path);
+        std::string why;
+        const Picture picture = load_picture_file(path, why);
         if (!picture.valid()) {
-            AtlasReadResult missing;
-            missing.ok = false;
-            missing.missing = true;
-            missing.message = " File not present " + path;
-            report_atlas_failure(window, missing);
+            AtlasReadResult failed;
+            failed.ok = false;
+            failed.missing = atlas_file_absent(path);
+            failed.message = failed.missing ? " File not present " + path : why;
+            report_atlas_failure(window, failed);
         } else if (picture.width < g.source_x + g.source_w || picture.height < g.source_y + g.source_h) {
             // Stretched up, a picture smaller than the tile's corner would show
             // some other part of itself as this cooling time's structure.
@@ -170,7 +170,7 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
     dc.text_out(c.left + 2 * h, static_cast<int>(c.top + 1.5 * h),
                 with_value("Класс стали: \"%s\"", seyffarth_class_name(steel.filter_index)));
     dc.text_out(c.left + 2 * h, static_cast<int>(c.top + 2.7 * h),
-                with_value("Марка стали: \"%s\"  ", file_text(descriptor.grade_line, language_charset())));
+                with_value("Марка стали: \"%s\"  ", descriptor.grade_line));
 
     char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
     if (current_model.summary != nullptr) current_model.summary(line1, line2, title);

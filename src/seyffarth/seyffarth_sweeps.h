@@ -54,9 +54,10 @@ struct SweepOutput {
     SweepGaps gaps;   // the points without one, and why
 };
 
-// Every point of the sweep: its abscissa and the cooling procedure at the
-// point under its regime. Leaves the regime of the last point in force; the
-// guard puts the saved one back.
+// The steel windows' regime sweep (run_steel_sweep) at the input's point and
+// plan, the energy input per unit area on a plate, in the record the atlas's
+// windows read. Leaves the regime of the last point in force; the guard puts
+// the saved one back.
 SweepOutput run_seyffarth_sweep(const RegimeGuard& guard, const SweepInput& in);
 
 // ---------------------------------------------------------------------------

@@ -73,6 +73,19 @@ CoolingRate shorshorov_cooling_rate(double y, double z, double T_from, double T_
 // receives spline_inside, spline_below or spline_above.
 double shorshorov_lookup(const ShorshorovTable& table, ShorshorovColumn column, double x, int* where = nullptr);
 
+// The three shares of the structure at x = ln W, adding up to 100 %:
+// martensite and ferrite as shorshorov_lookup gives them (each in 0..100),
+// ferrite no more than martensite leaves, and pearlite + bainite the rest.
+// Through the rows the three splines add up to 100 by themselves; where one
+// swings past 0 or 100 between rows and is held at the end, the rest is
+// taken from the held values, not from the swing.
+struct ShorshorovShares {
+    double martensite = 0;
+    double ferrite = 0;
+    double pearlite_bainite = 0;
+};
+ShorshorovShares shorshorov_shares(const ShorshorovTable& table, double x);
+
 // The steel file's path as the windows take it from the chooser's record.
 std::string shorshorov_steel_path_of(const SteelChoice& steel);
 

@@ -2,8 +2,6 @@
 // Shorshorov windows.
 #include "shorshorov_frame.h"
 
-#include "text_code.h"
-
 #include "cooling_reports.h"
 #include "fonts.h"
 #include "lang.h"
@@ -37,8 +35,6 @@ bool load_shorshorov_table(const std::string& path, ShorshorovTable& table, Atla
 {
     table = ShorshorovTable{};
     result = read_shorshorov_steel_file(path, table.file);
-    // The title lines are Cyrillic text in every language.
-    for (std::string& title : table.file.titles) title = file_text(title, charset_cyrillic);
     const std::size_t n = std::min<std::size_t>(table.file.rows.size(), shorshorov_table_rows);
     for (std::size_t i = 0; i < n; ++i) {
         const ShorshorovRow& r = table.file.rows[i];
@@ -80,6 +76,15 @@ double shorshorov_lookup(const ShorshorovTable& table, ShorshorovColumn column, 
     const bool share = column == ShorshorovColumn::martensite || column == ShorshorovColumn::ferrite ||
         column == ShorshorovColumn::pearlite_bainite;
     return share && std::isfinite(v) ? std::clamp(v, 0.0, 100.0) : v;
+}
+
+ShorshorovShares shorshorov_shares(const ShorshorovTable& table, double x)
+{
+    ShorshorovShares s;
+    s.martensite = shorshorov_lookup(table, ShorshorovColumn::martensite, x);
+    s.ferrite = std::min(shorshorov_lookup(table, ShorshorovColumn::ferrite, x), 100.0 - s.martensite);
+    s.pearlite_bainite = 100.0 - s.martensite - s.ferrite;
+    return s;
 }
 
 std::string shorshorov_steel_path_of(const SteelChoice& steel) { return steel.file_name; }
@@ -574,4 +579,28 @@ Rect shorshorov_structure_title_ink(Canvas& dc, Rect plot, int x, int height)
                                    : turned;
     }
     return ink;
+}
+
+bool shorshorov_open_window(Window* window, const double* params, const SteelChoice& steel, ShorshorovEntry entry,
+                            bool thickness_sweep, ShorshorovTable& table, ShorshorovPoint& p)
+{
+    if (params == nullptr) return false;
+    if (current_model.prepare) current_model.prepare();
+    AtlasReadResult read;
+    const bool usable = load_shorshorov_table(shorshorov_steel_path_of(steel), table, read);
+    if (!read.ok) report_atlas_failure(window, read);
+    if (!usable) return false;
+    if (thickness_sweep && !scheme_has_thickness()) {
+        message_box(window, no_thickness_text(), "  Message!");
+        return false;
+    }
+    return shorshorov_check_point(window, params, p, entry);
+}
+
+void shorshorov_look_up_shares(const ShorshorovTable& table, double W, ShorshorovSteel& s)
+{
+    const ShorshorovShares shares = shorshorov_shares(table, std::log(W));
+    s.martensite = shares.martensite;
+    s.ferrite = shares.ferrite;
+    s.pearlite_bainite = shares.pearlite_bainite;
 }

@@ -55,6 +55,18 @@ struct ShorshorovPoint {
 };
 bool shorshorov_check_point(Window* window, const double* params, ShorshorovPoint& p, ShorshorovEntry entry);
 
+// The opening steps of every Shorshorov window at the record's point: the
+// model prepared, the steel's table loaded (a file that cannot be used is
+// reported once), a sweep over the plate thickness refused on a body, and the
+// point checked as above. False when the window draws nothing.
+bool shorshorov_open_window(Window* window, const double* params, const SteelChoice& steel, ShorshorovEntry entry,
+                            bool thickness_sweep, ShorshorovTable& table, ShorshorovPoint& p);
+
+// The structure's shares at the cooling rate W, looked up in the table:
+// martensite, ferrite, and pearlite with bainite, adding up to 100 %
+// (shorshorov_shares).
+void shorshorov_look_up_shares(const ShorshorovTable& table, double W, ShorshorovSteel& s);
+
 // The notes under a sweep's or a profile's x title: the points left out,
 // then the rates beyond the table's data rows (shorshorov_table_end_lines).
 std::vector<std::string> shorshorov_notes(const SweepGaps& gaps, const ShorshorovTable& table,

@@ -55,24 +55,12 @@ int shorshorov_micrograph_tile(const std::array<double, 6>& thresholds, double W
 
 void shorshorov_micrograph_window(const double* params, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
 {
-    if (params == nullptr) return;
-    if (current_model.prepare) current_model.prepare();
     ShorshorovTable table;
-    const std::string path = shorshorov_steel_path_of(steel);
-    {
-        AtlasReadResult read;
-        const bool usable = load_shorshorov_table(path, table, read);
-        if (!read.ok) report_atlas_failure(window, read);
-        if (!usable) return;
-    }
     ShorshorovPoint p;
-    if (!shorshorov_check_point(window, params, p, ShorshorovEntry::point)) return;
+    if (!shorshorov_open_window(window, params, steel, ShorshorovEntry::point, false, table, p)) return;
     const double W = p.W;
-    const double lnW = std::log(W);
     ShorshorovSteel s;
-    s.martensite = shorshorov_lookup(table, ShorshorovColumn::martensite, lnW);
-    s.ferrite = shorshorov_lookup(table, ShorshorovColumn::ferrite, lnW);
-    s.pearlite_bainite = shorshorov_lookup(table, ShorshorovColumn::pearlite_bainite, lnW);
+    shorshorov_look_up_shares(table, W, s);
 
     const Rect client = window_drawing_rect(window, dc, 0);
     dc.rectangle(client.left, client.top, client.right, client.bottom);
@@ -111,12 +99,16 @@ void shorshorov_micrograph_window(const double* params, int, Window* window, Can
     const int tile_y = client.top + 3 * c +
         shorshorov_clearing_shift(Rect{tile_x, client.top + 3 * c, tile_x + tile_size, client.top + 3 * c + tile_size},
                                   header, true);
-    const std::string picture_path = resolve_atlas_path(table.file.micrograph_file, path);
-    const Picture picture = load_picture_file(picture_path);
+    const std::string picture_path = resolve_atlas_path(table.file.micrograph_file, shorshorov_steel_path_of(steel));
+    std::string why;
+    const Picture picture = load_picture_file(picture_path, why);
     const int k = shorshorov_micrograph_tile(table.file.thresholds, W);
     const Size needed = shorshorov_micrograph_tile_reach(k);
     if (!picture.valid()) {
-        message_box(window, cformat("File %s not exist... ", picture_path.c_str()), "  Message!");
+        // A file that is there gives the loader's reason for showing nothing.
+        message_box(window,
+                    atlas_file_absent(picture_path) ? cformat("File %s not exist... ", picture_path.c_str()) : why,
+                    "  Message!");
     } else if (picture.width < needed.cx || picture.height < needed.cy) {
         // Stretched up to its frame, a smaller picture would show some other
         // part of itself as this cooling rate's structure.

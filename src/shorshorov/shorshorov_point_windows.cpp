@@ -20,15 +20,6 @@ namespace {
 
 constexpr Rgb black{0, 0, 0};
 
-// Steel file; its failure is shown once per command by the message box.
-bool load_or_report(Window* window, const SteelChoice& steel, ShorshorovTable& table)
-{
-    AtlasReadResult r;
-    const bool usable = load_shorshorov_table(shorshorov_steel_path_of(steel), table, r);
-    if (!r.ok) report_atlas_failure(window, r);
-    return usable;
-}
-
 // The cooling rate at each point of the zone, each from the point's own
 // thermal cycle, the points side by side on the machine's cores; a point
 // without one is a gap (not a number), counted in `gaps` with its reason.
@@ -159,18 +150,13 @@ PointLayout lay_out_point_window(Canvas& dc, Rect client, int H, int c0, const S
 void shorshorov_structure_at_point_window(const double* params, int, Window* window, Canvas& dc, int, SteelChoice steel,
                                           int)
 {
-    if (params == nullptr) return;
-    if (current_model.prepare) current_model.prepare();
     ShorshorovTable table;
-    if (!load_or_report(window, steel, table)) return;
     ShorshorovPoint p;
-    if (!shorshorov_check_point(window, params, p, ShorshorovEntry::point)) return;
+    if (!shorshorov_open_window(window, params, steel, ShorshorovEntry::point, false, table, p)) return;
     const double W = p.W;
     const double lnW = std::log(W);
     ShorshorovSteel s;
-    s.martensite = shorshorov_lookup(table, ShorshorovColumn::martensite, lnW);
-    s.ferrite = shorshorov_lookup(table, ShorshorovColumn::ferrite, lnW);
-    s.pearlite_bainite = shorshorov_lookup(table, ShorshorovColumn::pearlite_bainite, lnW);
+    shorshorov_look_up_shares(table, W, s);
     s.y = p.y;
     s.z = p.z;
     s.cooling_rate = W;
@@ -273,42 +259,30 @@ void shorshorov_structure_at_point_window(const double* params, int, Window* win
                                shorshorov_model_line(false, false));
 }
 
-void shorshorov_haz_profile_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                   SteelChoice steel, int)
-{
-    if (params == nullptr) return;
-    if (current_model.prepare) current_model.prepare();
-    ShorshorovTable table;
-    if (!load_or_report(window, steel, table)) return;
-    ShorshorovPoint p;
-    if (!shorshorov_check_point(window, params, p, ShorshorovEntry::haz_profile)) return;
-    const double Wp = p.W;
+namespace {
 
-    const HazZone zone = find_haz_zone(p.z);
-    if (!zone.found()) {
-        message_box(window, haz_zone_failure_text(zone), "  Message!");
-        return;
-    }
-    const int sel = std::clamp(selector, 0, 4);
-    const HazRates r = haz_rates(zone, std::clamp(steps, 2, 1000), p.T_from, p.T_to);
-    if (r.gaps.all()) {
-        message_box(window, r.gaps.note(), "  Message!");
-        return;
-    }
+// The profile's values: the cooling rate, or the property the selector
+// names looked up at it (a point without a rate is a gap in the profile).
+std::vector<double> haz_values(const HazRates& r, const ShorshorovTable& table, int sel)
+{
     const std::size_t n = r.y.size();
     const ShorshorovColumn columns[4] = {ShorshorovColumn::hv, ShorshorovColumn::rm, ShorshorovColumn::a,
                                          ShorshorovColumn::z};
     std::vector<double> value(n);
     for (std::size_t k = 0; k < n; ++k) {
-        // A point without a rate is a gap in the profile.
         if (sel == 0 || !std::isfinite(r.W[k]))
             value[k] = r.W[k];
         else
             value[k] = shorshorov_lookup(table, columns[sel - 1], std::log(r.W[k]));
     }
+    return value;
+}
 
+// The properties at the point of the record, for its table under the plot.
+ShorshorovSteel point_properties(const ShorshorovTable& table, const ShorshorovPoint& p)
+{
     ShorshorovSteel s;
-    const double lnWp = std::log(Wp);
+    const double lnWp = std::log(p.W);
     s.hv30 = shorshorov_lookup(table, ShorshorovColumn::hv, lnWp);
     s.rm = shorshorov_lookup(table, ShorshorovColumn::rm, lnWp);
     s.elongation = shorshorov_lookup(table, ShorshorovColumn::a, lnWp);
@@ -316,44 +290,73 @@ void shorshorov_haz_profile_window(const double* params, int steps, Window* wind
     s.shorshorov_parse_base_properties(table.file.base_metal_line());
     s.y = p.y;
     s.z = p.z;
-    s.cooling_rate = Wp;
+    s.cooling_rate = p.W;
+    return s;
+}
 
-    // The x axis spans the zone whatever was left out; the values' axis what
-    // was drawn.
-    double xmin = 0, xmax = 0, vmin = 0, vmax = 0, unused_lo = 0, unused_hi = 0;
-    find_data_extent(static_cast<int>(n), r.y, r.y, xmin, xmax, unused_lo, unused_hi);
-    find_data_extent(static_cast<int>(n), r.y, value, unused_lo, unused_hi, vmin, vmax);
-    if (vmin == vmax) vmax = vmin + 25;
+// The x axis spans the zone whatever was left out; the values' axis what
+// was drawn.
+struct HazAxes {
+    double xmin = 0, xmax = 0, vmin = 0, vmax = 0;
     int nx = 7, ny = 7;
-    double sx = 0, sy = 0;
-    choose_tick_step(xmax - xmin, nx, sx);
-    const std::vector<double> xt = tick_values(xmin, sx, nx);
-    choose_tick_step(vmax - vmin, ny, sy);
-    const std::vector<double> yt = tick_values(vmin, sy, ny);
-    const WorldBox box{xmin, vmax, xmax, vmin};
+    std::vector<double> xt, yt;
+    WorldBox box;
+};
 
-    const Rect client = window_drawing_rect(window, dc, 0);
-    const Rgb entry_text = dc.text_color();
+HazAxes haz_axes(const HazRates& r, const std::vector<double>& value)
+{
+    HazAxes a;
+    const int n = static_cast<int>(r.y.size());
+    double unused_lo = 0, unused_hi = 0;
+    find_data_extent(n, r.y, r.y, a.xmin, a.xmax, unused_lo, unused_hi);
+    find_data_extent(n, r.y, value, unused_lo, unused_hi, a.vmin, a.vmax);
+    if (a.vmin == a.vmax) a.vmax = a.vmin + 25;
+    double sx = 0, sy = 0;
+    choose_tick_step(a.xmax - a.xmin, a.nx, sx);
+    a.xt = tick_values(a.xmin, sx, a.nx);
+    choose_tick_step(a.vmax - a.vmin, a.ny, sy);
+    a.yt = tick_values(a.vmin, sy, a.ny);
+    a.box = WorldBox{a.xmin, a.vmax, a.xmax, a.vmin};
+    return a;
+}
+
+// Where the profile's page puts its parts: the client and the text colour
+// the window is entered with, the fonts' heights, the plot, and the rows
+// under the plot from its bottom.
+struct HazPage {
+    Rect client;
+    Rgb entry_text;
+    int H = 0, c = 0, h = 0;
+    int notes_row = 0, model_row = 0, table_row = 0;
+    Rect plot;
+};
+
+// Clears the client and measures the page.
+HazPage lay_out_haz_page(Window* window, Canvas& dc, const ShorshorovSteel& s, const std::vector<std::string>& notes)
+{
+    HazPage g;
+    g.client = window_drawing_rect(window, dc, 0);
+    const Rect& client = g.client;
+    g.entry_text = dc.text_color();
     dc.set_background_mode(BackgroundMode::opaque);
     dc.rectangle(client.left, client.top, client.right, client.bottom);
-    const int H = (client.bottom - client.top) / 30;
+    const int H = g.H = (client.bottom - client.top) / 30;
     shorshorov_font(dc, H);
     const int c0 = shorshorov_sample_height(dc);
     // A profile that leaves points out, or whose rates reach beyond the
     // table's rows, is less high by the lines that say so; the lines under
     // them keep their places.
-    const std::vector<std::string> notes = shorshorov_notes(r.gaps, table, sel == 0 ? std::vector<double>{} : r.W);
     const int note_room = shorshorov_note_room(dc, notes, H);
     // The rows under the plot, from its bottom: the zone's title, the notes,
     // the model line and the point table, each at its row of c or under the
     // one above it; the plot gives up what they need to end above the
     // parameter block.
-    const int c = shorshorov_text_height(dc, H, "W");
-    const int h = shorshorov_text_height(dc, 4 * H / 3, "ЗТВ, см");
-    const int notes_row = 2 * h;
-    const int model_row = std::max(static_cast<int>(2.5 * c) + note_room, notes_row + note_room);
-    const int table_row = std::max(static_cast<int>(4.3 * c) + note_room,
-                                   model_row + shorshorov_text_height(dc, static_cast<int>(1.4 * H), "W"));
+    const int c = g.c = shorshorov_text_height(dc, H, "W");
+    const int h = g.h = shorshorov_text_height(dc, 4 * H / 3, "ЗТВ, см");
+    g.notes_row = 2 * h;
+    g.model_row = std::max(static_cast<int>(2.5 * c) + note_room, g.notes_row + note_room);
+    g.table_row = std::max(static_cast<int>(4.3 * c) + note_room,
+                           g.model_row + shorshorov_text_height(dc, static_cast<int>(1.4 * H), "W"));
     int table_height = 0;
     {
         MeasuringCanvas m(dc);
@@ -362,26 +365,43 @@ void shorshorov_haz_profile_window(const double* params, int steps, Window* wind
                            .bottom;
     }
     Rect plot{client.left + 12 * c0, client.top + 7 * c0, client.right - 12 * c0, client.bottom - 13 * c0 - note_room};
-    plot.bottom =
-        std::max(plot.top + c,
-                 std::min(plot.bottom,
-                          shorshorov_parameters_top(dc, client, plot.left, H, PanelRows{}) - table_row - table_height));
+    plot.bottom = std::max(
+        plot.top + c,
+        std::min(plot.bottom,
+                 shorshorov_parameters_top(dc, client, plot.left, H, PanelRows{}) - g.table_row - table_height));
+    g.plot = plot;
+    return g;
+}
 
+// The plot's frame and grid, the profile's curve and the two axes.
+void draw_haz_plot(Canvas& dc, const HazPage& g, const HazAxes& a, const HazRates& r, const std::vector<double>& value)
+{
+    const Rect& plot = g.plot;
     const Pen grid{PenStyle::dot, 1, Rgb{127, 127, 127}};
     dc.select_pen(grid);
     dc.select_brush(Brush{BrushStyle::null, Rgb{255, 255, 255}});
     dc.rectangle(plot.left, plot.top, plot.right, plot.bottom);
     dc.select_brush(Brush{});
-    draw_vertical_grid(dc, plot, box, nx - 1, xt);
-    draw_horizontal_grid(dc, plot, box, ny - 2, yt);
+    draw_vertical_grid(dc, plot, a.box, a.nx - 1, a.xt);
+    draw_horizontal_grid(dc, plot, a.box, a.ny - 2, a.yt);
     dc.select_pen(Pen{PenStyle::dash, 1, Rgb{255, 0, 255}});
-    draw_polyline(dc, static_cast<int>(n) - 1, r.y, value, 2, plot, box);
+    draw_polyline(dc, static_cast<int>(r.y.size()) - 1, r.y, value, 2, plot, a.box);
     dc.select_pen(Pen{PenStyle::solid, 2, black});
-    dc.set_text_color(entry_text);
-    draw_x_axis(dc, plot.bottom, plot.left, plot.right, xmin, xmax, nx, 6, xt);
+    dc.set_text_color(g.entry_text);
+    draw_x_axis(dc, plot.bottom, plot.left, plot.right, a.xmin, a.xmax, a.nx, 6, a.xt);
     dc.set_text_color(Rgb{255, 0, 255});
-    draw_y_axis(dc, plot.left, plot.bottom, plot.top, vmax, vmin, ticks_within(yt, ny, vmin, vmax), 6, yt);
+    draw_y_axis(dc, plot.left, plot.bottom, plot.top, a.vmax, a.vmin, ticks_within(a.yt, a.ny, a.vmin, a.vmax), 6,
+                a.yt);
+}
 
+// The titles, the notes, the steel's lines and tables, the model line and
+// the panel of the regime.
+void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, ShorshorovSteel& s, int sel,
+                    const std::vector<std::string>& notes)
+{
+    const Rect& client = g.client;
+    const Rect& plot = g.plot;
+    const int H = g.H, c = g.c, h = g.h;
     static const Text5 rate_title{"Cooling velocity W, grad/s", "Скорость охлаждения, С/с", "Скорость охлаждения, С/с",
                                   "Cooling velocity W, grad/s", "Cooling velocity W, grad/s"};
     const char* titles[5] = {pick(rate_title), "HV30", "Предел прочности, Rm", "Относительное удлинение A, %",
@@ -413,7 +433,7 @@ void shorshorov_haz_profile_window(const double* params, int steps, Window* wind
         dc.text_out(client.left + (client.right - client.left - e.cx) / 2, plot.bottom + h, "ЗТВ, см");
         // Under the zone's title, the points left out of the profile and the
         // rates beyond the table.
-        shorshorov_draw_notes(dc, notes, client, H, plot.bottom + notes_row, entry_text);
+        shorshorov_draw_notes(dc, notes, client, H, plot.bottom + g.notes_row, g.entry_text);
     }
     if (!current_model.draw_panel) {
         char l1[heat_text_size] = {}, l2[heat_text_size] = {}, t[heat_text_size] = {};
@@ -434,7 +454,7 @@ void shorshorov_haz_profile_window(const double* params, int steps, Window* wind
     shorshorov_draw_table(dc, client, H, s, &ShorshorovSteel::shorshorov_draw_composition_table,
                           client.left + 2 * c + lines.w + 10, client.top + static_cast<int>(1.8 * c) + below_title);
     shorshorov_draw_table(dc, client, H, s, &ShorshorovSteel::shorshorov_draw_point_property_table, client.left + 10,
-                          plot.bottom + table_row);
+                          plot.bottom + g.table_row);
 
     dc.set_text_color(shorshorov_title_colour);
     char l1[heat_text_size] = {}, l2[heat_text_size] = {}, t[heat_text_size] = {};
@@ -442,11 +462,40 @@ void shorshorov_haz_profile_window(const double* params, int steps, Window* wind
     // The notes' descenders reach into the top of the model line's cell:
     // drawn transparent, it leaves them whole.
     dc.set_background_mode(BackgroundMode::transparent);
-    shorshorov_draw_model_line(dc, client, plot.left, plot.bottom + model_row, static_cast<int>(1.4 * H),
+    shorshorov_draw_model_line(dc, client, plot.left, plot.bottom + g.model_row, static_cast<int>(1.4 * H),
                                cformat(" Рассчёт по модели: \"%s\"", t));
     dc.set_background_mode(BackgroundMode::opaque);
     if (current_model.draw_panel) {
         dc.set_text_color(black);
         current_model.draw_panel(dc, client, 1, 1, 1, 1);
     }
+}
+
+}   // namespace
+
+void shorshorov_haz_profile_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                   SteelChoice steel, int)
+{
+    ShorshorovTable table;
+    ShorshorovPoint p;
+    if (!shorshorov_open_window(window, params, steel, ShorshorovEntry::haz_profile, false, table, p)) return;
+
+    const HazZone zone = find_haz_zone(p.z);
+    if (!zone.found()) {
+        message_box(window, haz_zone_failure_text(zone), "  Message!");
+        return;
+    }
+    const int sel = std::clamp(selector, 0, 4);
+    const HazRates r = haz_rates(zone, std::clamp(steps, 2, 1000), p.T_from, p.T_to);
+    if (r.gaps.all()) {
+        message_box(window, r.gaps.note(), "  Message!");
+        return;
+    }
+    const std::vector<double> value = haz_values(r, table, sel);
+    ShorshorovSteel s = point_properties(table, p);
+    const HazAxes a = haz_axes(r, value);
+    const std::vector<std::string> notes = shorshorov_notes(r.gaps, table, sel == 0 ? std::vector<double>{} : r.W);
+    const HazPage g = lay_out_haz_page(window, dc, s, notes);
+    draw_haz_plot(dc, g, a, r, value);
+    draw_haz_texts(dc, g, table, s, sel, notes);
 }

@@ -56,12 +56,11 @@ CoolingRate measure_point(bool structure, const ShorshorovPoint& p, const Shorsh
         return c.reached() ? shorshorov_lookup(table, column, lnW) : std::nan("");
     };
     if (structure) {
-        const auto share = [&](ShorshorovColumn column) {
-            return c.reached() ? std::min(100.0, std::fabs(look_up(column))) : std::nan("");
-        };
-        r.m[k] = share(ShorshorovColumn::martensite);
-        r.f[k] = share(ShorshorovColumn::ferrite);
-        r.pb[k] = share(ShorshorovColumn::pearlite_bainite);
+        const ShorshorovShares shares =
+            c.reached() ? shorshorov_shares(table, lnW) : ShorshorovShares{std::nan(""), std::nan(""), std::nan("")};
+        r.m[k] = shares.martensite;
+        r.f[k] = shares.ferrite;
+        r.pb[k] = shares.pearlite_bainite;
     } else {
         r.hv[k] = look_up(ShorshorovColumn::hv);
         r.a[k] = look_up(ShorshorovColumn::a);
@@ -786,21 +785,11 @@ void draw_text_block(Canvas& dc, const SweepLayout& layout, const SweepPage& g, 
 void sweep_window(const SweepLayout& layout, const double* params, int steps, Window* window, Canvas& dc,
                   const SteelChoice& steel)
 {
-    if (params == nullptr) return;
-    if (current_model.prepare) current_model.prepare();
     ShorshorovTable table;
-    {
-        AtlasReadResult read;
-        const bool usable = load_shorshorov_table(shorshorov_steel_path_of(steel), table, read);
-        if (!read.ok) report_atlas_failure(window, read);
-        if (!usable) return;
-    }
-    if (layout.kind == RegimeSweep::thickness && !scheme_has_thickness()) {
-        message_box(window, no_thickness_text(), "  Message!");
-        return;
-    }
     ShorshorovPoint p;
-    if (!shorshorov_check_point(window, params, p, ShorshorovEntry::sweep)) return;
+    if (!shorshorov_open_window(window, params, steel, ShorshorovEntry::sweep, layout.kind == RegimeSweep::thickness,
+                                table, p))
+        return;
 
     RegimeGuard regime;   // gives the regime back on every path from here
     const SweepResult r = run_sweep(regime, layout.kind, layout.structure, params, steps, p, table);

@@ -1,6 +1,7 @@
 #include "atlas_files.h"
 #include "curve_set.h"
 #include "msgbox.h"
+#include "text_code.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,29 @@ TEST(SteelDescriptorReader, FaultsAreNamed)
         EXPECT_NE(r.message.find("File " + path), std::string::npos) << r.message;
         EXPECT_NE(r.message.find(c.expected), std::string::npos) << r.message;
     }
+}
+
+// The limits count letters: 171 Cyrillic letters take 342 bytes in UTF-8
+// and fit a name of 255 characters; 249 of them fit a line, in either code.
+TEST(SteelDescriptorReader, LimitsCountLettersNotBytes)
+{
+    std::string name, grade;
+    for (int i = 0; i < 171; ++i) name += "Ж";
+    for (int i = 0; i < 249; ++i) grade += "Д";
+    const std::string text = name + " b c d\nfifth\n0.2\nM.BMP 3 2 1 2 3 4 5 6\n" + grade;
+    for (const std::string& bytes : {text, to_code_page(text, charset_cyrillic)}) {
+        SteelDescriptor d;
+        const AtlasReadResult r = read_steel_descriptor_text(bytes, "cyrillic.sp0", d);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(d.cct_curves, name);
+        EXPECT_EQ(d.grade_line, grade);
+    }
+    SteelDescriptor d;
+    EXPECT_NE(read_steel_descriptor_text(name + name + " b c d\n", "long.sp0", d).message.find("longer than 255"),
+              std::string::npos);
+    EXPECT_NE(read_steel_descriptor_text("a b c d\nfifth\n" + grade + "Д\n3\n4\n", "long.sp0", d)
+                  .message.find("longer than 249"),
+              std::string::npos);
 }
 
 TEST(SteelDescriptorReader, MissingFileLeavesTheBuffersAndIsReported)
@@ -369,11 +393,11 @@ std::string shorshorov_text(int data_rows)
     std::string s = "Title one\r\nTitle two\r\nTitle three\r\n  MIC\\09G2S.BMP  \r\nunused\r\n"
                     "0.1 0.6 1.5 0.1 0.2 0 0.02 0.03 0.2 0 0 0 0.02 0.01 0.05\r\n"
                     "1 3\r\n10 30 100 300\r\n\r\n\r\nline a\r\nline b\r\nline c\r\n1 490 21 58 150\r\n";
-    s += "0.3 100 300 0 0 0 0\r\n300 500 1500 40 80 100 100\r\n";
+    s += "0.3 100 0 300 0 0 0\r\n300 500 40 1500 80 100 100\r\n";
     for (int i = 0; i < data_rows; ++i) {
         const double w = 0.5 * std::pow(1.6, i);
         char buf[128];
-        std::snprintf(buf, sizeof buf, "%g %d %d %d %d %d %d\r\n", w, 160 + 10 * i, 500 + 30 * i, 30 - i, 70 - i,
+        std::snprintf(buf, sizeof buf, "%g %d %d %d %d %d %d\r\n", w, 160 + 10 * i, 30 - i, 500 + 30 * i, 70 - i,
                       std::min(20 + 5 * i, 100), std::min(2 * i, 100));
         s += buf;
     }
@@ -408,6 +432,36 @@ TEST(ShorshorovFileReader, HeaderThresholdsBaseLineAndRows)
     EXPECT_EQ(last.pearlite_bainite(), 53.0);
     EXPECT_DOUBLE_EQ(steel.rows[2].x(), std::log(0.5));
     chmod(path.c_str(), 0644);
+}
+
+// A steel file typed from the format's text: its rows give W, HV, then the
+// elongation A in per cent before the tensile strength Rm in MPa.
+TEST(ShorshorovFileReader, RowsGiveElongationBeforeTensileStrength)
+{
+    const std::string path = write_file("by_hand.301",
+                                        "Title one\nTitle two\nGrade\nG.BMP\nunused\n"
+                                        "0.1 0.3 1.2 0 0 0 0.02 0.02 0 0 0 0 0 0 0\n"
+                                        "1 3 10 30 100 300\n\nA\nB\nC\n1 540 23 48 160\n"
+                                        "0.1 100 0 300 0 0 0\n"
+                                        "600 700 70 1400 70 100 100\n"
+                                        "2 160 23 540 48 30 0\n");
+    ShorshorovSteelFile steel;
+    const AtlasReadResult r = read_shorshorov_steel_file(path, steel);
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(steel.rows.size(), 3u);
+    const ShorshorovRow& row = steel.rows[2];
+    EXPECT_EQ(row.cooling_rate, 2.0);
+    EXPECT_EQ(row.hv, 160.0);
+    EXPECT_EQ(row.a, 23.0);
+    EXPECT_EQ(row.rm, 540.0);
+    EXPECT_EQ(row.z, 48.0);
+    EXPECT_EQ(row.ferrite(), 70.0);
+    EXPECT_EQ(row.martensite(), 0.0);
+    // The range rows: A's axis from 0 to 70 %, Rm's from 300 to 1400 MPa.
+    EXPECT_EQ(steel.rows[0].a, 0.0);
+    EXPECT_EQ(steel.rows[1].a, 70.0);
+    EXPECT_EQ(steel.rows[0].rm, 300.0);
+    EXPECT_EQ(steel.rows[1].rm, 1400.0);
 }
 
 TEST(ShorshorovFileReader, FaultsAreNamed)
@@ -512,8 +566,8 @@ TEST(AtlasPaths, CyrillicNamesFindTheirFilesWhateverTheCaseAndCodePage)
 }
 
 // Faults of a whole file, named by every reader before it reads a number: a
-// byte-order mark, a NUL byte and the line it stands on.
-TEST(AtlasReaders, ByteOrderMarksAndNulBytesAreNamed)
+// UTF-16 byte-order mark, a NUL byte and the line it stands on.
+TEST(AtlasReaders, Utf16MarksAndNulBytesAreNamed)
 {
     using Reader = std::function<AtlasReadResult(const std::string&)>;
     struct ReaderCase {
@@ -552,12 +606,14 @@ TEST(AtlasReaders, ByteOrderMarksAndNulBytesAreNamed)
         const std::string sound = write_file(rc.name, rc.sound);
         ASSERT_TRUE(rc.read(sound).ok) << rc.name << ": " << rc.read(sound).message;
 
+        // A UTF-8 byte-order mark is no part of the text: the file reads as
+        // it does without one. The mark of two-byte text is named.
         const std::string bom = write_file(std::string("bom_") + rc.name, "\xEF\xBB\xBF" + rc.sound);
         const AtlasReadResult b = rc.read(bom);
-        EXPECT_EQ(b.message,
-                  "File " + bom +
-                      " begins with a byte-order mark (the bytes EF BB BF that some editors write before "
-                      "UTF-8 text); atlas files have none: save it without the mark")
+        EXPECT_TRUE(b.ok) << rc.name << ": " << b.message;
+        const std::string utf16 = write_file(std::string("utf16_") + rc.name, "\xFF\xFE" + rc.sound);
+        EXPECT_NE(rc.read(utf16).message.find("File " + utf16 + " begins with the byte-order mark of UTF-16 text"),
+                  std::string::npos)
             << rc.name;
 
         std::string with_nul = rc.sound;
@@ -593,9 +649,9 @@ TEST(AtlasReaders, CarriageReturnsAloneEndLines)
     EXPECT_NE(read_structure_table(bad, rows).message.find("line 4: row 2 holds \"x\""), std::string::npos);
 }
 
-// Shares are per cent of the structure: a value outside 0..100 is refused on
-// its line.
-TEST(AtlasReaders, SharesOutsideZeroToHundredAreRefusedOnTheirLine)
+// Shares are per cent of the structure: a value beyond the rounding of a
+// digitized atlas (-1 to 101 %) is refused on its line.
+TEST(AtlasReaders, SharesBeyondZeroToHundredAreRefusedOnTheirLine)
 {
     struct Case {
         const char* name;
@@ -610,7 +666,8 @@ TEST(AtlasReaders, SharesOutsideZeroToHundredAreRefusedOnTheirLine)
         {"f150.tx_", "h\n1 2 3 4 5\n2 150 0 0 300\n",
          "line 3: row 2 gives ferrite = 150 %; a share lies from 0 to 100 %"},
         {"b-50.tx_", "h\n1 2 3 4 5\n2 10 -50 0 300\n", "line 3: row 2 gives bainite = -50 %"},
-        {"p101.tx_", "h\n1 0 0 101 5\n", "line 2: row 1 gives pearlite = 101 %"},
+        {"p101.5.tx_", "h\n1 0 0 101.5 5\n", "line 2: row 1 gives pearlite = 101.5 %"},
+        {"f-1.2.tx_", "h\n1 -1.2 0 0 5\n", "line 2: row 1 gives ferrite = -1.2 %"},
         {"hi.301", shorshorov_high, "line 19: row 5 gives 100 - ferrite = 150 %"},
         {"lo.301", shorshorov_low, "line 19: row 5 gives martensite = -50 %"},
     };
@@ -627,4 +684,32 @@ TEST(AtlasReaders, SharesOutsideZeroToHundredAreRefusedOnTheirLine)
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_NE(r.message.find("File " + path + ", " + c.expected), std::string::npos) << c.name << ": " << r.message;
     }
+}
+
+// The rounding of a digitized atlas: a share a little below 0 or above 100
+// reads as that end.
+TEST(AtlasReaders, SharesWithinRoundingAreHeldAtTheirEnds)
+{
+    std::vector<StructureRow> rows;
+    const AtlasReadResult table = read_structure_table(
+        write_file("rounding.tx_", "t8/5 F B P HV\n2 -0.3 100.4 0 420\n5 100.4 -0.3 -1 300\n"), rows);
+    ASSERT_TRUE(table.ok) << table.message;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].ferrite, 0.0);
+    EXPECT_EQ(rows[0].bainite, 100.0);
+    EXPECT_EQ(rows[0].martensite, 0.0);
+    EXPECT_EQ(rows[1].ferrite, 100.0);
+    EXPECT_EQ(rows[1].bainite, 0.0);
+    EXPECT_EQ(rows[1].pearlite, 0.0);
+
+    std::string text = shorshorov_text(1);
+    text += "5 300 20 800 50 100.4 -0.3\r\n";
+    ShorshorovSteelFile steel;
+    const AtlasReadResult file = read_shorshorov_steel_text(text, "rounding.301", steel);
+    ASSERT_TRUE(file.ok) << file.message;
+    ASSERT_EQ(steel.rows.size(), 4u);
+    EXPECT_EQ(steel.rows[3].c6, 100.0);
+    EXPECT_EQ(steel.rows[3].c7, 0.0);
+    EXPECT_EQ(steel.rows[3].ferrite(), 0.0);
+    EXPECT_EQ(steel.rows[3].pearlite_bainite(), 100.0);
 }

@@ -2,6 +2,7 @@
 // a file keeps its mode, and what cannot take the text (a read-only file, a
 // folder, a device, a pipe) is refused and left as it was.
 #include "file_write.h"
+#include "lang.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,24 @@ TEST(FileWrite, ReadOnlyFilesFoldersDevicesAndPipesAreRefusedUntouched)
         c.unchanged(p);
     }
     EXPECT_EQ(names_in(d).size(), std::size(cases));   // no temporary file left
+}
+
+// Saving under no name at all says so in the user's language.
+TEST(FileWrite, AnEmptyNameIsRefusedInSoManyWords)
+{
+    const std::pair<Language, const char*> cases[] = {
+        {Language::english, "No file name was given; nothing is written. Choose a file name."},
+        {Language::russian, "Имя файла не задано; ничего не записано. Выберите имя файла."},
+        {Language::german,
+         "Es wurde kein Dateiname angegeben; es wird nichts geschrieben. Wählen Sie einen Dateinamen."},
+    };
+    for (const auto& [language, says] : cases) {
+        set_language(language);
+        const WriteOutcome w = write_file_whole("", "text");
+        EXPECT_FALSE(w.ok);
+        EXPECT_EQ(w.message, says);
+    }
+    set_language(Language::english);
 }
 
 // A write that cannot be completed (here the file size limit stops it part

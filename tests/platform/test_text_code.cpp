@@ -39,18 +39,21 @@ TEST(FileText, EachTextIsReadInTheCodePageOfItsCharacterSet)
     }
 }
 
-// Every face that is not a character map draws a text of the font's code
-// page as the letters it stands for.
-TEST(FileText, FontsDrawTheLettersOfTheirCharacterSet)
+// Every face that is not a character map draws UTF-8 whatever its character
+// set: the same letters in every language. Texts of files are decoded by
+// their readers; a stray byte is the replacement mark, never a letter the
+// font's code page would make of it.
+TEST(FileText, FontsDrawUtf8WhateverTheirCharacterSet)
 {
     FontRecord font;
     font.face = "Times New Roman";
     font.height = 24;
-    font.charset = charset_cyrillic;
-    EXPECT_EQ(font_text_to_unicode(font, "\xD1\xF2\xE0\xEB\xFC"), "Сталь");
-    EXPECT_EQ(measure_text(font, "\xD1\xF2\xE0\xEB\xFC").cx, measure_text(font, "Сталь").cx);
-    font.charset = charset_western;
-    EXPECT_EQ(font_text_to_unicode(font, "\xC4\xF6"), "Äö");
+    for (const int charset : {charset_cyrillic, charset_western}) {
+        font.charset = charset;
+        EXPECT_EQ(font_text_to_unicode(font, "Сталь Größe"), "Сталь Größe") << charset;
+        EXPECT_EQ(font_text_to_unicode(font, "\xD1\xF2"), "\uFFFD\uFFFD") << charset;
+        EXPECT_EQ(measure_text(font, "\xC4").cx, measure_text(font, "\uFFFD").cx) << charset;
+    }
     // The character-map faces keep their byte convention.
     FontRecord zapf;
     zapf.face = "Zapfdingbats BT";

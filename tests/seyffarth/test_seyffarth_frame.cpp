@@ -37,10 +37,11 @@ TEST(SeyffarthFrame, TextLinesOfTheCurrentLanguage)
 {
     set_language(Language::english);
     EXPECT_EQ(seyffarth_class_line("X"), "Class of steel: \"X\"");
-    EXPECT_EQ(seyffarth_grade_line("S355J2 ", 0), "The grade of steel: \"S355J2 \"  ");
-    // A grade written in a code page, read in that of the font's character set.
-    EXPECT_EQ(seyffarth_grade_line("15\xD5\xD1\xCD\xC4", 204), "The grade of steel: \"15ХСНД\"  ");
-    EXPECT_EQ(seyffarth_grade_line("St\xE4hle", 0), "The grade of steel: \"Stähle\"  ");
+    EXPECT_EQ(seyffarth_grade_line("S355J2 "), "The grade of steel: \"S355J2 \"  ");
+    // The grade as its reader decoded it, whatever the language.
+    EXPECT_EQ(seyffarth_grade_line("15ХСНД"), "The grade of steel: \"15ХСНД\"  ");
+    set_language(Language::german);
+    EXPECT_EQ(seyffarth_grade_line("15ХСНД"), "Die Marke wurden: \"15ХСНД\"  ");
     set_language(Language::french);
     EXPECT_EQ(seyffarth_model_line("M"), "Le compte selon le modèle: \"M\"");
     set_language(Language::russian);

@@ -11,11 +11,11 @@
 namespace {
 
 // Range rows, then three data rows at W = 1, 10, 100.
-const char* three_rows = "0.1 100 300 0 0 0 0\n"
-                         "1000 500 1500 50 90 100 100\n"
-                         "1 150 500 30 60 20 0\n"
-                         "10 250 700 20 50 60 10\n"
-                         "100 400 1100 10 40 95 80\n";
+const char* three_rows = "0.1 100 0 300 0 0 0\n"
+                         "1000 500 50 1500 90 100 100\n"
+                         "1 150 30 500 60 20 0\n"
+                         "10 250 20 700 50 60 10\n"
+                         "100 400 10 1100 40 95 80\n";
 
 TEST(ShorshorovTable, StructureColumnsComeFromTheTwoStructureNumbers)
 {
@@ -70,11 +70,11 @@ TEST(ShorshorovLookup, EveryRateGivesAValueOfTheTable)
 // in 0..100; the rows themselves are met exactly; beyond them, the end row.
 TEST(ShorshorovLookup, SharesStayWithinNoneAndAllWhereTheSplineUndershoots)
 {
-    const char* rows = "0.1 100 300 0 0 0 0\n"
-                       "1000 500 1500 50 90 100 100\n"
-                       "1 150 500 30 60 0 0\n"
-                       "5 250 700 20 50 0 0\n"
-                       "30 400 1100 10 40 100 100\n";
+    const char* rows = "0.1 100 0 300 0 0 0\n"
+                       "1000 500 50 1500 90 100 100\n"
+                       "1 150 30 500 60 0 0\n"
+                       "5 250 20 700 50 0 0\n"
+                       "30 400 10 1100 40 100 100\n";
     ShorshorovTable t;
     AtlasReadResult r;
     ASSERT_TRUE(load_shorshorov_table(write_steel_file("undershoot.301", rows), t, r));
@@ -113,11 +113,44 @@ TEST(ShorshorovLookup, SharesStayWithinNoneAndAllWhereTheSplineUndershoots)
     }
 }
 
+// Martensite stays at none over two rows and then rises: its spline swings
+// below 0 between the first rows while 100 - ferrite does not. The shares the
+// windows show add up to 100 % there all the same, martensite held at 0.
+TEST(ShorshorovLookup, SharesAddUpToAHundredWhereTheSplineUndershoots)
+{
+    const char* rows = "0.1 100 0 300 0 0 0\n"
+                       "1000 500 50 1500 90 100 100\n"
+                       "1 150 30 500 60 30 0\n"
+                       "5 250 20 700 50 60 0\n"
+                       "30 400 10 1100 40 95 80\n";
+    ShorshorovTable t;
+    AtlasReadResult r;
+    ASSERT_TRUE(load_shorshorov_table(write_steel_file("shares.301", rows), t, r));
+    const std::vector<double> x(t.x.begin() + 2, t.x.end());
+    const std::vector<double> m(t.martensite.begin() + 2, t.martensite.end());
+    int flag = -1;
+    double deepest = 0;
+    for (double W = 1.1; W < 5; W *= 1.1) {
+        deepest = std::min(deepest, curve_lookup(m, x, std::log(W), 0.01, 2, flag));
+        const ShorshorovShares s = shorshorov_shares(t, std::log(W));
+        EXPECT_GE(s.martensite, 0) << W;
+        EXPECT_GE(s.ferrite, 0) << W;
+        EXPECT_GE(s.pearlite_bainite, 0) << W;
+        EXPECT_NEAR(s.martensite + s.ferrite + s.pearlite_bainite, 100, 0.1) << W;
+    }
+    ASSERT_LT(deepest, -0.5);   // the undershoot is there
+    // At the rows the shares are the file's.
+    const ShorshorovShares at_row = shorshorov_shares(t, std::log(5.0));
+    EXPECT_DOUBLE_EQ(at_row.martensite, 0);
+    EXPECT_DOUBLE_EQ(at_row.ferrite, 40);
+    EXPECT_DOUBLE_EQ(at_row.pearlite_bainite, 60);
+}
+
 TEST(ShorshorovTable, KeepsEveryRowTheReaderAllows)
 {
     // 2 range rows and 198 data rows at W = 1 .. 198: the 200 the reader allows.
     std::string rows = "0.1 100 300 0 0 0 0\n1000 500 1500 50 90 100 100\n";
-    for (int i = 1; i <= 198; ++i) rows += std::to_string(i) + " " + std::to_string(100 + i) + " 500 20 50 50 10\n";
+    for (int i = 1; i <= 198; ++i) rows += std::to_string(i) + " " + std::to_string(100 + i) + " 20 500 50 50 10\n";
     ShorshorovTable t;
     AtlasReadResult r;
     ASSERT_TRUE(load_shorshorov_table(write_steel_file("many.301", rows), t, r));
@@ -128,7 +161,7 @@ TEST(ShorshorovTable, KeepsEveryRowTheReaderAllows)
     EXPECT_DOUBLE_EQ(shorshorov_lookup(t, ShorshorovColumn::hv, std::log(1000.0)), 298);
     EXPECT_DOUBLE_EQ(shorshorov_lookup(t, ShorshorovColumn::hv, std::log(150.0)), 250);
     // One row more is refused by the reader, naming the line.
-    rows += "199 299 500 20 50 50 10\n";
+    rows += "199 299 20 500 50 50 10\n";
     load_shorshorov_table(write_steel_file("toomany.301", rows), t, r);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("more than 200 rows"), std::string::npos) << r.message;

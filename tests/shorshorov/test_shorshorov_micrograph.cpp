@@ -38,10 +38,10 @@ TEST(ShorshorovMicrograph, MissingPictureIsNamedAndTheRestIsDrawn)
 {
     reset_program_state();
     const std::string path = write_steel_file("nopicture.301",
-                                              "0.1 100 300 0 0 0 0\n"
-                                              "1000 500 1500 50 90 100 100\n"
-                                              "1 150 500 30 60 20 0\n"
-                                              "100 400 1100 10 40 95 80\n");
+                                              "0.1 100 0 300 0 0 0\n"
+                                              "1000 500 50 1500 90 100 100\n"
+                                              "1 150 30 500 60 20 0\n"
+                                              "100 400 10 1100 40 95 80\n");
     SteelChoice steel;
     steel.file_name = path;
     RecordingCanvas dc;
@@ -67,10 +67,10 @@ TEST(ShorshorovMicrograph, PictureSmallerThanItsTileIsRefused)
     std::filesystem::create_directories(std::filesystem::path(VELMARIN_TEST_OUTPUT_DIR) / "shorshorov_fixtures" /
                                         "small_picture");
     const std::string path = write_steel_file("small_picture/steel.301",
-                                              "0.1 100 300 0 0 0 0\n"
-                                              "1000 500 1500 50 90 100 100\n"
-                                              "1 150 500 30 60 20 0\n"
-                                              "100 400 1100 10 40 95 80\n");
+                                              "0.1 100 0 300 0 0 0\n"
+                                              "1000 500 50 1500 90 100 100\n"
+                                              "1 150 30 500 60 20 0\n"
+                                              "100 400 10 1100 40 95 80\n");
     // A picture of 150 x 150 pixels: short of every tile.
     ImageCanvas small(150, 150);
     small.save_png((std::filesystem::path(path).parent_path() / "F1.BMP").string());

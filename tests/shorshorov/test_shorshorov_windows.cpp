@@ -198,11 +198,11 @@ TEST(ShorshorovWindows, TruncatedSteelFileIsNamedAndTheSoundRowsAreDrawn)
     reset_program_state();
     SteelChoice steel;
     steel.file_name = write_steel_file("truncated.301",
-                                       "0.1 100 300 0 0 0 0\n"
-                                       "1000 500 1500 50 90 100 100\n"
-                                       "1 150 500 30 60 20 0\n"
-                                       "10 250 700 20 50 60 10\n"
-                                       "100 400 1100 10 40 95 80\n"
+                                       "0.1 100 0 300 0 0 0\n"
+                                       "1000 500 50 1500 90 100 100\n"
+                                       "1 150 30 500 60 20 0\n"
+                                       "10 250 20 700 50 60 10\n"
+                                       "100 400 10 1100 40 95 80\n"
                                        "200 410\n");
     RecordingCanvas dc;
     shorshorov_structure_at_point_window(property_defaults, 50, nullptr, dc, 0, steel, 0);
@@ -220,9 +220,9 @@ TEST(ShorshorovHazProfile, AFlatProfileSpansTwentyFiveAboveItsValue)
     reset_program_state();
     SteelChoice steel;
     steel.file_name = write_steel_file("flat.301",
-                                       "0.1 100 300 0 0 0 0\n"
-                                       "1000 500 1500 50 90 100 100\n"
-                                       "10 250 700 20 50 60 10\n");
+                                       "0.1 100 0 300 0 0 0\n"
+                                       "1000 500 50 1500 90 100 100\n"
+                                       "10 250 20 700 50 60 10\n");
     RecordingCanvas dc;
     shorshorov_haz_profile_window(property_defaults, 50, nullptr, dc, 1, steel, 0);
     EXPECT_TRUE(message_box_take_log().empty());
@@ -467,10 +467,10 @@ const RecordingCanvas::TextCall* text_starting(const RecordingCanvas& dc, const 
 
 // Range rows, then data rows from 1 to 10 °C/s.
 constexpr const char* rows_to_10 = "0.1 0 0 0 0 0 0\n"
-                                   "600 700 1400 70 70 100 100\n"
-                                   "1 150 500 30 60 20 0\n"
-                                   "5 250 700 20 50 60 10\n"
-                                   "10 400 1100 10 40 95 80\n";
+                                   "600 700 70 1400 70 100 100\n"
+                                   "1 150 30 500 60 20 0\n"
+                                   "5 250 20 700 50 60 10\n"
+                                   "10 400 10 1100 40 95 80\n";
 
 TEST(ShorshorovTableEnds, RatesBeyondTheLastRowAreSaidToTakeItsValues)
 {

@@ -808,7 +808,7 @@ void write_shorshorov(Output& out)
             "",
             steel.base_metal,
             "  -  Rm,MPa  A,%  Z,%  HV30",
-            "W,C/s HV Rm,MPa A,% Z,% 100-F,% M,%",
+            "W,C/s HV A,% Rm,MPa Z,% 100-F,% M,%",
             "1 " + num(whole(base.rm)) + " " + num(tenth(base.a)) + " " + num(tenth(base.z)) + " " +
                 num(whole(base.hv)),
         };
@@ -817,9 +817,9 @@ void write_shorshorov(Output& out)
         const auto& rm = shorshorov_rm_ticks;
         const auto& a = shorshorov_a_ticks;
         const auto& w = shorshorov_rate_ticks;
-        lines.push_back(num(w.front()) + " " + num(hv.front()) + " " + num(rm.front()) + " " + num(a.front()) + " " +
+        lines.push_back(num(w.front()) + " " + num(hv.front()) + " " + num(a.front()) + " " + num(rm.front()) + " " +
                         num(a.front()) + " 0 0");
-        lines.push_back(num(w.back()) + " " + num(hv.back()) + " " + num(rm.back()) + " " + num(a.back()) + " " +
+        lines.push_back(num(w.back()) + " " + num(hv.back()) + " " + num(a.back()) + " " + num(rm.back()) + " " +
                         num(a.back()) + " 100 100");
         for (std::size_t i = 0; i < times.size(); ++i) {
             const State s = model_at(c, times[i]);
@@ -832,7 +832,7 @@ void write_shorshorov(Output& out)
                                      values[k], rates[i]));
                     return;
                 }
-            lines.push_back(num(rates[i]) + " " + num(whole(s.hv)) + " " + num(whole(s.rm)) + " " + num(tenth(s.a)) +
+            lines.push_back(num(rates[i]) + " " + num(whole(s.hv)) + " " + num(tenth(s.a)) + " " + num(whole(s.rm)) +
                             " " + num(tenth(s.z)) + " " + num(tenth(100 - shares[i].f)) + " " + num(shares[i].m));
         }
         out.write(std::string(shorshorov_folder) + "/" + steel.file, encoded(crlf(lines), steel.encoding));

@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r.ok) {
         MicrographLine m;
         parse_micrograph_line(d.micrograph_line, m);
-        if (d.grade_line.size() > 250 || d.composition_line.size() > 249) __builtin_trap();
+        // The limits count letters: a decoded line holds up to three bytes a letter.
+        if (label_text_length(d.grade_line) > 250 || label_text_length(d.composition_line) > 249) __builtin_trap();
     }
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "lang.h"
 #include "msgbox.h"
 #include "text_code.h"
 
@@ -9,3 +10,7 @@ int message_box(Window*, std::string_view, std::string_view, unsigned) { return 
 // and never look a name up on disk.
 std::string folded(std::string_view utf8) { return std::string(utf8); }
 bool same_file_name(std::string_view wanted, std::string_view on_disk) { return wanted == on_disk; }
+
+// The readers decode a text that gives no evidence of its code page in the
+// language's; the targets run in English.
+int language_charset() { return 0; }
