@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "heatsource.h"
+#include "scheme_views.h"
 #include "temperature_windows.h"
 
 namespace {
@@ -39,8 +40,8 @@ void register_heat_windows()
     for (int s : every_scheme) {
         register_window("thermal_cycle", std::span<const int>(&s, 1),
                         [record = thermal_cycle_start_record(s)](Canvas& dc) {
-                            current_model.cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-                            current_model.cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+                            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
+                            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
                         });
     }
     // The pulsed cycles farther from the weld line, and the thin plate's on a
@@ -49,16 +50,16 @@ void register_heat_windows()
     for (const double y : {0.3, 1.0}) {
         register_window("thermal_cycle_pulsed_y" + std::string(y < 1 ? "0.3" : "1"), pulsed_schemes,
                         [record = point_record_at(y)](Canvas& dc) {
-                            current_model.cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-                            current_model.cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+                            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
+                            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
                         });
     }
     static constexpr int thin_plate_pulsed[] = {13};
     register_window("thermal_cycle_pulsed_foil", thin_plate_pulsed, [record = point_record_at(0.3)](Canvas& dc) {
         const double foil[] = {60, 20, 0.5, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 0.02};
         current_model.set_data(foil);
-        current_model.cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-        current_model.cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
+        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
     });
     register_window("cooling_rate", point_schemes,
                     [](Canvas& dc) { cooling_rate_window(velocity_start, 50, nullptr, dc, 0, 0); });

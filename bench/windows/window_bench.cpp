@@ -55,19 +55,14 @@ template <class Before> double timed_call(const WindowCall& call, Canvas& dc, Be
 // state cleared instead, the counter "clean_seconds". The two calls take
 // turns at going first, and a busy machine slows both alike, so their ratio
 // is what drawing costs the computation after it.
-void run(benchmark::State& state, const Column& column, const WindowCall& call)
+void run_set_up(benchmark::State& state, const RowSetup& setup, const WindowCall& call)
 {
     start_program();
     // Each row from the state the program starts in, whatever the rows
     // before it left.
     reset_program_state();
-    if (column == Column::scheme5_program_start) {
-        // Scheme 5 with the block the program starts with: unlike the data
-        // dialog's values, these heat the dialogs' start point past 850 °C,
-        // so its sweeps compute every point.
-        install_scheme(5);
-    } else if (column.scheme != 0 && !install_scheme_at_dialog_values(column.scheme)) {
-        state.SkipWithError("the scheme cannot be installed at its start values");
+    if (!setup.install()) {
+        state.SkipWithError(setup.why.c_str());
         return;
     }
     ImageCanvas image(image_width, image_height);
@@ -92,6 +87,19 @@ void run(benchmark::State& state, const Column& column, const WindowCall& call)
     }
     state.counters["clean_seconds"] = benchmark::Counter(clean, benchmark::Counter::kAvgIterations);
     message_box_take_log();
+}
+
+void run(benchmark::State& state, const Column& column, const WindowCall& call)
+{
+    const RowSetup setup{[column] {
+                             // Scheme 5 with the block the program starts with: unlike the
+                             // data dialog's values, these heat the dialogs' start point past
+                             // 850 °C, so its sweeps compute every point.
+                             if (column == Column::scheme5_program_start) return install_scheme(5);
+                             return column.scheme == 0 || install_scheme_at_dialog_values(column.scheme);
+                         },
+                         "the scheme cannot be installed at its start values"};
+    run_set_up(state, setup, call);
 }
 
 void settings(benchmark::internal::Benchmark* b)
@@ -120,4 +128,10 @@ void register_window(const std::string& family, WindowCall call)
 {
     settings(
         benchmark::RegisterBenchmark(family.c_str(), [call](benchmark::State& state) { run(state, Column{0}, call); }));
+}
+
+void register_window_row(const std::string& name, RowSetup setup, WindowCall call)
+{
+    settings(benchmark::RegisterBenchmark(name.c_str(),
+                                          [setup, call](benchmark::State& state) { run_set_up(state, setup, call); }));
 }

@@ -47,3 +47,14 @@ void register_window(const std::string& family, std::span<const int> schemes, Wi
 
 // A window that uses no heat-source model ("family", no scheme column).
 void register_window(const std::string& family, WindowCall call);
+
+// Sets the program up for a row (installs a scheme with its data); false
+// skips the row with `why`.
+struct RowSetup {
+    std::function<bool()> install;
+    std::string why;
+};
+
+// Registers the row `name` as register_window does, with the program set up
+// by `setup` in place of a scheme at its start values.
+void register_window_row(const std::string& name, RowSetup setup, WindowCall call);

@@ -2,6 +2,7 @@
 #pragma once
 
 void register_heat_windows();
+void register_ordinary_windows();
 void register_steel_model_windows();
 void register_atlas_windows();
 void register_sweep_workers();

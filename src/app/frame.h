@@ -25,11 +25,11 @@ extern PaintCallback current_paint;
 // screen.
 extern int paint_print_flag;
 
-// The canvas state a result window's routine finds, on the screen and on the
-// page alike: dark red text and, for the windows that ask for it, a
-// transparent background. The page takes the mode the shown window last
-// painted with, so what an opaque cell blanks on the screen it blanks on
-// paper, and no more.
+// The canvas state a result window's routine finds: on the screen dark red
+// text and, for the windows that ask for it, a transparent background. The
+// page takes the mode the shown window last painted with, so what an opaque
+// cell blanks on the screen it blanks on paper, and no more; its text is
+// black.
 void prepare_window_canvas(Canvas& dc, bool transparent);
 void prepare_page_canvas(Canvas& page);
 

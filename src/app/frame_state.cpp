@@ -21,7 +21,14 @@ void prepare_window_canvas(Canvas& dc, bool transparent)
     shown_window_transparent = transparent;
 }
 
-void prepare_page_canvas(Canvas& page) { prepare_window_canvas(page, shown_window_transparent); }
+// Paper keeps the shown window's background mode, so that no text blanks
+// the ink of another there either, but its text is black: the dark red is
+// the screen's.
+void prepare_page_canvas(Canvas& page)
+{
+    if (shown_window_transparent) page.set_background_mode(BackgroundMode::transparent);
+    page.set_text_color(Rgb{0, 0, 0});
+}
 
 int seyffarth_haz_property = 0;
 int shorshorov_haz_property = 0;

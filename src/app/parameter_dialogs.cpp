@@ -266,27 +266,19 @@ std::array<ValueTexts, 5> cycle_texts{
 };
 Record cycle_record{};
 
-// The dialog variant of each cycle routine: the installed scheme's routine
-// says which point (and times) its computation needs.
-struct CycleRoutineVariant {
-    WindowRoutine routine;
-    CycleVariant variant;
-};
-const CycleRoutineVariant cycle_routine_variants[] = {
-    {thermal_cycle_window, CycleVariant::quasi_stationary},
-    {oscillating_thermal_cycle_window, CycleVariant::oscillating},
-    {pulse_thermal_cycle_window, CycleVariant::pulse},
-    {composite_thermal_cycle_window, CycleVariant::composite},
-};
-
+// The dialog variant of the installed scheme: its family says which point
+// (and times) its computation needs; the thin plate has no depth.
 CycleVariant current_cycle_variant()
 {
-    CycleVariant variant = CycleVariant::quasi_stationary;
-    for (const CycleRoutineVariant& row : cycle_routine_variants)
-        if (current_model.cycle_routine == row.routine) variant = row.variant;
-    if (variant == CycleVariant::quasi_stationary && current_model.temperature == ppr1_temperature)
-        variant = CycleVariant::thin_plate;
-    return variant;
+    const int scheme = installed_scheme();
+    if (scheme == 1) return CycleVariant::thin_plate;
+    switch (scheme_family(scheme).value_or(SchemeFamily::quasi_stationary)) {
+    case SchemeFamily::quasi_stationary: return CycleVariant::quasi_stationary;
+    case SchemeFamily::oscillating: return CycleVariant::oscillating;
+    case SchemeFamily::pulsed: return CycleVariant::pulse;
+    case SchemeFamily::composite: return CycleVariant::composite;
+    }
+    return CycleVariant::quasi_stationary;
 }
 
 ParameterDialog cycle_dialog_of(CycleVariant variant)
@@ -318,7 +310,7 @@ ParameterDialog isotermes_dialog()
     const std::array<int, 5> edits{10136, 10137, 10138, 10139, 10140};
     for (std::size_t i = 0; i < edits.size(); ++i) fields.push_back({edits[i], name_isoline[i], ValueRule::any});
     ParameterDialog dialog{"", 10146, 10145, fields, {}, nullptr, isotherm_values.data(), &current_isotherm_record};
-    if (current_model.temperature == ppr1_temperature) {
+    if (installed_scheme() == 1) {
         dialog.stem = "ISOTERMESxyPPR1";
         dialog.texts = &isotherm_thin_plate_texts;
         return dialog;
@@ -341,7 +333,7 @@ ParameterDialog isotermes_dialog_for(IsothermTracer tracer, bool thin_plate)
 {
     const HeatSourceModel saved_model = current_model;
     const IsothermTracer saved_tracer = current_isotherm_tracer;
-    current_model.temperature = thin_plate ? ppr1_temperature : nullptr;
+    current_model.scheme = thin_plate ? 1 : 0;
     current_isotherm_tracer = tracer;
     ParameterDialog dialog = isotermes_dialog();
     current_model = saved_model;
@@ -419,7 +411,7 @@ void show_termocyclys_dialog()
 
 void show_isotermes_dialog()
 {
-    const bool thin_plate = current_model.temperature == ppr1_temperature;
+    const bool thin_plate = installed_scheme() == 1;
     run_parameter_dialog(isotermes_dialog());
     // Likewise the thin plate's isotherms lie in the plane z = 0.
     if (thin_plate && dialog_accepted) isotherm_values[isotherm_section] = 0.0;

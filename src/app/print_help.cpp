@@ -7,6 +7,7 @@
 #include "measuring_canvas.h"
 #include "plot.h"
 #include "print.h"
+#include "scheme_views.h"
 #include "seyffarth_commands.h"
 #include "seyffarth_sweep_commands.h"
 #include "shorshorov_commands.h"
@@ -19,15 +20,15 @@ void draw_window_on_page(Canvas& dc)
     select_page_default_font(dc, get_client_rect(main_window));
     prepare_page_canvas(dc);
     if (current_paint == cycle_routine_on_paint) {
-        if (current_model.cycle_routine == nullptr || current_parameters == nullptr) return;
+        if (installed_view().cycle_routine == nullptr || current_parameters == nullptr) return;
         // The computing pass measures on the page and draws nothing there;
         // the drawing pass alone puts the window on it, from the window's own
         // canvas state, as a repaint does on the screen.
         {
             MeasuringCanvas computing(dc);
-            current_model.cycle_routine(current_parameters, 50, main_window, computing, 0, on_paper);
+            installed_view().cycle_routine(current_parameters, 50, main_window, computing, 0, on_paper);
         }
-        current_model.cycle_routine(current_parameters, 50, main_window, dc, 1, on_paper);
+        installed_view().cycle_routine(current_parameters, 50, main_window, dc, 1, on_paper);
     } else if (current_paint == isotherm_window_on_paint) {
         if (current_isotherm_record == nullptr) return;
         {

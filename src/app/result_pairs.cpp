@@ -3,6 +3,7 @@
 #include "frame.h"
 
 #include "heatsource.h"
+#include "scheme_views.h"
 #include "temperature_windows.h"
 #include "window_pairs.h"
 
@@ -13,16 +14,16 @@ void blank_on_paint(int)
 
 void cycle_routine_now(Window* window, int print_flag)
 {
-    if (current_model.cycle_routine == nullptr || current_parameters == nullptr) return;
+    if (installed_view().cycle_routine == nullptr || current_parameters == nullptr) return;
     draw_now(window, true,
-             [&](Canvas& dc) { current_model.cycle_routine(current_parameters, 50, window, dc, 0, print_flag); });
+             [&](Canvas& dc) { installed_view().cycle_routine(current_parameters, 50, window, dc, 0, print_flag); });
 }
 
 void cycle_routine_on_paint(int print_flag)
 {
-    if (current_model.cycle_routine == nullptr || current_parameters == nullptr) return blank_on_paint(print_flag);
+    if (installed_view().cycle_routine == nullptr || current_parameters == nullptr) return blank_on_paint(print_flag);
     draw_on_paint(false, false, [&](Canvas& dc) {
-        current_model.cycle_routine(current_parameters, 50, main_window, dc, 1, print_flag);
+        installed_view().cycle_routine(current_parameters, 50, main_window, dc, 1, print_flag);
     });
 }
 

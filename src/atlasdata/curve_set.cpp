@@ -105,20 +105,23 @@ struct PlacedLabel {
     Rect text;
 };
 
-// Whether a label at this place stays off every earlier one: neither
-// ellipse reaches into the other's text.
-bool clear_of(const PlacedLabel& label, const std::vector<PlacedLabel>& earlier)
+// Whether a label at this place stays off every earlier one (neither
+// ellipse reaches into the other's text) and off the boxes kept free.
+bool clear_of(const PlacedLabel& label, const std::vector<PlacedLabel>& earlier, std::span<const Rect> keep_off)
 {
-    return std::none_of(earlier.begin(), earlier.end(), [&](const PlacedLabel& e) {
-        return ellipse_meets_rect(e.ellipse, label.text) || ellipse_meets_rect(label.ellipse, e.text);
+    const bool off_boxes = std::none_of(keep_off.begin(), keep_off.end(), [&](const Rect& r) {
+        return ellipse_meets_rect(label.ellipse, r) || rects_meet(label.text, r);
     });
+    return off_boxes && std::none_of(earlier.begin(), earlier.end(), [&](const PlacedLabel& e) {
+               return ellipse_meets_rect(e.ellipse, label.text) || ellipse_meets_rect(label.ellipse, e.text);
+           });
 }
 
 // The label where it stands, or, where its ellipse would reach into an
-// earlier label's text (or its text into an earlier ellipse), moved up,
-// down, right or left the least distance that clears every earlier one;
-// where none within a few label sizes does, it keeps its place.
-PlacedLabel clear_place(const PlacedLabel& at, const std::vector<PlacedLabel>& earlier)
+// earlier label's text (or its text into an earlier ellipse) or into a box
+// kept free, moved up, down, right or left the least distance that clears
+// them all; where none within a few label sizes does, it keeps its place.
+PlacedLabel clear_place(const PlacedLabel& at, const std::vector<PlacedLabel>& earlier, std::span<const Rect> keep_off)
 {
     const auto shifted = [](const Rect& r, int dx, int dy) {
         return Rect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
@@ -127,7 +130,7 @@ PlacedLabel clear_place(const PlacedLabel& at, const std::vector<PlacedLabel>& e
     for (int d = 0; d <= reach; ++d) {
         for (const auto& [dx, dy] : {std::pair{0, -d}, std::pair{0, d}, std::pair{d, 0}, std::pair{-d, 0}}) {
             const PlacedLabel candidate{shifted(at.ellipse, dx, dy), shifted(at.text, dx, dy)};
-            if (clear_of(candidate, earlier)) return candidate;
+            if (clear_of(candidate, earlier, keep_off)) return candidate;
         }
     }
     return at;
@@ -138,7 +141,8 @@ PlacedLabel clear_place(const PlacedLabel& at, const std::vector<PlacedLabel>& e
 // value centred in it, so that the ellipse runs round the value at every
 // font size; curves that end close together move their labels apart
 // (clear_place).
-PlacedLabel place_hardness_label(double px, double py, Size extent, const std::vector<PlacedLabel>& earlier)
+PlacedLabel place_hardness_label(double px, double py, Size extent, const std::vector<PlacedLabel>& earlier,
+                                 std::span<const Rect> keep_off)
 {
     const int w = extent.cx;
     const int h = extent.cy;
@@ -149,7 +153,7 @@ PlacedLabel place_hardness_label(double px, double py, Size extent, const std::v
     const int x = left + (right - left - w) / 2;
     const int y = at.ellipse.top + (at.ellipse.height() - h) / 2;
     at.text = Rect{x, y, x + w, y + h};
-    return clear_place(at, earlier);
+    return clear_place(at, earlier, keep_off);
 }
 
 }   // namespace
@@ -193,7 +197,7 @@ bool lookup_curve_at_times(std::span<const double> curves, int k, std::span<cons
     return true;
 }
 
-void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect)
+void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect, std::span<const Rect> keep_off)
 {
     const std::size_t end = usable(curves);
     const Mapping map = mapping(box, rect);
@@ -214,7 +218,7 @@ void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Re
         if (!(r.label > 0)) continue;
         const std::string text = cformat("%g", r.label);
         const Size extent = dc.text_extent(text);
-        const PlacedLabel label = place_hardness_label(map.x(xs.back()), map.y(ys.back()), extent, labels);
+        const PlacedLabel label = place_hardness_label(map.x(xs.back()), map.y(ys.back()), extent, labels, keep_off);
         labels.push_back(label);
         dc.set_background_mode(BackgroundMode::transparent);
         // An arc whose two rays point the same way draws the whole outline.
@@ -238,7 +242,7 @@ std::vector<KeepClear> draw_cct_labels(Canvas& dc, Window* window, std::span<con
 }
 
 std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<const LabelRecord> records,
-                                       WorldBox box, Rect rect)
+                                       WorldBox box, Rect rect, std::span<const Rect> keep_off)
 {
     text_font.face = "Times New Roman";
     text_font.height = client_height / 35;
@@ -293,7 +297,8 @@ std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<
 
     // Each text centred in its ellipse at the record's point; a label whose
     // ellipse would reach into a text drawn before it (or whose text would
-    // lie in an earlier ellipse) moves the least distance that clears them.
+    // lie in an earlier ellipse), or into a box kept free, moves the least
+    // distance that clears them.
     auto circled = [&](const LabelRecord& r, int w, int h) {
         const double px = map.x(r.x);
         const double py = map.y(r.y);
@@ -303,7 +308,7 @@ std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<
         const PlacedLabel at = clear_place(PlacedLabel{Rect{trunc_px(px - 0.7 * w), trunc_px(py - 0.7 * h),
                                                             trunc_px(px + 0.7 * w), trunc_px(py + 0.7 * h)},
                                                        Rect{x, y, x + own.cx, y + own.cy}},
-                                           placed);
+                                           placed, keep_off);
         dc.ellipse(at.ellipse.left, at.ellipse.top, at.ellipse.right, at.ellipse.bottom);
         text_at(at.text.left, at.text.top, r.text);
         placed.back().ellipse = at.ellipse;

@@ -33,9 +33,11 @@ bool lookup_curve_at_times(std::span<const double> curves, int k, std::span<cons
 // gets the value ("%g") in the curve's colour, centred in an ellipse outline
 // that hangs below its last point; the label of a curve that ends close to
 // an earlier labelled one moves the least distance that keeps each outline
-// off the other's value. Leaves the background mode transparent and the text
-// colour of the last label when a label was drawn; the pen is restored.
-void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect);
+// off the other's value, and off the boxes of `keep_off` (a line drawn
+// later). Leaves the background mode transparent and the text colour of the
+// last label when a label was drawn; the pen is restored.
+void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect,
+                    std::span<const Rect> keep_off = {});
 
 // The labels of a CCT diagram, from records in their fixed order: records 0-2
 // give the member counts of groups A, B and C (trunc(y) - trunc(x)); 3-8 six
@@ -46,8 +48,9 @@ void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Re
 // texts are black and the lines dashed black; the group A ellipses stay red.
 // Records that the counts name but the array lacks are not drawn. Returns
 // every text's cell and every ellipse it drew (not the lines), so that a
-// window can keep its own marks off them.
+// window can keep its own marks off them. A circled label moves the least
+// distance that keeps it off the boxes of `keep_off` (a line of the window).
 std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<const LabelRecord> records,
-                                       WorldBox box, Rect rect);
+                                       WorldBox box, Rect rect, std::span<const Rect> keep_off = {});
 std::vector<KeepClear> draw_cct_labels(Canvas& dc, Window* window, std::span<const LabelRecord> records, WorldBox box,
                                        Rect rect);

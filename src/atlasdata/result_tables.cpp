@@ -172,14 +172,19 @@ int table_column_width(const char* label, double value, int min_width, int row_h
 void draw_table_column(const char* label, double value, int& x_cursor, int min_width, int top, int row_height,
                        Canvas& dc)
 {
+    draw_table_text_column(label, format_table_value(value), x_cursor, min_width, top, row_height, dc);
+}
+
+void draw_table_text_column(const char* label, const std::string& text, int& x_cursor, int min_width, int top,
+                            int row_height, Canvas& dc)
+{
     const TableGrid grid = table_grid(dc, row_height, min_width);
     int x0 = x_cursor;
     int lw = dc.text_extent(label, true).cx;
-    std::string text = format_table_value(value);
     int vw = dc.text_extent(text).cx;
     dc.set_text_color(black);
 
-    const int width = table_column_width(label, value, min_width, row_height, dc);
+    const int width = std::max({grid.min_width, lw, vw}) + grid.margin;
     dc.text_out(x0 + (width - lw) / 2, top, label);
     dc.text_out(x0 + (width - vw) / 2, top + grid.row, text);
 
@@ -248,9 +253,12 @@ void KasatkinSteel::kasatkin_draw_property_table(int x, int top, int min_width, 
     draw_table_column(" HV30", hv, x_cursor, min_width, top, row_height, dc);
     draw_table_column(" Rm, MPa", rm, x_cursor, min_width, top, row_height, dc);
     draw_table_column(" R02, MPa", r02, x_cursor, min_width, top, row_height, dc);
-    draw_table_column(" A %", elongation, x_cursor, min_width, top, row_height, dc);
-    draw_table_column(" Z %", reduction, x_cursor, min_width, top, row_height, dc);
-    draw_table_column(" K, j/mm2", toughness, x_cursor, min_width, top, row_height, dc);
+    // A property the regressions give below zero lies outside the model's
+    // range: it is marked, not written as a number.
+    const auto property = [](double v) { return v < 0 ? std::string("< 0") : format_table_value(v); };
+    draw_table_text_column(" A %", property(elongation), x_cursor, min_width, top, row_height, dc);
+    draw_table_text_column(" Z %", property(reduction), x_cursor, min_width, top, row_height, dc);
+    draw_table_text_column(" K, j/mm2", property(toughness), x_cursor, min_width, top, row_height, dc);
     draw_point_columns(y, z, cooling_time, x_cursor, min_width, top, row_height, dc);
 }
 

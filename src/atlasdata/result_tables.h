@@ -29,6 +29,9 @@ int draw_table_heading3(const char* line1, const char* line2, const char* line3,
 // terminating zero and the value, plus 10).
 void draw_table_column(const char* label, double value, int& x_cursor, int min_width, int top, int row_height,
                        Canvas& dc);
+// The same with the value's text as given.
+void draw_table_text_column(const char* label, const std::string& text, int& x_cursor, int min_width, int top,
+                            int row_height, Canvas& dc);
 
 // A column of label, rated value and initial value (three rows).
 void draw_table_pair_column(const char* label, double rated, double initial, int& x_cursor, int min_width, int top,

@@ -583,7 +583,7 @@ int regime_lines_shift(Canvas& dc, const IonRegimeLayout& layout, const Units& u
 }
 
 // Titles, the x title with the note of the points left out under it, the
-// model line (the summary of the regime of the last sweep point) and the
+// model line (the summary of the entered regime) and the
 // point line; the lines under the note move down by its height.
 void draw_regime_texts(Canvas& dc, const IonRegimeLayout& layout, const Units& u, const SteelPoint& p,
                        const SweepGaps& gaps)
@@ -639,8 +639,10 @@ void ion_regime_window(const IonRegimeLayout& layout, const double* params, Wind
 
     RegimeGuard regime;
     const SteelSweep r = run_steel_sweep(regime, layout.kind, params, sweep_points, true);
+    // The entered regime goes back at once: the panel, the model line and
+    // any message show what the user entered, never the last point swept.
+    regime.restore();
     if (r.usable == 0) {
-        regime.restore();   // before a message lets anything else run
         steel_report_empty_sweep(window, r.gaps);
         return;
     }
@@ -675,7 +677,6 @@ void ion_regime_window(const IonRegimeLayout& layout, const double* params, Wind
     dc.set_text_color(saved_colour);
     steel_font(dc, u.H);
     draw_steel_panel(dc, u.client, layout.panel, u.h);
-    regime.restore();   // before a message lets anything else run
     if (curves.limited) steel_report_ion_range(window, ion_carbon_equivalent(steel));
 }
 

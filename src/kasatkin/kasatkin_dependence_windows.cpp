@@ -101,10 +101,13 @@ struct SweepData {
     SweepGaps gaps;
 };
 
-// False when no point of the sweep has a cooling time.
-bool sweep_data(const RegimeGuard& guard, RegimeSweep kind, const double* params, int n, bool per_area, SweepData& d)
+// False when no point of the sweep has a cooling time. The entered regime
+// is back in force when it returns: the panel, the model line and any
+// message show what the user entered, never the last point swept.
+bool sweep_data(RegimeGuard& guard, RegimeSweep kind, const double* params, int n, bool per_area, SweepData& d)
 {
     SteelSweep r = run_steel_sweep(guard, kind, params, n, per_area);
+    guard.restore();
     d.gaps = r.gaps;
     if (r.usable == 0) return false;
     d.x = std::move(r.x);
@@ -118,7 +121,7 @@ bool sweep_data(const RegimeGuard& guard, RegimeSweep kind, const double* params
     return true;
 }
 
-std::vector<double> model_values(KasatkinSteel& steel, const SweepData& d, KasatkinQuantity q, bool& limited)
+std::vector<double> model_values(KasatkinSteel& steel, const SweepData& d, KasatkinQuantity q, KasatkinOutside& outside)
 {
     std::vector<double> ys(d.x.size());
     for (std::size_t i = 0; i < ys.size(); ++i) {
@@ -126,8 +129,8 @@ std::vector<double> model_values(KasatkinSteel& steel, const SweepData& d, Kasat
             ys[i] = std::nan("");
             continue;
         }
-        kasatkin_evaluate(steel, d.t[i], &limited);
-        ys[i] = kasatkin_quantity(steel, q);
+        kasatkin_evaluate(steel, d.t[i], &outside.shares);
+        ys[i] = kasatkin_curve_value(steel, q, outside);
     }
     return ys;
 }
@@ -370,8 +373,7 @@ void structure_window(const StructureLayout& layout, const double* params, int n
     RegimeGuard regime;
     SweepData d;
     if (!sweep_data(regime, layout.kind, params, n, false, d)) {
-        // Nothing to draw: the note says why, once the regime is back.
-        regime.restore();
+        // Nothing to draw: the note says why.
         steel_report_empty_sweep(window, d.gaps);
         return;
     }
@@ -397,7 +399,7 @@ void structure_window(const StructureLayout& layout, const double* params, int n
     load_kasatkin_composition(composition, steel);
     steel_font(dc, u.H);
     steel.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
-    bool limited = false;
+    KasatkinOutside outside;
 
     // t8/5 on its own axis left of the plot.
     const Pen t_pen = pen_of(PenStyle::solid, 1, blue);
@@ -416,7 +418,7 @@ void structure_window(const StructureLayout& layout, const double* params, int n
     const std::vector<double> share_ticks = scale_ticks(0, 20, 6);
     bool first = true;
     for (const ShareCurve& c : layout.curves) {
-        const std::vector<double> ys = model_values(steel, d, c.q, limited);
+        const std::vector<double> ys = model_values(steel, d, c.q, outside);
         const Pen pen = pen_of(c.style, 1, c.colour);
         if (first) {
             first = false;
@@ -433,8 +435,7 @@ void structure_window(const StructureLayout& layout, const double* params, int n
 
     const int above = draw_axis_title(dc, u, x_title, mul(1.2, u.H), x_title_row(u.plot.bottom), d.gaps);
     draw_footer(dc, u, entry, layout.footer, above);
-    regime.restore();   // before a message lets anything else run
-    if (limited) steel_report_kasatkin_range(window);
+    steel_report_kasatkin_range(window, outside);
 }
 
 // ---------------------------------------------------------------------------
@@ -605,8 +606,7 @@ void properties_window(const PropertyLayout& layout, const double* params, int n
     RegimeGuard regime;
     SweepData d;
     if (!sweep_data(regime, layout.kind, params, n, layout.per_area, d)) {
-        // Nothing to draw: the note says why, once the regime is back.
-        regime.restore();
+        // Nothing to draw: the note says why.
         steel_report_empty_sweep(window, d.gaps);
         return;
     }
@@ -622,7 +622,7 @@ void properties_window(const PropertyLayout& layout, const double* params, int n
     steel_font(dc, u.H);
     steel.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
     u.table_bottom = CompositionRecord::composition_table_bottom(u.client.top + mul(3.1, u.h), 20, dc);
-    bool limited = false;
+    KasatkinOutside outside;
 
     const int title_font = layout.titles_in_h12 ? mul(1.2, u.H) : u.H;
     const int ch = layout.titles_in_h12 ? u.h12 : u.h;   // unit of the title columns
@@ -653,12 +653,11 @@ void properties_window(const PropertyLayout& layout, const double* params, int n
     }
 
     property_curves(dc, u, d.x_axis, d.x, columns, moves, layout.top_edge, title_font, ch, nullptr,
-                    [&](KasatkinQuantity q) { return model_values(steel, d, q, limited); });
+                    [&](KasatkinQuantity q) { return model_values(steel, d, q, outside); });
 
     const int above = draw_axis_title(dc, u, x_title, u.H, u.plot.bottom + mul(1.8, u.h), d.gaps);
     draw_footer(dc, u, entry, layout.footer, above);
-    regime.restore();   // before a message lets anything else run
-    if (limited) steel_report_kasatkin_range(window);
+    steel_report_kasatkin_range(window, outside);
 }
 
 const std::vector<ShareCurve> energy_shares{
@@ -875,14 +874,14 @@ bool begin_chemistry(const double* params, Window* window, Canvas& dc, int selec
 // The contents of element k: min + i (max - min) / n, i = 0..n-1, with the
 // model's values of one quantity at the point's cooling time.
 std::vector<double> content_sweep(KasatkinSteel& steel, int k, int n, double t, KasatkinQuantity q,
-                                  std::vector<double>& xs, bool& limited)
+                                  std::vector<double>& xs, KasatkinOutside& outside)
 {
     std::vector<double> ys(static_cast<std::size_t>(n));
     xs.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         xs[static_cast<std::size_t>(i)] = steel.kasatkin_vary_element(k, i, n);
-        kasatkin_evaluate(steel, t, &limited);
-        ys[static_cast<std::size_t>(i)] = kasatkin_quantity(steel, q);
+        kasatkin_evaluate(steel, t, &outside.shares);
+        ys[static_cast<std::size_t>(i)] = kasatkin_curve_value(steel, q, outside);
     }
     return ys;
 }
@@ -946,7 +945,7 @@ void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Win
     load_kasatkin_composition(composition, steel);
     steel_font(dc, u.H);
     steel.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
-    bool limited = false;
+    KasatkinOutside outside;
 
     struct Curve {
         KasatkinQuantity q;
@@ -966,7 +965,7 @@ void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Win
     std::vector<double> xs;
     bool first = true;
     for (const Curve& c : curves) {
-        const std::vector<double> ys = content_sweep(steel, ce.k, n, ce.p.t, c.q, xs, limited);
+        const std::vector<double> ys = content_sweep(steel, ce.k, n, ce.p.t, c.q, xs, outside);
         if (first) {
             double lo = 0, hi = 0;
             value_range(xs, lo, hi);
@@ -985,7 +984,7 @@ void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Win
     grid_and_axes(dc, u, x_axis, 100, 0, share_ticks, false);
     const int above = content_axis_caption(dc, ce, mul(1.5, u.H), u.plot.bottom + mul(1.8, ce.h15));
     chemistry_footer(dc, ce, chemistry_structure_title, ce.h15, 1.3, 5.5, 4.8, above);
-    if (limited) steel_report_kasatkin_range(window);
+    steel_report_kasatkin_range(window, outside);
 }
 
 void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
@@ -1001,10 +1000,10 @@ void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Wi
     steel_font(dc, u.H);
     steel.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
     ce.u.table_bottom = CompositionRecord::composition_table_bottom(u.client.top + mul(3.1, u.h), 20, dc);
-    bool limited = false;
+    KasatkinOutside outside;
 
     std::vector<double> xs;
-    content_sweep(steel, ce.k, n, ce.p.t, KasatkinQuantity::hv, xs, limited);
+    content_sweep(steel, ce.k, n, ce.p.t, KasatkinQuantity::hv, xs, outside);
     load_kasatkin_composition(composition, steel);
     double lo = 0, hi = 0;
     value_range(xs, lo, hi);
@@ -1017,11 +1016,11 @@ void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Wi
         clear_left_margin(dc, u, columns, u.H, u.h, {hv_title, titles[1], titles[2]}, nullptr, nullptr, {});
     property_curves(dc, u, x_axis, xs, columns, moves, false, u.H, u.h, &titles, [&](KasatkinQuantity q) {
         std::vector<double> sweep_xs;
-        std::vector<double> ys = content_sweep(steel, ce.k, n, ce.p.t, q, sweep_xs, limited);
+        std::vector<double> ys = content_sweep(steel, ce.k, n, ce.p.t, q, sweep_xs, outside);
         load_kasatkin_composition(composition, steel);
         return ys;
     });
     const int above = content_axis_caption(dc, ce, u.H, u.plot.bottom + mul(1.8, u.h));
     chemistry_footer(dc, ce, chemistry_properties_title, u.h, 1.4, 7.2, 6.2, above);
-    if (limited) steel_report_kasatkin_range(window);
+    steel_report_kasatkin_range(window, outside);
 }

@@ -28,6 +28,22 @@ double kasatkin_quantity(const KasatkinSteel& s, KasatkinQuantity q)
     return 0;
 }
 
+void kasatkin_note_below_zero(const KasatkinSteel& s, KasatkinOutside& outside)
+{
+    outside.elongation = outside.elongation || s.elongation < 0;
+    outside.reduction = outside.reduction || s.reduction < 0;
+    outside.toughness = outside.toughness || s.toughness < 0;
+}
+
+double kasatkin_curve_value(const KasatkinSteel& s, KasatkinQuantity q, KasatkinOutside& outside)
+{
+    const double v = kasatkin_quantity(s, q);
+    const bool property = q == KasatkinQuantity::a || q == KasatkinQuantity::z || q == KasatkinQuantity::k;
+    if (!property || !(v < 0)) return v;
+    kasatkin_note_below_zero(s, outside);
+    return std::nan("");
+}
+
 namespace {
 
 constexpr int point_count = 50;
@@ -72,13 +88,13 @@ bool begin_point_window(const double* params, Window* window, Canvas& dc, int di
 
 // The cooling times of a curve: L_i = i * ln 400 / divisor.
 void sweep(KasatkinSteel& steel, KasatkinQuantity q, double divisor, std::vector<double>& xs, std::vector<double>& ys,
-           bool& limited)
+           KasatkinOutside& outside)
 {
     for (int i = 0; i < point_count; ++i) {
         const double L = i * (ln400 - 0.0) / divisor;
-        kasatkin_evaluate(steel, std::exp(L), &limited);
+        kasatkin_evaluate(steel, std::exp(L), &outside.shares);
         xs[static_cast<std::size_t>(i)] = L;
-        ys[static_cast<std::size_t>(i)] = kasatkin_quantity(steel, q);
+        ys[static_cast<std::size_t>(i)] = kasatkin_curve_value(steel, q, outside);
     }
 }
 
@@ -160,17 +176,18 @@ void kasatkin_properties_at_point_window(const double* params, int, Window* wind
     PointLayout L;
     if (!begin_point_window(params, window, dc, 35, 12, 12, 7, 15, L)) return;
     std::vector<double> xs(point_count), ys(point_count);
-    bool limited = false;
+    KasatkinOutside outside;
 
     KasatkinSteel steel;
     load_kasatkin_composition(composition, steel);
     steel.draw_composition_table(L.client.left + 10, L.client.top + mul(3.1, L.h), 20, 20, dc);
-    kasatkin_evaluate(steel, L.p.t, &limited);
+    kasatkin_evaluate(steel, L.p.t, &outside.shares);
+    kasatkin_note_below_zero(steel, outside);
     steel.y = L.p.y;
     steel.z = L.p.z;
     steel.cooling_time = L.p.t;
     steel.kasatkin_draw_property_table(L.client.left + 10, L.plot.bottom + 6 * L.h, 20, 20, dc);
-    kasatkin_evaluate(steel, L.p.t, &limited);
+    kasatkin_evaluate(steel, L.p.t, &outside.shares);
     const Rgb saved = dc.text_color();
     dc.set_text_color(rgb(128, 0, 0));
 
@@ -206,7 +223,7 @@ void kasatkin_properties_at_point_window(const double* params, int, Window* wind
          2, 10, rgb(255, 0, 255), 36, 0, scale_ticks(0, 6, 7), true},
     };
     for (const PropertyCurve& c : curves) {
-        sweep(steel, c.q, 50, xs, ys, limited);
+        sweep(steel, c.q, 50, xs, ys, outside);
         const WorldBox box{0, c.top, ln400, c.bottom};
         draw_steel_curve(dc, c.pen, xs, ys, L.plot, box);
         auto axis = [&] {
@@ -225,7 +242,7 @@ void kasatkin_properties_at_point_window(const double* params, int, Window* wind
     dc.set_text_color(saved);
     title_and_subtitle(dc, L, properties_title, rgb(125, 0, 0));
     model_line_and_panel(dc, L, 10.5);
-    if (limited) steel_report_kasatkin_range(window);
+    steel_report_kasatkin_range(window, outside);
 }
 
 void kasatkin_structure_at_point_window(const double* params, int, Window* window, Canvas& dc, int,
@@ -234,17 +251,17 @@ void kasatkin_structure_at_point_window(const double* params, int, Window* windo
     PointLayout L;
     if (!begin_point_window(params, window, dc, 33, 5, 17, 7, 14, L)) return;
     std::vector<double> xs(point_count), ys(point_count);
-    bool limited = false;
+    KasatkinOutside outside;
 
     KasatkinSteel steel;
     load_kasatkin_composition(composition, steel);
     steel.draw_composition_table(L.client.left + 10, L.client.top + mul(3.1, L.h), 20, 20, dc);
-    kasatkin_evaluate(steel, L.p.t, &limited);
+    kasatkin_evaluate(steel, L.p.t, &outside.shares);
     steel.y = L.p.y;
     steel.z = L.p.z;
     steel.cooling_time = L.p.t;
     steel.kasatkin_draw_structure_table(L.client.left + 10, L.plot.bottom + mul(5.8, L.h), 20, 20, dc);
-    kasatkin_evaluate(steel, L.p.t, &limited);
+    kasatkin_evaluate(steel, L.p.t, &outside.shares);
     dc.set_text_color(rgb(128, 0, 0));
 
     struct ShareCurve {
@@ -265,7 +282,7 @@ void kasatkin_structure_at_point_window(const double* params, int, Window* windo
     const std::vector<double> share_ticks = scale_ticks(0, 20, 6);
     bool first = true;
     for (const ShareCurve& c : curves) {
-        sweep(steel, c.q, 49, xs, ys, limited);
+        sweep(steel, c.q, 49, xs, ys, outside);
         draw_steel_curve(dc, c.pen, xs, ys, L.plot, box);
         steel_font(dc, L.H);
         const std::string label = steel_text(pick(*c.label));
@@ -289,5 +306,5 @@ void kasatkin_structure_at_point_window(const double* params, int, Window* windo
     x_axis_title(dc, L, rgb(0, 0, 0));
     title_and_subtitle(dc, L, structure_title, rgb(127, 0, 0));
     model_line_and_panel(dc, L, 9.9);
-    if (limited) steel_report_kasatkin_range(window);
+    steel_report_kasatkin_range(window, outside);
 }

@@ -34,3 +34,10 @@ void kasatkin_properties_vs_thickness_window(const double* params, int steps, Wi
 // the model gives them.
 enum class KasatkinQuantity { hv, rm, r02, a, z, k, martensite, bainite, ferrite, pearlite };
 double kasatkin_quantity(const KasatkinSteel& steel, KasatkinQuantity q);
+// Notes in `outside` the properties of the record that the regressions gave
+// below zero: elongation, reduction in area, toughness.
+void kasatkin_note_below_zero(const KasatkinSteel& steel, KasatkinOutside& outside);
+// What a curve plots of the record: kasatkin_quantity, except a property
+// below zero, which lies outside the model's range: not a number (a gap in
+// the curve), noted in `outside`.
+double kasatkin_curve_value(const KasatkinSteel& steel, KasatkinQuantity q, KasatkinOutside& outside);

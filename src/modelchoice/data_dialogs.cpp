@@ -8,6 +8,7 @@
 #include "heatsource.h"
 #include "msgbox.h"
 #include "numfmt.h"
+#include "scheme_views.h"
 
 #include <array>
 #include <cstddef>
@@ -484,7 +485,7 @@ void paint_family(const DataDialog& d, Canvas* dc, Window* dlg)
     char line1[heat_text_size] = "";
     char line2[heat_text_size] = "";
     char line3[heat_text_size] = "";
-    if (current_model.caption != nullptr) current_model.caption(line1, line2, line3);
+    if (installed_view().caption != nullptr) installed_view().caption(line1, line2, line3);
     draw_scheme_picture(*dc, dlg, d.picture, line1, line2, line3, Rect{14, 25, 137, 118});
 
     // Legends, their stacked units and the footnote's pieces stand close

@@ -5,7 +5,7 @@
 // reach before it places its own blocks.
 //
 //   MeasuringCanvas m(dc);
-//   current_model.draw_panel(m, client, 1, 1, 1, 1);
+//   installed_view().draw_panel(m, client, 1, 1, 1, 1);
 //   const int panel_top = m.reach().top;
 //
 // The canvas it stands for gets back the font and colours it held.

@@ -6,11 +6,13 @@
 #include "curve_set.h"
 #include "measuring_canvas.h"
 #include "numfmt.h"
+#include "scheme_views.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -83,7 +85,8 @@ bool read_cct_curves(Window* window, const SteelChoice& steel, const SteelDescri
 }
 
 // Frame, time ticks, temperature lines and axis, and the curves.
-void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox box, const CurveSet& curves)
+void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox box, const CurveSet& curves,
+                           std::span<const Rect> keep_off = {})
 {
     dc.select_brush(Brush{BrushStyle::solid, {255, 255, 255}});
     dc.select_pen(seyffarth_pen(PenStyle::solid, 1, cct_blue));
@@ -93,12 +96,15 @@ void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, Wor
     dc.line_to(plot.right, plot.bottom);
     dc.move_to(plot.left, plot.top);
     dc.line_to(plot.right, plot.top);
+    int drawn_right = std::numeric_limits<int>::min() / 2;
     for (double t : seyffarth_time_ticks_from(std::min(0.0, box.x_min))) {
         const int x = column(plot, box, std::log(t));
         dc.move_to(x, plot.bottom);
         dc.line_to(x, plot.top);
         const std::string label = cformat("%g", t);
-        dc.text_out(x - dc.text_extent(label).cx / 2, plot.bottom + page.h, label);
+        const int width = dc.text_extent(label).cx;
+        if (seyffarth_label_clears(x - width / 2, x - width / 2 + width, drawn_right))
+            dc.text_out(x - width / 2, plot.bottom + page.h, label);
     }
     const double range = std::abs(box.y_max - box.y_min);
     if (range > 0 && std::isfinite(range)) {
@@ -109,7 +115,7 @@ void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, Wor
         }
     }
     draw_y_axis(dc, plot.left, plot.bottom, plot.top, box.y_max, box.y_min, 9, 2, temperature_values);
-    draw_curve_set(dc, curves, box, plot);
+    draw_curve_set(dc, curves, box, plot, keep_off);
 }
 
 void draw_labels(Window* window, Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox box,
@@ -201,7 +207,12 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
         // axis begins gets the axis reaching back to where its curve starts.
         const double x_min = seyffarth_time_axis_start(point.t);
         if (x_min < box.x_min) box.x_min = x_min;
-        draw_diagram_and_axes(dc, page, plot, box, curves);
+        // The line at the point's cooling time, 3 px wide: the circled
+        // hardness values move off it, so that it runs through none.
+        const int x_t = column(plot, box, point.L);
+        const Rect time_line{x_t - 2, plot.top, x_t + 3, plot.bottom + 1};
+        const std::span<const Rect> keep_off(&time_line, 1);
+        draw_diagram_and_axes(dc, page, plot, box, curves, keep_off);
 
         std::vector<LabelRecord> labels;
         const AtlasReadResult labels_read = read_label_file(seyffarth_atlas_file(steel, descriptor.labels), labels);
@@ -217,9 +228,8 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
         if (!labels_read.missing) {
             MeasuringCanvas measure(dc);
             seyffarth_font(measure, page.H);
-            label_boxes = draw_cct_labels(measure, c.height(), labels, box, plot);
+            label_boxes = draw_cct_labels(measure, c.height(), labels, box, plot, keep_off);
         }
-        const int x_t = column(plot, box, point.L);
         dc.select_pen(seyffarth_pen(PenStyle::solid, 3, {127, 0, 0}));
         dc.move_to(x_t, plot.bottom);
         dc.line_to(x_t, plot.top);
@@ -232,7 +242,7 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
 
         if (!labels_read.missing) {
             seyffarth_font(dc, page.H);
-            draw_cct_labels(dc, c.height(), labels, box, plot);
+            draw_cct_labels(dc, c.height(), labels, box, plot, keep_off);
         }
         draw_axis_titles(dc, page, plot);
     }
@@ -241,7 +251,7 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
 
     {
         char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
-        if (current_model.summary != nullptr) current_model.summary(line1, line2, title);
+        if (installed_view().summary != nullptr) installed_view().summary(line1, line2, title);
         // Centred on the width it is drawn in, so that a long scheme name
         // is not cut at the right edge.
         const std::string model = seyffarth_model_line(title);

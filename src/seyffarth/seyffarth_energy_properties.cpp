@@ -490,9 +490,6 @@ void property_sweep_window(RegimeSweep kind, const double* params, int steps, Wi
     text_at(dc, g.client.left + (g.client.right - g.client.left - xs.cx) / 2, title_y, xt, {0, 0, 0});
     draw_sweep_notes(dc, notes, g.client, g.H, row_under(dc, title_y, xt));
 
-    // The regime goes back before the panel, so that the panel shows the
-    // regime in force and not the last swept one.
-    regime.restore();
     draw_sweep_text_block(dc, g.client, g.H,
                           SweepTextBlock{.title = pick(*layout.title),
                                          .atlas_line = pick(*layout.atlas_line),

@@ -218,10 +218,23 @@ InkRows turned_ink(Canvas& dc, std::string_view text, int height)
     return text_ink_rows(dc, text);
 }
 
+namespace {
+
+// A note's row: its cell in font H, or down to the last row of its ink where
+// a descender reaches below the cell, so that the next note's cell starts
+// under it.
+int sweep_note_row(Canvas& dc, const std::string& note, int H)
+{
+    steel_font(dc, H);
+    return row_under(dc, 0, note);
+}
+
+}   // namespace
+
 int sweep_notes_room(Canvas& dc, const std::vector<std::string>& notes, int H)
 {
     int room = 0;
-    for (const std::string& note : notes) room += steel_extent(dc, note, H).cy;
+    for (const std::string& note : notes) room += sweep_note_row(dc, note, H);
     return room;
 }
 
@@ -247,7 +260,7 @@ int draw_sweep_notes(Canvas& dc, const std::vector<std::string>& notes, Rect cli
     for (const std::string& note : notes) {
         // A note wider than the client takes a smaller font, so that it
         // ends inside; its row keeps the height of font H.
-        const int row = steel_extent(dc, note, H).cy;
+        const int row = sweep_note_row(dc, note, H);
         const LineInside at = line_inside(dc, note, client.left, H, client.left + 2, client.right - 2,
                                           [](Canvas& d, int height) { steel_font(d, height); });
         const int x = client.left + std::max(0, (client.right - client.left - at.width) / 2);
@@ -308,9 +321,11 @@ bool seyffarth_sweep_entry(RegimeSweep kind, const double* params, int steps, Wi
 bool seyffarth_sweep_cooling_times(RegimeGuard& guard, const SweepInput& in, Window* window, SweepOutput& t85)
 {
     // The cooling times first: a sweep with no point to draw only says why.
+    // The entered regime is back in force at once, so that the page (panel
+    // and model line) and any message show what the user entered.
     t85 = run_seyffarth_sweep(guard, in);
-    if (!t85.gaps.all()) return true;
     guard.restore();
+    if (!t85.gaps.all()) return true;
     steel_report_empty_sweep(window, t85.gaps);
     return false;
 }

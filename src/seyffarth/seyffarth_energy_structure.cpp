@@ -186,16 +186,20 @@ struct Page {
     int H = 0, h = 0;
 };
 
-// Where the x title (and over the preheat's, the raised zero of its °C)
+// Where the x title (and after the preheat's, the raised zero of its °C)
 // stands, in rows under the plot's bottom. The title keeps its row unless
 // the x axis's labels reach it; then it starts under their row. The zero
-// keeps its place by the title unless it meets the title's ink, and then
-// rises the least distance that clears it; where that brings it onto the
-// labels' ink, title and zero go down together.
+// stands after the title's C as a superscript: its ink's top a third of its
+// height above the C's; where that brings it onto the labels' ink, title and
+// zero go down together.
 struct XTitleRows {
     int title = 0, zero = 0;
     int height = 0;   // from the title's row to the first row under its ink
 };
+
+// Where the raised zero of °C starts, from the x title's left end, in the
+// title's font: just after the title's last letter, the C.
+int degree_mark_offset(Canvas& dc, const std::string& title) { return dc.text_extent(title).cx + 1; }
 
 XTitleRows x_title_rows(Canvas& dc, RegimeSweep kind, const StructureLayout& layout, int H, int h)
 {
@@ -208,24 +212,17 @@ XTitleRows x_title_rows(Canvas& dc, RegimeSweep kind, const StructureLayout& lay
     r.title = std::max(layout_row, h / 2 + h);   // the labels stand h / 2 under the plot, in font H
     r.height = row_under(dc, 0, xt);
     if (!layout.x_title_on_plot) return r;
-    r.zero = static_cast<int>(0.95 * cell) + (r.title - layout_row);
-    const int zero_x = static_cast<int>(1.4 * dc.text_extent("С").cx);
-    const std::vector<Rect> title_ink = text_glyph_boxes(dc.selected_font(), xt);
+    const InkRows c_ink = text_ink_rows(dc, "C");
     steel_font(dc, 3 * H / 5);
-    const std::vector<Rect> zero_ink = text_glyph_boxes(dc.selected_font(), "0");
-    for (const Rect& z : zero_ink)
-        for (const Rect& t : title_ink) {
-            const bool across = z.left + zero_x < t.right && t.left < z.right + zero_x;
-            if (across && z.bottom + r.zero > t.top + r.title) r.zero = t.top + r.title - z.bottom;
-        }
+    const InkRows zero_ink = text_ink_rows(dc, "0");
+    r.zero = r.title + c_ink.top - zero_ink.top - (zero_ink.bottom - zero_ink.top) / 3;
     steel_font(dc, H);
     const int labels_ink = h / 2 + text_ink_rows(dc, "0123456789.").bottom;
-    for (const Rect& z : zero_ink)
-        if (z.top + r.zero < labels_ink) {
-            const int down = labels_ink - (z.top + r.zero);
-            r.zero += down;
-            r.title += down;
-        }
+    if (zero_ink.top + r.zero < labels_ink) {
+        const int down = labels_ink - (zero_ink.top + r.zero);
+        r.zero += down;
+        r.title += down;
+    }
     return r;
 }
 
@@ -436,9 +433,9 @@ void draw_x_title(Canvas& dc, RegimeSweep kind, const StructureLayout& layout, c
         const int x0 = L + (R - L - xs.cx) / 2;
         text_at(dc, x0, title_y, xt, {0, 0, 0});
         // The degree sign of °C as a raised small zero after the "C".
-        const int wc = dc.text_extent("С").cx;
+        const int zero_x = x0 + degree_mark_offset(dc, xt);
         steel_font(dc, 3 * g.H / 5);
-        text_at(dc, static_cast<int>(x0 + 1.4 * wc), B + rows.zero, "0", {0, 0, 0});
+        text_at(dc, zero_x, B + rows.zero, "0", {0, 0, 0});
     } else {
         const int x0 = g.client.left + (g.client.right - g.client.left - xs.cx) / 2;
         text_at(dc, left_clear_of(Rect{x0, title_y, x0 + xs.cx, title_y + xs.cy}, legend, g.client.left), title_y, xt,
@@ -502,7 +499,6 @@ void structure_sweep_window(RegimeSweep kind, const double* params, int steps, W
                                .z = in.z,
                                .panel = layout.panel};
     if (rows.empty()) {
-        regime.restore();
         draw_sweep_text_block(dc, g.client, g.H, block);
         return;
     }
@@ -512,9 +508,6 @@ void structure_sweep_window(RegimeSweep kind, const double* params, int steps, W
     draw_time_curve(dc, layout, g, t85, range);
     draw_phase_curves(dc, layout, g, t85, range, shares);
     draw_x_title(dc, kind, layout, g, notes);
-    // The regime goes back before the panel, so that the panel shows the
-    // regime in force and not the last swept one.
-    regime.restore();
     draw_sweep_text_block(dc, g.client, g.H, block);
 }
 

@@ -9,6 +9,7 @@
 #include "fonts.h"
 #include "msgbox.h"
 #include "numfmt.h"
+#include "scheme_views.h"
 #include "spline.h"
 #include "temperature_window_support.h"
 #include "window.h"
@@ -386,7 +387,7 @@ struct Summary {
 Summary model_summary()
 {
     Summary s;
-    if (current_model.summary != nullptr) current_model.summary(s.line1, s.line2, s.title);
+    if (installed_view().summary != nullptr) installed_view().summary(s.line1, s.line2, s.title);
     return s;
 }
 }   // namespace
@@ -407,16 +408,24 @@ void seyffarth_draw_result_line(Canvas& dc, const SeyffarthPage& page, int x, in
     // client's edge.
     const int right = page.client.right - 2;
     const int width = dc.text_extent(text).cx;
-    if (x + width > right) x = std::max(page.client.left + 2, right - width);
-    dc.text_out(x, y, text);
+    if (x + width <= right) {
+        dc.text_out(x, y, text);
+        return;
+    }
+    // A line wider than the page (a long cooling time's digits in a narrow
+    // window) takes a smaller font, in its place on the page.
+    const LineInside at = line_inside(dc, text, x, page.H, page.client.left + 2, right,
+                                      [](Canvas& d, int height) { seyffarth_font(d, height); });
+    dc.text_out(at.x, y, text);
+    seyffarth_font(dc, page.H);
 }
 
 void seyffarth_draw_panel(Canvas& dc, const SeyffarthPage& page, Rgb fallback_colour, int show_v, int show_q,
                           int show_T0, int show_thickness)
 {
     seyffarth_font(dc, page.H);
-    if (current_model.draw_panel != nullptr) {
-        current_model.draw_panel(dc, page.client, show_v, show_q, show_T0, show_thickness);
+    if (installed_view().draw_panel != nullptr) {
+        installed_view().draw_panel(dc, page.client, show_v, show_q, show_T0, show_thickness);
         return;
     }
     const Summary s = model_summary();
@@ -441,6 +450,14 @@ double seyffarth_time_axis_start(double t)
     if (!(t > 0)) return lowest;
     const double decade = std::pow(10.0, std::floor(std::log10(t / 5.0)));
     return std::max(lowest, std::log(decade));
+}
+
+bool seyffarth_label_clears(int left, int right, int& drawn_right)
+{
+    const int gap = 4;
+    if (left < drawn_right + gap) return false;
+    drawn_right = right;
+    return true;
 }
 
 std::vector<double> seyffarth_time_ticks_from(double x_min)

@@ -182,7 +182,8 @@ void seyffarth_draw_model_line(Canvas& dc, const SeyffarthPage& page, int x, int
 // The result line of a window computed at a point ("In a range: ...", ending
 // with the cooling time), in the selected font and colour, at (x, y); a line
 // that would run past the page's right edge moves left as far as it must
-// (not past the left edge), so that the cooling time it ends with is seen.
+// (not past the left edge), so that the cooling time it ends with is seen,
+// and one wider than the page takes the largest font that fits.
 void seyffarth_draw_result_line(Canvas& dc, const SeyffarthPage& page, int x, int y, const std::string& text);
 
 // The parameter panel of the current model, or its summary's two lines in
@@ -212,6 +213,12 @@ int seyffarth_time_marker_x(Rect plot, double ln_t, double x_min = 0.0);
 // the axis: the axis then begins at the decade at least five times below
 // t8/5 (not below 1 ms), so the curve from there down to T to lies on it.
 double seyffarth_time_axis_start(double t);
+
+// Whether a tick label from column `left` to `right` leaves a few pixels
+// after the label drawn before it (which ended at `drawn_right`, updated when
+// it does): an axis that reaches down to milliseconds crowds its labels where
+// the window is small, and then leaves a label out, never its tick.
+bool seyffarth_label_clears(int left, int right, int& drawn_right);
 
 // The tick times of an axis beginning at exp(x_min): 1, 2 and 5 times each
 // decade below 1 s that the axis reaches (their labels are longer, so fewer),

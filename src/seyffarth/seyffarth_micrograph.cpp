@@ -7,6 +7,7 @@
 #include "msgbox.h"
 #include "numfmt.h"
 #include "picture.h"
+#include "scheme_views.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,7 +174,7 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
                 with_value("Марка стали: \"%s\"  ", descriptor.grade_line));
 
     char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
-    if (current_model.summary != nullptr) current_model.summary(line1, line2, title);
+    if (installed_view().summary != nullptr) installed_view().summary(line1, line2, title);
     seyffarth_draw_end_line(dc, page, end_line, static_cast<int>(c.bottom - 8.2 * h) - end_row);
     const std::string model = with_value(" Рассчёт по модели: \"%s\"", title);
     const LineInside at = line_inside(dc, model, plot.left, page.H * 4 / 3, c.left + 2, c.right - 2,
@@ -215,8 +216,8 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
     }
 
     seyffarth_font(dc, page.H);
-    if (current_model.draw_panel != nullptr) {
-        current_model.draw_panel(dc, c, 1, 1, 1, 1);
+    if (installed_view().draw_panel != nullptr) {
+        installed_view().draw_panel(dc, c, 1, 1, 1, 1);
     } else {
         dc.set_text_color({127, 127, 127});
         dc.text_out(c.left + h, c.bottom - 6 * h, line1);

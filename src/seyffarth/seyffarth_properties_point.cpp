@@ -11,11 +11,13 @@
 #include "fonts.h"
 #include "measuring_canvas.h"
 #include "numfmt.h"
+#include "scheme_views.h"
 #include "spline.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -274,6 +276,7 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
     dc.set_text_color(black);
     seyffarth_font(dc, page.H);
     const double sx = std::abs(plot.right - plot.left) / (seyffarth_ln400 - x_min);
+    int drawn_right = std::numeric_limits<int>::min() / 2;
     for (double t : seyffarth_time_ticks_from(x_min)) {
         const int x = static_cast<int>(plot.left + (std::log(t) - x_min) * sx);
         dc.select_pen(seyffarth_pen(PenStyle::dot, 1, grid_grey));
@@ -284,7 +287,8 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
         dc.line_to(x, plot.bottom + 6);
         const std::string label = cformat("%g", t);
         const Size size = dc.text_extent(label, true);
-        dc.text_out(x - size.cx / 2, static_cast<int>(plot.bottom + 0.8 * page.h), label);
+        if (seyffarth_label_clears(x - size.cx / 2, x + size.cx / 2, drawn_right))
+            dc.text_out(x - size.cx / 2, static_cast<int>(plot.bottom + 0.8 * page.h), label);
     }
     dc.select_pen(Pen{PenStyle::solid, 2, black});
     dc.move_to(plot.left, plot.bottom);
@@ -416,7 +420,7 @@ void seyffarth_properties_at_point_window(const double* params, int steps, Windo
     seyffarth_draw_class_and_grade(dc, page, steel, descriptor, 1.3, 2.5);
     {
         char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
-        if (current_model.summary != nullptr) current_model.summary(line1, line2, title);
+        if (installed_view().summary != nullptr) installed_view().summary(line1, line2, title);
         const std::string model = seyffarth_model_line(title);
         const LineInside at = line_inside(dc, model, c.left, static_cast<int>(1.2 * page.H), c.left + 2, c.right - 2,
                                           [](Canvas& d, int height) { seyffarth_font(d, height); });
@@ -464,11 +468,11 @@ void seyffarth_properties_at_point_window(const double* params, int steps, Windo
 
     seyffarth_font(dc, page.H);
     dc.set_text_color(black);
-    if (current_model.draw_panel != nullptr) {
-        current_model.draw_panel(dc, c, 1, 1, 1, 1);
+    if (installed_view().draw_panel != nullptr) {
+        installed_view().draw_panel(dc, c, 1, 1, 1, 1);
     } else {
         char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
-        if (current_model.summary != nullptr) current_model.summary(line1, line2, title);
+        if (installed_view().summary != nullptr) installed_view().summary(line1, line2, title);
         dc.text_out(c.left + 5 * h, c.bottom - 2 * h, line1);
         dc.text_out(c.left + 5 * h, c.bottom - h, line2);
     }

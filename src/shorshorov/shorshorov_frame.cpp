@@ -8,6 +8,7 @@
 #include "measuring_canvas.h"
 #include "msgbox.h"
 #include "numfmt.h"
+#include "scheme_views.h"
 #include "spline.h"
 #include "table_ends.h"
 
@@ -360,13 +361,13 @@ ShorshorovFileTitles shorshorov_draw_file_titles(Canvas& dc, Rect client, int H,
 
 void shorshorov_draw_parameters(Canvas& dc, Rect client, int plot_left, int H, PanelRows rows)
 {
-    if (current_model.draw_panel) {
+    if (installed_view().draw_panel) {
         dc.set_text_color(Rgb{0, 0, 0});
-        current_model.draw_panel(dc, client, rows.speed, rows.power, rows.initial_temperature, rows.thickness);
+        installed_view().draw_panel(dc, client, rows.speed, rows.power, rows.initial_temperature, rows.thickness);
         return;
     }
     char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(line1, line2, title);
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
     shorshorov_font(dc, H);
     const int c = shorshorov_sample_height(dc);
     dc.set_text_color(shorshorov_panel_colour);
@@ -467,7 +468,7 @@ void shorshorov_draw_model_line(Canvas& dc, Rect client, int x, int y, int heigh
 std::string shorshorov_model_line(bool energy_window, bool french_blank)
 {
     char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(line1, line2, title);
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
     const char* format = " Account on model: \"%s\"";
     switch (current_language()) {
     case Language::english: break;
@@ -485,8 +486,9 @@ namespace {
 
 // The legend row of each structure curve: its label at plot right +
 // label_fifths·w/50 and top + label_h·h, its sample line at top +
-// sample_h2·h/2 from 7w/5 right of the plot to 2w/5 short of the client's
-// right side (w, h the label's extent).
+// sample_h2·h/2 from sample_line_start right of the plot to
+// sample_line_margin short of the client's right side (w, h the label's
+// extent).
 struct StructureLegendRow {
     Pen pen;
     int style;
@@ -499,6 +501,17 @@ const StructureLegendRow structure_legend[3] = {
     {Pen{PenStyle::dash, 1, Rgb{255, 0, 255}}, 2, Text5{"P+B, %", "П+Б, %", "П+Б, %", "P+B, %", "P+B, %"}, 10, 6, 13},
     {Pen{PenStyle::dot, 1, Rgb{255, 127, 127}}, 2, Text5{"F, %", "Ф, %", "Ф, %", "F, %", "F, %"}, 17, 8, 17},
 };
+
+// Where a sample line starts right of the plot: 7/5 of its label's width,
+// or a quarter of the label's height after the label where that is nearer;
+// and the room it leaves to the client's right side: 2/5 of the label's
+// width, but no more than a quarter of its height. So the line keeps its
+// length where the legend must fit beside a wide plot.
+int sample_line_start(const StructureLegendRow& row, Size label)
+{
+    return std::min(7 * label.cx / 5, row.label_fifths * label.cx / 50 + label.cx + label.cy / 4);
+}
+int sample_line_margin(Size label) { return std::min(2 * label.cx / 5, label.cy / 4); }
 
 }   // namespace
 
@@ -519,7 +532,7 @@ void shorshorov_draw_structure_curves(Canvas& dc, Rect client, Rect plot, WorldB
         dc.set_text_color(label_colour.value_or(row.pen.color));
         dc.text_out(plot.right + row.label_fifths * w / 50, plot.top + row.label_h * h, legend);
         const int ys = plot.top + row.sample_h2 * h / 2;
-        const int x0 = plot.right + 7 * w / 5, x1 = client.right - 2 * w / 5;
+        const int x0 = plot.right + sample_line_start(row, s), x1 = client.right - sample_line_margin(s);
         for (int k = 0; k < 2; ++k) {
             dc.move_to(x0, ys - k);
             dc.line_to(x1, ys - k);
@@ -535,10 +548,13 @@ int shorshorov_structure_legend_room(Canvas& dc, int H, int glyph_width)
     shorshorov_font(m, H);
     int room = 0;
     for (const StructureLegendRow& row : structure_legend) {
-        const int w = m.text_extent(pick(row.legend)).cx;
+        const Size s = m.text_extent(pick(row.legend));
+        const int w = s.cx;
         // The row's end: its sample line's, or the glyph's place there.
-        const int end = glyph_width > 0 ? std::max(2 * w / 5, 2 + glyph_width) : 2 * w / 5;
-        room = std::max({room, 7 * w / 5 + 2 * w / 5, row.label_fifths * w / 50 + w + end});
+        const int end = glyph_width > 0 ? std::max(sample_line_margin(s), 2 + glyph_width) : sample_line_margin(s);
+        // Every label has a sample line beside it, one of its heights long
+        // at the least, whatever the window's size.
+        room = std::max({room, sample_line_start(row, s) + s.cy + end, row.label_fifths * w / 50 + w + end});
     }
     return room;
 }

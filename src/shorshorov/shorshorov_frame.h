@@ -161,9 +161,11 @@ void shorshorov_draw_structure_curves(Canvas& dc, Rect client, Rect plot, WorldB
 const char* shorshorov_structure_label(int row);
 // How far right of the plot the legend of the structure curves reaches:
 // each label, then its sample line, which starts 7/5 of the label's width
-// right of the plot, ends at least where it starts, and leaves 2/5 of that
-// width to the client's right side, or, with a glyph of `glyph_width` at
-// the row's end (0: none), the glyph's place, clear of the label.
+// right of the plot (or nearer, a quarter of the label's height after the
+// label), is at least as long as the label is high, and leaves
+// 2/5 of that width (at most a quarter of its height) to the client's right
+// side, or, with a glyph of `glyph_width` at the row's end (0: none), the
+// glyph's place, clear of the label.
 int shorshorov_structure_legend_room(Canvas& dc, int H, int glyph_width);
 
 // The vertical structure-axis title, centred along the plot's height.

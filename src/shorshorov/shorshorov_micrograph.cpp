@@ -6,6 +6,7 @@
 #include "msgbox.h"
 #include "numfmt.h"
 #include "picture.h"
+#include "scheme_views.h"
 #include "temperature_window_support.h"
 
 #include <algorithm>
@@ -127,8 +128,8 @@ void shorshorov_micrograph_window(const double* params, int, Window* window, Can
                           plot.bottom + static_cast<int>(4.3 * c), face);
 
     char l1[heat_text_size] = {}, l2[heat_text_size] = {}, t[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(l1, l2, t);
-    if (!current_model.draw_panel) {
+    if (installed_view().summary) installed_view().summary(l1, l2, t);
+    if (!installed_view().draw_panel) {
         shorshorov_font(dc, H, 0, -1, face);
         dc.set_text_color(shorshorov_panel_colour);
         dc.text_out(plot.left, client.bottom - 2 * c, l1);
@@ -140,8 +141,8 @@ void shorshorov_micrograph_window(const double* params, int, Window* window, Can
         line_inside(dc, model, plot.left, static_cast<int>(1.4 * H), client.left + 2, client.right - 2,
                     [face](Canvas& d, int height) { shorshorov_font(d, height, 0, -1, face); });
     dc.text_out(at.x, plot.bottom + static_cast<int>(2.8 * c), model);
-    if (current_model.draw_panel) {
+    if (installed_view().draw_panel) {
         dc.set_text_color(Rgb{0, 0, 0});
-        current_model.draw_panel(dc, client, 1, 1, 1, 1);
+        installed_view().draw_panel(dc, client, 1, 1, 1, 1);
     }
 }

@@ -10,6 +10,7 @@
 #include "msgbox.h"
 #include "numfmt.h"
 #include "point_progress.h"
+#include "scheme_views.h"
 #include "temperature_window_support.h"
 
 #include <algorithm>
@@ -435,9 +436,9 @@ void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, 
         // rates beyond the table.
         shorshorov_draw_notes(dc, notes, client, H, plot.bottom + g.notes_row, g.entry_text);
     }
-    if (!current_model.draw_panel) {
+    if (!installed_view().draw_panel) {
         char l1[heat_text_size] = {}, l2[heat_text_size] = {}, t[heat_text_size] = {};
-        if (current_model.summary) current_model.summary(l1, l2, t);
+        if (installed_view().summary) installed_view().summary(l1, l2, t);
         dc.set_text_color(shorshorov_panel_colour);
         dc.text_out(plot.left, client.bottom - 2 * h, l1);
         dc.text_out(plot.left, client.bottom - h, l2);
@@ -458,16 +459,16 @@ void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, 
 
     dc.set_text_color(shorshorov_title_colour);
     char l1[heat_text_size] = {}, l2[heat_text_size] = {}, t[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(l1, l2, t);
+    if (installed_view().summary) installed_view().summary(l1, l2, t);
     // The notes' descenders reach into the top of the model line's cell:
     // drawn transparent, it leaves them whole.
     dc.set_background_mode(BackgroundMode::transparent);
     shorshorov_draw_model_line(dc, client, plot.left, plot.bottom + g.model_row, static_cast<int>(1.4 * H),
                                cformat(" Рассчёт по модели: \"%s\"", t));
     dc.set_background_mode(BackgroundMode::opaque);
-    if (current_model.draw_panel) {
+    if (installed_view().draw_panel) {
         dc.set_text_color(black);
-        current_model.draw_panel(dc, client, 1, 1, 1, 1);
+        installed_view().draw_panel(dc, client, 1, 1, 1, 1);
     }
 }
 

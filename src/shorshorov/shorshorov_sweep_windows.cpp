@@ -11,6 +11,7 @@
 #include "msgbox.h"
 #include "numfmt.h"
 #include "regime_sweep.h"
+#include "scheme_views.h"
 #include "temperature_window_support.h"
 
 #include <algorithm>
@@ -521,7 +522,11 @@ PlotColumn property_title_column(Canvas& dc, int H, const char* text, int from, 
 void lay_out_columns(const SweepLayout& layout, Canvas& dc, SweepPage& g, const SweepScales& s,
                      const ShorshorovTable& table)
 {
-    const FontRecord held = dc.selected_font();   // the rate axis's labels are drawn in it
+    // The rate axis's labels are drawn in the font the page was measured in,
+    // upright like every other axis's, also where that font is the turned one.
+    FontRecord held = dc.selected_font();
+    held.escapement = 0;
+    held.orientation = 0;
     const int L = g.plot.left;
     PlotColumn rate_title = property_title_column(dc, g.H, pick(rate_title_text), g.client.left, 0.1);
     dc.select_font(held);
@@ -569,8 +574,8 @@ void vline(Canvas& dc, int x, int y0, int y1)
     dc.line_to(x, y1);
 }
 
-// The rate axis (in the font c0 was measured in), its title, the rate curve
-// and its markers.
+// The rate axis (in the font c0 was measured in, upright), its title, the
+// rate curve and its markers.
 void draw_rate_curve(Canvas& dc, const SweepLayout& layout, const SweepPage& g, const SweepResult& r,
                      const SweepScales& s)
 {
@@ -763,7 +768,7 @@ void draw_text_block(Canvas& dc, const SweepLayout& layout, const SweepPage& g, 
     shorshorov_draw_table(dc, client, g.H, s, &ShorshorovSteel::shorshorov_draw_composition_table, g.composition_x,
                           g.composition_y);
 
-    if (!current_model.draw_panel) shorshorov_draw_parameters(dc, client, L, g.H, layout.panel);
+    if (!installed_view().draw_panel) shorshorov_draw_parameters(dc, client, L, g.H, layout.panel);
     dc.set_text_color(shorshorov_title_colour);
     const std::string model = shorshorov_model_line(energy, energy && layout.structure);
     if (layout.model_centred) {
@@ -777,7 +782,7 @@ void draw_text_block(Canvas& dc, const SweepLayout& layout, const SweepPage& g, 
     shorshorov_font(dc, g.H);
     dc.set_text_color(black);
     dc.text_out(client.left + (client.right - client.left - dc.text_extent(point).cx) / 2, B + g.point_row, point);
-    if (current_model.draw_panel) shorshorov_draw_parameters(dc, client, L, g.H, layout.panel);
+    if (installed_view().draw_panel) shorshorov_draw_parameters(dc, client, L, g.H, layout.panel);
 }
 
 // ---------------------------------------------------------------------------

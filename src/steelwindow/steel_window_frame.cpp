@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 CoolingStatus steel_point_at_entry(const double* params, SteelPoint& p)
 {
@@ -67,8 +69,56 @@ bool steel_sweep_possible(Window* window, bool thickness_sweep)
     return false;
 }
 
-void steel_report_kasatkin_range(Window* window)
+namespace {
+
+// The properties below zero, named in the language's words and joined as a
+// list: "elongation A, reduction in area Z and impact toughness K".
+std::string properties_below_zero(const KasatkinOutside& outside)
 {
+    static const Text5 names[3] = {
+        {"elongation A", "относительное удлинение A", "відносне видовження A", "die Bruchdehnung A", "l'allongement A"},
+        {"reduction in area Z", "относительное сужение Z", "відносне звуження Z", "die Brucheinschnürung Z",
+         "la striction Z"},
+        {"impact toughness K", "ударную вязкость K", "ударну в'язкість K", "die Kerbschlagzähigkeit K",
+         "la résilience K"},
+    };
+    static const Text5 comma{", ", ", ", ", ", ", ", ", "};
+    static const Text5 last{" and ", " и ", " і ", " und ", " et "};
+    const bool named[3] = {outside.elongation, outside.reduction, outside.toughness};
+    std::vector<std::string> parts;
+    for (int i = 0; i < 3; ++i)
+        if (named[i]) parts.emplace_back(pick(names[i]));
+    std::string list;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) list += i + 1 == parts.size() ? pick(last) : pick(comma);
+        list += parts[i];
+    }
+    return list;
+}
+
+std::string kasatkin_property_text(const KasatkinOutside& outside)
+{
+    static const Text5 text{
+        "The model is used outside its range: for this composition and these cooling times its formulas give %s "
+        "below zero. Such values are marked \"< 0\" in the table and left out of the curves.",
+        "Модель используется вне пределов применимости: для этого состава и этих времён охлаждения её "
+        "формулы дают %s меньше нуля. Такие значения отмечены в таблице \"< 0\" и не показаны на кривых.",
+        "Модель використано поза межами застосовності: для цього складу та цих часів охолодження її "
+        "формули дають %s менше нуля. Такі значення позначено в таблиці \"< 0\" і не показано на кривих.",
+        "Das Modell wird außerhalb seines Gültigkeitsbereichs verwendet: für diese Zusammensetzung und diese "
+        "Abkühlzeiten ergeben seine Formeln %s unter null. Solche Werte sind in der Tabelle mit \"< 0\" "
+        "markiert und in den Kurven ausgelassen.",
+        "Le modèle est utilisé hors de son domaine de validité : pour cette composition et ces temps de "
+        "refroidissement, ses formules donnent %s au-dessous de zéro. Ces valeurs sont marquées « < 0 » dans "
+        "le tableau et omises dans les courbes."};
+    return cformat(pick(text), properties_below_zero(outside).c_str());
+}
+
+}   // namespace
+
+void steel_report_kasatkin_range(Window* window, const KasatkinOutside& outside)
+{
+    if (!outside.shares && !outside.properties()) return;
     static const Text5 text{
         "The model is used outside its range: for this composition and these cooling times its formulas give "
         "phase shares outside 0..100 %. The shares shown are limited to 0..100 % and add up to 100 %.",
@@ -84,7 +134,10 @@ void steel_report_kasatkin_range(Window* window)
         "Le modèle est utilisé hors de son domaine de validité : pour cette composition et ces temps de "
         "refroidissement, ses formules donnent des proportions de phases hors de 0..100 %. Les proportions "
         "affichées sont limitées à 0..100 % et totalisent 100 %."};
-    show_window_message(window, pick(text), steel_message_caption);
+    std::string message;
+    if (outside.shares) message = pick(text);
+    if (outside.properties()) message += (message.empty() ? "" : "\n\n") + kasatkin_property_text(outside);
+    show_window_message(window, message, steel_message_caption);
 }
 
 void steel_report_ion_range(Window* window, double ce)
@@ -456,14 +509,14 @@ void draw_point_marker(Canvas& dc, Rect plot, double t)
 SteelSummary steel_summary()
 {
     char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(line1, line2, title);
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
     return {line1, line2, title};
 }
 
 void draw_steel_panel(Canvas& dc, Rect client, PanelRows rows, int h)
 {
-    if (current_model.draw_panel) {
-        current_model.draw_panel(dc, client, rows.speed, rows.power, rows.initial_temperature, rows.thickness);
+    if (installed_view().draw_panel) {
+        installed_view().draw_panel(dc, client, rows.speed, rows.power, rows.initial_temperature, rows.thickness);
         return;
     }
     const SteelSummary s = steel_summary();
@@ -473,7 +526,7 @@ void draw_steel_panel(Canvas& dc, Rect client, PanelRows rows, int h)
 
 int steel_panel_top(Canvas& dc, Rect client, int h)
 {
-    return current_model.draw_panel ? panel_top(dc, client) : client.bottom - 2 * h;
+    return installed_view().draw_panel ? panel_top(dc, client) : client.bottom - 2 * h;
 }
 
 std::vector<double> scale_ticks(double first, double step, int count)

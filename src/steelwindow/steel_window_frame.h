@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+struct Window;
+
 // (point record, number of steps, window, canvas, selector, composition,
 // print flag). The selector is the varied element of the chemistry windows.
 using SteelWindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc, int selector,
@@ -62,10 +64,20 @@ bool steel_point_usable(Window* window, const SteelPoint& p, CoolingStatus statu
 bool steel_sweep_possible(Window* window, bool thickness_sweep);
 
 // A model outside its range for the window's steel, said once: its formulas
-// gave shares outside 0..1 that were limited (Kasatkin-Seyffarth), or its
-// bainite share would have been negative at the carbon equivalent ce (Ion,
-// the largest such ce of the window).
-void steel_report_kasatkin_range(Window* window);
+// gave shares outside 0..1 that were limited or properties below zero
+// (Kasatkin-Seyffarth), or its bainite share would have been negative at the
+// carbon equivalent ce (Ion, the largest such ce of the window).
+// What the Kasatkin-Seyffarth model met outside its range in one window,
+// gathered over its evaluations: shares outside 0..1, which were limited,
+// and properties its regressions gave below zero, which are not shown as
+// numbers.
+struct KasatkinOutside {
+    bool shares = false;
+    bool elongation = false, reduction = false, toughness = false;
+    bool properties() const { return elongation || reduction || toughness; }
+};
+// Says what `outside` holds, once; nothing when it holds nothing.
+void steel_report_kasatkin_range(Window* window, const KasatkinOutside& outside);
 void steel_report_ion_range(Window* window, double ce);
 
 // The note of a sweep whose every point was left out, as one message.

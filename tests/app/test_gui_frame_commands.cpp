@@ -54,8 +54,9 @@ TEST_F(Commands, ThermalCycleComputesAtTheEnteredPointAndEnablesPrint)
     EXPECT_EQ(run_dialog_command(cmd::thermal_cycle, {{10147, "0"}, {10148, "0.5"}}, 10150), "TERMOCYCLYS_E");
     EXPECT_EQ(current_paint, cycle_routine_on_paint);
     EXPECT_EQ(current_parameters, termocyclys_point_record());
-    const ThermalCycleResult r = thermal_cycle_result();
-    ASSERT_EQ(r.steps, 51);   // 51 samples and the peak
+    const double* point = termocyclys_point_record();
+    const ThermalCycle r = thermal_cycle_at(point[point_y], point[point_z], 50, nullptr);
+    ASSERT_EQ(r.time.size(), 52u);   // 51 samples and the peak
     EXPECT_NEAR(r.x_front, 1.917, 0.001);
     EXPECT_NEAR(r.time[51], 495.6, 0.1);
     EXPECT_FALSE(item_grayed(cmd::print));
@@ -103,10 +104,12 @@ TEST_F(Commands, CoolingRateGivesTheTimeOfTheInterval)
 {
     EXPECT_EQ(run_dialog_command(cmd::cooling_rate, {{10147, "0"}, {10148, "0.5"}}, 10150), "VELOCITY_E");
     EXPECT_EQ(current_paint, cooling_rate_window_on_paint);
-    const CoolingRateResult r = cooling_rate_result();
-    ASSERT_EQ(r.valid, 1);
-    EXPECT_EQ(r.T_from, 800);
-    EXPECT_EQ(r.T_to, 500);
+    const double* point = current_parameters;
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point[point_t_from], 800);
+    EXPECT_EQ(point[point_t_to], 500);
+    const PointCooling r = cooling_rate_at(point[point_y], point[point_z], point[point_t_from], point[point_t_to]);
+    ASSERT_TRUE(r.reached());
     EXPECT_NEAR(r.time, 19.3, 0.05);
     EXPECT_NEAR(r.rate, -15.5, 0.05);
     EXPECT_GT(drawn_pixels(), 50);
@@ -131,7 +134,7 @@ TEST_P(IsothermCommands, OkDrawsTheSectionAndCancelLeavesItBlank)
     EXPECT_EQ(current_paint, isotherm_window_on_paint);
     EXPECT_EQ(current_isotherm_record, isotherm_record());
     EXPECT_EQ(isotherm_record()[5], 0.1);
-    EXPECT_EQ(isotherm_result().s, 0.1);
+    EXPECT_EQ(isotherms_in_section(section_of(c.tracer), isotherm_record(), 0.1, 40, nullptr).s, 0.1);
     EXPECT_GT(drawn_pixels(), 100);
     EXPECT_EQ(item_grayed(cmd::print), !c.enables_print);
 
@@ -276,7 +279,7 @@ TEST_F(Commands, ThinPlateComputesAtTheSurface)
     EXPECT_EQ(opened, "TERMOCYCLYSPPR1_E");
     EXPECT_EQ(termocyclys_point_record()[0], 0.05);
     EXPECT_EQ(termocyclys_point_record()[1], 0.0);
-    EXPECT_EQ(thermal_cycle_result().z, 0.0);
+    EXPECT_EQ(thermal_cycle_at(termocyclys_point_record()[0], termocyclys_point_record()[1], 50, nullptr).z, 0.0);
 
     // likewise the isotherms: the section depth of scheme 2 does not carry over
     install_scheme(2);

@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "fonts.h"
 #include "menu_items.h"
+#include "scheme_views.h"
 #include "screen.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST_F(StartUp, MainWindowStartsBlankWithSchemeTwo)
     EXPECT_EQ(current_paint, blank_on_paint);
     EXPECT_EQ(current_model.temperature, ppr2_temperature);
     EXPECT_EQ(current_model.thickness, ppr2_thickness);
-    EXPECT_EQ(current_model.cycle_routine, thermal_cycle_window);
+    EXPECT_EQ(installed_view().cycle_routine, thermal_cycle_window);
     EXPECT_EQ(drawn_pixels(), 0);
     EXPECT_EQ(text_font.face, "Times New Roman");
     EXPECT_EQ(text_font.height, 24);

@@ -5,7 +5,9 @@
 
 #include "commands.h"
 #include "print.h"
+#include "scheme_views.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -22,22 +24,21 @@ void stand_in_pulse_window(double& from, double& to)
 void stand_in_oscillation_point(const double*) {}
 
 // The scheme of each family: the real one when it is built in, otherwise a
-// stand-in with the family's operations and cycle routine over scheme 2.
+// stand-in with the family's operations over scheme 2, under the scheme's
+// number (which gives its views).
 void use_scheme(int scheme)
 {
     if (install_scheme(scheme)) return;
+    current_model.scheme = scheme;
     if (scheme == 7 || scheme == 8) {
         current_model.temperature = stand_in_temperature;
         current_model.set_oscillation_point = stand_in_oscillation_point;
-        current_model.cycle_routine = oscillating_thermal_cycle_window;
     } else if (scheme == 14) {
         current_model.temperature = stand_in_temperature;
-        current_model.cycle_routine = composite_thermal_cycle_window;
     } else {
         current_model.temperature = nullptr;
         current_model.pulse_temperature = stand_in_pulse_temperature;
         current_model.pulse_time_window = stand_in_pulse_window;
-        current_model.cycle_routine = pulse_thermal_cycle_window;
     }
 }
 
@@ -68,6 +69,14 @@ protected:
 };
 
 const std::vector<int> oscillating_edits{10161, 10162, 10163, 10164, 10165};
+
+// The cycle the core functions give for the record the dialog filled.
+TimeCycle oscillating_cycle_of_record()
+{
+    const double* r = termocyclys_point_record();
+    return oscillating_cycle_at(r[oscillating_y], r[oscillating_z], r[oscillating_x], r[oscillating_t1],
+                                r[oscillating_t2], 50, nullptr);
+}
 const std::vector<int> point_edits{10147, 10148};
 
 TEST_F(TimeDomainCycleCommand, OscillatingSchemeAsksForPointAndTimesThenDrawsItsCycle)
@@ -78,7 +87,7 @@ TEST_F(TimeDomainCycleCommand, OscillatingSchemeAsksForPointAndTimesThenDrawsIts
     EXPECT_EQ(shown, (std::vector<std::string>{"1.", "0.", "0.", "60.", "75."}));
     EXPECT_EQ(current_paint, cycle_routine_on_paint);
     EXPECT_EQ(current_parameters, termocyclys_point_record());
-    const TimeCycleResult r = oscillating_cycle_result();
+    const TimeCycle r = oscillating_cycle_of_record();
     ASSERT_EQ(r.steps, 50);
     EXPECT_EQ(r.time[0], 60);
     EXPECT_NEAR(r.time[1], 60.3, 1e-9);
@@ -101,7 +110,7 @@ TEST_F(TimeDomainCycleCommand, CompositeDialogFillsOnlyTheFirstTwoFields)
     EXPECT_EQ(record[2], 0);   // what the oscillating dialog left
     EXPECT_EQ(record[3], 60);
     EXPECT_EQ(record[4], 75);
-    const TimeCycleResult r = composite_cycle_result();
+    const TimeCycle r = composite_cycle_at(record[composite_y], record[composite_start_time], nullptr);
     EXPECT_EQ(r.time[0], 30);
     EXPECT_NEAR(r.time[50], 0, 1e-9);
 }
@@ -113,7 +122,8 @@ TEST_F(TimeDomainCycleCommand, PulseSchemeKeepsTextsOfItsOwn)
     const auto [name, shown] = thermal_cycle(point_edits);
     EXPECT_EQ(name, "TERMOCYCLYS_E");
     EXPECT_EQ(shown, (std::vector<std::string>{"0.05", "0.00"}));
-    const TimeCycleResult r = pulse_cycle_result();
+    const double* record = termocyclys_point_record();
+    const TimeCycle r = pulsed_cycle_at(record[point_y], record[point_z], nullptr);
     EXPECT_EQ(r.y, 0.05);
     EXPECT_GT(r.steps, 50);   // the samples lie where the cycle changes
     EXPECT_EQ(current_paint, cycle_routine_on_paint);
@@ -126,11 +136,11 @@ TEST_F(TimeDomainCycleCommand, OscillatingIntervalMayRunBackwards)
     use_scheme(7);
     thermal_cycle(oscillating_edits, {"1", "0", "0", "75", "60"});
     EXPECT_EQ(dialog_accepted, 1);
-    const TimeCycleResult r = oscillating_cycle_result();
+    const TimeCycle r = oscillating_cycle_of_record();
     EXPECT_EQ(r.time[0], 75);
     EXPECT_NEAR(r.time[50], 60, 1e-9);
-    EXPECT_NEAR(r.t_min, 60, 1e-9);
-    EXPECT_EQ(r.t_max, 75);
+    EXPECT_NEAR(*std::min_element(r.time.begin(), r.time.end()), 60, 1e-9);
+    EXPECT_EQ(*std::max_element(r.time.begin(), r.time.end()), 75);
 }
 
 // A start time of 0 would give a cycle without duration: the dialog refuses

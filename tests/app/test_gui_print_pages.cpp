@@ -226,6 +226,22 @@ std::string pdf_text(const fs::path& pdf)
     return out;
 }
 
+// A page whose first text colour set, the one a window finds, is replaced
+// by a mark.
+class ColourMarkingPage : public RecordingCanvas {
+public:
+    static constexpr Rgb mark{1, 2, 3};
+    explicit ColourMarkingPage(RecordingCanvas page) : RecordingCanvas(std::move(page)) {}
+    void set_text_color(Rgb color) override
+    {
+        RecordingCanvas::set_text_color(first_ ? mark : color);
+        first_ = false;
+    }
+
+private:
+    bool first_ = true;
+};
+
 class PrintedPages : public ::testing::TestWithParam<PrintCase> {
 protected:
     void SetUp() override
@@ -290,6 +306,17 @@ TEST_P(PrintedPages, TheWindowLaysOutOnThePlotRectangleOfThePage)
         Rect plot;
         get_print_plot_rect(page, plot);
         ASSERT_NE(page.find_text(c.shown), nullptr) << page.all_text();
+        // The texts the window draws in the colour it finds (dark red on the
+        // screen) are black on paper: on a page whose first colour, the one
+        // the window finds, is a mark, they are the marked ones.
+        ColourMarkingPage marked(RecordingCanvas::printer_page(w, h, 300));
+        draw_window_on_page(marked);
+        ASSERT_EQ(marked.texts.size(), page.texts.size());
+        for (std::size_t i = 0; i < page.texts.size(); ++i) {
+            if (marked.texts[i].color == ColourMarkingPage::mark) {
+                EXPECT_EQ(page.texts[i].color, (Rgb{0, 0, 0})) << "\"" << page.texts[i].text << "\"";
+            }
+        }
         for (const std::string& fault : page_faults(page, plot)) ADD_FAILURE() << fault;
         // In the canvas state the window painted with on the screen: a line's
         // opaque cell blanks no ink of the line above it on paper either.

@@ -35,6 +35,9 @@ namespace {
 
 // The dialogs' start values, in record order.
 const double energy_record[8] = {0.05, 0.0, 850.0, 500.0, 200.0, 5000.0, 0.1, 0.1};
+// Scheme 9's line source heats the metal 0.05 cm from it above 850 °C at
+// every energy of the sweep; 0.5 cm from it the lowest energies fall short.
+const double energy_record_aside[8] = {0.5, 0.0, 850.0, 500.0, 200.0, 5000.0, 0.1, 0.1};
 const double preheat_record[8] = {0.05, 0.0, 850.0, 500.0, 100.0, 400.0};
 const double thickness_record[8] = {0.05, 0.0, 850.0, 500.0, 0.1, 3.0};
 const double point_record[8] = {0.05, 0.0, 850.0, 500.0};
@@ -263,8 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
                    steel_window(kasatkin_properties_vs_preheat_window, preheat_gap_record),
                    "Not plotted: no cooling to 500 °C at 8 of 50 points"},
         WindowCase{"IonHardnessVsThickness", 3, steel_window(ion_hardness_vs_thickness_window, thickness_record)},
-        WindowCase{"IonHardnessVsEnergyWithGaps", 9, steel_window(ion_hardness_vs_energy_window, energy_record),
-                   "Not plotted: peak below 850 °C at 2 of 50 points"},
+        WindowCase{"IonHardnessVsEnergyWithGaps", 9, steel_window(ion_hardness_vs_energy_window, energy_record_aside),
+                   "Not plotted: peak below 850 °C at 3 of 50 points"},
         WindowCase{"SeyffarthStructureVsEnergy", 2,
                    atlas_window(seyffarth_structure_vs_energy_window, energy_record, sample_seyffarth_steel)},
         WindowCase{"SeyffarthPropertiesVsThickness", 4,

@@ -136,8 +136,14 @@ inline double moving_line_source(const Material& m, double q, double delta, doub
 {
     const double a = m.a();
     const double s = std::sqrt(v * v / (4 * a * a) + b / a);
-    return q / (2 * pi * m.lambda * delta) * std::exp(-v * x / (2 * a)) *
-        std::cyl_bessel_k(0.0, s * std::sqrt(x * x + y * y));
+    const double w = s * std::sqrt(x * x + y * y);
+    // Past w = 500, where std::cyl_bessel_k gives up, K0's asymptotic series
+    // holds to 1e-11 and its exponent joins the other one.
+    if (w > 500) {
+        const double series = std::sqrt(pi / (2 * w)) * (1 - 1 / (8 * w) + 9 / (128 * w * w));
+        return q / (2 * pi * m.lambda * delta) * std::exp(-v * x / (2 * a) - w) * series;
+    }
+    return q / (2 * pi * m.lambda * delta) * std::exp(-v * x / (2 * a)) * std::cyl_bessel_k(0.0, w);
 }
 
 // The face-loss rate of a plate: b = 2α/(cρδ).
@@ -168,12 +174,14 @@ inline double moving_point_source(const Material& m, double q, double v, double 
 }
 
 // A point source on the upper face of a plate of thickness delta whose faces
-// lose no heat: the source and its images in both faces at the depths 2nδ.
+// lose no heat: the source and its images in both faces at the depths 2nδ,
+// until a pair adds below 1e-15 of the sum (a slow source on a foil takes
+// some 10⁵ of them: the images fall only as e^{-v·2nδ/2a}/(2nδ)).
 inline double moving_point_source_in_plate(const Material& m, double q, double delta, double v, double x, double y,
                                            double z)
 {
     double sum = moving_point_source(m, q, v, x, y, z);
-    for (int n = 1; n < 10000; ++n) {
+    for (int n = 1; n < 100000000; ++n) {
         const double pair = moving_point_source(m, q, v, x, y, z - 2 * n * delta) +
             moving_point_source(m, q, v, x, y, z + 2 * n * delta);
         sum += pair;

@@ -1,8 +1,10 @@
-// The cooling-rate window: the rate and time it computes, the texts it draws,
-// the "velocity.txt" it writes, and the cases where no number can be given.
+// The cooling rate at a point: the rate and time the core function gives,
+// the texts the window draws, the "velocity.txt" it writes, and the cases
+// where no number can be given.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,18 +59,21 @@ protected:
     fs::path previous_, folder_;
 };
 
+// What the window shows of scheme 2's rate at (0, 0.5) between 800 and 500 °C.
+const std::string scheme_two_line_a = "In the temperature range (800,500) [C deg.] at point:(y=0, z=0.5)";
+const std::string scheme_two_line_b = "cooling rate equals to -15.5 [C deg./sec]; cooling time=19.3";
+
 TEST_F(CoolingRateWindow, SchemeTwoRateAndTimeAtItsDefaults)
 {
-    RecordingCanvas dc;
-    compute(0, 0.5, 800, 500, &dc);
-    const CoolingRateResult r = cooling_rate_result();
-    ASSERT_EQ(r.valid, 1);
-    EXPECT_NEAR(r.x1, -2.913, 0.001);
-    EXPECT_NEAR(r.x2, -4.844, 0.001);
+    const PointCooling r = cooling_rate_at(0, 0.5, 800, 500);
+    ASSERT_TRUE(r.reached());
+    EXPECT_NEAR(r.cooling.x_from, -2.913, 0.001);
+    EXPECT_NEAR(r.cooling.x_to, -4.844, 0.001);
     EXPECT_NEAR(r.time, 19.3, 0.05);
     EXPECT_NEAR(r.rate, -15.5, 0.05);
-    EXPECT_STREQ(r.line_a, "In the temperature range (800,500) [C deg.] at point:(y=0, z=0.5)");
-    EXPECT_STREQ(r.line_b, "cooling rate equals to -15.5 [C deg./sec]; cooling time=19.3");
+
+    RecordingCanvas dc;
+    compute(0, 0.5, 800, 500, &dc);
     EXPECT_TRUE(take_window_messages().empty());
 
     // 1024 x 768: H = 27, the cell of "Привет   " with the terminating zero
@@ -80,8 +85,8 @@ TEST_F(CoolingRateWindow, SchemeTwoRateAndTimeAtItsDefaults)
     measure.select_font(font);
     const Size cell = measure.text_extent("Привет   ", true);
     const int B = 768 - 5 * cell.cy;
-    const auto* a = dc.find_text(r.line_a);
-    const auto* b = dc.find_text(r.line_b);
+    const auto* a = dc.find_text(scheme_two_line_a);
+    const auto* b = dc.find_text(scheme_two_line_b);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(a->x, cell.cx);
@@ -114,8 +119,7 @@ TEST_F(CoolingRateWindow, FileHoldsTheRateAndTheFourLines)
     EXPECT_EQ(first_line.rfind("-15.5", 0), 0u) << first_line;
     char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
     ppr2_summary(line1, line2, title);
-    const CoolingRateResult r = cooling_rate_result();
-    EXPECT_EQ(text, first_line + "\n" + r.line_a + "\n" + r.line_b + "\n" + line1 + "\n" + line2);
+    EXPECT_EQ(text, first_line + "\n" + scheme_two_line_a + "\n" + scheme_two_line_b + "\n" + line1 + "\n" + line2);
     for (const auto& e : fs::directory_iterator("."))   // no temporary file left beside it
         EXPECT_EQ(e.path().filename().string().find(".velocity.txt"), std::string::npos) << e.path();
 }
@@ -146,22 +150,25 @@ TEST_F(CoolingRateWindow, FailedWriteIsReportedAndLeavesTheOldFileWhole)
     EXPECT_EQ(messages[0].text.rfind("The file velocity.txt is read-only; it is left as it was.", 0), 0u)
         << messages[0].text;
     EXPECT_EQ(read_file("velocity.txt"), "an earlier result");
-    EXPECT_EQ(cooling_rate_result().valid, 1);   // the window still shows its numbers
+    RecordingCanvas dc;   // the window still shows its numbers
+    cooling_rate_window(nullptr, 50, nullptr, dc, 1, 0);
+    EXPECT_NE(dc.find_text(scheme_two_line_b), nullptr) << dc.all_text();
 }
 
 TEST_F(CoolingRateWindow, EqualTemperaturesWidenTheInterval)
 {
-    compute(0, 0.5, 600, 600);
-    const CoolingRateResult r = cooling_rate_result();
-    EXPECT_EQ(r.T_from, 606);
-    EXPECT_STREQ(r.line_a, "In the temperature range (606,600) [C deg.] at point:(y=0, z=0.5)");
+    const PointCooling r = cooling_rate_at(0, 0.5, 600, 600);
+    EXPECT_EQ(r.cooling.T_from, 606);
     EXPECT_GT(r.time, 0);
+    RecordingCanvas dc;
+    compute(0, 0.5, 600, 600, &dc);
+    EXPECT_NE(dc.find_text("In the temperature range (606,600) [C deg.] at point:(y=0, z=0.5)"), nullptr)
+        << dc.all_text();
 }
 
 TEST_F(CoolingRateWindow, UpsideDownIntervalKeepsTimePositiveAndRateNegative)
 {
-    compute(0, 0.5, 500, 800);
-    const CoolingRateResult r = cooling_rate_result();
+    const PointCooling r = cooling_rate_at(0, 0.5, 500, 800);
     EXPECT_NEAR(r.time, 19.3, 0.05);
     EXPECT_NEAR(r.rate, -15.5, 0.05);
 }
@@ -211,9 +218,9 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
         SCOPED_TRACE(c.message);
         reset_program_state();
         ASSERT_TRUE(install_scheme(c.scheme));
+        ASSERT_TRUE(cooling_rate_at(0, 0.2, 800, 500).reached());
+        EXPECT_NE(cooling_rate_at(c.y, c.z, 800, 500).place, PointPlace::inside);
         compute(0, 0.2, 800, 500);
-        ASSERT_EQ(cooling_rate_result().valid, 1);
-        const std::string before = cooling_rate_result().line_a;
         fs::remove("velocity.txt");
         take_window_messages();
         RecordingCanvas dc;
@@ -224,7 +231,11 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
         EXPECT_EQ(messages[0].caption, "  Attention!");
         EXPECT_TRUE(dc.texts.empty());
         EXPECT_FALSE(fs::exists("velocity.txt"));
-        EXPECT_EQ(cooling_rate_result().line_a, before);
+        RecordingCanvas repaint;
+        cooling_rate_window(nullptr, 50, nullptr, repaint, 1, 0);
+        EXPECT_NE(repaint.find_text("In the temperature range (800,500) [C deg.] at point:(y=0, z=0.2)"), nullptr)
+            << repaint.all_text();
+        EXPECT_TRUE(cooling_rate_at(c.y, c.z, 800, 500).refused);
 
         const double record[point_record_size] = {c.y, c.z};
         RecordingCanvas cycle;
@@ -232,7 +243,10 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
         messages = take_window_messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, c.message);
-        EXPECT_EQ(thermal_cycle_result().steps, 0) << "no cycle is kept";
+        const ThermalCycle refused_cycle = thermal_cycle_at(c.y, c.z, 50, nullptr);
+        EXPECT_TRUE(refused_cycle.status == CycleStatus::beside_width ||
+                    refused_cycle.status == CycleStatus::outside_depth);
+        EXPECT_TRUE(refused_cycle.time.empty()) << "no cycle is kept";
     }
     const OutsideCase taken[] = {
         {1, 0.1, 7, "z exceeds thickness of a plate z=7 > thickness =5"},
@@ -255,20 +269,25 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
         if (!expected.empty()) {
             EXPECT_EQ(messages[0].text, expected[0]);
         }
-        ASSERT_EQ(cooling_rate_result().valid, 1);
-        EXPECT_EQ(cooling_rate_result().z, at);
-        const double rate = cooling_rate_result().rate;
-        compute(c.y, at, 800, 500);
-        take_window_messages();
-        EXPECT_EQ(cooling_rate_result().rate, rate);
+        const PointCooling r = cooling_rate_at(c.y, c.z, 800, 500);
+        ASSERT_TRUE(r.reached());
+        EXPECT_EQ(r.z, at);
+        EXPECT_EQ(r.rate, cooling_rate_at(c.y, at, 800, 500).rate);
+        RecordingCanvas repaint;
+        cooling_rate_window(nullptr, 50, nullptr, repaint, 1, 0);
+        char line[128];
+        std::snprintf(line, sizeof line, "In the temperature range (800,500) [C deg.] at point:(y=%g, z=%g)", c.y, at);
+        EXPECT_NE(repaint.find_text(line), nullptr) << repaint.all_text();
 
         const double record[point_record_size] = {c.y, c.z};
         RecordingCanvas cycle;
         thermal_cycle_window(record, 50, nullptr, cycle, 0, 0);
         messages = take_window_messages();
         ASSERT_EQ(messages.size(), expected.size());
-        EXPECT_EQ(thermal_cycle_result().z, at);
-        EXPECT_GT(thermal_cycle_result().steps, 0);
+        const ThermalCycle taken_cycle = thermal_cycle_at(c.y, c.z, 50, nullptr);
+        EXPECT_EQ(taken_cycle.status, CycleStatus::computed);
+        EXPECT_EQ(taken_cycle.z, at);
+        EXPECT_GT(taken_cycle.time.size(), 1u);
     }
 }
 
@@ -281,8 +300,11 @@ TEST_F(CoolingRateWindow, CrossingAtTheSearchBoundGivesNoNumber)
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[0].text.find("does not cool to 10 [C deg.]"), std::string::npos) << messages[0].text;
     EXPECT_EQ(messages[1].text, "You are fault with temperature ... ");
-    EXPECT_EQ(cooling_rate_result().T_to, 500);   // the last good result stays
     EXPECT_FALSE(fs::exists("velocity.txt"));
+    EXPECT_FALSE(cooling_rate_at(0, 0.5, 800, 10).reached());
+    RecordingCanvas dc;   // the last good result stays
+    cooling_rate_window(nullptr, 50, nullptr, dc, 1, 0);
+    EXPECT_NE(dc.find_text(scheme_two_line_a), nullptr) << dc.all_text();
 }
 
 TEST_F(CoolingRateWindow, PrintedWindowLaysOutOnThePrinterPlotRectangle)

@@ -1,4 +1,5 @@
-// The isotherm window and its three section tracers.
+// The isotherms of a section (the core function and its three tracers) and
+// the isotherm window that draws them.
 //
 // Most cases run on a small made-up field whose numbers are known in closed
 // form: a plateau of 1400 °C within 1 cm of the source that falls off as a
@@ -16,6 +17,7 @@
 #include "point_workers.h"
 #include "progress_dialog.h"
 #include "recording_canvas.h"
+#include "scheme_views.h"
 #include "temperature_windows.h"
 #include "window_test_support.h"
 
@@ -42,12 +44,6 @@ void field_width_range(int& one_body, double& ymin, double& ymax)
     one_body = field_one_body;
     ymin = -100;
     ymax = 100;
-}
-void field_summary(char* line1, char* line2, char* title)
-{
-    std::strcpy(line1, "summary line 1");
-    std::strcpy(line2, "summary line 2");
-    std::strcpy(title, "0. A made-up field");
 }
 
 std::vector<int> progress_values;
@@ -79,7 +75,6 @@ protected:
         current_model.initial_temperature = twenty;
         current_model.depth_range = field_depth_range;
         current_model.width_range = field_width_range;
-        current_model.summary = field_summary;
     }
     // Phase 0 then the repaint, as the command and the paint callback do.
     RecordingCanvas run(const std::vector<double>& record, int steps = 40)
@@ -94,24 +89,52 @@ protected:
 
 const std::vector<double> default_levels = {300, 500, 850, 1300, 1350, 0};
 
+// The isotherms of a record (T1..T5 and the section coordinate) in the
+// section the isotherm command chose last, as the window computes them.
+Isotherms isotherms_of(const std::vector<double>& record, int steps = 40)
+{
+    return isotherms_in_section(section_of(current_isotherm_tracer), record.data(), record[isotherm_section], steps,
+                                nullptr);
+}
+
+bool traced(const IsothermCurve& c) { return c.result == isotherm_traced; }
+
+// The extent of a traced curve: its points 0..2n.
+struct CurveExtent {
+    double h_min = 0, h_max = 0, v_min = 0, v_max = 0;
+};
+CurveExtent extent_of(const IsothermCurve& c)
+{
+    const std::size_t points = c.H.size() - 1;
+    CurveExtent e{c.H[0], c.H[0], c.V[0], c.V[0]};
+    for (std::size_t i = 0; i < points; ++i) {
+        e.h_min = std::min(e.h_min, c.H[i]);
+        e.h_max = std::max(e.h_max, c.H[i]);
+        e.v_min = std::min(e.v_min, c.V[i]);
+        e.v_max = std::max(e.v_max, c.V[i]);
+    }
+    return e;
+}
+
 TEST_F(IsothermWindow, XySectionTracesClosedCurvesOfTheRightSize)
 {
     use_made_up_field();
-    RecordingCanvas dc = run(default_levels);
-    const IsothermResult r = isotherm_result();
+    const Isotherms r = isotherms_of(default_levels);
     for (int i = 0; i < 5; ++i) {
         const IsothermCurve& c = r.curves[i];
-        ASSERT_EQ(c.valid, 1) << i;
-        ASSERT_EQ(c.points, 81);
+        ASSERT_TRUE(traced(c)) << i;
+        ASSERT_EQ(c.H.size(), 82u);   // 81 points and the tracers' spare
         const double R = isotherm_radius(default_levels[i]);
-        EXPECT_NEAR(c.h_min, -R, 1e-3) << i;
-        EXPECT_NEAR(c.h_max, R, 1e-3) << i;
-        EXPECT_NEAR(c.v_min, -R, 1e-3) << i;   // the station at x = 0 reaches the full radius
-        EXPECT_NEAR(c.v_max, R, 1e-3) << i;
+        const CurveExtent e = extent_of(c);
+        EXPECT_NEAR(e.h_min, -R, 1e-3) << i;
+        EXPECT_NEAR(e.h_max, R, 1e-3) << i;
+        EXPECT_NEAR(e.v_min, -R, 1e-3) << i;   // the station at x = 0 reaches the full radius
+        EXPECT_NEAR(e.v_max, R, 1e-3) << i;
         EXPECT_EQ(c.H[0], c.H[80]);   // closed
         EXPECT_EQ(c.V[0], 0);
         for (int k = 1; k < 40; ++k) EXPECT_EQ(c.V[80 - k], -c.V[k]);
     }
+    RecordingCanvas dc = run(default_levels);
     EXPECT_EQ(dc.polylines.size(), 15u);   // each curve plain, then bold (two lines)
     EXPECT_NE(dc.find_text("t=  300  -3.53 < x < 3.53   -3.53 < y < 3.53"), nullptr) << dc.all_text();
     EXPECT_TRUE(take_window_messages().empty());
@@ -133,10 +156,11 @@ TEST_F(IsothermWindow, IsothermAboveThePeakIsReportedTwiceAndLeavesNoStaleCurve)
     EXPECT_EQ(messages[1].text, messages[0].text);
     EXPECT_EQ(messages[1].caption, "  Message!");
 
-    const IsothermResult r = isotherm_result();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(r.curves[i].valid, 1);
-    EXPECT_EQ(r.curves[4].valid, 0);
-    EXPECT_EQ(r.curves[4].H, nullptr);
+    const Isotherms r = isotherms_of(levels);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(traced(r.curves[i]));
+    EXPECT_EQ(r.curves[4].result, isotherm_above_peak);
+    EXPECT_EQ(r.curves[4].peak, 1400);
+    EXPECT_TRUE(r.curves[4].H.empty());
     EXPECT_EQ(dc.polylines.size(), 12u);   // the 1350 curve of the last run is gone
     EXPECT_EQ(dc.all_text().find("t= 1350"), std::string::npos);
     EXPECT_NE(dc.all_text().find("t= 1300"), std::string::npos);
@@ -144,20 +168,20 @@ TEST_F(IsothermWindow, IsothermAboveThePeakIsReportedTwiceAndLeavesNoStaleCurve)
     const auto* line = dc.find_text("t= 1500  not reached in section z=0, cm: maximal temperature =1400");
     ASSERT_NE(line, nullptr) << dc.all_text();
     EXPECT_EQ(line->color, rgb(255, 0, 0));
-    // The progress window was closed when the failure was reported.
-    EXPECT_EQ(std::count(progress_values.begin(), progress_values.end(), -2), 2);
+    // The progress window closes before the failure is reported.
+    EXPECT_EQ(std::count(progress_values.begin(), progress_values.end(), -2), 1);
     EXPECT_FALSE(progress_dialog_state().open);
 }
 
 TEST_F(IsothermWindow, FirstIsothermAboveThePeakLetsTheNextOneScaleThePlot)
 {
     use_made_up_field();
-    RecordingCanvas dc = run({1500, 500, 850, 1300, 1350, 0});
-    const IsothermResult r = isotherm_result();
-    EXPECT_EQ(r.curves[0].valid, 0);
+    const Isotherms r = isotherms_of({1500, 500, 850, 1300, 1350, 0});
+    EXPECT_FALSE(traced(r.curves[0]));
     // The x axis runs over the 500 °C curve: its labels end near its radius.
     const double R = isotherm_radius(500);
-    EXPECT_NEAR(r.curves[1].h_max, R, 1e-3);
+    EXPECT_NEAR(extent_of(r.curves[1]).h_max, R, 1e-3);
+    RecordingCanvas dc = run({1500, 500, 850, 1300, 1350, 0});
     EXPECT_EQ(dc.polylines.size(), 12u);
     for (const auto& p : dc.polylines[0].points) EXPECT_LE(p.x, 943 + 1);
 }
@@ -193,9 +217,9 @@ TEST_F(IsothermWindow, SearchThatRunsToItsEndIsReportedNotDrawn)
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, c.message);
         EXPECT_EQ(messages[0].caption, "  Attention!");
-        const IsothermResult r = isotherm_result();
-        EXPECT_EQ(r.curves[0].valid, 0);
-        for (int i = 1; i < 5; ++i) EXPECT_EQ(r.curves[i].valid, 1) << i;
+        const Isotherms r = isotherms_of(levels);
+        EXPECT_EQ(r.curves[0].result, isotherm_search_ended);
+        for (int i = 1; i < 5; ++i) EXPECT_TRUE(traced(r.curves[i])) << i;
         EXPECT_EQ(dc.polylines.size(), 12u);
         EXPECT_EQ(dc.all_text().find("1000.00"), std::string::npos) << dc.all_text();
         EXPECT_EQ(dc.all_text().find("100.00"), std::string::npos) << dc.all_text();
@@ -217,7 +241,7 @@ TEST_F(IsothermWindow, SpeedThatIsNotPositiveGivesOneMessageAndNoPicture)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "The welding speed must be positive: v=-1");
     EXPECT_TRUE(progress_values.empty());
-    for (const IsothermCurve& c : isotherm_result().curves) EXPECT_EQ(c.valid, 0);
+    EXPECT_EQ(isotherms_of(default_levels).status, IsothermsStatus::speed_not_positive);
     EXPECT_TRUE(dc.polylines.empty());
     EXPECT_TRUE(dc.texts.empty());
 
@@ -238,7 +262,7 @@ TEST_F(IsothermWindow, DepthBeyondThePlateIsReportedAndClamped)
     ASSERT_GE(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "z exceeds thickness of a plate z=7 > thickness =5");
     EXPECT_EQ(messages[0].caption, "  Attention!");
-    EXPECT_EQ(isotherm_result().s, 5);
+    EXPECT_EQ(isotherms_of({300, 500, 850, 1300, 1350, 7}).s, 5);
 }
 
 struct SectionCase {
@@ -258,7 +282,7 @@ TEST_P(IsothermSectionCoordinate, IsCheckedAgainstItsOwnSection)
     use_made_up_field();
     current_isotherm_tracer = c.tracer;
     run({300, 500, 850, 1300, 1350, c.entered});
-    EXPECT_EQ(isotherm_result().s, c.used);
+    EXPECT_EQ(isotherms_of({300, 500, 850, 1300, 1350, c.entered}).s, c.used);
     const auto messages = take_window_messages();
     if (std::string(c.message).empty()) {
         EXPECT_TRUE(messages.empty());
@@ -289,7 +313,7 @@ TEST_F(IsothermWindow, ThinPlateIsTracedAtItsSurface)
 {
     install_scheme(1);
     RecordingCanvas dc = run({300, 500, 850, 1300, 1500, 3});
-    EXPECT_EQ(isotherm_result().s, 0);
+    EXPECT_EQ(isotherms_of({300, 500, 850, 1300, 1500, 3}).s, 0);
     EXPECT_NE(dc.find_text("Fig.2. Isotermal curves in section z=0, cm"), nullptr) << dc.all_text();
 }
 
@@ -299,13 +323,13 @@ TEST_F(IsothermWindow, TransverseAndLongitudinalSectionsLieBelowTheSurface)
     for (IsothermTracer tracer : {trace_isotherm_yz, trace_isotherm_xz}) {
         current_isotherm_tracer = tracer;
         RecordingCanvas dc = run(default_levels);
-        const IsothermResult r = isotherm_result();
+        const Isotherms r = isotherms_of(default_levels);
         for (const IsothermCurve& c : r.curves) {
-            ASSERT_EQ(c.valid, 1);
-            EXPECT_LE(c.v_max, 0);
+            ASSERT_TRUE(traced(c));
+            EXPECT_LE(extent_of(c).v_max, 0);
         }
         // The deepest point of the 300 °C curve lies under the source.
-        EXPECT_NEAR(r.curves[0].v_min, -isotherm_radius(300), 2e-3);
+        EXPECT_NEAR(extent_of(r.curves[0]).v_min, -isotherm_radius(300), 2e-3);
         const bool weld_line = std::any_of(dc.lines.begin(), dc.lines.end(), [](const auto& l) {
             return l.pen == Pen{PenStyle::solid, 2, rgb(255, 0, 0)};
         });
@@ -317,8 +341,8 @@ TEST_F(IsothermWindow, YzCurveRunsFromSurfaceToSurface)
 {
     use_made_up_field();
     current_isotherm_tracer = trace_isotherm_yz;
-    run(default_levels);
-    const IsothermCurve& c = isotherm_result().curves[0];
+    const Isotherms r = isotherms_of(default_levels);
+    const IsothermCurve& c = r.curves[0];
     const double R = isotherm_radius(300);
     EXPECT_NEAR(c.H[0], -R, 1e-3);
     EXPECT_NEAR(c.H[80], R, 1e-3);
@@ -353,9 +377,9 @@ TEST_F(IsothermWindow, IsothermsTheSectionDoesNotReachAreNamedNotDrawn)
         current_isotherm_tracer = c.tracer;
         RecordingCanvas dc = run({300, 500, 850, 1300, 1350, c.s});
         EXPECT_TRUE(take_window_messages().empty());
-        const IsothermResult r = isotherm_result();
+        const Isotherms r = isotherms_of({300, 500, 850, 1300, 1350, c.s});
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(r.curves[i].valid, i < c.traced ? 1 : 0) << i;
+            EXPECT_EQ(traced(r.curves[i]), i < c.traced) << i;
             EXPECT_EQ(r.curves[i].not_reached, i < c.traced ? 0 : 1) << i;
         }
         EXPECT_EQ(dc.polylines.size(), 3u * c.traced);
@@ -444,10 +468,10 @@ TEST_F(IsothermWindow, TwoPlatesAreLabelledBelowAndAboveThePlot)
     EXPECT_EQ(plate2->y, 81 - plate2->font.height);
     EXPECT_EQ(plate1->x, plate2->x);
     // The lower half is bounded by plate 1 (16 cm), the upper by plate 2 (4 cm).
-    for (const IsothermCurve& c : isotherm_result().curves) {
-        if (!c.valid) continue;
-        EXPECT_GE(c.v_min, -16);
-        EXPECT_LE(c.v_max, 4);
+    for (const IsothermCurve& c : isotherms_of({300, 500, 850, 1300, 1500, 0}).curves) {
+        if (!traced(c)) continue;
+        EXPECT_GE(extent_of(c).v_min, -16);
+        EXPECT_LE(extent_of(c).v_max, 4);
     }
 }
 
@@ -463,19 +487,14 @@ TEST_F(IsothermWindow, AnyStepCountStaysInsideTheCurves)
     for (IsothermTracer tracer : {trace_isotherm_xy, trace_isotherm_yz, trace_isotherm_xz}) {
         current_isotherm_tracer = tracer;
         RecordingCanvas dc = run(default_levels, 120);
-        EXPECT_EQ(isotherm_result().curves[0].points, 241);
+        EXPECT_EQ(isotherms_of(default_levels, 120).curves[0].H.size(), 242u);
         ASSERT_FALSE(dc.polylines.empty());
         EXPECT_EQ(dc.polylines[0].points.size(), 241u);
     }
 }
 
-std::vector<Rect> panel_rects;
-void recording_panel(Canvas&, Rect rect, int, int, int, int) { panel_rects.push_back(rect); }
-
 TEST_F(IsothermWindow, PrintedWindowLaysOutOnThePrinterPlotRectangle)
 {
-    panel_rects.clear();
-    current_model.draw_panel = recording_panel;
     RecordingCanvas printer;
     printer.set_printer(true);
     DeviceCaps landscape = printer.caps();
@@ -491,8 +510,7 @@ TEST_F(IsothermWindow, PrintedWindowLaysOutOnThePrinterPlotRectangle)
     const Rect page{589, 598, 6225, 4432};
     ASSERT_FALSE(printer.shapes.empty());
     EXPECT_EQ(printer.shapes.front().box, page);
-    ASSERT_EQ(panel_rects.size(), 2u);
-    EXPECT_EQ(panel_rects[1], page);
+    EXPECT_TRUE(holds_panel(printer, page));
     const int h = (4432 - 598) / 28;
     const int plot_left = 589 + 5 * h;
     const auto* heading = printer.find_text("The sizes of isotermes:");

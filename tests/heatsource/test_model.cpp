@@ -12,8 +12,6 @@ double old_temperature(double, double, double) { return -1; }
 double old_power() { return -2; }
 double old_thickness() { return -3; }
 void old_set_regime(double, double, double, double) {}
-void old_draw_panel(Canvas&, Rect, int, int, int, int) {}
-void old_cycle(const double*, int, Window*, Canvas&, int, int) {}
 void old_oscillation_point(const double*) {}
 void old_oscillation_limits(int&, double&, double&, double&, double&) {}
 void old_pulse_window(double&, double&) {}
@@ -26,8 +24,6 @@ HeatSourceModel previous_scheme()
     m.power = old_power;
     m.thickness = old_thickness;
     m.set_regime = old_set_regime;
-    m.draw_panel = old_draw_panel;
-    m.cycle_routine = old_cycle;
     m.set_oscillation_point = old_oscillation_point;
     m.oscillation_limits = old_oscillation_limits;
     m.pulse_time_window = old_pulse_window;
@@ -38,33 +34,51 @@ HeatSourceModel previous_scheme()
 struct Installed {
     int n;
     HeatSourceModel own;
+    void (*summary)(char* line1, char* line2, char* title);
+    void (*caption)(char* line1, char* line2, char* line3);
 };
 
 const Installed quasi_stationary[] = {
     {1,
      {ppr1_set_data, ppr1_prepare, ppr1_temperature, ppr1_velocity, ppr1_power, ppr1_thickness, ppr1_set_regime,
-      ppr1_initial_temperature, ppr1_depth_range, ppr1_width_range, ppr1_summary, ppr1_caption}},
+      ppr1_initial_temperature, ppr1_depth_range, ppr1_width_range},
+     ppr1_summary,
+     ppr1_caption},
     {2,
      {ppr2_set_data, ppr2_prepare, ppr2_temperature, ppr2_velocity, ppr2_power, ppr2_thickness, ppr2_set_regime,
-      ppr2_initial_temperature, ppr2_depth_range, ppr2_width_range, ppr2_summary, ppr2_caption}},
+      ppr2_initial_temperature, ppr2_depth_range, ppr2_width_range},
+     ppr2_summary,
+     ppr2_caption},
     {3,
      {ppr3_set_data, ppr3_prepare, ppr3_temperature, ppr3_velocity, ppr3_power, ppr3_thickness, ppr3_set_regime,
-      ppr3_initial_temperature, ppr3_depth_range, ppr3_width_range, ppr3_summary, ppr3_caption}},
+      ppr3_initial_temperature, ppr3_depth_range, ppr3_width_range},
+     ppr3_summary,
+     ppr3_caption},
     {4,
      {ppr4_set_data, ppr4_prepare, ppr4_temperature, ppr4_velocity, ppr4_power, ppr4_thickness, ppr4_set_regime,
-      ppr4_initial_temperature, ppr4_depth_range, ppr4_width_range, ppr4_summary, ppr4_caption}},
+      ppr4_initial_temperature, ppr4_depth_range, ppr4_width_range},
+     ppr4_summary,
+     ppr4_caption},
     {5,
      {ppr5_set_data, ppr5_prepare, ppr5_temperature, ppr5_velocity, ppr5_power, ppr5_thickness, ppr5_set_regime,
-      ppr5_initial_temperature, ppr5_depth_range, ppr5_width_range, ppr5_summary, ppr5_caption}},
+      ppr5_initial_temperature, ppr5_depth_range, ppr5_width_range},
+     ppr5_summary,
+     ppr5_caption},
     {6,
      {ppr9_set_data, ppr9_prepare, ppr9_temperature, ppr9_velocity, ppr9_power, ppr9_thickness, ppr9_set_regime,
-      ppr9_initial_temperature, ppr9_depth_range, ppr9_width_range, ppr9_summary, ppr9_caption}},
+      ppr9_initial_temperature, ppr9_depth_range, ppr9_width_range},
+     ppr9_summary,
+     ppr9_caption},
     {9,
      {ppr14_set_data, ppr14_prepare, ppr14_temperature, ppr14_velocity, ppr14_power, ppr14_thickness, ppr14_set_regime,
-      ppr14_initial_temperature, ppr14_depth_range, ppr14_width_range, ppr14_summary, ppr14_caption}},
+      ppr14_initial_temperature, ppr14_depth_range, ppr14_width_range},
+     ppr14_summary,
+     ppr14_caption},
     {10,
      {ppr15_set_data, ppr15_prepare, ppr15_temperature, ppr15_velocity, ppr15_power, ppr15_thickness, ppr15_set_regime,
-      ppr15_initial_temperature, ppr15_depth_range, ppr15_width_range, ppr15_summary, ppr15_caption}},
+      ppr15_initial_temperature, ppr15_depth_range, ppr15_width_range},
+     ppr15_summary,
+     ppr15_caption},
 };
 
 class Installing : public ::testing::Test {
@@ -75,7 +89,7 @@ protected:
 TEST_F(Installing, QuasiStationarySchemesWriteTheirOwnSlots)
 {
     install_start_scheme();
-    const WindowRoutine quasi_cycle = current_model.cycle_routine;
+    const WindowRoutine quasi_cycle = installed_view().cycle_routine;
     for (const Installed& s : quasi_stationary) {
         current_model = previous_scheme();
         ASSERT_TRUE(install_scheme(s.n)) << s.n;
@@ -90,12 +104,12 @@ TEST_F(Installing, QuasiStationarySchemesWriteTheirOwnSlots)
         EXPECT_EQ(m.initial_temperature, s.own.initial_temperature) << s.n;
         EXPECT_EQ(m.depth_range, s.own.depth_range) << s.n;
         EXPECT_EQ(m.width_range, s.own.width_range) << s.n;
-        EXPECT_EQ(m.summary, s.own.summary) << s.n;
-        EXPECT_EQ(m.caption, s.own.caption) << s.n;
-        // The scheme's own panel and the one cycle routine of these schemes.
-        EXPECT_NE(m.draw_panel, old_draw_panel) << s.n;
-        EXPECT_EQ(m.cycle_routine, quasi_cycle) << s.n;
-        EXPECT_NE(m.cycle_routine, old_cycle) << s.n;
+        // The scheme's own texts and panel and the one cycle routine of
+        // these schemes, by its number.
+        EXPECT_EQ(installed_view().summary, s.summary) << s.n;
+        EXPECT_EQ(installed_view().caption, s.caption) << s.n;
+        EXPECT_NE(installed_view().draw_panel, nullptr) << s.n;
+        EXPECT_EQ(installed_view().cycle_routine, quasi_cycle) << s.n;
         // Cleared and kept.
         EXPECT_EQ(m.pulse_temperature, nullptr) << s.n;
         EXPECT_EQ(m.set_oscillation_point, old_oscillation_point) << s.n;
@@ -109,9 +123,11 @@ TEST_F(Installing, QuasiStationarySchemesWriteTheirOwnSlots)
 // family's cycle routine, and the slots the table keeps or clears.
 struct TimeDomainRow {
     int n;
-    HeatSourceModel own;   // the operations written (panel and cycle apart)
+    HeatSourceModel own;   // the operations written
     PanelPainter panel;
     WindowRoutine cycle;
+    void (*summary)(char* line1, char* line2, char* title);
+    void (*caption)(char* line1, char* line2, char* line3);
 };
 
 const TimeDomainRow time_domain[] = {
@@ -123,12 +139,12 @@ const TimeDomainRow time_domain[] = {
       .initial_temperature = ppr10_initial_temperature,
       .depth_range = ppr10_depth_range,
       .width_range = ppr10_width_range,
-      .summary = ppr10_summary,
-      .caption = ppr10_caption,
       .set_oscillation_point = ppr10_set_oscillation_point,
       .oscillation_limits = ppr10_oscillation_limits},
      ppr10_draw_panel,
-     oscillating_thermal_cycle_window},
+     oscillating_thermal_cycle_window,
+     ppr10_summary,
+     ppr10_caption},
     {8,
      {.set_data = ppr11_set_data,
       .prepare = ppr11_prepare,
@@ -137,12 +153,12 @@ const TimeDomainRow time_domain[] = {
       .initial_temperature = ppr11_initial_temperature,
       .depth_range = ppr11_depth_range,
       .width_range = ppr11_width_range,
-      .summary = ppr11_summary,
-      .caption = ppr11_caption,
       .set_oscillation_point = ppr11_set_oscillation_point,
       .oscillation_limits = ppr11_oscillation_limits},
      ppr11_draw_panel,
-     oscillating_thermal_cycle_window},
+     oscillating_thermal_cycle_window,
+     ppr11_summary,
+     ppr11_caption},
     {11,
      {.set_data = rom1_set_data,
       .prepare = rom1_prepare,
@@ -150,12 +166,12 @@ const TimeDomainRow time_domain[] = {
       .initial_temperature = rom1_initial_temperature,
       .depth_range = rom1_depth_range,
       .width_range = rom1_width_range,
-      .summary = rom1_summary,
-      .caption = rom1_caption,
       .pulse_time_window = rom1_pulse_time_window,
       .pulse_temperature = rom1_pulse_temperature},
      rom1_draw_panel,
-     pulse_thermal_cycle_window},
+     pulse_thermal_cycle_window,
+     rom1_summary,
+     rom1_caption},
     {12,
      {.set_data = rom2_set_data,
       .prepare = rom2_prepare,
@@ -163,12 +179,12 @@ const TimeDomainRow time_domain[] = {
       .initial_temperature = rom2_initial_temperature,
       .depth_range = rom2_depth_range,
       .width_range = rom1_width_range,
-      .summary = rom2_summary,
-      .caption = rom2_caption,
       .pulse_time_window = rom2_pulse_time_window,
       .pulse_temperature = rom2_pulse_temperature},
      rom2_draw_panel,
-     pulse_thermal_cycle_window},
+     pulse_thermal_cycle_window,
+     rom2_summary,
+     rom2_caption},
     {13,
      {.set_data = rom3_set_data,
       .prepare = rom3_prepare,
@@ -176,12 +192,12 @@ const TimeDomainRow time_domain[] = {
       .initial_temperature = rom3_initial_temperature,
       .depth_range = rom3_depth_range,
       .width_range = rom3_width_range,
-      .summary = rom3_summary,
-      .caption = rom3_caption,
       .pulse_time_window = rom3_pulse_time_window,
       .pulse_temperature = rom3_pulse_temperature},
      rom3_draw_panel,
-     pulse_thermal_cycle_window},
+     pulse_thermal_cycle_window,
+     rom3_summary,
+     rom3_caption},
     {14,
      {.set_data = comp_set_data,
       .prepare = comp_prepare,
@@ -189,11 +205,11 @@ const TimeDomainRow time_domain[] = {
       .velocity = comp_velocity,
       .initial_temperature = comp_initial_temperature,
       .depth_range = comp_depth_range,
-      .width_range = comp_width_range,
-      .summary = comp_summary,
-      .caption = comp_caption},
+      .width_range = comp_width_range},
      comp_draw_panel,
-     composite_thermal_cycle_window},
+     composite_thermal_cycle_window,
+     comp_summary,
+     comp_caption},
 };
 
 TEST_F(Installing, TimeDomainSchemesFollowTheTable)
@@ -211,10 +227,10 @@ TEST_F(Installing, TimeDomainSchemesFollowTheTable)
         EXPECT_EQ(m.initial_temperature, s.own.initial_temperature) << s.n;
         EXPECT_EQ(m.depth_range, s.own.depth_range) << s.n;
         EXPECT_EQ(m.width_range, s.own.width_range) << s.n;   // scheme 12: scheme 11's
-        EXPECT_EQ(m.summary, s.own.summary) << s.n;
-        EXPECT_EQ(m.caption, s.own.caption) << s.n;
-        EXPECT_EQ(m.draw_panel, s.panel) << s.n;
-        EXPECT_EQ(m.cycle_routine, s.cycle) << s.n;
+        EXPECT_EQ(installed_view().summary, s.summary) << s.n;
+        EXPECT_EQ(installed_view().caption, s.caption) << s.n;
+        EXPECT_EQ(installed_view().draw_panel, s.panel) << s.n;
+        EXPECT_EQ(installed_view().cycle_routine, s.cycle) << s.n;
         // Scheme 2's power.
         EXPECT_EQ(m.power, ppr2_power) << s.n;
         // Temperature or pulse temperature, the other one cleared.
@@ -283,7 +299,7 @@ TEST_F(Installing, UnknownSchemeChangesNothing)
         EXPECT_FALSE(install_scheme(n)) << n;
         EXPECT_EQ(current_model.temperature, old_temperature) << n;
         EXPECT_EQ(current_model.power, old_power) << n;
-        EXPECT_EQ(current_model.draw_panel, old_draw_panel) << n;
+        EXPECT_EQ(installed_scheme(), 0) << n;
     }
 }
 
@@ -304,30 +320,29 @@ TEST_F(Installing, StartUpInstallsSchemeTwo)
     EXPECT_EQ(m.initial_temperature, ppr2_initial_temperature);
     EXPECT_EQ(m.depth_range, ppr2_depth_range);
     EXPECT_EQ(m.width_range, ppr2_width_range);
-    EXPECT_EQ(m.summary, ppr2_summary);
-    EXPECT_EQ(m.caption, ppr2_caption);
+    EXPECT_EQ(installed_view().summary, ppr2_summary);
+    EXPECT_EQ(installed_view().caption, ppr2_caption);
     EXPECT_EQ(m.pulse_temperature, nullptr);
     EXPECT_EQ(m.set_oscillation_point, nullptr);
     EXPECT_EQ(m.oscillation_limits, nullptr);
     EXPECT_EQ(m.pulse_time_window, nullptr);
 
     // Start-up and installing scheme 2 from the chooser agree.
-    HeatSourceModel at_start = current_model;
     current_model = {};
     install_scheme(2);
-    EXPECT_EQ(current_model.draw_panel, at_start.draw_panel);
-    EXPECT_EQ(current_model.cycle_routine, at_start.cycle_routine);
+    EXPECT_EQ(installed_view().draw_panel, ppr2_draw_panel);
+    EXPECT_EQ(installed_view().cycle_routine, thermal_cycle_window);
 
     // The window's creation writes the same functions again, except the
-    // thickness, regime, depth range and panel.
+    // thickness, regime and depth range.
     current_model = previous_scheme();
     reinstall_start_scheme();
     EXPECT_EQ(current_model.temperature, ppr2_temperature);
     EXPECT_EQ(current_model.power, ppr2_power);
-    EXPECT_EQ(current_model.cycle_routine, at_start.cycle_routine);
+    EXPECT_EQ(installed_view().cycle_routine, thermal_cycle_window);
     EXPECT_EQ(current_model.thickness, old_thickness);
     EXPECT_EQ(current_model.set_regime, old_set_regime);
-    EXPECT_EQ(current_model.draw_panel, old_draw_panel);
+    EXPECT_EQ(installed_view().draw_panel, ppr2_draw_panel);   // the views follow the number
 }
 
 TEST_F(Installing, PickingSchemeOneAfterAPulsedSourceClearsIt)

@@ -288,9 +288,9 @@ TEST_F(Panels, InstalledForTheQuasiStationarySchemes)
                                      nullptr,         ppr14_draw_panel, ppr15_draw_panel};
     for (int n : {1, 2, 3, 4, 5, 6, 9, 10}) {
         ASSERT_TRUE(install_scheme(n));
-        EXPECT_EQ(current_model.draw_panel, expected[n]) << "scheme " << n;
+        EXPECT_EQ(installed_view().draw_panel, expected[n]) << "scheme " << n;
         dc.clear();
-        current_model.draw_panel(dc, window, 1, 1, 1, 1);
+        installed_view().draw_panel(dc, window, 1, 1, 1, 1);
         EXPECT_GT(row(0).size(), 5u) << "scheme " << n;
         EXPECT_GT(row(1).size(), 5u) << "scheme " << n;
     }
@@ -398,7 +398,7 @@ TEST_F(Panels, InstalledForTheTimeDomainSchemes)
                     {12, rom2_draw_panel}, {13, rom3_draw_panel}, {14, comp_draw_panel}};
     for (const auto& e : expected) {
         ASSERT_TRUE(install_scheme(e.n));
-        EXPECT_EQ(current_model.draw_panel, e.panel) << "scheme " << e.n;
+        EXPECT_EQ(installed_view().draw_panel, e.panel) << "scheme " << e.n;
     }
     install_scheme(2);
 }

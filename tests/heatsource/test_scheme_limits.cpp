@@ -101,6 +101,37 @@ double scheme4_limit(double x, double y, double)
     return T0 + moving_line_source(1500, 0.6, 0.1, 2 * 0.0008 / (c_rho * 0.6), x, y);
 }
 
+// Scheme 4 with plates 0.3 and 0.5 cm wide under a slow source (0.02 cm/s),
+// far behind it, where the field has become nearly even across the width:
+// the strip's images, which there take hundreds of passes to settle.
+const double narrow_plates[] = {lambda, c, rho, T0, 0.02, 2, 0, 0.3, 0.5, 300};
+double scheme4_narrow(double x, double y, double z)
+{
+    ppr4_set_data(narrow_plates);
+    ppr4_prepare();
+    return ppr4_temperature(x, y, z);
+}
+double scheme4_narrow_limit(double x, double y, double)
+{
+    return T0 + reference::line_source_in_strip(steel, 300, 2, 0.02, 0, 0.3, 0.5, x, y);
+}
+
+// Scheme 4 at ordinary data (plates 2.47 cm thick, 10.8 and 14.6 cm wide,
+// 1.71 cm/s, 8423 W), near the source and on either side of the weld.
+const reference::Material ordinary_steel{0.3, 0.6 * 7.8};
+const double ordinary_plates[] = {0.3, 0.6, 7.8, T0, 1.71, 2.47, 0.0008, 10.8, 14.6, 8423};
+double scheme4_ordinary(double x, double y, double z)
+{
+    ppr4_set_data(ordinary_plates);
+    ppr4_prepare();
+    return ppr4_temperature(x, y, z);
+}
+double scheme4_ordinary_limit(double x, double y, double)
+{
+    const double b = reference::face_loss_rate(ordinary_steel, 0.0008, 2.47);
+    return T0 + reference::line_source_in_strip(ordinary_steel, 8423, 2.47, 1.71, b, 10.8, 14.6, x, y);
+}
+
 double two_plates(SchemeParameters values, double x, double y, double z)
 {
     ppr5_set_data(values);
@@ -175,8 +206,7 @@ double scheme8_wide_limit(double x, double y, double z)
 }
 
 // Scheme 9: the power concentrated within 0.01 cm of the surface (f =
-// 10000/cm²). Its kernel keeps 0.1 cm² under the distance, which stays in
-// the limit.
+// 10000/cm²): the point source on the surface.
 const double shallow_line[] = {lambda, c, rho, T0, 0.3, 10000, 10000};
 double scheme9(double x, double y, double z)
 {
@@ -184,11 +214,7 @@ double scheme9(double x, double y, double z)
     ppr14_prepare();
     return ppr14_temperature(x, y, z);
 }
-double scheme9_limit(double x, double y, double z)
-{
-    const double R = std::sqrt(x * x + y * y + z * z + 0.1);
-    return T0 + 10000 / (2 * pi * lambda * R) * std::exp(-0.3 * (x + R) / (2 * a));
-}
+double scheme9_limit(double x, double y, double z) { return T0 + moving_point_source(10000, 0.3, x, y, z); }
 
 // Scheme 10: the flux concentrated as exp(-5000·r²), within about 0.02 cm.
 const double concentrated_flux[] = {lambda, c, rho, T0, 0.4, 5000, 2000};
@@ -212,6 +238,20 @@ double scheme10_wide(double x, double y, double z)
 double scheme10_wide_limit(double x, double y, double z)
 {
     return T0 + reference::moving_gaussian_flux(steel, 4000, 0.65, 0.4, x, y, z);
+}
+
+// Scheme 10 with a wide fast flux (k = 0.5/cm², 5 cm/s) on the surface and
+// just below it, ahead of the source and behind it: the Gaussian flux.
+const double wide_fast_flux[] = {lambda, c, rho, T0, 5, 0.5, 20000};
+double scheme10_wide_fast(double x, double y, double z)
+{
+    ppr15_set_data(wide_fast_flux);
+    ppr15_prepare();
+    return ppr15_temperature(x, y, z);
+}
+double scheme10_wide_fast_limit(double x, double y, double z)
+{
+    return T0 + reference::moving_gaussian_flux(steel, 20000, 0.5, 5, x, y, z);
 }
 
 // Schemes 11 to 13 at 100 % duty: the pulse lasts the whole cycle. The
@@ -325,6 +365,21 @@ const Limit limits[] = {
      scheme4_limit,
      2e-6,
      {{-3, 0.5, 0}, {-0.5, -0.2, 0}, {1, 1, 0}, {-12.3, 0.5, 0}, {-12.25, 0, 0}, {-15, 2, 0}}},
+    // Reaches 8.4e-7 (π'), by the strip's modes across the width: one to a
+    // few of them settle where the images need 60 to 900 passes.
+    {"Scheme4NarrowPlatesFarBehindASlowSourceAreTheStripsImages",
+     scheme4_narrow,
+     scheme4_narrow_limit,
+     2e-6,
+     {{-5, 0.1, 0}, {-20, -0.3, 0}, {-100, 0.5, 0}, {-300, 0, 0}}},
+    // Reaches 8.4e-7 (π'). Here the images settle after one or two passes, so
+    // far before the rest adds anything a double holds that a stop on the
+    // change of the sum once ran 100,000 passes.
+    {"Scheme4OrdinaryPlatesAreTheStripsImages",
+     scheme4_ordinary,
+     scheme4_ordinary_limit,
+     2e-6,
+     {{0, 0.3, 0}, {-1, 0, 0}, {-1, 0.3, 0}, {-10, 0.3, 0}, {-30, -3, 0}, {-100, 5, 0}, {-100, -6, 0}}},
     // Reaches 1.2e-5. Its windows of the wavenumber end where what the rest
     // can add is below 1e-4 of the sum.
     {"Scheme5EqualPlatesAreTheMovingLineSource",
@@ -379,21 +434,31 @@ const Limit limits[] = {
      3e-4,
      {{-2, 0.5, 0}, {-0.5, 0.3, 0.5}, {-1, 1, 0.2}}},
     // Reaches 1.1e-3 ahead of the source, 3.7e-4 behind it: the flux's width
-    // (0.014 cm), which the grid keeps, against the point source. The grid
-    // holds the Gaussian flux itself within 1e-5.
+    // (0.014 cm) against the point source. The field holds the Gaussian flux
+    // itself within 1e-8.
     {"Scheme10ConcentratedFluxIsTheMovingPointSource",
      scheme10,
      scheme10_limit,
      1.5e-3,
      {{-1, 0.5, 0.2}, {-0.5, 0.05, 0.3}, {0.3, 0.2, 0.5}, {-2, 1, 0.3}}},
-    // Within 1e-5 of the Gaussian flux: each remainder of the grid below 1e-6
-    // of its sum. The first point is where the grid once stopped before the
+    // Reaches 1e-9 of the Gaussian flux: the integral over the time since
+    // emission refined until its error estimates are below 1e-7 of it. The
+    // first point is where a grid of point sources once stopped before the
     // heat was counted (a rise of 7e-5 °C for 24 °C).
     {"Scheme10WideFluxJustAheadIsTheGaussianFlux",
      scheme10_wide,
      scheme10_wide_limit,
-     1e-4,
+     1e-6,
      {{0.12, 1.82, 0.87}, {0.5, 1, 0.3}, {-1, 2, 1}, {-3, 0.5, 0.5}}},
+    // On the surface itself, where the metal is hottest, and 0.01 cm below
+    // it: reaches 1e-9. Taken 0.1 cm deep, the surface once read 62 % to 75 %
+    // below the flux just ahead of the source (408 °C for 1043 °C at 0.5 cm)
+    // and 24 % below it 1 cm behind.
+    {"Scheme10WideFastFluxOnTheSurfaceIsTheGaussianFlux",
+     scheme10_wide_fast,
+     scheme10_wide_fast_limit,
+     1e-6,
+     {{0.5, 0, 0}, {1, 0.3, 0}, {2, 0, 0}, {0, 0, 0}, {-1, 0.5, 0}, {-3, 1, 0}, {-0.3, 0.05, 0.01}}},
     // Simpson's 1e-4 in each cycle integrated one by one, and the older
     // cycles as their mean power within 1e-5 of the rise.
     {"Scheme11FullDutyIsTheContinuousLineSource",
@@ -557,13 +622,9 @@ Sample random_scheme5(Draw& d)
     ppr5_set_data(values);
     ppr5_prepare();
     const reference::Material m = r.material();
-    // A point within 0.1 cm of the joint is taken 0.1 cm into its plate.
-    const double y_taken = std::fabs(y) < 0.1 ? (y < 0 ? -0.1 : 0.1) : y;
-    return {
-        ppr5_temperature(x, y, 0),
-        r.T0 +
-            reference::moving_line_source(m, r.q, delta, r.v, reference::face_loss_rate(m, alpha, delta), x, y_taken),
-        r.T0, describe(r, x, y, 0) + " δ " + std::to_string(delta) + " α " + std::to_string(alpha)};
+    return {ppr5_temperature(x, y, 0),
+            r.T0 + reference::moving_line_source(m, r.q, delta, r.v, reference::face_loss_rate(m, alpha, delta), x, y),
+            r.T0, describe(r, x, y, 0) + " δ " + std::to_string(delta) + " α " + std::to_string(alpha)};
 }
 
 // A strip up to 6 cm wide; points nearer the strip than the 0.2 cm that its
@@ -616,6 +677,24 @@ Sample random_scheme10(Draw& d)
             r.T0, describe(r, x, y, z) + " k " + std::to_string(k)};
 }
 
+// On the surface, where the flux enters, and within a millimetre below it,
+// near the source (points up to 0.5 cm from its centre) and over the whole
+// range of the table above.
+Sample random_scheme10_surface(Draw& d)
+{
+    const Regime r = draw_regime(d);
+    const double k = d.log_uniform(0.5, 50);
+    const bool near = d.chance(0.5);
+    const double x = near ? d.uniform(-0.5, 0.5) : d.uniform(-8, 3);
+    const double y = near ? d.uniform(-0.5, 0.5) : d.uniform(-3, 3);
+    const double z = d.chance(0.5) ? 0.0 : d.log_uniform(0.001, 0.1);
+    const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, k, r.q};
+    ppr15_set_data(values);
+    ppr15_prepare();
+    return {ppr15_temperature(x, y, z), r.T0 + reference::moving_gaussian_flux(r.material(), r.q, k, r.v, x, y, z),
+            r.T0, describe(r, x, y, z) + " k " + std::to_string(k)};
+}
+
 // Cycles of 0.1 to 2 s with a pulse of a tenth to the whole of it.
 Sample random_scheme12(Draw& d)
 {
@@ -646,11 +725,12 @@ struct RandomTable {
     double tolerance;   // on the rise, relative, where the rise is at least 1 °C
 };
 
-// Reached: scheme 1 1.2e-9 (its π'), 2 8.4e-7 (its π'), 4 8.4e-7 (π'; the
-// image passes left below 1e-6 of the sum), 5 4.8e-5 (windows left below
+// Reached: scheme 1 1.2e-9 (its π'), 2 8.4e-7 (its π'), 4 8.9e-7 (π'; the
+// images or the modes left below 1e-7 of the sum), 5 4.8e-5 (windows left below
 // 1e-4 of the sum), 6 1.3e-6 (Simpson's 1e-4 between passes), 8 9.1e-5
 // (Simpson's 1e-4 in each sweep, the sweeps left below 1e-4 of the sum),
-// 10 4.5e-5 (the grid step; each remainder below 1e-6 of the sum), 12 2.5e-6
+// 10 2.3e-10 below the surface and 3e-9 on it and just below it (the time
+// integral refined to 1e-7 of its estimated error), 12 2.5e-6
 // (the cycles summed within 1e-4).
 const RandomTable random_tables[] = {
     {"Scheme1ThinPlate", random_scheme1, 200, 1e-8},
@@ -659,7 +739,8 @@ const RandomTable random_tables[] = {
     {"Scheme5EqualPlates", random_scheme5, 100, 2e-4},
     {"Scheme6StripElectrode", random_scheme6, 100, 5e-4},
     {"Scheme8OscillatingElectrodeOnABody", random_scheme8, 40, 1e-3},
-    {"Scheme10NormalCircularSource", random_scheme10, 60, 2e-4},
+    {"Scheme10NormalCircularSource", random_scheme10, 60, 1e-6},
+    {"Scheme10NormalCircularSourceOnTheSurface", random_scheme10_surface, 100, 1e-6},
     {"Scheme12PulsedSourceOnAPlate", random_scheme12, 40, 1e-4},
 };
 
@@ -689,5 +770,229 @@ INSTANTIATE_TEST_SUITE_P(EveryScheme, RandomPoints, ::testing::ValuesIn(random_t
                          [](const ::testing::TestParamInfo<RandomTable>& info) {
                              return std::string(info.param.name);
                          });
+
+}   // namespace
+
+// ---- near the source
+//
+// Points 0.01 to 0.1 cm from the source, on the weld line and at the strip,
+// for steel, copper, aluminium and stainless steel, slow and fast sources,
+// foils and thick plates, against the fields computed here with no
+// smoothing of their own. Each point's power is chosen so that its rise is
+// 1200 °C (the fields are linear in the power), within the range the
+// windows draw, where a power of 1 W to 20 kW does that; a point that
+// would need more (far from the source below it) keeps 20 kW and counts
+// when its rise is still 1 °C or more. Each row states what it reaches and
+// its tolerance.
+
+namespace {
+
+struct Metal {
+    const char* name;
+    double lambda, c, rho;
+    reference::Material material() const { return {lambda, c * rho}; }
+};
+
+const Metal metals[] = {{"steel", 0.3, 0.628, 7.8},
+                        {"copper", 3.9, 0.385, 8.9},
+                        {"aluminium", 2.2, 0.9, 2.7},
+                        {"stainless", 0.16, 0.5, 7.9}};
+
+// The lateral offsets of the points from the source (or the line, or the
+// strip's edge): 0.01 to 0.1 cm, and 0 where the field is finite there.
+const double near_offsets[] = {0.01, 0.02, 0.035, 0.05, 0.1};
+
+// The power that gives a rise of 1200 °C where the unit power gives `unit`,
+// within 1 W to 20 kW.
+double power_for(double unit) { return std::clamp(1200 / unit, 1.0, 20000.0); }
+
+std::string near_where(const Metal& m, double v, double size, double x, double y, double z)
+{
+    return std::string(m.name) + " v " + std::to_string(v) + " size " + std::to_string(size) + " at (" +
+        std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) + ")";
+}
+
+// Scheme 3, one layer with insulated faces: the point source with its
+// images, at the surface and below it, on foils 0.02 cm thick and plates.
+std::vector<Sample> near_scheme3()
+{
+    std::vector<Sample> samples;
+    for (const Metal& m : metals)
+        for (double v : {0.02, 1.0})
+            for (double delta : {0.02, 0.5, 5.0})
+                for (double r : near_offsets)
+                    for (const auto& [x, y, z] : {std::array<double, 3>{-r, 0, 0},
+                                                  {0.6 * r, 0.8 * r, 0},
+                                                  {-r, 0, 0.5 * delta},
+                                                  {-0.7 * r, 0.7 * r, delta}}) {
+                        const double unit = reference::moving_point_source_in_plate(m.material(), 1, delta, v, x, y, z);
+                        const double q = power_for(unit);
+                        const double values[] = {m.lambda, m.c, m.rho, 20, v, delta, 0, 0, 1, q};
+                        ppr3_set_data(values);
+                        ppr3_prepare();
+                        samples.push_back(
+                            {ppr3_temperature(x, y, z), 20 + q * unit, 20, near_where(m, v, delta, x, y, z)});
+                    }
+    return samples;
+}
+
+// Scheme 5, two plates of one metal (with face loss on the thicker ones):
+// the line source, on the weld line ahead of and behind the source and just
+// off it.
+std::vector<Sample> near_scheme5()
+{
+    std::vector<Sample> samples;
+    for (const Metal& m : metals)
+        for (double v : {0.02, 1.0})
+            for (double delta : {0.02, 1.0}) {
+                const double alpha = delta > 0.5 ? 0.002 : 0;
+                const double loss = reference::face_loss_rate(m.material(), alpha, delta);
+                for (double r : near_offsets)
+                    for (const auto& [x, y] :
+                         {std::array<double, 2>{-r, 0}, {r, 0}, {-30 * r, 0}, {-r, 0.5 * r}, {0.3 * r, -r}}) {
+                        const double unit = reference::moving_line_source(m.material(), 1, delta, v, loss, x, y);
+                        const double q = power_for(unit);
+                        const double values[] = {m.lambda, m.lambda, m.c,   m.c,   m.rho, m.rho,
+                                                 20,       v,        delta, delta, alpha, q};
+                        ppr5_set_data(values);
+                        ppr5_prepare();
+                        samples.push_back(
+                            {ppr5_temperature(x, y, 0), 20 + q * unit, 20, near_where(m, v, delta, x, y, 0)});
+                    }
+            }
+    return samples;
+}
+
+// Scheme 6: the strip's point sources, next to the strip's middle, at its
+// edge and beyond it, at the surface and below it.
+std::vector<Sample> near_scheme6()
+{
+    std::vector<Sample> samples;
+    for (const Metal& m : metals)
+        for (double v : {0.05, 2.0})
+            for (double B : {0.3, 5.0})
+                for (double r : near_offsets)
+                    for (const auto& [x, y, z] :
+                         {std::array<double, 3>{-r, 0, 0}, {0, 0.3 * B, r}, {0.5 * r, B, 0.5 * r}, {-r, B + r, 0}}) {
+                        const double unit = reference::moving_strip_source(m.material(), 1, B, v, x, y, z);
+                        const double q = power_for(unit);
+                        const double values[] = {m.lambda, m.c, m.rho, 20, v, 2 * B, q};
+                        ppr9_set_data(values);
+                        ppr9_prepare();
+                        samples.push_back({ppr9_temperature(x, y, z), 20 + q * unit, 20, near_where(m, v, B, x, y, z)});
+                    }
+    return samples;
+}
+
+// Scheme 9's Gaussian line along the depth, with the scheme's own constants,
+// integrated in z' with the panels split at the point's depth, where the
+// kernel peaks.
+double gaussian_line(const Metal& m, double q, double f, double v, double x, double y, double z)
+{
+    const double a = m.material().a();
+    const double C = std::sqrt(f / 3.1416) * q / (6.2832 * m.lambda);
+    const double lateral = x * x + y * y;
+    auto g = [&](double zs) {
+        const double R = std::sqrt(lateral + (z - zs) * (z - zs));
+        return std::exp(-f * zs * zs - (x + R) * v / (2 * a)) / R;
+    };
+    const double reach = std::sqrt(46 / f);
+    const double cuts[] = {-reach, std::min(0.0, z), z, std::max(z, 0.0) + reach};
+    // What the sources near the surface and those beside the point give.
+    const double scale = g(0) / std::sqrt(f) + g(z) * std::sqrt(lateral);
+    double sum = 0;
+    for (int i = 0; i < 3; ++i)
+        if (cuts[i + 1] > cuts[i]) sum += reference::integrate(g, cuts[i], cuts[i + 1], 1e-10 * scale);
+    return C * sum;
+}
+
+std::vector<Sample> near_scheme9()
+{
+    std::vector<Sample> samples;
+    for (const Metal& m : metals)
+        for (double v : {0.05, 2.0})
+            for (double f : {0.5, 20.0})
+                for (double r : near_offsets)
+                    for (const auto& [x, y, z] :
+                         {std::array<double, 3>{-r, 0, 0}, {0.6 * r, 0.8 * r, 0.5}, {0, r, 2}, {-3.9, 0, r}}) {
+                        const double unit = gaussian_line(m, 1, f, v, x, y, z);
+                        const double q = power_for(unit);
+                        const double values[] = {m.lambda, m.c, m.rho, 20, v, f, q};
+                        ppr14_set_data(values);
+                        ppr14_prepare();
+                        samples.push_back(
+                            {ppr14_temperature(x, y, z), 20 + q * unit, 20, near_where(m, v, f, x, y, z)});
+                    }
+    return samples;
+}
+
+// Scheme 14 in its first 50 µs, within a tenth of a millimetre of the weld
+// line, at its start values (unequal phases) and for one metal: the plane
+// source with the scheme's 1/π (0.3183098). At each time the points lie
+// where the rise is 100 to 2400 °C, and on the line itself.
+std::vector<Sample> near_scheme14()
+{
+    std::vector<Sample> samples;
+    const double start[] = {0.44, 0.12, 0.22, 0.148, 2.7, 7.8, 0.75, 0.25, 20, 6, 0.1, 3000};
+    const double copper_foil[] = {3.9, 3.9, 0.385, 0.385, 8.9, 8.9, 0.5, 0.5, 20, 50, 0.02, 500};
+    for (const double* values : {start, copper_foil}) {
+        comp_set_data(values);
+        comp_prepare();
+        const CompConstants k = comp_constants();
+        const double D = k.lambda_e / k.C;
+        for (double t : {1e-6, 2e-6, 5e-6, 1e-5, 2e-5, 5e-5})
+            for (double rise : {100.0, 600.0, 1200.0, 2400.0, HUGE_VAL}) {
+                const double top = 0.3183098 * pi *
+                    reference::plane_source({k.lambda_e, k.C}, values[11], values[9], values[10], t, 0);
+                const double y = rise < top ? std::sqrt(4 * D * t * std::log(top / rise)) : 0.0;
+                const double plane = 0.3183098 * pi *
+                    reference::plane_source({k.lambda_e, k.C}, values[11], values[9], values[10], t, y);
+                samples.push_back(
+                    {comp_temperature(t, y, 0), 20 + plane, 20,
+                     "t " + std::to_string(t) + " y " + std::to_string(y) + " λ1 " + std::to_string(values[0])});
+            }
+    }
+    return samples;
+}
+
+struct NearTable {
+    const char* name;
+    std::vector<Sample> (*samples)();
+    double tolerance;   // on the rise, relative, where the rise is 1 to 2500 °C
+};
+
+// Reached: scheme 3 3.9e-6 (its π' = 3.14159; the series' stop at 1e-6 of
+// the sum), 5 (its windows end where what the rest can add is below
+// 1e-4 of the sum; on the line the wavenumbers beyond the last window are
+// added in closed form), 6 (its π' = 3.14159), 9 (both integrals converged: its
+// constants are the reference's), 14 (the plane source in closed form where
+// the wavenumbers would pass 5000 /cm, Simpson's steps below that).
+const NearTable near_tables[] = {
+    {"Scheme3", near_scheme3, 2e-5}, {"Scheme5", near_scheme5, 2e-4},   {"Scheme6", near_scheme6, 2e-6},
+    {"Scheme9", near_scheme9, 1e-8}, {"Scheme14", near_scheme14, 1e-6},
+};
+
+class NearTheSource : public ::testing::TestWithParam<NearTable> {};
+
+TEST_P(NearTheSource, AgreesWithTheFieldWithoutSmoothing)
+{
+    const NearTable& table = GetParam();
+    double worst = 0;
+    int counted = 0;
+    for (const Sample& s : table.samples()) {
+        const double rise = s.expected - s.T0;
+        if (!(rise >= 1 && rise <= 2500)) continue;
+        ++counted;
+        const double error = std::fabs((s.T - s.T0) / rise - 1);
+        worst = std::max(worst, std::isnan(error) ? 1e300 : error);
+        EXPECT_LE(error, table.tolerance) << s.where << ": " << s.T << " against " << s.expected;
+    }
+    std::cout << table.name << " near the source: largest relative error " << worst << " over " << counted
+              << " points\n";
+    EXPECT_GT(counted, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScheme, NearTheSource, ::testing::ValuesIn(near_tables),
+                         [](const ::testing::TestParamInfo<NearTable>& info) { return std::string(info.param.name); });
 
 }   // namespace

@@ -126,7 +126,7 @@ double scheme9_reference(const double* p, double x, double y, double z)
 {
     const double lambda = p[0], a = p[0] / (p[1] * p[2]), v = p[4], f = p[5], q = p[6];
     const double C = std::sqrt(f / 3.1416) * q / (6.2832 * lambda);
-    const double lateral = x * x + y * y + 0.1;
+    const double lateral = x * x + y * y;
     const std::function<double(double)> g = [&](double zs) {
         const double R = std::sqrt(lateral + (z - zs) * (z - zs));
         return C * std::exp(-f * zs * zs - (x + R) * v / (2 * a)) / R;
@@ -419,8 +419,6 @@ TEST(SchemeSlowTails, Scheme3AtRandomPoints)
                             1,
                             draw.log(300, 20000)};
         const double x = draw(-8, 3), y = draw(0, 3), z = draw(0, 1) * p[5];
-        const double r_min = 0.1 * p[0] / (p[1] * p[2]) / p[4];
-        if (std::hypot(x, y) < 2 * r_min) continue;
         ppr3_set_data(p);
         ppr3_prepare();
         table.check(ppr3_temperature(x, y, z), 20, scheme3_reference(p, x, y, z), point(x, y, z));

@@ -248,10 +248,20 @@ TEST_F(Schemes, ImageSeriesEndsOnDegenerateStrip)
 
 // ---- scheme 5: two dissimilar plates
 
-TEST_F(Schemes, DissimilarPlatesWeldLineTakenOffTheAxis)
+// The weld line is computed where it is: a point on it or near it is not
+// moved 0.1 cm into a plate (which took 20 % off the fusion line's
+// temperature of a dissimilar joint). The field is continuous across the
+// joint and hotter on it than 0.1 cm off it.
+TEST_F(Schemes, DissimilarPlatesWeldLineIsComputedWhereItIs)
 {
-    EXPECT_EQ(ppr5_temperature(-1, 0, 0), ppr5_temperature(-1, 0.1, 0));
-    EXPECT_EQ(ppr5_temperature(-1, -0.05, 0), ppr5_temperature(-1, -0.1, 0));
+    for (double x : {-1.0, -0.3}) {
+        const double on_line = ppr5_temperature(x, 0, 0);
+        EXPECT_NEAR(ppr5_temperature(x, 1e-4, 0), on_line, 2e-4 * (on_line - 20)) << x;
+        EXPECT_NEAR(ppr5_temperature(x, -1e-4, 0), on_line, 2e-4 * (on_line - 20)) << x;
+        EXPECT_GT(on_line, ppr5_temperature(x, 0.1, 0)) << x;
+        EXPECT_GT(on_line, ppr5_temperature(x, -0.1, 0)) << x;
+    }
+    EXPECT_TRUE(std::isfinite(ppr5_temperature(0, 0, 0)));   // the source itself, at its floor
     EXPECT_EQ(ppr5_temperature(-1, 0.4, 3), ppr5_temperature(-1, 0.4, 0));
     // The plates differ, so the two sides do too.
     EXPECT_NE(ppr5_temperature(-1, 0.5, 0), ppr5_temperature(-1, -0.5, 0));
@@ -540,18 +550,23 @@ TEST_F(Schemes, StripIsFiniteOnItselfAndColdFarAhead)
 
 TEST_F(Schemes, DeepPenetrationTemperatures)
 {
-    // The sums take the Gaussian's whole width: a stop at an integrand of
-    // 1e-4 left out 0.75 °C at the source and 0.61 °C (a sixth of the rise)
-    // 2 cm ahead of it.
-    EXPECT_NEAR(ppr14_temperature(0, 0, 0), 14939.75, 0.05);
-    EXPECT_NEAR(ppr14_temperature(-1, 0.5, 0), 8191, 0.5);
-    EXPECT_NEAR(ppr14_temperature(-1, 0.5, 1), 4393, 0.5);
-    EXPECT_NEAR(ppr14_temperature(2, 0, 0), 23.71, 0.01);
+    // The Gaussian line of point sources integrated without smoothing (the
+    // random-point table of the slow tails holds it to 1e-6 against the line
+    // integrated apart). A kernel that kept 0.1 cm² under the distance gave
+    // 8191, 4393 and 2410 °C at the three points behind the source.
+    EXPECT_NEAR(ppr14_temperature(-1, 0.5, 0), 9165.45, 0.01);
+    EXPECT_NEAR(ppr14_temperature(-1, 0.5, 1), 4836.90, 0.01);
+    EXPECT_NEAR(ppr14_temperature(2, 0, 0), 23.930, 0.001);
+    // On the source line the field is infinite: finite at the line's floor
+    // and far above what the windows draw.
+    EXPECT_TRUE(std::isfinite(ppr14_temperature(0, 0, 0)));
+    EXPECT_GT(ppr14_temperature(0, 0, 0), 2500);
+    EXPECT_GT(ppr14_temperature(0, 0.01, 0), 2500);
     // The dialog's first values.
     const double dialog[] = {0.3, 0.628, 7.8, 20.0, 0.3, 2.0, 10000.0};
     ppr14_set_data(dialog);
     ppr14_prepare();
-    EXPECT_NEAR(ppr14_temperature(-1, 0.5, 0), 2410, 0.5);
+    EXPECT_NEAR(ppr14_temperature(-1, 0.5, 0), 2761.39, 0.01);
 }
 
 TEST_F(Schemes, DeepPenetrationFarAheadSumsTheWholeLine)
@@ -566,7 +581,7 @@ TEST_F(Schemes, DeepPenetrationFarAheadSumsTheWholeLine)
     double sum = 0;
     for (int j = -2000; j <= 2000; ++j) {
         const double zs = j * h;
-        const double R = std::sqrt(x * x + y * y + (z - zs) * (z - zs) + 0.1);
+        const double R = std::sqrt(x * x + y * y + (z - zs) * (z - zs));
         sum += std::exp(-p.f * zs * zs - (x + R) * p.v / (2 * a)) / R * h;
     }
     EXPECT_NEAR(ppr14_temperature(x, y, z) - p.T0, C * sum, 1e-6 * C * sum);
@@ -592,66 +607,14 @@ double grid_sum(double x, double y, double z)
     const Ppr15Parameters& p = scheme_state.ppr15.parameters;
     const double h = 0.08 / std::sqrt(p.k);
     const double a = p.lambda / (p.c * p.rho);
-    const double zz = z == 0 ? 0.1 : z;
     auto g = [&](double xs, double ys) {
-        double R = std::sqrt((x - xs) * (x - xs) + (y - ys) * (y - ys) + zz * zz);
+        double R = std::sqrt((x - xs) * (x - xs) + (y - ys) * (y - ys) + z * z);
         return std::exp(-p.v * (x - xs) / (2 * a) - p.v * R / (2 * a) - p.k * (xs * xs + ys * ys)) / R;
     };
     double total = 0;
     for (int j = -150; j <= 150; ++j)
         for (int i = -150; i <= 150; ++i) total += g(i * h, j * h);
     return total;
-}
-
-// The source centre on the surface is a surface point like any other, taken
-// 0.1 cm deep. The peak search along the weld axis then finds the hottest
-// point behind the centre: at the data dialog's first texts (10 cm/s) about
-// 1.1 cm behind it and above 300 °C, where a stand-in value at the centre
-// left it just ahead of the source at 137 °C, below every isotherm asked.
-TEST_F(Schemes, CircularSourceCentreIsASurfacePointAndThePeakLiesBehindIt)
-{
-    EXPECT_EQ(ppr15_temperature(0, 0, 0), ppr15_temperature(0, 0, 0.1));
-    EXPECT_GT(ppr15_temperature(0, 0, 0), 20);
-    const double dialog[] = {0.3, 0.628, 7.8, 20.0, 10.0, 3.0, 4500.0};
-    ppr15_set_data(dialog);
-    double hottest = 0, x_hottest = 0;
-    for (int i = 0; i <= 3000; ++i) {
-        const double x = -3 + 0.001 * i;
-        const double T = ppr15_temperature(x, 0, 0);
-        if (T > hottest) {
-            hottest = T;
-            x_hottest = x;
-        }
-    }
-    EXPECT_NEAR(x_hottest, -1.1, 0.1);
-    EXPECT_GT(hottest, 300);
-    ASSERT_TRUE(install_scheme(10));
-    const double x_peak = find_peak_position(0, 0);
-    current_model = HeatSourceModel{};
-    install_start_scheme();
-    // The search ends when its five samples agree within 1 % on average and
-    // gives the rear end of its last bracket: within 2 % of the hottest.
-    EXPECT_NEAR(ppr15_temperature(x_peak, 0, 0), hottest, 0.02 * hottest);
-    EXPECT_LT(x_peak, 0);
-}
-
-// Each grid cell carries the power q·k·h²/π·exp(-k·r²) of the Gaussian flux,
-// and each point source raises the point by its power over 2π·λ·R. The whole
-// grid is summed, every row once, so the field is symmetric across the weld;
-// the sums stop where what they leave out is below 1e-6 of their sum (or
-// 1e-5 °C), at each row's two ends and at each side's last row: within 1e-5
-// of the whole grid here.
-TEST_F(Schemes, CircularSourceSumsTheWholeGridWithTheFluxOfItsCells)
-{
-    const Ppr15Parameters& p = scheme_state.ppr15.parameters;
-    const double h = 0.08 / std::sqrt(p.k);
-    const double cell = p.q * p.k * h * h / (2 * M_PI * M_PI * p.lambda);
-    for (double y : {0.0, 0.3, 1.0, 2.5}) {
-        double up = ppr15_temperature(-1, y, 0.2);
-        EXPECT_EQ(up, ppr15_temperature(-1, -y, 0.2)) << y;
-        double expected = 20 + cell * grid_sum(-1, y, 0.2);
-        EXPECT_NEAR(up, expected, 1e-5 * (expected - 20)) << y;
-    }
 }
 
 // The moving Gaussian flux q·k/π·exp(-k·r²) on the half-space, as the time
@@ -663,22 +626,74 @@ double gaussian_flux_rise(double x, double y, double z)
     const Ppr15Parameters& p = scheme_state.ppr15.parameters;
     const double c_rho = p.c * p.rho;
     const double a = p.lambda / c_rho;
-    auto f = [&](double t) {
-        if (t <= 0) return 0.0;
+    // t = s², dt/√(4πat) = ds/√(πa): on the surface the integrand is finite
+    // at s = 0, below it 0 there.
+    auto f = [&](double s) {
+        const double t = s * s;
+        if (t <= 0 && z != 0) return 0.0;
         const double w = 1 / p.k + 4 * a * t;
         const double lateral = std::exp(-((x + p.v * t) * (x + p.v * t) + y * y) / w) / (M_PI * w);
-        return lateral * std::exp(-z * z / (4 * a * t)) / std::sqrt(4 * M_PI * a * t);
+        return lateral * (z != 0 ? std::exp(-z * z / (4 * a * t)) : 1.0) / std::sqrt(M_PI * a);
     };
-    // t = s²: Simpson over s in [0, 40].
+    // Simpson over s in [0, 40].
     const int n = 200000;
     const double hs = 40.0 / n;
     double sum = 0;
     for (int i = 0; i <= n; ++i) {
-        const double s = i * hs;
         const double weight = i == 0 || i == n ? 1 : i % 2 == 1 ? 4 : 2;
-        sum += weight * f(s * s) * 2 * s;
+        sum += weight * f(i * hs);
     }
     return 2 * p.q / c_rho * sum * hs / 3;
+}
+
+// The source centre on the surface has the field of the surface, hotter
+// than the metal below it. The peak search along the weld axis finds the
+// hottest point of the surface behind the centre: at the data dialog's first
+// texts (10 cm/s) about 0.3 cm behind it at 1043 °C, where the field taken
+// 0.1 cm deep once put it 1.1 cm behind at some 300 °C.
+TEST_F(Schemes, CircularSourceCentreIsASurfacePointAndThePeakLiesBehindIt)
+{
+    EXPECT_GT(ppr15_temperature(0, 0, 0), ppr15_temperature(0, 0, 0.05));
+    EXPECT_NEAR(ppr15_temperature(0, 0, 0), 20 + gaussian_flux_rise(0, 0, 0), 1e-5 * gaussian_flux_rise(0, 0, 0));
+    const double dialog[] = {0.3, 0.628, 7.8, 20.0, 10.0, 3.0, 4500.0};
+    ppr15_set_data(dialog);
+    double hottest = 0, x_hottest = 0;
+    for (int i = 0; i <= 3000; ++i) {
+        const double x = -3 + 0.001 * i;
+        const double T = ppr15_temperature(x, 0, 0);
+        if (T > hottest) {
+            hottest = T;
+            x_hottest = x;
+        }
+    }
+    EXPECT_NEAR(x_hottest, -0.3, 0.02);
+    EXPECT_NEAR(hottest, 20 + gaussian_flux_rise(x_hottest, 0, 0), 1e-5 * hottest);
+    ASSERT_TRUE(install_scheme(10));
+    const double x_peak = find_peak_position(0, 0);
+    current_model = HeatSourceModel{};
+    install_start_scheme();
+    // The search ends when its five samples agree within 1 % on average and
+    // gives the rear end of its last bracket: within 2 % of the hottest.
+    EXPECT_NEAR(ppr15_temperature(x_peak, 0, 0), hottest, 0.02 * hottest);
+    EXPECT_LT(x_peak, 0);
+}
+
+// Below the surface a fine grid of point sources under the Gaussian is the
+// same field: each grid cell carries the power q·k·h²/π·exp(-k·r²) of the
+// flux, and each point source raises the point by its power over 2π·λ·R.
+// 0.2 cm deep the grid's step of 0.057 cm holds the field within 1e-5, and
+// the field is the same on either side of the weld.
+TEST_F(Schemes, CircularSourceBelowTheSurfaceIsAFineGridOfPointSources)
+{
+    const Ppr15Parameters& p = scheme_state.ppr15.parameters;
+    const double h = 0.08 / std::sqrt(p.k);
+    const double cell = p.q * p.k * h * h / (2 * M_PI * M_PI * p.lambda);
+    for (double y : {0.0, 0.3, 1.0, 2.5}) {
+        double up = ppr15_temperature(-1, y, 0.2);
+        EXPECT_EQ(up, ppr15_temperature(-1, -y, 0.2)) << y;
+        double expected = 20 + cell * grid_sum(-1, y, 0.2);
+        EXPECT_NEAR(up, expected, 1e-5 * (expected - 20)) << y;
+    }
 }
 
 // At the start values (k = 2, a source about 1.4 cm across) the grid is the
@@ -694,10 +709,21 @@ TEST_F(Schemes, CircularSourceAtItsStartValuesIsTheGaussianFlux)
     }
 }
 
-TEST_F(Schemes, CircularSourceSurfaceTakenAtDepth)
+// Under the source the surface is the hottest metal: at the start values
+// 0.3 cm behind the centre and 0.05 cm aside, 4718.76 °C on the surface,
+// 4213.60 °C 0.05 cm below it and 3755.05 °C 0.1 cm below, where a surface
+// taken 0.1 cm deep once read 3755 °C.
+TEST_F(Schemes, CircularSourceSurfaceIsHotterThanTheMetalBelowIt)
 {
-    EXPECT_EQ(ppr15_temperature(-1, 0.5, 0), ppr15_temperature(-1, 0.5, 0.1));
-    EXPECT_EQ(ppr15_temperature(0, 0.5, 0), ppr15_temperature(0, 0.5, 0.1));
+    const std::array<double, 2> depths[] = {{0, 4718.76}, {0.05, 4213.60}, {0.1, 3755.05}};
+    double above = HUGE_VAL;
+    for (const auto& [z, expected] : depths) {
+        const double T = ppr15_temperature(-0.3, 0.05, z);
+        EXPECT_NEAR(T, expected, 0.01) << z;
+        EXPECT_NEAR(T, 20 + gaussian_flux_rise(-0.3, 0.05, z), 1e-5 * (T - 20)) << z;
+        EXPECT_LT(T, above) << z;
+        above = T;
+    }
 }
 
 // A source without a positive concentration has no field, not the initial

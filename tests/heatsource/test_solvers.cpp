@@ -46,10 +46,11 @@ TEST_F(StartScheme, PeakCrossingsAndCoolingTime)
     EXPECT_GE(t.t_max, 800);
     EXPECT_LE(t.t_max, current_model.temperature(x_peak, 0, 0.5));
     EXPECT_DOUBLE_EQ(t.t_max, current_model.temperature(t.x_peak, 0, 0.5));
-    EXPECT_LE(t.x_from, -2.9134834);
-    EXPECT_GE(t.x_from, -2.9134834 - 0.0001);
-    EXPECT_LE(t.x_to, -4.8444591);
-    EXPECT_GE(t.x_to, -4.8444591 - 0.0001);
+    // The crossings themselves, narrowed to 1e-5 of their distance apart.
+    EXPECT_NEAR(t.x_from, -2.9134834, 0.0001);
+    EXPECT_NEAR(t.x_to, -4.8444591, 0.0001);
+    EXPECT_NEAR(current_model.temperature(t.x_from, 0, 0.5), 800, 1e-5 * 300);
+    EXPECT_NEAR(current_model.temperature(t.x_to, 0, 0.5), 500, 1e-5 * 300);
     EXPECT_DOUBLE_EQ(t.v, 0.1);
     EXPECT_NEAR(t.time, 19.31, 0.005);
     EXPECT_DOUBLE_EQ(t.time, std::fabs(t.x_to - t.x_from) / 0.1);
@@ -360,8 +361,9 @@ TEST(Solvers, CoolingTimeAtThePeakEdgeIsThatOfTheFullSearch)
 // Scheme 2's worked point asks the field 25 times for the peak (the first
 // five samples and two in each of the 10 passes); the cooling time stops
 // that search once its bracket lies above 800 °C and needs only a few more
-// for the two crossings, where searching each from the peak would take a
-// dozen or more.
+// for the two crossings (one more each to narrow them to 1e-5 of their
+// distance apart), where searching each from the peak would take a dozen or
+// more.
 TEST_F(StartScheme, CoolingTimeReusesWhatThePeakSearchSaw)
 {
     current_model.temperature = counted_body;
@@ -372,7 +374,7 @@ TEST_F(StartScheme, CoolingTimeReusesWhatThePeakSearchSaw)
     evaluations = 0;
     const CoolingTime t = cooling_time_at_point(0, 0.5, 800, 500);
     EXPECT_TRUE(t.reached());
-    EXPECT_LE(evaluations, peak + 4);
+    EXPECT_LE(evaluations, peak + 6);
 }
 
 TEST(Solvers, FlatFieldEndsPeakSearchAfterFirstPass)
@@ -411,6 +413,28 @@ double holed_field(double x, double y, double z)
 {
     if (x < -3) return std::numeric_limits<double>::quiet_NaN();
     return 1000 * std::exp(-(x * x + y * y + z * z) / 10);
+}
+
+// Hot at the surface, below 500 °C from 1 to 2 cm deep, hot again down to
+// 4 cm, where it falls for good.
+double layered_field(double, double, double z)
+{
+    ++evaluations;
+    if (z < 1) return 900 - 500 * z;   // 500 °C at 0.8 cm
+    if (z < 2) return 300;
+    if (z < 4) return 700;
+    return 700 - 100 * (z - 4);   // 500 °C at 6 cm
+}
+
+// The depth of an isotherm is its deepest crossing, not the first one.
+TEST(Solvers, DepthIsTheIsothermsOuterEdge)
+{
+    current_model = {};
+    current_model.temperature = layered_field;
+    const Crossing depth = find_depth(0, 0, 500, 100);
+    EXPECT_TRUE(depth.found());
+    EXPECT_NEAR(depth.x, 6, 1e-4);
+    current_model = {};
 }
 
 TEST(Solvers, ValuesThatAreNotNumbersAreReported)

@@ -117,7 +117,7 @@ TEST_P(TemperatureWindowPictures, CoolingRate)
     dc.set_text_color(rgb(128, 0, 0));
     cooling_rate_window(record, 50, nullptr, dc, 0, 0);
     EXPECT_TRUE(image.save_png(file("cooling_rate")));
-    EXPECT_EQ(cooling_rate_result().valid, 1);
+    EXPECT_TRUE(cooling_rate_at(0.05, 0.0, 800, 500).reached());
 }
 
 TEST_P(TemperatureWindowPictures, Isotherms)
@@ -171,7 +171,7 @@ TEST(TemperatureWindowPicture, IsothermsNotReachedInTheSectionAreNamed)
     const double record[isotherm_record_size] = {300, 500, 850, 1300, 1500, 1.0};
     EXPECT_TRUE(render_window(2, isotherm_window, record, 40, "isotherms_xz_not_reached_scheme2_en.png"));
     EXPECT_TRUE(take_window_messages().empty());
-    EXPECT_EQ(isotherm_result().curves[4].not_reached, 1);
+    EXPECT_EQ(isotherms_in_section(IsothermSection::xz, record, 1.0, 40, nullptr).curves[4].not_reached, 1);
     current_isotherm_tracer = trace_isotherm_xy;
 }
 

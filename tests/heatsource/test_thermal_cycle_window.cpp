@@ -1,5 +1,6 @@
-// The thermal-cycle window: the cycle it computes, the progress it reports,
-// and the layout it draws on the screen and on a printer page.
+// The thermal cycle: the samples the core function gives, the progress the
+// window reports, and the layout it draws on the screen and on a printer
+// page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "lang.h"
 #include "progress_dialog.h"
 #include "recording_canvas.h"
+#include "scheme_views.h"
 #include "temperature_windows.h"
 #include "window_test_support.h"
 
@@ -20,10 +22,6 @@ namespace {
 std::vector<int> progress_values;
 void hear_progress(int value) { progress_values.push_back(value); }
 
-// Records the rectangle a window hands to the parameter panel.
-std::vector<Rect> panel_rects;
-void recording_panel(Canvas&, Rect rect, int, int, int, int) { panel_rects.push_back(rect); }
-
 class ThermalCycleWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -31,7 +29,6 @@ protected:
         reset_program_state();
         set_language(Language::english);
         progress_values.clear();
-        panel_rects.clear();
         set_progress_observer(hear_progress);
         take_window_messages();
     }
@@ -51,9 +48,10 @@ protected:
 // 51 evenly spaced samples and the peak between the third and the fourth.
 TEST_F(ThermalCycleWindow, SchemeTwoCycleAtItsDefaults)
 {
-    compute(0, 0.5);
-    const ThermalCycleResult r = thermal_cycle_result();
-    ASSERT_EQ(r.steps, 51);
+    const ThermalCycle r = thermal_cycle_at(0, 0.5, 50, nullptr);
+    ASSERT_EQ(r.status, CycleStatus::computed);
+    ASSERT_EQ(r.time.size(), 52u);
+    ASSERT_EQ(r.temp.size(), 52u);
     EXPECT_NEAR(r.x_front, 1.917, 0.001);
     EXPECT_NEAR(r.x_rear, -47.64, 0.01);
     EXPECT_NEAR(r.time[51], 495.6, 0.1);
@@ -111,31 +109,30 @@ TEST_F(ThermalCycleWindow, HighestSampleIsThePeak)
         SCOPED_TRACE(::testing::Message() << "scheme " << c.scheme << " y=" << c.y << " z=" << c.z);
         reset_program_state();
         ASSERT_TRUE(install_scheme(c.scheme));
-        compute(c.y, c.z);
-        ASSERT_TRUE(take_window_messages().empty());
-        const ThermalCycleResult r = thermal_cycle_result();
-        ASSERT_GT(r.steps, 0);
-        const double highest = *std::max_element(r.temp, r.temp + r.steps + 1);
+        const ThermalCycle r = thermal_cycle_at(c.y, c.z, 50, nullptr);
+        ASSERT_EQ(r.status, CycleStatus::computed);
+        ASSERT_EQ(r.place, PointPlace::inside);
+        const double highest = *std::max_element(r.temp.begin(), r.temp.end());
         const double peak = true_peak(r.y, r.z, r.x_front, r.x_rear);
         ASSERT_LT(peak, 2500);   // below the clip, so the samples show it
         EXPECT_NEAR(highest, peak, 0.01 * peak);
     }
     reset_program_state();
     install_scheme(1);
-    compute(0.3, 0.2);
-    const ThermalCycleResult r = thermal_cycle_result();
+    const ThermalCycle r = thermal_cycle_at(0.3, 0.2, 50, nullptr);
     // The peak search stops at 802 °C, the top lies at 806.2 °C.
-    EXPECT_NEAR(*std::max_element(r.temp, r.temp + r.steps + 1), 806.2, 0.05);
+    EXPECT_NEAR(*std::max_element(r.temp.begin(), r.temp.end()), 806.2, 0.05);
 }
 
 TEST_F(ThermalCycleWindow, ExtentHoldsEverySampleSoNothingLeavesTheFrame)
 {
+    const ThermalCycle r = thermal_cycle_at(0, 0.5, 50, nullptr);
+    EXPECT_EQ(*std::min_element(r.time.begin(), r.time.end()), 0);
+    EXPECT_NEAR(*std::max_element(r.time.begin(), r.time.end()), 495.6, 0.1);   // the last sample (not 485.7)
+    EXPECT_NEAR(*std::min_element(r.temp.begin(), r.temp.end()), 70, 0.01);
+    EXPECT_EQ(*std::max_element(r.temp.begin(), r.temp.end()), 2500);
+
     compute(0, 0.5);
-    const ThermalCycleResult r = thermal_cycle_result();
-    EXPECT_EQ(r.t_min, 0);
-    EXPECT_NEAR(r.t_max, 495.6, 0.1);   // the last sample, not the one before it (485.7)
-    EXPECT_NEAR(r.T_min, 70, 0.01);
-    EXPECT_EQ(r.T_max, 2500);
 
     RecordingCanvas dc;
     thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
@@ -200,7 +197,6 @@ TEST_P(ThermalCycleTitles, TitlesAndAxisLabelsWhereTheLayoutPutsThem)
     const TitleCase& c = GetParam();
     compute(0, 0.5);
     set_language(c.language);
-    current_model.draw_panel = recording_panel;
     RecordingCanvas dc;
     thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
 
@@ -242,8 +238,7 @@ TEST_P(ThermalCycleTitles, TitlesAndAxisLabelsWhereTheLayoutPutsThem)
     EXPECT_NE(dc.find_text("  450"), nullptr);
     EXPECT_NE(dc.find_text("2000"), nullptr);
 
-    ASSERT_EQ(panel_rects.size(), 1u);
-    EXPECT_EQ(panel_rects[0], (Rect{0, 0, 1024, 768}));
+    EXPECT_TRUE(holds_panel(dc, Rect{0, 0, 1024, 768}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,18 +275,21 @@ TEST_F(ThermalCycleWindow, PanelLiesBelowThePointTitleInBothLanguages)
     }
 }
 
-TEST_F(ThermalCycleWindow, NoPanelSlotDrawsTheRestOfTheWindow)
+// A field no scheme's number names has no title and no panel to show: the
+// window still draws its cycle, axes and point.
+TEST_F(ThermalCycleWindow, WithoutASchemesViewTheCycleIsStillDrawn)
 {
     compute(0, 0.5);
-    current_model.draw_panel = nullptr;
+    current_model.scheme = 0;
     RecordingCanvas dc;
     thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
-    EXPECT_NE(dc.find_text("2. Welding of semiinfinite body"), nullptr);
+    EXPECT_EQ(dc.polylines.size(), 1u);
+    EXPECT_EQ(dc.find_text("2. Welding of semiinfinite body"), nullptr);
+    EXPECT_NE(dc.find_text("Thermal cycle at destignated point: y=0, cm; z=0.5, cm;"), nullptr) << dc.all_text();
 }
 
 TEST_F(ThermalCycleWindow, PrintedCycleLaysOutOnThePrinterPlotRectangle)
 {
-    current_model.draw_panel = recording_panel;
     RecordingCanvas printer;
     printer.set_printer(true);
     DeviceCaps a4 = printer.caps();
@@ -307,8 +305,7 @@ TEST_F(ThermalCycleWindow, PrintedCycleLaysOutOnThePrinterPlotRectangle)
     const Rect page{575, 598, 4455, 3236};
     ASSERT_FALSE(printer.shapes.empty());
     EXPECT_EQ(printer.shapes.front().box, page);   // the blue frame
-    ASSERT_EQ(panel_rects.size(), 1u);
-    EXPECT_EQ(panel_rects[0], page);
+    EXPECT_TRUE(holds_panel(printer, page));
     const int H18 = (3236 - 598) / 18;
     const auto* title = printer.find_text("2. Welding of semiinfinite body");
     ASSERT_NE(title, nullptr);
@@ -325,7 +322,7 @@ TEST_F(ThermalCycleWindow, ThinPlateDepthBeyondThePlateIsReportedAndClamped)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "z exceeds thickness of a plate z=7 > thickness =5");
     EXPECT_EQ(messages[0].caption, "  Attention!");
-    EXPECT_EQ(thermal_cycle_result().z, 5);
+    EXPECT_EQ(thermal_cycle_at(0.05, 7, 50, nullptr).z, 5);
 
     RecordingCanvas dc;
     thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
@@ -386,7 +383,7 @@ TEST_F(ThermalCycleWindow, PointWithoutACycleGivesOneMessageAndNoCurve)
         SCOPED_TRACE(c.name);
         reset_program_state();
         compute(0, 0.5);   // a cycle that must not stand for the failed one
-        ASSERT_GT(thermal_cycle_result().steps, 0);
+        ASSERT_TRUE(take_window_messages().empty());
         c.setup();
         progress_values.clear();
         compute(c.y, c.z);
@@ -394,7 +391,7 @@ TEST_F(ThermalCycleWindow, PointWithoutACycleGivesOneMessageAndNoCurve)
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text.rfind(c.message, 0), 0u) << messages[0].text;
         EXPECT_EQ(messages[0].caption, "  Attention!");
-        EXPECT_EQ(thermal_cycle_result().steps, 0);
+        EXPECT_TRUE(thermal_cycle_at(c.y, c.z, 50, nullptr).time.empty());
         EXPECT_FALSE(progress_dialog_state().open);
         RecordingCanvas dc;
         thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
@@ -437,8 +434,8 @@ TEST_F(ThermalCycleWindow, CycleAtTheCapSaysSoAboveThePlot)
         std::vector<double> record = c.record;
         record.resize(point_record_size, 0.0);
         RecordingCanvas first, dc;
-        current_model.cycle_routine(record.data(), 50, nullptr, first, 0, 0);
-        current_model.cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+        installed_view().cycle_routine(record.data(), 50, nullptr, first, 0, 0);
+        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
         ASSERT_TRUE(take_window_messages().empty());
         const auto frame = std::find_if(dc.shapes.begin(), dc.shapes.end(), [](const auto& s) {
             return s.kind == RecordingCanvas::ShapeKind::rectangle && s.pen.style == PenStyle::dot;

@@ -13,6 +13,7 @@
 #include "image_canvas.h"
 #include "lang.h"
 #include "recording_canvas.h"
+#include "scheme_views.h"
 #include "temperature_windows.h"
 #include "window_test_support.h"
 
@@ -52,15 +53,15 @@ protected:
 
 TEST_P(TimeDomainCyclePictures, ThermalCycle)
 {
-    ASSERT_NE(current_model.cycle_routine, nullptr);
-    ASSERT_NE(current_model.cycle_routine, thermal_cycle_window);
+    ASSERT_NE(installed_view().cycle_routine, nullptr);
+    ASSERT_NE(installed_view().cycle_routine, thermal_cycle_window);
     const std::vector<double> record = thermal_cycle_start_record(GetParam().scheme);
     RecordingCanvas scratch;
-    current_model.cycle_routine(record.data(), 50, nullptr, scratch, 0, 0);
+    installed_view().cycle_routine(record.data(), 50, nullptr, scratch, 0, 0);
     ImageCanvas image(1024, 768);
     Canvas& dc = image.canvas();
     dc.set_text_color(rgb(128, 0, 0));
-    current_model.cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+    installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
     const std::string file =
         (output_dir /
          ("time_cycle_scheme" + std::to_string(GetParam().scheme) + "_" + language_tag(GetParam().language) + ".png"))

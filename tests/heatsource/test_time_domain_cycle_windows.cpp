@@ -1,7 +1,7 @@
-// The thermal-cycle windows of the oscillating, pulsed and composite schemes,
-// on small stand-in schemes whose temperatures are known exactly: what each
-// samples, the progress it reports, the axes it builds and the layout it
-// draws on the screen and on a printer page.
+// The thermal cycles of the oscillating, pulsed and composite schemes, on
+// small stand-in schemes whose temperatures are known exactly: what the core
+// functions sample, the progress the windows report, the axes they build and
+// the layout they draw on the screen and on a printer page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,23 +16,15 @@
 #include "progress_dialog.h"
 #include "recording_canvas.h"
 #include "reference_fields.h"
+#include "scheme_views.h"
 #include "temperature_windows.h"
+#include "time_cycle_drawing.h"
 #include "window_test_support.h"
 
 namespace {
 
 std::vector<int> progress_values;
 void hear_progress(int value) { progress_values.push_back(value); }
-
-std::vector<Rect> panel_rects;
-void recording_panel(Canvas&, Rect rect, int, int, int, int) { panel_rects.push_back(rect); }
-
-void stand_in_summary(char* line1, char* line2, char* title)
-{
-    line1[0] = 0;
-    line2[0] = 0;
-    std::snprintf(title, heat_text_size, "%s", "99. Stand-in scheme");
-}
 
 // Stand-in temperatures: a straight line in time whose slope the tests set,
 // or a table of values by call.
@@ -67,34 +59,78 @@ double composite_temperature(double t, double, double z)
 
 enum class Kind { oscillating, pulse, composite };
 
+// The stand-in of a family in place of its first scheme's operations: the
+// window shows that scheme's title and panel.
 void install(Kind kind)
 {
     current_model = HeatSourceModel{};
-    if (kind == Kind::pulse) install_scheme(11);   // the real scheme at its start values
-    current_model.summary = stand_in_summary;
-    current_model.draw_panel = recording_panel;
     switch (kind) {
     case Kind::oscillating:
+        current_model.scheme = 7;
         current_model.temperature = oscillating_temperature;
         current_model.set_oscillation_point = oscillating_point;
-        current_model.cycle_routine = oscillating_thermal_cycle_window;
         break;
-    case Kind::pulse: break;
+    case Kind::pulse: install_scheme(11); break;   // the real scheme at its start values
     case Kind::composite:
+        current_model.scheme = 14;
         current_model.temperature = composite_temperature;
-        current_model.cycle_routine = composite_thermal_cycle_window;
         break;
     }
 }
 
+// The record and step count the window computed last, and where the
+// stand-in's script stood when it began.
+std::vector<double> last_record;
+int last_steps = 50;
+int calls_before = 0;
+
+// The numbers of a time-domain cycle: the core function's samples, and the
+// extent and ticks of the axes the window draws them on.
+struct TimeCycleResult {
+    double y = 0, z = 0, x = 0, start = 0, end = 0;
+    int steps = 0;
+    const double* time = nullptr;
+    const double* temp = nullptr;
+    double t_min = 0, t_max = 0, T_min = 0, T_max = 0;
+    int time_ticks = 0, temperature_ticks = 0;
+};
+
+// The cycle the core function gives for the record the window computed
+// last, from the same place in the stand-in's script, the stand-in's
+// records of its calls left as the window left them.
 TimeCycleResult result_of(Kind kind)
 {
+    static TimeCycle kept;
+    const std::vector<double> saved_z = seen_z;
+    const double saved_x = seen_x;
+    const int saved_calls = calls;
+    calls = calls_before;
+    const std::vector<double>& r = last_record;
+    double min_span = 0;
     switch (kind) {
-    case Kind::oscillating: return oscillating_cycle_result();
-    case Kind::pulse: return pulse_cycle_result();
-    case Kind::composite: return composite_cycle_result();
+    case Kind::oscillating: kept = oscillating_cycle_at(r[0], r[1], r[2], r[3], r[4], last_steps, nullptr); break;
+    case Kind::pulse:
+        kept = pulsed_cycle_at(r[0], r[1], nullptr);
+        min_span = 10;
+        break;
+    case Kind::composite: kept = composite_cycle_at(r[0], r[1], nullptr); break;
     }
-    return {};
+    seen_z = saved_z;
+    seen_x = saved_x;
+    calls = saved_calls;
+    TimeCycleResult out{kept.y, kept.z, kept.x, kept.start, kept.end, kept.steps};
+    out.time = kept.time.data();
+    out.temp = kept.temp.data();
+    TimeCycleAxes a;
+    if (build_time_cycle_axes(kept, min_span, a)) {
+        out.t_min = a.x_min;
+        out.t_max = a.x_max;
+        out.T_min = a.y_min;
+        out.T_max = a.y_max;
+        out.time_ticks = a.nx;
+        out.temperature_ticks = a.ny;
+    }
+    return out;
 }
 
 class TimeDomainCycles : public ::testing::Test {
@@ -104,7 +140,6 @@ protected:
         reset_program_state();
         set_language(Language::english);
         progress_values.clear();
-        panel_rects.clear();
         scripted.clear();
         scripted_gaps.clear();
         seen_z.clear();
@@ -127,13 +162,16 @@ protected:
     {
         install(kind);
         record.resize(point_record_size);
+        last_record = record;
+        last_steps = steps;
+        calls_before = calls;
         RecordingCanvas dc;
-        current_model.cycle_routine(record.data(), steps, nullptr, dc, 0, 0);
+        installed_view().cycle_routine(record.data(), steps, nullptr, dc, 0, 0);
     }
     static RecordingCanvas draw()
     {
         RecordingCanvas dc;
-        current_model.cycle_routine(nullptr, 50, nullptr, dc, 1, 0);
+        installed_view().cycle_routine(nullptr, 50, nullptr, dc, 1, 0);
         return dc;
     }
 };
@@ -150,7 +188,7 @@ Rect plot_frame(const RecordingCanvas& dc)
 TEST_F(TimeDomainCycles, OscillatingSamplesTheDialogsIntervalAtThePoint)
 {
     compute(Kind::oscillating, {1, 0.25, 0.7, 60, 75});
-    const TimeCycleResult r = oscillating_cycle_result();
+    const TimeCycleResult r = result_of(Kind::oscillating);
     ASSERT_EQ(r.steps, 50);
     EXPECT_EQ(seen_x, 0.7);   // the scheme was told where the point lies along the weld
     EXPECT_EQ(r.y, 1);
@@ -164,7 +202,7 @@ TEST_F(TimeDomainCycles, OscillatingSamplesTheDialogsIntervalAtThePoint)
 TEST_F(TimeDomainCycles, CompositeRunsFromTheStartTimeDownToThePassageAtTheSurface)
 {
     compute(Kind::composite, {0.05, 30});
-    const TimeCycleResult r = composite_cycle_result();
+    const TimeCycleResult r = result_of(Kind::composite);
     ASSERT_EQ(r.steps, 50);
     const double first[] = {30, 29.4, 28.8};
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.time[i], first[i], 1e-9);
@@ -217,7 +255,7 @@ TEST_P(EachTimeDomainCycle, CapsHotSamplesAndKeepsEverySampleInsideTheFrame)
     scripted = temps;
     compute(GetParam().kind, record(GetParam().kind));
     const TimeCycleResult r = result_of(GetParam().kind);
-    EXPECT_EQ(r.temp[(50)], 2500);
+    EXPECT_EQ(r.temp[50], 2500);
     EXPECT_EQ(r.T_max, 2500);
     EXPECT_EQ(r.T_min, 100);
     EXPECT_EQ(r.t_min, *std::min_element(r.time, r.time + 51));
@@ -248,9 +286,9 @@ TEST_P(EachTimeDomainCycle, SamplesThatAreNotNumbersNeitherScaleTheAxesNorReachT
     scripted = temps;
     compute(GetParam().kind, record(GetParam().kind));
     const TimeCycleResult r = result_of(GetParam().kind);
-    EXPECT_TRUE(std::isnan(r.temp[(10)]));
-    EXPECT_TRUE(std::isnan(r.temp[(20)]));
-    EXPECT_EQ(r.temp[(30)], 2500);
+    EXPECT_TRUE(std::isnan(r.temp[10]));
+    EXPECT_TRUE(std::isnan(r.temp[20]));
+    EXPECT_EQ(r.temp[30], 2500);
     EXPECT_EQ(r.T_min, 400);
     EXPECT_EQ(r.T_max, 2500);
     // The two samples that are not numbers are gaps: three pieces of curve,
@@ -267,7 +305,7 @@ TEST_P(EachTimeDomainCycle, SamplesThatAreNotNumbersNeitherScaleTheAxesNorReachT
     compute(GetParam().kind, record(GetParam().kind));
     const RecordingCanvas empty = draw();
     EXPECT_TRUE(empty.polylines.empty());
-    EXPECT_NE(empty.find_text("99. Stand-in scheme"), nullptr);
+    EXPECT_NE(empty.find_text(installed_scheme_title()), nullptr);
 }
 
 // Samples the scheme has no field for are left out of the curve and counted
@@ -287,7 +325,7 @@ TEST_P(EachTimeDomainCycle, SamplesWithoutAFieldAreLeftOutAndReportedOnce)
               "number; the sum would need more than 1000000 cycles of the source.");
     EXPECT_EQ(shown[0].caption, "  Attention!");
     const TimeCycleResult r = result_of(GetParam().kind);
-    EXPECT_TRUE(std::isnan(r.temp[(45)]));
+    EXPECT_TRUE(std::isnan(r.temp[45]));
     EXPECT_EQ(r.T_min, 400);
     const RecordingCanvas dc = draw();
     std::size_t drawn = 0;
@@ -332,16 +370,17 @@ TEST_P(EachTimeDomainCycle, RepaintDrawsTheLastComputationWithoutComputing)
 TEST_P(EachTimeDomainCycle, WithoutTheSchemesOperationsNothingIsComputedAndNothingStaysOpen)
 {
     compute(GetParam().kind, record(GetParam().kind));
-    const double kept = result_of(GetParam().kind).temp[5];
+    const RecordingCanvas before = draw();
     progress_values.clear();
     current_model.temperature = nullptr;
     current_model.pulse_temperature = nullptr;
     std::vector<double> rec = record(GetParam().kind);
     rec.resize(point_record_size);
     RecordingCanvas dc;
-    current_model.cycle_routine(rec.data(), 50, nullptr, dc, 0, 0);
+    installed_view().cycle_routine(rec.data(), 50, nullptr, dc, 0, 0);
     EXPECT_TRUE(progress_values.empty());
-    EXPECT_EQ(result_of(GetParam().kind).temp[5], kept);
+    ASSERT_EQ(before.polylines.size(), 1u);   // the window keeps its last cycle
+    EXPECT_EQ(draw().polylines[0].points, before.polylines[0].points);
     EXPECT_FALSE(progress_dialog_state().open);
 }
 
@@ -360,15 +399,14 @@ TEST_P(EachTimeDomainCycle, PrintedCycleLaysOutOnThePrinterPlotRectangle)
     printer.set_caps(a4);
     std::vector<double> rec = record(GetParam().kind);
     rec.resize(point_record_size);
-    current_model.cycle_routine(rec.data(), 50, nullptr, printer, 0, 1);
-    current_model.cycle_routine(rec.data(), 50, nullptr, printer, 1, 1);
+    installed_view().cycle_routine(rec.data(), 50, nullptr, printer, 0, 1);
+    installed_view().cycle_routine(rec.data(), 50, nullptr, printer, 1, 1);
 
     const Rect page{575, 598, 4455, 3236};
     ASSERT_FALSE(printer.shapes.empty());
     EXPECT_EQ(printer.shapes.front().box, page);
-    ASSERT_EQ(panel_rects.size(), 1u);
-    EXPECT_EQ(panel_rects[0], page);
-    const auto* title = printer.find_text("99. Stand-in scheme");
+    EXPECT_TRUE(holds_panel(printer, page));
+    const auto* title = printer.find_text(installed_scheme_title());
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->font.height, (3236 - 598) / 23);
     const Rect plot = plot_frame(printer);
@@ -385,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, EachTimeDomainCycle,
 TEST_F(TimeDomainCycles, OscillatingIntervalEnteredBackwardsIsSampledBackwards)
 {
     compute(Kind::oscillating, {1, 0, 0, 75, 60});
-    const TimeCycleResult r = oscillating_cycle_result();
+    const TimeCycleResult r = result_of(Kind::oscillating);
     EXPECT_EQ(r.time[0], 75);
     EXPECT_NEAR(r.time[50], 60, 1e-9);
     EXPECT_NEAR(r.t_min, 60, 1e-9);
@@ -416,12 +454,12 @@ TEST_F(TimeDomainCycles, ZeroLongIntervalsStillGetAnAxis)
 TEST_F(TimeDomainCycles, OscillatingArraysFollowTheStepCount)
 {
     compute(Kind::oscillating, {1, 0, 0, 0, 100}, 400);
-    TimeCycleResult r = oscillating_cycle_result();
+    TimeCycleResult r = result_of(Kind::oscillating);
     ASSERT_EQ(r.steps, 400);
     EXPECT_NEAR(r.time[400], 100, 1e-9);
     EXPECT_EQ(draw().polylines[0].points.size(), 401u);
     compute(Kind::oscillating, {1, 0, 0, 0, 100}, 0);
-    r = oscillating_cycle_result();
+    r = result_of(Kind::oscillating);
     ASSERT_EQ(r.steps, 1);
     EXPECT_NEAR(r.time[1], 100, 1e-9);
 }
@@ -438,7 +476,7 @@ TEST_F(TimeDomainCycles, PulseAndCompositeKeepTheirOwnSamplesWhateverTheCallerSa
             EXPECT_EQ(steps, 50);
         }
         RecordingCanvas dc;
-        current_model.cycle_routine(nullptr, 400, nullptr, dc, 1, 0);
+        installed_view().cycle_routine(nullptr, 400, nullptr, dc, 1, 0);
         ASSERT_EQ(dc.polylines.size(), 1u);
         EXPECT_EQ(dc.polylines[0].points.size(), static_cast<std::size_t>(steps) + 1);
     }
@@ -482,7 +520,7 @@ TEST_P(TimeDomainTitles, TitlesAndCaptionWhereTheLayoutPutsThem)
     EXPECT_EQ(caption->font.height, 27);
     EXPECT_EQ(caption->font.charset, language_charset());
 
-    const auto* title = dc.find_text("99. Stand-in scheme");
+    const auto* title = dc.find_text(installed_scheme_title());
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->x, 13);
     EXPECT_EQ(title->y, 8);
@@ -516,8 +554,7 @@ TEST_P(TimeDomainTitles, TitlesAndCaptionWhereTheLayoutPutsThem)
     ASSERT_NE(tick, dc.lines.end());
     EXPECT_EQ(tick->to.x - tick->from.x, c.tick);
 
-    ASSERT_EQ(panel_rects.size(), 1u);
-    EXPECT_EQ(panel_rects[0], (Rect{0, 0, 1024, 768}));
+    EXPECT_TRUE(holds_panel(dc, Rect{0, 0, 1024, 768}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -545,8 +582,10 @@ protected:
     {
         ASSERT_TRUE(install_scheme(scheme));
         record.resize(point_record_size);
+        last_record = record;
+        last_steps = 50;
         RecordingCanvas dc;
-        current_model.cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
+        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
     }
 };
 
@@ -577,7 +616,7 @@ TEST_F(TimeDomainSchemes, PulsedCycleShowsTheFieldsTopAtTheStartValues)
         const std::string where =
             "scheme " + std::to_string(p.scheme) + " y " + std::to_string(p.y) + " z " + std::to_string(p.z);
         EXPECT_TRUE(take_window_messages().empty()) << where;
-        const TimeCycleResult r = pulse_cycle_result();
+        const TimeCycleResult r = result_of(Kind::pulse);
         ASSERT_GT(r.steps, 50) << where;
         EXPECT_NEAR(r.start, -1530, 1e-9) << where;
         EXPECT_NEAR(r.end, 3490, 1e-9) << where;
@@ -612,7 +651,7 @@ TEST_F(TimeDomainSchemes, PulsedSamplesAreTheSameOnAnyNumberOfWorkers)
             for (int workers : {1, 2, 3, 8}) {
                 set_point_workers(workers);
                 run(scheme, {0.05, z});
-                const TimeCycleResult r = pulse_cycle_result();
+                const TimeCycleResult r = result_of(Kind::pulse);
                 const std::vector<double> times(r.time, r.time + r.steps + 1), temps(r.temp, r.temp + r.steps + 1);
                 if (workers == 1) one_time = times, one_temp = temps;
                 ASSERT_EQ(times.size(), one_time.size()) << "scheme " << scheme << " z " << z << " workers " << workers;
@@ -635,7 +674,7 @@ TEST_F(TimeDomainSchemes, PulsedSourceAtRestHasNoCycle)
     ASSERT_TRUE(install_scheme(11));
     current_model.set_data(at_rest);
     run(11, {0.05, 0});
-    const TimeCycleResult r = pulse_cycle_result();
+    const TimeCycleResult r = result_of(Kind::pulse);
     EXPECT_TRUE(std::all_of(r.temp, r.temp + r.steps + 1, [](double T) { return std::isnan(T); }));
     const auto messages = take_window_messages();
     ASSERT_EQ(messages.size(), 1u);
@@ -650,7 +689,7 @@ TEST_F(TimeDomainSchemes, OscillatingSchemesSampleSixtyToSeventyFiveSeconds)
 {
     for (int scheme : {7, 8}) {
         run(scheme, {1, 0, 0, 60, 75});
-        const TimeCycleResult r = oscillating_cycle_result();
+        const TimeCycleResult r = result_of(Kind::oscillating);
         ASSERT_EQ(r.steps, 50);
         EXPECT_EQ(r.time[0], 60) << scheme;
         EXPECT_NEAR(r.time[1], 60.3, 1e-9) << scheme;
@@ -703,7 +742,7 @@ TEST_F(TimeDomainSchemes, CompositeOfEqualPhasesDrawsTheOnePlateCycle)
     comp_set_data(equal);
     run(14, {0.2, 30});
     EXPECT_TRUE(take_window_messages().empty());
-    const TimeCycleResult r = composite_cycle_result();
+    const TimeCycleResult r = result_of(Kind::composite);
     EXPECT_NEAR(r.temp[0], 231.277, 0.001 * 231.277);   // 30 s after the passage
     EXPECT_GT(r.T_max, 1000);
     ASSERT_EQ(draw().polylines.size(), 1u);
@@ -712,7 +751,7 @@ TEST_F(TimeDomainSchemes, CompositeOfEqualPhasesDrawsTheOnePlateCycle)
 TEST_F(TimeDomainSchemes, CompositeNearThePassageIsCappedAt2500)
 {
     run(14, {0.05, 30});
-    const TimeCycleResult r = composite_cycle_result();
+    const TimeCycleResult r = result_of(Kind::composite);
     EXPECT_EQ(r.time[0], 30);
     EXPECT_NEAR(r.time[1], 29.4, 1e-9);
     EXPECT_NEAR(r.time[49], 0.6, 1e-9);

@@ -559,11 +559,15 @@ TEST_F(TimeDomain, CompositeTemperatureAgreesWithThePlaneSource)
 TEST_F(TimeDomain, CompositeAtTheMomentOfPassage)
 {
     // At the passage the heat lies on the weld line: y = 0.05 is still at
-    // T0. The weld line itself, taken at y = t = 1e-6, is hotter than any
-    // sum can tell (the window draws it at its clip).
+    // T0. The weld line itself, where the field is infinite, is taken at
+    // y = t = 1e-6: finite, and far above the window's clip.
     EXPECT_EQ(comp_temperature(0, 0.05, 0), 20);
     EXPECT_EQ(comp_temperature(0, 0, 0), comp_temperature(1e-6, 1e-6, 0));
-    EXPECT_EQ(comp_temperature(0, 0, 0), HUGE_VAL);
+    EXPECT_TRUE(std::isfinite(comp_temperature(0, 0, 0)));
+    EXPECT_GT(comp_temperature(0, 0, 0), 1e6);
+    // A moment after the passage the line has its own value, not that of
+    // the passage.
+    EXPECT_GT(comp_temperature(5e-7, 0, 0), comp_temperature(1e-6, 0, 0));
     // The other side of the weld at the same moment is the same distance
     // away, not on the weld line.
     EXPECT_EQ(comp_temperature(0, -0.05, 0), comp_temperature(0, 0.05, 0));

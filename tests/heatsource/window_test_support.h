@@ -2,6 +2,7 @@
 // window showed, and where texts stand.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,4 +49,29 @@ inline std::vector<std::string> texts_over(const RecordingCanvas& dc, const Reco
         if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) over.push_back(t.text);
     }
     return over;
+}
+
+// Whether dc holds the installed scheme's parameter panel as the panel draws
+// itself along the bottom of rect: every text of it, at its place.
+inline bool holds_panel(const RecordingCanvas& dc, Rect rect)
+{
+    const PanelPainter panel = installed_view().draw_panel;
+    if (!panel) return false;
+    RecordingCanvas alone(dc.caps());
+    alone.set_printer(dc.is_printer());
+    panel(alone, rect, 1, 1, 1, 1);
+    if (alone.texts.empty()) return false;
+    return std::all_of(alone.texts.begin(), alone.texts.end(), [&](const RecordingCanvas::TextCall& t) {
+        return std::any_of(dc.texts.begin(), dc.texts.end(), [&](const RecordingCanvas::TextCall& d) {
+            return d.text == t.text && d.x == t.x && d.y == t.y;
+        });
+    });
+}
+
+// The title the installed scheme's summary gives.
+inline std::string installed_scheme_title()
+{
+    char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
+    return title;
 }

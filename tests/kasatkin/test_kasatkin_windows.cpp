@@ -7,6 +7,7 @@
 
 #include "kasatkin_windows.h"
 #include "numfmt.h"
+#include "regime_sweep.h"
 #include "steel_window_test_support.h"
 
 namespace {
@@ -392,6 +393,82 @@ TEST_F(KasatkinWindows, ThicknessSweepOnABodySaysSoAndDrawsNothing)
         EXPECT_TRUE(dc.texts.empty());
         EXPECT_TRUE(dc.polylines.empty());
     }
+}
+
+// A property below zero at short cooling times: scheme 2 at 1 cm/s and
+// 2000 W gives the point (0.05, 0) a t8/5 under a second, evaluated at
+// 1.001 s, where the steel at the ends of the model's ranges (C 0.4 %,
+// Mn 2.0 %) is all martensite and the regressions give it an elongation and
+// a toughness below zero (A = 12.2 - 67 C^2 - 1.5 Mn = -1.52 %,
+// K = 10 (1.06 - 2.8 C + 1.3 C^2 - 0.081 Mn) = -0.14 J/mm2) and a reduction
+// in area above it. The table marks them "< 0" in place of the numbers, the
+// curves leave them out, and the message names them, in every language.
+TEST_F(KasatkinWindows, PropertiesBelowZeroAreMarkedAndNamed)
+{
+    struct Row {
+        Language language;
+        const char* names;   // the properties as the message lists them
+    };
+    const Row rows[] = {
+        {Language::english, "elongation A and impact toughness K below zero"},
+        {Language::russian, "относительное удлинение A и ударную вязкость K меньше нуля"},
+        {Language::ukrainian, "відносне видовження A і ударну в'язкість K менше нуля"},
+        {Language::german, "die Bruchdehnung A und die Kerbschlagzähigkeit K unter null"},
+        {Language::french, "l'allongement A et la résilience K au-dessous de zéro"},
+    };
+    const double point[4] = {0.05, 0, 800, 500};
+    CompositionRecord steel;
+    steel[el_c] = 0.4;
+    steel[el_mn] = 2.0;
+    for (const Row& row : rows) {
+        reset_program_state(row.language);
+        ASSERT_TRUE(install_scheme(2));
+        Regime r = regime_in_force();
+        r.v = 1;
+        r.q = 2000;
+        apply_regime(r);
+        RecordingCanvas dc;
+        kasatkin_properties_at_point_window(point, 50, nullptr, dc, 0, steel, 0);
+        int marked = 0;
+        for (const auto& t : dc.texts) {
+            marked += t.text == "< 0";
+            EXPECT_EQ(t.text.find("-1.5"), std::string::npos);
+            EXPECT_EQ(t.text.find("-0.14"), std::string::npos);
+        }
+        EXPECT_EQ(marked, 2) << dc.all_text();
+        const auto boxes = shown_boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find(row.names), std::string::npos) << boxes[0].text;
+    }
+
+    // In a sweep of the energy input at 1 cm/s from 500 to 20000 W, the short
+    // times of its first points: the elongation curve leaves out the points
+    // where the yield point's curve goes on.
+    reset_program_state();
+    ASSERT_TRUE(install_scheme(2));
+    const double record[8] = {0.05, 0, 800, 500, 500, 20000, 1, 1};
+    RecordingCanvas dc;
+    kasatkin_properties_vs_energy_window(record, 50, nullptr, dc, 0, steel, 0);
+    const auto points_of = [&](Rgb colour) {
+        std::size_t n = 0;
+        for (const auto& p : dc.polylines)
+            if (p.pen.color == colour) n += p.points.size();
+        return n;
+    };
+    const std::size_t elongation = points_of(rgb(0, 0, 200)), yield = points_of(rgb(0, 200, 0));
+    EXPECT_GT(elongation, 0u);
+    EXPECT_LT(elongation, yield);
+    const auto boxes = shown_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("elongation A"), std::string::npos) << boxes[0].text;
+
+    // Both windows as pictures to look at.
+    render_steel_window(kasatkin_properties_vs_energy_window, record, 0, steel, "kasatkin_properties_below_zero_sweep");
+    Regime r = regime_in_force();
+    r.v = 1;
+    r.q = 2000;
+    apply_regime(r);
+    render_steel_window(kasatkin_properties_at_point_window, point, 0, steel, "kasatkin_properties_below_zero_point");
 }
 
 }   // namespace

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -444,6 +445,67 @@ std::vector<DialogFinding> check_dialog_layout(const Window* dialog, const Recor
         if (only_touching(f)) continue;
         out.push_back({f.kind, f.first.text, "\"" + f.second.text + "\"",
                        "ink " + box_text(f.first.ink) + " " + box_text(f.second.ink)});
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Rules of the look
+
+namespace {
+
+bool is_number(const std::string& text)
+{
+    static const std::regex number(R"(\s*[-+]?[0-9]+([.,][0-9]*)?([eE][-+]?[0-9]+)?\s*)");
+    return std::regex_match(text, number);
+}
+
+std::string where(const PlacedText& t) { return "\"" + t.text + "\" at " + box_text(t.cell); }
+
+}   // namespace
+
+std::vector<std::string> turned_numbers(const RecordingCanvas& dc)
+{
+    std::vector<std::string> out;
+    for (const PlacedText& t : placed_texts(dc))
+        if (t.escapement != 0 && !t.curve_mark && is_number(t.text)) out.push_back(where(t));
+    return out;
+}
+
+std::vector<std::string> labels_without_sample_line(const RecordingCanvas& dc, const std::regex& labels)
+{
+    std::vector<std::string> out;
+    for (const PlacedText& t : placed_texts(dc)) {
+        if (t.escapement != 0 || !std::regex_match(t.text, labels)) continue;
+        const int least = t.cell.height();
+        const bool sampled = std::any_of(dc.lines.begin(), dc.lines.end(), [&](const RecordingCanvas::LineCall& l) {
+            if (l.from.y != l.to.y || l.from.y < t.cell.top || l.from.y >= t.cell.bottom) return false;
+            const int left = std::min(l.from.x, l.to.x), right = std::max(l.from.x, l.to.x);
+            return left >= t.ink.right && right - left >= least;
+        });
+        if (!sampled) out.push_back(where(t));
+    }
+    return out;
+}
+
+std::vector<std::string> degree_marks_astray(const RecordingCanvas& dc)
+{
+    std::vector<std::string> out;
+    const std::vector<PlacedText> texts = placed_texts(dc);
+    static const std::regex in_degrees(R"(.*, (C|С))");
+    for (const PlacedText& title : texts) {
+        if (title.escapement != 0 || !std::regex_match(title.text, in_degrees)) continue;
+        // The raised zero drawn with it: the next text, a smaller "0".
+        const auto zero = std::find_if(texts.begin(), texts.end(), [&](const PlacedText& t) {
+            return t.order == title.order + 1 && t.text == "0" && t.font_height < title.font_height;
+        });
+        if (zero == texts.end()) continue;
+        // A superscript: its top at or above the C's, its bottom above the C's.
+        const Rect& c = title.glyphs.back();
+        const int gap = zero->ink.left - title.ink.right;
+        const bool after = gap >= 0 && gap <= title.cell.height() / 3;
+        const bool raised = zero->ink.top <= c.top && zero->ink.bottom < c.bottom && zero->ink.bottom > c.top;
+        if (!after || !raised) out.push_back(where(*zero) + " by " + where(title));
     }
     return out;
 }

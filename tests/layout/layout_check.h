@@ -26,6 +26,7 @@
 
 struct Window;
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,17 @@ bool only_touching(const LayoutFinding& f, int strip = 2);
 bool boxes_meet(const Rect& a, const Rect& b);
 // Whether the line, `width` pixels wide, passes through the box.
 bool rule_crosses(const DrawnRule& rule, const Rect& box);
+
+// Rules of the look, each naming the texts that break it:
+// numbers (axis labels) drawn turned; legend labels matching `labels` with
+// no sample line (a horizontal line at least the label's cell height long,
+// on the label's rows, starting right of its ink); and the raised zero of
+// a °C drawn with a title ending in ", C" that does not stand just after
+// the C as a superscript (its top at or above the C's, its bottom within the
+// C's height).
+std::vector<std::string> turned_numbers(const RecordingCanvas& dc);
+std::vector<std::string> labels_without_sample_line(const RecordingCanvas& dc, const std::regex& labels);
+std::vector<std::string> degree_marks_astray(const RecordingCanvas& dc);
 
 // ---------------------------------------------------------------------------
 // Dialogs: what the controls of an open dialog show of their own texts, and

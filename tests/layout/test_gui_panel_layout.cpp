@@ -54,7 +54,7 @@ TEST_P(PanelLayout, EveryCaptionEndsInsideAndClearOfTheOthers)
         const int n = scheme == 15 ? 5 : scheme;
         ASSERT_TRUE(install_scheme_at_dialog_values(n)) << n;
         if (scheme == 15) scheme_state.ppr5.parameters = Ppr5Parameters{};
-        ASSERT_NE(current_model.draw_panel, nullptr) << n;
+        ASSERT_NE(installed_view().draw_panel, nullptr) << n;
         for (Language language : panel_languages) {
             set_language(language);
             init_fonts();
@@ -67,7 +67,7 @@ TEST_P(PanelLayout, EveryCaptionEndsInsideAndClearOfTheOthers)
                 }());
             Rect rect{0, 0, dc.caps().horz_res, dc.caps().vert_res};
             if (surface.page) get_print_plot_rect(dc, rect);
-            current_model.draw_panel(dc, rect, 1, 1, 1, 1);
+            installed_view().draw_panel(dc, rect, 1, 1, 1, 1);
             const std::string where = std::string(surface.name) + " scheme " +
                 (scheme == 15 ? "5'" : std::to_string(n)) + " " + language_suffix();
             for (const PlacedText& t : placed_texts(dc))

@@ -9,7 +9,9 @@
 // maximized, the A4 page both ways round; the digitizer's view in its
 // dialog): it is drawn there in every run, and nothing passes but texts that
 // only touch: a kept case that takes a finding where ink is covered is a
-// failure.
+// failure. At every surface numbers (axis labels) stand upright, each legend
+// label of the structure curves has a sample line beside it, and the raised
+// zero of a °C stands just after its C.
 //
 // English and Russian pictures of every family (all schemes for the
 // temperature windows, the start scheme or the first one served for the
@@ -174,10 +176,10 @@ std::vector<Family> families()
     // Temperature windows.
     static std::vector<double> record;
     out.push_back(Family{"thermal_cycle", every_scheme, false,
-                         [](Canvas& dc) { current_model.cycle_routine(record.data(), 50, nullptr, dc, 1, 0); },
+                         [](Canvas& dc) { installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0); },
                          [](int scheme, Canvas& scratch) {
                              record = thermal_cycle_start_record(scheme);
-                             current_model.cycle_routine(record.data(), 50, nullptr, scratch, 0, 0);
+                             installed_view().cycle_routine(record.data(), 50, nullptr, scratch, 0, 0);
                          }});
     out.push_back(
         Family{"cooling_rate", point_schemes, false,
@@ -531,6 +533,16 @@ TEST_P(WindowLayout, NoTextOverAnotherOrOutsideTheWindow)
                                  << (touching ? "\ttouching\n" : "\n");
                 }
             }
+            // Axis labels stand upright, every legend label of the structure
+            // curves has its sample line beside it, and the raised zero of a
+            // °C stands just after its C.
+            static const std::regex share_legend("(M|P\\+B|F|П\\+Б|Ф), %");
+            for (const std::string& t : turned_numbers(dc))
+                ADD_FAILURE() << surface.name << " " << where << ": a number drawn turned: " << t;
+            for (const std::string& t : labels_without_sample_line(dc, share_legend))
+                ADD_FAILURE() << surface.name << " " << where << ": a legend label with no sample line: " << t;
+            for (const std::string& t : degree_marks_astray(dc))
+                ADD_FAILURE() << surface.name << " " << where << ": a degree mark away from its C: " << t;
             const bool picture = !surface.page &&
                 (language == Language::english || language == Language::russian || language == Language::german) &&
                 (family.compute || scheme == picture_scheme);

@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "menu_items.h"
 #include "modelchoice.h"
+#include "scheme_views.h"
 
 #include <algorithm>
 #include <cctype>
@@ -81,8 +82,8 @@ TEST_F(ChooserCommands, EachSchemeIsInstalledWithTheMenuOfTheWindowsItServes)
         EXPECT_EQ(current_paint, blank_on_paint);
 
         const bool quasi = s.cooling_and_steel;
-        EXPECT_EQ(current_model.cycle_routine == thermal_cycle_window, quasi);
-        EXPECT_NE(current_model.cycle_routine, nullptr);
+        EXPECT_EQ(installed_view().cycle_routine == thermal_cycle_window, quasi);
+        EXPECT_NE(installed_view().cycle_routine, nullptr);
 
         EXPECT_EQ(item_grayed(cmd::isotherm_xy), !s.xy);
         EXPECT_EQ(item_grayed(cmd::isotherm_yz), !s.yz);

@@ -9,6 +9,7 @@
 
 #include "captions.h"
 #include "numfmt.h"
+#include "plot.h"
 #include "seyffarth_point_test_support.h"
 
 using namespace seyffarth_test;
@@ -125,6 +126,35 @@ TEST(SeyffarthCctAtPoint, CoolingCurveMarkerGlyphsAndShares)
     ASSERT_NE(dc.find_text("Cct diagram under the atlas P. Seyffarth"), nullptr);
     // Labels of the label file are drawn (the sample's "F" text).
     EXPECT_NE(dc.find_text("F"), nullptr);
+}
+
+// At the sample steel's point (0.5, 0.5) the point's cooling time, 21.5 s,
+// falls on the circled hardness value "437" at the foot of the diagram: the
+// circled values move off the line, which runs through none of them.
+TEST(SeyffarthCctAtPoint, CircledValuesStandOffTheLineAtTheCoolingTime)
+{
+    reset_program_state();
+    const double record[4] = {0.5, 0.5, 850.0, 500.0};
+    RecordingCanvas dc;
+    seyffarth_cct_at_point_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    const auto line = std::find_if(dc.lines.begin(), dc.lines.end(), [](const RecordingCanvas::LineCall& l) {
+        return l.pen.width == 3 && l.from.x == l.to.x;
+    });
+    ASSERT_NE(line, dc.lines.end());
+    // The line, three pixels wide.
+    const Rect drawn{line->from.x - 1, std::min(line->from.y, line->to.y), line->from.x + 2,
+                     std::max(line->from.y, line->to.y) + 1};
+    int circled = 0;
+    for (const auto& shape : dc.shapes) {
+        if (shape.kind != RecordingCanvas::ShapeKind::ellipse && shape.kind != RecordingCanvas::ShapeKind::arc)
+            continue;
+        ++circled;
+        EXPECT_FALSE(ellipse_meets_rect(shape.box, drawn))
+            << "(" << shape.box.left << "," << shape.box.top << ")-(" << shape.box.right << "," << shape.box.bottom
+            << ") on the line at x = " << line->from.x;
+    }
+    EXPECT_GT(circled, 20);
+    EXPECT_NE(dc.find_text("437"), nullptr);
 }
 
 TEST(SeyffarthCctDiagram, FrameTicksAndTemperatureLines)

@@ -194,8 +194,9 @@ TEST(SeyffarthPropertiesAtPoint, TextBlockValuesAndOverlay)
         EXPECT_GE(pt.x, plot.left - 1);
         EXPECT_LE(pt.x, marker_x + 1);
     }
-    // The ticks below 1 s carry their labels.
-    EXPECT_NE(dc.find_text(cformat("%g", std::exp(x_min) * 2)), nullptr);
+    // The ticks below 1 s carry their labels where they do not crowd the
+    // label before them: the axis's first decade always.
+    EXPECT_NE(dc.find_text(cformat("%g", std::exp(x_min))), nullptr);
     const auto* temperature = dc.find_text("Temperature, C");
     ASSERT_NE(temperature, nullptr);
     EXPECT_EQ(temperature->font.escapement, 900);

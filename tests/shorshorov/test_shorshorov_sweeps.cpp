@@ -10,6 +10,7 @@
 
 #include "cooling_reports.h"
 #include "scheme_at_dialog_values.h"
+#include "scheme_views.h"
 #include "shorshorov_frame.h"
 #include "shorshorov_test_support.h"
 #include "text_cells.h"
@@ -299,14 +300,18 @@ TEST(ShorshorovSweeps, ThePanelShowsTheEnteredRegimeNotTheLastSweepPoint)
 {
     reset_program_state();
     use_thin_plate();
-    const double entered = current_model.thickness();
-    static std::vector<double> seen;
-    seen.clear();
-    current_model.draw_panel = [](Canvas&, Rect, int, int, int, int) { seen.push_back(current_model.thickness()); };
+    // The panel as it draws itself under the entered regime.
+    RecordingCanvas entered;
+    installed_view().draw_panel(entered, Rect{0, 0, 1024, 768}, 1, 1, 1, 1);
+    ASSERT_FALSE(entered.texts.empty());
     RecordingCanvas dc;
     shorshorov_structure_vs_thickness_window(thickness_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
-    ASSERT_GE(seen.size(), 2u);
-    for (double thickness : seen) EXPECT_EQ(thickness, entered);
+    for (const auto& t : entered.texts) {
+        const bool drawn = std::any_of(dc.texts.begin(), dc.texts.end(), [&](const RecordingCanvas::TextCall& d) {
+            return d.text == t.text && d.x == t.x && d.y == t.y;
+        });
+        EXPECT_TRUE(drawn) << t.text;
+    }
 }
 
 TEST(ShorshorovSweeps, AFailureBeforeTheSweepLeavesTheRegimeAlone)
@@ -402,17 +407,17 @@ TEST(ShorshorovSweeps, SampleSteelsAreDrawnInsideTheirAxes)
 
 // The properties window versus thickness lays its page out on the cell of the
 // turned text font H = 768 / 32 = 24 (c0 = 24: plot 12 c0, 7 c0, R - 7 c0,
-// B - 11 c0 = 288, 168, 856, 504) and labels the rate axis near 3.5 c0 = 84
-// in that font; versus preheat the page stands on the canvas's own font.
+// B - 11 c0 = 288, 168, 856, 504) and labels the rate axis near 3.5 c0 = 84,
+// its labels upright in that font's size; versus preheat the page stands on
+// the canvas's own font.
 TEST(ShorshorovSweeps, PropertiesVersusThicknessStandsOnTheTurnedFont)
 {
     struct Case {
         ShorshorovWindowRoutine routine;
         const double* params;
         int c0;
-        int escapement;
-    } cases[] = {{shorshorov_properties_vs_thickness_window, thickness_defaults, 24, 900},
-                 {shorshorov_properties_vs_preheat_window, preheat_defaults, 0, 0}};
+    } cases[] = {{shorshorov_properties_vs_thickness_window, thickness_defaults, 24},
+                 {shorshorov_properties_vs_preheat_window, preheat_defaults, 0}};
     for (const Case& c : cases) {
         reset_program_state();
         use_thin_plate();
@@ -465,7 +470,7 @@ TEST(ShorshorovSweeps, PropertiesVersusThicknessStandsOnTheTurnedFont)
         for (const auto& t : dc.texts) {
             if (t.color != Rgb{0, 0, 200} || !std::isdigit(static_cast<unsigned char>(t.text[0]))) continue;
             ++labels;
-            EXPECT_EQ(t.font.escapement, c.escapement) << t.text;
+            EXPECT_EQ(t.font.escapement, 0) << t.text;   // upright, as every other axis's labels
         }
         EXPECT_GE(labels, 3) << c0;
     }

@@ -4,12 +4,14 @@
 #include "fonts.h"
 #include "heatsource.h"
 #include "scheme_views.h"
+#include "temperature_windows.h"
 
 void reset_program_state(Language language)
 {
     scheme_state = {};
     current_model = {};
     install_start_scheme();
+    forget_temperature_windows();
     set_language(language);
     colour_mode = 1;
     init_fonts();

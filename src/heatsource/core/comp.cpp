@@ -5,6 +5,7 @@
 // weighted by their heat capacities, from a cosine transform over the
 // lateral wavenumber.
 #include <cmath>
+#include <numbers>
 
 #include "schemes.h"
 
@@ -54,6 +55,13 @@ CompConstants constants_of(const CompParameters& p)
     k.h = k.H * k.C / (k.C1 * k.C2);
     k.S0 = 0.3183098 * p.q / (k.C * p.delta * p.v);   // 0.3183098 for 1/π
     return k;
+}
+
+// ∫ S0·exp(-λe·k²·t/C)·cos(k·y) dk over k from 0 on.
+double plane_source(const CompConstants& c, double t, double y)
+{
+    const double D = c.lambda_e * t / c.C;
+    return c.S0 * 0.5 * std::sqrt(std::numbers::pi / D) * std::exp(-y * y / (4.0 * D));
 }
 
 }   // namespace
@@ -113,11 +121,12 @@ double comp_temperature(double t, double y, double /*z*/)
     // time a hair below zero, as accumulated steps give, is the passage.)
     if (std::isnan(t) || std::isnan(y)) return field_gap(FieldGap::unusable_data);
     if (t < -1e-6) return p.T0;
-    // On the weld line at the moment of passage the transform has no value;
-    // the point is moved off it. The field is even in y, so a point on the
-    // other side of the weld is judged by its distance, not moved onto the
-    // line.
-    if (std::fabs(y) < 1e-6 && t < 1e-6) {
+    // On the weld line at the moment of passage the field is infinite; the
+    // point is moved off it, to 1e-6 cm and 1e-6 s. Any later time on the
+    // line has its own finite value. The field is even in y, so a point on
+    // the other side of the weld is judged by its distance, not moved onto
+    // the line.
+    if (std::fabs(y) < 1e-6 && t <= 0) {
         y = 1e-6;
         t = 1e-6;
     }
@@ -131,12 +140,14 @@ double comp_temperature(double t, double y, double /*z*/)
     // The transform falls with the wavenumber as exp(-λe·k²·t/C): it is
     // summed by Simpson's rule out to where that is e^-36 of its value at 0
     // (never short of 10 /cm), in steps of 0.01 /cm or finer, so that a point
-    // far aside keeps at least 30 steps in each turn of its cosine. So short
-    // a time after the passage that the range would reach 5000 /cm leaves
-    // the heat within a hair of the weld line: hotter there than any sum can
-    // tell, and the initial temperature beyond (below e^-36 of its height).
+    // far aside keeps at least 30 steps in each turn of its cosine.
     const double reach = std::max(10.0, std::sqrt(36.0 * c.C / (c.lambda_e * t)));
-    if (!(reach <= 5000)) return y * y * c.C / (4.0 * c.lambda_e * t) < 36.0 ? HUGE_VAL : p.T0;
+    // So short a time after the passage that the range would pass
+    // 5000 /cm, the sum would cost millions of modes. The phases' mean,
+    // weighted by their capacities, is S0·exp(-λe·k²·t/C) at every
+    // wavenumber (the exchange moves heat between the phases, not across the
+    // plate), and its cosine transform is the plane source in closed form.
+    if (!(reach <= 5000)) return p.T0 + plane_source(c, t, y);
     const double finest = std::fabs(y) > 0 ? std::min(0.01, 0.2 / std::fabs(y)) : 0.01;
     const int steps = 2 * static_cast<int>(std::ceil(0.5 * reach / finest));
     const double dk = reach / steps;

@@ -199,6 +199,7 @@ bool install_scheme_operations(int n)
     if (entry == nullptr) return false;
     const HeatSourceModel& own = entry->own;
     HeatSourceModel& m = current_model;
+    m.scheme = n;
 
     // Written for every scheme.
     m.set_data = own.set_data;
@@ -238,19 +239,7 @@ bool install_scheme_operations(int n)
     return true;
 }
 
-int installed_scheme()
-{
-    for (const SchemeEntry& entry : schemes) {
-        if (entry.family == SchemeFamily::pulsed) {
-            if (current_model.pulse_temperature != nullptr &&
-                current_model.pulse_temperature == entry.own.pulse_temperature)
-                return entry.number;
-        } else if (current_model.temperature != nullptr && current_model.temperature == entry.own.temperature) {
-            return entry.number;
-        }
-    }
-    return 0;
-}
+int installed_scheme() { return current_model.scheme; }
 
 void install_start_operations()
 {
@@ -264,6 +253,7 @@ void install_start_operations()
 void reinstall_start_operations()
 {
     HeatSourceModel& m = current_model;
+    m.scheme = 2;
     m.set_data = ppr2_set_data;
     m.prepare = ppr2_prepare;
     m.temperature = ppr2_temperature;

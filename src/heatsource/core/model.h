@@ -10,17 +10,6 @@
 
 #include <optional>
 
-// The drawing slots name these types of the platform layer; the model only
-// holds the pointers, the windows above it fill and call them.
-class Canvas;
-struct Rect;
-struct Window;
-
-// Every compute-and-draw routine. `phase` is 0 (compute) or 1 (draw) for the
-// thermal-cycle, isotherm and cooling-rate routines, a selector or ignored for
-// the others; `print_flag` is 1 on a printer page.
-using WindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc, int phase, int print_flag);
-
 // The doubles a data dialog hands to `set_data`, in the order of the scheme's
 // parameter block; the array holds at least as many values as that block.
 using SchemeParameters = const double*;
@@ -28,13 +17,9 @@ using SchemeParameters = const double*;
 // Most doubles any scheme's block holds.
 constexpr int scheme_parameter_max = 12;
 
-// `summary` and `caption` write zero-terminated texts into caller buffers of
-// this many bytes each.
-constexpr int heat_text_size = 252;
-
-using PanelPainter = void (*)(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
-
-// The operation slots of the installed scheme. An empty slot is null.
+// The operation slots of the installed scheme, and its number. An empty
+// slot is null. What the windows show of a scheme (its texts, panel and
+// thermal-cycle window) is not here: they find it by the number.
 struct HeatSourceModel {
     void (*set_data)(SchemeParameters values) = nullptr;
     void (*prepare)() = nullptr;
@@ -46,14 +31,11 @@ struct HeatSourceModel {
     double (*initial_temperature)() = nullptr;
     void (*depth_range)(double y, double& zmin, double& zmax) = nullptr;
     void (*width_range)(int& one_body, double& ymin, double& ymax) = nullptr;
-    void (*summary)(char* line1, char* line2, char* title) = nullptr;
-    void (*caption)(char* line1, char* line2, char* line3) = nullptr;
-    PanelPainter draw_panel = nullptr;
-    WindowRoutine cycle_routine = nullptr;
     void (*set_oscillation_point)(const double* record) = nullptr;
     void (*oscillation_limits)(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin) = nullptr;
     void (*pulse_time_window)(double& from, double& to) = nullptr;
     double (*pulse_temperature)(double x, double y, double z, double t) = nullptr;
+    int scheme = 0;   // the number of the installed scheme, 0 when none is
 };
 
 // The slots are thread_local, like the schemes' state (scheme_state): each
@@ -80,20 +62,17 @@ std::optional<SchemeFamily> scheme_family(int n);
 // Writes the computing slots of scheme n (1..14) as the installation table
 // gives them: the scheme's own operations, scheme 2's `power` where the
 // scheme has none of its own, null where the table clears a slot; the kept
-// slots are not touched, nor the texts, panel and cycle routine, which the
-// windows install with these (install_scheme). Never calls `set_data` or
+// slots are not touched. Sets the scheme's number. Never calls `set_data` or
 // `prepare`. Returns false, and changes nothing, for a scheme that is not
 // available.
 bool install_scheme_operations(int n);
 
-// The number of the installed scheme, recognised by its temperature slot
-// (the pulsed schemes by their pulse temperature); 0 when none is installed.
+// The number of the installed scheme (current_model.scheme); 0 when none is
+// installed. Everything that depends on the scheme asks this.
 int installed_scheme();
 
 // Start-up: the window-class registration installs scheme 2's operations
 // with its thickness, regime and depth range; the main window's creation
-// installs the same functions again for the other slots. The windows'
-// install_start_scheme and reinstall_start_scheme add the texts, panel and
-// cycle routine.
+// installs the same functions again for the other slots.
 void install_start_operations();
 void reinstall_start_operations();

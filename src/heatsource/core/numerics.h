@@ -2,6 +2,7 @@
 // zero, Simpson sums, and the eigenvalues of a plate cooled at its faces.
 #pragma once
 
+#include <cmath>
 #include <functional>
 
 // Modified Bessel functions of order zero by the polynomial approximations of
@@ -38,3 +39,38 @@ struct GoldenTop {
 };
 GoldenTop golden_top(const std::function<double(double)>& f, double a, double fa, double b, double fb, double tolerance,
                      const std::function<bool(double)>& enough = {});
+// The 15-point Gauss-Kronrod rule: its nodes on [0, 1) of [-1, 1] (the
+// centre apart), the Kronrod weights, and the weights of the embedded
+// 7-point Gauss rule, whose nodes are the odd-numbered ones.
+struct Kronrod15Rule {
+    double nodes[7];
+    double kronrod[7];
+    double gauss[3];
+    double kronrod_centre;
+    double gauss_centre;
+};
+extern const Kronrod15Rule kronrod15_rule;
+
+// A Gauss-Kronrod sum with its difference from the embedded Gauss sum,
+// which bounds its error with a wide margin where the integrand is smooth.
+struct KronrodSum {
+    double value = 0;
+    double error = 0;
+};
+
+// ∫ f over [a, b] by the 15-point Gauss-Kronrod rule.
+template <class F> KronrodSum kronrod15(const F& f, double a, double b)
+{
+    const Kronrod15Rule& r = kronrod15_rule;
+    const double c = 0.5 * (a + b);
+    const double half = 0.5 * (b - a);
+    const double fc = f(c);
+    double k = r.kronrod_centre * fc;
+    double g = r.gauss_centre * fc;
+    for (int i = 0; i < 7; ++i) {
+        const double pair = f(c - half * r.nodes[i]) + f(c + half * r.nodes[i]);
+        k += r.kronrod[i] * pair;
+        if (i % 2 == 1) g += r.gauss[i / 2] * pair;
+    }
+    return {half * k, std::fabs(half * (k - g))};
+}

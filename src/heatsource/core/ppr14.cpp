@@ -3,7 +3,10 @@
 // sources on both sides of the surface.
 #include <cmath>
 
+#include <algorithm>
+
 #include "schemes.h"
+#include "smooth_integral.h"
 
 namespace {
 
@@ -13,16 +16,11 @@ namespace {
 // would be a call.
 thread_local Ppr14State& ppr14 = scheme_state.ppr14;
 
-// The Gaussian weight ends each half after a few dozen steps; the cap ends a
-// half that cannot reach the stop value (a weight that grows with depth).
-const int step_limit = 1000000;
-
 using Derived = Ppr14Derived;
 
 Derived derive(const Ppr14Parameters& p)
 {
     Derived d;
-    d.h = 0.05 / std::sqrt(p.f);
     // 3.1416 and 6.2832 are this scheme's own π and 2π.
     d.C = std::sqrt(p.f / 3.1416) * p.q / (6.2832 * p.lambda);
     d.two_a = 2.0 * (p.lambda / (p.c * p.rho));
@@ -51,42 +49,26 @@ double ppr14_temperature(double x, double y, double z)
 {
     const Ppr14Parameters& p = ppr14.parameters;
     const Derived& d = ppr14.derived;
-    const double h = d.h;
-    double lateral = x * x + y * y + 0.1;   // the 0.1 cm² keeps R away from 0
-    auto g = [&](double zs) {
-        double R = std::sqrt(lateral + (z - zs) * (z - zs));
-        return std::exp(-p.f * zs * zs - (x + R) * p.v / d.two_a) / R;
+    clear_field_gap();
+    // Without a concentration there is no Gaussian to spread the power over.
+    if (!(p.f > 0)) return field_gap(FieldGap::unusable_data);
+    // The sources lie along the depth at the lateral distance ρ = √(x² + y²)
+    // from the point. With z' = z + ρ·sinh t the kernel's 1/R is gone:
+    //     ∫ e^{-f·z'² - v(x + R)/2a}/R dz' = ∫ e^{-f·z'² - v(x + ρ·cosh t)/2a} dt,
+    // smooth in t however near the line the point lies. The Gaussian weight
+    // is below e^-46 beyond |z'| = √(46/f); the kernel likewise beyond its
+    // reach in t.
+    const smooth_integral::Segment s = smooth_integral::segment(x, y * y, p.v / d.two_a);
+    const double reach = smooth_integral::kernel_reach(s);
+    const double depth = std::sqrt(46.0 / p.f);
+    const double from = std::max(std::asinh((-depth - z) / s.rho), -reach);
+    const double to = std::min(std::asinh((depth - z) / s.rho), reach);
+    if (!(from < to)) return std::isnan(from + to) ? from + to : p.T0;
+    auto g = [&](double t) {
+        const double zs = z + s.rho * std::sinh(t);
+        return std::exp(-p.f * zs * zs - s.exponent(t));
     };
-    double g0 = g(0);
-
-    // Each half runs away from the surface in steps of h. Beyond |z'| the
-    // Gaussian weight alone bounds the rest: the kernel's factor is at most
-    // 1/√(x² + y² + 0.1), so the rest is below that times
-    // exp(-f·z'²)·h·e/(1 - e), e = exp(-2f·|z'|·h); once the half has passed
-    // the point's depth its integrand only falls, faster than the weight, and
-    // the rest is below g(z')·h·e/(1 - e). A half stops when either bound is
-    // below 1e-7 of its sum (or at an integrand that is not a number).
-    const double kernel_bound = 1.0 / std::sqrt(lateral);
-    auto half = [&](double direction) {
-        double sum = g0 * h / 2.0;
-        double zs = 0;
-        for (int step = 0; step < step_limit; ++step) {
-            zs = zs + direction * h;
-            const double value = g(zs);
-            if (std::isnan(value)) break;
-            sum = sum + value * h;
-            const double e = std::exp(-2.0 * p.f * std::fabs(zs) * h);
-            const double beyond = h * e / (1.0 - e);
-            const double weight_bound = kernel_bound * std::exp(-p.f * zs * zs) * beyond;
-            const bool past = direction * (zs - z) >= 0;
-            const double rest = past ? std::min(value * beyond, weight_bound) : weight_bound;
-            if (rest <= 1e-7 * sum) break;
-        }
-        return sum;
-    };
-    const double down = half(1.0);
-    const double up = half(-1.0);
-    return p.T0 + d.C * (down + up);
+    return p.T0 + d.C * smooth_integral::integrate(g, from, to, 1e-9);
 }
 
 double ppr14_velocity() { return ppr14.parameters.v; }

@@ -1,15 +1,21 @@
-// Scheme 10: welding of a massive body by a normal-circular surface source:
-// moving point sources on a square grid under the Gaussian weight
-// exp(-k·r²) of the flux.
+// Scheme 10: welding of a massive body by a normal-circular surface source,
+// the heat flux q·k/π·exp(-k·r²) moving along the weld.
 //
-// The flux of a source of power q spread as exp(-k·r²) is q·k/π·exp(-k·r²)
-// per unit area, so a grid cell of side h carries q·k·h²/π·exp(-k·r²), and
-// each point source on the surface of the half-space raises the point by
-// that power over 2π·λ·R. As k grows the source shrinks to the moving point
-// source of the same power.
+// The field is the time integral of what the flux emitted t seconds ago has
+// become: on the surface a Gaussian widened to w = 1/k + 4a·t, whose centre
+// lies v·t behind the source, and in depth the half-space's profile doubled
+// by the insulated surface. So
+//   ΔT = 2q/(cρ) ∫ exp(-((x + v·t)² + y²)/w - z²/(4a·t)) / (π·w·√(4π·a·t)) dt.
+// Unlike point sources laid on a grid under the Gaussian, which are singular
+// on the surface, the integrand is finite there too; so the surface, the
+// source centre included, has its own field rather than the field some
+// depth below it.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
+#include "numerics.h"
 #include "schemes.h"
 
 namespace {
@@ -20,94 +26,113 @@ namespace {
 // would be a call.
 thread_local Ppr15State& ppr15 = scheme_state.ppr15;
 
-// The grid sums stop where what they leave out is provably below a share of
-// what they hold, or below a rise too small to matter. A rule on the size of
-// the last kernel alone stops too soon wherever every kernel is small while
-// their sum is not: just ahead of a source with a wide flux, where the
-// Gaussian spreads the power over hundreds of small terms, it left out
-// nearly all of the heat.
-//
-// What a point source at (x', y') adds is F·G with the Gaussian weight
-// G = exp(-k·(x'² + y'²)) and F = exp(-v·(x - x' + R)/(2a))/R, which never
-// exceeds 1/R (x - x' + R >= 0), nor so 1/ρ, ρ the distance from the point
-// to the line of the row. The Gaussian alone so bounds every remainder.
-const double share = 1e-6;   // of the sum gathered so far, per remainder
-const double least_rise = 1e-5;   // °C, below which a remainder is left out anyway
-// The Gaussian ends rows and columns after at most a few hundred grid steps;
-// the caps only bound the work for input that defeats it.
-const int column_limit = 20000;
-const int row_limit = 20000;
+// The integral stops refining when the Gauss-Kronrod error estimates of its
+// panels add up to less than this share of it, or to less than a rise too
+// small to matter; the estimates overstate a smooth integrand's error by
+// orders of magnitude.
+const double share = 1e-7;
+const double least_rise = 1e-6;   // °C
+// Smooth integrands settle in a few dozen panels; the cap bounds the work
+// for input that defeats the refinement.
+const int panel_limit = 400;
+// Past the end of the integral the flux's Gaussian lies this many of its
+// exponent's units away from the point, and moves further.
+const double gaussian_reach = 60;
 
-struct Grid {
-    double x, y, z;   // the point, z already lifted off the surface
-    double h;   // grid step
-    double vk;   // v / (2a)
-    double k;
-    double least;   // least_rise in the units of the kernel sums
+// With t = s² the t^(-1/2) of the depth profile cancels against dt = 2s·ds,
+// and with s = σ·sinh(u) the integrand is resolved evenly near t = 0 (where
+// s is σ·u) and over the decades of a slow source's long tail (where s grows
+// as e^u).
+struct Field {
+    double x, y2, z2;
+    double v;
+    double four_a;   // 4a
+    double spread;   // 1/k, the squared width of the flux at emission
+    double sigma;   // the scale of s where the substitution turns from linear to exponential
 };
 
-double kernel(const Grid& g, double xs, double ys)
+// ∫ exp(...)/w ds per unit of u.
+double integrand(const Field& f, double u)
 {
-    double dx = g.x - xs;
-    double dy = g.y - ys;
-    double R = std::sqrt(dx * dx + dy * dy + g.z * g.z);
-    return std::exp(-g.vk * dx - g.vk * R - g.k * (xs * xs + ys * ys)) / R;
+    const double e = std::exp(u);
+    const double s = 0.5 * f.sigma * (e - 1.0 / e);
+    const double ds = 0.5 * f.sigma * (e + 1.0 / e);
+    const double t = s * s;
+    if (f.z2 > 0 && !(t > 0)) return 0;
+    const double w = f.spread + f.four_a * t;
+    const double along = f.x + f.v * t;
+    const double depth = f.z2 > 0 ? f.z2 / (f.four_a * t) : 0.0;
+    return std::exp(-(along * along + f.y2) / w - depth) / w * ds;
 }
 
-// Σ exp(-k·(j·h)²) over j >= i >= 1: at most its first term over one minus
-// the ratio of its first two, the largest ratio of the terms.
-double gaussian_tail(const Grid& g, int i)
+double u_of_time(const Field& f, double t) { return std::asinh(std::sqrt(t) / f.sigma); }
+
+// The time after which the flux's Gaussian has left the point for good: the
+// point lies ahead of its centre, at least gaussian_reach of its exponent's
+// units away, and the source outruns the spreading (the exponent
+// (x + v·t)²/w grows with t, 2v·w > 4a·(x + v·t)). Ahead of a slow source
+// the exponent falls first, as the heat spreads to the point.
+double end_time(const Field& f, double from)
 {
-    const double kh2 = g.k * g.h * g.h;
-    return std::exp(-kh2 * i * i) / (1.0 - std::exp(-kh2 * (2.0 * i + 1.0)));
+    double t = std::max(from, f.spread / f.four_a);
+    for (int i = 0; i < 80; ++i, t *= 2) {
+        const double along = f.x + f.v * t;
+        const double w = f.spread + f.four_a * t;
+        if (along > 0 && along * along > gaussian_reach * w && 2 * f.v * w > f.four_a * along) break;
+    }
+    return t;
 }
 
-// Σ exp(-k·x'²) over a whole row x' = i·h.
-double row_weight(const Grid& g) { return 1.0 + 2.0 * gaussian_tail(g, 1); }
+struct Panel {
+    double from, to;
+    KronrodSum sum;
+};
 
-bool negligible(const Grid& g, double left, double sum) { return left <= share * sum || left <= g.least; }
-
-// One row of the grid at y' = ys, forward and backward from x' = 0, each
-// until its remainder is negligible against `before` (what the grid held
-// before the row) and the row so far.
-double row_sum(const Grid& g, double ys, double before)
+// The integral over u on panels, the one with the largest error estimate
+// halved until the estimates together are within the allowance. The first
+// panels end where the source passes over the point, a few of the
+// Gaussian's widths either side of it (where a fast source heats the point
+// briefly), and are at most a few units of u long.
+double field_integral(const Field& f, double least)
 {
-    const double bound = std::exp(-g.k * ys * ys) / std::sqrt((g.y - ys) * (g.y - ys) + g.z * g.z);
-    double sum = kernel(g, 0, ys);
-    for (int direction : {1, -1}) {
-        for (int i = 1; i <= column_limit; ++i) {
-            sum += kernel(g, direction * i * g.h, ys);
-            if (negligible(g, bound * gaussian_tail(g, i + 1), before + sum)) break;
+    std::array<double, 8> breaks{};
+    int count = 0;
+    breaks[count++] = 0;
+    double t_from = f.z2 / f.four_a;
+    if (f.x < 0 && f.v > 0) {
+        const double passing = -f.x / f.v;
+        const double width = std::sqrt(f.spread + f.four_a * passing) / f.v;
+        for (double t : {passing - 4 * width, passing, passing + 4 * width})
+            if (t > 0) breaks[count++] = u_of_time(f, t);
+        t_from = std::max(t_from, passing + 4 * width);
+    }
+    breaks[count++] = u_of_time(f, end_time(f, t_from));
+    std::array<Panel, panel_limit> panels;
+    int n = 0;
+    const double longest = 3;
+    for (int i = 0; i + 1 < count; ++i) {
+        if (!(breaks[i + 1] > breaks[i])) continue;
+        const int pieces = static_cast<int>(std::ceil((breaks[i + 1] - breaks[i]) / longest));
+        for (int j = 0; j < pieces && n < panel_limit; ++j) {
+            const double from = breaks[i] + (breaks[i + 1] - breaks[i]) * j / pieces;
+            const double to = breaks[i] + (breaks[i + 1] - breaks[i]) * (j + 1) / pieces;
+            panels[n++] = {from, to, kronrod15([&f](double u) { return integrand(f, u); }, from, to)};
         }
     }
-    return sum;
-}
-
-// The rows y' = side·h, side·2h, ... until the rows left, each at most
-// row_weight/ρ_min of its Gaussian, are negligible. ρ_min is the distance to
-// the next row once the rows move away from the point, z before that.
-double side_sum(const Grid& g, int side, double centre)
-{
-    double total = 0;
-    for (int j = 1; j < row_limit; ++j) {
-        const double ys = side * j * g.h;
-        total += row_sum(g, ys, centre + total);
-        const double next = side * (j + 1) * g.h;
-        const double nearest = side * next >= side * g.y ? std::sqrt((g.y - next) * (g.y - next) + g.z * g.z) : g.z;
-        const double left = row_weight(g) * gaussian_tail(g, j + 1) / nearest;
-        if (negligible(g, left, centre + total)) break;
+    for (;;) {
+        double value = 0, error = 0;
+        int worst = 0;
+        for (int i = 0; i < n; ++i) {
+            value += panels[i].sum.value;
+            error += panels[i].sum.error;
+            if (panels[i].sum.error > panels[worst].sum.error) worst = i;
+        }
+        if (!(error > share * value && error > least) || n + 1 > panel_limit) return value;
+        const Panel p = panels[worst];
+        const double middle = 0.5 * (p.from + p.to);
+        panels[worst] = {p.from, middle, kronrod15([&f](double u) { return integrand(f, u); }, p.from, middle)};
+        panels[n++] = {middle, p.to, kronrod15([&f](double u) { return integrand(f, u); }, middle, p.to)};
     }
-    return total;
-}
-
-// The whole grid, every row once: the row y' = 0, then the rows on either
-// side of it. Each side stops by what the centre row and that side hold and
-// the two are added to each other before the centre row, so that the
-// mirrored point (-y) sums the same numbers and the field is symmetric.
-double grid_sum(const Grid& g)
-{
-    double centre = row_sum(g, 0, 0);
-    return centre + (side_sum(g, 1, centre) + side_sum(g, -1, centre));
 }
 
 }   // namespace
@@ -130,18 +155,17 @@ double ppr15_temperature(double x, double y, double z)
 {
     const Ppr15Parameters& p = ppr15.parameters;
     clear_field_gap();
-    double h = 0.08 / std::sqrt(p.k);
-    // Without a positive concentration there is no Gaussian to lay the grid
-    // under, and the sums would not end.
-    if (!std::isfinite(h)) return field_gap(FieldGap::unusable_data);
-    double a = p.lambda / (p.c * p.rho);
-    // A point on the surface is taken 0.1 cm deep, the source centre too: the
-    // distributed flux has a finite field there, and a stand-in value at the
-    // centre would be the hottest point a peak search along the weld finds.
+    const double a = p.lambda / (p.c * p.rho);
+    // Without a positive concentration there is no Gaussian flux, and
+    // without a positive diffusivity no spreading to integrate.
+    if (!(p.k > 0 && std::isfinite(p.k) && a > 0 && std::isfinite(a))) return field_gap(FieldGap::unusable_data);
     const double pi = std::numbers::pi;
-    const double cell = p.q * p.k * h * h / (2.0 * pi * pi * p.lambda);
-    Grid g{x, y, z == 0 ? 0.1 : z, h, p.v / (2.0 * a), p.k, std::fabs(least_rise / cell)};
-    return p.T0 + cell * grid_sum(g);
+    const double scale = 2.0 * p.q / (p.c * p.rho * pi * std::sqrt(pi * a));
+    const double spread = 1.0 / p.k;
+    Field f{x, y * y, z * z, p.v, 4.0 * a, spread, 0};
+    const double t_lateral = spread / f.four_a;
+    f.sigma = std::sqrt(z > 0 ? std::min(t_lateral, f.z2 / f.four_a) : t_lateral);
+    return p.T0 + scale * field_integral(f, std::fabs(least_rise / scale));
 }
 
 double ppr15_velocity() { return ppr15.parameters.v; }

@@ -1,8 +1,8 @@
 // Scheme 3: welding of a plate built of layers, treated as an equivalent
 // homogeneous plate whose thickness direction is stretched. The field is a
 // series over the eigenfunctions of the thickness direction.
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "numerics.h"
@@ -20,9 +20,17 @@ thread_local Ppr3State& ppr3 = scheme_state.ppr3;
 // cap only keeps input that makes it wander (a Biot number of 0, NaN) from
 // hanging the program.
 const int newton_step_limit = 200;
-// Near the source line the series needs a few hundred terms; beyond this
-// many the terms are far below the stop level for any usable input.
-const int series_term_limit = 20000;
+// The series runs until the terms' Bessel factors have died away, which
+// takes about 6.4·δ·f/r terms at the distance r from the source line.
+const int series_term_limit = 100000;
+// The nearest distance from the source line the series is evaluated at:
+// 1e-3 of the stretched thickness δ·f, and never more than a tenth of a
+// millimetre. At the source itself the field is infinite, and on the line
+// below it the series of modes has no terms that converge; a point within
+// this distance of the line is taken at it. The distance lies below any the
+// windows resolve, a point beyond it is computed at its own distance, and
+// the series needs at most some 6400 terms (12800 in a plate 20 cm thick).
+double source_floor(const Ppr3Parameters& p, const Ppr3Derived& d) { return std::min(0.01, 1e-3 * p.delta * d.f); }
 
 using Derived = Ppr3Derived;
 using Term = Ppr3Term;
@@ -35,7 +43,6 @@ Derived derive(const Ppr3Parameters& p)
     d.Bi = (p.alpha * p.delta / p.lambda) * d.f * d.f;
     d.mu1 = ppr3_eigenvalue(d.Bi, 1.0);
     d.a = p.lambda / (p.c * p.rho);
-    d.r_min = 0.1 * d.a / p.v;
     d.Q = p.q / (d.pi * p.lambda * p.delta);
     d.u0 = (p.v / d.a) * 0.5;
     d.u0_squared = d.u0 * d.u0;
@@ -74,7 +81,6 @@ double ppr3_eigenvalue(double Bi, double n)
         double dF = -std::sin(mu) - (mu * std::cos(mu) + std::sin(mu)) * g;
         double mu_old = mu;
         mu = mu - F / dF;
-        if (mu == 0) std::fputs("x=0", stdout);
         double change = std::fabs((mu_old - mu) / mu);
         if (change <= 0.001 || std::isnan(change)) break;
     }
@@ -132,7 +138,7 @@ double ppr3_temperature(double x, double y, double z)
     if (std::fabs(z) > p.delta) return p.T0;   // outside the plate
     double u = d.u0 * x;
     double r = std::sqrt(x * x + y * y);
-    if (r < d.r_min) r = d.r_min;
+    r = std::max(r, source_floor(p, d));
 
     double G = bessel_factor(d.s1, u, r);
     double c1 = d.mu1 == 0 ? 0.5 : d.mu1 / (0.5 * std::sin(2.0 * d.mu1) + d.mu1);
@@ -142,7 +148,10 @@ double ppr3_temperature(double x, double y, double z)
     // series (the decay rates grow ever closer to π/(δ·f) apart), and the
     // weights stay below 1: once the ratio is below 1, the rest is below
     // G·ratio/(1 - ratio). The series stops when that is below 1e-6 of the
-    // sum of the magnitudes so far, or when a factor is not a number.
+    // sum so far, or when a factor is not a number. (Below the source at the
+    // far face the cosines alternate and the sum is far smaller than its
+    // terms: measured against their magnitudes it stopped 3e-4 short.) A sum
+    // that cancels to nothing is measured against 1e-6 of the magnitudes.
     SeriesTerms& terms = ppr3.series_terms;
     terms.keep_for(d, p.delta);
     double magnitude = std::fabs(S);
@@ -154,7 +163,8 @@ double ppr3_temperature(double x, double y, double z)
         S = S + std::cos(t.mu * z / p.delta) * t.ck * G;
         magnitude += std::fabs(t.ck * G);
         const double ratio = G / G_prev;
-        if (G == 0 || (ratio < 1 && G * ratio / (1 - ratio) <= 1e-6 * magnitude)) break;
+        const double scale = std::max(std::fabs(S), 1e-6 * magnitude);
+        if (G == 0 || (ratio < 1 && G * ratio / (1 - ratio) <= 1e-6 * scale)) break;
     }
     if (S < 0) S = 0;   // near the faces the cosines may drive the sum below zero
     return p.T0 + d.Q * S;

@@ -1,8 +1,10 @@
 // Scheme 4: butt welding of two thin plates of one material and thickness but
 // of different widths. Plate 1 (h1 wide) lies on y < 0, plate 2 (h2 wide) on
 // y > 0; the outer edges are insulated, so the field is the thin-plate kernel
-// summed over the source and its images in the two edges.
+// summed over the source and its images in the two edges, or, the same
+// field, over the strip's modes across its width.
 #include <cmath>
+#include <numbers>
 
 #include "numerics.h"
 #include "schemes.h"
@@ -15,15 +17,26 @@ namespace {
 // would be a call.
 thread_local Ppr4State& ppr4 = scheme_state.ppr4;
 
-// The series stops when the passes left, if they went on falling as the
-// last one fell from the one before, would add less than this share of the
-// sum. A pass that adds little is no end by itself: narrow plates at a low
-// speed add nearly as much in each pass for hundreds of passes, and a stop
-// at a pass adding 1e-3 of the sum once left out 1.3 % of the rise.
-const double series_tolerance = 1e-6;
-// Wide plates settle after one pass and narrow ones after a few dozen; the
-// cap only ends a series that cannot settle (zero total width, NaN input).
-const int image_pass_limit = 100000;
+// The field has two forms: the images of the source in the two edges, whose
+// passes settle fast near the source, and the strip's modes across its
+// width, cos(n·π·(y + h1)/W), each a one-dimensional field along the weld
+// that falls as exp(-s_n·|x|), which settle fast far from it (narrow plates,
+// slow sources). Each point takes the form that needs fewer terms; the two
+// agree to the series' tolerance.
+//
+// Each form stops when a bound of what its terms left can add is at most
+// this share of its sum, or less than least_rise. A stop on the change of
+// the sum alone never came where the images added less than the last digit
+// of the sum: the series then ran to its cap.
+const double series_tolerance = 1e-7;
+const double least_rise = 1e-7;   // °C
+// The decay, in units of the exponent, after which a form's terms no longer
+// count: enough for the tolerance against the first term.
+const double settled_exponent = 20;
+// Wide plates settle after one pass of images, narrow ones far from the
+// source after a few modes; the cap only ends a series that cannot settle
+// (zero total width, no speed and no loss, NaN input).
+const int term_limit = 100000;
 
 using Derived = Ppr4Derived;
 
@@ -69,30 +82,105 @@ void ppr4_set_data(SchemeParameters values)
 
 void ppr4_prepare() { ppr4.derived = derive(ppr4.parameters); }
 
-double ppr4_temperature(double x, double y, double /*z*/)
+namespace {
+
+// What the passes of images after pass k can add at most. Every image of
+// pass j lies at least Y = 2(j - 1)·W - |y| across from the point, and the
+// kernel falls at least by the factor exp(-2s·W·Y/d) from one pass to the
+// next (d the distance at the first pass left out), as e^w·K0(w) falls with
+// w: the passes left add at most four kernels at that distance over one
+// minus that factor.
+double passes_left_bound(const Derived& d, double u, double xx, double y, int k)
 {
-    const Derived& d = ppr4.derived;
-    double u = (ppr4.parameters.v / (2.0 * d.a)) * x;
+    const double lateral = 2.0 * k * d.W - std::fabs(y);
+    if (!(lateral > 0)) return HUGE_VAL;
+    const double distance = std::sqrt(xx + lateral * lateral);
+    const double ratio = std::exp(-2.0 * d.s * d.W * lateral / distance);
+    return 4.0 * kernel(d, u, distance) / (1.0 - ratio);
+}
+
+// The source and its images in the edges, pass by pass: pass k adds the
+// images at y = -(A + 2h1), A + 2h2, -B and B, A = 2(k - 1)·W, B = 2k·W.
+double image_sum(const Derived& d, double u, double x, double y)
+{
     double S = kernel(d, u, std::sqrt(x * x + y * y));
-    double xx = x * x;
-    double added_before = 0;
-    for (int k = 1; k <= image_pass_limit; ++k) {
-        double S_prev = S;
+    const double xx = x * x;
+    const double least = std::fabs(least_rise / d.Q);
+    for (int k = 1; k <= term_limit; ++k) {
         double A = 2.0 * (k - 1) * d.W;
         double B = 2.0 * k * d.W;
         double C1 = A + d.D1;
         double C2 = A + d.D2;
-        S = S_prev + kernel(d, u, std::sqrt(xx + (y + C1) * (y + C1))) +
-            kernel(d, u, std::sqrt(xx + (C2 - y) * (C2 - y))) + kernel(d, u, std::sqrt(xx + (y + B) * (y + B))) +
-            kernel(d, u, std::sqrt(xx + (B - y) * (B - y)));
-        const double added = S - S_prev;
-        if (!(S > 0)) break;   // nothing to add to, or not a number
-        if (k > 1 && added < added_before) {
-            const double ratio = added / added_before;
-            if (added * ratio / (1.0 - ratio) <= series_tolerance * S) break;
-        }
-        added_before = added;
+        S += kernel(d, u, std::sqrt(xx + (y + C1) * (y + C1))) + kernel(d, u, std::sqrt(xx + (C2 - y) * (C2 - y))) +
+            kernel(d, u, std::sqrt(xx + (y + B) * (y + B))) + kernel(d, u, std::sqrt(xx + (B - y) * (B - y)));
+        if (std::isnan(S)) break;
+        const double left = passes_left_bound(d, u, xx, y, k);
+        if (left <= series_tolerance * S || left <= least) break;
     }
+    return S;
+}
+
+// The same field by the strip's modes, in the units of the kernel sum:
+// mode n (β_n = n·π/W, s_n = √(s² + β_n²)) adds
+// ε_n·π·cos(β_n·(y + h1))·cos(β_n·h1)·exp(-u - s_n·|x|)/(s_n·W), ε_0 = 1 and
+// ε_n = 2. Beyond mode n the exponent grows by at least π/W·(β_n/s_n)·|x|
+// a mode, so the modes left add at most the next one's size over one minus
+// that factor.
+double mode_sum(const Derived& d, double u, double x, double y)
+{
+    const double pi = std::numbers::pi;
+    const double step = pi / d.W;
+    const double ax = std::fabs(x);
+    const double least = std::fabs(least_rise / d.Q);
+    // cos(n·θ) by the recurrence cos((n + 1)θ) = 2cos θ·cos(nθ) - cos((n - 1)θ).
+    const double at_point = step * (y + 0.5 * d.D1), at_source = step * 0.5 * d.D1;
+    const double twice_cos_point = 2.0 * std::cos(at_point), twice_cos_source = 2.0 * std::cos(at_source);
+    double point_before = std::cos(at_point), point_now = 1.0;
+    double source_before = std::cos(at_source), source_now = 1.0;
+    double S = 0;
+    for (int n = 0; n <= term_limit; ++n) {
+        const double beta = n * step;
+        const double s_n = std::sqrt(d.s * d.s + beta * beta);
+        const double size = pi * std::exp(-u - s_n * ax) / (s_n * d.W);
+        S += (n == 0 ? 1.0 : 2.0) * point_now * source_now * size;
+        const double point_next = twice_cos_point * point_now - point_before;
+        const double source_next = twice_cos_source * source_now - source_before;
+        point_before = point_now;
+        point_now = point_next;
+        source_before = source_now;
+        source_now = source_next;
+        const double beta_next = beta + step;
+        const double s_next = std::sqrt(d.s * d.s + beta_next * beta_next);
+        const double ratio = std::exp(-step * beta_next / s_next * ax);
+        const double left = 2.0 * pi * std::exp(-u - s_next * ax) / (s_next * d.W) / (1.0 - ratio);
+        if (std::isnan(S) || left <= series_tolerance * std::fabs(S) || left <= least) break;
+    }
+    return S;
+}
+
+// Roughly how many kernels each form needs before its terms have decayed by
+// settled_exponent: the images until s·(d - |x|) reaches it, four a pass;
+// the modes until (s_n - s)·|x| does. On the weld's cross-section through
+// the source (x = 0) the modes do not settle.
+bool modes_settle_sooner(const Derived& d, double x, double y)
+{
+    const double ax = std::fabs(x);
+    if (!(ax > 0) || !(d.W > 0)) return false;
+    const double reach = settled_exponent / d.s;
+    const double lateral = std::sqrt(2.0 * ax * reach + reach * reach) + std::fabs(y);
+    const double images = 4.0 * (lateral / (2.0 * d.W) + 1.0);
+    const double growth = settled_exponent / ax;
+    const double modes = std::sqrt(2.0 * d.s * growth + growth * growth) * d.W / std::numbers::pi + 1.0;
+    return modes < images;
+}
+
+}   // namespace
+
+double ppr4_temperature(double x, double y, double /*z*/)
+{
+    const Derived& d = ppr4.derived;
+    const double u = (ppr4.parameters.v / (2.0 * d.a)) * x;
+    const double S = modes_settle_sooner(d, x, y) ? mode_sum(d, u, x, y) : image_sum(d, u, x, y);
     return ppr4.parameters.T0 + d.Q * S;
 }
 

@@ -302,6 +302,51 @@ double window_sum(int window, NodeCache& cache, const Derived& d, const FieldPoi
     return s;
 }
 
+// e^w·E1(w) for Re w >= 0: the exponential integral's continued fraction
+// (modified Lentz) from |w| = 1 on, its power series below.
+std::complex<double> scaled_exponential_integral(std::complex<double> w)
+{
+    using complex = std::complex<double>;
+    if (std::abs(w) < 1) {
+        constexpr double euler_gamma = 0.57721566490153286;
+        complex sum = 0, term = 1;
+        for (int k = 1; k < 60; ++k) {
+            term *= -w / static_cast<double>(k);
+            sum += term / static_cast<double>(k);
+            if (std::abs(term) < 1e-17) break;
+        }
+        return std::exp(w) * (-euler_gamma - std::log(w) - sum);
+    }
+    const double tiny = 1e-300;
+    complex b = w + 1.0, c = 1.0 / tiny, d = 1.0 / b, h = d;
+    for (int i = 1; i < 10000; ++i) {
+        const double an = -static_cast<double>(i) * i;
+        b += 2.0;
+        d = 1.0 / (an * d + b);
+        c = b + an / c;
+        const complex step = c * d;
+        h *= step;
+        if (std::abs(step - 1.0) < 1e-15) break;
+    }
+    return h;
+}
+
+// What the wavenumbers beyond u_end add, when the windows end before their
+// tolerance (a point on the weld line, or next to it, close to the
+// source, where nothing but the turning phase makes the integral converge).
+// There κ_i = u + O(1) and the integrand in u falls as G(u) ≈
+// G(u_end)·(u_end/u)·e^{-η(u - u_end)}, so the rest is
+// Re K·G(u_end)·u_end·e^{iξ·u_end}·e^{s}E1(s), s = (η - iξ)·u_end, to a
+// part in u_end of itself.
+double far_wavenumbers(double u_end, const Derived& d, const FieldPoint& pt)
+{
+    using complex = std::complex<double>;
+    const NodeFactors f = node_factors(std::sqrt(u_end), d, pt.m_side, pt.loss_side);
+    const complex G = std::exp(-pt.eta * f.root_plus) * complex(f.D1, f.D2) * std::polar(1.0, pt.eta * f.root_minus);
+    const complex s(pt.eta * u_end, -pt.xi * u_end);
+    return d.K * (G * u_end * std::polar(1.0, pt.xi * u_end) * scaled_exponential_integral(s)).real();
+}
+
 }   // namespace
 
 Ppr5State::Ppr5State() : derived(derive(parameters)) {}
@@ -361,8 +406,13 @@ double ppr5_temperature(double x, double y, double /*z*/)
 {
     const Ppr5Parameters& p = ppr5.parameters;
     const Derived& d = ppr5.derived;
-    // A point on the weld line is taken 0.1 cm into the plate of its side.
-    if (std::fabs(y) < 0.1) y = y < 0 ? -0.1 : 0.1;
+    // The field is finite on the weld line ahead of and behind the source
+    // and is computed there (on the line both plates' factors agree). At the
+    // source itself it is infinite: a point within 1e-5 cm of it is taken
+    // that far from it across the joint, on its own side.
+    constexpr double source_floor = 1e-5;   // cm
+    if (x * x + y * y < source_floor * source_floor)
+        y = std::copysign(std::sqrt(source_floor * source_floor - x * x), y);
     FieldPoint& pt = ppr5.point;
     pt.side = y > 0 ? 1 : 0;
     pt.m_side = y > 0 ? d.m : 1.0;
@@ -380,13 +430,24 @@ double ppr5_temperature(double x, double y, double /*z*/)
     // both fall), so the rest is at most g(u)/η (E falls at least as e^{-η·u})
     // and, the phase ξ·u turning under it, at most 2·g(u)/|ξ|.
     const double reach = std::min(2.0 / std::fabs(pt.xi), 1.0 / pt.eta);
+    // Where the roots have come near their asymptotes (u beyond 100 times
+    // the largest of 1, b, b/L and m²), the closed form of the rest holds it
+    // to a hundredth of itself: the windows may end once the rest is below
+    // 1e-2 of the sum, and the closed form adds it. This is what makes the
+    // weld line cheap, where the rest falls only as 1/(ξ·u).
+    const double asymptotic_from = 100.0 * std::max({1.0, d.b, d.b / d.L, d.m * d.m});
     double sum = 0;
     for (int window = 0; window < window_limit; ++window) {
         double edge = 0;
         sum += window_sum(window, cache, d, pt, edge);
-        if (edge * reach <= window_tolerance * std::fabs(sum)) break;
+        const double rest = edge * reach;
+        if (rest <= window_tolerance * std::fabs(sum)) return p.T0 + sum;
+        const double u_end = 0.25 * (window + 1) * (window + 1);
+        if (u_end >= asymptotic_from && rest <= 1e-2 * std::fabs(sum))
+            return p.T0 + sum + far_wavenumbers(u_end, d, pt);
     }
-    return p.T0 + sum;
+    const double u_end = 0.25 * window_limit * window_limit;
+    return p.T0 + sum + far_wavenumbers(u_end, d, pt);
 }
 
 double ppr5_velocity() { return ppr5.parameters.v; }

@@ -2,8 +2,10 @@
 // sources spread evenly across a strip of width 2B on the surface.
 #include <cmath>
 
-#include "numerics.h"
+#include <algorithm>
+
 #include "schemes.h"
+#include "smooth_integral.h"
 
 namespace {
 
@@ -45,7 +47,6 @@ double ppr9_integrand(double y_source)
 {
     double dy = ppr9.point_y - y_source;
     double R = std::sqrt(ppr9.point_x * ppr9.point_x + ppr9.point_z * ppr9.point_z + dy * dy);
-    if (R < 0.2) R = 0.2;   // keeps the field finite on the strip itself
     return std::exp(-ppr9.parameters.v * (ppr9.point_x + R) / ppr9.derived.two_a) / R;
 }
 
@@ -55,8 +56,16 @@ double ppr9_temperature(double x, double y, double z)
     ppr9.point_x = x;
     ppr9.point_y = y;
     ppr9.point_z = z;
-    int status = 0;
-    double S = simpson_integrate(ppr9_integrand, -p.B, p.B, 20, status);
+    // The strip runs across the weld at the distance ρ = √(x² + z²) from the
+    // point; with y' = y - ρ·sinh t the point sources' 1/R is gone, and the
+    // strip from y' = B to y' = -B is t from asinh((y - B)/ρ) to
+    // asinh((y + B)/ρ), cut to where the kernel still counts.
+    const smooth_integral::Segment s = smooth_integral::segment(x, z * z, p.v / ppr9.derived.two_a);
+    const double reach = smooth_integral::kernel_reach(s);
+    const double from = std::max(std::asinh((y - p.B) / s.rho), -reach);
+    const double to = std::min(std::asinh((y + p.B) / s.rho), reach);
+    if (!(from < to)) return std::isnan(from + to) ? from + to : p.T0;
+    const double S = smooth_integral::integrate([&](double t) { return std::exp(-s.exponent(t)); }, from, to, 1e-9);
     return p.T0 + p.q * S / ppr9.derived.scale;
 }
 

@@ -131,7 +131,6 @@ struct Ppr3Derived {
     double mu1 = 0;
     double pi = 3.14159;   // this scheme's own π
     double a = 0;
-    double r_min = 0;
     double Q = 0;
     double u0 = 0;
     double u0_squared = 0;
@@ -362,7 +361,6 @@ struct Ppr14Parameters {
 
 // What ppr14_prepare derives from the block.
 struct Ppr14Derived {
-    double h = 0;   // step of the sum along the depth
     double C = 0;   // the power's factor
     double two_a = 2;   // twice the diffusivity
 };

@@ -35,7 +35,10 @@ enum class FalsePosition {
 // ordinary halving spends a dozen steps walking in from there, while near
 // the crossing the two halvings agree. Every evaluation replaces the end on
 // its side, and the search ends, as the crossing searches always have, once
-// the two ends lie within 0.0001 of each other; it returns the cold end. A
+// the two ends lie within 0.0001 of each other (or the width the caller
+// narrows it to); it returns the crossing interpolated between the two ends,
+// which lies far closer to the crossing than either end: returning the cold
+// end put a cooling rate over two crossings 0.0016 cm apart 2.6 % off. A
 // flat bracket (fh = fc, both ends at the target) leaves nothing to
 // interpolate: the searches that stop there give the cold end, which lies on
 // the target. A value that is not a number on the way ends the search: the
@@ -50,6 +53,7 @@ struct BracketSearch {
     double c = 0, fc = 0;   // the cold end and f there
     FalsePosition rule = FalsePosition::always;
     double origin = 0;   // the starting hot end, which the halving measures from
+    double width = 0.0001;   // the search ends once the bracket is this narrow
     // Brent's names: b the newest point, a the one before it, k the latest
     // point on the other side of the crossing; d the last step, e the one
     // before it.
@@ -58,9 +62,6 @@ struct BracketSearch {
     bool over = false;
     bool not_a_number = false;
 };
-
-constexpr double bracket_width = 0.0001;
-constexpr double bracket_min_step = bracket_width / 2;
 
 bool bracket_hot(double v) { return v > 0; }
 
@@ -88,7 +89,8 @@ bool bracket_next(BracketSearch& s, double& x)
 {
     if (s.over || s.pass >= crossing_pass_limit) return false;
     ++s.pass;
-    if (!(std::fabs(s.h - s.c) > bracket_width) || (s.fh == s.fc && s.rule == FalsePosition::always)) {
+    const double min_step = s.width / 2;
+    if (!(std::fabs(s.h - s.c) > s.width) || (s.fh == s.fc && s.rule == FalsePosition::always)) {
         s.over = true;
         return false;
     }
@@ -108,7 +110,7 @@ bool bracket_next(BracketSearch& s, double& x)
     const double xm = 0.5 * (s.k - s.b);
     double step = 0;
     bool interpolated = false;
-    if (std::fabs(s.e) >= bracket_min_step && std::fabs(s.fa) > std::fabs(s.fb)) {
+    if (std::fabs(s.e) >= min_step && std::fabs(s.fa) > std::fabs(s.fb)) {
         // The secant through a and b, or the inverse quadratic through
         // a, b and k, as the step p/q from b (both scaled by the same
         // factor, so that only the step itself is a division).
@@ -126,7 +128,7 @@ bool bracket_next(BracketSearch& s, double& x)
             p = -p;
         // Taken only when it stays well inside the bracket and shrinks
         // faster than the step before last; a NaN fails both tests.
-        if (2.0 * p < 3.0 * xm * q - std::fabs(bracket_min_step * q) && p < std::fabs(0.5 * s.e * q)) {
+        if (2.0 * p < 3.0 * xm * q - std::fabs(min_step * q) && p < std::fabs(0.5 * s.e * q)) {
             s.e = s.d;
             s.d = p / q;
             step = s.d;
@@ -145,7 +147,7 @@ bool bracket_next(BracketSearch& s, double& x)
     }
     s.a = s.b;
     s.fa = s.fb;
-    s.b += std::fabs(step) > bracket_min_step ? step : std::copysign(bracket_min_step, xm);
+    s.b += std::fabs(step) > min_step ? step : std::copysign(min_step, xm);
     x = s.b;
     return true;
 }
@@ -168,7 +170,18 @@ void bracket_take(BracketSearch& s, double fb)
 
 Crossing bracket_result(const BracketSearch& s)
 {
-    return s.not_a_number ? Crossing{s.b, SearchStatus::not_a_number} : Crossing{s.c, SearchStatus::found};
+    if (s.not_a_number) return Crossing{s.b, SearchStatus::not_a_number};
+    // The crossing by false position between the two ends: fh > 0 >= fc.
+    if (!(s.fh > s.fc)) return Crossing{s.c, SearchStatus::found};
+    return Crossing{s.h + (s.c - s.h) * (s.fh / (s.fh - s.fc)), SearchStatus::found};
+}
+
+// Goes on with a search that has ended, until its bracket is `width` wide.
+void bracket_narrow(BracketSearch& s, double width)
+{
+    if (s.not_a_number || !(width < s.width)) return;
+    s.width = width;
+    s.over = false;
 }
 
 template <class F> Crossing search_bracket(F f, double h, double fh, double c, double fc, FalsePosition rule)
@@ -469,7 +482,24 @@ Crossing find_depth(double x, double y, double target, double bound)
 {
     const Field T;
     auto f = [&](double z) { return T(x, y, z) - target; };
-    return search_from(f, 0, bound, FalsePosition::always, below_target);
+    Crossing c = search_from(f, 0, bound, FalsePosition::always, below_target);
+    // The profile into the body need not fall all the way (a sum of sources
+    // below the surface, a plate's faces): the isotherm's edge is its
+    // deepest crossing. Probes at 2.5 and 1.5 times the crossing's depth; a
+    // probe still hot restarts the search from it.
+    for (int pass = 0; pass < 8 && c.found(); ++pass) {
+        double hot = std::numeric_limits<double>::quiet_NaN();
+        for (double k : {2.5, 1.5}) {
+            const double z = k * c.x;
+            if (std::fabs(z) < std::fabs(bound) && f(z) > 0) {
+                hot = z;
+                break;
+            }
+        }
+        if (std::isnan(hot)) break;
+        c = search_from(f, hot, bound, FalsePosition::always, below_target);
+    }
+    return c;
 }
 
 CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to)
@@ -559,19 +589,34 @@ CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to
     Crossing from, to;
     std::optional<BracketSearch> from_search = begin_rear_crossing(r.T_from, from);
     std::optional<BracketSearch> to_search = begin_rear_crossing(r.T_to, to);
-    double x_f = 0, x_t = 0;
-    for (;;) {
-        const bool from_on = from_search && bracket_next(*from_search, x_f);
-        const bool to_on = to_search && bracket_next(*to_search, x_t);
-        if (!from_on && !to_on) break;
-        // Neither evaluation waits for the other.
-        const double T_f = from_on ? T(x_f, y, z) : 0.0;
-        const double T_t = to_on ? T(x_t, y, z) : 0.0;
-        if (from_on) bracket_take(*from_search, T_f - r.T_from);
-        if (to_on) bracket_take(*to_search, T_t - r.T_to);
+    auto run = [&] {
+        double x_f = 0, x_t = 0;
+        for (;;) {
+            const bool from_on = from_search && bracket_next(*from_search, x_f);
+            const bool to_on = to_search && bracket_next(*to_search, x_t);
+            if (!from_on && !to_on) break;
+            // Neither evaluation waits for the other.
+            const double T_f = from_on ? T(x_f, y, z) : 0.0;
+            const double T_t = to_on ? T(x_t, y, z) : 0.0;
+            if (from_on) bracket_take(*from_search, T_f - r.T_from);
+            if (to_on) bracket_take(*to_search, T_t - r.T_to);
+        }
+        if (from_search) from = bracket_result(*from_search);
+        if (to_search) to = bracket_result(*to_search);
+    };
+    run();
+    // The time is the distance between the crossings: both are narrowed to
+    // 1e-5 of it, so that crossings that lie close together give the rate
+    // as well as crossings far apart.
+    if (from_search && to_search && from.found() && to.found()) {
+        const double resolution = 1e-12 * (1.0 + std::max(std::fabs(from.x), std::fabs(to.x)));
+        const double width = std::max(1e-5 * std::fabs(to.x - from.x), resolution);
+        if (width < from_search->width || width < to_search->width) {
+            bracket_narrow(*from_search, width);
+            bracket_narrow(*to_search, width);
+            run();
+        }
     }
-    if (from_search) from = bracket_result(*from_search);
-    if (to_search) to = bracket_result(*to_search);
     r.x_from = from.x;
     r.x_to = to.x;
     for (const Crossing* c : {&from, &to}) {

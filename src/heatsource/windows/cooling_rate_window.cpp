@@ -7,12 +7,13 @@
 #include "cooling_reports.h"
 #include "file_write.h"
 #include "numfmt.h"
-#include "solvers.h"
+#include "scheme_views.h"
 #include "temperature_window_support.h"
 #include "temperature_windows.h"
 
 namespace {
 
+// The last result reached, which every repaint draws and writes.
 struct RateStore {
     int valid = 0;
     double y = 0, z = 0, T_from = 0, T_to = 0, v = 0;
@@ -27,16 +28,17 @@ const char* const fault_text = "You are fault with temperature ... ";
 
 bool compute(const double* params, Window* window)
 {
-    if (!current_model.temperature || !current_model.velocity) return false;
     const double y = params[point_y];
-    double z = params[point_z];
-    // The cooling time of a point outside the metal would be the field's
-    // value where there is no metal: the window names the coordinate and
-    // its range instead, and keeps its last result; a field the same at
-    // every depth is taken at the nearest face, as the thermal cycle does.
-    const BodyExtent body = body_extent_at(y);
-    if (!take_point(window, body, y, z)) return false;
-    const CoolingTime c = cooling_time_at_point(y, z, params[point_t_from], params[point_t_to]);
+    const PointCooling r = cooling_rate_at(y, params[point_z], params[point_t_from], params[point_t_to]);
+    if (r.no_field) return false;
+    // A point outside the metal is named with its range, and the window
+    // keeps its last result, as it does for every failure; a field the same
+    // at every depth is taken at the nearest face, as the thermal cycle does.
+    if (r.refused || r.place == PointPlace::below_plate)
+        report_point_outside(window, r.place, r.body, y, params[point_z]);
+    if (r.refused) return false;
+    const double z = r.z;
+    const CoolingTime& c = r.cooling;
     switch (c.status) {
     case CoolingStatus::reached: break;
     case CoolingStatus::speed_not_positive: check_welding_speed(window, c.v); return false;
@@ -47,36 +49,20 @@ bool compute(const double* params, Window* window)
         show_window_message(window, fault_text, message_caption);
         return false;
     }
-    const double T_from = c.T_from;
-    const double T_to = c.T_to;
-    const double v = c.v;
-    const double x1 = c.x_from;
-    const double x2 = c.x_to;
-    // Signed as the window has always shown it: negative while the metal
-    // cools, the sign of (T_from - T_to) / (x2 - x1) for an upside-down
-    // interval. The procedure guarantees x1 != x2.
-    const double rate = (T_from - T_to) * v / (x2 - x1);
-    const double time = c.time;
-    // The cooling time stops its peak search once the interval is reached;
-    // the window keeps the top itself.
-    const Peak top = find_peak(y, z);
-    const double x_peak = top.x;
-    const double T_max = top.T;
-
     stored.valid = 1;
     stored.y = y;
     stored.z = z;
-    stored.T_from = T_from;
-    stored.T_to = T_to;
-    stored.v = v;
-    stored.x_peak = x_peak;
-    stored.T_max = T_max;
-    stored.x1 = x1;
-    stored.x2 = x2;
-    stored.rate = rate;
-    stored.time = time;
-    stored.line_a = cformat("In the temperature range (%g,%g) [C deg.] at point:(y=%g, z=%g)", T_from, T_to, y, z);
-    stored.line_b = cformat("cooling rate equals to %-.3lg [C deg./sec]; cooling time=%-.3lg", rate, time);
+    stored.T_from = c.T_from;
+    stored.T_to = c.T_to;
+    stored.v = c.v;
+    stored.x_peak = r.x_peak;
+    stored.T_max = r.T_max;
+    stored.x1 = c.x_from;
+    stored.x2 = c.x_to;
+    stored.rate = r.rate;
+    stored.time = r.time;
+    stored.line_a = cformat("In the temperature range (%g,%g) [C deg.] at point:(y=%g, z=%g)", c.T_from, c.T_to, y, z);
+    stored.line_b = cformat("cooling rate equals to %-.3lg [C deg./sec]; cooling time=%-.3lg", r.rate, r.time);
     return true;
 }
 
@@ -122,7 +108,7 @@ void draw(Window* window, Canvas& dc, int print_flag)
     char line1[heat_text_size] = {};
     char line2[heat_text_size] = {};
     char title[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(line1, line2, title);
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
     // The four lines stand in rows B + h to B + 4h. A line wider than the
     // window (the scheme's summary in a narrow window, or on a page) breaks
     // at blanks, and the rows above it move up by the rows it takes, so the
@@ -165,22 +151,4 @@ void cooling_rate_window(const double* params, int /*steps*/, Window* window, Ca
     draw(window, dc, print_flag);
 }
 
-CoolingRateResult cooling_rate_result()
-{
-    CoolingRateResult r;
-    r.valid = stored.valid;
-    r.y = stored.y;
-    r.z = stored.z;
-    r.T_from = stored.T_from;
-    r.T_to = stored.T_to;
-    r.v = stored.v;
-    r.x_peak = stored.x_peak;
-    r.T_max = stored.T_max;
-    r.x1 = stored.x1;
-    r.x2 = stored.x2;
-    r.rate = stored.rate;
-    r.time = stored.time;
-    r.line_a = stored.line_a.c_str();
-    r.line_b = stored.line_b.c_str();
-    return r;
-}
+void forget_cooling_rate() { stored = {}; }

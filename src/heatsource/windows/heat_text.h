@@ -1,6 +1,8 @@
 // Writing the schemes' texts into the callers' fixed buffers.
 #pragma once
 
+#include "scheme_views.h"
+
 #include <string>
 
 #include "lang.h"

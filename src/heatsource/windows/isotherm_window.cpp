@@ -1,5 +1,6 @@
-// Five isotherms of the current model in one section of the body, traced by
-// the tracer of the chosen section, with their extents, a legend and the
+// The isotherm window: five isotherms of the installed scheme in the section
+// the last isotherm command chose, as the core traces them
+// (isotherms_in_section), drawn with their extents, a legend and the
 // scheme's parameter panel.
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "numfmt.h"
 #include "plot.h"
 #include "progress_dialog.h"
+#include "scheme_views.h"
 #include "temperature_window_support.h"
 #include "temperature_windows.h"
 
@@ -17,19 +19,7 @@ IsothermTracer current_isotherm_tracer = trace_isotherm_xy;
 
 namespace {
 
-enum class Section { xy, yz, xz };
-
-Section section_of(IsothermTracer tracer)
-{
-    if (tracer == trace_isotherm_yz) return Section::yz;
-    if (tracer == trace_isotherm_xz) return Section::xz;
-    return Section::xy;
-}
-
-// Along the weld the solvers look from 8000 cm behind the source to 1000 cm
-// ahead of it; a transverse section outside that length has nothing to show.
-constexpr double length_behind = -8000;
-constexpr double length_ahead = 1000;
+using Section = IsothermSection;
 
 struct Curve {
     int valid = 0;
@@ -40,6 +30,8 @@ struct Curve {
     double h_min = 0, h_max = 0, v_min = 0, v_max = 0;
 };
 
+// The last isotherms computed, with their extents, which every repaint
+// draws.
 struct IsothermStore {
     double s = 0;
     int one_body = 1;
@@ -72,34 +64,6 @@ void report_section_outside(Window* window, Section section, double s, double lo
     show_window_message(window, cformat(pick(length_text), s, lo, hi), attention_caption());
 }
 
-// The section coordinate, checked against the extent of its own section: the
-// depth of the body for xy, the searched length for yz, the width for xz.
-double checked_section(Window* window, Section section, double s)
-{
-    if (section == Section::xy) {
-        double zmin = 0, zmax = 10000;
-        if (current_model.depth_range) current_model.depth_range(0, zmin, zmax);
-        if (s < zmin) s = zmin;
-        if (s > zmax) {
-            report_depth_beyond_plate(window, s, zmax);
-            s = zmax;
-        }
-        return s;
-    }
-    double lo = length_behind, hi = length_ahead;
-    if (section == Section::xz) {
-        int one_body = 1;
-        lo = -100;
-        hi = 100;
-        if (current_model.width_range) current_model.width_range(one_body, lo, hi);
-    }
-    if (s < lo || s > hi) {
-        report_section_outside(window, section, s, lo, hi);
-        s = std::clamp(s, lo, hi);
-    }
-    return s;
-}
-
 void report_above_peak(Window* window, double T, double peak)
 {
     static const Text5 text{
@@ -108,7 +72,6 @@ void report_above_peak(Window* window, double T, double peak)
         "Donnéz isotherm =%-.6g > Maximal temperature =%-.6g"};
     const std::string message = cformat(pick(text), T, peak);
     show_window_message(window, message, attention_caption());
-    update_progress_dialog(-2);
     show_window_message(window, message, "  Message!");
 }
 
@@ -148,64 +111,58 @@ void report_untraced(Window* window, Section section, double T, int result, cons
     show_window_message(window, message, attention_caption());
 }
 
-void forget_curves()
+// Says why the isotherms just computed are not all drawn: the section
+// moved into its range, then each isotherm without a curve.
+void report(Window* window, const Isotherms& r)
 {
-    for (Curve& c : store.curves) {
-        c.valid = 0;
-        c.not_reached = 0;
-        c.H.clear();
-        c.V.clear();
+    if (r.status == IsothermsStatus::speed_not_positive) {
+        check_welding_speed(window, r.v);
+        return;
+    }
+    if (r.section == Section::xy && r.s_beyond) report_depth_beyond_plate(window, r.s_asked, r.hi);
+    if (r.section != Section::xy && (r.s_below || r.s_beyond))
+        report_section_outside(window, r.section, r.s_asked, r.lo, r.hi);
+    for (const IsothermCurve& c : r.curves)
+        if (c.result != isotherm_traced) report_untraced(window, r.section, c.T, c.result, c.trace);
+}
+
+// Keeps what the window draws of the isotherms: each traced curve with its
+// extent.
+void keep(const Isotherms& r)
+{
+    if (r.status != IsothermsStatus::computed) {
+        // Nothing of an earlier computation may stand for these isotherms.
+        for (Curve& c : store.curves) c = Curve{};
+        return;
+    }
+    store.s = r.s;
+    store.one_body = r.one_body;
+    store.section = r.section;
+    store.steps = r.steps;
+    for (int i = 0; i < isotherm_count; ++i) {
+        const IsothermCurve& in = r.curves[i];
+        Curve& c = store.curves[i];
+        c = Curve{};
+        c.T = in.T;
+        c.not_reached = in.not_reached;
+        c.peak = in.peak;
+        if (in.result != isotherm_traced) continue;
+        c.H = in.H;
+        c.V = in.V;
+        c.valid = find_data_extent(2 * r.steps + 1, c.H, c.V, c.h_min, c.h_max, c.v_min, c.v_max) ? 1 : 0;
     }
 }
 
 bool compute(const double* params, int steps, Window* window)
 {
-    const int n = std::clamp(steps, 1, 10000);
-    if (current_model.prepare) current_model.prepare();
-    // The field of a source that stands still or runs backwards is not the
-    // one the searches expect: every isotherm would end at a search limit.
-    if (current_model.velocity && !check_welding_speed(window, current_model.velocity())) {
-        forget_curves();
-        return false;
-    }
-    int one_body = 1;
-    double ymin = -100, ymax = 100;
-    if (current_model.width_range) current_model.width_range(one_body, ymin, ymax);
-    store.one_body = one_body;
-
     const IsothermTracer tracer = current_isotherm_tracer ? current_isotherm_tracer : trace_isotherm_xy;
-    const Section section = section_of(tracer);
-    double s = thin_plate_installed() ? 0 : params[isotherm_section];
-    s = checked_section(window, section, s);
-    store.s = s;
-    store.section = section;
-    store.steps = n;
-
     set_progress_dialog_owner(window);
-    update_progress_dialog(-1);
-    for (int i = 0; i < isotherm_count; ++i) {
-        Curve& c = store.curves[i];
-        const double T = params[isotherm_t1 + i];
-        std::vector<double> H(2 * n + 2, 0.0), V(2 * n + 2, 0.0);
-        IsothermTrace trace;
-        trace.progress = update_progress_dialog;
-        const int result = current_model.temperature ? tracer(T, s, H.data(), V.data(), n, trace) : isotherm_above_peak;
-        c.T = T;
-        c.not_reached = result == isotherm_above_peak ? 1 : 0;
-        c.peak = c.not_reached ? trace.peak_temperature : 0;
-        if (result != isotherm_traced) {
-            // Nothing of an earlier computation may stand for this isotherm.
-            c.valid = 0;
-            c.H.clear();
-            c.V.clear();
-            report_untraced(window, section, T, result, trace);
-            continue;
-        }
-        c.H = std::move(H);
-        c.V = std::move(V);
-        c.valid = find_data_extent(2 * n + 1, c.H, c.V, c.h_min, c.h_max, c.v_min, c.v_max) ? 1 : 0;
-    }
-    return true;
+    const Isotherms r = isotherms_in_section(section_of(tracer), params + isotherm_t1, params[isotherm_section], steps,
+                                             show_computation_progress);
+    end_computation_progress();
+    report(window, r);
+    keep(r);
+    return r.status == IsothermsStatus::computed;
 }
 
 bool curve_drawable(const Curve& c)
@@ -278,23 +235,14 @@ void lay_out_plot(Canvas& dc, Layout& l)
     draw_y_axis(dc, l.P.left, l.P.bottom, l.P.top, l.y_max, l.y_min, l.ny - 2, 5, l.y_ticks);
 }
 
-void draw(Window* window, Canvas& dc, int print_flag)
+// The legend under the plot: its heading, then a row for each isotherm, its
+// extent and a sample of its pen, or the words that the section does not
+// reach it; the curves themselves go in as their rows are written.
+void draw_curves_and_legend(Canvas& dc, const Layout& l)
 {
-    // Without a traced isotherm the axes would only show a box made up for
-    // them: the window then shows its legend alone when it has isotherms to
-    // name as not reached, and nothing when the messages have said why.
-    const bool plotted = std::any_of(std::begin(store.curves), std::end(store.curves), curve_drawable);
-    const bool named = std::any_of(std::begin(store.curves), std::end(store.curves),
-                                   [](const Curve& c) { return c.not_reached != 0; });
-    if (!plotted && !named) return;
-    Layout l;
-    l.r = window_drawing_rect(window, dc, print_flag);
-    lay_out_frame(dc, l);
-    if (plotted) lay_out_plot(dc, l);
     const int h = l.h;
     const int n = store.steps;
     const Section section = store.section;
-
     static const Text5 heading{"The sizes of isotermes:", "Размеры изотерм:", "Розміри ізотерм:",
                                "Die Umfänge isotermes:", "Les montants isotermes:"};
     const char* legend_format = section == Section::xy ? "t=%5.0f  %.2f < x < %.2f   %.2f < y < %.2f"
@@ -347,14 +295,21 @@ void draw(Window* window, Canvas& dc, int print_flag)
         dc.set_text_color(remembered);
     }
     dc.set_background_mode(BackgroundMode::opaque);
+}
 
+// The scheme's panel, the axes' names, the figure's title and the scheme's
+// title; the summary lines stand in for a panel where the scheme has none.
+void draw_titles(Canvas& dc, const Layout& l, bool plotted)
+{
+    const int h = l.h;
+    const Section section = store.section;
     const Rgb before = dc.text_color();
     dc.set_text_color(rgb(128, 128, 128));
     char line1[heat_text_size] = {};
     char line2[heat_text_size] = {};
     char title[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(line1, line2, title);
-    if (current_model.draw_panel) current_model.draw_panel(dc, l.r, 1, 1, 1, 1);
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
+    if (installed_view().draw_panel) installed_view().draw_panel(dc, l.r, 1, 1, 1, 1);
 
     static const Text5 figure_xy{"Fig.2. Isotermal curves in section z=%-.5g, cm",
                                  "Рис.2. Изолинии в сечении z=%-.5g, cm", "Мал.2. Ізолінії в розрізі z=%-.5g, cm",
@@ -388,7 +343,7 @@ void draw(Window* window, Canvas& dc, int print_flag)
     dc.set_background_mode(BackgroundMode::transparent);
     dc.text_out(l.P.left, l.r.bottom - 6 * h, figure_title);
     dc.set_background_mode(BackgroundMode::opaque);
-    if (!current_model.draw_panel) {
+    if (!installed_view().draw_panel) {
         dc.text_out(l.P.left, l.r.bottom - 2 * h, line1);
         dc.text_out(l.P.left, l.r.bottom - h, line2);
     }
@@ -398,29 +353,52 @@ void draw(Window* window, Canvas& dc, int print_flag)
     dc.text_out(title_x, l.r.top + 3, title);
     select_window_font(dc, l.H28);
     dc.set_text_color(before);
+}
 
-    if (plotted && store.one_body == 0) {
-        static const Text5 plate1{"Plate #1", "пластина №1", "пластина №1", "Die Platte ¹1", "La plaque #1"};
-        static const Text5 plate2{"Plate #2", "пластина №2", "пластина №2", "Die Platte ¹2", "La plaque #2"};
-        const Rgb remembered = dc.text_color();
-        dc.set_text_color(rgb(128, 0, 0));
-        const Size e = dc.text_extent("пластина №1");
-        const int x = l.P.left + (l.P.right - l.P.left - e.cx) / 2;
-        dc.text_out(x, l.P.bottom - e.cy, pick(plate1));
-        dc.text_out(x, l.P.top - e.cy, pick(plate2));
-        dc.set_text_color(remembered);
-    }
+// Two plates: which lies below the weld line and which above it.
+void draw_plate_labels(Canvas& dc, const Layout& l)
+{
+    static const Text5 plate1{"Plate #1", "пластина №1", "пластина №1", "Die Platte ¹1", "La plaque #1"};
+    static const Text5 plate2{"Plate #2", "пластина №2", "пластина №2", "Die Platte ¹2", "La plaque #2"};
+    const Rgb remembered = dc.text_color();
+    dc.set_text_color(rgb(128, 0, 0));
+    const Size e = dc.text_extent("пластина №1");
+    const int x = l.P.left + (l.P.right - l.P.left - e.cx) / 2;
+    dc.text_out(x, l.P.bottom - e.cy, pick(plate1));
+    dc.text_out(x, l.P.top - e.cy, pick(plate2));
+    dc.set_text_color(remembered);
+}
 
-    if (plotted && section != Section::yz) {
-        dc.select_pen(Pen{PenStyle::solid, 2, rgb(255, 0, 0)});
-        const double x_range = std::fabs(l.x_max - l.x_min);
-        const double y_range = std::fabs(l.y_max - l.y_min);
-        const int X0 = static_cast<int>(l.P.left + (0 - l.x_min) * std::abs(l.P.right - l.P.left) / x_range);
-        const int Y0 = static_cast<int>(l.P.top + (l.y_max - 0) * std::abs(l.P.bottom - l.P.top) / y_range);
-        dc.move_to(l.P.left, Y0);
-        dc.line_to(X0, Y0);
-    }
+// The weld line, from the plot's left edge to the source, in a section that
+// contains the weld.
+void draw_weld_line(Canvas& dc, const Layout& l)
+{
+    dc.select_pen(Pen{PenStyle::solid, 2, rgb(255, 0, 0)});
+    const double x_range = std::fabs(l.x_max - l.x_min);
+    const double y_range = std::fabs(l.y_max - l.y_min);
+    const int X0 = static_cast<int>(l.P.left + (0 - l.x_min) * std::abs(l.P.right - l.P.left) / x_range);
+    const int Y0 = static_cast<int>(l.P.top + (l.y_max - 0) * std::abs(l.P.bottom - l.P.top) / y_range);
+    dc.move_to(l.P.left, Y0);
+    dc.line_to(X0, Y0);
+}
 
+void draw(Window* window, Canvas& dc, int print_flag)
+{
+    // Without a traced isotherm the axes would only show a box made up for
+    // them: the window then shows its legend alone when it has isotherms to
+    // name as not reached, and nothing when the messages have said why.
+    const bool plotted = std::any_of(std::begin(store.curves), std::end(store.curves), curve_drawable);
+    const bool named = std::any_of(std::begin(store.curves), std::end(store.curves),
+                                   [](const Curve& c) { return c.not_reached != 0; });
+    if (!plotted && !named) return;
+    Layout l;
+    l.r = window_drawing_rect(window, dc, print_flag);
+    lay_out_frame(dc, l);
+    if (plotted) lay_out_plot(dc, l);
+    draw_curves_and_legend(dc, l);
+    draw_titles(dc, l, plotted);
+    if (plotted && store.one_body == 0) draw_plate_labels(dc, l);
+    if (plotted && store.section != Section::yz) draw_weld_line(dc, l);
     select_window_font(dc, l.H28);
 }
 
@@ -433,27 +411,6 @@ void isotherm_window(const double* params, int steps, Window* window, Canvas& dc
         if (!compute(params, steps, window)) return;
     }
     draw(window, dc, print_flag);
-    if (phase == 0) update_progress_dialog(-2);
 }
 
-IsothermResult isotherm_result()
-{
-    IsothermResult r;
-    r.s = store.s;
-    r.one_body = store.one_body;
-    for (int i = 0; i < isotherm_count; ++i) {
-        const Curve& c = store.curves[i];
-        IsothermCurve& out = r.curves[i];
-        out.valid = c.valid;
-        out.not_reached = c.not_reached;
-        out.peak = c.peak;
-        out.points = c.valid ? 2 * store.steps + 1 : 0;
-        out.H = c.valid ? c.H.data() : nullptr;
-        out.V = c.valid ? c.V.data() : nullptr;
-        out.h_min = c.h_min;
-        out.h_max = c.h_max;
-        out.v_min = c.v_min;
-        out.v_max = c.v_max;
-    }
-    return r;
-}
+void forget_isotherms() { store = {}; }

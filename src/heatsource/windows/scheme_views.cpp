@@ -1,6 +1,5 @@
 // The schemes' summary and caption texts in the five languages, and the
-// installation of each scheme's texts, panel and thermal-cycle window next
-// to its operations.
+// table of each scheme's texts, panel and thermal-cycle window.
 #include "scheme_views.h"
 
 #include "heat_text.h"
@@ -13,33 +12,21 @@ namespace {
 // By scheme number.
 const SchemeView scheme_views[15] = {
     {},
-    /* 1 */ {ppr1_summary, ppr1_caption, ppr1_draw_panel},
-    /* 2 */ {ppr2_summary, ppr2_caption, ppr2_draw_panel},
-    /* 3 */ {ppr3_summary, ppr3_caption, ppr3_draw_panel},
-    /* 4 */ {ppr4_summary, ppr4_caption, ppr4_draw_panel},
-    /* 5 */ {ppr5_summary, ppr5_caption, ppr5_draw_panel},
-    /* 6 */ {ppr9_summary, ppr9_caption, ppr9_draw_panel},
-    /* 7 */ {ppr10_summary, ppr10_caption, ppr10_draw_panel},
-    /* 8 */ {ppr11_summary, ppr11_caption, ppr11_draw_panel},
-    /* 9 */ {ppr14_summary, ppr14_caption, ppr14_draw_panel},
-    /* 10 */ {ppr15_summary, ppr15_caption, ppr15_draw_panel},
-    /* 11 */ {rom1_summary, rom1_caption, rom1_draw_panel},
-    /* 12 */ {rom2_summary, rom2_caption, rom2_draw_panel},
-    /* 13 */ {rom3_summary, rom3_caption, rom3_draw_panel},
-    /* 14 */ {comp_summary, comp_caption, comp_draw_panel},
+    /* 1 */ {ppr1_summary, ppr1_caption, ppr1_draw_panel, thermal_cycle_window},
+    /* 2 */ {ppr2_summary, ppr2_caption, ppr2_draw_panel, thermal_cycle_window},
+    /* 3 */ {ppr3_summary, ppr3_caption, ppr3_draw_panel, thermal_cycle_window},
+    /* 4 */ {ppr4_summary, ppr4_caption, ppr4_draw_panel, thermal_cycle_window},
+    /* 5 */ {ppr5_summary, ppr5_caption, ppr5_draw_panel, thermal_cycle_window},
+    /* 6 */ {ppr9_summary, ppr9_caption, ppr9_draw_panel, thermal_cycle_window},
+    /* 7 */ {ppr10_summary, ppr10_caption, ppr10_draw_panel, oscillating_thermal_cycle_window},
+    /* 8 */ {ppr11_summary, ppr11_caption, ppr11_draw_panel, oscillating_thermal_cycle_window},
+    /* 9 */ {ppr14_summary, ppr14_caption, ppr14_draw_panel, thermal_cycle_window},
+    /* 10 */ {ppr15_summary, ppr15_caption, ppr15_draw_panel, thermal_cycle_window},
+    /* 11 */ {rom1_summary, rom1_caption, rom1_draw_panel, pulse_thermal_cycle_window},
+    /* 12 */ {rom2_summary, rom2_caption, rom2_draw_panel, pulse_thermal_cycle_window},
+    /* 13 */ {rom3_summary, rom3_caption, rom3_draw_panel, pulse_thermal_cycle_window},
+    /* 14 */ {comp_summary, comp_caption, comp_draw_panel, composite_thermal_cycle_window},
 };
-
-// The thermal-cycle window of each family of schemes.
-WindowRoutine cycle_of(SchemeFamily family)
-{
-    switch (family) {
-    case SchemeFamily::quasi_stationary: return thermal_cycle_window;
-    case SchemeFamily::oscillating: return oscillating_thermal_cycle_window;
-    case SchemeFamily::pulsed: return pulse_thermal_cycle_window;
-    case SchemeFamily::composite: return composite_thermal_cycle_window;
-    }
-    return nullptr;
-}
 
 }   // namespace
 
@@ -49,42 +36,18 @@ const SchemeView* scheme_view(int n)
     return &scheme_views[n];
 }
 
-bool install_scheme(int n)
+const SchemeView& installed_view()
 {
-    const std::optional<SchemeFamily> family = scheme_family(n);
-    if (!family || !install_scheme_operations(n)) return false;
-    HeatSourceModel& m = current_model;
-    m.summary = scheme_views[n].summary;
-    m.caption = scheme_views[n].caption;
-    m.draw_panel = scheme_views[n].draw_panel;
-    m.cycle_routine = cycle_of(*family);
-    return true;
+    static const SchemeView none{};
+    const SchemeView* view = scheme_view(installed_scheme());
+    return view ? *view : none;
 }
 
-namespace {
+bool install_scheme(int n) { return install_scheme_operations(n); }
 
-void install_start_views()
-{
-    HeatSourceModel& m = current_model;
-    m.summary = scheme_views[2].summary;
-    m.caption = scheme_views[2].caption;
-    m.cycle_routine = thermal_cycle_window;
-}
+void install_start_scheme() { install_start_operations(); }
 
-}   // namespace
-
-void install_start_scheme()
-{
-    install_start_operations();
-    install_start_views();
-    current_model.draw_panel = scheme_views[2].draw_panel;
-}
-
-void reinstall_start_scheme()
-{
-    reinstall_start_operations();
-    install_start_views();
-}
+void reinstall_start_scheme() { reinstall_start_operations(); }
 
 // ---------------------------------------------------------------------------
 // Scheme 1: thin plate

@@ -1,31 +1,47 @@
 // What the windows show of each scheme: its summary and caption texts in the
-// five languages and its parameter panel, and the installation of these
-// slots together with the scheme's operations.
+// five languages, its parameter panel and the thermal-cycle window of its
+// family, found by the scheme's number.
 #pragma once
 
 #include "canvas.h"
 #include "model.h"
 
-// Writes every slot of scheme n (1..14): the operations as
-// install_scheme_operations writes them, then the scheme's summary, caption,
-// parameter panel and the thermal-cycle window of its family. Returns false,
-// and changes nothing, for a scheme that is not available.
+struct Window;
+
+// Every compute-and-draw routine. `phase` is 0 (compute) or 1 (draw) for the
+// thermal-cycle, isotherm and cooling-rate routines, a selector or ignored for
+// the others; `print_flag` is 1 on a printer page.
+using WindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc, int phase, int print_flag);
+
+// `summary` and `caption` write zero-terminated texts into caller buffers of
+// this many bytes each.
+constexpr int heat_text_size = 252;
+
+using PanelPainter = void (*)(Canvas& dc, Rect rect, int show_v, int show_q, int show_T0, int show_thickness);
+
+// Installs scheme n (1..14): install_scheme_operations; its views follow its
+// number. Returns false, and changes nothing, for a scheme that is not
+// available.
 bool install_scheme(int n);
 
-// Start-up: install_start_operations and reinstall_start_operations with
-// scheme 2's texts and thermal-cycle window (the first also its panel).
+// Start-up: install_start_operations and reinstall_start_operations.
 void install_start_scheme();
 void reinstall_start_scheme();
 
-// Each scheme's own texts and panel, whatever scheme is installed (the model
-// chooser titles every scheme's picture with its caption); null for a number
-// that names no scheme.
+// Each scheme's own texts, panel and thermal-cycle window, whatever scheme
+// is installed (the model chooser titles every scheme's picture with its
+// caption); null for a number that names no scheme.
 struct SchemeView {
     void (*summary)(char* line1, char* line2, char* title) = nullptr;
     void (*caption)(char* line1, char* line2, char* line3) = nullptr;
     PanelPainter draw_panel = nullptr;
+    WindowRoutine cycle_routine = nullptr;
 };
 const SchemeView* scheme_view(int n);
+
+// The view of the installed scheme (installed_scheme()); every slot null
+// when none is installed.
+const SchemeView& installed_view();
 
 // `summary` writes two lines of the parameters and the scheme's title,
 // `caption` the three lines under its picture, each into a buffer of

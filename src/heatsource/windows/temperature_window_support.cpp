@@ -1,5 +1,4 @@
 #include "temperature_window_support.h"
-#include "schemes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "msgbox.h"
 #include "numfmt.h"
 #include "plot.h"
+#include "progress_dialog.h"
 #include "temperature_windows.h"
 #include "window.h"
 
@@ -87,22 +87,6 @@ void report_outside_width(Window* window, double y, double ymin, double ymax)
     show_window_message(window, cformat(pick(text), y, ymin, ymax), attention_caption());
 }
 
-BodyExtent body_extent_at(double y)
-{
-    BodyExtent b;
-    if (current_model.width_range) current_model.width_range(b.one_body, b.ymin, b.ymax);
-    if (current_model.depth_range) current_model.depth_range(y, b.zmin, b.zmax);
-    return b;
-}
-
-PointPlace place_of_point(const BodyExtent& body, double y, double z)
-{
-    if (y < body.ymin || y > body.ymax) return PointPlace::beside_width;
-    if (z < body.zmin) return PointPlace::above_surface;
-    if (z > body.zmax) return PointPlace::below_plate;
-    return PointPlace::inside;
-}
-
 void report_point_outside(Window* window, PointPlace place, const BodyExtent& body, double y, double z)
 {
     static const Text5 above_text{
@@ -121,23 +105,15 @@ void report_point_outside(Window* window, PointPlace place, const BodyExtent& bo
     }
 }
 
-bool field_independent_of_depth()
+void show_computation_progress(int percent)
 {
-    const auto T = current_model.temperature;
-    return T != nullptr && (T == ppr1_temperature || T == ppr4_temperature || T == ppr5_temperature);
+    if (!progress_dialog_state().open) update_progress_dialog(-1);
+    update_progress_dialog(percent);
 }
 
-bool take_point(Window* window, const BodyExtent& body, double y, double& z)
+void end_computation_progress()
 {
-    const PointPlace place = place_of_point(body, y, z);
-    if (place == PointPlace::inside) return true;
-    if (place == PointPlace::beside_width || !field_independent_of_depth()) {
-        report_point_outside(window, place, body, y, z);
-        return false;
-    }
-    if (place == PointPlace::below_plate) report_depth_beyond_plate(window, z, body.zmax);
-    z = std::clamp(z, body.zmin, body.zmax);
-    return true;
+    if (progress_dialog_state().open) update_progress_dialog(-2);
 }
 
 bool check_welding_speed(Window* window, double v)
@@ -145,11 +121,6 @@ bool check_welding_speed(Window* window, double v)
     if (std::isfinite(v) && v > 0) return true;
     show_window_message(window, cformat(welding_speed_text(), v), attention_caption());
     return false;
-}
-
-bool thin_plate_installed()
-{
-    return current_model.temperature != nullptr && current_model.temperature == ppr1_temperature;
 }
 
 void draw_clip_note(Canvas& dc, const Rect& plot, const std::vector<double>& temp)
@@ -163,4 +134,14 @@ void draw_clip_note(Canvas& dc, const Rect& plot, const std::vector<double>& tem
     dc.set_text_color(rgb(128, 0, 0));
     dc.text_out(plot.right - e.cx, plot.top - e.cy, text);
     dc.set_text_color(remembered);
+}
+
+void forget_temperature_windows()
+{
+    forget_thermal_cycle();
+    forget_cooling_rate();
+    forget_isotherms();
+    forget_oscillating_cycle();
+    forget_pulse_cycle();
+    forget_composite_cycle();
 }

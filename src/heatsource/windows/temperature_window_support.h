@@ -9,6 +9,8 @@
 #include "canvas.h"
 #include "lang.h"
 #include "model.h"
+#include "scheme_views.h"
+#include "temperature_results.h"
 
 // Sets the shared window-text record to Times New Roman of the given cell
 // height and escapement, weight 400, the language's character set, and
@@ -38,46 +40,20 @@ void report_depth_beyond_plate(Window* window, double z, double zmax);
 // the message with y and the two limits.
 void report_outside_width(Window* window, double y, double ymin, double ymax);
 
-// The extent of the installed scheme's body: its width, and its depth at a
-// lateral position.
-struct BodyExtent {
-    int one_body = 1;
-    double ymin = -100, ymax = 100;
-    double zmin = 0, zmax = 10000;
-};
-BodyExtent body_extent_at(double y);
-
-// Where a point (y, z) lies against the body: in the metal, or which of its
-// coordinates leaves it.
-enum class PointPlace { inside, beside_width, above_surface, below_plate };
-PointPlace place_of_point(const BodyExtent& body, double y, double z);
-
 // The report of a point outside the metal, naming the coordinate and its
 // range: the width's limits, the surface, the plate's thickness.
 void report_point_outside(Window* window, PointPlace place, const BodyExtent& body, double y, double z);
 
-// How the thermal-cycle and cooling-rate windows take a point (y, z): a point
-// beside the body's width is refused; a depth above or below the body is
-// taken at its nearest face where the installed field does not depend on the
-// depth (the thin plate, the two plates of schemes 4 and 5), with the message
-// for a depth beyond the plate, and refused elsewhere, for there is no metal
-// there to have a temperature. A refusal is reported, naming the coordinate
-// and its range; z becomes the depth to compute at. False when refused.
-bool take_point(Window* window, const BodyExtent& body, double y, double& z);
-
-// Whether the installed field is the same at every depth.
-bool field_independent_of_depth();
+// The progress a core function reports, in the progress dialog of the
+// window last set as its owner: the dialog opens at the first value, so a
+// computation refused before it begins opens none, and
+// end_computation_progress closes it when one was opened.
+void show_computation_progress(int percent);
+void end_computation_progress();
 
 // A zero, negative or undefined welding speed cannot turn distance into time;
 // reports it and returns false.
 bool check_welding_speed(Window* window, double v);
-
-// Whether the installed scheme is the thin plate (its own titles and depth).
-bool thin_plate_installed();
-
-// The sources of the schemes are singular points: a thermal cycle shows
-// hotter samples at this value.
-inline constexpr double cycle_clip_temperature = 2500;
 
 // When a sample of the cycle lies at the cap, says so on the picture
 // ("clipped at 2500 °C") in the selected font, right-aligned on the plot's

@@ -1,8 +1,6 @@
-// The thermal cycle of the quasi-stationary schemes. The field does not change
-// in the frame moving with the source, so the cycle a point (y, z) goes
-// through is the temperature along the line through it parallel to the weld,
-// read from the front crossing of T0 + 50 °C back to the rear one, with the
-// distance turned into time by the welding speed.
+// The thermal-cycle window of the quasi-stationary schemes: it asks the core
+// for the cycle at the point (thermal_cycle_at), says why a point has none,
+// and draws the samples against the time with the scheme's title and panel.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -11,23 +9,14 @@
 #include "numfmt.h"
 #include "plot.h"
 #include "progress_dialog.h"
-#include "solvers.h"
+#include "scheme_views.h"
 #include "temperature_window_support.h"
 #include "temperature_windows.h"
 
 namespace {
 
-struct CycleStore {
-    double y = 0, z = 0, v = 0, T0 = 0;
-    double x_peak = 0, x_front = 0, x_rear = 0, dx = 0;
-    int one_body = 1;
-    double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
-    bool thin_plate = false;
-    int steps = 0;
-    std::vector<double> time;
-    std::vector<double> temp;
-};
-CycleStore cycle;
+// The last cycle computed, which every repaint draws.
+ThermalCycle cycle;
 
 struct CycleAxes {
     double t_min = 0, t_max = 0, T_min = 0, T_max = 0;
@@ -35,8 +24,6 @@ struct CycleAxes {
     double time_ticks[16] = {};
     double temp_ticks[16] = {};
 };
-
-int clamp_steps(int steps) { return std::clamp(steps, 1, 100000); }
 
 // The reasons a point has no cycle to draw, each reported once.
 const Text5 never_heated_text{
@@ -62,133 +49,48 @@ std::string cooling_text(CoolingStatus status, double y, double z, double T = 0,
     return cooling_failure_text(c, y, z);
 }
 
-// Drops the stored cycle: after a failed computation the window shows no
-// curve rather than the cycle of another point.
-void forget_cycle()
+// Says why the cycle just computed has no samples, or that its depth was
+// taken at the plate's lower face.
+void report(Window* window, const ThermalCycle& c)
 {
-    cycle.steps = 0;
-    cycle.time.clear();
-    cycle.temp.clear();
-}
-
-bool fail(Window* window, const std::string& text)
-{
-    forget_cycle();
-    show_window_message(window, text, attention_caption());
-    return false;
-}
-
-bool compute(const double* params, int steps, Window* window)
-{
-    if (!current_model.temperature || !current_model.velocity) return false;
-    const int n = clamp_steps(steps);
-    if (current_model.prepare) current_model.prepare();
-    const double y = params[point_y];
-    double z = params[point_z];
-    const double v = current_model.velocity();
-    if (!check_welding_speed(window, v)) {
-        forget_cycle();
-        return false;
+    const double y = c.y, z = c.z;
+    switch (c.status) {
+    case CycleStatus::computed:
+    case CycleStatus::no_field: break;
+    case CycleStatus::speed_not_positive: check_welding_speed(window, c.v); return;
+    case CycleStatus::power_not_positive:
+        show_window_message(window, cooling_text(CoolingStatus::power_not_positive, y, z, 0, c.q), attention_caption());
+        return;
+    case CycleStatus::beside_width:
+    case CycleStatus::outside_depth: report_point_outside(window, c.place, c.body, y, c.z_asked); return;
+    default: break;
     }
-    if (current_model.power) {
-        const double q = current_model.power();
-        if (!(std::isfinite(q) && q > 0))
-            return fail(window, cooling_text(CoolingStatus::power_not_positive, y, z, 0, q));
-    }
-    const double T0 = current_model.initial_temperature ? current_model.initial_temperature() : 0;
-    // A point outside the metal has no cycle, unless the field is the same
-    // at every depth: then the depth is taken at the nearest face.
-    const BodyExtent body = body_extent_at(y);
-    if (!take_point(window, body, y, z)) {
-        forget_cycle();
-        return false;
-    }
-    const int one_body = body.one_body;
-    const double ymin = body.ymin, ymax = body.ymax, zmin = body.zmin, zmax = body.zmax;
-
-    set_progress_dialog_owner(window);
-    update_progress_dialog(-1);
-    // The cycle passes through the top of the field: the hottest sample
-    // drawn is the peak the metal reaches, not one that fell beside it.
-    const Peak top = find_peak(y, z);
-    const double x_peak = top.x;
-    const double T_peak = top.T;
-    update_progress_dialog(5);
-    const Crossing front = find_front_crossing(y, z, x_peak, T0 + 50);
-    update_progress_dialog(10);
-    const Crossing rear = find_rear_crossing(y, z, x_peak, T0 + 50);
-    update_progress_dialog(15);
-
-    // The cycle runs between the two crossings of T0 + 50; a point without
-    // both has no cycle, and a search bound is no place on one.
+    if (c.place == PointPlace::below_plate) report_point_outside(window, c.place, c.body, y, c.z_asked);
     std::string failure;
-    if (std::isnan(T_peak) || T_peak == -HUGE_VAL || front.status == SearchStatus::not_a_number ||
-        rear.status == SearchStatus::not_a_number)
-        failure = cooling_text(CoolingStatus::not_finite, y, z);
-    else if (front.status == SearchStatus::too_cold || rear.status == SearchStatus::too_cold)
-        failure = cformat(pick(never_heated_text), y, z, T0, T_peak);
-    else if (!rear.found() || !front.found())
-        failure = cooling_text(CoolingStatus::not_cooled, y, z, T0 + 50);
-    if (!failure.empty()) {
-        update_progress_dialog(-2);
-        return fail(window, failure);
-    }
-    const double x_front = front.x;
-    const double x_rear = rear.x;
-
-    // Evenly spaced samples from the front crossing back to the rear one.
-    const double dx = (x_rear - x_front) / n;
-    std::vector<double> xs(n + 1), Ts(n + 1);
-    double x = x_front;
-    for (int i = 0; i <= n; ++i) {
-        xs[i] = x;
-        Ts[i] = current_model.temperature(x, y, z);
-        update_progress_dialog(static_cast<int>(static_cast<double>(i - 1) / n * 100.0) + 10);
-        x += dx;
-    }
-    update_progress_dialog(-2);
-    const auto not_finite = [](double T) { return std::isnan(T) || T == -HUGE_VAL; };
-    if (std::any_of(Ts.begin(), Ts.end(), not_finite))
-        return fail(window, cooling_text(CoolingStatus::not_finite, y, z));
-
-    std::vector<double> time, temp;
-    time.reserve(n + 2);
-    temp.reserve(n + 2);
-    auto add_sample = [&](double xi, double T) {
-        time.push_back((x_front - xi) / v);
-        temp.push_back(T < cycle_clip_temperature ? T : cycle_clip_temperature);
-    };
-    for (int i = 0; i <= n; ++i) {
-        if (i > 0 && xs[i - 1] > x_peak && x_peak > xs[i]) add_sample(x_peak, T_peak);
-        add_sample(xs[i], Ts[i]);
-    }
-
-    cycle.y = y;
-    cycle.z = z;
-    cycle.v = v;
-    cycle.T0 = T0;
-    cycle.x_peak = x_peak;
-    cycle.x_front = x_front;
-    cycle.x_rear = x_rear;
-    cycle.dx = dx;
-    cycle.one_body = one_body;
-    cycle.ymin = ymin;
-    cycle.ymax = ymax;
-    cycle.zmin = zmin;
-    cycle.zmax = zmax;
-    cycle.thin_plate = thin_plate_installed();
-    cycle.steps = static_cast<int>(time.size()) - 1;
-    cycle.time = std::move(time);
-    cycle.temp = std::move(temp);
-    return true;
+    if (c.status == CycleStatus::not_finite) failure = cooling_text(CoolingStatus::not_finite, y, z);
+    if (c.status == CycleStatus::never_heated) failure = cformat(pick(never_heated_text), y, z, c.T0, c.T_peak);
+    if (c.status == CycleStatus::not_cooled) failure = cooling_text(CoolingStatus::not_cooled, y, z, c.T0 + 50);
+    if (!failure.empty()) show_window_message(window, failure, attention_caption());
 }
+
+void compute(const double* params, int steps, Window* window)
+{
+    if (!current_model.temperature || !current_model.velocity) return;
+    set_progress_dialog_owner(window);
+    ThermalCycle c = thermal_cycle_at(params[point_y], params[point_z], steps, show_computation_progress);
+    end_computation_progress();
+    report(window, c);
+    cycle = std::move(c);
+}
+
+int cycle_steps() { return static_cast<int>(cycle.time.size()) - 1; }
 
 // Extent and ticks of the stored cycle. Every sample, the last one included,
 // lies inside the axes.
 bool build_axes(CycleAxes& a)
 {
-    if (cycle.steps < 1) return false;
-    if (!find_data_extent(cycle.steps + 1, cycle.time, cycle.temp, a.t_min, a.t_max, a.T_min, a.T_max)) return false;
+    if (cycle_steps() < 1) return false;
+    if (!find_data_extent(cycle_steps() + 1, cycle.time, cycle.temp, a.t_min, a.t_max, a.T_min, a.T_max)) return false;
     if (a.T_min == a.T_max) a.T_max = a.T_min + 25;
     if (a.t_min == a.t_max) a.t_max = a.t_min + 1;
     if (!std::isfinite(a.t_min) || !std::isfinite(a.t_max) || !std::isfinite(a.T_min) || !std::isfinite(a.T_max))
@@ -235,7 +137,7 @@ void draw(Window* window, Canvas& dc, int print_flag)
     dc.select_pen(frame_pen);
 
     dc.select_pen(Pen{PenStyle::solid, 2, rgb(255, 0, 0)});
-    draw_polyline(dc, cycle.steps, cycle.time, cycle.temp, 1, P, box);
+    draw_polyline(dc, cycle_steps(), cycle.time, cycle.temp, 1, P, box);
 
     select_window_font(dc, H);
     dc.select_pen(Pen{PenStyle::solid, 2, rgb(0, 0, 0)});
@@ -247,8 +149,8 @@ void draw(Window* window, Canvas& dc, int print_flag)
     char line1[heat_text_size] = {};
     char line2[heat_text_size] = {};
     char title[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(line1, line2, title);
-    if (current_model.draw_panel) current_model.draw_panel(dc, r, 1, 1, 1, 1);
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
+    if (installed_view().draw_panel) installed_view().draw_panel(dc, r, 1, 1, 1, 1);
 
     static const Text5 point_title{"Thermal cycle at destignated point: y=%g, cm; z=%g, cm;",
                                    "Термоцикл в заданной точке: y = %g, см; z = %g, см;",
@@ -260,7 +162,7 @@ void draw(Window* window, Canvas& dc, int print_flag)
                                               "Термоцикл в заданній точці: y=%g, см; z = (0-%g)",
                                               "Therm. Zyklus an gegebenen Punkt: y=%g, cm; z = (0-%g), cm;",
                                               "Le cycle thermique dans le point donné: y=%g, cm; z = (0-%g), cm;"};
-    const std::string point = cycle.thin_plate ? cformat(pick(point_title_thin_plate), cycle.y, cycle.zmax)
+    const std::string point = cycle.thin_plate ? cformat(pick(point_title_thin_plate), cycle.y, cycle.body.zmax)
                                                : cformat(pick(point_title), cycle.y, cycle.z);
     dc.set_text_color(rgb(0, 0, 0));
     select_window_font(dc, H);
@@ -291,7 +193,7 @@ void draw(Window* window, Canvas& dc, int print_flag)
     select_window_font(dc, H);
     draw_clip_note(dc, P, cycle.temp);
 
-    if (cycle.one_body == 0) {
+    if (cycle.body.one_body == 0) {
         select_window_font(dc, H);
         dc.set_text_color(rgb(128, 0, 0));
         const char* plate = cycle.y > 0 ? "пластина №2" : "пластина №1";
@@ -314,28 +216,4 @@ void thermal_cycle_window(const double* params, int steps, Window* window, Canva
     draw(window, dc, print_flag);
 }
 
-ThermalCycleResult thermal_cycle_result()
-{
-    ThermalCycleResult r;
-    r.y = cycle.y;
-    r.z = cycle.z;
-    r.v = cycle.v;
-    r.T0 = cycle.T0;
-    r.x_peak = cycle.x_peak;
-    r.x_front = cycle.x_front;
-    r.x_rear = cycle.x_rear;
-    r.dx = cycle.dx;
-    r.one_body = cycle.one_body;
-    r.zmax = cycle.zmax;
-    r.steps = cycle.steps;
-    r.time = cycle.time.empty() ? nullptr : cycle.time.data();
-    r.temp = cycle.temp.empty() ? nullptr : cycle.temp.data();
-    CycleAxes a;
-    if (build_axes(a)) {
-        r.t_min = a.t_min;
-        r.t_max = a.t_max;
-        r.T_min = a.T_min;
-        r.T_max = a.T_max;
-    }
-    return r;
-}
+void forget_thermal_cycle() { cycle = {}; }

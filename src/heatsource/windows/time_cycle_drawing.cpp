@@ -7,13 +7,8 @@
 #include "numfmt.h"
 #include "plot.h"
 #include "progress_dialog.h"
+#include "scheme_views.h"
 #include "temperature_window_support.h"
-
-double stored_cycle_temperature(double T)
-{
-    if (std::isnan(T) || T == -std::numeric_limits<double>::infinity()) return std::numeric_limits<double>::quiet_NaN();
-    return T < time_cycle_clip_temperature ? T : time_cycle_clip_temperature;
-}
 
 ProgressDialogScope::ProgressDialogScope(Window* owner)
 {
@@ -23,22 +18,7 @@ ProgressDialogScope::ProgressDialogScope(Window* owner)
 
 ProgressDialogScope::~ProgressDialogScope() { update_progress_dialog(-2); }
 
-void ProgressDialogScope::sample_done(int i, int n)
-{
-    update_progress_dialog(static_cast<int>(static_cast<double>(i - 1) * 100.0 / n) + 10);
-}
-
-void TimeCycleGaps::sample(double T) { sample(T, last_field_gap()); }
-
-void TimeCycleGaps::sample(double T, FieldGap why)
-{
-    ++points_;
-    if (!std::isnan(T)) return;
-    const auto i = static_cast<std::size_t>(why);
-    ++counts_[i < std::size(counts_) ? i : 0];
-}
-
-std::string TimeCycleGaps::message() const
+std::string time_cycle_gap_message(const FieldGapCount& gaps)
 {
     // By FieldGap; a NaN for which the scheme gave no reason is "none".
     static const Text5 reasons[] = {
@@ -63,25 +43,23 @@ std::string TimeCycleGaps::message() const
                                 "%d points sur %d du cycle thermique ne sont pas tracés : %s."};
     int missing = 0;
     std::string why;
-    for (std::size_t i = 0; i < std::size(counts_); ++i) {
-        if (counts_[i] == 0) continue;
-        missing += counts_[i];
+    for (std::size_t i = 0; i < std::size(gaps.counts); ++i) {
+        if (gaps.counts[i] == 0) continue;
+        missing += gaps.counts[i];
         if (!why.empty()) why += "; ";
         why += cformat(pick(reasons[i]), field_sum_cap);
     }
     if (missing == 0) return {};
-    return cformat(pick(left_out), missing, points_, why.c_str());
+    return cformat(pick(left_out), missing, gaps.points, why.c_str());
 }
 
-void TimeCycleGaps::report(Window* window) const
+void report_time_cycle_gaps(Window* window, const FieldGapCount& gaps)
 {
-    const std::string text = message();
+    const std::string text = time_cycle_gap_message(gaps);
     if (!text.empty()) show_window_message(window, text, attention_caption());
 }
 
-int time_cycle_steps(int steps) { return std::clamp(steps, 1, 100000); }
-
-bool build_time_cycle_axes(const TimeCycleSamples& s, double min_span, TimeCycleAxes& a)
+bool build_time_cycle_axes(const TimeCycle& s, double min_span, TimeCycleAxes& a)
 {
     if (s.steps < 1 || s.time.size() < static_cast<std::size_t>(s.steps) + 1) return false;
     if (!find_data_extent(s.steps + 1, s.time, s.temp, a.x_min, a.x_max, a.y_min, a.y_max)) return false;
@@ -100,24 +78,8 @@ bool build_time_cycle_axes(const TimeCycleSamples& s, double min_span, TimeCycle
     return true;
 }
 
-void fill_time_cycle_result(TimeCycleResult& r, const TimeCycleSamples& s, double min_span)
-{
-    r.steps = s.time.empty() ? 0 : s.steps;
-    r.time = s.time.empty() ? nullptr : s.time.data();
-    r.temp = s.temp.empty() ? nullptr : s.temp.data();
-    TimeCycleAxes a;
-    if (build_time_cycle_axes(s, min_span, a)) {
-        r.t_min = a.x_min;
-        r.t_max = a.x_max;
-        r.T_min = a.y_min;
-        r.T_max = a.y_max;
-        r.time_ticks = a.nx;
-        r.temperature_ticks = a.ny;
-    }
-}
-
-void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycleSamples& s, double y, double z,
-                     double min_span, const TimeCycleLook& look)
+void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycle& s, double min_span,
+                     const TimeCycleLook& look)
 {
     TimeCycleAxes a;
     const bool plotted = build_time_cycle_axes(s, min_span, a);
@@ -165,12 +127,12 @@ void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycle
     char line1[heat_text_size] = {};
     char line2[heat_text_size] = {};
     char title[heat_text_size] = {};
-    if (current_model.summary) current_model.summary(line1, line2, title);
-    if (current_model.draw_panel) current_model.draw_panel(dc, r, 1, 1, 1, 1);
+    if (installed_view().summary) installed_view().summary(line1, line2, title);
+    if (installed_view().draw_panel) installed_view().draw_panel(dc, r, 1, 1, 1, 1);
 
     // The point caption keeps the colour the panel's painters leave.
     select_window_font(dc, H);
-    if (look.point_caption) dc.text_out(P.left, P.bottom + 3 * ch, cformat(pick(*look.point_caption), y, z));
+    if (look.point_caption) dc.text_out(P.left, P.bottom + 3 * ch, cformat(pick(*look.point_caption), s.y, s.z));
     dc.set_text_color(rgb(0, 0, 0));
 
     const int title_x = static_cast<int>(r.left + 0.5 * ch);

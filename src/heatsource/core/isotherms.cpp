@@ -1,9 +1,10 @@
-// The three section tracers of the isotherm window: each turns one isotherm
-// temperature into a closed (xy) or open (yz, xz) polyline of its section,
-// with the solvers on the current model; it tells its progress, and why
-// an isotherm has no curve, through the record it is handed.
+// The isotherms of a section and the three section tracers: each tracer
+// turns one isotherm temperature into a closed (xy) or open (yz, xz)
+// polyline of its section, with the solvers on the current model; it tells
+// its progress, and why an isotherm has no curve, through the record it is
+// handed.
 #include "solvers.h"
-#include "temperature_windows.h"
+#include "temperature_results.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,4 +191,97 @@ int trace_isotherm_yz(double T, double s, double* H, double* V, int n, IsothermT
     H[2 * n + 1] = -w;
     V[2 * n + 1] = 0;
     return isotherm_traced;
+}
+
+IsothermSection section_of(IsothermTracer tracer)
+{
+    if (tracer == trace_isotherm_yz) return IsothermSection::yz;
+    if (tracer == trace_isotherm_xz) return IsothermSection::xz;
+    return IsothermSection::xy;
+}
+
+namespace {
+
+IsothermTracer tracer_of(IsothermSection section)
+{
+    switch (section) {
+    case IsothermSection::xy: return trace_isotherm_xy;
+    case IsothermSection::yz: return trace_isotherm_yz;
+    case IsothermSection::xz: return trace_isotherm_xz;
+    }
+    return trace_isotherm_xy;
+}
+
+// Along the weld the solvers look from 8000 cm behind the source to 1000 cm
+// ahead of it; a transverse section outside that length has nothing to show.
+constexpr double length_behind = -8000;
+constexpr double length_ahead = 1000;
+
+// The section coordinate, kept within the extent of its own section: the
+// depth of the body for xy (a depth above the surface is taken at the
+// surface without a word), the searched length for yz, the width for xz.
+void place_section(Isotherms& r, double s)
+{
+    r.s_asked = s;
+    if (r.section == IsothermSection::xy) {
+        r.lo = 0;
+        r.hi = 10000;
+        if (current_model.depth_range) current_model.depth_range(0, r.lo, r.hi);
+        if (s < r.lo) s = r.lo;
+        if (s > r.hi) {
+            r.s_beyond = true;
+            s = r.hi;
+        }
+        r.s = s;
+        return;
+    }
+    r.lo = length_behind;
+    r.hi = length_ahead;
+    if (r.section == IsothermSection::xz) {
+        int one_body = 1;
+        r.lo = -100;
+        r.hi = 100;
+        if (current_model.width_range) current_model.width_range(one_body, r.lo, r.hi);
+    }
+    r.s_below = s < r.lo;
+    r.s_beyond = s > r.hi;
+    r.s = std::clamp(s, r.lo, r.hi);
+}
+
+}   // namespace
+
+Isotherms isotherms_in_section(IsothermSection section, const double* T, double s, int steps, ProgressReport progress)
+{
+    Isotherms r;
+    const int n = std::clamp(steps, 1, 10000);
+    if (current_model.prepare) current_model.prepare();
+    // The field of a source that stands still or runs backwards is not the
+    // one the searches expect: every isotherm would end at a search limit.
+    if (current_model.velocity) {
+        r.v = current_model.velocity();
+        if (!(std::isfinite(r.v) && r.v > 0)) {
+            r.status = IsothermsStatus::speed_not_positive;
+            return r;
+        }
+    }
+    double ymin = -100, ymax = 100;
+    if (current_model.width_range) current_model.width_range(r.one_body, ymin, ymax);
+    r.section = section;
+    r.steps = n;
+    place_section(r, thin_plate_installed() ? 0 : s);
+
+    const IsothermTracer tracer = tracer_of(section);
+    for (int i = 0; i < isotherm_count; ++i) {
+        IsothermCurve& c = r.curves[i];
+        c.T = T[i];
+        std::vector<double> H(2 * n + 2, 0.0), V(2 * n + 2, 0.0);
+        c.trace.progress = progress;
+        c.result = current_model.temperature ? tracer(c.T, r.s, H.data(), V.data(), n, c.trace) : isotherm_above_peak;
+        c.not_reached = c.result == isotherm_above_peak ? 1 : 0;
+        c.peak = c.not_reached ? c.trace.peak_temperature : 0;
+        if (c.result != isotherm_traced) continue;
+        c.H = std::move(H);
+        c.V = std::move(V);
+    }
+    return r;
 }

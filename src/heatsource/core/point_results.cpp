@@ -1,0 +1,74 @@
+// The body a point lies in, and the cooling rate between two temperatures
+// at a point.
+#include <algorithm>
+
+#include "temperature_results.h"
+
+BodyExtent body_extent_at(double y)
+{
+    BodyExtent b;
+    if (current_model.width_range) current_model.width_range(b.one_body, b.ymin, b.ymax);
+    if (current_model.depth_range) current_model.depth_range(y, b.zmin, b.zmax);
+    return b;
+}
+
+PointPlace place_of_point(const BodyExtent& body, double y, double z)
+{
+    if (y < body.ymin || y > body.ymax) return PointPlace::beside_width;
+    if (z < body.zmin) return PointPlace::above_surface;
+    if (z > body.zmax) return PointPlace::below_plate;
+    return PointPlace::inside;
+}
+
+bool field_independent_of_depth()
+{
+    const int scheme = installed_scheme();
+    return scheme == 1 || scheme == 4 || scheme == 5;
+}
+
+TakenPoint take_point(const BodyExtent& body, double y, double z)
+{
+    TakenPoint p;
+    p.place = place_of_point(body, y, z);
+    p.z = z;
+    if (p.place == PointPlace::inside) return p;
+    if (p.place == PointPlace::beside_width || !field_independent_of_depth()) {
+        p.taken = false;
+        return p;
+    }
+    p.z = std::clamp(z, body.zmin, body.zmax);
+    return p;
+}
+
+bool thin_plate_installed() { return installed_scheme() == 1; }
+
+PointCooling cooling_rate_at(double y, double z, double T_from, double T_to)
+{
+    PointCooling r;
+    if (!current_model.temperature || !current_model.velocity) {
+        r.no_field = true;
+        return r;
+    }
+    // The cooling time of a point outside the metal would be the field's
+    // value where there is no metal.
+    r.body = body_extent_at(y);
+    const TakenPoint p = take_point(r.body, y, z);
+    r.place = p.place;
+    r.refused = !p.taken;
+    r.z = p.z;
+    if (r.refused) return r;
+    r.cooling = cooling_time_at_point(y, r.z, T_from, T_to);
+    if (!r.cooling.reached()) return r;
+    const CoolingTime& c = r.cooling;
+    // Signed as the window has always shown it: negative while the metal
+    // cools, the sign of (T_from - T_to) / (x2 - x1) for an upside-down
+    // interval. The procedure guarantees x1 != x2.
+    r.rate = (c.T_from - c.T_to) * c.v / (c.x_to - c.x_from);
+    r.time = c.time;
+    // The cooling time stops its peak search once the interval is reached;
+    // the top is searched for itself.
+    const Peak top = find_peak(y, r.z);
+    r.x_peak = top.x;
+    r.T_max = top.T;
+    return r;
+}

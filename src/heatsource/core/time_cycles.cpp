@@ -1,0 +1,199 @@
+// The thermal cycles of the time-domain schemes. The oscillating schemes'
+// temperature is a function of time at a fixed point, sampled over the
+// interval the user chose; the pulsed schemes give their field along the
+// weld at their current time; the composite scheme's temperature depends on
+// the time since the source passed and on the lateral distance.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "cycle_sampling.h"
+#include "point_workers.h"
+#include "temperature_results.h"
+
+void FieldGapCount::sample(double T, FieldGap why)
+{
+    ++points;
+    if (!std::isnan(T)) return;
+    const auto i = static_cast<std::size_t>(why);
+    ++counts[i < std::size(counts) ? i : 0];
+}
+
+int FieldGapCount::missing() const
+{
+    int n = 0;
+    for (int c : counts) n += c;
+    return n;
+}
+
+double kept_cycle_temperature(double T)
+{
+    if (std::isnan(T) || T == -std::numeric_limits<double>::infinity()) return std::numeric_limits<double>::quiet_NaN();
+    return T < cycle_clip_temperature ? T : cycle_clip_temperature;
+}
+
+int time_cycle_steps(int steps) { return std::clamp(steps, 1, 100000); }
+
+namespace {
+
+// Sample i of n done: 10 plus the completed per cent, truncated (8, 10, 12,
+// ... 108 for n = 50).
+void sample_done(ProgressReport progress, int i, int n)
+{
+    if (progress) progress(static_cast<int>(static_cast<double>(i - 1) * 100.0 / n) + 10);
+}
+
+TimeCycle sized(int n)
+{
+    TimeCycle c;
+    c.computed = true;
+    c.steps = n;
+    c.time.resize(n + 1);
+    c.temp.resize(n + 1);
+    return c;
+}
+
+}   // namespace
+
+TimeCycle oscillating_cycle_at(double y, double z, double x, double t1, double t2, int steps, ProgressReport progress)
+{
+    if (!current_model.temperature) return {};
+    const int n = time_cycle_steps(steps);
+    if (current_model.prepare) current_model.prepare();
+    // The scheme takes the point's place along the weld from a point record
+    // (y, z, x, ...).
+    const double point[8] = {y, z, x, t1, t2, 0, 0, 0};
+    if (current_model.set_oscillation_point) current_model.set_oscillation_point(point);
+
+    TimeCycle c = sized(n);
+    c.y = y;
+    c.z = z;
+    c.x = x;
+    c.start = t1;
+    c.end = t2;
+    const double dt = (t2 - t1) / n;
+    double t = t1;
+    for (int i = 0; i <= n; ++i) {
+        c.time[i] = t;
+        const double T = current_model.temperature(t, y, z);
+        c.gaps.sample(T, last_field_gap());
+        sample_done(progress, i, n);
+        c.temp[i] = kept_cycle_temperature(T);
+        t += dt;
+    }
+    return c;
+}
+
+namespace {
+
+// The field along the weld for the sampler, each batch on the point
+// workers; the reason a sample has no value is kept with its place.
+struct AlongWeld {
+    double y = 0, z = 0;
+    int most = 0;
+    int done = 0;
+    ProgressReport progress = nullptr;
+    std::map<double, FieldGap> gaps;
+
+    void operator()(const std::vector<double>& x, std::vector<double>& T)
+    {
+        std::vector<FieldGap> why(x.size(), FieldGap::none);
+        compute_points_showing(static_cast<int>(x.size()),
+                               [&](int i) {
+                                   T[i] = current_model.pulse_temperature(x[i], y, z, x[i]);
+                                   why[i] = last_field_gap();
+                               },
+                               {}, {});
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (std::isnan(T[i])) gaps[x[i]] = why[i];
+        done += static_cast<int>(x.size());
+        sample_done(progress, std::min(done, most), most);
+    }
+};
+
+}   // namespace
+
+TimeCycle pulsed_cycle_at(double y, double z, ProgressReport progress)
+{
+    if (!current_model.pulse_time_window || !current_model.pulse_temperature) return {};
+    if (current_model.prepare) current_model.prepare();
+    const double v = current_model.velocity ? current_model.velocity() : 0;
+
+    // The scheme gives the field along the weld at its current time; the
+    // samples lie where the cycle changes, through the heating and the top
+    // densely, with the top refined among them.
+    double from = 0, to = 0;
+    // Fixes the scheme's current time as well as giving the range.
+    current_model.pulse_time_window(from, to);
+    if (from == to) from = 0;
+    CycleSampling how;
+    how.from = from;
+    how.to = to;
+    how.base = current_model.initial_temperature ? current_model.initial_temperature() : 0;
+    how.clip = cycle_clip_temperature;
+    AlongWeld along;
+    along.y = y;
+    along.z = z;
+    along.most = how.most;
+    along.progress = progress;
+    SampledCycle cycle;
+    if (std::isfinite(v) && v > 0 && to > from) {
+        cycle = sample_cycle_along(std::ref(along), how);
+    } else {
+        // A source that does not move passes no point: there is no time at
+        // which a place along the weld is reached.
+        constexpr int n = 50;
+        for (int i = 0; i <= n; ++i) {
+            cycle.x.push_back(from + (to - from) * i / n);
+            cycle.T.push_back(field_gap(FieldGap::unusable_data));
+            along.gaps[cycle.x.back()] = FieldGap::unusable_data;
+        }
+    }
+    // The point the source passed d ago lies v·d behind it, so the sample at
+    // x is the moment -x/v after the passage: from the sample farthest ahead
+    // (before the source arrives) to the one farthest behind, time runs
+    // forward through the heating and the cooling.
+    const int n = static_cast<int>(cycle.x.size()) - 1;
+    TimeCycle c = sized(n);
+    c.y = y;
+    c.z = z;
+    const bool moving = std::isfinite(v) && v > 0;
+    c.start = moving ? -to / v : 0;
+    c.end = moving ? -from / v : 0;
+    for (int i = 0; i <= n; ++i) {
+        const int k = n - i;
+        c.time[i] = moving ? -cycle.x[k] / v : 0;
+        c.temp[i] = kept_cycle_temperature(cycle.T[k]);
+        const auto why = along.gaps.find(cycle.x[k]);
+        c.gaps.sample(cycle.T[k], why == along.gaps.end() ? FieldGap::none : why->second);
+    }
+    return c;
+}
+
+TimeCycle composite_cycle_at(double y, double start_time, ProgressReport progress)
+{
+    if (!current_model.temperature) return {};
+    constexpr int n = 50;
+    // The scheme reads no depth; the cycle is the surface's.
+    constexpr double z = 0;
+    if (current_model.prepare) current_model.prepare();
+    TimeCycle c = sized(n);
+    c.y = y;
+    c.z = z;
+    c.start = start_time;
+    c.end = 0;
+    // Each time from its index, so that the last one is the passage itself,
+    // exactly 0 (the time axis then begins with its 0 label).
+    for (int i = 0; i <= n; ++i) {
+        const double t = start_time * (n - i) / n;
+        c.time[i] = t;
+        const double T = current_model.temperature(t, y, z);
+        c.gaps.sample(T, last_field_gap());
+        sample_done(progress, i, n);
+        c.temp[i] = kept_cycle_temperature(T);
+    }
+    return c;
+}
