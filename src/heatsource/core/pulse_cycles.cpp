@@ -83,43 +83,10 @@ PulseTrain pulse_train(const PulseParameters& p, const PulseState& state, PulseP
     return t;
 }
 
-// The 15-point Gauss-Kronrod rule on [a, b], with the difference from its
-// embedded 7-point Gauss rule as the error estimate.
-struct Kronrod {
-    double value = 0;
-    double error = 0;
-};
-
-template <class F> Kronrod kronrod15(const F& f, double a, double b)
-{
-    static const double x[] = {0.991455371120812639206854697526329, 0.949107912342758524526189684047851,
-                               0.864864423359769072789712788640926, 0.741531185599394439863864773280788,
-                               0.586087235467691130294144845693013, 0.405845151377397166906606412076961,
-                               0.207784955007898467600689403773245};
-    static const double wk[] = {0.022935322010529224963732008058970, 0.063092092629978553290700663189204,
-                                0.104790010322250183839876322541518, 0.140653259715525918745189590510238,
-                                0.169004726639267902826583426598550, 0.190350578064785409913256402421014,
-                                0.204432940075298892414161999234649};
-    static const double wk_centre = 0.209482141084727828012999174891714;
-    static const double wg[] = {0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
-                                0.381830050505118944950369775488975};
-    static const double wg_centre = 0.417959183673469387755102040816327;
-    const double c = 0.5 * (a + b);
-    const double r = 0.5 * (b - a);
-    const double fc = f(c);
-    double k = wk_centre * fc;
-    double g = wg_centre * fc;
-    for (int i = 0; i < 7; ++i) {
-        const double pair = f(c - r * x[i]) + f(c + r * x[i]);
-        k += wk[i] * pair;
-        if (i % 2 == 1) g += wg[i / 2] * pair;
-    }
-    return {r * k, r * std::fabs(k - g)};
-}
-
 // The panel halved until the Kronrod and Gauss sums agree within the
 // allowance, which leaves the Kronrod sum far closer still.
-template <class F> double kronrod_adaptive(const F& f, double a, double b, Kronrod whole, double allowance, int depth)
+template <class F>
+double kronrod_adaptive(const F& f, double a, double b, KronrodSum whole, double allowance, int depth)
 {
     if (depth == 0 || !(whole.error > allowance)) return whole.value;
     const double m = 0.5 * (a + b);
@@ -143,7 +110,7 @@ double heat_between(const PulseKernel& kernel, double d_lo, double d_hi, double 
     };
     const int n = std::clamp(static_cast<int>(std::ceil(u_hi - u_lo)), 1, 64);
     const double w = (u_hi - u_lo) / n;
-    Kronrod panels[64];
+    KronrodSum panels[64];
     double estimate = 0;
     for (int i = 0; i < n; ++i) {
         panels[i] = kronrod15(g, u_lo + i * w, i + 1 == n ? u_hi : u_lo + (i + 1) * w);
@@ -204,7 +171,7 @@ double mean_power_tail(const PulseTrain& t, const PulseKernel& kernel, double t_
     if (!(d_hi > d_lo)) return 0;
     struct Panel {
         double from, to;
-        Kronrod sum;
+        KronrodSum sum;
     };
     std::vector<Panel> panels;
     double estimate = 0;
