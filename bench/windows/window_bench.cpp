@@ -55,7 +55,7 @@ template <class Before> double timed_call(const WindowCall& call, Canvas& dc, Be
 // state cleared instead, the counter "clean_seconds". The two calls take
 // turns at going first, and a busy machine slows both alike, so their ratio
 // is what drawing costs the computation after it.
-void run_set_up(benchmark::State& state, const RowSetup& setup, const WindowCall& call)
+void run_set_up(benchmark::State& state, const RowSetup& setup, const WindowCall& call, const BeforeCall& before = {})
 {
     start_program();
     // Each row from the state the program starts in, whatever the rows
@@ -69,7 +69,12 @@ void run_set_up(benchmark::State& state, const RowSetup& setup, const WindowCall
     Canvas& dc = image.canvas();
     dc.set_text_color(window_text_colour);
     const Rect whole{0, 0, image_width, image_height};
-    const auto draw = [&] { dc.fill_rect(whole, Rgb{255, 255, 255}); };
+    const auto draw = [&] {
+        if (before)
+            before();
+        else
+            dc.fill_rect(whole, Rgb{255, 255, 255});
+    };
     const auto nothing = [] { clear_upper_vector_state(); };
     double clean = 0;
     bool drawn_first = true;
@@ -134,4 +139,10 @@ void register_window_row(const std::string& name, RowSetup setup, WindowCall cal
 {
     settings(benchmark::RegisterBenchmark(name.c_str(),
                                           [setup, call](benchmark::State& state) { run_set_up(state, setup, call); }));
+}
+
+void register_window_row(const std::string& name, RowSetup setup, BeforeCall before, WindowCall call)
+{
+    settings(benchmark::RegisterBenchmark(
+        name.c_str(), [setup, before, call](benchmark::State& state) { run_set_up(state, setup, call, before); }));
 }

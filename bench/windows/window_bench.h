@@ -58,3 +58,11 @@ struct RowSetup {
 // Registers the row `name` as register_window does, with the program set up
 // by `setup` in place of a scheme at its start values.
 void register_window_row(const std::string& name, RowSetup setup, WindowCall call);
+
+// What ran on the thread just before the call: by default the image filled
+// white through the canvas.
+using BeforeCall = std::function<void()>;
+
+// Registers the row `name` as register_window_row does, with `before` in
+// place of the fill as the step the call after drawing follows.
+void register_window_row(const std::string& name, RowSetup setup, BeforeCall before, WindowCall call);

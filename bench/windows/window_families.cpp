@@ -8,6 +8,7 @@ const bool registered = [] {
     register_steel_model_windows();
     register_atlas_windows();
     register_sweep_workers();
+    register_raw_qt_drawing();
     return true;
 }();
 

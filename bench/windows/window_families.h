@@ -6,3 +6,4 @@ void register_ordinary_windows();
 void register_steel_model_windows();
 void register_atlas_windows();
 void register_sweep_workers();
+void register_raw_qt_drawing();

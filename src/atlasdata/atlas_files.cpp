@@ -508,13 +508,16 @@ std::string first_characters(std::string_view text, std::size_t characters)
     return std::string(text);
 }
 
-AtlasReadResult read_label_file(const std::string& path, std::vector<LabelRecord>& records)
+AtlasReadResult read_label_file(const std::string& path, std::vector<LabelRecord>& records, LabelForm* form)
 {
-    return from_file(path, not_present, [&](std::string_view text) { return read_label_text(text, path, records); });
+    return from_file(path, not_present,
+                     [&](std::string_view text) { return read_label_text(text, path, records, form); });
 }
 
-AtlasReadResult read_label_text(std::string_view text, const std::string& path, std::vector<LabelRecord>& records)
+AtlasReadResult read_label_text(std::string_view text, const std::string& path, std::vector<LabelRecord>& records,
+                                LabelForm* form)
 {
+    if (form) *form = LabelForm::atlas;
     std::string decoded;
     if (AtlasReadResult fault = decoded_text(text, path, decoded); !fault.ok) return fault;
     text = decoded;
@@ -533,6 +536,7 @@ AtlasReadResult read_label_text(std::string_view text, const std::string& path, 
     double announced = 0;
     if (tokens.size() % 3 == 1 && to_number(tokens[0].text, announced) && is_whole(announced, 0, 1e9)) {
         // The digitizer's count line.
+        if (form) *form = LabelForm::digitized;
         const std::size_t present = (tokens.size() - 1) / 3;
         if (static_cast<double>(present) != announced)
             return failure(at_line(path, tokens[0].line) + "its count line announces " + number_text(announced) +

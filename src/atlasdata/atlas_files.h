@@ -134,14 +134,20 @@ struct LabelRecord {
     double y = 0;   // temperature, °C
 };
 
-// Records "text x y" separated by any white space, in the fixed order the
-// label drawing reads (three group definitions, six texts, two reference
-// lines, then the group members). A file written by the digitizer starts
-// with a count line; it is recognised (a whole number followed by exactly
-// that many records) and checked, so both kinds read alike.
+// The two kinds of label file: the atlas's, whose records stand in the fixed
+// order the CCT label drawing reads (three group definitions, six texts, two
+// reference lines, then the group members), and the digitizer's, a count
+// line and then free labels, each standing for itself where it was placed.
+enum class LabelForm { atlas, digitized };
+
+// Records "text x y" separated by any white space. A file written by the
+// digitizer starts with a count line; it is recognised (a whole number
+// followed by exactly that many records), checked and left out of the
+// records, and `form` (when given) says which kind the file is.
 // Missing file: " File not present <path>", the records untouched.
-AtlasReadResult read_label_file(const std::string& path, std::vector<LabelRecord>& records);
-AtlasReadResult read_label_text(std::string_view text, const std::string& path, std::vector<LabelRecord>& records);
+AtlasReadResult read_label_file(const std::string& path, std::vector<LabelRecord>& records, LabelForm* form = nullptr);
+AtlasReadResult read_label_text(std::string_view text, const std::string& path, std::vector<LabelRecord>& records,
+                                LabelForm* form = nullptr);
 
 // ---------------------------------------------------------- structure table
 // One header line (skipped whole), then records of five numbers in free

@@ -236,13 +236,60 @@ void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Re
 }
 
 std::vector<KeepClear> draw_cct_labels(Canvas& dc, Window* window, std::span<const LabelRecord> records, WorldBox box,
-                                       Rect rect)
+                                       Rect rect, LabelForm form)
 {
-    return draw_cct_labels(dc, window ? get_client_rect(window).height() : 0, records, box, rect);
+    return draw_cct_labels(dc, window ? get_client_rect(window).height() : 0, records, box, rect, {}, form);
 }
 
+std::string cct_labels_fault(std::span<const LabelRecord> records)
+{
+    const auto label = [&](std::size_t i) {
+        return "label " + std::to_string(i + 1) + " (\"" + records[i].text + "\")";
+    };
+    const std::size_t fixed = 11;
+    if (records.size() < fixed)
+        return "it holds " + std::to_string(records.size()) +
+            " labels, but a CCT label file begins with 11 (three group counts, six texts, two reference lines); "
+            "a label file of the digitizer begins with its count line";
+    std::size_t end = fixed;
+    static const char* const group_names[3] = {"A", "B", "C"};
+    for (std::size_t g = 0; g < 3; ++g) {
+        const double x = std::trunc(records[g].x);
+        const double y = std::trunc(records[g].y);
+        const double count = y - x > 0 ? y - x : 0;
+        if (count > static_cast<double>(records.size() - end))
+            return label(g) + " gives group " + group_names[g] + " " + cformat("%.0f", count) + " members, but only " +
+                std::to_string(records.size() - end) + " labels follow";
+        end += static_cast<std::size_t>(count);
+    }
+    if (end < records.size())
+        return label(end) + " and the " + std::to_string(records.size() - end - 1) +
+            " after it belong to no group: the group counts of labels 1 to 3 take in labels up to " +
+            std::to_string(end);
+    return {};
+}
+
+namespace {
+
+// The digitizer's labels: each text centred on its point.
+std::vector<KeepClear> draw_free_labels(Canvas& dc, std::span<const LabelRecord> records, const Mapping& map)
+{
+    std::vector<KeepClear> drawn;
+    dc.set_text_color(Rgb{0, 0, 0});
+    for (const LabelRecord& r : records) {
+        const Size e = dc.text_extent(r.text);
+        const int x = trunc_px(map.x(r.x) - e.cx / 2);
+        const int y = trunc_px(map.y(r.y) - e.cy / 2);
+        dc.text_out(x, y, r.text);
+        drawn.push_back(KeepClear{Rect{x, y, x + e.cx, y + e.cy}});
+    }
+    return drawn;
+}
+
+}   // namespace
+
 std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<const LabelRecord> records,
-                                       WorldBox box, Rect rect, std::span<const Rect> keep_off)
+                                       WorldBox box, Rect rect, std::span<const Rect> keep_off, LabelForm form)
 {
     text_font.face = "Times New Roman";
     text_font.height = client_height / 35;
@@ -251,6 +298,7 @@ std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<
     const FontRecord font = text_font;
     dc.select_font(font);
     const Mapping map = mapping(box, rect);
+    if (form == LabelForm::digitized) return draw_free_labels(dc, records, map);
     const bool colour = colour_mode != 0;
     const Rgb black{0, 0, 0};
     const std::size_t count = records.size();

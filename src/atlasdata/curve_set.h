@@ -11,6 +11,7 @@
 #include "plot.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 struct Window;
@@ -39,7 +40,9 @@ bool lookup_curve_at_times(std::span<const double> curves, int k, std::span<cons
 void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect,
                     std::span<const Rect> keep_off = {});
 
-// The labels of a CCT diagram, from records in their fixed order: records 0-2
+// The labels of a CCT diagram. A file of the digitizer (LabelForm::digitized)
+// holds free labels: each text is drawn centred on its point, in black. An
+// atlas file holds records in their fixed order: records 0-2
 // give the member counts of groups A, B and C (trunc(y) - trunc(x)); 3-8 six
 // texts in fixed colours; 9 and 10 two horizontal reference lines with
 // "<text> = <temperature>"; then the members of A, B and C, each text centred
@@ -51,6 +54,13 @@ void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Re
 // window can keep its own marks off them. A circled label moves the least
 // distance that keeps it off the boxes of `keep_off` (a line of the window).
 std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<const LabelRecord> records,
-                                       WorldBox box, Rect rect, std::span<const Rect> keep_off = {});
+                                       WorldBox box, Rect rect, std::span<const Rect> keep_off = {},
+                                       LabelForm form = LabelForm::atlas);
 std::vector<KeepClear> draw_cct_labels(Canvas& dc, Window* window, std::span<const LabelRecord> records, WorldBox box,
-                                       Rect rect);
+                                       Rect rect, LabelForm form = LabelForm::atlas);
+
+// Why records in the atlas's fixed order cannot all be drawn, naming the
+// record; empty when they can: fewer than the 11 that come before the
+// groups, group counts (records 1-3) that name more members than the file
+// holds, or labels after the groups that no count takes in.
+std::string cct_labels_fault(std::span<const LabelRecord> records);

@@ -12,7 +12,8 @@ std::optional<std::vector<StructureRecord>> structure_list;
 
 namespace {
 
-// Numbers 1 to 24: the CCT box (ln 1 .. ln 400 s, 0 .. 900 degrees), the
+// Numbers 1 to 24: the diagram's box (x min, y min, x max, y max; the CCT
+// box ln 1 .. ln 400 s, 0 .. 900 degrees unless the axes said otherwise), the
 // property ranges in the pairs where the property windows look for them (HV
 // 80..440 in 5-6, Rm 100..1300 in 7-8, then A 0..48, Z 0..96, K 0..36), as
 // the atlas's own property files hold them, then reserved zeros. A header
@@ -20,11 +21,8 @@ namespace {
 constexpr double curve_header[24] = {
     0, 0, 5.991464547743, 900, 80, 440, 100, 1300, 0, 48, 0, 96, 0, 36, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-// A label text is one token of the label file: white space at its ends goes
-// (every byte the label reader splits on: blank, tab, line feed, carriage
-// return, vertical tab, form feed), white space inside becomes '_', and an
-// empty text is written as "_", so that every record reads back as text, x,
-// y and the count line stays true.
+}   // namespace
+
 std::string label_token(std::string_view text)
 {
     const size_t b = text.find_first_not_of(atlas_white_space);
@@ -35,8 +33,6 @@ std::string label_token(std::string_view text)
         if (atlas_white_space.find(c) != std::string_view::npos) c = '_';
     return t;
 }
-
-}   // namespace
 
 std::uint32_t colour_number(Rgb colour)
 {
@@ -51,7 +47,7 @@ void reset_digitized_curves()
 }
 
 bool append_digitized_curve(std::span<const double> xs, std::span<const double> ys, std::uint32_t colour, double hv,
-                            int p)
+                            int p, WorldBox box)
 {
     if (p < 1 || p > digitized_curve_max_points) return false;
     if (xs.size() < static_cast<size_t>(p) || ys.size() < static_cast<size_t>(p)) return false;
@@ -61,6 +57,12 @@ bool append_digitized_curve(std::span<const double> xs, std::span<const double> 
     const int length = 2 * p + 3;
     if (spline_end + length > spline_buffer_size) return false;
     for (int i = 0; i < 24; ++i) spline_buffer[i + 1] = curve_header[i];
+    if (std::isfinite(box.x_min) && std::isfinite(box.x_max) && std::isfinite(box.y_min) && std::isfinite(box.y_max)) {
+        spline_buffer[1] = box.x_min;
+        spline_buffer[2] = box.y_min;
+        spline_buffer[3] = box.x_max;
+        spline_buffer[4] = box.y_max;
+    }
     int e = spline_end;
     spline_buffer[e++] = p - 1;
     spline_buffer[e++] = colour & 0xFFFFFFu;

@@ -34,6 +34,9 @@ inline constexpr int digitized_curve_max_points = 100;
 inline constexpr int label_table_max = label_records_max;
 inline constexpr int structure_list_max = 39;
 
+// The world box of the atlas's CCT diagrams: ln 1 .. ln 400 s, 0 .. 900.
+inline constexpr WorldBox digitizer_box{0.0, 900.0, 5.991464547743, 0.0};
+
 // The curve set: spline_buffer_size numbers; `spline_end` is the index of the
 // first free number (25 with no curve stored).
 extern std::vector<double> spline_buffer;
@@ -53,12 +56,15 @@ extern std::optional<std::vector<StructureRecord>> structure_list;
 
 // Element 0 := 0, the next record goes to 25; the header stays.
 void reset_digitized_curves();
-// Writes the header and appends the record of the first p points. False
-// (nothing stored) when p is outside 1..100 (a curve without points is no
-// curve the curve-set reader takes), the lists hold fewer than p points, a
-// number is not finite, or the record does not fit into the buffer.
+// Writes the header and appends the record of the first p points. The
+// header's first four numbers are `box`, the box of the diagram the points
+// were taken from (x = ln t, y in the value axis's units), so that a window
+// draws the set on the axes it was digitized on. False (nothing stored) when
+// p is outside 1..100 (a curve without points is no curve the curve-set
+// reader takes), the lists hold fewer than p points, a number is not finite,
+// or the record does not fit into the buffer.
 bool append_digitized_curve(std::span<const double> xs, std::span<const double> ys, std::uint32_t colour, double hv,
-                            int p);
+                            int p, WorldBox box = digitizer_box);
 
 // The file texts, exactly as written.
 std::string spline_file_text();
@@ -68,6 +74,13 @@ std::string structure_file_text(std::span<const StructureRecord> records);
 WriteOutcome write_spline_file(const std::string& path);
 WriteOutcome write_label_file(const std::string& path);
 WriteOutcome write_structure_file(const std::string& path, std::span<const StructureRecord> records);
+
+// A label text as the label file keeps it, one token: white space at its
+// ends goes (every byte the label reader splits on: blank, tab, line feed,
+// carriage return, vertical tab, form feed), white space inside becomes '_',
+// and an empty text is written as "_", so that every record reads back as
+// text, x, y and the count line stays true.
+std::string label_token(std::string_view text);
 
 // Why a typed text cannot become a label, empty when it can: white space only
 // (the file would carry no text), or a NUL byte (no file token may hold one).

@@ -22,6 +22,7 @@ int axes_click = 0;
 Point axes_points[3]{};
 Point last_click{0, 0};
 WorldBox preview_box = digitizer_box;
+DiagramAxes diagram_axes;
 std::vector<double> curve_xs;
 std::vector<double> curve_ys;
 int curve_count = 0;
@@ -118,13 +119,9 @@ int mode_from_radios(Window* dlg, std::initializer_list<std::pair<int, int>> ord
     return mode;
 }
 
-void status_parts(Window* dlg, int n)
-{
-    const int width = get_client_rect(dlg).width();
-    std::vector<int> edges;
-    for (int k = 1; k <= n; ++k) edges.push_back(width / n * k);
-    status_bar_set_parts(dlg, edges);
-}
+// The parts follow their texts: a fixed share of the width cut "temperature:
+// 599." short.
+void status_parts(Window* dlg, int n) { status_bar_fit_parts(dlg, n); }
 
 void status_point(Window* dlg, int n, int px, int py, const CapturedPoint& p)
 {
@@ -147,7 +144,9 @@ void take_picture(Window* dlg)
         tell(dlg,
              cformat(pick(Text5{"The picture cannot be read; choose a BMP or PCX file.\n%s",
                                 "Рисунок не читается; выберите BMP- или PCX-файл.\n%s",
-                                "Малюнок не читається; виберіть BMP- або PCX-файл.\n%s", nullptr, nullptr}),
+                                "Малюнок не читається; виберіть BMP- або PCX-файл.\n%s",
+                                "Das Bild ist nicht lesbar; wählen Sie eine BMP- oder PCX-Datei.\n%s",
+                                "L'image est illisible ; choisissez un fichier BMP ou PCX.\n%s"}),
                      why.c_str()));
 }
 
@@ -178,7 +177,8 @@ void on_init(Window* dlg)
 void store_curve(Window* dlg)
 {
     const int p = static_cast<int>(curve_xs.size());
-    if (!append_digitized_curve(curve_xs, curve_ys, colour_number(curve_colour), curve_hardness, p)) {
+    if (!append_digitized_curve(curve_xs, curve_ys, colour_number(curve_colour), curve_hardness, p,
+                                stored_box(diagram_axes))) {
         tell(dlg,
              pick(Text5{"The curve does not fit into the curve set any more: save the curves with "
                         "\"Save spline as ...\" and start a new set.",
@@ -224,6 +224,40 @@ void tell_labels_full(Window* dlg)
                  label_table_max));
 }
 
+// The grid of the diagram's axes where they are the atlas's; other axes
+// get none, since its numbers would not be the picture's.
+void draw_axes_grid(Canvas& dc)
+{
+    if (diagram_axes.grid == AxisGrid::time_temperature) draw_time_temperature_grid(dc, calibration_rect, axes_colour);
+    if (diagram_axes.grid == AxisGrid::time_property) draw_time_property_grid(dc, calibration_rect, axes_colour);
+}
+
+// The stored curves and labels in the axes' own scales, so that the preview
+// lies over the picture on a logarithmic value axis or a linear time axis
+// too.
+std::vector<double> preview_curves()
+{
+    std::vector<double> set(spline_buffer.begin(), spline_buffer.begin() + spline_end);
+    std::size_t p = curve_set_header;
+    while (p + 1 < set.size()) {
+        const int n = static_cast<int>(set[p]);
+        if (n < 0) break;
+        const std::size_t first = p + 2;
+        const std::size_t end = first + 2 * static_cast<std::size_t>(n + 1);
+        if (end >= set.size()) break;
+        for (std::size_t i = first; i < end; i += 2) preview_point(diagram_axes, set[i], set[i + 1]);
+        p = end + 1;
+    }
+    return set;
+}
+
+std::vector<LabelRecord> preview_labels()
+{
+    std::vector<LabelRecord> labels = label_table;
+    for (LabelRecord& l : labels) preview_point(diagram_axes, l.x, l.y);
+    return labels;
+}
+
 void on_paint(Window* dlg)
 {
     Canvas* dc = begin_paint(dlg);
@@ -238,43 +272,39 @@ void on_paint(Window* dlg)
     if (digitizer_mode == 3) {
         circle(*dc, last_click, axes_pen);
     } else {
-        draw_time_temperature_grid(*dc, calibration_rect, axes_colour);
+        draw_axes_grid(*dc);
         dc->select_pen(axes_pen);
     }
     if (store_pending) {
-        draw_curve_set(*dc, std::span<const double>(spline_buffer.data(), spline_end), preview_box, calibration_rect);
+        draw_curve_set(*dc, preview_curves(), preview_box, calibration_rect);
         store_pending = 0;
     }
     if (labels_pending) {
-        draw_labels(*dc, label_table, calibration_rect, preview_box);
+        draw_labels(*dc, preview_labels(), calibration_rect, preview_box);
         labels_pending = 0;
     }
     end_paint(dlg);
 }
 
+// The axis dialog refuses ends it cannot use, so the values it accepted give
+// the axes; a dialog closed without them keeps the axes set before.
 void axes_done(Window* dlg)
 {
-    preview_box = digitizer_box;
+    dialog_accepted = 0;
     show_axis_dialog();
-    AxisGrid grid = AxisGrid::none;
-    WorldBox box = digitizer_box;
+    DiagramAxes axes;
     std::string message;
-    if (!axis_preview(axis_values.data(), x_log, y_log, grid, box, message)) {
-        tell(dlg, message);
-        return;
-    }
-    preview_box = box;
-    auto dc = get_dc(dlg);
-    if (!dc) return;
-    if (grid == AxisGrid::time_temperature) draw_time_temperature_grid(*dc, calibration_rect, axes_colour);
-    if (grid == AxisGrid::time_property) draw_time_property_grid(*dc, calibration_rect, axes_colour);
+    if (dialog_accepted == 1 && axis_preview(axis_values.data(), x_log, y_log, axes, message)) diagram_axes = axes;
+    preview_box = diagram_axes.box;
+    if (auto dc = get_dc(dlg)) draw_axes_grid(*dc);
 }
 
 void click_axes(Window* dlg, Point p)
 {
     last_click = p;
     status_parts(dlg, 8);
-    status_bar_set_text(dlg, 0, " Ввод осей");
+    status_bar_set_text(
+        dlg, 0, pick(Text5{" Axes input", " Ввод осей", " Введення осей", " Eingabe der Achsen", " Saisie des axes"}));
     status_bar_set_text(dlg, 1, cformat(" x =  %u", static_cast<unsigned>(p.x)));
     status_bar_set_text(dlg, 2, cformat(" y =  %u", static_cast<unsigned>(p.y)));
     if (axes_click < 0 || axes_click > 2) axes_click = 0;
@@ -284,12 +314,18 @@ void click_axes(Window* dlg, Point p)
         rect_before_axes = calibration_rect;
         axes_points[0] = p;
         calibration_rect.top = p.y;
-        status_bar_set_text(dlg, 3, cformat("введите 0,X > (%u)", 0u));
+        status_bar_set_text(dlg, 3,
+                            cformat(pick(Text5{"enter 0,X > (%u)", "введите 0,X > (%u)", "введіть 0,X > (%u)",
+                                               "0,X eingeben > (%u)", "entrez 0,X > (%u)"}),
+                                    0u));
         break;
     case 1:
         axes_points[1] = p;
         calibration_rect.right = p.x;
-        status_bar_set_text(dlg, 3, cformat("введите 0,0 > (%u)", 1u));
+        status_bar_set_text(dlg, 3,
+                            cformat(pick(Text5{"enter 0,0 > (%u)", "введите 0,0 > (%u)", "введіть 0,0 > (%u)",
+                                               "0,0 eingeben > (%u)", "entrez 0,0 > (%u)"}),
+                                    1u));
         break;
     default: {
         axes_points[2] = p;
@@ -337,9 +373,9 @@ void on_click(Window* dlg, Point p)
         click_axes(dlg, p);
         return;
     }
-    preview_box = digitizer_box;
+    preview_box = diagram_axes.box;
     CapturedPoint w;
-    const bool inside = capture_point(calibration_rect, p.x, p.y, w);
+    const bool inside = capture_point(calibration_rect, p.x, p.y, w, diagram_axes);
     const Pen thin{PenStyle::solid, 1, curve_colour};
     if (digitizer_mode == 1) {
         if (curve_xs.size() <= 1) circle_now(dlg, last_click, thin);
@@ -354,8 +390,11 @@ void on_click(Window* dlg, Point p)
                      pick(Text5{"A curve holds at most 100 points: store it with \"Spline\" and go on "
                                 "with a new curve.",
                                 "Кривая содержит не более 100 точек: сохраните её кнопкой \"Сплайн\".",
-                                "Крива містить не більше 100 точок: збережіть її кнопкою \"Сплайн\".", nullptr,
-                                nullptr}));
+                                "Крива містить не більше 100 точок: збережіть її кнопкою \"Сплайн\".",
+                                "Eine Kurve fasst höchstens 100 Punkte: speichern Sie sie mit \"Spline\" und "
+                                "beginnen Sie eine neue Kurve.",
+                                "Une courbe contient au plus 100 points : enregistrez-la avec \"Spline\" et "
+                                "commencez une nouvelle courbe."}));
             point_limit_told = true;
             return;
         }
@@ -363,7 +402,10 @@ void on_click(Window* dlg, Point p)
         curve_xs.push_back(w.x);
         curve_ys.push_back(w.y);
         status_point(dlg, 8, p.x, p.y, w);
-        status_bar_set_text(dlg, 4, cformat(" Число точек: %u", static_cast<unsigned>(curve_xs.size())));
+        status_bar_set_text(dlg, 4,
+                            cformat(pick(Text5{" Points: %u", " Число точек: %u", " Кількість точок: %u", " Punkte: %u",
+                                               " Points : %u"}),
+                                    static_cast<unsigned>(curve_xs.size())));
         return;
     }
     last_click = p;
@@ -577,17 +619,32 @@ void on_command(Window* dlg, int id)
 
 }   // namespace
 
-bool capture_point(Rect rect, int px, int py, CapturedPoint& out)
+WorldBox stored_box(const DiagramAxes& axes)
+{
+    const WorldBox& b = axes.box;
+    return WorldBox{axes.x_log ? b.x_min : std::log(b.x_min), axes.y_log ? std::exp(b.y_max) : b.y_max,
+                    axes.x_log ? b.x_max : std::log(b.x_max), axes.y_log ? std::exp(b.y_min) : b.y_min};
+}
+
+bool capture_point(Rect rect, int px, int py, CapturedPoint& out, const DiagramAxes& axes)
 {
     if (rect.right - rect.left == 0 || rect.bottom - rect.top == 0) return false;
     if (px < rect.left || px > rect.right || py < rect.top || py > rect.bottom) return false;
-    const WorldBox& b = digitizer_box;
-    const double sx = std::fabs(b.x_max - b.x_min) / (rect.right - rect.left);
-    const double sy = std::fabs(b.y_max - b.y_min) / (rect.bottom - rect.top);
-    out.x = b.x_min + (px - rect.left) * sx;
-    out.y = b.y_min + (rect.bottom - py) * sy;
-    out.t = std::exp((px - rect.left) * sx);
+    const WorldBox& b = axes.box;
+    const double sx = (b.x_max - b.x_min) / (rect.right - rect.left);
+    const double sy = (b.y_max - b.y_min) / (rect.bottom - rect.top);
+    const double u = b.x_min + (px - rect.left) * sx;
+    const double v = b.y_min + (rect.bottom - py) * sy;
+    out.x = axes.x_log ? u : std::log(u);
+    out.t = axes.x_log ? std::exp(u) : u;
+    out.y = axes.y_log ? std::exp(v) : v;
     return true;
+}
+
+void preview_point(const DiagramAxes& axes, double& x, double& y)
+{
+    if (!axes.x_log) x = std::exp(x);
+    if (axes.y_log) y = y > 0 ? std::log(y) : axes.box.y_min;
 }
 
 std::string calibration_refusal(Rect rect)
@@ -600,42 +657,68 @@ std::string calibration_refusal(Rect rect)
                       "оси значений. Отметьте три точки снова.",
                       "Осі не побудовані: початок координат має лежати лівіше кінця осі часу і нижче верху осі "
                       "значень. Позначте три точки знову.",
-                      nullptr, nullptr});
+                      "Die Achsen lassen sich nicht kalibrieren: der Ursprung muss links vom rechten Ende der "
+                      "Zeitachse und unter dem oberen Ende der Werteachse liegen. Klicken Sie die drei Punkte erneut: "
+                      "das obere Ende der Werteachse, das rechte Ende der Zeitachse, den Ursprung.",
+                      "Les axes ne peuvent pas être calibrés : l'origine doit se trouver à gauche de l'extrémité "
+                      "droite de l'axe du temps et sous le haut de l'axe des valeurs. Cliquez de nouveau les trois "
+                      "points : le haut de l'axe des valeurs, l'extrémité droite de l'axe du temps, l'origine."});
 }
 
-bool axis_preview(const double values[4], int xlog, int ylog, AxisGrid& grid, WorldBox& box, std::string& message)
+bool axis_preview(const double values[4], int xlog, int ylog, DiagramAxes& axes, std::string& message)
 {
-    box = digitizer_box;
-    grid = AxisGrid::none;
+    axes = DiagramAxes{};
     const double a1 = values[0], a2 = values[1], a3 = values[2], a4 = values[3];
     if (a1 == 0 && a2 == 400 && a3 == 0 && xlog && !ylog && (a4 == 900 || a4 == 440)) {
-        grid = a4 == 900 ? AxisGrid::time_temperature : AxisGrid::time_property;
+        if (a4 == 440) {
+            axes.grid = AxisGrid::time_property;
+            axes.box.y_min = property_values[0];
+            axes.box.y_max = property_values[12];
+        }
         return true;
     }
     for (double v : {a1, a2, a3, a4})
         if (!std::isfinite(v)) {
-            message = "The ends of the axes must be numbers.";
+            message = pick(Text5{"The ends of the axes must be numbers.", "Концы осей должны быть числами.",
+                                 "Кінці осей мають бути числами.", "Die Enden der Achsen müssen Zahlen sein.",
+                                 "Les extrémités des axes doivent être des nombres."});
             return false;
         }
-    if ((xlog && (a1 <= 0 || a2 <= 0)) || (ylog && (a3 <= 0 || a4 <= 0))) {
-        message = pick(Text5{"A logarithmic axis needs ends above 0; the curves are shown on the diagram's own "
-                             "axes.",
-                             "Для логарифмической оси концы должны быть больше 0; кривые показаны в осях "
-                             "диаграммы.",
-                             "Для логарифмічної осі кінці мають бути більше 0; криві показані в осях діаграми.",
-                             nullptr, nullptr});
+    if (!(a2 > a1) || !(a4 > a3)) {
+        message = pick(Text5{"The right end of the time axis must lie above its left end, and the top of the value "
+                             "axis above its bottom.",
+                             "Правый конец оси времени должен быть больше левого, верх оси значений больше низа.",
+                             "Правий кінець осі часу має бути більшим за лівий, верх осі значень більшим за низ.",
+                             "Das rechte Ende der Zeitachse muss über dem linken liegen, das obere Ende der "
+                             "Werteachse über dem unteren.",
+                             "L'extrémité droite de l'axe des temps doit dépasser la gauche, et le haut de l'axe "
+                             "des valeurs son bas."});
         return false;
     }
-    if (a1 == a2 || a3 == a4) {
-        message = pick(Text5{"The two ends of an axis must differ; the curves are shown on the diagram's own axes.",
-                             "Концы оси должны различаться; кривые показаны в осях диаграммы.",
-                             "Кінці осі мають відрізнятися; криві показані в осях діаграми.", nullptr, nullptr});
+    if (!(a1 > 0)) {
+        message = pick(Text5{"The time axis must begin above 0 s: the points keep the logarithm of the time.",
+                             "Ось времени должна начинаться выше 0 с: точки хранят логарифм времени.",
+                             "Вісь часу має починатися вище 0 с: точки зберігають логарифм часу.",
+                             "Die Zeitachse muss über 0 s beginnen: die Punkte halten den Logarithmus der Zeit.",
+                             "L'axe des temps doit commencer au-dessus de 0 s : les points gardent le logarithme "
+                             "du temps."});
         return false;
     }
-    box.x_min = xlog ? std::log(a1) : a1;
-    box.x_max = xlog ? std::log(a2) : a2;
-    box.y_min = ylog ? std::log(a3) : a3;
-    box.y_max = ylog ? std::log(a4) : a4;
+    if (ylog && !(a3 > 0)) {
+        message = pick(Text5{"A logarithmic value axis needs ends above 0.",
+                             "Для логарифмической оси значений концы должны быть больше 0.",
+                             "Для логарифмічної осі значень кінці мають бути більше 0.",
+                             "Eine logarithmische Werteachse braucht Enden über 0.",
+                             "Un axe des valeurs logarithmique demande des extrémités au-dessus de 0."});
+        return false;
+    }
+    axes.x_log = xlog ? 1 : 0;
+    axes.y_log = ylog ? 1 : 0;
+    axes.grid = AxisGrid::none;
+    axes.box.x_min = xlog ? std::log(a1) : a1;
+    axes.box.x_max = xlog ? std::log(a2) : a2;
+    axes.box.y_min = ylog ? std::log(a3) : a3;
+    axes.box.y_max = ylog ? std::log(a4) : a4;
     return true;
 }
 
@@ -670,6 +753,7 @@ void reset_digitizer_state()
     for (Point& p : axes_points) p = {0, 0};
     last_click = {0, 0};
     preview_box = digitizer_box;
+    diagram_axes = DiagramAxes{};
     curve_xs.clear();
     curve_ys.clear();
     curve_count = 0;

@@ -4,6 +4,7 @@
 #include "colour.h"
 #include "dialog.h"
 #include "digitized_data.h"
+#include "digitizer_dialog.h"
 #include "frame_globals.h"
 #include "lang.h"
 #include "msgbox.h"
@@ -93,10 +94,38 @@ std::intptr_t vickershardness_dialog_proc(Window* dlg, const Message& m)
     }
 }
 
+// A label file keeps each label as one word: blanks inside a label are
+// stored as '_', and the user is told so, with the label as it is kept.
+void tell_blanks_stored(Window* dlg, const std::string& typed)
+{
+    const std::string kept = label_token(typed);
+    const std::size_t b = typed.find_first_not_of(atlas_white_space);
+    const std::size_t e = typed.find_last_not_of(atlas_white_space);
+    if (b == std::string::npos || kept == typed.substr(b, e - b + 1)) return;
+    message_box(dlg,
+                cformat(pick(Text5{"The label is kept as \"%s\": a label file holds each label as one word, so "
+                                   "blanks inside it are stored as \"_\".",
+                                   "Надпись сохраняется как \"%s\": файл надписей хранит каждую надпись одним "
+                                   "словом, поэтому пробелы внутри неё заменяются на \"_\".",
+                                   "Напис зберігається як \"%s\": файл написів зберігає кожен напис одним "
+                                   "словом, тому пропуски всередині нього замінюються на \"_\".",
+                                   "Die Beschriftung wird als \"%s\" gespeichert: eine Beschriftungsdatei hält "
+                                   "jede Beschriftung als ein Wort, Leerzeichen darin werden als \"_\" "
+                                   "gespeichert.",
+                                   "L'étiquette est gardée sous la forme \"%s\" : un fichier d'étiquettes garde "
+                                   "chaque étiquette en un mot, les espaces à l'intérieur deviennent \"_\"."}),
+                        kept.c_str()),
+                "  Message!", mb_ok | mb_iconinformation);
+}
+
 std::intptr_t txt_dialog_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
-    case Msg::init_dialog: set_item_text(dlg, 1014, txt_text); return 1;
+    case Msg::init_dialog:
+        // The edit takes no more letters than a label keeps.
+        set_edit_limit(dlg, 1014, static_cast<int>(txt_slot));
+        set_item_text(dlg, 1014, txt_text);
+        return 1;
     case Msg::paint: return paint_background(dlg);
     case Msg::command:
         if (m.wparam() == 1010) {
@@ -108,6 +137,7 @@ std::intptr_t txt_dialog_proc(Window* dlg, const Message& m)
                 message_box(dlg, why, "  Message!", mb_iconerror);
                 return 1;
             }
+            tell_blanks_stored(dlg, typed);
             txt_text = typed;
             label_text = txt_text;
             dialog_accepted = 1;
@@ -161,11 +191,26 @@ std::intptr_t axis_dialog_proc(Window* dlg, const Message& m)
     case Msg::paint: return paint_background(dlg);
     case Msg::command:
         if (m.wparam() == 1012) {
+            // Ends that cannot read the diagram's points keep the dialog
+            // open with a message: points are never read on other axes than
+            // the ones typed.
             static constexpr const char* fields[] = {"x left", "x right", "y bottom", "y top"};
-            if (!read_numbers(dlg, axis_edits.data(), fields, 4, axis_values.data(), axis_texts.data())) return 1;
+            std::array<double, 4> values{};
+            std::array<std::string, 4> texts;
+            if (!read_numbers(dlg, axis_edits.data(), fields, 4, values.data(), texts.data())) return 1;
+            const int xlog = is_button_checked(dlg, 1005) ? 1 : 0;
+            const int ylog = is_button_checked(dlg, 1006) ? 1 : 0;
+            DiagramAxes axes;
+            std::string why;
+            if (!axis_preview(values.data(), xlog, ylog, axes, why)) {
+                message_box(dlg, why, "  Message!", mb_iconerror);
+                return 1;
+            }
+            axis_values = values;
+            axis_texts = texts;
+            x_log = xlog;
+            y_log = ylog;
             dialog_accepted = 1;
-            x_log = is_button_checked(dlg, 1005) ? 1 : 0;
-            y_log = is_button_checked(dlg, 1006) ? 1 : 0;
             end_dialog(dlg, 1);
             return 1;
         }
@@ -235,7 +280,7 @@ void show_txt_dialog() { open_dialog("TXT", txt_dialog_proc); }
 
 void show_txt2_dialog() { open_dialog("TXT2", txt2_dialog_proc); }
 
-void show_axis_dialog() { open_dialog("AXIS", axis_dialog_proc); }
+void show_axis_dialog() { open_dialog(std::string("AXIS") + language_suffix(), axis_dialog_proc); }
 
 bool choose_picture_file(Window* owner, FileDialogRequest& out)
 {

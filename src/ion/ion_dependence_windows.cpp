@@ -239,8 +239,9 @@ const Text5 thickness_title_2{"on thickness of a plate", "от толщины п
                               "von der Dicke der Platte", "de l'épaisseur de la plaque"};
 const Text5 thickness_axis{"on thickness of a plate", "Толщина пластины,см", "Товщина пластини", "Dicke der Platte",
                            "L'épaisseur de la plaque"};
-const Text5 time_850_500 = same_in_every_language(steel_time_850_500);
-const Text5 hv30_hardness = same_in_every_language(steel_hv30_hardness);
+const Text5 time_850_500{"Time (850-500), s", "Время (850-500), с", "Час (850-500), с", "Zeit (850-500), s",
+                         "Temps (850-500), s"};
+const Text5 hv30_hardness{"HV30 hardness", "HV30 твёрдость", "HV30 твердість", "HV30 Härte", "HV30 dureté"};
 
 // A line height: of the base font H (h) or of the 1.2 H, 1.3 H or 3H/2 font
 // (h12, h13, h15).

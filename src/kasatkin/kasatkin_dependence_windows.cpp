@@ -43,7 +43,8 @@ const Text5 thickness_properties_title{"Dependence of mechanical properties on t
                                        "La dépendance des propriétés mécaniques de l'épaisseur de la plaque"};
 const Text5 thickness_axis_properties{"Thickness of a plate", "Толщина пластины", "Товщина пластини",
                                       "Die Dicke der Platte", "L'épaisseur de la plaque"};
-const char* const thickness_axis_structure = "Толщина пластины,см";
+const Text5 thickness_axis_structure{"Thickness of a plate, cm", "Толщина пластины,см", "Товщина пластини, см",
+                                     "Die Dicke der Platte, cm", "L'épaisseur de la plaque, cm"};
 const Text5 energy_properties_model_line{" Account on model: \"%s\"", " Расчёт по модели: \"%s\"",
                                          " Розрахунок по моделі: \"%s\"", " Die Rechnung nach dem Modell: \"%s\"",
                                          "Le compte selon le modèle: \"%s\""};
@@ -380,7 +381,7 @@ void structure_window(const StructureLayout& layout, const double* params, int n
 
     Units u;
     lay_out_window(window, dc, layout.margins, d.gaps, u);
-    const std::string x_title = layout.x_title ? pick(*layout.x_title) : thickness_axis_structure;
+    const std::string x_title = layout.x_title ? pick(*layout.x_title) : pick(thickness_axis_structure);
     // The t8/5 legend entry stands on the plot's last rows: a title wide
     // enough to reach under it starts under its descenders.
     const std::string t_label = pick(cooling_time_short);
@@ -826,15 +827,29 @@ namespace {
 
 const std::array<const char*, 12> kasatkin_element_symbols{"C", "Mn", "Si", "Cr", "Mo", "Ni",
                                                            "V", "Ti", "Al", "Nb", "W",  "Cu"};
-const char* const content_axis_title = "Содержание %s, %%";
-const char* const chemistry_structure_title = "Зависимость фазового состава от химсостава";
-const char* const chemistry_properties_title = "Зависимость механических свойств от химсостава";
-const std::array<const char*, 6> chemistry_property_titles{nullptr,
-                                                           "Предел прочности Rm, MPa",
-                                                           "Предел текучести R02, MPa",
-                                                           "Относительное удлинение A, %",
-                                                           "Относительное сужение Z, %",
-                                                           "Ударная вязкость K, J/mm2"};
+const Text5 content_axis_title{"Content of %s, %%", "Содержание %s, %%", "Вміст %s, %%", "Der Gehalt an %s, %%",
+                               "La teneur en %s, %%"};
+const Text5 chemistry_structure_title{"Dependence of phase composition upon chemical composition",
+                                      "Зависимость фазового состава от химсостава",
+                                      "Залежність фазового складу від хімічного складу",
+                                      "Die Abhängigkeit des Phasenbestandes von der chemischen Zusammensetzung",
+                                      "La dépendance de la composition de phase de la composition chimique"};
+const Text5 chemistry_properties_title{
+    "Dependence of mechanical properties upon chemical composition", "Зависимость механических свойств от химсостава",
+    "Залежність механічних властивостей від хімічного складу",
+    "Die Abhängigkeit der mechanischen Eigenschaften von der chemischen Zusammensetzung",
+    "La dépendance des propriétés mécaniques de la composition chimique"};
+
+// The property titles of the chemistry window after the hardness's; the
+// Russian ones keep their Latin units.
+std::array<std::string, 5> chemistry_property_titles()
+{
+    if (current_language() == Language::russian)
+        return {"Предел прочности Rm, MPa", "Предел текучести R02, MPa", "Относительное удлинение A, %",
+                "Относительное сужение Z, %", "Ударная вязкость K, J/mm2"};
+    return {steel_text(pick(strength_title)), steel_text(pick(yield_title)), steel_text(pick(elongation_title)),
+            steel_text(pick(reduction_title)), steel_text(pick(toughness_title))};
+}
 
 struct ChemistryEntry {
     SteelPoint p;
@@ -890,7 +905,7 @@ std::vector<double> content_sweep(KasatkinSteel& steel, int k, int n, double t, 
 // as in the regime windows.
 FooterLines chemistry_lines(Canvas& dc, const ChemistryEntry& ce, int unit, double model_y, double point_y, int above)
 {
-    return footer_lines(dc, ce.u, steel_text(model_line.ru, {steel_summary().title}), model_y, unit, point_y, unit,
+    return footer_lines(dc, ce.u, steel_text(pick(model_line), {steel_summary().title}), model_y, unit, point_y, unit,
                         ce.p, above);
 }
 
@@ -904,7 +919,7 @@ void chemistry_footer(Canvas& dc, const ChemistryEntry& ce, const char* title, i
 
 std::string content_axis_text(const ChemistryEntry& ce)
 {
-    return steel_text(content_axis_title, {kasatkin_element_symbols[static_cast<std::size_t>(ce.k)]});
+    return steel_text(pick(content_axis_title), {kasatkin_element_symbols[static_cast<std::size_t>(ce.k)]});
 }
 
 // The plot of a chemistry window leaves room for the lines under it: the
@@ -958,7 +973,7 @@ void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Win
         {KasatkinQuantity::martensite, PenStyle::solid, rgb(0, 127, 0), 3, steel_text(pick(martensite_unit))},
         {KasatkinQuantity::bainite, PenStyle::dash_dot, rgb(0, 127, 255), 5, steel_text(pick(bainite_unit_lower))},
         {KasatkinQuantity::ferrite, PenStyle::dash_dot, rgb(255, 127, 0), 9, steel_text(pick(ferrite_unit_lower))},
-        {KasatkinQuantity::pearlite, PenStyle::dash, rgb(127, 0, 0), 7, "Перлит, %"},
+        {KasatkinQuantity::pearlite, PenStyle::dash, rgb(127, 0, 0), 7, steel_text(pick(pearlite_unit))},
     };
     const std::vector<double> share_ticks = scale_ticks(0, 20, 6);
     AutoAxis x_axis;
@@ -983,7 +998,7 @@ void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Win
     }
     grid_and_axes(dc, u, x_axis, 100, 0, share_ticks, false);
     const int above = content_axis_caption(dc, ce, mul(1.5, u.H), u.plot.bottom + mul(1.8, ce.h15));
-    chemistry_footer(dc, ce, chemistry_structure_title, ce.h15, 1.3, 5.5, 4.8, above);
+    chemistry_footer(dc, ce, pick(chemistry_structure_title), ce.h15, 1.3, 5.5, 4.8, above);
     steel_report_kasatkin_range(window, outside);
 }
 
@@ -1008,9 +1023,10 @@ void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Wi
     double lo = 0, hi = 0;
     value_range(xs, lo, hi);
     const AutoAxis x_axis = auto_axis(lo, hi);
-    std::array<const char*, 6> titles = chemistry_property_titles;
+    const std::array<std::string, 5> property_titles = chemistry_property_titles();
     const std::string hv_title = steel_text(pick(hardness_title));
-    titles[0] = hv_title.c_str();
+    std::array<const char*, 6> titles{hv_title.c_str()};
+    for (std::size_t k = 0; k < property_titles.size(); ++k) titles[k + 1] = property_titles[k].c_str();
     const PropertyColumns columns{7.5, 3, 4, 4, 4.5};
     const ColumnMoves moves =
         clear_left_margin(dc, u, columns, u.H, u.h, {hv_title, titles[1], titles[2]}, nullptr, nullptr, {});
@@ -1021,6 +1037,6 @@ void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Wi
         return ys;
     });
     const int above = content_axis_caption(dc, ce, u.H, u.plot.bottom + mul(1.8, u.h));
-    chemistry_footer(dc, ce, chemistry_properties_title, u.h, 1.4, 7.2, 6.2, above);
+    chemistry_footer(dc, ce, pick(chemistry_properties_title), u.h, 1.4, 7.2, 6.2, above);
     steel_report_kasatkin_range(window, outside);
 }

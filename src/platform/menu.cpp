@@ -130,7 +130,18 @@ void attach_menu_bar(Window* w)
     auto* mw = qobject_cast<QMainWindow*>(w->top.data());
     if (mw == nullptr) return;
     QMenuBar* bar = mw->menuBar();
+    // The menus and items the bar made for the last menu are its own
+    // children: taking them off the bar does not free them, and a program
+    // that changes its language again and again would keep every menu it
+    // ever showed.
+    const QList<QAction*> shown = bar->actions();
     bar->clear();
+    for (QAction* a : shown) {
+        if (auto* popup = a->menu<QMenu*>(); popup != nullptr && popup->parent() == bar)
+            popup->deleteLater();
+        else if (a->parent() == bar)
+            a->deleteLater();
+    }
     if (w->menu == nullptr) {
         bar->hide();
         return;

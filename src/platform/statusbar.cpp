@@ -27,15 +27,37 @@ public:
 
     std::vector<int> edges;
     std::vector<std::string> texts;
+    bool fit = false;   // each part as wide as its text
+
+    // The frame takes 4 pixels of a part and the text's margins 5 more.
+    static constexpr int part_padding = 12;
+
+    int text_width(std::string_view text) const
+    {
+        return fontMetrics().horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    }
+
+    std::vector<int> right_edges() const
+    {
+        if (!fit) return edges;
+        std::vector<int> out;
+        int right = 0;
+        for (const std::string& t : texts) {
+            if (!t.empty()) right += text_width(t) + part_padding;
+            out.push_back(right);
+        }
+        return out;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.fillRect(rect(), QColor(192, 192, 192));
+        const std::vector<int> shown = right_edges();
         int left = 0;
-        for (size_t i = 0; i < edges.size(); ++i) {
-            int right = edges[i] < 0 ? width() : std::min(edges[i], width());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            int right = shown[i] < 0 ? width() : std::min(shown[i], width());
             if (right <= left) continue;
             QRect box(left + 1, 2, right - left - 3, height() - 4);
             p.setPen(QColor(128, 128, 128));
@@ -94,8 +116,31 @@ void status_bar_set_parts(Window* w, const std::vector<int>& right_edges)
     StatusBarWidget* b = make_bar(w);
     if (b == nullptr) return;
     b->edges = right_edges;
+    b->fit = false;
     b->texts.assign(right_edges.size(), std::string());
     b->update();
+}
+
+void status_bar_fit_parts(Window* w, int parts)
+{
+    StatusBarWidget* b = make_bar(w);
+    if (b == nullptr) return;
+    b->edges.assign(static_cast<std::size_t>(std::max(parts, 0)), -1);
+    b->fit = true;
+    b->texts.assign(b->edges.size(), std::string());
+    b->update();
+}
+
+std::vector<int> status_bar_right_edges(const Window* w)
+{
+    StatusBarWidget* b = bar_of(w);
+    return b ? b->right_edges() : std::vector<int>{};
+}
+
+int status_bar_text_width(const Window* w, std::string_view text)
+{
+    StatusBarWidget* b = bar_of(w);
+    return b ? b->text_width(text) : 0;
 }
 
 void status_bar_set_text(Window* w, int part, std::string_view text)

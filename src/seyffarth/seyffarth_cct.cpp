@@ -31,21 +31,6 @@ constexpr Text5 diagram_title{"Cct diagram under the atlas P. Seyffarth",
 constexpr Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
                                   "Temperature, C"};
 constexpr Text5 time_title{"t 8/5, s", "t 8/5, с", "t 8/5, с", "t 8/5, s", "t 8/5, s"};
-constexpr Text5 result_format{
-    "In a range: (%g,%g), [C] at point (y=%g, cm; z=%g, cm) chill time: %-.3g, s;",
-    "В диапазоне: (%g,%g), [C] в точке (y=%g, см; z=%g, см) время охлаждения: %-.3g, сек;",
-    "В діапазоні: (%g,%g), [C] в точці (y=%g, см; z=%g, см) час охолодження: %-.3g, сек;",
-    "Im Bereich: (%g,%g), [C] im Punkt (y=%g, cm; z=%g, cm) die Zeit der Abkühlung: %-.3g, s;",
-    "Dans la gamme : (%g,%g), [C] dans le point (y=%g, cm; z=%g, cm) le temps du refroidissement: %-.3g, s;"};
-constexpr Text5 martensite_fragment{"Martensite = %-.3g %%;  ", "Мартенсит = %-.3g %%;  ", "Мартенсит = %-.3g %%;  ",
-                                    nullptr, nullptr};
-constexpr Text5 ferrite_fragment{"Ferrite:= %-.3g %%;  ", "Феррит:= %-.3g %%;  ", "Ферит:= %-.3g %%;  ", nullptr,
-                                 nullptr};
-constexpr Text5 bainite_fragment{"bainite = %-.3g %%;  ", "Бейнит = %-.3g %%;  ", "Бейніт = %-.3g %%;  ", nullptr,
-                                 nullptr};
-constexpr Text5 pearlite_fragment{"Pearlite = %-.3g %%;  ", "Перлит = %-.3g %%;  ", "Перліит = %-.3g %%;  ", nullptr,
-                                  nullptr};
-
 constexpr std::array<double, 10> temperature_values{0, 100, 200, 300, 400, 500, 600, 700, 800, 900};
 
 int held(double v)
@@ -118,15 +103,30 @@ void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, Wor
     draw_curve_set(dc, curves, box, plot, keep_off);
 }
 
+// The steel's labels, in the form their file has; a file whose labels cannot
+// all be drawn is reported, naming the label, and what it has is drawn.
+// False when there is no file.
+bool read_cct_labels(Window* window, const SteelChoice& steel, const SteelDescriptor& descriptor,
+                     std::vector<LabelRecord>& labels, LabelForm& form)
+{
+    const std::string path = seyffarth_atlas_file(steel, descriptor.labels);
+    AtlasReadResult result = read_label_file(path, labels, &form);
+    if (result.ok && form == LabelForm::atlas) {
+        const std::string why = cct_labels_fault(labels);
+        if (!why.empty()) result = AtlasReadResult{false, false, "File " + path + ": " + why};
+    }
+    if (!result.ok) report_atlas_failure(window, result);
+    return !result.missing;
+}
+
 void draw_labels(Window* window, Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox box,
                  const SteelChoice& steel, const SteelDescriptor& descriptor)
 {
     std::vector<LabelRecord> labels;
-    const AtlasReadResult result = read_label_file(seyffarth_atlas_file(steel, descriptor.labels), labels);
-    if (!result.ok) report_atlas_failure(window, result);
-    if (result.missing) return;
+    LabelForm form = LabelForm::atlas;
+    if (!read_cct_labels(window, steel, descriptor, labels, form)) return;
     seyffarth_font(dc, page.H);
-    draw_cct_labels(dc, page.client.height(), labels, box, plot);
+    draw_cct_labels(dc, page.client.height(), labels, box, plot, {}, form);
 }
 
 void draw_axis_titles(Canvas& dc, const SeyffarthPage& page, Rect plot)
@@ -215,8 +215,8 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
         draw_diagram_and_axes(dc, page, plot, box, curves, keep_off);
 
         std::vector<LabelRecord> labels;
-        const AtlasReadResult labels_read = read_label_file(seyffarth_atlas_file(steel, descriptor.labels), labels);
-        if (!labels_read.ok) report_atlas_failure(window, labels_read);
+        LabelForm form = LabelForm::atlas;
+        const bool have_labels = read_cct_labels(window, steel, descriptor, labels, form);
 
         // The cooling curve from one second after the upper temperature was
         // passed down to the lower one.
@@ -225,10 +225,10 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
         seyffarth_cooling_curve(point, N, std::max(x_min, box.x_min), xs, ts);
         // The curve's markers keep off the labels drawn over it.
         std::vector<KeepClear> label_boxes;
-        if (!labels_read.missing) {
+        if (have_labels) {
             MeasuringCanvas measure(dc);
             seyffarth_font(measure, page.H);
-            label_boxes = draw_cct_labels(measure, c.height(), labels, box, plot, keep_off);
+            label_boxes = draw_cct_labels(measure, c.height(), labels, box, plot, keep_off, form);
         }
         dc.select_pen(seyffarth_pen(PenStyle::solid, 3, {127, 0, 0}));
         dc.move_to(x_t, plot.bottom);
@@ -240,9 +240,9 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
         draw_curve_markers(dc, N, xs, ts, 5, N / 7, 0xC0, plot, box, page.H, label_boxes);
         dc.set_background_mode(BackgroundMode::transparent);
 
-        if (!labels_read.missing) {
+        if (have_labels) {
             seyffarth_font(dc, page.H);
-            draw_cct_labels(dc, c.height(), labels, box, plot, keep_off);
+            draw_cct_labels(dc, c.height(), labels, box, plot, keep_off, form);
         }
         draw_axis_titles(dc, page, plot);
     }
@@ -263,17 +263,18 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
     seyffarth_draw_end_line(dc, page, end_line, plot.bottom + under_title);
     seyffarth_font(dc, page.H);
     dc.set_text_color(seyffarth_colour({120, 0, 95}));
-    seyffarth_draw_result_line(dc, page, plot.left, static_cast<int>(c.bottom - 7.0 * h),
-                               cformat(pick(result_format), point.T_from, point.T_to, point.y, point.z, point.t));
+    seyffarth_draw_result_line(
+        dc, page, plot.left, static_cast<int>(c.bottom - 7.0 * h),
+        cformat(pick(seyffarth_result_format), point.T_from, point.T_to, point.y, point.z, point.t));
     const struct {
         const Text5* format;
         double value;
         Rgb colour;
     } fragments[] = {
-        {&martensite_fragment, shares.martensite, {0, 127, 0}},
-        {&ferrite_fragment, shares.ferrite, {255, 0, 255}},
-        {&bainite_fragment, shares.bainite, {127, 127, 127}},
-        {&pearlite_fragment, shares.pearlite, {127, 127, 127}},
+        {&seyffarth_martensite_fragment, shares.martensite, {0, 127, 0}},
+        {&seyffarth_ferrite_fragment, shares.ferrite, {255, 0, 255}},
+        {&seyffarth_bainite_fragment, shares.bainite, {127, 127, 127}},
+        {&seyffarth_pearlite_fragment, shares.pearlite, {127, 127, 127}},
     };
     int x = plot.left;
     for (const auto& f : fragments) {

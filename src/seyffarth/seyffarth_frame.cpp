@@ -86,6 +86,30 @@ constexpr Text5 model_line_format{" Account on model: \"%s\"", " Рассчёт 
                                   " Розрахунок по моделі: \"%s\"", " Die Rechnung nach dem Modell: \"%s\"",
                                   "Le compte selon le modèle: \"%s\""};
 
+}   // namespace
+
+const Text5 seyffarth_structure_title{" Structure under the atlas P. Seyffarth", " Структура по атласу П. Daverurud",
+                                      " Структура за атласом П. Daverurud", " Structur nach dem Atlas P. Seyffarth",
+                                      " Structur selon l'atlas P. Seyffarth"};
+
+const Text5 seyffarth_result_format{
+    "In a range: (%g,%g), [C] at point (y=%g, cm; z=%g, cm) chill time: %-.3g, s;",
+    "В диапазоне: (%g,%g), [C] в точке (y=%g, см; z=%g, см) время охлаждения: %-.3g, сек;",
+    "В діапазоні: (%g,%g), [C] в точці (y=%g, см; z=%g, см) час охолодження: %-.3g, сек;",
+    "Im Bereich: (%g,%g), [C] im Punkt (y=%g, cm; z=%g, cm) die Zeit der Abkühlung: %-.3g, s;",
+    "Dans la gamme : (%g,%g), [C] dans le point (y=%g, cm; z=%g, cm) le temps du refroidissement: %-.3g, s;"};
+
+const Text5 seyffarth_martensite_fragment{"Martensite = %-.3g %%;  ", "Мартенсит = %-.3g %%;  ",
+                                          "Мартенсит = %-.3g %%;  ", nullptr, nullptr};
+const Text5 seyffarth_ferrite_fragment{"Ferrite:= %-.3g %%;  ", "Феррит:= %-.3g %%;  ", "Ферит:= %-.3g %%;  ", nullptr,
+                                       nullptr};
+const Text5 seyffarth_bainite_fragment{"bainite = %-.3g %%;  ", "Бейнит = %-.3g %%;  ", "Бейніт = %-.3g %%;  ", nullptr,
+                                       nullptr};
+const Text5 seyffarth_pearlite_fragment{"Pearlite = %-.3g %%;  ", "Перлит = %-.3g %%;  ", "Перліт = %-.3g %%;  ",
+                                        nullptr, nullptr};
+
+namespace {
+
 constexpr Text5 structure_title{"Structure, %%", "Структура, %%", "Структура, %%", "Die Struktur, %%",
                                 "La structure, %%"};
 

@@ -48,6 +48,16 @@ std::string seyffarth_class_line(std::string_view class_name);
 // The grade as the descriptor's reader decoded it, the same in every language.
 std::string seyffarth_grade_line(std::string_view grade);
 std::string seyffarth_model_line(std::string_view model_title);
+// " Structure under the atlas P. Seyffarth", the title of the windows of the
+// structure at the point.
+extern const Text5 seyffarth_structure_title;
+// The line of the point's cooling time: the interval, the point and the time.
+extern const Text5 seyffarth_result_format;
+// The phase shares at the point, one fragment each ("Martensite = %-.3g %%;  ").
+extern const Text5 seyffarth_martensite_fragment;
+extern const Text5 seyffarth_ferrite_fragment;
+extern const Text5 seyffarth_bainite_fragment;
+extern const Text5 seyffarth_pearlite_fragment;
 
 // The composition record of the steel being drawn; points to a live record
 // only while the composition table is drawn.

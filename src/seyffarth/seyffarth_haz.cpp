@@ -1,8 +1,7 @@
 // The profile across the heat-affected zone: the cooling time through the
 // interval, or one of the six properties looked up at it, at evenly spaced
 // points between the two 700 °C edges of the zone in the section through the
-// source. Its texts are Russian in every language and it draws in colour in
-// both graphics modes.
+// source. It draws in colour in both graphics modes.
 #include "captions.h"
 #include "seyffarth_frame.h"
 #include "seyffarth_sweeps.h"
@@ -25,58 +24,111 @@
 namespace {
 
 struct HazSelectorStyle {
-    const char* title;
-    const char* range_line;
-    const char* axis_title;
+    Text5 title;
+    Text5 range_line;
+    Text5 axis_title;
     Pen axis_pen;
     Pen curve_pen;
     int map_from;   // header number of the lower end of the property's range (0: no mapping)
 };
 
 const HazSelectorStyle haz_styles[7] = {
-    {"Время охлаждения (%-.3lg - %-.3lg С) в ЗТВ по атласу П. Daverurud",
-     "В ЗТВ время охлаждения (от %g С до %g С) в пределах : %-.3g с - %-.3g с;",
-     "Время охлаждения, с",
+    {{"Cooling time (%-.3lg - %-.3lg C) in the HAZ under the atlas P. Seyffarth",
+      "Время охлаждения (%-.3lg - %-.3lg С) в ЗТВ по атласу П. Daverurud",
+      "Час охолодження (%-.3lg - %-.3lg С) в ЗТВ за атласом П. Daverurud",
+      "Die Abkühlzeit (%-.3lg - %-.3lg C) in der WEZ nach dem Atlas P. Seyffarth",
+      "Le temps de refroidissement (%-.3lg - %-.3lg C) dans la ZAT selon l'atlas P. Seyffarth"},
+     {"In the HAZ the cooling time (from %g C to %g C) lies within : %-.3g s - %-.3g s;",
+      "В ЗТВ время охлаждения (от %g С до %g С) в пределах : %-.3g с - %-.3g с;",
+      "В ЗТВ час охолодження (від %g С до %g С) в межах : %-.3g с - %-.3g с;",
+      "In der WEZ liegt die Abkühlzeit (von %g C bis %g C) zwischen : %-.3g s - %-.3g s;",
+      "Dans la ZAT le temps de refroidissement (de %g C à %g C) est entre : %-.3g s - %-.3g s;"},
+     {"Cooling time, s", "Время охлаждения, с", "Час охолодження, с", "Abkühlzeit, s", "Temps de refroidissement, s"},
      {PenStyle::solid, 2, {0, 0, 0}},
      {PenStyle::solid, 2, {255, 0, 0}},
      0},
-    {"Твёрдость по Викерсу в ЗТВ по атласу П. Daverurud",
-     "Твёрдость по Викерсу в ЗТВ  в пределах : %-.3lg  - %-.3lg;",
-     "HV30 в ЗТВ",
+    {{"Vickers hardness in the HAZ under the atlas P. Seyffarth", "Твёрдость по Викерсу в ЗТВ по атласу П. Daverurud",
+      "Твердість по Вікерсу в ЗТВ за атласом П. Daverurud", "Die Vickershärte in der WEZ nach dem Atlas P. Seyffarth",
+      "La dureté Vickers dans la ZAT selon l'atlas P. Seyffarth"},
+     {"Vickers hardness in the HAZ within : %-.3lg  - %-.3lg;",
+      "Твёрдость по Викерсу в ЗТВ  в пределах : %-.3lg  - %-.3lg;",
+      "Твердість по Вікерсу в ЗТВ  в межах : %-.3lg  - %-.3lg;",
+      "Die Vickershärte in der WEZ zwischen : %-.3lg  - %-.3lg;",
+      "La dureté Vickers dans la ZAT entre : %-.3lg  - %-.3lg;"},
+     {"HV30 in the HAZ", "HV30 в ЗТВ", "HV30 в ЗТВ", "HV30 in der WEZ", "HV30 dans la ZAT"},
      {PenStyle::solid, 2, {127, 0, 0}},
      {PenStyle::solid, 2, {127, 0, 0}},
      0},
-    {"Предел прочности Rm в ЗТВ  по атласу П. Daverurud",
-     "Предел прочности Rm в ЗТВ в пределах : %-.3lg - %-.3lg MPa;",
-     "Предел прочности Rm в ЗТВ",
+    {{"Tensile strength Rm in the HAZ under the atlas P. Seyffarth",
+      "Предел прочности Rm в ЗТВ  по атласу П. Daverurud", "Границя міцності Rm в ЗТВ за атласом П. Daverurud",
+      "Die Zugfestigkeit Rm in der WEZ nach dem Atlas P. Seyffarth",
+      "La résistance à la traction Rm dans la ZAT selon l'atlas P. Seyffarth"},
+     {"Tensile strength Rm in the HAZ within : %-.3lg - %-.3lg MPa;",
+      "Предел прочности Rm в ЗТВ в пределах : %-.3lg - %-.3lg MPa;",
+      "Границя міцності Rm в ЗТВ в межах : %-.3lg - %-.3lg MPa;",
+      "Die Zugfestigkeit Rm in der WEZ zwischen : %-.3lg - %-.3lg MPa;",
+      "La résistance à la traction Rm dans la ZAT entre : %-.3lg - %-.3lg MPa;"},
+     {"Tensile strength Rm in the HAZ", "Предел прочности Rm в ЗТВ", "Границя міцності Rm в ЗТВ", "Zugfestigkeit Rm",
+      "Résistance Rm"},
      {PenStyle::solid, 2, {0, 125, 0}},
      {PenStyle::dash_dot, 2, {0, 125, 0}},
      7},
-    {"Предел текучести R02 в ЗТВ по атласу П. Daverurud",
-     "Предел текучести R02 в ЗТВ в пределах : %-.3lg - %-.3lg MPa;",
-     "Предел текучести R02",
+    {{"Yield point R02 in the HAZ under the atlas P. Seyffarth", "Предел текучести R02 в ЗТВ по атласу П. Daverurud",
+      "Границя текучості R02 в ЗТВ за атласом П. Daverurud",
+      "Die Streckgrenze R02 in der WEZ nach dem Atlas P. Seyffarth",
+      "La limite d'élasticité R02 dans la ZAT selon l'atlas P. Seyffarth"},
+     {"Yield point R02 in the HAZ within : %-.3lg - %-.3lg MPa;",
+      "Предел текучести R02 в ЗТВ в пределах : %-.3lg - %-.3lg MPa;",
+      "Границя текучості R02 в ЗТВ в межах : %-.3lg - %-.3lg MPa;",
+      "Die Streckgrenze R02 in der WEZ zwischen : %-.3lg - %-.3lg MPa;",
+      "La limite d'élasticité R02 dans la ZAT entre : %-.3lg - %-.3lg MPa;"},
+     {"Yield point R02", "Предел текучести R02", "Границя текучості R02", "Streckgrenze R02", "Limite élastique R02"},
      {PenStyle::solid, 2, {0, 125, 0}},
      {PenStyle::dash_dot, 2, {0, 255, 0}},
      7},
-    {"Относительное удлинение A в ЗТВ по атласу П. Daverurud",
-     "Относительное удлинение A в ЗТВ в пределах : %-.3lg - %-.3lg %%;",
-     "Относительное удлинение A",
+    {{"Elongation A in the HAZ under the atlas P. Seyffarth", "Относительное удлинение A в ЗТВ по атласу П. Daverurud",
+      "Відносне подовження A в ЗТВ за атласом П. Daverurud",
+      "Die Bruchdehnung A in der WEZ nach dem Atlas P. Seyffarth",
+      "L'allongement A dans la ZAT selon l'atlas P. Seyffarth"},
+     {"Elongation A in the HAZ within : %-.3lg - %-.3lg %%;",
+      "Относительное удлинение A в ЗТВ в пределах : %-.3lg - %-.3lg %%;",
+      "Відносне подовження A в ЗТВ в межах : %-.3lg - %-.3lg %%;",
+      "Die Bruchdehnung A in der WEZ zwischen : %-.3lg - %-.3lg %%;",
+      "L'allongement A dans la ZAT entre : %-.3lg - %-.3lg %%;"},
+     {"Elongation A", "Относительное удлинение A", "Відносне подовження A", "Bruchdehnung A", "Allongement A"},
      {PenStyle::dash, 2, {0, 0, 200}},
      {PenStyle::dash, 3, {0, 0, 200}},
      9},
-    {"Относительное сужение Z в ЗТВ по атласу П. Daverurud",
-     "Относительное сужение в ЗТВ в пределах : %-.3g - %-.3g %%;",
-     "Относительное сужение Z",
+    {{"Reduction in area Z in the HAZ under the atlas P. Seyffarth",
+      "Относительное сужение Z в ЗТВ по атласу П. Daverurud", "Відносне звуження Z в ЗТВ за атласом П. Daverurud",
+      "Die Brucheinschnürung Z in der WEZ nach dem Atlas P. Seyffarth",
+      "La striction Z dans la ZAT selon l'atlas P. Seyffarth"},
+     {"Reduction in area in the HAZ within : %-.3g - %-.3g %%;",
+      "Относительное сужение в ЗТВ в пределах : %-.3g - %-.3g %%;",
+      "Відносне звуження в ЗТВ в межах : %-.3g - %-.3g %%;",
+      "Die Brucheinschnürung in der WEZ zwischen : %-.3g - %-.3g %%;",
+      "La striction dans la ZAT entre : %-.3g - %-.3g %%;"},
+     {"Reduction in area Z", "Относительное сужение Z", "Відносне звуження Z", "Einschnürung Z", "Striction Z"},
      {PenStyle::solid, 2, {0, 125, 125}},
      {PenStyle::solid, 2, {0, 125, 125}},
      11},
-    {"Ударная вязкость K в ЗТВ по атласу П. Daverurud",
-     "Ударная вязкость K в ЗТВ в пределах : %-.3g - %-.3g J/mm2;",
-     "Ударная вязкость K в ЗТВ",
+    {{"Impact toughness K in the HAZ under the atlas P. Seyffarth", "Ударная вязкость K в ЗТВ по атласу П. Daverurud",
+      "Ударна в'язкість K в ЗТВ за атласом П. Daverurud",
+      "Die Kerbschlagzähigkeit K in der WEZ nach dem Atlas P. Seyffarth",
+      "La résilience K dans la ZAT selon l'atlas P. Seyffarth"},
+     {"Impact toughness K in the HAZ within : %-.3g - %-.3g J/mm2;",
+      "Ударная вязкость K в ЗТВ в пределах : %-.3g - %-.3g J/mm2;",
+      "Ударна в'язкість K в ЗТВ в межах : %-.3g - %-.3g J/mm2;",
+      "Die Kerbschlagzähigkeit K in der WEZ zwischen : %-.3g - %-.3g J/mm2;",
+      "La résilience K dans la ZAT entre : %-.3g - %-.3g J/mm2;"},
+     {"Impact toughness K in the HAZ", "Ударная вязкость K в ЗТВ", "Ударна в'язкість K в ЗТВ", "Kerbschlagzähigkeit K",
+      "Résilience K"},
      {PenStyle::solid, 2, {0, 0, 0}},
      {PenStyle::dot, 2, {255, 0, 255}},
      13},
 };
+
+constexpr Text5 haz_axis_title{"HAZ, cm", "ЗТВ, см", "ЗТВ, см", "WEZ, cm", "ZAT, cm"};
 
 void haz_font(Canvas& dc, int height, int escapement = 0)
 {
@@ -219,7 +271,7 @@ HazLayout begin_haz_page(Window* window, Canvas& dc, const HazAxes& a, const Haz
     const Rect& plot = l.plot;
     dc.select_brush(Brush{BrushStyle::null, {}});
     dc.rectangle(plot.left, plot.top, plot.right, plot.bottom);
-    l.Ht = haz_line_height(dc, l.axis_height, style.axis_title);
+    l.Ht = haz_line_height(dc, l.axis_height, pick(style.axis_title));
     l.composition_y = 4 * (selector == 0 ? l.Ht : l.H0);
     // The turned axis title rises from the plot's bottom; where it is longer
     // than the plot leaves room for under the composition table, it goes down
@@ -231,7 +283,7 @@ HazLayout begin_haz_page(Window* window, Canvas& dc, const HazAxes& a, const Haz
         draw_sweep_composition(m, client, descriptor, l.composition_y);
         const Rect table = m.reach();
         haz_font(m, l.axis_height);
-        const int w = m.text_extent(style.axis_title).cx;
+        const int w = m.text_extent(pick(style.axis_title)).cx;
         if (table.bottom > table.top) l.title_y = std::max(l.title_y, table.bottom + w);
     }
 
@@ -270,8 +322,8 @@ void draw_haz_plot(Canvas& dc, const HazLayout& l, const HazAxes& a, const HazSe
     draw_y_axis(dc, plot.left, plot.bottom, plot.top, a.ymax, a.ymin, ticks_within(a.yticks, a.ny, a.ymin, a.ymax), 6,
                 a.yticks);
     haz_font(dc, l.axis_height, 900);
-    dc.text_out(l.title_x, l.title_y, style.axis_title);
-    const std::string xt = "ЗТВ, см";
+    dc.text_out(l.title_x, l.title_y, pick(style.axis_title));
+    const std::string xt = pick(haz_axis_title);
     haz_font(dc, l.axis_height);
     const int w = dc.text_extent(xt).cx;
     dc.text_out(l.client.left + (l.client.right - l.client.left - w) / 2, plot.bottom + l.Ht, xt);
@@ -288,7 +340,7 @@ void draw_haz_texts(Canvas& dc, const HazLayout& l, const HazSelectorStyle& styl
                     const SteelDescriptor& descriptor, double T_from, double T_to, double ymin, double ymax)
 {
     const Rect& client = l.client;
-    const std::string title = selector == 0 ? cformat(style.title, T_from, T_to) : std::string(style.title);
+    const std::string title = selector == 0 ? cformat(pick(style.title), T_from, T_to) : std::string(pick(style.title));
     haz_font(dc, l.title_height);
     dc.set_text_color({255, 0, 95});
     const int window_title_y = static_cast<int>(client.top + 0.3 * l.Ht);
@@ -298,17 +350,16 @@ void draw_haz_texts(Canvas& dc, const HazLayout& l, const HazSelectorStyle& styl
     // from its row that clears it.
     const int title_bottom = window_title_y + dc.text_extent(title).cy + 1;
 
-    const std::string class_line =
-        cformat("Класс стали: \"%s\"", seyffarth_sweep_class_name(steel.filter_index).c_str());
+    const std::string class_line = seyffarth_class_line(seyffarth_sweep_class_name(steel.filter_index));
     const int Hc = haz_line_height(dc, l.base, class_line);
     dc.set_text_color({0, 0, 0});
     dc.text_out(client.left + 2 * Hc, std::max(static_cast<int>(client.top + 1.5 * Hc), title_bottom), class_line);
-    const std::string grade_line = cformat("Марка стали: \"%s\"  ", descriptor.grade_line.c_str());
+    const std::string grade_line = seyffarth_grade_line(descriptor.grade_line);
     const int Hg = haz_line_height(dc, l.base, grade_line);
     dc.text_out(client.left + 2 * Hg, static_cast<int>(client.top + 2.8 * Hg), grade_line);
 
     const SteelSummary s = steel_summary();
-    const std::string model = cformat(" Рассчёт по модели: \"%s\"", s.title.c_str());
+    const std::string model = seyffarth_model_line(s.title);
     const LineInside at = line_inside(dc, model, client.left, l.title_height, client.left + 2, client.right - 2,
                                       [](Canvas& d, int height) { haz_font(d, height); });
     dc.set_text_color({120, 0, 95});
@@ -317,8 +368,8 @@ void draw_haz_texts(Canvas& dc, const HazLayout& l, const HazSelectorStyle& styl
     // The range line's opaque cell goes under the model line's ink.
     const int model_bottom = model_y + dc.text_extent(model).cy + 1;
 
-    const std::string range_line =
-        selector == 0 ? cformat(style.range_line, T_from, T_to, ymin, ymax) : cformat(style.range_line, ymin, ymax);
+    const std::string range_line = selector == 0 ? cformat(pick(style.range_line), T_from, T_to, ymin, ymax)
+                                                 : cformat(pick(style.range_line), ymin, ymax);
     const int H1 = haz_line_height(dc, l.base, range_line);
     dc.text_out(client.left + 5 * H1, std::max(static_cast<int>(client.bottom - 7.2 * H1), model_bottom), range_line);
 

@@ -1,7 +1,7 @@
 // The micrograph of the chosen steel at the point's cooling time: the one
 // tile of the steel's micrograph picture that belongs to t8/5, with the
-// steel's lines, the composition table and the phase shares. Its texts are
-// Russian in every language; its colours do not follow the colour mode.
+// steel's lines, the composition table and the phase shares. Its colours do
+// not follow the colour mode.
 #include "seyffarth_frame.h"
 
 #include "msgbox.h"
@@ -16,20 +16,6 @@ namespace {
 
 constexpr Rgb black{0, 0, 0};
 constexpr Rgb white{255, 255, 255};
-
-std::string with_value(const char* format, std::string_view value)
-{
-    std::string out;
-    for (const char* s = format; *s != '\0'; ++s) {
-        if (s[0] == '%' && s[1] == 's') {
-            out += value;
-            ++s;
-        } else {
-            out += *s;
-        }
-    }
-    return out;
-}
 
 void fill(Canvas& dc, Rect r, Rect within)
 {
@@ -164,19 +150,18 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
 
     seyffarth_font(dc, static_cast<int>(1.2 * page.H));
     dc.set_text_color({255, 0, 95});
-    dc.text_out(c.left + 2 * h, static_cast<int>(c.top + 0.3 * h), " Структура по атласу П. Daverurud");
+    dc.text_out(c.left + 2 * h, static_cast<int>(c.top + 0.3 * h), pick(seyffarth_structure_title));
 
     seyffarth_font(dc, page.H);
     dc.set_text_color(black);
     dc.text_out(c.left + 2 * h, static_cast<int>(c.top + 1.5 * h),
-                with_value("Класс стали: \"%s\"", seyffarth_class_name(steel.filter_index)));
-    dc.text_out(c.left + 2 * h, static_cast<int>(c.top + 2.7 * h),
-                with_value("Марка стали: \"%s\"  ", descriptor.grade_line));
+                seyffarth_class_line(seyffarth_class_name(steel.filter_index)));
+    dc.text_out(c.left + 2 * h, static_cast<int>(c.top + 2.7 * h), seyffarth_grade_line(descriptor.grade_line));
 
     char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
     if (installed_view().summary != nullptr) installed_view().summary(line1, line2, title);
     seyffarth_draw_end_line(dc, page, end_line, static_cast<int>(c.bottom - 8.2 * h) - end_row);
-    const std::string model = with_value(" Рассчёт по модели: \"%s\"", title);
+    const std::string model = seyffarth_model_line(title);
     const LineInside at = line_inside(dc, model, plot.left, page.H * 4 / 3, c.left + 2, c.right - 2,
                                       [](Canvas& d, int height) { seyffarth_font(d, height); });
     dc.set_text_color(black);
@@ -186,8 +171,7 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
     dc.set_text_color({120, 0, 95});
     seyffarth_draw_result_line(
         dc, page, plot.left, static_cast<int>(c.bottom - 7.0 * h),
-        cformat("В диапазоне: (%g,%g), [C] в точке (y=%g, см; z=%g, см) время охлаждения: %-.3g, сек;", point.T_from,
-                point.T_to, point.y, point.z, point.t));
+        cformat(pick(seyffarth_result_format), point.T_from, point.T_to, point.y, point.z, point.t));
     // Without the structure table there are no shares to show.
     if (have_table) {
         const struct {
@@ -195,10 +179,10 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
             double value;
             Rgb colour;
         } fragments[] = {
-            {"Мартенсит = %-.3g %%;  ", shares.martensite, {0, 127, 0}},
-            {"Феррит:= %-.3g %%;  ", shares.ferrite, {255, 0, 255}},
-            {"Бейнит = %-.3g %%;  ", shares.bainite, {127, 127, 127}},
-            {"Перлит = %-.3g %%;  ", shares.pearlite, {127, 127, 127}},
+            {pick(seyffarth_martensite_fragment), shares.martensite, {0, 127, 0}},
+            {pick(seyffarth_ferrite_fragment), shares.ferrite, {255, 0, 255}},
+            {pick(seyffarth_bainite_fragment), shares.bainite, {127, 127, 127}},
+            {pick(seyffarth_pearlite_fragment), shares.pearlite, {127, 127, 127}},
         };
         // The shares as one line that ends inside the page: moved left, and
         // in a smaller font where the page is too narrow for it.

@@ -88,13 +88,6 @@ constexpr Text5 properties_diagram_title{
     "Механічні властивості за атласом П.Daverurud", "Die mechanischen Eigenschaften nach dem Atlas P. Seyffarth",
     "Les propriétés mécaniques selon l'atlas P. Seyffarth"};
 
-constexpr Text5 result_format{
-    "In a range: (%g,%g), [C] at point (y=%g, cm; z=%g, cm) chill time: %-.3g, s;",
-    "В диапазоне: (%g,%g), [C] в точке (y=%g, см; z=%g, см) время охлаждения: %-.3g, сек;",
-    "В діапазоні: (%g,%g), [C] в точці (y=%g, см; z=%g, см) час охолодження: %-.3g, сек;",
-    "Im Bereich: (%g,%g), [C] im Punkt (y=%g, cm; z=%g, cm) die Zeit der Abkühlung: %-.3g, s;",
-    "Dans la gamme : (%g,%g), [C] dans le point (y=%g, cm; z=%g, cm) le temps du refroidissement: %-.3g, s;"};
-
 constexpr Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
                                   "Temperature, C"};
 constexpr Text5 time_title{"t 8/5, s", "t 8/5, с", "t 8/5, с", "t 8/5, s", "t 8/5, s"};
@@ -429,8 +422,9 @@ void seyffarth_properties_at_point_window(const double* params, int steps, Windo
     }
     seyffarth_font(dc, page.H);
     dc.set_text_color(seyffarth_colour({120, 0, 95}));
-    seyffarth_draw_result_line(dc, page, c.left + 5 * h, static_cast<int>(c.bottom - 7.2 * h),
-                               cformat(pick(result_format), point.T_from, point.T_to, point.y, point.z, point.t));
+    seyffarth_draw_result_line(
+        dc, page, c.left + 5 * h, static_cast<int>(c.bottom - 7.2 * h),
+        cformat(pick(seyffarth_result_format), point.T_from, point.T_to, point.y, point.z, point.t));
 
     static const std::array<std::pair<const char*, Rgb>, 6> fragments{{
         {" HV= %-.3g,", {127, 0, 0}},

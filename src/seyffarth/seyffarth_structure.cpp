@@ -9,17 +9,6 @@
 
 namespace {
 
-constexpr Text5 structure_window_title{" Structure under the atlas P. Seyffarth", " Cтруктура по атласу П. Daverurud",
-                                       " Cтруктура за атласом П. Daverurud", " Structur nach dem Atlas P. Seyffarth",
-                                       " Structur selon l'atlas P. Seyffarth"};
-
-constexpr Text5 result_format{
-    "In a range: (%g,%g), [C] at point (y=%g, cm; z=%g, cm) chill time: %-.3g, s;",
-    "В диапазоне: (%g,%g), [C] в точке (y=%g, см; z=%g, см) время охлаждения: %-.3g, сек;",
-    "В діапазоні: (%g,%g), [C] в точці (y=%g, см; z=%g, см) час охолодження: %-.3g, сек;",
-    "Im Bereich: (%g,%g), [C] im Punkt (y=%g, cm; z=%g, cm) die Zeit der Abkühlung: %-.3g, s;",
-    "Dans la gamme : (%g,%g), [C] dans le point (y=%g, cm; z=%g, cm) le temps du refroidissement: %-.3g, s;"};
-
 // Share fragments one after another, each in its colour, the x advanced by
 // each fragment's width.
 void draw_share_line(Canvas& dc, int x, int y, const SeyffarthShares& s)
@@ -81,14 +70,15 @@ void seyffarth_structure_at_point_window(const double* params, int, Window* wind
     dc.move_to(x_t, plot.bottom);
     dc.line_to(x_t, plot.top);
 
-    seyffarth_draw_title(dc, page, pick(structure_window_title));
+    seyffarth_draw_title(dc, page, pick(seyffarth_structure_title));
     seyffarth_draw_class_and_grade(dc, page, steel, descriptor);
     seyffarth_draw_model_line(dc, page, plot.left, static_cast<int>(c.bottom - 9.5 * h));
 
     const int hr = seyffarth_font(dc, page.H);
     dc.set_text_color(seyffarth_colour({120, 0, 95}));
-    seyffarth_draw_result_line(dc, page, plot.left, static_cast<int>(c.bottom - 8.0 * hr),
-                               cformat(pick(result_format), point.T_from, point.T_to, point.y, point.z, point.t));
+    seyffarth_draw_result_line(
+        dc, page, plot.left, static_cast<int>(c.bottom - 8.0 * hr),
+        cformat(pick(seyffarth_result_format), point.T_from, point.T_to, point.y, point.z, point.t));
     draw_share_line(dc, plot.left, c.bottom - 7 * h, shares);
     seyffarth_draw_panel(dc, page, {127, 0, 0});
 }
@@ -112,6 +102,6 @@ void seyffarth_structure_diagram_window(const double*, int, Window* window, Canv
     seyffarth_draw_phase_curves(dc, page, plot, phases, SeyffarthMarkers{{5, 5, 5, 5}, {2, 1, 1, 0}});
     seyffarth_draw_time_axis(dc, page, plot, seyffarth_structure_box());
     seyffarth_draw_structure_titles(dc, page, plot);
-    seyffarth_draw_title(dc, page, pick(structure_window_title));
+    seyffarth_draw_title(dc, page, pick(seyffarth_structure_title));
     seyffarth_draw_class_and_grade(dc, page, steel, descriptor);
 }

@@ -75,7 +75,11 @@ void shorshorov_micrograph_window(const double* params, int, Window* window, Can
     // first: the tile is drawn before them (it whitens the picture's area
     // around itself), at its row of 3 c or, where they reach over it, the
     // least distance under them, so that no text stands on the picture.
-    const char* title = "Микроструктура по атласу М.Х.Zoduzuruv";
+    static const Text5 micrograph_title{
+        "Microstructure under the atlas M.H. Shorshorov", "Микроструктура по атласу М.Х.Zoduzuruv",
+        "Мікроструктура за атласом М.Х.Zoduzuruv", "Die Mikrostruktur nach dem Atlas M.H. Shorshorov",
+        "La microstructure selon l'atlas M.H. Shorshorov"};
+    const char* title = pick(micrograph_title);
     s.shorshorov_parse_composition(table.file.composition_line);
     const auto draw_header = [&](Canvas& d) {
         d.set_text_color(shorshorov_title_colour);
@@ -136,7 +140,7 @@ void shorshorov_micrograph_window(const double* params, int, Window* window, Can
         dc.text_out(plot.left, client.bottom - c, l2);
     }
     dc.set_text_color(shorshorov_title_colour);
-    const std::string model = cformat(" Рассчёт по модели: \"%s\"", t);
+    const std::string model = shorshorov_model_line(false, false);
     const LineInside at =
         line_inside(dc, model, plot.left, static_cast<int>(1.4 * H), client.left + 2, client.right - 2,
                     [face](Canvas& d, int height) { shorshorov_font(d, height, 0, -1, face); });

@@ -49,6 +49,9 @@ const Text5 w_title{"W 8/5, K/s", "W 8/5, C/с", "W 8/5, C/с", "W 8/5, K/s", "W
 const Text5 point_title{"Definition of structure", "Определение структуры", "Розрахунок структуры",
                         "Die Bestimmung der Struktur", "La définition de la structure"};
 
+// The abscissa of the profiles across the heat-affected zone.
+const Text5 haz_axis_title{"HAZ, cm", "ЗТВ, см", "ЗТВ, см", "WEZ, cm", "ZAT, cm"};
+
 const std::vector<double> share_ticks{0, 20, 40, 60, 80, 100};
 
 // The turned structure title's column: one of its lines (font 1.2 H) in
@@ -353,7 +356,7 @@ HazPage lay_out_haz_page(Window* window, Canvas& dc, const ShorshorovSteel& s, c
     // one above it; the plot gives up what they need to end above the
     // parameter block.
     const int c = g.c = shorshorov_text_height(dc, H, "W");
-    const int h = g.h = shorshorov_text_height(dc, 4 * H / 3, "ЗТВ, см");
+    const int h = g.h = shorshorov_text_height(dc, 4 * H / 3, pick(haz_axis_title));
     g.notes_row = 2 * h;
     g.model_row = std::max(static_cast<int>(2.5 * c) + note_room, g.notes_row + note_room);
     g.table_row = std::max(static_cast<int>(4.3 * c) + note_room,
@@ -374,8 +377,9 @@ HazPage lay_out_haz_page(Window* window, Canvas& dc, const ShorshorovSteel& s, c
     return g;
 }
 
-// The plot's frame and grid, the profile's curve and the two axes.
-void draw_haz_plot(Canvas& dc, const HazPage& g, const HazAxes& a, const HazRates& r, const std::vector<double>& value)
+// The plot's frame and grid, the profile's curve and the two axes; returns
+// the left edge of the value labels' ink.
+int draw_haz_plot(Canvas& dc, const HazPage& g, const HazAxes& a, const HazRates& r, const std::vector<double>& value)
 {
     const Rect& plot = g.plot;
     const Pen grid{PenStyle::dot, 1, Rgb{127, 127, 127}};
@@ -391,27 +395,45 @@ void draw_haz_plot(Canvas& dc, const HazPage& g, const HazAxes& a, const HazRate
     dc.set_text_color(g.entry_text);
     draw_x_axis(dc, plot.bottom, plot.left, plot.right, a.xmin, a.xmax, a.nx, 6, a.xt);
     dc.set_text_color(Rgb{255, 0, 255});
-    draw_y_axis(dc, plot.left, plot.bottom, plot.top, a.vmax, a.vmin, ticks_within(a.yt, a.ny, a.vmin, a.vmax), 6,
-                a.yt);
+    const int ticks = ticks_within(a.yt, a.ny, a.vmin, a.vmax);
+    int labels_left = plot.left;
+    {
+        MeasuringCanvas m(dc);
+        draw_y_axis(m, plot.left, plot.bottom, plot.top, a.vmax, a.vmin, ticks, 6, a.yt);
+        if (m.reach().right > m.reach().left) labels_left = m.reach().left;
+    }
+    draw_y_axis(dc, plot.left, plot.bottom, plot.top, a.vmax, a.vmin, ticks, 6, a.yt);
+    return labels_left;
 }
 
 // The titles, the notes, the steel's lines and tables, the model line and
 // the panel of the regime.
 void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, ShorshorovSteel& s, int sel,
-                    const std::vector<std::string>& notes)
+                    const std::vector<std::string>& notes, int labels_left)
 {
     const Rect& client = g.client;
     const Rect& plot = g.plot;
     const int H = g.H, c = g.c, h = g.h;
     static const Text5 rate_title{"Cooling velocity W, grad/s", "Скорость охлаждения, С/с", "Скорость охлаждения, С/с",
-                                  "Cooling velocity W, grad/s", "Cooling velocity W, grad/s"};
-    const char* titles[5] = {pick(rate_title), "HV30", "Предел прочности, Rm", "Относительное удлинение A, %",
-                             "Относительное сужение Z, %"};
+                                  "Die Abkühlgeschwindigkeit W, K/s", "La vitesse de refroidissement W, K/s"};
+    static const Text5 strength_title{"Tensile strength, Rm", "Предел прочности, Rm", "Границя міцності, Rm",
+                                      "Die Zugfestigkeit, Rm", "La résistance à la traction, Rm"};
+    static const Text5 elongation_title{"Elongation A, %", "Относительное удлинение A, %", "Відносне подовження A, %",
+                                        "Die Bruchdehnung A, %", "L'allongement A, %"};
+    static const Text5 reduction_title{"Reduction in area Z, %", "Относительное сужение Z, %", "Відносне звуження Z, %",
+                                       "Die Brucheinschnürung Z, %", "La striction Z, %"};
+    static const Text5 properties_title{"Mechanical properties under the atlas M.H. Shorshorov",
+                                        "Определение механических свойств по атласу М.Х.Zoduzuruv",
+                                        "Визначення механічних властивостей за атласом М.Х.Zoduzuruv",
+                                        "Die mechanischen Eigenschaften nach dem Atlas M.H. Shorshorov",
+                                        "Les propriétés mécaniques selon l'atlas M.H. Shorshorov"};
+    const char* titles[5] = {pick(rate_title), "HV30", pick(strength_title), pick(elongation_title),
+                             pick(reduction_title)};
     dc.set_text_color(black);
     // The steel lines and the composition table beside them, opaque, stand
     // the least distance under their rows that keeps their cells off the
     // title's.
-    const char* title = "Определение механических свойств по атласу М.Х.Zoduzuruv";
+    const char* title = pick(properties_title);
     const int ct = shorshorov_text_height(dc, static_cast<int>(1.4 * H), title);
     ShorshorovFileTitles lines;
     int lines_bottom = 0;
@@ -426,12 +448,18 @@ void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, 
     const int title_room = plot.bottom - lines_bottom;
     int title_font = 4 * H / 3;
     while (title_font > H / 2 && shorshorov_text_width(dc, title_font, titles[sel]) > title_room) --title_font;
+    // Three lines left of the plot; where the value labels reach that far
+    // (a narrow range labelled with five digits), left the least distance
+    // that clears them, never past the window's left edge.
+    const int title_x =
+        std::max(client.left, std::min(plot.left - 3 * h, labels_left - shorshorov_text_height(dc, title_font, "W")));
     shorshorov_font(dc, title_font, 900);
-    dc.text_out(plot.left - 3 * h, plot.bottom, titles[sel]);
+    dc.text_out(title_x, plot.bottom, titles[sel]);
     shorshorov_font(dc, 4 * H / 3);
     {
-        const Size e = dc.text_extent("ЗТВ, см");
-        dc.text_out(client.left + (client.right - client.left - e.cx) / 2, plot.bottom + h, "ЗТВ, см");
+        const char* zone = pick(haz_axis_title);
+        const Size e = dc.text_extent(zone);
+        dc.text_out(client.left + (client.right - client.left - e.cx) / 2, plot.bottom + h, zone);
         // Under the zone's title, the points left out of the profile and the
         // rates beyond the table.
         shorshorov_draw_notes(dc, notes, client, H, plot.bottom + g.notes_row, g.entry_text);
@@ -458,13 +486,11 @@ void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, 
                           plot.bottom + g.table_row);
 
     dc.set_text_color(shorshorov_title_colour);
-    char l1[heat_text_size] = {}, l2[heat_text_size] = {}, t[heat_text_size] = {};
-    if (installed_view().summary) installed_view().summary(l1, l2, t);
     // The notes' descenders reach into the top of the model line's cell:
     // drawn transparent, it leaves them whole.
     dc.set_background_mode(BackgroundMode::transparent);
     shorshorov_draw_model_line(dc, client, plot.left, plot.bottom + g.model_row, static_cast<int>(1.4 * H),
-                               cformat(" Рассчёт по модели: \"%s\"", t));
+                               shorshorov_model_line(false, false));
     dc.set_background_mode(BackgroundMode::opaque);
     if (installed_view().draw_panel) {
         dc.set_text_color(black);
@@ -497,6 +523,6 @@ void shorshorov_haz_profile_window(const double* params, int steps, Window* wind
     const HazAxes a = haz_axes(r, value);
     const std::vector<std::string> notes = shorshorov_notes(r.gaps, table, sel == 0 ? std::vector<double>{} : r.W);
     const HazPage g = lay_out_haz_page(window, dc, s, notes);
-    draw_haz_plot(dc, g, a, r, value);
-    draw_haz_texts(dc, g, table, s, sel, notes);
+    const int labels_left = draw_haz_plot(dc, g, a, r, value);
+    draw_haz_texts(dc, g, table, s, sel, notes, labels_left);
 }

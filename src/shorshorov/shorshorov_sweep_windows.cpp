@@ -121,8 +121,9 @@ const Text5 a_title_text{"Elongation A, %", "Относительное удли
                          "Die relative Verlängerung A, %", "L'allongement relatif A, %"};
 const Text5 rm_title{"Tensile strength Rm, MPa", "Предел прочности Rm, МПа", "Границя міцності Rm, МПа",
                      "Die Grenze der Haltbarkeit Rm, MPa", "La limite de la solidité Rm, MPa"};
-const Text5 rm_title_russian{"Предел прочности Rm, MPa", "Предел прочности Rm, MPa", "Предел прочности Rm, MPa",
-                             "Предел прочности Rm, MPa", "Предел прочности Rm, MPa"};
+// The thickness window's strength title keeps its Latin unit in Russian.
+const Text5 rm_title_latin_unit{"Tensile strength Rm, MPa", "Предел прочности Rm, MPa", "Границя міцності Rm, MPa",
+                                "Die Grenze der Haltbarkeit Rm, MPa", "La limite de la solidité Rm, MPa"};
 const Text5 z_title_text{"Reduction in area  Z, %", "Относительное сужение Z, %", "Відносне звуженння Z, %",
                          "Die relative Verengung Z, %", "Le rétrécissement relatif Z, %"};
 
@@ -334,7 +335,7 @@ const SweepLayout& sweep_layout(RegimeSweep kind, bool structure)
         l.title = &thickness_properties_title;
         l.x_title = &thickness_title;
         l.cell_in_turned_font = true;
-        l.rm_title = &rm_title_russian;
+        l.rm_title = &rm_title_latin_unit;
         l.x_title_font = 1.2;
         l.model_font = 1.2;
         l.composition_column = 3;

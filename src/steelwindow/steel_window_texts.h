@@ -37,10 +37,5 @@ extern const Text5 ferrite_unit_lower;   // "ferrite, %%"
 
 }   // namespace steel_text_rows
 
-// A text that every language shows as it stands.
-constexpr Text5 same_in_every_language(const char* text) { return Text5{text, text, text, text, text}; }
-
 // Shown in every language.
 inline constexpr const char* steel_message_caption = "  Message!";
-inline constexpr const char* steel_time_850_500 = "Время (850-500), с";
-inline constexpr const char* steel_hv30_hardness = "HV30 твёрдость";

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Starts the program on the X server of the session (xvfb-run gives each run
-# its own), answers the start-up dialogs with Return as a user would, leaves
-# the program by the Exit command of its first menu or by closing its main
-# window, and checks that the program ends with status 0. Every wait is
-# bounded, so a program that hangs fails the test instead of holding it.
+# Starts the program on the X server of the session (own_x_server.sh gives
+# each run its own), answers the start-up dialogs with Return as a user
+# would, leaves the program by the Exit command of its first menu or by
+# closing its main window, and checks that the program ends with status 0.
+# Every wait is bounded, so a program that hangs fails the test instead of
+# holding it.
 #
 #   leave_program.sh <program> <x11_close_window> exit|close [argument]
 set -u

@@ -24,19 +24,22 @@
 
 namespace {
 
-// The regimes in force at each text the window draws: the panel and the
-// summary draw theirs from the regime in force, so every one must be the
-// entered regime, not a sweep point's.
+// The regimes in force at each call of the panel painter and the summary.
 std::vector<Regime> seen;
+PanelPainter real_panel = nullptr;
+void (*real_summary)(char*, char*, char*) = nullptr;
 
-class RegimeWatchingCanvas : public RecordingCanvas {
-public:
-    void text_out(int x, int y, std::string_view text) override
-    {
-        seen.push_back(regime_in_force());
-        RecordingCanvas::text_out(x, y, text);
-    }
-};
+void watched_panel(Canvas& dc, Rect rect, int v, int q, int T0, int thickness)
+{
+    seen.push_back(regime_in_force());
+    real_panel(dc, rect, v, q, T0, thickness);
+}
+
+void watched_summary(char* line1, char* line2, char* title)
+{
+    seen.push_back(regime_in_force());
+    real_summary(line1, line2, title);
+}
 
 using Draw = std::function<void(Canvas&, const double*)>;
 
@@ -136,14 +139,24 @@ TEST_P(SweepPanelRegime, ThePanelShowsTheEnteredRegime)
     entered = regime_in_force();
     ASSERT_EQ(entered.T0, 20);
 
+    const SchemeView real = installed_view();
+    real_panel = real.draw_panel;
+    real_summary = real.summary;
+    ASSERT_NE(real_panel, nullptr);
+    ASSERT_NE(real_summary, nullptr);
+    SchemeView watched = real;
+    watched.draw_panel = watched_panel;
+    watched.summary = watched_summary;
+    set_view_override(&watched);
     seen.clear();
 
-    RegimeWatchingCanvas dc;
+    RecordingCanvas dc;
     c.draw(dc, c.record);
+    set_view_override(nullptr);
 
     const std::vector<MessageBoxRecord> boxes = shown_boxes();
     EXPECT_FALSE(dc.texts.empty()) << c.name << (boxes.empty() ? "" : ": " + boxes[0].text);
-    ASSERT_FALSE(seen.empty()) << c.name << ": no text drawn";
+    ASSERT_FALSE(seen.empty()) << c.name << ": no panel drawn";
     for (const Regime& r : seen) {
         EXPECT_EQ(r.v, entered.v) << c.name;
         EXPECT_EQ(r.q, entered.q) << c.name;

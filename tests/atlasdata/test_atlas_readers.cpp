@@ -274,16 +274,24 @@ TEST(LabelFileReader, DigitizerCountLineIsRecognised)
 {
     const std::string path = write_file("l2.txt", "\n 2\nF 1.5 700\n30 2 650");
     std::vector<LabelRecord> records;
-    ASSERT_TRUE(read_label_file(path, records).ok);
+    LabelForm form = LabelForm::atlas;
+    ASSERT_TRUE(read_label_file(path, records, &form).ok);
+    EXPECT_EQ(form, LabelForm::digitized);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].text, "F");
     EXPECT_EQ(records[1].text, "30");
 
     // Numbers as texts are fine in an atlas file with no count line.
     const std::string plain = write_file("l3.txt", "1 2 3\n4 5 6\n");
-    ASSERT_TRUE(read_label_file(plain, records).ok);
+    ASSERT_TRUE(read_label_file(plain, records, &form).ok);
+    EXPECT_EQ(form, LabelForm::atlas);
     EXPECT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].text, "1");
+
+    // A digitizer's file without labels is still the digitizer's.
+    ASSERT_TRUE(read_label_file(write_file("l4.txt", "\n 0"), records, &form).ok);
+    EXPECT_EQ(form, LabelForm::digitized);
+    EXPECT_TRUE(records.empty());
 }
 
 TEST(LabelFileReader, FaultsAreNamed)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 TEST(DigitizerCalibration, ClickBecomesLogTimeAndTemperature)
@@ -43,41 +44,88 @@ TEST(DigitizerCalibration, DegenerateAxesAreRefusedWithAMessage)
         EXPECT_FALSE(calibration_refusal(r).empty()) << r.left << ' ' << r.top << ' ' << r.right << ' ' << r.bottom;
 }
 
-TEST(DigitizerCalibration, AxisValuesChooseTheGridOrThePreviewBox)
+TEST(DigitizerCalibration, AxisValuesChooseTheGridAndTheAxes)
 {
     struct Case {
         double v[4];
         int xlog, ylog;
         bool ok;
         AxisGrid grid;
-        WorldBox box;
+        WorldBox box;   // in the axes' own scales
     };
     const WorldBox fixed = digitizer_box;
+    const WorldBox property{0, 440, 5.991464547743, 80};
     const Case cases[] = {
         {{0, 400, 0, 900}, 1, 0, true, AxisGrid::time_temperature, fixed},
-        {{0, 400, 0, 440}, 1, 0, true, AxisGrid::time_property, fixed},
+        {{0, 400, 0, 440}, 1, 0, true, AxisGrid::time_property, property},
         {{1, 100, 0, 500}, 1, 0, true, AxisGrid::none, {0, 500, std::log(100.0), 0}},
-        {{0, 10, 1, 1000}, 0, 1, true, AxisGrid::none, {0, std::log(1000.0), 10, 0}},
-        {{0, 400, 0, 900}, 0, 0, true, AxisGrid::none, {0, 900, 400, 0}},
-        {{0, 100, 0, 500}, 1, 0, false, AxisGrid::none, fixed},   // ln 0
-        {{-1, 100, 0, 500}, 1, 0, false, AxisGrid::none, fixed},
-        {{1, 100, 0, 500}, 1, 1, false, AxisGrid::none, fixed},   // ln 0 on y
-        {{5, 5, 0, 500}, 0, 0, false, AxisGrid::none, fixed},   // equal ends
-        {{0, 400, 7, 7}, 0, 0, false, AxisGrid::none, fixed},
+        {{2, 10, 1, 1000}, 0, 1, true, AxisGrid::none, {2, std::log(1000.0), 10, 0}},
+        {{1, 400, 0, 900}, 0, 0, true, AxisGrid::none, {1, 900, 400, 0}},
+        {{0, 400, 0, 900}, 0, 0, false, AxisGrid::time_temperature, fixed},   // a linear time axis from 0 s
+        {{0, 100, 0, 500}, 1, 0, false, AxisGrid::time_temperature, fixed},   // ln 0
+        {{-1, 100, 0, 500}, 1, 0, false, AxisGrid::time_temperature, fixed},
+        {{1, 100, 0, 500}, 1, 1, false, AxisGrid::time_temperature, fixed},   // ln 0 on y
+        {{5, 5, 0, 500}, 0, 0, false, AxisGrid::time_temperature, fixed},   // equal ends
+        {{0, 400, 7, 7}, 0, 0, false, AxisGrid::time_temperature, fixed},
+        {{100, 1, 0, 500}, 1, 0, false, AxisGrid::time_temperature, fixed},   // reversed ends
+        {{1, 100, 500, 0}, 1, 0, false, AxisGrid::time_temperature, fixed},
     };
     for (const Case& c : cases) {
-        AxisGrid grid = AxisGrid::time_property;
-        WorldBox box{};
+        DiagramAxes axes;
+        axes.grid = AxisGrid::none;
         std::string message;
-        EXPECT_EQ(axis_preview(c.v, c.xlog, c.ylog, grid, box, message), c.ok) << c.v[0] << ' ' << c.v[1];
-        EXPECT_EQ(grid, c.grid) << c.v[0];
+        EXPECT_EQ(axis_preview(c.v, c.xlog, c.ylog, axes, message), c.ok) << c.v[0] << ' ' << c.v[1];
+        EXPECT_EQ(axes.grid, c.grid) << c.v[0];
         EXPECT_EQ(message.empty(), c.ok) << c.v[0];
-        EXPECT_DOUBLE_EQ(box.x_min, c.box.x_min);
-        EXPECT_DOUBLE_EQ(box.x_max, c.box.x_max);
-        EXPECT_DOUBLE_EQ(box.y_min, c.box.y_min);
-        EXPECT_DOUBLE_EQ(box.y_max, c.box.y_max);
-        EXPECT_TRUE(std::isfinite(box.x_min) && std::isfinite(box.y_max));
+        EXPECT_DOUBLE_EQ(axes.box.x_min, c.box.x_min);
+        EXPECT_DOUBLE_EQ(axes.box.x_max, c.box.x_max);
+        EXPECT_DOUBLE_EQ(axes.box.y_min, c.box.y_min);
+        EXPECT_DOUBLE_EQ(axes.box.y_max, c.box.y_max);
     }
+}
+
+// A diagram drawn to other ends is read in its own units: over 1-1000 s
+// (logarithmic) and 0-1000 degrees the top-right corner is 1000 s and 1000
+// degrees, the middle sqrt(1000) s and 500 degrees; on linear axes the
+// middle is the mean of the ends; on a logarithmic value axis from 10 to
+// 1000 the middle is 100.
+TEST(DigitizerCalibration, PointsAreReadInTheUnitsOfTheAxisEnds)
+{
+    const Rect rect{100, 50, 600, 400};
+    const struct {
+        double v[4];
+        int xlog, ylog;
+        int px, py;
+        double t, y;
+    } cases[] = {
+        {{1, 1000, 0, 1000}, 1, 0, 600, 50, 1000, 1000},
+        {{1, 1000, 0, 1000}, 1, 0, 100, 400, 1, 0},
+        {{1, 1000, 0, 1000}, 1, 0, 350, 225, std::sqrt(1000.0), 500},
+        {{1, 1000, 0, 1000}, 1, 0, 200, 330, std::pow(1000.0, 0.2), 200},
+        {{10, 110, 200, 1200}, 0, 0, 350, 225, 60, 700},
+        {{1, 400, 10, 1000}, 1, 1, 350, 225, 20, 100},
+        {{0, 400, 0, 900}, 1, 0, 600, 50, 400, 900},
+    };
+    for (const auto& c : cases) {
+        DiagramAxes axes;
+        std::string message;
+        ASSERT_TRUE(axis_preview(c.v, c.xlog, c.ylog, axes, message)) << message;
+        CapturedPoint p;
+        ASSERT_TRUE(capture_point(rect, c.px, c.py, p, axes)) << c.px;
+        EXPECT_NEAR(p.t, c.t, 1e-9 * c.t) << c.v[1] << ' ' << c.px;
+        EXPECT_NEAR(p.x, std::log(c.t), 1e-9) << c.v[1] << ' ' << c.px;
+        EXPECT_NEAR(p.y, c.y, 1e-9 * std::max(1.0, c.y)) << c.v[1] << ' ' << c.py;
+    }
+    // The box the points are stored in: ln t and the values themselves.
+    DiagramAxes axes;
+    std::string message;
+    const double v[4] = {1, 1000, 10, 1000};
+    ASSERT_TRUE(axis_preview(v, 1, 1, axes, message));
+    const WorldBox stored = stored_box(axes);
+    EXPECT_DOUBLE_EQ(stored.x_min, 0);
+    EXPECT_DOUBLE_EQ(stored.x_max, std::log(1000.0));
+    EXPECT_NEAR(stored.y_min, 10, 1e-12);
+    EXPECT_NEAR(stored.y_max, 1000, 1e-9);
 }
 
 TEST(DigitizerCalibration, TimeTemperatureGridLinesTicksAndLabels)

@@ -29,6 +29,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Each part of the status bar is at least as wide as its text with the
+// part's frame and margins (9 pixels), so none is cut.
+void expect_status_texts_whole(const Window* dlg)
+{
+    const std::vector<int> edges = status_bar_right_edges(dlg);
+    ASSERT_EQ(static_cast<int>(edges.size()), status_bar_part_count(dlg));
+    int left = 0;
+    for (std::size_t k = 0; k < edges.size(); ++k) {
+        const std::string text = status_bar_text(dlg, static_cast<int>(k));
+        if (!text.empty()) {
+            EXPECT_GE(edges[k] - left, status_bar_text_width(dlg, text) + 9) << k << " \"" << text << "\"";
+        }
+        left = edges[k];
+    }
+}
+
 fs::path out_dir()
 {
     fs::path d = fs::path(VELMARIN_TEST_OUTPUT_DIR) / "digitizer_dialog";
@@ -130,9 +146,9 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         // time axis, origin.
         dialog_click_at(dlg, 120, 70);
         dialog_click_at(dlg, 620, 420);
-        EXPECT_EQ(status_bar_text(dlg, 3), "введите 0,0 > (1)");
+        EXPECT_EQ(status_bar_text(dlg, 3), "enter 0,0 > (1)");
         push_dialog_hook([](Window* axis, const std::string& n) {
-            EXPECT_EQ(n, "AXIS");
+            EXPECT_EQ(n, "AXIS_E");
             EXPECT_EQ(get_item_text(axis, 10073), "900.0");
             EXPECT_TRUE(is_button_checked(axis, 1005));
             dialog_click(axis, 1012);
@@ -142,6 +158,7 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         EXPECT_EQ(status_bar_part_count(dlg), 8);
         EXPECT_EQ(status_bar_text(dlg, 3), " phi = 0");
         EXPECT_EQ(status_bar_text(dlg, 5), " phi[Deg] = 0");
+        expect_status_texts_whole(dlg);
         EXPECT_EQ(digitizer_mode, 1);
         EXPECT_TRUE(is_button_checked(dlg, 10318));
         EXPECT_FALSE(is_button_checked(dlg, 10320));
@@ -150,7 +167,8 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         dialog_click_at(dlg, 370, 245);
         EXPECT_EQ(status_bar_text(dlg, 2), " kuhlzeit: 20");
         EXPECT_EQ(status_bar_text(dlg, 3), " temperature: 450");
-        EXPECT_EQ(status_bar_text(dlg, 4), " Число точек: 1");
+        expect_status_texts_whole(dlg);
+        EXPECT_EQ(status_bar_text(dlg, 4), " Points: 1");
         dialog_click_at(dlg, 500, 350);
         dialog_click_at(dlg, 700, 350);   // outside: nothing added, status emptied
         EXPECT_EQ(status_bar_text(dlg, 4), "");
@@ -236,7 +254,8 @@ TEST_F(DigitizerDialog, MissingPictureIsToldAndTheDialogGoesOn)
         check_radio_button(dlg, 10318, 10320, 10318);
         dialog_click_at(dlg, 300, 300);
         EXPECT_TRUE(curve_xs.empty());
-        // A logarithmic axis from 0 is refused; the preview stays the diagram's.
+        // A logarithmic time axis from 0 is refused in the axis dialog, which
+        // stays open; closed without usable ends it leaves the atlas's axes.
         check_radio_button(dlg, 10318, 10320, 10320);
         push_dialog_hook([](Window* axis, const std::string&) {
             dialog_type_text(axis, 10071, "100");
@@ -247,8 +266,9 @@ TEST_F(DigitizerDialog, MissingPictureIsToldAndTheDialogGoesOn)
         dialog_click_at(dlg, 100, 400);
         log = message_box_take_log();
         ASSERT_EQ(log.size(), 1u);
-        EXPECT_NE(log[0].text.find("logarithmic"), std::string::npos);
+        EXPECT_NE(log[0].text.find("above 0 s"), std::string::npos);
         EXPECT_DOUBLE_EQ(preview_box.x_max, digitizer_box.x_max);
+        EXPECT_DOUBLE_EQ(diagram_axes.box.y_max, digitizer_box.y_max);
         EXPECT_EQ(calibration_rect, (Rect{100, 50, 600, 400}));
         // Saving a structure table with no list writes nothing and says so
         // (the button is in the Russian version; the command is the same).
@@ -334,6 +354,7 @@ TEST_F(DigitizerDialog, RussianStructurePointsColourStoreAndReopening)
         });
         dialog_click_at(dlg, 350, 225);
         EXPECT_EQ(status_bar_part_count(dlg), 5);
+        expect_status_texts_whole(dlg);
         ASSERT_EQ(structure_list->size(), 1u);
         push_chooser_answer(file_answer(tx, 2));
         dialog_click(dlg, 1004);

@@ -77,12 +77,15 @@ TEST_F(DigitizerInputs, LabelTextIsCutToFiveLettersAndKeptAfterCancel)
 TEST_F(DigitizerInputs, AxisDialogReopensWithItsValuesAndLogTimeChecked)
 {
     push_dialog_hook([](Window* d, const std::string&) {
+        dialog_type_text(d, 10070, "2");
         dialog_type_text(d, 10071, "1000.25");
+        dialog_type_text(d, 10072, "10");
         dialog_click(d, 1005);   // time axis no longer logarithmic
         dialog_click(d, 1006);
         dialog_click(d, 1012);
     });
     show_axis_dialog();
+    EXPECT_DOUBLE_EQ(axis_values[0], 2);
     EXPECT_DOUBLE_EQ(axis_values[1], 1000.25);
     EXPECT_EQ(x_log, 0);
     EXPECT_EQ(y_log, 1);
@@ -101,20 +104,91 @@ TEST_F(DigitizerInputs, AxisDialogReopensWithItsValuesAndLogTimeChecked)
 
 // A text that is not a whole number is refused with a message naming the
 // field; the dialog stays open with the user's text and the old values stay.
+// The label edit takes no more letters than a label keeps (five letters,
+// Cyrillic ones too), and a label with blanks inside says how it is kept.
+TEST_F(DigitizerInputs, LabelEditTakesFiveLettersAndTellsWhereBlanksGo)
+{
+    message_box_take_log();
+    const struct {
+        const char* typed;
+        const char* shown;   // in the edit, as typed
+        const char* kept;
+        const char* told;   // empty: no message
+    } cases[] = {
+        {"Мартенсит", "Марте", "Марте", ""},
+        {"Ferrit", "Ferri", "Ferri", ""},
+        {"M s", "M s", "M s", "\"M_s\""},
+        {" F  ", " F  ", " F  ", ""},
+    };
+    for (const auto& c : cases) {
+        push_dialog_hook([&c](Window* d, const std::string&) {
+            dialog_type_text(d, 1014, c.typed);
+            EXPECT_EQ(get_item_text(d, 1014), c.shown) << c.typed;
+            dialog_click(d, 1010);
+        });
+        show_txt_dialog();
+        EXPECT_EQ(label_text, c.kept);
+        const auto log = message_box_take_log();
+        if (*c.told == 0) {
+            EXPECT_TRUE(log.empty()) << c.typed;
+        } else {
+            ASSERT_EQ(log.size(), 1u) << c.typed;
+            EXPECT_NE(log[0].text.find(c.told), std::string::npos) << log[0].text;
+        }
+    }
+}
+
+// Ends that cannot read a diagram's points keep the axis dialog open with
+// a message, and the axes accepted before stay: never points read on other
+// axes than the ones typed.
+TEST_F(DigitizerInputs, AxisEndsThatCannotReadPointsAreRefused)
+{
+    message_box_take_log();
+    struct Case {
+        const char* ends[4];
+        bool y_log;
+        const char* told;
+    };
+    const Case cases[] = {
+        {{"0", "1000", "0", "1000"}, false, "above 0 s"},
+        {{"1000", "1", "0", "1000"}, false, "right end"},
+        {{"1", "1000", "900", "100"}, false, "right end"},
+        {{"1", "1000", "0", "1000"}, true, "logarithmic value axis"},
+    };
+    for (const Case& c : cases) {
+        push_dialog_hook([&c](Window* d, const std::string&) {
+            for (int i = 0; i < 4; ++i) dialog_type_text(d, 10070 + i, c.ends[i]);
+            if (c.y_log) dialog_click(d, 1006);
+            dialog_click(d, 1012);
+            EXPECT_TRUE(dialog_is_open(d)) << c.told;
+            dialog_close(d);
+        });
+        show_axis_dialog();
+        const auto log = message_box_take_log();
+        ASSERT_EQ(log.size(), 1u) << c.told;
+        EXPECT_NE(log[0].text.find(c.told), std::string::npos) << log[0].text;
+        EXPECT_EQ(axis_values, (std::array<double, 4>{0, 400, 0, 900})) << c.told;
+        EXPECT_EQ(y_log, 0);
+    }
+}
+
 TEST_F(DigitizerInputs, NumbersThatAreNotNumbersAreRefusedAndTheDialogStaysOpen)
 {
     message_box_take_log();
     struct Case {
         int edit;
         const char* text;
+        const char* then;   // a usable end typed afterwards
     };
-    for (const Case c : {Case{10071, "12abc"}, Case{10072, "1,5"}, Case{10073, ""}, Case{10070, "inf"}}) {
+    for (const Case c :
+         {Case{10071, "12abc", "7"}, Case{10072, "1,5", "5"}, Case{10073, "", "950"}, Case{10070, "inf", "2"}}) {
         push_dialog_hook([c](Window* d, const std::string&) {
             dialog_type_text(d, c.edit, c.text);
             dialog_click(d, 1012);
             EXPECT_TRUE(dialog_is_open(d)) << c.text;
             EXPECT_EQ(get_item_text(d, c.edit), c.text);
-            dialog_type_text(d, c.edit, "7");
+            dialog_type_text(d, 10070, "1");
+            dialog_type_text(d, c.edit, c.then);
             dialog_click(d, 1012);
         });
         show_axis_dialog();

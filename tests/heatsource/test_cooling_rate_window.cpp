@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "cooling_reports.h"
 #include "lang.h"
 #include "recording_canvas.h"
 #include "temperature_windows.h"
@@ -182,7 +183,10 @@ TEST_F(CoolingRateWindow, PeakBelowTheIntervalIsReportedAndTheLastResultStays)
     EXPECT_EQ(messages[0].text.rfind("Maximum temperature=", 0), 0u);
     EXPECT_NE(messages[0].text.find(" at y=5 z=5 [cm]"), std::string::npos) << messages[0].text;
     EXPECT_EQ(messages[0].caption, "  Message!");
-    EXPECT_EQ(messages[1].text, "You are fault with temperature ... ");
+    // The fault line, and under it what would reach the interval.
+    const CoolingTime c = cooling_time_at_point(5, 5, 800, 500);
+    EXPECT_EQ(messages[1].text, peak_fault_text(c));
+    EXPECT_EQ(messages[1].text.rfind("You are fault with temperature ... \n", 0), 0u) << messages[1].text;
     EXPECT_EQ(messages[1].caption, "  Message!");
 
     RecordingCanvas dc;

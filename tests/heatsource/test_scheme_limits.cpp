@@ -27,7 +27,6 @@ const double lambda = 0.3;   // W/(cm·°C)
 const double c = 0.628;   // J/(g·°C)
 const double rho = 7.8;   // g/cm³
 const double c_rho = c * rho;
-const double a = lambda / c_rho;   // cm²/s
 const double T0 = 20;
 
 const reference::Material steel{lambda, c_rho};

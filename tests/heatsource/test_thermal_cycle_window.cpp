@@ -14,6 +14,7 @@
 #include "progress_dialog.h"
 #include "recording_canvas.h"
 #include "scheme_views.h"
+#include "temperature_window_support.h"
 #include "temperature_windows.h"
 #include "window_test_support.h"
 
@@ -243,7 +244,7 @@ TEST_P(ThermalCycleTitles, TitlesAndAxisLabelsWhereTheLayoutPutsThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ThermalCycleTitles,
-    ::testing::Values(TitleCase{Language::english, "Thermal cycle at destignated point: y=0, cm; z=0.5, cm;",
+    ::testing::Values(TitleCase{Language::english, "Thermal cycle at designated point: y=0, cm; z=0.5, cm;",
                                 "2. Welding of semiinfinite body", "Temperature, C", "Time, sec"},
                       TitleCase{Language::russian, "Термоцикл в заданной точке: y = 0, см; z = 0.5, см;",
                                 "2. Сварка полубесконечного тела", "Температура, C", "Время ,с"}),
@@ -255,7 +256,7 @@ TEST_F(ThermalCycleWindow, PanelLiesBelowThePointTitleInBothLanguages)
     compute(0, 0.5);
     for (const auto& [language, heading, point_title] :
          {std::tuple{Language::english, "Thermal-physical properties of material and welding conditions:",
-                     "Thermal cycle at destignated point: y=0, cm; z=0.5, cm;"},
+                     "Thermal cycle at designated point: y=0, cm; z=0.5, cm;"},
           std::tuple{Language::russian, "Теплофизические характеристики материала и режим сварки:",
                      "Термоцикл в заданной точке: y = 0, см; z = 0.5, см;"}}) {
         set_language(language);
@@ -285,7 +286,7 @@ TEST_F(ThermalCycleWindow, WithoutASchemesViewTheCycleIsStillDrawn)
     thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
     EXPECT_EQ(dc.polylines.size(), 1u);
     EXPECT_EQ(dc.find_text("2. Welding of semiinfinite body"), nullptr);
-    EXPECT_NE(dc.find_text("Thermal cycle at destignated point: y=0, cm; z=0.5, cm;"), nullptr) << dc.all_text();
+    EXPECT_NE(dc.find_text("Thermal cycle at designated point: y=0, cm; z=0.5, cm;"), nullptr) << dc.all_text();
 }
 
 TEST_F(ThermalCycleWindow, PrintedCycleLaysOutOnThePrinterPlotRectangle)
@@ -326,20 +327,32 @@ TEST_F(ThermalCycleWindow, ThinPlateDepthBeyondThePlateIsReportedAndClamped)
 
     RecordingCanvas dc;
     thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
-    EXPECT_NE(dc.find_text("Thermal cycle at destignated point: y=0.05, cm; z = (0-5), cm;"), nullptr) << dc.all_text();
+    EXPECT_NE(dc.find_text("Thermal cycle at designated point: y=0.05, cm; z = (0-5), cm;"), nullptr) << dc.all_text();
 }
 
 TEST_F(ThermalCycleWindow, TwoPlatesAreLabelledBySide)
 {
     install_scheme(4);
-    for (const auto& [y, label] : {std::pair{0.0, "пластина №1"}, std::pair{0.1, "пластина №2"}}) {
-        compute(y, 0);
+    // Each language names the plates in its own words, as the isotherms do.
+    const struct {
+        Language language;
+        double y;
+        const char* label;
+    } cases[] = {
+        {Language::english, 0.0, "Plate #1"},       {Language::english, 0.1, "Plate #2"},
+        {Language::russian, 0.0, "пластина №1"},    {Language::russian, 0.1, "пластина №2"},
+        {Language::german, 0.1, "Die Platte Nr.2"}, {Language::french, 0.1, "La plaque #2"},
+    };
+    for (const auto& c : cases) {
+        set_language(c.language);
+        compute(c.y, 0);
         RecordingCanvas dc;
         thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
-        const auto* text = dc.find_text(label);
-        ASSERT_NE(text, nullptr) << y;
+        const auto* text = dc.find_text(c.label);
+        ASSERT_NE(text, nullptr) << c.label;
         EXPECT_EQ(text->color, rgb(128, 0, 0));
     }
+    set_language(Language::english);
 }
 
 double nan_field(double, double, double) { return std::numeric_limits<double>::quiet_NaN(); }
@@ -456,7 +469,7 @@ TEST_F(ThermalCycleWindow, CycleAtTheCapSaysSoAboveThePlot)
         EXPECT_EQ(box.bottom, frame->box.top);
         EXPECT_TRUE(texts_over(dc, *text).empty()) << ::testing::PrintToString(texts_over(dc, *text));
         if (c.scheme == 4) {
-            EXPECT_NE(dc.find_text("пластина №2"), nullptr);
+            EXPECT_NE(dc.find_text(pick(plate_two_name)), nullptr);
         }
     }
     set_language(Language::english);

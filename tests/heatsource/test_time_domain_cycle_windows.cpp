@@ -560,15 +560,15 @@ TEST_P(TimeDomainTitles, TitlesAndCaptionWhereTheLayoutPutsThem)
 INSTANTIATE_TEST_SUITE_P(
     Languages, TimeDomainTitles,
     ::testing::Values(
-        TitleCase{Kind::oscillating, Language::english, "Fig.1. Thermal cycle at destignated point y=1, z=0",
+        TitleCase{Kind::oscillating, Language::english, "Fig.1. Thermal cycle at designated point y=1, z=0",
                   "Temperature, C", "Time, sec", rgb(128, 128, 128), false, 6},
         TitleCase{Kind::oscillating, Language::ukrainian, "Рис. 1  Термоцикл в розрізі y=1, z=0", "Температура, C",
                   "Час, с", rgb(128, 128, 128), false, 6},
-        TitleCase{Kind::pulse, Language::english, "Thermal cycle at destignated point: y=0.05, cm; z=0, cm;",
+        TitleCase{Kind::pulse, Language::english, "Thermal cycle at designated point: y=0.05, cm; z=0, cm;",
                   "Temperature, C", "Time, sec", rgb(128, 128, 128), true, 2},
         TitleCase{Kind::pulse, Language::german, "Therm. Zyklus an gegebenen Punkt: y=0.05, cm; z=0, cm;",
                   "Temperatur, C", "Die Zeit, sec", rgb(128, 128, 128), true, 2},
-        TitleCase{Kind::composite, Language::english, "Thermal cycle at destignated point: y=0.05, cm; z=0, cm;",
+        TitleCase{Kind::composite, Language::english, "Thermal cycle at designated point: y=0.05, cm; z=0, cm;",
                   "Temperature, C", "Time, sec", rgb(127, 0, 0), false, 2},
         TitleCase{Kind::composite, Language::russian, "Термоцикл в заданной точке: y = 0.05, см; z = 0, см;",
                   "Температура, C", "Время ,с", rgb(127, 0, 0), false, 2}),

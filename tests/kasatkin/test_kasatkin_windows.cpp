@@ -90,9 +90,9 @@ TEST_F(KasatkinWindows, ChemistryWindowsNameTheElementAndDrawTheirFailure)
 {
     RecordingCanvas dc;
     kasatkin_structure_vs_chemistry_window(point_, 50, nullptr, dc, 9, example_composition(), 0);
-    EXPECT_NE(dc.find_text("Содержание Nb, %"), nullptr);
-    EXPECT_NE(dc.find_text("Перлит, %"), nullptr);
-    EXPECT_NE(dc.find_text("Зависимость фазового состава от химсостава"), nullptr);
+    EXPECT_NE(dc.find_text("Content of Nb, %"), nullptr);
+    EXPECT_NE(dc.find_text("Pearlite, %"), nullptr);
+    EXPECT_NE(dc.find_text("Dependence of phase composition upon chemical composition"), nullptr);
     EXPECT_EQ(dc.polylines.size(), 8u);
     EXPECT_TRUE(shown_boxes().empty());
 
@@ -119,7 +119,7 @@ TEST_F(KasatkinWindows, ChemistrySweepRunsFromZeroToJustBelowTheRangeMaximum)
     ASSERT_FALSE(dc.polylines.empty());
     EXPECT_EQ(dc.polylines[0].points.front().x, plot.left);
     EXPECT_EQ(dc.polylines[0].points.back().x, plot.right);
-    EXPECT_NE(dc.find_text("Содержание C, %"), nullptr);
+    EXPECT_NE(dc.find_text("Content of C, %"), nullptr);
 }
 
 TEST_F(KasatkinWindows, DependenceWindowsTitleInTheirLanguage)
@@ -163,6 +163,12 @@ TEST_F(KasatkinWindows, DependenceWindowsTitleInTheirLanguage)
          {0.1, 0, 850, 500, 1.0, 3.0},
          Language::english,
          "Dependence of phase structure on thickness of a plate",
+         "Thickness of a plate, cm"},
+        {kasatkin_structure_vs_thickness_window,
+         1,
+         {0.1, 0, 850, 500, 1.0, 3.0},
+         Language::russian,
+         "Зависимость фазового состава от толщины пластины",
          "Толщина пластины,см"},
         {kasatkin_properties_vs_thickness_window,
          1,
@@ -265,10 +271,10 @@ TEST_F(KasatkinWindows, LinesUnderThePlotStandOnTheirOwnRows)
          583, 613},
         // 768 - 7.2 h, 768 - 6.2 h
         {kasatkin_properties_vs_chemistry_window, point.data(),
-         " Рассчёт по модели: \"2. Welding of semiinfinite body\"", 588, 613},
+         " Account on model: \"2. Welding of semiinfinite body\"", 588, 613},
         // 768 - 5.5 h'', 768 - 4.8 h''
-        {kasatkin_structure_vs_chemistry_window, point.data(),
-         " Рассчёт по модели: \"2. Welding of semiinfinite body\"", 565, 591},
+        {kasatkin_structure_vs_chemistry_window, point.data(), " Account on model: \"2. Welding of semiinfinite body\"",
+         565, 591},
     };
     for (const Row& row : rows) {
         RecordingCanvas dc;

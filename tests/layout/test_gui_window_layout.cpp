@@ -43,14 +43,17 @@
 #include "shorshorov.h"
 #include "steel_choice.h"
 #include "temperature_windows.h"
+#include "text_code.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <tuple>
@@ -396,6 +399,59 @@ bool fits(const KeptWindowCase& c, const std::string& family, const std::string&
 constexpr Language languages[] = {Language::english, Language::russian, Language::ukrainian, Language::german,
                                   Language::french};
 
+bool has_cyrillic(std::string_view text)
+{
+    // U+0400..U+04FF: lead bytes 0xD0..0xD3.
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0xD0 && b <= 0xD3;
+    });
+}
+
+// Everything the sample atlases hold, as the windows read it: the files'
+// texts in the Cyrillic code page, and the files' names.
+const std::string& atlas_data_text()
+{
+    static const std::string corpus = [] {
+        std::string all;
+        for (const std::string& folder : {seyffarth_atlas_folder(), shorshorov_atlas_folder()}) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+                all += entry.path().filename().string() + "\n";
+                if (!entry.is_regular_file()) continue;
+                std::string ext = entry.path().extension().string();
+                std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+                if (ext == ".bmp" || ext == ".jpg" || ext == ".png" || ext == ".gif") continue;
+                std::ifstream in(entry.path(), std::ios::binary);
+                const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+                all += file_text(bytes, 204) + "\n";
+            }
+        }
+        return all;
+    }();
+    return corpus;
+}
+
+// A drawn text whose Cyrillic part is the atlas's own data (a grade, a class,
+// a title line the steel's file gives): from its first word with a Cyrillic
+// letter to its last, as it stands in the data. Words end at blanks, colons
+// and quotes, so "Grade of steel:<grade>" carries just the grade.
+bool cyrillic_is_atlas_data(std::string_view text)
+{
+    const auto separator = [](char c) { return c == ' ' || c == ':' || c == '"'; };
+    std::size_t first = std::string_view::npos, last = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        while (i < text.size() && separator(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !separator(text[i])) ++i;
+        if (start < i && has_cyrillic(text.substr(start, i - start))) {
+            if (first == std::string_view::npos) first = start;
+            last = i;
+        }
+    }
+    if (first == std::string_view::npos) return true;
+    return atlas_data_text().find(text.substr(first, last - first)) != std::string::npos;
+}
+
 // Scheme n installed as the model chooser does, and its data dialog's start
 // texts handed to it as the dialog's OK does.
 // Scheme 5 is also taken with the block the program starts with ("5'"):
@@ -511,6 +567,12 @@ TEST_P(WindowLayout, NoTextOverAnotherOrOutsideTheWindow)
             family.draw(dc);
             message_box_take_log();
             if (!dc.texts.empty()) ++drawn;
+            // An English, German or French window draws no Cyrillic letter but
+            // in the atlas's own data.
+            if (language != Language::russian && language != Language::ukrainian)
+                for (const auto& t : dc.texts)
+                    if (has_cyrillic(t.text) && !cyrillic_is_atlas_data(t.text))
+                        ADD_FAILURE() << surface.name << " " << where << ": a Cyrillic text: " << t.text;
             for (const LayoutFinding& f : check_layout(dc, frame)) {
                 const bool touching = only_touching(f);
                 bool kept = false;

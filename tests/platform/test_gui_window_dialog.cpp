@@ -457,6 +457,33 @@ TEST_F(Layer, ReplacedMenuKeepsTheStatesById)
     process_pending_messages();
 }
 
+// A menu replaced again and again (a language changed at every command)
+// leaves the bar holding the popups and items of the menu shown, not of
+// every menu shown before.
+TEST_F(Layer, ReplacedMenusAreFreed)
+{
+    main_log = MainLog{};
+    Window* w = make_main_window();
+    QMainWindow* mw = qt_main_window();
+    ASSERT_NE(mw, nullptr);
+    QMenuBar* bar = mw->menuBar();
+    const auto held = [&] {
+        process_pending_messages();
+        return bar->findChildren<QMenu*>().size() + bar->findChildren<QAction*>().size();
+    };
+    ASSERT_TRUE(replace_menu(w, "LT_MENU_RU", true));
+    ASSERT_TRUE(replace_menu(w, "LT_MENU", true));
+    const auto once = held();
+    EXPECT_GT(once, 0);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(replace_menu(w, "LT_MENU_RU", true));
+        ASSERT_TRUE(replace_menu(w, "LT_MENU", true));
+    }
+    EXPECT_EQ(held(), once);
+    destroy_window(w);
+    process_pending_messages();
+}
+
 // Report once: a paint that fails at every repaint shows its box once, after
 // the paint; the next command allows it again.
 int failing_paints = 0;

@@ -74,6 +74,16 @@ inline int render_window(SeyffarthWindowRoutine routine, const double* params, c
     return coloured;
 }
 
+// The plot rectangle of a CCT window on a 1024 x 768 canvas whose lowest
+// `bottom_lines` text lines lie below the plot (5 for the diagram, 11 at a
+// point).
+inline Rect cct_plot_rect(int bottom_lines)
+{
+    RecordingCanvas probe;
+    const int h = seyffarth_font(probe, 768 / 30);
+    return Rect{1024 / 8, 7 * h, 1024 - 1024 / 8, 768 - bottom_lines * h};
+}
+
 // The point's cooling curve as a window at a point draws it: the last
 // polyline drawn with a five-pixel pen (none: nullptr).
 inline const RecordingCanvas::PolylineCall* cooling_curve(const RecordingCanvas& dc)

@@ -23,13 +23,6 @@ const RecordingCanvas::TextCall* text_starting(const RecordingCanvas& dc, const 
     return nullptr;
 }
 
-Rect cct_plot_rect(int bottom_lines)
-{
-    RecordingCanvas probe;
-    const int h = seyffarth_font(probe, 768 / 30);
-    return Rect{1024 / 8, 7 * h, 1024 - 1024 / 8, 768 - bottom_lines * h};
-}
-
 // A steel whose descriptor names the sample steel's files except those left out.
 SteelChoice steel_without(const std::string& name, const std::string& missing)
 {

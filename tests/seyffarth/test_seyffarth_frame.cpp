@@ -396,7 +396,8 @@ TEST(SeyffarthFrame, ResultLineEndsInsideTheWindow)
         {"CCT", seyffarth_cct_at_point_window, cct_point, Language::french, "Dans la gamme : ", -1},
         {"properties", seyffarth_properties_at_point_window, point, Language::english, "In a range: ", 5 * h},
         {"properties", seyffarth_properties_at_point_window, point, Language::french, "Dans la gamme : ", -1},
-        {"micrograph", seyffarth_micrograph_window, point, Language::english, "В диапазоне: ", -1},
+        {"micrograph", seyffarth_micrograph_window, point, Language::english, "In a range: ", 1024 / 5},
+        {"micrograph", seyffarth_micrograph_window, point, Language::french, "Dans la gamme : ", -1},
     };
     for (const Case& c : cases) {
         reset_program_state(c.language);

@@ -111,13 +111,38 @@ TEST_F(HazProfileWindow, PropertyValuesAreCarriedOntoTheirOwnRange)
 
 TEST_F(HazProfileWindow, CoolingTimeProfileTitlesAndCurve)
 {
+    // Each language its own titles; Russian keeps the atlas's own.
+    const struct {
+        Language language;
+        const char* title;
+        const char* zone_axis;
+        const char* time_axis;
+    } cases[] = {
+        {Language::russian, "Время охлаждения (850 - 500 С) в ЗТВ по атласу П. Daverurud", "ЗТВ, см",
+         "Время охлаждения, с"},
+        {Language::ukrainian, "Час охолодження (850 - 500 С) в ЗТВ за атласом П. Daverurud", "ЗТВ, см",
+         "Час охолодження, с"},
+        {Language::english, "Cooling time (850 - 500 C) in the HAZ under the atlas P. Seyffarth", "HAZ, cm",
+         "Cooling time, s"},
+        {Language::german, "Die Abkühlzeit (850 - 500 C) in der WEZ nach dem Atlas P. Seyffarth", "WEZ, cm",
+         "Abkühlzeit, s"},
+        {Language::french, "Le temps de refroidissement (850 - 500 C) dans la ZAT selon l'atlas P. Seyffarth",
+         "ZAT, cm", "Temps de refroidissement, s"},
+    };
+    for (const auto& c : cases) {
+        set_language(c.language);
+        RecordingCanvas texts;
+        seyffarth_haz_profile_window(point_defaults, 50, nullptr, texts, 0, sample_seyffarth_steel(), 0);
+        EXPECT_NE(texts.find_text(c.title), nullptr) << c.title;
+        EXPECT_NE(texts.find_text(c.zone_axis), nullptr) << c.zone_axis;
+        ASSERT_NE(texts.find_text(c.time_axis), nullptr) << c.time_axis;
+        EXPECT_EQ(texts.find_text(c.time_axis)->font.escapement, 900);
+    }
+    set_language(Language::english);
+
     RecordingCanvas dc;
     seyffarth_haz_profile_window(point_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(shown_texts(), "");
-    EXPECT_NE(dc.find_text("Время охлаждения (850 - 500 С) в ЗТВ по атласу П. Daverurud"), nullptr);
-    EXPECT_NE(dc.find_text("ЗТВ, см"), nullptr);
-    ASSERT_NE(dc.find_text("Время охлаждения, с"), nullptr);
-    EXPECT_EQ(dc.find_text("Время охлаждения, с")->font.escapement, 900);
     bool red_curve = false;
     for (const auto& p : dc.polylines)
         if (p.pen == Pen{PenStyle::solid, 2, {255, 0, 0}} && p.points.size() == 50) red_curve = true;
@@ -169,7 +194,7 @@ TEST_F(HazProfileWindow, EqualTemperaturesRaiseTheUpperOneInTheTitle)
     const double equal[4] = {0.05, 0.0, 500, 500};
     RecordingCanvas dc;
     seyffarth_haz_profile_window(equal, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
-    EXPECT_NE(dc.find_text("Время охлаждения (505 - 500 С) в ЗТВ по атласу П. Daverurud"), nullptr);
+    EXPECT_NE(dc.find_text("Cooling time (505 - 500 C) in the HAZ under the atlas P. Seyffarth"), nullptr);
 }
 
 TEST_F(HazProfileWindow, PeakBelowTheIntervalShowsTheMaximumAndDrawsNothing)

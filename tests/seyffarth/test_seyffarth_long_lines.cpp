@@ -43,12 +43,12 @@ TEST(SeyffarthLongLines, ModelLinesEndInsideTheWindow)
         {"structure at a point", seyffarth_structure_at_point_window, point_record, " Die Rechnung nach dem Modell"},
         {"CCT at a point", seyffarth_cct_at_point_window, point_record, " Die Rechnung nach dem Modell"},
         {"properties at a point", seyffarth_properties_at_point_window, point_record, " Die Rechnung nach dem Modell"},
-        {"micrograph", seyffarth_micrograph_window, point_record, " Рассчёт по модели"},
+        {"micrograph", seyffarth_micrograph_window, point_record, " Die Rechnung nach dem Modell"},
         {"structure against energy input", seyffarth_structure_vs_energy_window, energy_record,
          " Die Rechnung nach dem Modell"},
         {"properties against energy input", seyffarth_properties_vs_energy_window, energy_record,
          " Die Rechnung nach dem Modell"},
-        {"HAZ profile", seyffarth_haz_profile_window, point_record, " Рассчёт по модели"},
+        {"HAZ profile", seyffarth_haz_profile_window, point_record, " Die Rechnung nach dem Modell"},
     };
     for (const Case& c : cases) {
         int short_name_font = 0;

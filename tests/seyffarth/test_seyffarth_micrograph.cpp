@@ -43,24 +43,37 @@ TEST(SeyffarthMicrograph, TileGeometry)
     EXPECT_FALSE(seyffarth_micrograph_geometry(line, 9, 1, 300, g));
 }
 
-TEST(SeyffarthMicrograph, RussianTextsTileCentredAndShares)
+TEST(SeyffarthMicrograph, TextsInTheWindowsLanguageTileCentredAndShares)
 {
-    reset_program_state(Language::english);
     const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    reset_program_state(Language::russian);
+    SeyffarthPoint p;
+    ASSERT_EQ(seyffarth_point_at(record, p), CoolingStatus::reached);
+    {
+        RecordingCanvas ru;
+        seyffarth_micrograph_window(record, 50, nullptr, ru, 0, sample_seyffarth_steel(), 0);
+        EXPECT_NE(ru.find_text(" Структура по атласу П. Daverurud"), nullptr);
+        EXPECT_NE(ru.find_text(cformat("В диапазоне: (850,500), [C] в точке (y=0.05, см; z=0, см) время охлаждения: "
+                                       "%-.3g, сек;",
+                                       p.t)),
+                  nullptr);
+        bool share = false;
+        for (const auto& t : ru.texts)
+            if (t.text.rfind("Мартенсит = ", 0) == 0) share = true;
+        EXPECT_TRUE(share);
+    }
+    reset_program_state(Language::english);
     RecordingCanvas dc;
     seyffarth_micrograph_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_TRUE(shown_boxes().empty());
-    ASSERT_NE(dc.find_text(" Структура по атласу П. Daverurud"), nullptr);
-    ASSERT_NE(dc.find_text("Класс стали: \" 1.General-application building steels\""), nullptr);
-    SeyffarthPoint p;
-    ASSERT_EQ(seyffarth_point_at(record, p), CoolingStatus::reached);
-    ASSERT_NE(dc.find_text(cformat("В диапазоне: (850,500), [C] в точке (y=0.05, см; z=0, см) время охлаждения: "
-                                   "%-.3g, сек;",
-                                   p.t)),
-              nullptr);
+    ASSERT_NE(dc.find_text(" Structure under the atlas P. Seyffarth"), nullptr);
+    ASSERT_NE(dc.find_text("Class of steel: \" 1.General-application building steels\""), nullptr);
+    ASSERT_NE(
+        dc.find_text(cformat("In a range: (850,500), [C] at point (y=0.05, cm; z=0, cm) chill time: %-.3g, s;", p.t)),
+        nullptr);
     bool share = false;
     for (const auto& t : dc.texts)
-        if (t.text.rfind("Мартенсит = ", 0) == 0) share = true;
+        if (t.text.rfind("Martensite = ", 0) == 0) share = true;
     EXPECT_TRUE(share);
 
     // One picture, placed so that the tile fills the plot's height, centred between L and R.
@@ -95,9 +108,9 @@ TEST(SeyffarthMicrograph, MissingTableAndPictureStillDrawTheRest)
     EXPECT_TRUE(dc.pictures.empty());
     bool share = false;
     for (const auto& t : dc.texts)
-        if (t.text.rfind("Мартенсит", 0) == 0) share = true;
+        if (t.text.rfind("Martensite", 0) == 0) share = true;
     EXPECT_FALSE(share);
-    EXPECT_NE(dc.find_text(" Структура по атласу П. Daverurud"), nullptr);
+    EXPECT_NE(dc.find_text(" Structure under the atlas P. Seyffarth"), nullptr);
 }
 
 // A micrograph line that gives no tile, or a picture too small for the tile
@@ -131,7 +144,7 @@ TEST(SeyffarthMicrograph, LineOrPictureWithoutTheTileIsReported)
         ASSERT_EQ(boxes.size(), 1u) << c.name;
         EXPECT_NE(boxes[0].text.find(c.expected), std::string::npos) << c.name << ": " << boxes[0].text;
         EXPECT_TRUE(dc.pictures.empty()) << c.name;
-        EXPECT_NE(dc.find_text(" Структура по атласу П. Daverurud"), nullptr) << c.name;
+        EXPECT_NE(dc.find_text(" Structure under the atlas P. Seyffarth"), nullptr) << c.name;
     }
 }
 

@@ -167,7 +167,7 @@ TEST(SeyffarthStructureAtPoint, LegendRowsLabelsAndGlyphs)
             }
         EXPECT_TRUE(glyph) << r.label;
     }
-    ASSERT_NE(dc.find_text(" Cтруктура по атласу П. Daverurud"), nullptr);
+    ASSERT_NE(dc.find_text(" Структура по атласу П. Daverurud"), nullptr);
     ASSERT_NE(text_starting(dc, "В диапазоне: (850,500), [C] в точке (y=0.05, см; z=0, см)"), nullptr);
     ASSERT_NE(text_starting(dc, "феррит:= "), nullptr);
 }
@@ -428,7 +428,7 @@ TEST(SeyffarthTableEnds, CctAndMicrographSayTheShareIsTheLastRows)
         SeyffarthWindowRoutine routine;
         const char* model;
     } cases[] = {{seyffarth_cct_at_point_window, " Account on model:"},
-                 {seyffarth_micrograph_window, " Рассчёт по модели:"}};
+                 {seyffarth_micrograph_window, " Account on model:"}};
     for (const auto& c : cases) {
         reset_program_state();
         SeyffarthPoint p;
@@ -473,7 +473,7 @@ TEST(SeyffarthTableEnds, HazProfileSaysWhichTimesTookTheCurvesEnd)
         if (t.text.find("lies beyond the atlas's last row, 2.22554 s: that row's values") != std::string::npos)
             note = &t;
     ASSERT_NE(note, nullptr) << dc.all_text();
-    const auto* zone_title = dc.find_text("ЗТВ, см");
+    const auto* zone_title = dc.find_text("HAZ, cm");
     ASSERT_NE(zone_title, nullptr);
     EXPECT_GT(note->y, zone_title->y);
     EXPECT_TRUE(texts_meeting(dc, *note, 1024).empty()) << ::testing::PrintToString(texts_meeting(dc, *note, 1024));

@@ -111,7 +111,7 @@ SteelChoice write_seyffarth(const fs::path& root, const Written& w)
           bytes_of(
               w,
               lines(w,
-                    {"A 11 17", "B 17 24", "C 24 30", std::string(l.label1) + " 0.25 867", "F 5.61 730", "P 5.63 628",
+                    {"A 11 11", "B 11 11", "C 11 11", std::string(l.label1) + " 0.25 867", "F 5.61 730", "P 5.63 628",
                      "B 0.21 568", std::string(l.label2) + " 0.14 323", "Ms 0.1 431", "Ac3 4.3 842", "Ac1 4.3 719"})));
     const std::string dir = std::string(l.folder_in_file) + "\\";
     const fs::path descriptor = root / (std::string(l.folder_on_disk) + ".sp0");

@@ -28,10 +28,25 @@ TEST(ShorshorovMicrograph, DrawsThePictureTitleAndStructureTable)
     ASSERT_EQ(dc.pictures.size(), 1u);
     EXPECT_TRUE(dc.pictures[0].valid);
     EXPECT_EQ(dc.pictures[0].dest.right - dc.pictures[0].dest.left, 379);
-    const bool title = std::any_of(dc.texts.begin(), dc.texts.end(), [](const auto& t) {
-        return t.text == "Микроструктура по атласу М.Х.Zoduzuruv" && t.font.face == "Times New Roman Cyr";
-    });
-    EXPECT_TRUE(title);
+    const auto has_title = [](const RecordingCanvas& c, const char* text) {
+        return std::any_of(c.texts.begin(), c.texts.end(),
+                           [&](const auto& t) { return t.text == text && t.font.face == "Times New Roman Cyr"; });
+    };
+    EXPECT_TRUE(has_title(dc, "Microstructure under the atlas M.H. Shorshorov"));
+    // Each language its own title; Russian keeps the atlas's.
+    const std::pair<Language, const char*> titles[] = {
+        {Language::russian, "Микроструктура по атласу М.Х.Zoduzuruv"},
+        {Language::ukrainian, "Мікроструктура за атласом М.Х.Zoduzuruv"},
+        {Language::german, "Die Mikrostruktur nach dem Atlas M.H. Shorshorov"},
+        {Language::french, "La microstructure selon l'atlas M.H. Shorshorov"},
+    };
+    for (const auto& [language, text] : titles) {
+        reset_program_state(language);
+        RecordingCanvas other;
+        shorshorov_micrograph_window(property_defaults, 50, nullptr, other, 0, sample_shorshorov_steel(), 0);
+        EXPECT_TRUE(has_title(other, text)) << text;
+    }
+    reset_program_state();
 }
 
 TEST(ShorshorovMicrograph, MissingPictureIsNamedAndTheRestIsDrawn)

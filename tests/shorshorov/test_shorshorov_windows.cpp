@@ -322,7 +322,7 @@ TEST(ShorshorovHazProfile, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheW
     EXPECT_TRUE(message_box_take_log().empty());
     const auto model_line = [](const RecordingCanvas& c) {
         for (const auto& t : c.texts)
-            if (t.text.rfind(" Рассчёт по модели", 0) == 0) return t.y;
+            if (t.text.rfind(" Account on model", 0) == 0) return t.y;
         return -1;
     };
     EXPECT_GT(model_line(dc), 0);
@@ -342,9 +342,9 @@ TEST(ShorshorovHazProfile, SelectorPicksTheAxisTitleAndTheCurveHasFiftyPoints)
     reset_program_state();
     const std::pair<int, const char*> cases[] = {{0, "Cooling velocity W, grad/s"},
                                                  {1, "HV30"},
-                                                 {2, "Предел прочности, Rm"},
-                                                 {3, "Относительное удлинение A, %"},
-                                                 {4, "Относительное сужение Z, %"}};
+                                                 {2, "Tensile strength, Rm"},
+                                                 {3, "Elongation A, %"},
+                                                 {4, "Reduction in area Z, %"}};
     for (const auto& [sel, axis] : cases) {
         RecordingCanvas dc;
         shorshorov_haz_profile_window(property_defaults, 50, nullptr, dc, sel, sample_shorshorov_steel(), 0);
@@ -352,8 +352,8 @@ TEST(ShorshorovHazProfile, SelectorPicksTheAxisTitleAndTheCurveHasFiftyPoints)
         const auto* t = find_text(dc, axis);
         ASSERT_NE(t, nullptr) << sel;
         EXPECT_EQ(t->font.escapement, 900);
-        EXPECT_TRUE(has_text(dc, "ЗТВ, см"));
-        EXPECT_TRUE(has_text(dc, "Определение механических свойств по атласу М.Х.Zoduzuruv"));
+        EXPECT_TRUE(has_text(dc, "HAZ, cm"));
+        EXPECT_TRUE(has_text(dc, "Mechanical properties under the atlas M.H. Shorshorov"));
         ASSERT_FALSE(dc.polylines.empty());
         EXPECT_EQ(dc.polylines[0].points.size(), 50u);
     }
@@ -415,7 +415,7 @@ TEST(ShorshorovHazProfile, SteelLinesAndCompositionStandUnderTheTitle)
         shorshorov_haz_profile_window(record, 50, nullptr, dc, 1, sample_shorshorov_steel(), 0);
         const RecordingCanvas::TextCall* title = nullptr;
         for (const auto& t : dc.texts)
-            if (t.text.rfind("Определение механических свойств", 0) == 0) title = &t;
+            if (t.text.rfind("Mechanical properties under the atlas", 0) == 0) title = &t;
         ASSERT_NE(title, nullptr);
         const Rect title_cell = text_cell(*title);
         int below = 0;
@@ -546,7 +546,7 @@ TEST(ShorshorovTableEnds, HazProfileSaysWhichRatesTookAnEndRowsValues)
     for (const auto& t : dc.texts)
         if (t.text.find("lies beyond the atlas's last row, 10 °C/s: that row's values") != std::string::npos) note = &t;
     ASSERT_NE(note, nullptr) << dc.all_text();
-    const auto* zone_title = dc.find_text("ЗТВ, см");
+    const auto* zone_title = dc.find_text("HAZ, cm");
     ASSERT_NE(zone_title, nullptr);
     EXPECT_GT(note->y, zone_title->y);
     EXPECT_TRUE(texts_meeting(dc, *note, 1024).empty()) << ::testing::PrintToString(texts_meeting(dc, *note, 1024));

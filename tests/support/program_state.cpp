@@ -10,6 +10,7 @@ void reset_program_state(Language language)
 {
     scheme_state = {};
     current_model = {};
+    set_view_override(nullptr);
     install_start_scheme();
     forget_temperature_windows();
     set_language(language);

@@ -24,7 +24,6 @@ struct RateStore {
 RateStore stored;
 
 const char* const message_caption = "  Message!";
-const char* const fault_text = "You are fault with temperature ... ";
 
 bool compute(const double* params, Window* window)
 {
@@ -44,9 +43,11 @@ bool compute(const double* params, Window* window)
     case CoolingStatus::speed_not_positive: check_welding_speed(window, c.v); return false;
     default:
         // The peak below the interval in the window's own words; any other
-        // reason in the words every window uses; then the fault text.
+        // reason in the words every window uses; then the fault line, with
+        // what would reach the interval where the peak is too low.
         show_window_message(window, cooling_failure_text(c, y, z), message_caption);
-        show_window_message(window, fault_text, message_caption);
+        show_window_message(window, c.status == CoolingStatus::peak_below ? peak_fault_text(c) : peak_fault_caption(),
+                            message_caption);
         return false;
     }
     stored.valid = 1;

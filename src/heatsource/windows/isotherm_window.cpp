@@ -358,14 +358,12 @@ void draw_titles(Canvas& dc, const Layout& l, bool plotted)
 // Two plates: which lies below the weld line and which above it.
 void draw_plate_labels(Canvas& dc, const Layout& l)
 {
-    static const Text5 plate1{"Plate #1", "пластина №1", "пластина №1", "Die Platte ¹1", "La plaque #1"};
-    static const Text5 plate2{"Plate #2", "пластина №2", "пластина №2", "Die Platte ¹2", "La plaque #2"};
     const Rgb remembered = dc.text_color();
     dc.set_text_color(rgb(128, 0, 0));
     const Size e = dc.text_extent("пластина №1");
     const int x = l.P.left + (l.P.right - l.P.left - e.cx) / 2;
-    dc.text_out(x, l.P.bottom - e.cy, pick(plate1));
-    dc.text_out(x, l.P.top - e.cy, pick(plate2));
+    dc.text_out(x, l.P.bottom - e.cy, pick(plate_one_name));
+    dc.text_out(x, l.P.top - e.cy, pick(plate_two_name));
     dc.set_text_color(remembered);
 }
 

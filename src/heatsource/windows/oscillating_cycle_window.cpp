@@ -33,7 +33,7 @@ void oscillating_thermal_cycle_window(const double* params, int steps, Window* w
         return;
     }
     if (phase != 1) return;
-    static const Text5 caption{"Fig.1. Thermal cycle at destignated point y=%g, z=%g", "Термоцикл в сечении y=%g, z=%g",
+    static const Text5 caption{"Fig.1. Thermal cycle at designated point y=%g, z=%g", "Термоцикл в сечении y=%g, z=%g",
                                "Рис. 1  Термоцикл в розрізі y=%g, z=%g",
                                "Mal.1. Therm. Zyklus an gegebenen Punkt y=%g, z=%g",
                                "Le cycle thermique dans le point donné: y=%g, cm; z=%g, cm;"};

@@ -30,11 +30,10 @@ void compute(const double* params, Window* window)
 
 const Text5& time_cycle_point_caption()
 {
-    static const Text5 caption{"Thermal cycle at destignated point: y=%g, cm; z=%g, cm;",
-                               "Термоцикл в заданной точке: y = %g, см; z = %g, см;",
-                               "Термоцикл в заданній точці: y=%g, см; z=%g",
-                               "Therm. Zyklus an gegebenen Punkt: y=%g, cm; z=%g, cm;",
-                               "Le cycle thermique dans le point donné: y=%g, cm; z=%g, cm;"};
+    static const Text5 caption{
+        "Thermal cycle at designated point: y=%g, cm; z=%g, cm;", "Термоцикл в заданной точке: y = %g, см; z = %g, см;",
+        "Термоцикл в заданній точці: y=%g, см; z=%g", "Therm. Zyklus an gegebenen Punkt: y=%g, cm; z=%g, cm;",
+        "Le cycle thermique dans le point donné: y=%g, cm; z=%g, cm;"};
     return caption;
 }
 

@@ -36,8 +36,15 @@ const SchemeView* scheme_view(int n)
     return &scheme_views[n];
 }
 
+namespace {
+const SchemeView* view_override = nullptr;
+}   // namespace
+
+void set_view_override(const SchemeView* view) { view_override = view; }
+
 const SchemeView& installed_view()
 {
+    if (view_override != nullptr) return *view_override;
     static const SchemeView none{};
     const SchemeView* view = scheme_view(installed_scheme());
     return view ? *view : none;
@@ -49,6 +56,25 @@ void install_start_scheme() { install_start_operations(); }
 
 void reinstall_start_scheme() { reinstall_start_operations(); }
 
+// The short panel lines of the plate and body schemes: the material, and the
+// regime's speed, thickness (or depth), heat transfer and power, each
+// language in its own words.
+struct ShortRegime {
+    double v, s, transfer, q;
+};
+
+void short_material_lines(char* line1, char* line2, double lambda, double c, double rho, double T0, ShortRegime regime)
+{
+    static const Text5 material{"Cond=%g, Cap=%g, dens=%g, To=%g,", "Тпров=%g, Темк=%g, плотн=%g, Тс=%g,",
+                                "Тпров=%g, Темк=%g, плотн=%g, Тс=%g,", "Wärmeleitf=%g, Wärmekap=%g, Dichte=%g, Ta=%g,",
+                                "Cond=%g, Cap=%g, dens=%g, To=%g,"};
+    static const Text5 regime_line{" V=%g, s=%g, Transf=%g, q=%g", " V=%g, s=%g, Тотд=%g, q=%g",
+                                   " V=%g, s=%g, Тотд=%g, q=%g", " V=%g, s=%g, Wärmeüb=%g, q=%g",
+                                   " V=%g, s=%g, Transf=%g, q=%g"};
+    put_text(line1, cformat(pick(material), lambda, c, rho, T0));
+    put_text(line2, cformat(pick(regime_line), regime.v, regime.s, regime.transfer, regime.q));
+}
+
 // ---------------------------------------------------------------------------
 // Scheme 1: thin plate
 
@@ -59,8 +85,7 @@ void ppr1_summary(char* line1, char* line2, char* title)
     case Language::russian:
     case Language::ukrainian:
     case Language::german:
-        put_text(line1, cformat("Тпров=%g, Темк=%g, плотн=%g, Тс=%g,", p.lambda, p.c, p.rho, p.T0));
-        put_text(line2, cformat(" V=%g, s=%g, Тотд=%g, q=%g", p.v, p.delta, p.alpha, p.q));
+        short_material_lines(line1, line2, p.lambda, p.c, p.rho, p.T0, {p.v, p.delta, p.alpha, p.q});
         break;
     case Language::english:
     case Language::french:   // French has no lines of its own: the English ones
@@ -70,7 +95,7 @@ void ppr1_summary(char* line1, char* line2, char* title)
                          p.lambda, p.c, p.rho, p.T0));
         put_text(line2,
                  cformat("V=%g, cm/s; Plate thickness=%g, cm; Thermal contact Res=%g; "
-                         "P=%g, W; Pl=%g, J/сm; Ps=%g, J/сm^2.",
+                         "P=%g, W; Pl=%g, J/cm; Ps=%g, J/cm^2.",
                          p.v, p.delta, p.alpha, p.q, p.q / p.v, p.q / p.v / p.delta));
         break;
     }
@@ -97,8 +122,7 @@ void ppr2_summary(char* line1, char* line2, char* title)
     case Language::russian:
     case Language::ukrainian:
     case Language::german:
-        put_text(line1, cformat("Тпров=%g, Темк=%g, плотн=%g, Тс=%g,", p.lambda, p.c, p.rho, p.T0));
-        put_text(line2, cformat(" V=%g, s=%g, Тотд=%g, q=%g", p.v, p.R_T, p.q, p.q / p.v));
+        short_material_lines(line1, line2, p.lambda, p.c, p.rho, p.T0, {p.v, p.R_T, p.q, p.q / p.v});
         break;
     case Language::english:
     case Language::french:   // French has no lines of its own: the English ones
@@ -144,8 +168,7 @@ void ppr3_summary(char* line1, char* line2, char* title)
     switch (current_language()) {
     case Language::russian:
     case Language::ukrainian:
-        put_text(line1, cformat("Тпров=%g, Темк=%g, плотн=%g, Тс=%g,", p.lambda, p.c, p.rho, p.T0));
-        put_text(line2, cformat(" V=%g, s=%g, Тотд=%g, q=%g", p.v, p.delta, p.alpha, p.q));
+        short_material_lines(line1, line2, p.lambda, p.c, p.rho, p.T0, {p.v, p.delta, p.alpha, p.q});
         break;
     case Language::english:
     case Language::german:
@@ -180,7 +203,7 @@ void ppr3_caption(char* line1, char* line2, char* line3)
 void ppr4_summary(char* line1, char* line2, char* title)
 {
     const Ppr4Parameters& p = scheme_state.ppr4.parameters;
-    put_text(line1, cformat("conductivity=%g, capacity=%g, density=%g, Тo=%g", p.lambda, p.c, p.rho, p.T0));
+    put_text(line1, cformat("conductivity=%g, capacity=%g, density=%g, To=%g", p.lambda, p.c, p.rho, p.T0));
     put_text(line2,
              cformat(" V=%g, thickness=%g, contact resistence=%g, h1=%g, h2=%g, q=%g", p.v, p.delta, p.alpha, p.h1,
                      p.h2, p.q));
@@ -211,8 +234,7 @@ void ppr5_summary(char* line1, char* line2, char* title)
     switch (current_language()) {
     case Language::russian:
     case Language::ukrainian:
-        put_text(line1, cformat("Тпров=%g, Темк=%g, плотн=%g, Тс=%g,", p.lambda1, p.c1, p.rho1, p.T0));
-        put_text(line2, cformat(" V=%g, s=%g, Тотд=%g, q=%g", p.v, p.delta1, p.alpha, p.q));
+        short_material_lines(line1, line2, p.lambda1, p.c1, p.rho1, p.T0, {p.v, p.delta1, p.alpha, p.q});
         break;
     case Language::english:
     case Language::german:
@@ -369,7 +391,7 @@ void ppr15_summary(char* line1, char* line2, char* title)
         line1,
         cformat("Thermal conductivity=%g; Heat capacity=%g; Density=%g; Initial t=%g,", p.lambda, p.c, p.rho, p.T0));
     // One text for every language: German and French have none of their own.
-    put_text(line2, cformat(" V=%g, Сoncentration coef=%g, Power=%g", p.v, p.k, p.q));
+    put_text(line2, cformat(" V=%g, Concentration coef=%g, Power=%g", p.v, p.k, p.q));
     put_text(title,
              pick(Text5{"10. Welding a massive body by a normal - circular source",
                         "10. Сварка массивного тела нормально-круговым источником",

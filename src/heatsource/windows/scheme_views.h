@@ -43,6 +43,11 @@ const SchemeView* scheme_view(int n);
 // when none is installed.
 const SchemeView& installed_view();
 
+// A view that installed_view() answers in place of the installed scheme's
+// while it is set (null: none), so that a test can watch what a window asks
+// of the panel and the summary.
+void set_view_override(const SchemeView* view);
+
 // `summary` writes two lines of the parameters and the scheme's title,
 // `caption` the three lines under its picture, each into a buffer of
 // heat_text_size bytes; `draw_panel` draws the parameter panel along the

@@ -136,6 +136,9 @@ void draw_clip_note(Canvas& dc, const Rect& plot, const std::vector<double>& tem
     dc.set_text_color(remembered);
 }
 
+const Text5 plate_one_name{"Plate #1", "пластина №1", "пластина №1", "Die Platte Nr.1", "La plaque #1"};
+const Text5 plate_two_name{"Plate #2", "пластина №2", "пластина №2", "Die Platte Nr.2", "La plaque #2"};
+
 void forget_temperature_windows()
 {
     forget_thermal_cycle();

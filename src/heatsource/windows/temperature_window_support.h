@@ -60,3 +60,8 @@ bool check_welding_speed(Window* window, double v);
 // right edge in the row just above it, where no other text stands, so that
 // a flat top is not read as the result.
 void draw_clip_note(Canvas& dc, const Rect& plot, const std::vector<double>& temp);
+
+// The names of the two plates of a two-plate scheme, drawn beside the plate
+// each curve or isotherm lies in.
+extern const Text5 plate_one_name;
+extern const Text5 plate_two_name;

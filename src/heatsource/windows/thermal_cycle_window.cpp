@@ -152,12 +152,11 @@ void draw(Window* window, Canvas& dc, int print_flag)
     if (installed_view().summary) installed_view().summary(line1, line2, title);
     if (installed_view().draw_panel) installed_view().draw_panel(dc, r, 1, 1, 1, 1);
 
-    static const Text5 point_title{"Thermal cycle at destignated point: y=%g, cm; z=%g, cm;",
-                                   "Термоцикл в заданной точке: y = %g, см; z = %g, см;",
-                                   "Термоцикл в заданній точці: y=%g, см; z=%g",
-                                   "Therm. Zyklus an gegebenen Punkt: y=%g, cm; z=%g, cm;",
-                                   "Le cycle thermique dans le point donné: y=%g, cm; z=%g, cm;"};
-    static const Text5 point_title_thin_plate{"Thermal cycle at destignated point: y=%g, cm; z = (0-%g), cm;",
+    static const Text5 point_title{
+        "Thermal cycle at designated point: y=%g, cm; z=%g, cm;", "Термоцикл в заданной точке: y = %g, см; z = %g, см;",
+        "Термоцикл в заданній точці: y=%g, см; z=%g", "Therm. Zyklus an gegebenen Punkt: y=%g, cm; z=%g, cm;",
+        "Le cycle thermique dans le point donné: y=%g, cm; z=%g, cm;"};
+    static const Text5 point_title_thin_plate{"Thermal cycle at designated point: y=%g, cm; z = (0-%g), cm;",
                                               "Термоцикл в заданной точке: y = %g, см; z = (0-%g), см;",
                                               "Термоцикл в заданній точці: y=%g, см; z = (0-%g)",
                                               "Therm. Zyklus an gegebenen Punkt: y=%g, cm; z = (0-%g), cm;",
@@ -196,7 +195,7 @@ void draw(Window* window, Canvas& dc, int print_flag)
     if (cycle.body.one_body == 0) {
         select_window_font(dc, H);
         dc.set_text_color(rgb(128, 0, 0));
-        const char* plate = cycle.y > 0 ? "пластина №2" : "пластина №1";
+        const char* plate = pick(cycle.y > 0 ? plate_two_name : plate_one_name);
         e = dc.text_extent(plate);
         dc.text_out(P.left + (P.right - P.left - e.cx) / 2, P.top - e.cy, plate);
     }

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own. Xvfb chooses the display number
+# itself (-displayfd): it takes the first number whose lock it can hold and
+# only then reports it, so two servers started at the same moment never get
+# the same display, as they can when a free number is picked by looking.
+#
+#   own_x_server.sh <screen, e.g. 1280x1024x24> <command> [arguments]
+set -u
+screen=$1
+shift
+
+dir=$(mktemp -d) || exit 1
+server=
+cleanup() {
+  [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+server=$!
+
+# The number arrives with a line break once the server is ready.
+display=
+for _ in $(seq 300); do
+  if grep -q . "$dir/display" 2>/dev/null && [ "$(tail -c 1 "$dir/display" | od -An -c | tr -d ' ')" = '\n' ]; then
+    display=$(head -n 1 "$dir/display")
+    break
+  fi
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$display" ]; then
+  echo "FAILED: Xvfb gave no display" >&2
+  cat "$dir/log" >&2
+  exit 1
+fi
+
+DISPLAY=":$display" "$@"
+status=$?
+exit $status
