@@ -103,6 +103,63 @@ std::string piece_text(const char* text, double value)
     return text;
 }
 
+// Where the value formatted into a piece's text lies in it: [begin, end).
+struct Span {
+    int begin = 0;
+    int end = 0;
+};
+
+// Empty unless the value holds a letter (an exponent, "inf"): digits, the
+// point and the sign look alike in both faces, and a piece without a letter
+// in its value is drawn whole, as one text.
+Span value_span(const char* format, double value)
+{
+    const char* at = std::strstr(format, "%lg");
+    if (at == nullptr) return {};
+    const std::string number = cformat("%lg", value);
+    if (std::none_of(number.begin(), number.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        return {};
+    const int begin = static_cast<int>(at - format);
+    return {begin, begin + static_cast<int>(number.size())};
+}
+
+// The runs of a piece's text from `from` on, each in the face it is drawn
+// in: a piece in the Symbol face draws its letters as Greek ones, but a
+// value formatted into it is drawn in the text face, so that an exponent
+// reads "e", not "ε".
+template <class Run> void piece_runs(Face face, const std::string& text, int from, Span value, Run run)
+{
+    const int n = static_cast<int>(text.size());
+    if (face != Face::symbol || value.end <= value.begin) {
+        run(face, text);
+        return;
+    }
+    const int a = std::clamp(value.begin - from, 0, n), b = std::clamp(value.end - from, 0, n);
+    if (a > 0) run(Face::symbol, text.substr(0, a));
+    if (b > a) run(Face::text, text.substr(a, b - a));
+    if (n > b) run(Face::symbol, text.substr(b));
+}
+
+int piece_width(Line& line, Face face, const std::string& text, int from, Span value)
+{
+    int width = 0;
+    piece_runs(face, text, from, value, [&](Face f, const std::string& run) {
+        use_face(line, f, line.h);
+        width += width_of(line, run.c_str());
+    });
+    return width;
+}
+
+void draw_piece(Line& line, Face face, int x, int y, const std::string& text, int from, Span value)
+{
+    piece_runs(face, text, from, value, [&](Face f, const std::string& run) {
+        use_face(line, f, line.h);
+        line.dc.text_out(x, y, run);
+        x += width_of(line, run.c_str());
+    });
+    use_face(line, face, line.h);
+}
+
 void draw_bar(Line& line, int from_x, int to_x)
 {
     const int bar_y = line.y_at(0.5);
@@ -170,32 +227,36 @@ void draw_subscript(Line& line, const Sub& sub, int start, const SubPlace& place
 void draw_symbol_piece(Line& line, const CaptionRow& row, double value)
 {
     const int start = *line.cursor;
-    std::string text = piece_text(line.pick2(row.symbol.text), value);
+    const char* format = line.pick2(row.symbol.text);
+    std::string text = piece_text(format, value);
+    const Span number = value_span(format, value);
     const bool degree = row.symbol.degree_before_end != 0 && text.ends_with("C");
     if (degree) text.pop_back();
-    use_face(line, row.symbol.face, line.h);
-    int width = width_of(line, text.c_str());
+    const Face face = row.symbol.face;
+    int width = piece_width(line, face, text, 0, number);
     const bool inside = row.sub.mode == SubMode::at_offset || row.sub.mode == SubMode::second_letter;
     const std::size_t letter = text.find_first_not_of(' ');
     if (!inside || letter == std::string::npos) {
-        line.dc.text_out(line.x_at(0), line.y_at(0), text);
+        draw_piece(line, face, line.x_at(0), line.y_at(0), text, 0, number);
     } else {
         const std::string head = text.substr(0, letter + 1);
         const std::string tail = text.substr(letter + 1);
+        const int tail_from = static_cast<int>(letter + 1);
         // An italic or stand-in Greek letter leans past its advance.
-        const int lean = row.symbol.face == Face::text ? 0 : std::max(1, line.h / 6);
+        const int lean = face == Face::text ? 0 : std::max(1, line.h / 6);
+        use_face(line, face, line.h);
         const int head_w = width_of(line, head.c_str()) + lean;
         const std::size_t next = tail.find_first_not_of(' ');
         const int next_at = width_of(line, (head + tail.substr(0, next == std::string::npos ? 0 : next)).c_str());
         const SubPlace place = place_subscript(line, row.sub, head_w);
         const int shift =
             next == std::string::npos ? 0 : std::max(0, static_cast<int>(place.at) + place.width + 1 - next_at);
-        use_face(line, row.symbol.face, line.h);
+        use_face(line, face, line.h);
         if (shift == 0) {
-            line.dc.text_out(line.x_at(0), line.y_at(0), text);
+            draw_piece(line, face, line.x_at(0), line.y_at(0), text, 0, number);
         } else {
             line.dc.text_out(line.x_at(0), line.y_at(0), head);
-            line.dc.text_out(line.x_at(head_w - lean + shift), line.y_at(0), tail);
+            draw_piece(line, face, line.x_at(head_w - lean + shift), line.y_at(0), tail, tail_from, number);
             width += shift;
         }
         draw_subscript(line, row.sub, start, place);
@@ -399,10 +460,11 @@ void paint_caption(const CaptionRow& row, Canvas& dc, double value, int h, int* 
     }
 
     if (row.value.text.lat != nullptr) {
-        const std::string text = piece_text(line.pick2(row.value.text), value);
-        use_face(line, row.value.face, h);
-        dc.text_out(line.x_at(0), line.y_at(0), text);
-        line.advance(width_of(line, text.c_str()), row.value.gap);
+        const char* format = line.pick2(row.value.text);
+        const std::string text = piece_text(format, value);
+        const Span number = value_span(format, value);
+        draw_piece(line, row.value.face, line.x_at(0), line.y_at(0), text, 0, number);
+        line.advance(piece_width(line, row.value.face, text, 0, number), row.value.gap);
     }
 
     if (row.dash) {

@@ -250,6 +250,8 @@ constexpr Unit unit_cm_semicolon{.kind = UnitKind::inline_text, .text = {" см;
 constexpr Unit unit_w_semicolon{.kind = UnitKind::inline_text, .text = {"Вт;", "W;"}};
 constexpr Unit unit_cm{.kind = UnitKind::inline_text, .text = {"см", "cm"}, .ref = {"см", "cm"}};
 constexpr Unit unit_kappa{.kind = UnitKind::inline_text, .text = {" б/р;", " #;"}, .ref = {" б/р;", " #;"}};
+// Seconds, in the text face: the Symbol face would show a "c" as χ.
+constexpr Unit unit_s{.kind = UnitKind::inline_text, .text = {" с", " s"}, .ref = {" с", " s"}};
 
 // ---------------------------------------------------------------------------
 // Pieces used by many rows
@@ -471,9 +473,10 @@ constexpr CaptionRow row_caption_q1{
     .symbol = {Face::text, power_with_unit, 0, 0}, .sub = sub("1", 1.1), .closing = Closing::carried};
 constexpr CaptionRow row_caption_q2{
     .symbol = {Face::text, power_with_unit, 0, 0}, .sub = sub("2", 1.1), .closing = Closing::carried};
-constexpr CaptionRow row_caption_t_cycle{.symbol = plain("t  = %lg c"), .sub = sub("0", 1.1)};
-constexpr CaptionRow row_caption_t_pulse{.symbol = plain("t  = %lg c"), .sub = sub("P", 1.1)};
-constexpr CaptionRow row_caption_delta_t{.black = true, .symbol = symbol("D =  %lg c"), .sub = second_letter_t};
+constexpr CaptionRow row_caption_t_cycle{.symbol = plain("t  = %lg"), .sub = sub("0", 1.1), .unit = &unit_s};
+constexpr CaptionRow row_caption_t_pulse{.symbol = plain("t  = %lg"), .sub = sub("P", 1.1), .unit = &unit_s};
+constexpr CaptionRow row_caption_delta_t{
+    .black = true, .symbol = symbol("D =  %lg"), .sub = second_letter_t, .unit = &unit_s};
 constexpr CaptionRow row_legend_q1{.symbol = plain("q", 0.8),
                                    .sub = sub("1", 1.1),
                                    .dash = true,

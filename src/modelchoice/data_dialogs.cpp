@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace {
 
@@ -103,6 +104,57 @@ const Text5 n_kappa2{"κ2, volume share of phase 2", "κ2, объёмная до
 constexpr DataRule any = DataRule::any;
 constexpr DataRule nonneg = DataRule::non_negative;
 constexpr DataRule pos = DataRule::positive;
+
+// The values each kind of field accepts, by its legend: every metal and
+// every process a welding engineer meets (from lithium to osmium, from
+// electroslag to electron-beam welding, foils to thick sections, cryogenic
+// to preheated), with room to spare. Beyond them lie values no computation
+// here can use: a conductivity of 1e308 makes every temperature T0, a speed
+// of 1e-300 a cycle of 1e300 s. The plates' and phases' fields take the
+// ranges of their quantity.
+struct FieldRange {
+    const char* legend;
+    double low, high;
+    const char* unit_lat;   // after the upper end, in English, German and French
+    const char* unit_cyr;   // in Russian and Ukrainian
+};
+
+constexpr FieldRange field_ranges[] = {
+    {"legend_lambda", 0.01, 10, " W/(cm·°C)", " Вт/(см·°C)"},
+    {"legend_c", 0.05, 5, " J/(g·°C)", " Дж/(г·°C)"},
+    {"legend_gamma", 0.5, 25, " g/cm³", " г/см³"},
+    {"legend_t0", -273, 1500, " °C", " °C"},
+    {"legend_v", 1e-3, 200, " cm/s", " см/с"},
+    {"legend_v_x", 1e-3, 200, " cm/s", " см/с"},
+    {"legend_v_y", 1e-3, 1000, " cm/s", " см/с"},
+    {"legend_delta", 1e-3, 200, " cm", " см"},
+    {"legend_delta_layer", 0, 200, " cm", " см"},
+    {"legend_alpha", 0, 10, " W/(cm²·°C)", " Вт/(см²·°C)"},
+    {"legend_r_t", 0, 100, " cm²·°C/W", " см²·°C/Вт"},
+    {"legend_q", 0, 1e6, " W", " Вт"},
+    {"legend_q1", 0, 1e6, " W", " Вт"},
+    {"legend_q2", 0, 1e6, " W", " Вт"},
+    {"legend_h1", 1e-3, 1000, " cm", " см"},
+    {"legend_h2", 1e-3, 1000, " cm", " см"},
+    {"legend_d", 1e-3, 100, " cm", " см"},
+    {"legend_a", 1e-3, 100, " cm", " см"},
+    {"legend_k", 0.01, 1e5, " 1/cm²", " 1/см²"},
+    {"legend_t_cycle", 1e-4, 1000, " s", " с"},
+    {"legend_t_pulse", 1e-5, 1000, " s", " с"},
+    {"legend_delta_t", 0, 1e4, " s", " с"},
+    {"legend_kappa", 0, 1, "", ""},
+};
+
+// The range of a field by its legend, a plate's or a phase's by the
+// quantity's own ("legend_lambda_plate1" by "legend_lambda").
+const FieldRange* range_of(std::string_view legend)
+{
+    for (const char* suffix : {"_plate1", "_plate2", "_phase1", "_phase2"})
+        if (legend.ends_with(suffix)) legend.remove_suffix(std::string_view(suffix).size());
+    for (const FieldRange& r : field_ranges)
+        if (legend == r.legend) return &r;
+    return nullptr;
+}
 
 // Edits e, e+1, ... in value order, each in the legend row of its number.
 std::vector<DataValue> rows_from(int first_edit, std::vector<DataValue> values)
@@ -345,6 +397,11 @@ const Text5 longer_than{
     "Der Wert \"%s\" darf nicht größer als der Wert \"%s\" sein.",
     "La valeur \"%s\" ne doit pas être supérieure à la valeur \"%s\".",
 };
+const Text5 out_of_range{
+    "The value of \"%s\" must lie between %g and %g%s.",     "Значение \"%s\" должно лежать в пределах от %g до %g%s.",
+    "Значення \"%s\" має лежати в межах від %g до %g%s.",    "Der Wert \"%s\" muss zwischen %g und %g%s liegen.",
+    "La valeur \"%s\" doit être comprise entre %g et %g%s.",
+};
 const Text5 message_caption{"  Attention!", "  Внимание!", "  Увага!", "  Achtung!", "  Attention !"};
 
 const Text5 heading{
@@ -550,6 +607,15 @@ void reset_data_dialogs()
     for (std::vector<std::string>& t : all_texts()) t.clear();
 }
 
+bool data_value_range(const DataValue& value, double& low, double& high)
+{
+    const FieldRange* range = range_of(value.painter);
+    if (range == nullptr) return false;
+    low = range->low;
+    high = range->high;
+    return true;
+}
+
 std::string read_data_values(const DataDialog& dialog, const std::vector<std::string>& texts, double* values,
                              int* failed)
 {
@@ -565,6 +631,11 @@ std::string read_data_values(const DataDialog& dialog, const std::vector<std::st
         if (!parse_double(text, read[i])) return fail(i, cformat(pick(not_a_number), name, text.c_str()));
         if (v.rule == DataRule::positive && !(read[i] > 0)) return fail(i, cformat(pick(not_positive), name));
         if (v.rule == DataRule::non_negative && read[i] < 0) return fail(i, cformat(pick(negative), name));
+        const FieldRange* range = range_of(v.painter);
+        if (range != nullptr && !(read[i] >= range->low && read[i] <= range->high)) {
+            const char* unit = lang_russian || lang_ukrainian ? range->unit_cyr : range->unit_lat;
+            return fail(i, cformat(pick(out_of_range), name, range->low, range->high, unit));
+        }
     }
     // A pulse is part of its cycle: a longer one would leave a pause of
     // negative length and reach past the moment the point is observed.

@@ -139,9 +139,14 @@ const std::vector<std::string>& data_dialog_texts(int scheme);
 // Puts every dialog's texts back to the defaults (tests).
 void reset_data_dialogs();
 
+// The values a field accepts, low..high, from the one table of the ranges of
+// every kind of field; false for a field the table does not know.
+bool data_value_range(const DataValue& value, double& low, double& high);
+
 // Reads the texts as the dialog's values: each whole, one finite number in the
-// C locale, usable by the scheme. Returns "" and fills `values`, or the
-// message that names the first refused field (its index in *failed).
+// C locale, usable by the scheme and within its field's range. Returns "" and
+// fills `values`, or the message that names the first refused field (its
+// index in *failed) and, for a value out of range, the range.
 std::string read_data_values(const DataDialog& dialog, const std::vector<std::string>& texts, double* values,
                              int* failed = nullptr);
 

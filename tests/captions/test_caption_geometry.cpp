@@ -113,7 +113,7 @@ TEST(CaptionCursor, SemicolonAdvanceWithCw11)
     RecordingCanvas dc;
     int cursor = 0;
     caption_t_cycle(dc, 2, h, &cursor, 0, 0, 11);
-    const int symbol_width = width(times(h, false), "t  = 2 c");
+    const int symbol_width = width(times(h, false), "t  = 2 s");
     const RecordingCanvas::TextCall* semicolon = dc.find_text(";");
     ASSERT_NE(semicolon, nullptr);
     // The piece ends at its own width, or later where its subscript moved
@@ -333,9 +333,18 @@ TEST(CaptionValues, ExponentFormKeepsItsLetter)
     RecordingCanvas dc;
     int cursor = 0;
     caption_lambda(dc, 1e-05, h, &cursor, 0, 0, 11);
-    ASSERT_NE(dc.find_text(" l =  1e-05"), nullptr);
-    // Drawn in the Symbol face, the e shows as epsilon.
-    EXPECT_EQ(font_text_to_unicode(dc.find_text(" l =  1e-05")->font, " l =  1e-05"), " λ =  1ε−05");
+    // The symbol in the Symbol face, the value after it in the text face:
+    // there its e would show as epsilon.
+    const auto* symbol = dc.find_text(" l =  ");
+    const auto* value = dc.find_text("1e-05");
+    ASSERT_NE(symbol, nullptr);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(font_text_to_unicode(symbol->font, " l =  "), " λ =  ");
+    EXPECT_EQ(value->font.face, "Times New Roman");
+    EXPECT_EQ(font_text_to_unicode(value->font, "1e-05"), "1e-05");
+    RecordingCanvas measure;
+    measure.select_font(symbol->font);
+    EXPECT_EQ(value->x, symbol->x + measure.text_extent(" l =  ").cx);
 }
 
 // The exponent of cm² follows the denominator; the Russian layout, whose

@@ -74,9 +74,9 @@ const std::vector<Row> rows = {
     {"caption_k", {all("k  = 0.5"), all(" 1"), units("см ", "cm "), all("2")}},
     {"caption_q1", {units("q = 0.5 Вт;", "q = 0.5 W;"), all("1")}},
     {"caption_q2", {units("q = 0.5 Вт;", "q = 0.5 W;"), all("2")}},
-    {"caption_t_cycle", {all("t  = 0.5 c"), all("0")}},
-    {"caption_t_pulse", {all("t  = 0.5 c"), all("P")}},
-    {"caption_delta_t", {all("D =  0.5 c"), all("t")}},
+    {"caption_t_cycle", {all("t  = 0.5"), all("0"), units(" с", " s")}},
+    {"caption_t_pulse", {all("t  = 0.5"), all("P"), units(" с", " s")}},
+    {"caption_delta_t", {all("D =  0.5"), all("t"), units(" с", " s")}},
     {"caption_lambda_phase1", {all(" l =  0.5"), all("1"), lambda_unit_den}},
     {"caption_lambda_phase2", {all("l =  0.5"), all("2"), lambda_unit_den}},
     {"caption_c_phase1", {all("c  = 0.5"), all("1"), c_unit_den}},
@@ -313,6 +313,33 @@ TEST_F(CaptionTable, EveryPainterDrawsItsTextsInEveryLanguage)
             EXPECT_EQ(left.height, want);
             EXPECT_EQ(left.italic, 0);
             EXPECT_EQ(dc.saved_depth(), 0);
+        }
+    }
+}
+
+// A value with an exponent is drawn in the text face in every short
+// painter, Greek symbol or not: in the Symbol face its "e" would show as ε.
+TEST_F(CaptionTable, ValuesWithAnExponentAreDrawnInTheTextFace)
+{
+    for (const NamedCaptionPainter& entry : caption_painters()) {
+        if (std::string(entry.name).rfind("caption_", 0) != 0) continue;
+        RecordingCanvas plain;
+        int at = 0;
+        entry.painter(plain, 0.5, 21, &at, 0, 30, 11);
+        const bool shows_value = plain.all_text().find("0.5") != std::string::npos;
+        for (const double value : {1e308, -2.5e-300}) {
+            SCOPED_TRACE(std::string(entry.name) + " " + std::to_string(value));
+            RecordingCanvas dc;
+            int cursor = 0;
+            entry.painter(dc, value, 21, &cursor, 0, 30, 11);
+            const std::string number = value > 0 ? "1e+308" : "-2.5e-300";
+            bool seen = false;
+            for (const auto& t : dc.texts) {
+                if (t.text.find('e') == std::string::npos || t.text.find(number) == std::string::npos) continue;
+                seen = true;
+                EXPECT_NE(t.font.face, "Symbol") << t.text;
+            }
+            EXPECT_EQ(seen, shows_value) << dc.all_text();
         }
     }
 }

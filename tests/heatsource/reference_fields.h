@@ -4,6 +4,7 @@
 // the initial temperature, in °C; lengths in cm, times in s, powers in W.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -69,6 +70,62 @@ inline double integrate(const std::function<double(double)>& f, double a, double
     const double left = gauss_panel(f, a, m), right = gauss_panel(f, m, b);
     if (depth >= 40 || std::fabs(left + right - whole) <= absolute) return left + right;
     return integrate(f, a, m, 0.5 * absolute, depth + 1) + integrate(f, m, b, 0.5 * absolute, depth + 1);
+}
+
+// The top of f over [from, to] by fine sampling: every `step`, then every
+// step/200 within two steps of the hottest.
+inline double sampled_top(const std::function<double(double)>& f, double from, double to, double step)
+{
+    double best_x = from, best = -HUGE_VAL;
+    for (double x = from; x <= to; x += step) {
+        const double t = f(x);
+        if (t > best) best = t, best_x = x;
+    }
+    for (double x = best_x - 2 * step; x <= best_x + 2 * step; x += step / 200) best = std::max(best, f(x));
+    return best;
+}
+
+// The factor of the images of a plate's faces (z = 0 and z = delta, no heat
+// flow through either) on a unit source at the depth 0, the direct source's
+// 1/√(4πD)·exp(-ζ²/4D) written in full: Σ_n exp(-(z - 2nδ)²/(4D)) / √(4πD),
+// by the images where D is short against δ² and by its Poisson dual (the
+// cosine modes) where it is long.
+inline double plate_images(double z, double delta, double D)
+{
+    if (D < 0.5 * delta * delta) {
+        double sum = 0;
+        for (int n = 0;; ++n) {
+            double term = std::exp(-(z - 2 * n * delta) * (z - 2 * n * delta) / (4 * D));
+            if (n > 0) term += std::exp(-(z + 2 * n * delta) * (z + 2 * n * delta) / (4 * D));
+            sum += term;
+            if (n > 1 && term <= 1e-17 * sum) break;
+        }
+        return sum / std::sqrt(4 * pi * D);
+    }
+    double sum = 1;
+    for (int m = 1;; ++m) {
+        const double decay = std::exp(-m * m * pi * pi * D / (delta * delta));
+        sum += 2 * decay * std::cos(m * pi * z / delta);
+        if (decay < 1e-17) break;
+    }
+    return sum / (2 * delta);
+}
+
+// A pulse train from τ = 0 to t_now: q1 for the first tp of every cycle of
+// t0, q2 for the rest. The sum of piece(power, from, to) over its stretches
+// of constant power.
+inline double sum_over_pulse_train(double q1, double q2, double t0, double tp, double t_now,
+                                   const std::function<double(double, double, double)>& piece)
+{
+    double sum = 0;
+    for (int k = 1;; ++k) {
+        const double start = (k - 1) * t0;
+        if (start >= t_now) break;
+        const double pulse_end = std::min(start + tp, t_now), end = std::min(k * t0, t_now);
+        sum += piece(q1, start, pulse_end);
+        if (end > pulse_end) sum += piece(q2, pulse_end, end);
+    }
+    return sum;
 }
 
 // ---- quasi-stationary fields in the frame of the source (x ahead of it)

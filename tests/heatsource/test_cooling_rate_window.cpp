@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -201,21 +202,23 @@ struct OutsideCase {
     const char* message;
 };
 
-// A point outside the metal has no cooling time: the window names the
-// coordinate and its range, as the thermal-cycle window does, draws and
-// writes nothing, and keeps its last result.
-TEST_F(CoolingRateWindow, PointsOutsideTheMetalAreRefused)
+// The thermal-cycle and cooling-rate windows judge a point alike: beside
+// the body, or outside the metal of a field that depends on the depth, the
+// point is refused, naming the coordinate and its range, and nothing is
+// drawn, written or kept; where the field is the same at every depth (the
+// thin plate, the two plates) a depth outside the plate is taken at its
+// nearest face, a depth beyond it with the message.
+TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
 {
-    const OutsideCase cases[] = {
-        {1, 0.5, 7, "z exceeds thickness of a plate z=7 > thickness =5"},
+    const OutsideCase refused[] = {
         {3, 0.5, 5.5, "z exceeds thickness of a plate z=5.5 > thickness =5"},
         {2, 0.5, -0.1, "z is above the surface of the body z=-0.1, depth limits 0 ... 10000"},
+        {3, 0.5, -0.2, "z is above the surface of the body z=-0.2, depth limits 0 ... 5"},
         {4, 4.5, 0, "y is outside the width of the body y=4.5, limits -16 ... 4"},
         {4, -17, 0, "y is outside the width of the body y=-17, limits -16 ... 4"},
-        {4, 0.5, 0.7, "z exceeds thickness of a plate z=0.7 > thickness =0.6"},
         {2, 150, 0, "y is outside the width of the body y=150, limits -100 ... 100"},
     };
-    for (const OutsideCase& c : cases) {
+    for (const OutsideCase& c : refused) {
         SCOPED_TRACE(c.message);
         reset_program_state();
         ASSERT_TRUE(install_scheme(c.scheme));
@@ -226,7 +229,7 @@ TEST_F(CoolingRateWindow, PointsOutsideTheMetalAreRefused)
         take_window_messages();
         RecordingCanvas dc;
         compute(c.y, c.z, 800, 500, &dc);
-        const auto messages = take_window_messages();
+        auto messages = take_window_messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, c.message);
         EXPECT_EQ(messages[0].caption, "  Attention!");
@@ -236,6 +239,59 @@ TEST_F(CoolingRateWindow, PointsOutsideTheMetalAreRefused)
         cooling_rate_window(nullptr, 50, nullptr, repaint, 1, 0);
         EXPECT_NE(repaint.find_text("In the temperature range (800,500) [C deg.] at point:(y=0, z=0.2)"), nullptr)
             << repaint.all_text();
+        EXPECT_TRUE(cooling_rate_at(c.y, c.z, 800, 500).refused);
+
+        const double record[point_record_size] = {c.y, c.z};
+        RecordingCanvas cycle;
+        thermal_cycle_window(record, 50, nullptr, cycle, 0, 0);
+        messages = take_window_messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, c.message);
+        const ThermalCycle refused_cycle = thermal_cycle_at(c.y, c.z, 50, nullptr);
+        EXPECT_TRUE(refused_cycle.status == CycleStatus::beside_width ||
+                    refused_cycle.status == CycleStatus::outside_depth);
+        EXPECT_TRUE(refused_cycle.time.empty()) << "no cycle is kept";
+    }
+    const OutsideCase taken[] = {
+        {1, 0.1, 7, "z exceeds thickness of a plate z=7 > thickness =5"},
+        {4, 0.1, 0.7, "z exceeds thickness of a plate z=0.7 > thickness =0.6"},
+        {5, 0.1, 3, "z exceeds thickness of a plate z=3 > thickness =2"},
+        {1, 0.1, -1, ""},
+    };
+    for (const OutsideCase& c : taken) {
+        SCOPED_TRACE(std::to_string(c.scheme) + " z " + std::to_string(c.z));
+        reset_program_state();
+        ASSERT_TRUE(install_scheme(c.scheme));
+        double low = 0, face = 0;
+        current_model.depth_range(c.y, low, face);
+        const double at = c.z < low ? low : face;
+        compute(c.y, c.z, 800, 500);
+        auto messages = take_window_messages();
+        const std::vector<std::string> expected =
+            c.message[0] ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        ASSERT_EQ(messages.size(), expected.size());
+        if (!expected.empty()) {
+            EXPECT_EQ(messages[0].text, expected[0]);
+        }
+        const PointCooling r = cooling_rate_at(c.y, c.z, 800, 500);
+        ASSERT_TRUE(r.reached());
+        EXPECT_EQ(r.z, at);
+        EXPECT_EQ(r.rate, cooling_rate_at(c.y, at, 800, 500).rate);
+        RecordingCanvas repaint;
+        cooling_rate_window(nullptr, 50, nullptr, repaint, 1, 0);
+        char line[128];
+        std::snprintf(line, sizeof line, "In the temperature range (800,500) [C deg.] at point:(y=%g, z=%g)", c.y, at);
+        EXPECT_NE(repaint.find_text(line), nullptr) << repaint.all_text();
+
+        const double record[point_record_size] = {c.y, c.z};
+        RecordingCanvas cycle;
+        thermal_cycle_window(record, 50, nullptr, cycle, 0, 0);
+        messages = take_window_messages();
+        ASSERT_EQ(messages.size(), expected.size());
+        const ThermalCycle taken_cycle = thermal_cycle_at(c.y, c.z, 50, nullptr);
+        EXPECT_EQ(taken_cycle.status, CycleStatus::computed);
+        EXPECT_EQ(taken_cycle.z, at);
+        EXPECT_GT(taken_cycle.time.size(), 1u);
     }
 }
 

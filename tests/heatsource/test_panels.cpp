@@ -324,8 +324,8 @@ TEST_F(Panels, TimeDomainRowsWhateverTheFlags)
          // The subscripts and Δt's t stand between the letter and the rest
          // of the symbol piece, which is drawn after them.
          {"q", " = 1250 W;", "q", " = 500 W;", " v  =", " 1", ";", " l =  0.4", ";"},
-         {"c  = 0.628", ";", "g  = 7.8", ";", "t", "  = 1 c", ";", "t", "  = 0.5 c", ";", "D", " =  10 c", "t", ";",
-          "T  = 20 ", "C", ";", "d   = 1", " cm;"}},
+         {"c  = 0.628", ";", "g  = 7.8", ";", "t",  "  = 1", " s",       ";", "t", "  = 0.5", " s",
+          ";",          "D", " =  10",   "t", " s", ";",     "T  = 20 ", "C", ";", "d   = 1", " cm;"}},
         {"composite plates",
          comp_draw_panel,
          {" l", " =  0.44", ";", "l", " =  0.12", ";", "c  = 0.22", ";", "c  = 0.148", ";", "g", "  = 2.7", ";", "g",
@@ -374,7 +374,7 @@ TEST_F(Panels, PulsedPanelsReadTheirOwnBlocks)
     dc.clear();
     rom2_draw_panel(dc, window, 1, 1, 1, 1);
     EXPECT_EQ(row(0).at(1), " = 5000 W;");
-    EXPECT_NE(dc.find_text(" =  0.05 c"), nullptr);
+    EXPECT_NE(dc.find_text(" =  0.05"), nullptr);
     dc.clear();
     rom3_draw_panel(dc, window, 1, 1, 1, 1);
     EXPECT_EQ(row(1).at(row(1).size() - 2), "d   = 0.3");

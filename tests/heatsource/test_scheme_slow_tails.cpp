@@ -51,31 +51,7 @@ double integrate_heat(const std::function<double(double)>& f, double a, double b
     return reference::integrate(f, a, b, 1e-9 * scale + 1e-8);
 }
 
-// The sum over the images 2nδ of a unit source at the depth 0 in a plate
-// whose faces lose no heat, as the factor on the direct source's
-// 1/√(4π·D)·exp(-ζ²/4D) written in full: Σ_n exp(-(z - 2nδ)²/(4D)) / √(4πD),
-// by the images where D is short against δ² and by its Poisson dual (the
-// cosine modes) where it is long.
-double plate_images(double z, double delta, double D)
-{
-    if (D < 0.5 * delta * delta) {
-        double sum = 0;
-        for (int n = 0;; ++n) {
-            double term = std::exp(-(z - 2 * n * delta) * (z - 2 * n * delta) / (4 * D));
-            if (n > 0) term += std::exp(-(z + 2 * n * delta) * (z + 2 * n * delta) / (4 * D));
-            sum += term;
-            if (n > 1 && term <= 1e-17 * sum) break;
-        }
-        return sum / std::sqrt(4 * pi * D);
-    }
-    double sum = 1;
-    for (int m = 1;; ++m) {
-        const double decay = std::exp(-m * m * pi * pi * D / (delta * delta));
-        sum += 2 * decay * std::cos(m * pi * z / delta);
-        if (decay < 1e-17) break;
-    }
-    return sum / (2 * delta);
-}
+using reference::plate_images;
 
 // The n-th root of μ·tan μ = Bi (Bi > 0), by bisection in its branch.
 double plate_root(double Bi, int n)
@@ -184,17 +160,10 @@ double pulsed_reference(int scheme, const double* p, double x, double y, double 
         // times its exponential, with the images of the two faces.
         return power * 2 * in_plane / (c_rho * 4 * pi * a * d) * plate_images(z, delta, a * d);
     };
-    double sum = 0;
-    for (int k = 1;; ++k) {
-        const double start = (k - 1) * t0;
-        if (start >= t_now) break;
-        const double pulse_end = std::min(start + tp, t_now), end = std::min(k * t0, t_now);
-        power = q1;
-        sum += integrate_heat(kernel, start, pulse_end);
-        power = q2;
-        if (end > pulse_end) sum += integrate_heat(kernel, pulse_end, end);
-    }
-    return sum;
+    return reference::sum_over_pulse_train(q1, q2, t0, tp, t_now, [&](double q, double from, double to) {
+        power = q;
+        return integrate_heat(kernel, from, to);
+    });
 }
 
 // Scheme 14: where the phases exchange heat fast, the plane source in one

@@ -15,6 +15,7 @@
 #include "point_workers.h"
 #include "progress_dialog.h"
 #include "recording_canvas.h"
+#include "reference_fields.h"
 #include "scheme_views.h"
 #include "temperature_windows.h"
 #include "time_cycle_drawing.h"
@@ -50,23 +51,6 @@ double oscillating_temperature(double t, double, double z)
 }
 void oscillating_point(const double* record) { seen_x = record[oscillating_x]; }
 
-double pulse_from = -3490, pulse_to = 1530;
-void pulse_window(double& from, double& to)
-{
-    from = pulse_from;
-    to = pulse_to;
-}
-std::vector<double> seen_t;
-double pulse_temperature(double x, double, double z, double t)
-{
-    seen_t.push_back(t);
-    seen_z.push_back(z);
-    return scripted_or(20 + std::abs(x));
-}
-
-double pulse_speed = 2;
-double pulse_velocity() { return pulse_speed; }
-
 double composite_temperature(double t, double, double z)
 {
     seen_z.push_back(z);
@@ -86,12 +70,7 @@ void install(Kind kind)
         current_model.temperature = oscillating_temperature;
         current_model.set_oscillation_point = oscillating_point;
         break;
-    case Kind::pulse:
-        current_model.scheme = 11;
-        current_model.pulse_temperature = pulse_temperature;
-        current_model.pulse_time_window = pulse_window;
-        current_model.velocity = pulse_velocity;
-        break;
+    case Kind::pulse: install_scheme(11); break;   // the real scheme at its start values
     case Kind::composite:
         current_model.scheme = 14;
         current_model.temperature = composite_temperature;
@@ -122,7 +101,7 @@ struct TimeCycleResult {
 TimeCycleResult result_of(Kind kind)
 {
     static TimeCycle kept;
-    const std::vector<double> saved_t = seen_t, saved_z = seen_z;
+    const std::vector<double> saved_z = seen_z;
     const double saved_x = seen_x;
     const int saved_calls = calls;
     calls = calls_before;
@@ -136,7 +115,6 @@ TimeCycleResult result_of(Kind kind)
         break;
     case Kind::composite: kept = composite_cycle_at(r[0], r[1], nullptr); break;
     }
-    seen_t = saved_t;
     seen_z = saved_z;
     seen_x = saved_x;
     calls = saved_calls;
@@ -164,14 +142,10 @@ protected:
         progress_values.clear();
         scripted.clear();
         scripted_gaps.clear();
-        seen_t.clear();
         seen_z.clear();
         calls = 0;
         slope = 10;
         seen_x = -1;
-        pulse_from = -3490;
-        pulse_to = 1530;
-        pulse_speed = 2;
         // The stand-in schemes keep their calls in order on one thread.
         set_point_workers(1);
         set_progress_observer(hear_progress);
@@ -240,83 +214,21 @@ TEST_F(TimeDomainCycles, CompositeRunsFromTheStartTimeDownToThePassageAtTheSurfa
     EXPECT_EQ(r.start, 30);
 }
 
-// The scheme gives its field along the weld: a sample at x is the moment
-// -x/v after the source passed, and the cycle runs forward in time from the
-// sample farthest ahead to the one farthest behind.
-TEST_F(TimeDomainCycles, PulseSamplesTheSchemesRangeAndDrawsThemAgainstTime)
-{
-    compute(Kind::pulse, {0.05, 0.1});
-    const TimeCycleResult r = result_of(Kind::pulse);
-    ASSERT_EQ(r.steps, 50);
-    EXPECT_EQ(r.start, -765);   // 1530 cm ahead at 2 cm/s
-    EXPECT_EQ(r.end, 1745);   // 3490 cm behind
-    ASSERT_EQ(seen_t.size(), 51u);
-    // Along the weld in steps of 100.4 cm, the abscissa passed as the time
-    // argument too; drawn from the last sample back.
-    EXPECT_EQ(seen_t[0], -3490);
-    EXPECT_NEAR(seen_t[1], -3389.6, 1e-9);
-    EXPECT_NEAR(seen_t[50], 1530, 1e-6);
-    for (int i = 0; i <= 50; ++i) {
-        EXPECT_EQ(r.time[i], -seen_t[50 - i] / 2) << i;
-        EXPECT_EQ(r.temp[i], std::min(2500.0, 20 + std::abs(seen_t[50 - i]))) << i;
-    }
-    EXPECT_NEAR(r.time[0], -765, 1e-6);
-    EXPECT_EQ(r.time[50], 1745);
-    EXPECT_TRUE(std::is_sorted(r.time, r.time + 51));
-    EXPECT_EQ(r.t_min, r.time[0]);
-    EXPECT_EQ(r.t_max, r.time[50]);
-    EXPECT_TRUE(std::all_of(seen_z.begin(), seen_z.end(), [](double z) { return z == 0.1; }));
-}
-
-// A source that does not move passes no point: no sample can be placed in
-// time, and the window says so once.
-TEST_F(TimeDomainCycles, PulseSourceAtRestHasNoCycle)
-{
-    pulse_speed = 0;
-    compute(Kind::pulse, {0.05, 0});
-    const TimeCycleResult r = result_of(Kind::pulse);
-    EXPECT_TRUE(std::all_of(r.temp, r.temp + 51, [](double T) { return std::isnan(T); }));
-    EXPECT_TRUE(seen_t.empty());
-    const auto messages = take_window_messages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].text.find("51 of 51 points"), std::string::npos) << messages[0].text;
-}
-
-TEST_F(TimeDomainCycles, PulseRangeWithEqualEndsStartsAtZero)
-{
-    pulse_from = pulse_to = 40;
-    compute(Kind::pulse, {0.05, 0});
-    const TimeCycleResult r = result_of(Kind::pulse);
-    EXPECT_EQ(r.time[50], 0);   // the range from 0 ...
-    EXPECT_NEAR(r.time[0], -20, 1e-9);   // ... to 40 cm ahead, at 2 cm/s
-    // Both ends zero: every sample at 0; the axis still gets a width.
-    pulse_from = pulse_to = 0;
-    compute(Kind::pulse, {0.05, 0});
-    const TimeCycleResult z = result_of(Kind::pulse);
-    EXPECT_EQ(z.time[0], 0);
-    EXPECT_LT(z.t_min, z.t_max);
-    EXPECT_FALSE(draw().polylines.empty());
-}
-
 struct KindCase {
     Kind kind;
     const char* name;
 };
 class EachTimeDomainCycle : public TimeDomainCycles, public ::testing::WithParamInterface<KindCase> {
 protected:
-    // Where the scheme's i-th sample is stored: the pulsed window keeps its
-    // samples forward in time, the last one computed first.
-    static int stored(int i) { return GetParam().kind == Kind::pulse ? 50 - i : i; }
     // A record each window takes: the oscillating one a time interval, the
-    // composite one a start time, the pulsed one a point.
+    // composite one a start time.
     static std::vector<double> record(Kind kind)
     {
         switch (kind) {
         case Kind::oscillating: return {1, 0, 0, 60, 75};
-        case Kind::pulse: return {0.05, 0};
         case Kind::composite: return {0.05, 30};
+        default: return {};
         }
-        return {};
     }
 };
 
@@ -343,7 +255,7 @@ TEST_P(EachTimeDomainCycle, CapsHotSamplesAndKeepsEverySampleInsideTheFrame)
     scripted = temps;
     compute(GetParam().kind, record(GetParam().kind));
     const TimeCycleResult r = result_of(GetParam().kind);
-    EXPECT_EQ(r.temp[stored(50)], 2500);
+    EXPECT_EQ(r.temp[50], 2500);
     EXPECT_EQ(r.T_max, 2500);
     EXPECT_EQ(r.T_min, 100);
     EXPECT_EQ(r.t_min, *std::min_element(r.time, r.time + 51));
@@ -374,19 +286,18 @@ TEST_P(EachTimeDomainCycle, SamplesThatAreNotNumbersNeitherScaleTheAxesNorReachT
     scripted = temps;
     compute(GetParam().kind, record(GetParam().kind));
     const TimeCycleResult r = result_of(GetParam().kind);
-    EXPECT_TRUE(std::isnan(r.temp[stored(10)]));
-    EXPECT_TRUE(std::isnan(r.temp[stored(20)]));
-    EXPECT_EQ(r.temp[stored(30)], 2500);
+    EXPECT_TRUE(std::isnan(r.temp[10]));
+    EXPECT_TRUE(std::isnan(r.temp[20]));
+    EXPECT_EQ(r.temp[30], 2500);
     EXPECT_EQ(r.T_min, 400);
     EXPECT_EQ(r.T_max, 2500);
     // The two samples that are not numbers are gaps: three pieces of curve,
     // none joined across a gap.
     const RecordingCanvas dc = draw();
     ASSERT_EQ(dc.polylines.size(), 3u);
-    const bool reversed = GetParam().kind == Kind::pulse;
-    EXPECT_EQ(dc.polylines[0].points.size(), reversed ? 30u : 10u);
+    EXPECT_EQ(dc.polylines[0].points.size(), 10u);
     EXPECT_EQ(dc.polylines[1].points.size(), 9u);
-    EXPECT_EQ(dc.polylines[2].points.size(), reversed ? 10u : 30u);
+    EXPECT_EQ(dc.polylines[2].points.size(), 30u);
 
     // Nothing usable at all: the window draws its frame and texts, no curve.
     scripted.assign(51, std::numeric_limits<double>::quiet_NaN());
@@ -414,7 +325,7 @@ TEST_P(EachTimeDomainCycle, SamplesWithoutAFieldAreLeftOutAndReportedOnce)
               "number; the sum would need more than 1000000 cycles of the source.");
     EXPECT_EQ(shown[0].caption, "  Attention!");
     const TimeCycleResult r = result_of(GetParam().kind);
-    EXPECT_TRUE(std::isnan(r.temp[stored(45)]));
+    EXPECT_TRUE(std::isnan(r.temp[45]));
     EXPECT_EQ(r.T_min, 400);
     const RecordingCanvas dc = draw();
     std::size_t drawn = 0;
@@ -505,7 +416,7 @@ TEST_P(EachTimeDomainCycle, PrintedCycleLaysOutOnThePrinterPlotRectangle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EachTimeDomainCycle,
-                         ::testing::Values(KindCase{Kind::oscillating, "oscillating"}, KindCase{Kind::pulse, "pulse"},
+                         ::testing::Values(KindCase{Kind::oscillating, "oscillating"},
                                            KindCase{Kind::composite, "composite"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -553,17 +464,21 @@ TEST_F(TimeDomainCycles, OscillatingArraysFollowTheStepCount)
     EXPECT_NEAR(r.time[1], 100, 1e-9);
 }
 
-// The pulsed and composite windows take 51 samples whatever the step count,
-// and their repaint draws what is stored, whatever count the caller passes.
-TEST_F(TimeDomainCycles, PulseAndCompositeKeepFiftyStepsWhateverTheCallerSays)
+// The composite window takes 51 samples whatever the step count, and its
+// repaint draws what is stored, whatever count the caller passes; the
+// pulsed window places its own samples, and draws them all.
+TEST_F(TimeDomainCycles, PulseAndCompositeKeepTheirOwnSamplesWhateverTheCallerSays)
 {
     for (Kind kind : {Kind::pulse, Kind::composite}) {
-        compute(kind, kind == Kind::pulse ? std::vector<double>{0.05, 0} : std::vector<double>{0.05, 30}, 400);
-        EXPECT_EQ(result_of(kind).steps, 50);
+        compute(kind, kind == Kind::pulse ? std::vector<double>{0.3, 0} : std::vector<double>{0.05, 30}, 400);
+        const int steps = result_of(kind).steps;
+        if (kind == Kind::composite) {
+            EXPECT_EQ(steps, 50);
+        }
         RecordingCanvas dc;
         installed_view().cycle_routine(nullptr, 400, nullptr, dc, 1, 0);
         ASSERT_EQ(dc.polylines.size(), 1u);
-        EXPECT_EQ(dc.polylines[0].points.size(), 51u);
+        EXPECT_EQ(dc.polylines[0].points.size(), static_cast<std::size_t>(steps) + 1);
     }
 }
 
@@ -674,58 +589,100 @@ protected:
     }
 };
 
-// The range from 3490 cm behind the source to 1530 cm ahead, in steps of
-// 100.4 cm, at 1 cm/s: from 1530 s before the source passes the point to
-// 3490 s after, the metal at T0 until the source arrives and cooling after.
-TEST_F(TimeDomainSchemes, PulsedBodySamplesItsWindowInStepsOf100_4Seconds)
+// The field's top along the weld at (y, z), at the time the window fixed,
+// by fine sampling: every 0.02 cm over the 20 cm behind the source and 5 cm
+// ahead, then every 1e-4 cm within two steps of the hottest.
+double fine_top(double y, double z)
 {
-    run(11, {0.05, 0});
-    const TimeCycleResult r = result_of(Kind::pulse);
-    ASSERT_EQ(r.steps, 50);
-    EXPECT_NEAR(r.start, -1530, 1e-9);
-    EXPECT_NEAR(r.end, 3490, 1e-9);
-    EXPECT_NEAR(r.time[1] - r.time[0], 100.4, 1e-9);
-    EXPECT_NEAR(r.time[49], 3389.6, 1e-6);
-    // The axes reach the last sample, so its segment stays inside the frame.
-    EXPECT_NEAR(r.t_min, -1530, 1e-6);
-    EXPECT_NEAR(r.t_max, 3490, 1e-9);
-    for (int i = 0; i <= 50; ++i) {
-        EXPECT_LE(r.temp[i], 2500);
-        // Before the source arrives the heat has not reached the point.
-        if (r.time[i] < -1) {
-            EXPECT_NEAR(r.temp[i], 20, 1e-3) << r.time[i];
-        }
-        // After it passed the point cools, slowly and steadily.
-        if (i > 0 && r.time[i - 1] > 0) {
-            EXPECT_LE(r.temp[i], r.temp[i - 1]) << r.time[i];
-        }
-    }
-    const double* hottest = std::max_element(r.temp, r.temp + 51);
-    EXPECT_NEAR(r.time[hottest - r.temp], 76.4, 1e-6);   // the first sample behind the source
-    EXPECT_GT(*hottest, 40);
+    return reference::sampled_top([&](double x) { return current_model.pulse_temperature(x, y, z, x); }, -20, 5, 0.02);
 }
 
-// The 51 samples on the point workers: the same numbers, bit for bit, on
-// one worker as on two, three or eight, for each pulsed scheme, on the
-// surface and inside the plate.
+// The range from 3490 cm behind the source to 1530 cm ahead at 1 cm/s: from
+// 1530 s before the source passes the point to 3490 s after, the metal at
+// T0 until the source arrives, the top, and the cooling after. The window
+// shows the field's top (as 2500 °C where the field is hotter) within 0.1 %
+// of the rise, and no step between neighbouring samples of more than a
+// tenth of it, near the weld and far from it, on the surface and inside.
+TEST_F(TimeDomainSchemes, PulsedCycleShowsTheFieldsTopAtTheStartValues)
+{
+    struct Point {
+        int scheme;
+        double y, z;
+    };
+    const Point points[] = {{11, 0.05, 0},  {11, 0.3, 0},  {11, 1, 0},   {12, 0.05, 0}, {12, 0.3, 0},  {12, 1, 0},
+                            {12, 0.3, 0.5}, {13, 0.05, 0}, {13, 0.3, 0}, {13, 1, 0},    {13, 0.3, 0.5}};
+    for (const Point& p : points) {
+        run(p.scheme, {p.y, p.z});
+        const std::string where =
+            "scheme " + std::to_string(p.scheme) + " y " + std::to_string(p.y) + " z " + std::to_string(p.z);
+        EXPECT_TRUE(take_window_messages().empty()) << where;
+        const TimeCycleResult r = result_of(Kind::pulse);
+        ASSERT_GT(r.steps, 50) << where;
+        EXPECT_NEAR(r.start, -1530, 1e-9) << where;
+        EXPECT_NEAR(r.end, 3490, 1e-9) << where;
+        EXPECT_NEAR(r.time[0], -1530, 1e-6) << where;
+        EXPECT_NEAR(r.time[r.steps], 3490, 1e-6) << where;
+        EXPECT_TRUE(std::is_sorted(r.time, r.time + r.steps + 1)) << where;
+        const double top = std::min(fine_top(p.y, p.z), 2500.0);
+        const double rise = top - 20;
+        const double drawn = *std::max_element(r.temp, r.temp + r.steps + 1);
+        EXPECT_NEAR(drawn, top, 1e-3 * rise) << where;
+        EXPECT_EQ(r.T_max, drawn) << where;
+        for (int i = 0; i <= r.steps; ++i) {
+            // Before the source arrives the heat has not reached the point.
+            if (r.time[i] < -1) {
+                EXPECT_NEAR(r.temp[i], 20, 1e-3) << where << " at " << r.time[i];
+            }
+            if (i > 0) {
+                EXPECT_LE(std::fabs(r.temp[i] - r.temp[i - 1]), 0.1 * rise) << where << " at " << r.time[i];
+            }
+        }
+    }
+}
+
+// The samples on the point workers: the same places and numbers, bit for
+// bit, on one worker as on two, three or eight, for each pulsed scheme, on
+// the surface and inside the plate.
 TEST_F(TimeDomainSchemes, PulsedSamplesAreTheSameOnAnyNumberOfWorkers)
 {
     for (int scheme : {11, 12, 13}) {
         for (double z : {0.0, 0.4}) {
-            std::vector<double> one;
+            std::vector<double> one_time, one_temp;
             for (int workers : {1, 2, 3, 8}) {
                 set_point_workers(workers);
                 run(scheme, {0.05, z});
                 const TimeCycleResult r = result_of(Kind::pulse);
-                const std::vector<double> temps(r.temp, r.temp + 51);
-                if (workers == 1) one = temps;
-                for (int i = 0; i <= 50; ++i)
-                    EXPECT_EQ(std::memcmp(&temps[i], &one[i], sizeof(double)), 0)
-                        << "scheme " << scheme << " z " << z << " workers " << workers << " sample " << i;
+                const std::vector<double> times(r.time, r.time + r.steps + 1), temps(r.temp, r.temp + r.steps + 1);
+                if (workers == 1) one_time = times, one_temp = temps;
+                ASSERT_EQ(times.size(), one_time.size()) << "scheme " << scheme << " z " << z << " workers " << workers;
+                EXPECT_EQ(std::memcmp(times.data(), one_time.data(), times.size() * sizeof(double)), 0)
+                    << "scheme " << scheme << " z " << z << " workers " << workers;
+                EXPECT_EQ(std::memcmp(temps.data(), one_temp.data(), temps.size() * sizeof(double)), 0)
+                    << "scheme " << scheme << " z " << z << " workers " << workers;
             }
         }
     }
     set_point_workers(0);
+}
+
+// A source that does not move passes no point: no sample can be placed in
+// time, and the window says so once. The progress window opens and closes
+// around every computation.
+TEST_F(TimeDomainSchemes, PulsedSourceAtRestHasNoCycle)
+{
+    const double at_rest[] = {1250, 500, 0, 0.4, 0.628, 7.8, 1, 0.5, 10, 20, 1};
+    ASSERT_TRUE(install_scheme(11));
+    current_model.set_data(at_rest);
+    run(11, {0.05, 0});
+    const TimeCycleResult r = result_of(Kind::pulse);
+    EXPECT_TRUE(std::all_of(r.temp, r.temp + r.steps + 1, [](double T) { return std::isnan(T); }));
+    const auto messages = take_window_messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("51 of 51 points"), std::string::npos) << messages[0].text;
+    ASSERT_GE(progress_values.size(), 2u);
+    EXPECT_EQ(progress_values.front(), -1);
+    EXPECT_EQ(progress_values.back(), -2);
+    EXPECT_FALSE(progress_dialog_state().open);
 }
 
 TEST_F(TimeDomainSchemes, OscillatingSchemesSampleSixtyToSeventyFiveSeconds)

@@ -373,7 +373,7 @@ TEST_F(TimeDomain, PulsedSchemesWithUnusableDataSayWhy)
 
 // A stand-in kernel for the sum itself: nothing arrives from any cycle.
 double nothing(double) { return 0; }
-const PulseKernel nothing_arrives{nothing, nothing, nothing};
+const PulseKernel nothing_arrives{nothing};
 
 // A sum that would integrate more cycles than the cap has no field value; a
 // sum that ends within it is summed.
@@ -424,7 +424,10 @@ TEST_F(TimeDomain, PulsedFieldRepeatsWithTheCycle)
 
 // The images of the thin plate: at the top face each pair is
 // 2·exp(-(iδ)²/D); for an emission at t_now the images add nothing, except
-// on the lower face, where the first image is as near as the source.
+// on the lower face, where the first image is as near as the source. The
+// series is summed whole: an old emission's images overlap over dozens of
+// pairs, and a stop at the first small pair would leave out a tail many
+// times its size.
 TEST_F(TimeDomain, ImageSeriesOfTheThinPlate)
 {
     double from = 0, to = 0;
@@ -432,33 +435,29 @@ TEST_F(TimeDomain, ImageSeriesOfTheThinPlate)
     rom3_pulse_time_window(from, to);
     const double t_now = scheme_state.rom3.pulse.t_now;
     const double a = scheme_state.rom3.pulse.a;
+    auto every_pair = [](double z, double D) {
+        double sum = 1;
+        for (int i = 1; i < 100000; ++i) {
+            const double pair = std::exp(-i * (i - z) / D) + std::exp(-i * (i + z) / D);
+            sum += pair;
+            if (pair < 1e-18 * sum) break;
+        }
+        return sum;
+    };
 
     rom3_pulse_temperature(-10, 0.05, 0, 0);   // the depth z = 0 for the series
     EXPECT_EQ(rom3_image_series(t_now), 1.0);
-    // A recent emission: the first pair alone, far below 1e-4 of the sum.
+    // A recent emission: the first pair alone, the second below e^-400.
     EXPECT_EQ(rom3_image_series(t_now - 0.1), 1.0 + 2 * std::exp(-1 / (0.1 * a)));
-    // An old one: D = 100·a, the pairs 2·exp(-i²/D) summed until one is
-    // below 1e-4 of the sum.
-    const double D = 100 * a;
-    double expected = 1;
-    for (int i = 1; i < 1000; ++i) {
-        const double pair = 2 * std::exp(-(i * 1.0) * (i * 1.0) / D);
-        expected += pair;
-        if (pair / expected < 0.0001) break;
-    }
-    EXPECT_DOUBLE_EQ(rom3_image_series(t_now - 100), expected);
+    // An old one: D = 100·a, every pair 2·exp(-i²/D).
+    const double expected = every_pair(0, 100 * a);
+    EXPECT_NEAR(rom3_image_series(t_now - 100), expected, 1e-13 * expected);
     EXPECT_GT(expected, 4);   // older emissions see more of their images
 
-    // Inside the plate the two images of a pair differ, exp(-iδ(iδ ∓ z)/D);
-    // the series keeps each to a few parts in 1e15 over dozens of pairs.
-    for (double age : {3.0, 100.0, 2000.0}) {
-        const double z = 0.4, Dz = age * a;
-        double direct = 1;
-        for (int i = 1; i < 1000; ++i) {
-            const double pair = std::exp(-i * (i - z) / Dz) + std::exp(-i * (i + z) / Dz);
-            direct += pair;
-            if (pair / direct < 0.0001) break;
-        }
+    // Inside the plate the two images of a pair differ, exp(-iδ(iδ ∓ z)/D).
+    for (double age : {0.3, 3.0, 100.0, 2000.0}) {
+        const double z = 0.4;
+        const double direct = every_pair(z, age * a);
         rom3_pulse_temperature(-10, 0.05, z, 0);
         EXPECT_NEAR(rom3_image_series(t_now - age), direct, 1e-13 * direct) << age;
     }

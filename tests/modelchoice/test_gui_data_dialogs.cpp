@@ -105,19 +105,21 @@ TEST_F(DataDialogs, OkAsOpenedHandsTheDefaultsInTheSchemesOrder)
 TEST_F(DataDialogs, EachEditReachesItsPlaceInTheValues)
 {
     // Type a value of its own into every edit, counting down from the last
-    // (so that the pulse time stays below the cycle time before it); the
-    // layered body's two swapped rows must still arrive in value order.
+    // (so that the pulse time stays below the cycle time before it), each
+    // within every field's range (0.511, 0.512, ...); the layered body's two
+    // swapped rows must still arrive in value order.
+    auto own = [](std::size_t n, std::size_t i) { return "0.5" + std::to_string(10 + n - i); };
     for (int scheme : {2, 5, 11, 14}) {
         SCOPED_TRACE(scheme);
-        const DataDialog& d = open(scheme, [scheme](Window* dlg, const std::string&) {
+        const DataDialog& d = open(scheme, [scheme, own](Window* dlg, const std::string&) {
             const DataDialog* dd = find_data_dialog(scheme);
             for (std::size_t i = 0; i < dd->values.size(); ++i)
-                dialog_type_text(dlg, dd->values[i].edit, std::to_string(dd->values.size() - i) + ".5");
+                dialog_type_text(dlg, dd->values[i].edit, own(dd->values.size(), i));
             dialog_click(dlg, dd->ok);
         });
         ASSERT_EQ(received.size(), d.values.size());
         for (std::size_t i = 0; i < received.size(); ++i)
-            EXPECT_DOUBLE_EQ(received[i], static_cast<double>(received.size() - i) + 0.5) << i;
+            EXPECT_DOUBLE_EQ(received[i], std::stod(own(received.size(), i))) << i;
     }
     const DataDialog* layered = find_data_dialog(2);
     EXPECT_EQ(layered->values[5].edit, 10092);   // δc

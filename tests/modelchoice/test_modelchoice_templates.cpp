@@ -194,3 +194,93 @@ TEST(DataValues, CompositeNeedsSomeOfOnePhase)
     EXPECT_NE(message.find("κ1"), std::string::npos) << message;
     EXPECT_NE(message.find("κ2"), std::string::npos) << message;
 }
+
+namespace {
+
+// The dialog's texts as opened, with `text` in field i; a pulse is kept
+// within its cycle whatever end of either is tried.
+std::vector<std::string> texts_with(const DataDialog& d, std::size_t i, const std::string& text)
+{
+    std::vector<std::string> texts;
+    for (const DataValue& v : d.values) texts.emplace_back(v.default_text);
+    texts[i] = text;
+    if (d.pulsed && i == 6) texts[7] = "1e-5";
+    if (d.pulsed && i == 7) texts[6] = "1000";
+    return texts;
+}
+
+std::string exact(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+}   // namespace
+
+// Every field of every dialog has a range, and takes exactly the values in
+// it: 1e308 and 1e-300 (values no computation can use: a conductivity that
+// leaves every point at T0, a speed that makes a cycle of 1e300 s) are
+// refused unless the range reaches them, the ends are taken, and a value
+// just beyond an end is refused, naming the field.
+TEST(DataValues, EveryFieldTakesItsRangeAndNothingBeyond)
+{
+    set_language(Language::english);
+    for (const DataDialog& d : data_dialogs()) {
+        for (std::size_t i = 0; i < d.values.size(); ++i) {
+            const DataValue& v = d.values[i];
+            SCOPED_TRACE(std::to_string(d.scheme) + " " + v.painter);
+            double low = 0, high = 0;
+            ASSERT_TRUE(data_value_range(v, low, high));
+            ASSERT_LT(low, high);
+            const double tiny = 1e-300;
+            const struct {
+                std::string text;
+                bool taken;
+            } cases[] = {
+                {"1e308", false},
+                {"1e-300", tiny >= low && tiny <= high},
+                {"-1e308", false},
+                // A field the scheme divides by takes no zero, whatever its range.
+                {exact(low), low > 0 || v.rule != DataRule::positive},
+                {exact(high), true},
+                {exact(low > 0 ? low * (1 - 1e-9) : low - 1e-9 * (high - low)), false},
+                {exact(high * (1 + 1e-9)), false},
+            };
+            for (const auto& c : cases) {
+                double values[12] = {};
+                int failed = -1;
+                const std::string message = read_data_values(d, texts_with(d, i, c.text), values, &failed);
+                EXPECT_EQ(message.empty(), c.taken) << c.text << ": " << message;
+                if (c.taken) continue;
+                EXPECT_EQ(failed, static_cast<int>(i)) << c.text;
+                EXPECT_NE(message.find(pick(v.name)), std::string::npos) << message;
+            }
+        }
+    }
+}
+
+// The message names the field and its range, with the unit, in every
+// language.
+TEST(DataValues, AValueOutOfRangeIsRefusedWithTheRange)
+{
+    const std::pair<Language, const char*> messages[] = {
+        {Language::english, "The value of \"λ, thermal conductivity\" must lie between 0.01 and 10 W/(cm·°C)."},
+        {Language::russian, "Значение \"λ, теплопроводность\" должно лежать в пределах от 0.01 до 10 Вт/(см·°C)."},
+        {Language::ukrainian, "Значення \"λ, теплопровідність\" має лежати в межах від 0.01 до 10 Вт/(см·°C)."},
+        {Language::german, "Der Wert \"λ, Wärmeleitfähigkeit\" muss zwischen 0.01 und 10 W/(cm·°C) liegen."},
+        {Language::french, "La valeur \"λ, conductivité thermique\" doit être comprise entre 0.01 et 10 W/(cm·°C)."},
+    };
+    const DataDialog& d = *find_data_dialog(1);
+    for (const auto& [language, expected] : messages) {
+        set_language(language);
+        double values[12] = {};
+        EXPECT_EQ(read_data_values(d, texts_with(d, 0, "1e308"), values, nullptr), expected);
+    }
+    set_language(Language::english);
+    double values[12] = {};
+    EXPECT_EQ(read_data_values(d, texts_with(d, 4, "1e-300"), values, nullptr),
+              "The value of \"v, welding speed\" must lie between 0.001 and 200 cm/s.");
+    EXPECT_EQ(read_data_values(*find_data_dialog(5), texts_with(*find_data_dialog(5), 4, "1e30"), values, nullptr),
+              "The value of \"γ1, density of plate 1\" must lie between 0.5 and 25 g/cm³.");
+}

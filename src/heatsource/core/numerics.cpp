@@ -1,7 +1,9 @@
 // Bessel functions of order zero and the Simpson integration that the plate
 // and time-integral schemes share.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "numerics.h"
 #include "simpson.h"
@@ -120,6 +122,41 @@ double simpson_integrate(double (*f)(double), double a, double b, int n, int& st
     return simpson_sum([f](double x, int, int) { return f(x); }, a, b, n, status);
 }
 
+GoldenTop golden_top(const std::function<double(double)>& f, double a, double fa, double b, double fb, double tolerance,
+                     const std::function<bool(double)>& enough)
+{
+    constexpr int pass_limit = 200;
+    GoldenTop best = fa >= fb ? GoldenTop{a, fa} : GoldenTop{b, fb};
+    auto at = [&](double x) {
+        const double value = f(x);
+        if (value > best.T) best = GoldenTop{x, value};
+        return value;
+    };
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double c = b - g * (b - a), d = a + g * (b - a);
+    double fc = at(c), fd = at(d);
+    for (int k = 0; k < pass_limit && !(enough && enough(best.T)); ++k) {
+        const double hottest = std::max({fa, fb, fc, fd}), coldest = std::min({fa, fb, fc, fd});
+        if (!(hottest - coldest > tolerance)) break;
+        if (!(std::fabs(b - a) > 4 * std::numeric_limits<double>::epsilon() * (1 + std::fabs(a)))) break;
+        if (fc > fd) {
+            b = d;
+            fb = fd;
+            d = c;
+            fd = fc;
+            c = b - g * (b - a);
+            fc = at(c);
+        } else {
+            a = c;
+            fa = fc;
+            c = d;
+            fc = fd;
+            d = a + g * (b - a);
+            fd = at(d);
+        }
+    }
+    return best;
+}
 const Kronrod15Rule kronrod15_rule = {
     {0.991455371120812639206854697526329, 0.949107912342758524526189684047851, 0.864864423359769072789712788640926,
      0.741531185599394439863864773280788, 0.586087235467691130294144845693013, 0.405845151377397166906606412076961,

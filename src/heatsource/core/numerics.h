@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 
 // Modified Bessel functions of order zero by the polynomial approximations of
 // Abramowitz and Stegun; x <= 0 gives 1e24 for both.
@@ -27,6 +28,17 @@ double simpson_integrate(double (*f)(double), double a, double b, int n, int& st
 // The n-th positive root of mu·tan(mu) = Bi (Newton's method).
 double ppr3_eigenvalue(double Bi, double n);
 
+// A top of f between a and b (values fa and fb there), where f rises to a
+// top and falls once: golden sections close on it until the four values
+// they hold differ by no more than `tolerance`, the bracket can shrink no
+// further, or enough(T) holds for the hottest value seen. Gives the hottest
+// place seen and its value (a or b when neither section is hotter).
+struct GoldenTop {
+    double x = 0;
+    double T = 0;
+};
+GoldenTop golden_top(const std::function<double(double)>& f, double a, double fa, double b, double fb, double tolerance,
+                     const std::function<bool(double)>& enough = {});
 // The 15-point Gauss-Kronrod rule: its nodes on [0, 1) of [-1, 1] (the
 // centre apart), the Kronrod weights, and the weights of the embedded
 // 7-point Gauss rule, whose nodes are the odd-numbered ones.

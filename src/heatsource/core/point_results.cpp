@@ -1,5 +1,7 @@
 // The body a point lies in, and the cooling rate between two temperatures
 // at a point.
+#include <algorithm>
+
 #include "temperature_results.h"
 
 BodyExtent body_extent_at(double y)
@@ -18,6 +20,26 @@ PointPlace place_of_point(const BodyExtent& body, double y, double z)
     return PointPlace::inside;
 }
 
+bool field_independent_of_depth()
+{
+    const int scheme = installed_scheme();
+    return scheme == 1 || scheme == 4 || scheme == 5;
+}
+
+TakenPoint take_point(const BodyExtent& body, double y, double z)
+{
+    TakenPoint p;
+    p.place = place_of_point(body, y, z);
+    p.z = z;
+    if (p.place == PointPlace::inside) return p;
+    if (p.place == PointPlace::beside_width || !field_independent_of_depth()) {
+        p.taken = false;
+        return p;
+    }
+    p.z = std::clamp(z, body.zmin, body.zmax);
+    return p;
+}
+
 bool thin_plate_installed() { return installed_scheme() == 1; }
 
 PointCooling cooling_rate_at(double y, double z, double T_from, double T_to)
@@ -30,9 +52,12 @@ PointCooling cooling_rate_at(double y, double z, double T_from, double T_to)
     // The cooling time of a point outside the metal would be the field's
     // value where there is no metal.
     r.body = body_extent_at(y);
-    r.place = place_of_point(r.body, y, z);
-    if (r.place != PointPlace::inside) return r;
-    r.cooling = cooling_time_at_point(y, z, T_from, T_to);
+    const TakenPoint p = take_point(r.body, y, z);
+    r.place = p.place;
+    r.refused = !p.taken;
+    r.z = p.z;
+    if (r.refused) return r;
+    r.cooling = cooling_time_at_point(y, r.z, T_from, T_to);
     if (!r.cooling.reached()) return r;
     const CoolingTime& c = r.cooling;
     // Signed as the window has always shown it: negative while the metal
@@ -42,7 +67,7 @@ PointCooling cooling_rate_at(double y, double z, double T_from, double T_to)
     r.time = c.time;
     // The cooling time stops its peak search once the interval is reached;
     // the top is searched for itself.
-    const Peak top = find_peak(y, z);
+    const Peak top = find_peak(y, r.z);
     r.x_peak = top.x;
     r.T_max = top.T;
     return r;

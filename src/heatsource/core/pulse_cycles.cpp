@@ -41,6 +41,12 @@ bool pulse_data_usable(const PulseParameters& p, const PulseState& state)
         std::isfinite(state.t_now) && std::isfinite(p.q1) && std::isfinite(p.q2);
 }
 
+double pulse_elapsed_floor(const PulseState& state)
+{
+    constexpr double nearest = 1e-3;   // cm
+    return nearest * nearest / (120.0 * state.a);
+}
+
 namespace {
 
 // What the sum needs to know of the pulse train as a whole.
@@ -77,25 +83,60 @@ PulseTrain pulse_train(const PulseParameters& p, const PulseState& state, PulseP
     return t;
 }
 
-// The part of cycle k that its integrals cover, and their sum with the powers.
-double exact_cycle(const PulseParameters& p, PulseState& state, PulsePowers powers, const PulseKernel& kernel, int k,
-                   int N, double begun)
+// The panel halved until the Kronrod and Gauss sums agree within the
+// allowance, which leaves the Kronrod sum far closer still.
+template <class F>
+double kronrod_adaptive(const F& f, double a, double b, KronrodSum whole, double allowance, int depth)
 {
-    state.k = k;
-    if (k > N) {
-        state.pulse_start = N * p.t_cycle;
-        state.pulse_length = std::min(p.t_pulse, begun);
-        state.pause_end = state.t_now;
-        state.pause_length = std::max(0.0, begun - p.t_pulse);
-    } else {
-        state.pulse_start = (k - 1) * p.t_cycle;
-        state.pulse_length = p.t_pulse;
-        state.pause_end = k * p.t_cycle;
-        state.pause_length = p.t_cycle - p.t_pulse;
+    if (depth == 0 || !(whole.error > allowance)) return whole.value;
+    const double m = 0.5 * (a + b);
+    return kronrod_adaptive(f, a, m, kronrod15(f, a, m), 0.5 * allowance, depth - 1) +
+        kronrod_adaptive(f, m, b, kronrod15(f, m, b), 0.5 * allowance, depth - 1);
+}
+
+// The kernel integrated over the elapsed times d_lo .. d_hi (from the
+// floor at least), in u = ln d: a recent emission's heat at a near point
+// arrives within a time ~r²/4a and then falls off as a power of d, which in
+// u is a bump of width about one. Panels of one unit of u at most, each
+// halved until its Kronrod and Gauss sums agree within 1e-9 of the whole.
+double heat_between(const PulseKernel& kernel, double d_lo, double d_hi, double floor)
+{
+    const double lo = std::max(d_lo, floor);
+    if (!(d_hi > lo)) return 0;
+    const double u_lo = std::log(lo), u_hi = std::log(d_hi);
+    auto g = [&kernel](double u) {
+        const double d = std::exp(u);
+        return d * kernel.unit(d);
+    };
+    const int n = std::clamp(static_cast<int>(std::ceil(u_hi - u_lo)), 1, 64);
+    const double w = (u_hi - u_lo) / n;
+    KronrodSum panels[64];
+    double estimate = 0;
+    for (int i = 0; i < n; ++i) {
+        panels[i] = kronrod15(g, u_lo + i * w, i + 1 == n ? u_hi : u_lo + (i + 1) * w);
+        estimate += panels[i].value;
     }
-    int status = 0;
-    const double P = powers.pulse * simpson_integrate(kernel.pulse, 0, 1, 20, status);
-    const double Q = powers.pause * simpson_integrate(kernel.pause, 0, 1, 20, status);
+    const double allowance = 1e-9 * std::fabs(estimate) / n;
+    double sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum += kronrod_adaptive(g, u_lo + i * w, i + 1 == n ? u_hi : u_lo + (i + 1) * w, panels[i], allowance, 24);
+    return sum;
+}
+
+// The heat of cycle k: of the part emitted by t_now for the cycle in
+// progress (k = N + 1), whose last `begun` seconds have run.
+double exact_cycle(const PulseParameters& p, const PulseState& state, PulsePowers powers, const PulseKernel& kernel,
+                   int k, int N, double begun, double floor)
+{
+    double start = (k - 1) * p.t_cycle, pulse_end = start + p.t_pulse, end = k * p.t_cycle;
+    if (k > N) {
+        start = N * p.t_cycle;
+        pulse_end = start + std::min(p.t_pulse, begun);
+        end = state.t_now;
+    }
+    const double t = state.t_now;
+    const double P = powers.pulse * heat_between(kernel, t - pulse_end, t - start, floor);
+    const double Q = end > pulse_end ? powers.pause * heat_between(kernel, t - end, t - pulse_end, floor) : 0;
     return P + Q;
 }
 
@@ -119,50 +160,6 @@ double end_error(const PulseTrain& t, const PulseKernel& kernel, double d, doubl
 // a micro-degree.
 double allowed_error(double rise) { return 1e-5 * std::fabs(rise) + 1e-6; }
 
-// The 15-point Gauss-Kronrod rule on [a, b], with the difference from its
-// embedded 7-point Gauss rule as the error estimate.
-struct Kronrod {
-    double value = 0;
-    double error = 0;
-};
-
-Kronrod kronrod15(double (*f)(double), double a, double b)
-{
-    static const double x[] = {0.991455371120812639206854697526329, 0.949107912342758524526189684047851,
-                               0.864864423359769072789712788640926, 0.741531185599394439863864773280788,
-                               0.586087235467691130294144845693013, 0.405845151377397166906606412076961,
-                               0.207784955007898467600689403773245};
-    static const double wk[] = {0.022935322010529224963732008058970, 0.063092092629978553290700663189204,
-                                0.104790010322250183839876322541518, 0.140653259715525918745189590510238,
-                                0.169004726639267902826583426598550, 0.190350578064785409913256402421014,
-                                0.204432940075298892414161999234649};
-    static const double wk_centre = 0.209482141084727828012999174891714;
-    static const double wg[] = {0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
-                                0.381830050505118944950369775488975};
-    static const double wg_centre = 0.417959183673469387755102040816327;
-    const double c = 0.5 * (a + b);
-    const double r = 0.5 * (b - a);
-    const double fc = f(c);
-    double k = wk_centre * fc;
-    double g = wg_centre * fc;
-    for (int i = 0; i < 7; ++i) {
-        const double pair = f(c - r * x[i]) + f(c + r * x[i]);
-        k += wk[i] * pair;
-        if (i % 2 == 1) g += wg[i / 2] * pair;
-    }
-    return {r * k, r * std::fabs(k - g)};
-}
-
-// The panel halved until the Kronrod and Gauss sums agree within the
-// allowance, which leaves the Kronrod sum far closer still.
-double kronrod_adaptive(double (*f)(double), double a, double b, Kronrod whole, double allowance, int depth)
-{
-    if (depth == 0 || !(whole.error > allowance)) return whole.value;
-    const double m = 0.5 * (a + b);
-    return kronrod_adaptive(f, a, m, kronrod15(f, a, m), 0.5 * allowance, depth - 1) +
-        kronrod_adaptive(f, m, b, kronrod15(f, m, b), 0.5 * allowance, depth - 1);
-}
-
 // The heat of the cycles emitted from tau_lo to tau_hi (cycle boundaries)
 // as their mean power, shifted towards the pulses by Φ̄: the integral of
 // the kernel over the elapsed times, on panels no wider than four times the
@@ -174,7 +171,7 @@ double mean_power_tail(const PulseTrain& t, const PulseKernel& kernel, double t_
     if (!(d_hi > d_lo)) return 0;
     struct Panel {
         double from, to;
-        Kronrod sum;
+        KronrodSum sum;
     };
     std::vector<Panel> panels;
     double estimate = 0;
@@ -215,6 +212,7 @@ double sum_pulse_cycles(const PulseParameters& p, PulseState& state, PulsePowers
     const double begun = state.t_now - N * p.t_cycle;
     const int newest = begun > 0 ? N + 1 : N;
     const PulseTrain train = pulse_train(p, state, powers);
+    const double floor = pulse_elapsed_floor(state);
 
     double S = 0;
     // The cycles whose pulses show at the point, most recent first: the part
@@ -224,7 +222,8 @@ double sum_pulse_cycles(const PulseParameters& p, PulseState& state, PulsePowers
     for (; k >= 1; --k) {
         // Beyond the cap the sum is not one of every cycle that matters.
         if (newest - k >= cap) return field_gap(FieldGap::cycle_cap);
-        S += exact_cycle(p, state, powers, kernel, k, N, begun);
+        state.k = k;
+        S += exact_cycle(p, state, powers, kernel, k, N, begun, floor);
         if (state.rule == PulseSumRule::every_cycle || k == 1) continue;
         const double tau = (k - 1) * p.t_cycle;
         if (state.t_now - tau >= train.smooth_after &&
@@ -245,7 +244,7 @@ double sum_pulse_cycles(const PulseParameters& p, PulseState& state, PulsePowers
            end_error(train, kernel, state.t_now - oldest * p.t_cycle, p.t_cycle) > allowed_error(S + tail)) {
         ++oldest;
         if (newest - k + oldest >= cap) return field_gap(FieldGap::cycle_cap);
-        S += exact_cycle(p, state, powers, kernel, oldest, N, begun);
+        S += exact_cycle(p, state, powers, kernel, oldest, N, begun, floor);
     }
     if (oldest > 0) tail = oldest < k - 1 ? mean_power_tail(train, kernel, state.t_now, oldest * p.t_cycle, tau_hi) : 0;
     state.k = k;

@@ -27,20 +27,27 @@ struct PulsePowers {
     double pause = 0;
 };
 
-// A scheme's kernel three ways: its pulse and pause integrands over [0, 1]
-// for the cycle that the state describes, and the heat at the point of a
-// unit power emitted for a unit time `elapsed` seconds before t_now.
+// A scheme's kernel: the heat at the point of a unit power emitted for a
+// unit time `elapsed` seconds before t_now (elapsed > 0).
 struct PulseKernel {
-    double (*pulse)(double s) = nullptr;
-    double (*pause)(double s) = nullptr;
     double (*unit)(double elapsed) = nullptr;
 };
 
+// The shortest elapsed time the sums integrate from. An emission's heat
+// reaches a point r away after about r²/4a: what the emissions of the last
+// r_s²/(120a) send to any point farther than r_s is below e^-30 of its
+// heat, so starting there changes no field value beyond r_s = 1e-3 cm,
+// and keeps the source's own point, where the field is infinite, finite
+// (far above any window's cap).
+double pulse_elapsed_floor(const PulseState& state);
+
 // T0 plus the heat of the cycles emitted before t_now: the part of the
 // cycle in progress emitted by t_now, then the whole cycles N, N - 1, ...,
-// each the pulse power times the pulse integral plus the pause power times
-// the pause integral (the cycle's number and emission written to state
-// before its integrals).
+// each the pulse power times the kernel integrated over the pulse's elapsed
+// times plus the pause power times it over the pause's (adaptive
+// Gauss-Kronrod in the logarithm of the elapsed time, which follows the
+// heat of a recent emission down to the microseconds in which it reaches a
+// point near the source).
 // By state.rule: the fast rule integrates the cycles so from the most recent back to an
 // elapsed time where the kernel is smooth over a cycle (its spread in time
 // at least twice the cycle, and eight cycles back at least) and where the
@@ -57,22 +64,3 @@ struct PulseKernel {
 // cycles, give NaN and their field gap.
 double sum_pulse_cycles(const PulseParameters& p, PulseState& state, PulsePowers powers, const PulseKernel& kernel,
                         int cap = field_sum_cap);
-
-// The elapsed time from an emission at tau to t_now, kept off zero.
-inline double pulse_elapsed(const PulseParameters& p, const PulseState& state, double tau)
-{
-    double d = state.t_now - tau;
-    if (d < 0.001 * p.t_cycle && d > -0.001 * p.t_cycle) d = 0.001 * p.t_cycle;
-    return d;
-}
-
-// Emission times of the pulse and the pause that state describes at the
-// integration variable s in [0, 1].
-inline double pulse_emission_time(const PulseState& state, double s)
-{
-    return state.pulse_start + state.pulse_length * s;
-}
-inline double pause_emission_time(const PulseState& state, double s)
-{
-    return state.pause_end + state.pause_length * (s - 1.0);
-}

@@ -40,20 +40,6 @@ void rom1_prepare()
 
 void rom1_pulse_time_window(double& from, double& to) { pulse_time_window_of(rom1.parameters, rom1.pulse, from, to); }
 
-double rom1_pulse_integrand(double s)
-{
-    const PulseParameters& p = rom1.parameters;
-    double tau = pulse_emission_time(rom1.pulse, s);
-    return rom1.pulse.pulse_length * kernel(pulse_elapsed(p, rom1.pulse, tau));
-}
-
-double rom1_pause_integrand(double s)
-{
-    const PulseParameters& p = rom1.parameters;
-    double tau = pause_emission_time(rom1.pulse, s);
-    return rom1.pulse.pause_length * kernel(pulse_elapsed(p, rom1.pulse, tau));
-}
-
 double rom1_pulse_temperature(double x, double y, double /*z*/, double /*t*/)
 {
     const PulseParameters& p = rom1.parameters;
@@ -62,7 +48,7 @@ double rom1_pulse_temperature(double x, double y, double /*z*/, double /*t*/)
     // The kernel is that of a line source: it takes the power per cm of the
     // thickness.
     const PulsePowers line{p.q1 / p.delta, p.q2 / p.delta};
-    const PulseKernel heat{rom1_pulse_integrand, rom1_pause_integrand, kernel};
+    const PulseKernel heat{kernel};
     return sum_pulse_cycles(p, rom1.pulse, line, heat);
 }
 

@@ -37,20 +37,6 @@ void rom2_prepare()
 
 void rom2_pulse_time_window(double& from, double& to) { pulse_time_window_of(rom2.parameters, rom2.pulse, from, to); }
 
-double rom2_pulse_integrand(double s)
-{
-    const PulseParameters& p = rom2.parameters;
-    double tau = pulse_emission_time(rom2.pulse, s);
-    return rom2.pulse.pulse_length * kernel(pulse_elapsed(p, rom2.pulse, tau));
-}
-
-double rom2_pause_integrand(double s)
-{
-    const PulseParameters& p = rom2.parameters;
-    double tau = pause_emission_time(rom2.pulse, s);
-    return rom2.pulse.pause_length * kernel(pulse_elapsed(p, rom2.pulse, tau));
-}
-
 double rom2_pulse_temperature(double x, double y, double z, double /*t*/)
 {
     const PulseParameters& p = rom2.parameters;
@@ -59,7 +45,7 @@ double rom2_pulse_temperature(double x, double y, double z, double /*t*/)
     rom2.point_z = z;
     // The kernel is that of a point source: it takes the powers in W.
     const PulsePowers point{p.q1, p.q2};
-    const PulseKernel heat{rom2_pulse_integrand, rom2_pause_integrand, kernel};
+    const PulseKernel heat{kernel};
     return sum_pulse_cycles(p, rom2.pulse, point, heat);
 }
 

@@ -2,6 +2,7 @@
 // kernel of scheme 12 multiplied by the mirror images of the source at the
 // depths ±2iδ, which keep the two faces of the plate free of heat flow.
 #include <cmath>
+#include <numbers>
 
 #include "pulse_cycles.h"
 #include "schemes.h"
@@ -12,10 +13,9 @@ namespace {
 // through a reference of its own, which costs what a variable of the module
 // costs, where each use of scheme_state itself (defined in another file)
 // would be a call.
-thread_local Rom3State& rom3 = scheme_state.rom3;
+thread_local PulseSchemeState& rom3 = scheme_state.rom3;
 
 const double pi = 3.14159265;   // this scheme's own π
-const int image_pair_limit = 999;
 
 inline double kernel(double d)
 {
@@ -25,17 +25,6 @@ inline double kernel(double d)
     double r2 = sx * sx + rom3.point_y * rom3.point_y + rom3.point_z * rom3.point_z;
     const double spread = 4.0 * pi * a * d;   // raised to 1.5 as s·√s, the cheaper way
     return 2.0 * std::exp(-r2 / (4.0 * a * d)) / (rom3.pulse.c_rho * (spread * std::sqrt(spread)));
-}
-
-// exp(-num/D) for an elapsed diffusion length D >= 0. At the moment of
-// emission (D = 0) an image farther than the source itself adds nothing and
-// one exactly as far (the point on the lower face) adds as much as the
-// source, the limits of the quotient as D falls to 0.
-double image_ratio(double num, double D)
-{
-    if (D > 0) return std::exp(-num / D);
-    if (num > 0) return 0;
-    return num == 0 ? 1.0 : HUGE_VAL;
 }
 
 }   // namespace
@@ -52,26 +41,41 @@ void rom3_pulse_time_window(double& from, double& to) { pulse_time_window_of(rom
 
 namespace {
 
-double image_series(double tau)
+// Σ over the images of exp(-((z - 2iδ)² - z²)/(4D)), the direct source
+// included, for D = a·(t_now - τ) > 0. While D is short against δ² the
+// images fall off within a few pairs: each pair is summed until it is
+// below 1e-17 of the sum. Once D is long the images overlap, and over
+// dozens to hundreds of pairs a stop on the size of the last pair would
+// leave out a tail of its own size many times over: there the sum is taken
+// by its Poisson dual, √(πD)/δ·e^{z²/4D}·(1 + 2Σ e^{-m²π²D/δ²}·cos(mπz/δ)),
+// whose modes fall off within three.
+double image_sum(double z, double delta, double D)
 {
-    const double delta = rom3.parameters.delta;
-    const double z = rom3.point_z;
-    const double D = (rom3.pulse.t_now - tau) * rom3.pulse.a;
+    if (D >= 0.5 * delta * delta) {
+        // The identity holds with π itself, not with the kernel's rounded one.
+        constexpr double pi = std::numbers::pi;
+        double modes = 1;
+        for (int m = 1;; ++m) {
+            const double decay = std::exp(-m * m * pi * pi * D / (delta * delta));
+            modes += 2 * decay * std::cos(m * pi * z / delta);
+            if (decay < 1e-17) break;
+        }
+        return std::sqrt(pi * D) / delta * std::exp(z * z / (4 * D)) * modes;
+    }
     // Pair i holds exp(-iδ(iδ - z)/D) and exp(-iδ(iδ + z)/D); from one pair
     // to the next each term is multiplied by its first value and by
     // exp(-2δ²/D) once more per pair, so the series needs three
-    // exponentials, not two per pair (an old emission takes dozens of pairs,
-    // at every point of every cycle).
-    const double decay = image_ratio(2 * delta * delta, D);
-    double below = image_ratio(delta * (delta - z), D);
-    double above = image_ratio(delta * (delta + z), D);
+    // exponentials, not two per pair.
+    const double decay = std::exp(-2 * delta * delta / D);
+    double below = std::exp(-delta * (delta - z) / D);
+    double above = std::exp(-delta * (delta + z) / D);
     double below_step = below;
     double above_step = above;
     double sum = 1;
-    for (int i = 1; i <= image_pair_limit; ++i) {
+    for (int i = 1; i <= 64; ++i) {   // D < δ²/2: e^-2i² is gone within six
         const double term = below + above;
         sum = sum + term;
-        if (std::fabs(term / sum) < 0.0001) break;
+        if (!(term > 1e-17 * sum)) break;
         below_step *= decay;
         above_step *= decay;
         below *= below_step;
@@ -80,59 +84,26 @@ double image_series(double tau)
     return sum;
 }
 
-using ImageSeriesCache = Rom3ImageSeriesCache;
-
 // The heat at the point of a unit emission `elapsed` seconds before t_now,
 // its images included.
 double unit_emission(double elapsed)
 {
     const double K = kernel(elapsed);
+    // An emission whose heat has not arrived (or has long gone) adds
+    // nothing, whatever its images.
     if (K == 0) return 0;
-    return K * image_series(rom3.pulse.t_now - elapsed);
+    return K * image_sum(rom3.point_z, rom3.parameters.delta, elapsed * rom3.pulse.a);
 }
 
 }   // namespace
 
 double rom3_image_series(double tau)
 {
-    ImageSeriesCache& c = rom3.image_cache;
-    const double delta = rom3.parameters.delta;
-    const double a = rom3.pulse.a;
-    if (!(c.t_now == rom3.pulse.t_now) || c.z != rom3.point_z || c.delta != delta || c.a != a ||
-        c.by_emission.size() > (1u << 20)) {
-        c.by_emission.clear();
-        c.t_now = rom3.pulse.t_now;
-        c.z = rom3.point_z;
-        c.delta = delta;
-        c.a = a;
-    }
-    const auto found = c.by_emission.find(tau);
-    if (found != c.by_emission.end()) return found->second;
-    const double F = image_series(tau);
-    c.by_emission.emplace(tau, F);
-    return F;
-}
-
-double rom3_pulse_integrand(double s)
-{
-    const PulseParameters& p = rom3.parameters;
-    double tau = pulse_emission_time(rom3.pulse, s);
-    const double K = kernel(pulse_elapsed(p, rom3.pulse, tau));
-    // An emission whose heat has not arrived (or has long gone) adds nothing,
-    // whatever its images; the series is the costly part of the cycle.
-    if (K == 0) return 0;
-    return rom3.pulse.pulse_length * K * rom3_image_series(tau);
-}
-
-double rom3_pause_integrand(double s)
-{
-    const PulseParameters& p = rom3.parameters;
-    double tau = pause_emission_time(rom3.pulse, s);
-    const double K = kernel(pulse_elapsed(p, rom3.pulse, tau));
-    // An emission whose heat has not arrived (or has long gone) adds nothing,
-    // whatever its images; the series is the costly part of the cycle.
-    if (K == 0) return 0;
-    return rom3.pulse.pause_length * K * rom3_image_series(tau);
+    const double D = (rom3.pulse.t_now - tau) * rom3.pulse.a;
+    if (D > 0) return image_sum(rom3.point_z, rom3.parameters.delta, D);
+    // At the moment of emission only an image as near as the source (the
+    // point on the lower face) adds to it.
+    return rom3.point_z == rom3.parameters.delta ? 2.0 : 1.0;
 }
 
 double rom3_pulse_temperature(double x, double y, double z, double /*t*/)
@@ -148,7 +119,7 @@ double rom3_pulse_temperature(double x, double y, double z, double /*t*/)
     // The kernel and its images are the point source in the plate: they take
     // the powers themselves, which the thickness already spreads.
     const PulsePowers point{p.q1, p.q2};
-    const PulseKernel kernel{rom3_pulse_integrand, rom3_pause_integrand, unit_emission};
+    const PulseKernel kernel{unit_emission};
     return sum_pulse_cycles(p, rom3.pulse, point, kernel);
 }
 

@@ -605,13 +605,6 @@ struct PulseState {
     double t_now = 0;   // the current time, fixed by pulse_time_window
     int N = 0;   // whole cycles emitted before t_now, at the last temperature
     int k = 0;   // the oldest cycle integrated one by one from the newest back
-    // The emission of cycle k that its integrals cover: the pulse from
-    // pulse_start for pulse_length, the pause of pause_length ending at
-    // pause_end. In the cycle in progress (k = N + 1) both end by t_now.
-    double pulse_start = 0;
-    double pulse_length = 0;
-    double pause_end = 0;
-    double pause_length = 0;
 };
 
 // Everything one pulsed scheme keeps; the point is left by its
@@ -624,25 +617,10 @@ struct PulseSchemeState {
     double point_z = 0;
 };
 
-// Every sample of a thermal cycle of scheme 13 integrates the cycles at the
-// same emission times and the same depth, so the series of mirror images of
-// an emission time is kept for the block, t_now and depth it was found with
-// (bounded, since the keys of one window are a few hundred thousand at most).
-struct Rom3ImageSeriesCache {
-    double t_now = std::numeric_limits<double>::quiet_NaN(), z = 0, delta = 0, a = 0;
-    std::unordered_map<double, double> by_emission;
-};
-
-struct Rom3State : PulseSchemeState {
-    ThreadCache<Rom3ImageSeriesCache> image_cache;
-};
-
 // Scheme 11: pulsed source on a massive body (stem rom1)
 void rom1_set_data(SchemeParameters values);
 void rom1_prepare();
 double rom1_pulse_temperature(double x, double y, double z, double t);
-double rom1_pulse_integrand(double s);
-double rom1_pause_integrand(double s);
 void rom1_pulse_time_window(double& from, double& to);
 double rom1_velocity();
 double rom1_initial_temperature();
@@ -653,8 +631,6 @@ void rom1_width_range(int& one_body, double& ymin, double& ymax);   // scheme 12
 void rom2_set_data(SchemeParameters values);
 void rom2_prepare();
 double rom2_pulse_temperature(double x, double y, double z, double t);
-double rom2_pulse_integrand(double s);
-double rom2_pause_integrand(double s);
 void rom2_pulse_time_window(double& from, double& to);
 double rom2_velocity();
 double rom2_initial_temperature();
@@ -664,8 +640,6 @@ void rom2_depth_range(double y, double& zmin, double& zmax);
 void rom3_set_data(SchemeParameters values);
 void rom3_prepare();
 double rom3_pulse_temperature(double x, double y, double z, double t);
-double rom3_pulse_integrand(double s);
-double rom3_pause_integrand(double s);
 // The factor of the mirror images at the depths ±2iδ for an emission at the
 // time tau, for the depth of the current rom3_pulse_temperature call.
 double rom3_image_series(double tau);
@@ -752,7 +726,7 @@ struct SchemeState {
     Ppr14State ppr14;
     Ppr15State ppr15;
     PulseSchemeState rom1, rom2;
-    Rom3State rom3;
+    PulseSchemeState rom3;
     CompState comp;
     FieldGap field_gap = FieldGap::none;
 };

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model.h"
+#include "numerics.h"
 #include "solvers.h"
 
 namespace {
@@ -350,34 +351,12 @@ Peak refine_top(const Field& T, double y, double z, const PeakSet& set, Seen see
     auto at = [&](double x) {
         const double value = T(x, y, z);
         seen(x, value);
-        if (value > best.T) best = Peak{x, value};
         return value;
     };
-    double fa = m > 0 ? set.T[m - 1] : at(a);
-    double fb = m < 4 ? set.T[m + 1] : at(b);
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    double c = b - g * (b - a), d = a + g * (b - a);
-    double fc = at(c), fd = at(d);
-    for (int k = 0; k < peak_pass_limit && !enough(best.T); ++k) {
-        const double hottest = std::max({fa, fb, fc, fd}), coldest = std::min({fa, fb, fc, fd});
-        if (!(hottest - coldest > peak_top_tolerance)) break;
-        if (!(std::fabs(b - a) > 4 * std::numeric_limits<double>::epsilon() * (1 + std::fabs(a)))) break;
-        if (fc > fd) {
-            b = d;
-            fb = fd;
-            d = c;
-            fd = fc;
-            c = b - g * (b - a);
-            fc = at(c);
-        } else {
-            a = c;
-            fa = fc;
-            c = d;
-            fc = fd;
-            d = a + g * (b - a);
-            fd = at(d);
-        }
-    }
+    const double fa = m > 0 ? set.T[m - 1] : at(a);
+    const double fb = m < 4 ? set.T[m + 1] : at(b);
+    const GoldenTop top = golden_top(at, a, fa, b, fb, peak_top_tolerance, enough);
+    if (top.T > best.T) best = Peak{top.x, top.T};
     return best;
 }
 

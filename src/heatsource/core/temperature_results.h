@@ -34,6 +34,21 @@ BodyExtent body_extent_at(double y);
 enum class PointPlace { inside, beside_width, above_surface, below_plate };
 PointPlace place_of_point(const BodyExtent& body, double y, double z);
 
+// Whether the installed field is the same at every depth (the thin plate,
+// the two plates of schemes 4 and 5).
+bool field_independent_of_depth();
+
+// How the thermal cycle and the cooling rate take a point (y, z): a point
+// beside the body's width is refused; a depth above or below the body is
+// taken at its nearest face where the field does not depend on the depth,
+// and refused elsewhere, for there is no metal there to have a temperature.
+struct TakenPoint {
+    PointPlace place = PointPlace::inside;   // where the point asked for lies
+    bool taken = true;
+    double z = 0;   // the depth to compute at, when taken
+};
+TakenPoint take_point(const BodyExtent& body, double y, double z);
+
 // Whether the installed scheme is the thin plate (no depth: its cycle and
 // isotherms lie in the plane z = 0).
 bool thin_plate_installed();
@@ -51,6 +66,7 @@ enum class CycleStatus {
     speed_not_positive,   // v is zero, negative or not a number
     power_not_positive,   // q is zero, negative or not a number
     beside_width,   // y lies outside the width of the body
+    outside_depth,   // z lies above or below a body whose field depends on the depth
     not_finite,   // the field gave a value that is not a finite number
     never_heated,   // the peak stays below T0 + 50
     not_cooled,   // no crossing of T0 + 50 on one side of the peak
@@ -61,8 +77,9 @@ enum class CycleStatus {
 // to the rear one, the distance turned into time by the welding speed.
 struct ThermalCycle {
     CycleStatus status = CycleStatus::no_field;
-    // Where the point asked for lies: a depth above the surface is taken at
-    // the surface, one below the plate at its lower face.
+    // Where the point asked for lies (take_point): a depth outside the body
+    // is taken at its nearest face where the field is the same at every
+    // depth.
     PointPlace place = PointPlace::inside;
     BodyExtent body;
     double y = 0, z = 0;   // the point computed (z as taken)
@@ -83,14 +100,17 @@ ThermalCycle thermal_cycle_at(double y, double z, int steps, ProgressReport prog
 
 struct PointCooling {
     bool no_field = false;   // no temperature or speed slot installed
-    PointPlace place = PointPlace::inside;   // a point outside the metal is not computed
+    // Where the point asked for lies; one take_point refuses is not computed.
+    PointPlace place = PointPlace::inside;
+    bool refused = false;
     BodyExtent body;
+    double z = 0;   // the depth computed at
     CoolingTime cooling;   // its status says whether the interval was reached
     // When reached: the mean rate (T_from - T_to) v / (x2 - x1), negative
     // while the metal cools, the time, and the top of the field.
     double rate = 0, time = 0;
     double x_peak = 0, T_max = 0;
-    bool reached() const { return !no_field && place == PointPlace::inside && cooling.reached(); }
+    bool reached() const { return !no_field && !refused && cooling.reached(); }
 };
 PointCooling cooling_rate_at(double y, double z, double T_from, double T_to);
 
@@ -209,8 +229,8 @@ struct TimeCycle {
 // sampled from t1 to t2.
 TimeCycle oscillating_cycle_at(double y, double z, double x, double t1, double t2, int steps, ProgressReport progress);
 // The pulsed schemes: the pulse temperature at (y, z) over the range their
-// time window gives, always 51 samples, against the time after the source
-// passed.
+// time window gives, against the time after the source passed; at least 51
+// samples, placed where the cycle changes, with the field's top among them.
 TimeCycle pulsed_cycle_at(double y, double z, ProgressReport progress);
 // The composite scheme: the temperature at the lateral distance y from the
 // start time down to the passage, 51 samples.

@@ -82,16 +82,16 @@ ThermalCycle thermal_cycle_at(double y, double z, int steps, ProgressReport prog
         }
     }
     c.T0 = current_model.initial_temperature ? current_model.initial_temperature() : 0;
-    // A point beside the body has no cycle; a depth above the surface is
-    // taken at the surface, one below the plate at its lower face.
+    // A point outside the metal has no cycle, unless the field is the same
+    // at every depth: then the depth is taken at the nearest face.
     c.body = body_extent_at(y);
-    c.place = place_of_point(c.body, y, z);
-    if (c.place == PointPlace::beside_width) {
-        c.status = CycleStatus::beside_width;
+    const TakenPoint p = take_point(c.body, y, z);
+    c.place = p.place;
+    if (!p.taken) {
+        c.status = c.place == PointPlace::beside_width ? CycleStatus::beside_width : CycleStatus::outside_depth;
         return c;
     }
-    if (c.place == PointPlace::above_surface) c.z = c.body.zmin;
-    if (c.place == PointPlace::below_plate) c.z = c.body.zmax;
+    c.z = p.z;
 
     const Peak top = find_peak(y, c.z);
     c.x_peak = top.x;

@@ -5,8 +5,12 @@
 // the time since the source passed and on the lateral distance.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
+#include <vector>
 
+#include "cycle_sampling.h"
 #include "point_workers.h"
 #include "temperature_results.h"
 
@@ -83,55 +87,88 @@ TimeCycle oscillating_cycle_at(double y, double z, double x, double t1, double t
     return c;
 }
 
+namespace {
+
+// The field along the weld for the sampler, each batch on the point
+// workers; the reason a sample has no value is kept with its place.
+struct AlongWeld {
+    double y = 0, z = 0;
+    int most = 0;
+    int done = 0;
+    ProgressReport progress = nullptr;
+    std::map<double, FieldGap> gaps;
+
+    void operator()(const std::vector<double>& x, std::vector<double>& T)
+    {
+        std::vector<FieldGap> why(x.size(), FieldGap::none);
+        compute_points_showing(static_cast<int>(x.size()),
+                               [&](int i) {
+                                   T[i] = current_model.pulse_temperature(x[i], y, z, x[i]);
+                                   why[i] = last_field_gap();
+                               },
+                               {}, {});
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (std::isnan(T[i])) gaps[x[i]] = why[i];
+        done += static_cast<int>(x.size());
+        sample_done(progress, std::min(done, most), most);
+    }
+};
+
+}   // namespace
+
 TimeCycle pulsed_cycle_at(double y, double z, ProgressReport progress)
 {
     if (!current_model.pulse_time_window || !current_model.pulse_temperature) return {};
-    constexpr int n = 50;   // the pulsed cycle always takes 51 samples
     if (current_model.prepare) current_model.prepare();
     const double v = current_model.velocity ? current_model.velocity() : 0;
 
-    // The scheme gives the field along the weld at its current time: the
-    // samples lie along the range it returns.
-    std::vector<double> along(n + 1), T(n + 1);
-    std::vector<FieldGap> why(n + 1, FieldGap::none);
+    // The scheme gives the field along the weld at its current time; the
+    // samples lie where the cycle changes, through the heating and the top
+    // densely, with the top refined among them.
     double from = 0, to = 0;
     // Fixes the scheme's current time as well as giving the range.
     current_model.pulse_time_window(from, to);
     if (from == to) from = 0;
-    const double step = (to - from) / n;
-    double p = from;
-    for (int i = 0; i <= n; ++i) {
-        along[i] = p;
-        p += step;
-    }
-    if (std::isfinite(v) && v > 0) {
-        compute_points_showing(
-            n + 1,
-            [&](int i) {
-                T[i] = current_model.pulse_temperature(along[i], y, z, along[i]);
-                why[i] = last_field_gap();
-            },
-            [&](int done) { sample_done(progress, done - 1, n); }, {});
+    CycleSampling how;
+    how.from = from;
+    how.to = to;
+    how.base = current_model.initial_temperature ? current_model.initial_temperature() : 0;
+    how.clip = cycle_clip_temperature;
+    AlongWeld along;
+    along.y = y;
+    along.z = z;
+    along.most = how.most;
+    along.progress = progress;
+    SampledCycle cycle;
+    if (std::isfinite(v) && v > 0 && to > from) {
+        cycle = sample_cycle_along(std::ref(along), how);
     } else {
         // A source that does not move passes no point: there is no time at
         // which a place along the weld is reached.
-        std::fill(T.begin(), T.end(), field_gap(FieldGap::unusable_data));
-        std::fill(why.begin(), why.end(), FieldGap::unusable_data);
+        constexpr int n = 50;
+        for (int i = 0; i <= n; ++i) {
+            cycle.x.push_back(from + (to - from) * i / n);
+            cycle.T.push_back(field_gap(FieldGap::unusable_data));
+            along.gaps[cycle.x.back()] = FieldGap::unusable_data;
+        }
     }
     // The point the source passed d ago lies v·d behind it, so the sample at
     // x is the moment -x/v after the passage: from the sample farthest ahead
     // (before the source arrives) to the one farthest behind, time runs
     // forward through the heating and the cooling.
+    const int n = static_cast<int>(cycle.x.size()) - 1;
     TimeCycle c = sized(n);
     c.y = y;
     c.z = z;
-    c.start = -to / v;
-    c.end = -from / v;
+    const bool moving = std::isfinite(v) && v > 0;
+    c.start = moving ? -to / v : 0;
+    c.end = moving ? -from / v : 0;
     for (int i = 0; i <= n; ++i) {
         const int k = n - i;
-        c.time[i] = -along[k] / v;
-        c.temp[i] = kept_cycle_temperature(T[k]);
-        c.gaps.sample(T[k], why[k]);
+        c.time[i] = moving ? -cycle.x[k] / v : 0;
+        c.temp[i] = kept_cycle_temperature(cycle.T[k]);
+        const auto why = along.gaps.find(cycle.x[k]);
+        c.gaps.sample(cycle.T[k], why == along.gaps.end() ? FieldGap::none : why->second);
     }
     return c;
 }

@@ -28,15 +28,15 @@ const char* const message_caption = "  Message!";
 bool compute(const double* params, Window* window)
 {
     const double y = params[point_y];
-    const double z = params[point_z];
-    const PointCooling r = cooling_rate_at(y, z, params[point_t_from], params[point_t_to]);
+    const PointCooling r = cooling_rate_at(y, params[point_z], params[point_t_from], params[point_t_to]);
     if (r.no_field) return false;
     // A point outside the metal is named with its range, and the window
-    // keeps its last result, as it does for every failure.
-    if (r.place != PointPlace::inside) {
-        report_point_outside(window, r.place, r.body, y, z);
-        return false;
-    }
+    // keeps its last result, as it does for every failure; a field the same
+    // at every depth is taken at the nearest face, as the thermal cycle does.
+    if (r.refused || r.place == PointPlace::below_plate)
+        report_point_outside(window, r.place, r.body, y, params[point_z]);
+    if (r.refused) return false;
+    const double z = r.z;
     const CoolingTime& c = r.cooling;
     switch (c.status) {
     case CoolingStatus::reached: break;

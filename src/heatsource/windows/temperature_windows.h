@@ -60,7 +60,8 @@ void isotherm_window(const double* params, int steps, Window* window, Canvas& dc
 // The thermal cycles of the time-domain schemes: the oscillating schemes
 // sample their temperature at (y, z) from t1 to t2 (their record holds y, z,
 // x, t1, t2); the pulsed schemes sample their pulse temperature at (y, z)
-// over the range their time window gives; the composite scheme samples its
+// over the range their time window gives, where the cycle changes, with its
+// top refined among the samples (sample_cycle_along); the composite scheme samples its
 // temperature at the lateral distance y from the start time down to 0 (its
 // record holds y and the start time). Phase 0 computes, phase 1 draws; a
 // printed page lays out on the printer's plot rectangle.

@@ -62,7 +62,8 @@ void report(Window* window, const ThermalCycle& c)
     case CycleStatus::power_not_positive:
         show_window_message(window, cooling_text(CoolingStatus::power_not_positive, y, z, 0, c.q), attention_caption());
         return;
-    case CycleStatus::beside_width: report_point_outside(window, c.place, c.body, y, c.z_asked); return;
+    case CycleStatus::beside_width:
+    case CycleStatus::outside_depth: report_point_outside(window, c.place, c.body, y, c.z_asked); return;
     default: break;
     }
     if (c.place == PointPlace::below_plate) report_point_outside(window, c.place, c.body, y, c.z_asked);

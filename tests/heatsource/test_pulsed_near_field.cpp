@@ -1,0 +1,171 @@
+// Schemes 11 to 13 where the metal is hottest: points 0.01 to 0.1 cm from
+// the source, on the weld line and inside the plate, slow and fast sources,
+// copper, steel and stainless, and scheme 13 on foils far behind the
+// source. Each against every pulse and pause since the start integrated
+// with the full kernel: no floor on the elapsed time, no stop on the
+// images, nothing smoothed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "heatsource.h"
+#include "reference_fields.h"
+
+namespace {
+
+using reference::pi;
+
+// The data dialogs' order: q1, q2, v, λ, c, ρ, t0, tp, t, T0, δ.
+struct Data {
+    const char* name;
+    double values[11];
+};
+
+const Data start_values{"start", {1250, 500, 1, 0.4, 0.628, 7.8, 1, 0.5, 10, 20, 1}};
+const Data dialog_values{"dialog", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1}};
+const Data slow_copper{"slow copper", {3000, 1000, 0.05, 3.9, 0.385, 8.9, 0.5, 0.2, 0.3, 20, 1}};
+const Data fast_stainless{"fast stainless", {2500, 600, 2, 0.16, 0.5, 7.9, 0.1, 0.04, 0.07, 20, 0.5}};
+const Data aluminium{"aluminium", {6000, 2000, 0.5, 2.2, 0.9, 2.7, 0.4, 0.2, 0.1, 20, 0.6}};
+const Data foil_20{"foil 0.02", {60, 20, 0.5, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 0.02}};
+const Data foil_30{"foil 0.03", {150, 40, 1, 0.16, 0.5, 7.9, 0.5, 0.2, 0.3, 20, 0.03}};
+
+using reference::plate_images;
+
+// The rise at (x, y, z) of the moving frame, 1500 cycles and t after the
+// first pulse: each piece of constant power integrated over the square
+// root of its elapsed time σ, split at halvings of σ towards the moment of
+// emission, where the heat of a near point arrives within microseconds.
+// Emissions whose heat at the point is below e^-700 of its scale (σ below
+// r/√(2800a), r the distance to the point at the moment) are the only ones
+// left out.
+double reference_rise(int scheme, const double* p, double x, double y, double z)
+{
+    const double q1 = p[0], q2 = p[1], v = p[2], lambda = p[3], c_rho = p[4] * p[5], t0 = p[6], tp = p[7];
+    const double delta = p[10], a = lambda / c_rho;
+    const double t_now = 1500 * t0 + p[8];
+    const double r0 = std::sqrt(x * x + y * y + (scheme == 11 ? 0 : z * z));
+    const double sigma_min = r0 / std::sqrt(2800 * a);
+    double power = 0;
+    const std::function<double(double)> heat = [&](double sigma) {
+        const double d = sigma * sigma;
+        if (!(d > 0)) return 0.0;
+        const double sx = x + v * d;
+        const double in_plane = std::exp(-(sx * sx + y * y) / (4 * a * d));
+        double K = 0;
+        if (scheme == 11)
+            K = in_plane / (4 * pi * lambda * d) / delta;
+        else if (scheme == 12)
+            K = 2 * in_plane * std::exp(-z * z / (4 * a * d)) / (c_rho * std::pow(4 * pi * a * d, 1.5));
+        else
+            K = 2 * in_plane / (c_rho * 4 * pi * a * d) * plate_images(z, delta, a * d);
+        return 2 * sigma * power * K;
+    };
+    auto piece = [&](double tau_a, double tau_b) {
+        double hi = std::sqrt(t_now - tau_a);
+        const double lo = std::max(std::sqrt(std::max(0.0, t_now - tau_b)), sigma_min);
+        double sum = 0;
+        while (hi > lo) {
+            const double from = std::max(lo, 0.5 * hi);
+            const double scale = std::fabs(reference::gauss_panel(heat, from, hi));
+            sum += reference::integrate(heat, from, hi, 1e-10 * scale + 1e-10);
+            hi = from;
+        }
+        return sum;
+    };
+    return reference::sum_over_pulse_train(q1, q2, t0, tp, t_now, [&](double q, double from, double to) {
+        power = q;
+        return piece(from, to);
+    });
+}
+
+double scheme_rise(int scheme, const double* values, double x, double y, double z)
+{
+    void (*set_data)(SchemeParameters) = scheme == 11 ? rom1_set_data : scheme == 12 ? rom2_set_data : rom3_set_data;
+    void (*prepare)() = scheme == 11 ? rom1_prepare : scheme == 12 ? rom2_prepare : rom3_prepare;
+    void (*window)(double&, double&) = scheme == 11 ? rom1_pulse_time_window
+        : scheme == 12                              ? rom2_pulse_time_window
+                                                    : rom3_pulse_time_window;
+    double (*temperature)(double, double, double, double) = scheme == 11 ? rom1_pulse_temperature
+        : scheme == 12                                                   ? rom2_pulse_temperature
+                                                                         : rom3_pulse_temperature;
+    set_data(values);
+    prepare();
+    double from = 0, to = 0;
+    window(from, to);
+    return temperature(x, y, z, 0) - values[9];
+}
+
+struct Row {
+    int scheme;
+    const Data* data;
+    double x, y, z;
+    double tolerance;   // of the rise
+};
+
+// The sums promise 1e-5 of the rise for the old cycles and integrate each
+// recent pulse and pause to 1e-9: every row holds to 2e-5 of its rise.
+constexpr double near = 2e-5;
+
+const Row rows[] = {
+    // Beside the source, ahead, behind and on the weld line behind it.
+    {11, &start_values, 0, 0.01, 0, near},
+    {11, &start_values, 0, 0.05, 0, near},
+    {11, &start_values, -0.03, 0.02, 0, near},
+    {11, &start_values, 0.02, 0.03, 0, near},
+    {11, &start_values, -0.1, 0, 0, near},
+    {11, &dialog_values, 0, 0.02, 0, near},
+    {11, &dialog_values, -0.05, 0.01, 0, near},
+    {11, &dialog_values, 0.05, 0.05, 0, near},
+    {11, &slow_copper, 0, 0.05, 0, near},
+    {11, &slow_copper, -0.02, 0, 0, near},
+    {11, &fast_stainless, -0.01, 0.01, 0, near},
+    {11, &fast_stainless, -0.1, 0, 0, near},
+    {11, &fast_stainless, 0.03, 0.02, 0, near},
+    {11, &aluminium, -0.05, 0.05, 0, near},
+    {12, &start_values, 0, 0.05, 0, near},
+    {12, &start_values, -0.02, 0.05, 0.05, near},
+    {12, &start_values, -0.1, 0, 0, near},
+    {12, &start_values, 0.03, 0, 0.03, near},
+    {12, &dialog_values, 0, 0.1, 0, near},
+    {12, &dialog_values, -0.05, 0, 0, near},
+    {12, &dialog_values, -0.01, 0.03, 0.08, near},
+    {12, &slow_copper, 0, 0.03, 0.02, near},
+    {12, &fast_stainless, -0.1, 0, 0, near},
+    {12, &fast_stainless, -0.03, 0.02, 0.01, near},
+    {12, &aluminium, 0.02, 0.05, 0, near},
+    {13, &start_values, 0, 0.05, 0, near},
+    {13, &start_values, -0.1, 0, 0.5, near},
+    {13, &dialog_values, -0.05, 0, 0, near},
+    {13, &dialog_values, 0, 0.02, 0.05, near},
+    {13, &slow_copper, -0.02, 0.03, 1, near},
+    {13, &fast_stainless, -0.03, 0.02, 0, near},
+    {13, &aluminium, -0.1, 0.02, 0.3, near},
+    // Foils: near the source and 10 to 25 cm behind it, where the heat has
+    // spread through the thickness and the images sum over many pairs.
+    {13, &foil_20, -0.05, 0.03, 0, near},
+    {13, &foil_20, -10, 0.3, 0.02, near},
+    {13, &foil_20, -25, 0.5, 0.01, near},
+    {13, &foil_30, -0.02, 0.02, 0.03, near},
+    {13, &foil_30, -10, 0.5, 0, near},
+    {13, &foil_30, -18, 1, 0.015, near},
+    {13, &foil_30, -25, 0.2, 0.03, near},
+};
+
+TEST(PulsedNearField, AgreesWithEveryEmissionIntegratedInFull)
+{
+    for (const Row& row : rows) {
+        const double* p = row.data->values;
+        const double expected = reference_rise(row.scheme, p, row.x, row.y, row.z);
+        const double got = scheme_rise(row.scheme, p, row.x, row.y, row.z);
+        std::printf("scheme %d  %-15s x %6g y %5g z %5g   rise %12.6g  reference %12.6g  %+.2e\n", row.scheme,
+                    row.data->name, row.x, row.y, row.z, got, expected, (got - expected) / expected);
+        EXPECT_NEAR(got, expected, row.tolerance * std::fabs(expected))
+            << "scheme " << row.scheme << ", " << row.data->name << ", x " << row.x << " y " << row.y << " z " << row.z;
+    }
+}
+
+}   // namespace
