@@ -143,7 +143,7 @@ TEST_F(IsothermWindow, XySectionTracesClosedCurvesOfTheRightSize)
 TEST_F(IsothermWindow, NoIsothermReachedGivesOneBoxForTheLowest)
 {
     use_made_up_field();
-    RecordingCanvas dc = run({1500, 1600, 1700, 1800, 1900});
+    RecordingCanvas dc = run({1500, 1600, 1700, 1800, 1900, 0});
     const auto messages = take_window_messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Given isotherm t=1500 > Maximal temperature =1400");
