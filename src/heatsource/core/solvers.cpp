@@ -38,7 +38,8 @@ enum class FalsePosition {
 // the two ends lie within 0.0001 of each other (or the width the caller
 // narrows it to); it returns the crossing interpolated between the two ends,
 // which lies far closer to the crossing than either end: returning the cold
-// end put a cooling rate over two crossings 0.0016 cm apart 2.6 % off. A
+// end put a cooling rate over two crossings 0.0016 cm from each other off by
+// 2.6 %. A
 // flat bracket (fh = fc, both ends at the target) leaves nothing to
 // interpolate: the searches that stop there give the cold end, which lies on
 // the target. A value that is not a number on the way ends the search: the
