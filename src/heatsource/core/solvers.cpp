@@ -39,8 +39,7 @@ enum class FalsePosition {
 // narrows it to); it returns the crossing interpolated between the two ends,
 // which lies far closer to the crossing than either end: returning the cold
 // end put a cooling rate over two crossings 0.0016 cm from each other off by
-// 2.6 %. A
-// flat bracket (fh = fc, both ends at the target) leaves nothing to
+// 2.6 %. A flat bracket (fh = fc, both ends at the target) leaves nothing to
 // interpolate: the searches that stop there give the cold end, which lies on
 // the target. A value that is not a number on the way ends the search: the
 // bracket no longer says where the crossing is.
