@@ -35,6 +35,7 @@
 #include "msgbox.h"
 #include "plot.h"
 #include "program_state.h"
+#include "recording_listing.h"
 #include "sample_steels.h"
 #include "scheme_at_dialog_values.h"
 #include "scheme_views.h"
@@ -501,6 +502,20 @@ void prepare_canvas(Canvas& dc, const Family& family)
     dc.set_text_color(Rgb{128, 0, 0});
 }
 
+// VELMARIN_RECORDINGS=<folder>: every drawing, as its listing and the boxes
+// it showed, written to <folder>/<surface>/<family>/<scheme>_<language>.txt,
+// so that two builds can be compared drawing for drawing (diff -r).
+void keep_recording(const Surface& surface, const std::string& family, std::string variant, const RecordingCanvas& dc,
+                    const std::vector<MessageBoxRecord>& boxes)
+{
+    const char* folder = std::getenv("VELMARIN_RECORDINGS");
+    if (folder == nullptr || *folder == 0) return;
+    std::replace(variant.begin(), variant.end(), '/', '_');
+    const std::filesystem::path dir = std::filesystem::path(folder) / surface.name / family;
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / (variant + ".txt")) << recording_listing(dc) << message_listing(boxes);
+}
+
 class WindowLayout : public ::testing::TestWithParam<std::tuple<Family, Surface>> {
 protected:
     void SetUp() override
@@ -565,8 +580,9 @@ TEST_P(WindowLayout, NoTextOverAnotherOrOutsideTheWindow)
             RecordingCanvas dc = surface.canvas();
             prepare_canvas(dc, family);
             family.draw(dc);
-            message_box_take_log();
+            const std::vector<MessageBoxRecord> boxes = message_box_take_log();
             if (!dc.texts.empty()) ++drawn;
+            keep_recording(surface, family.name, variant, dc, boxes);
             // An English, German or French window draws no Cyrillic letter but
             // in the atlas's own data.
             if (language != Language::russian && language != Language::ukrainian)
