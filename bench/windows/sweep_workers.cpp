@@ -19,11 +19,7 @@
 
 namespace {
 
-void energy_sweep_points()
-{
-    const RegimeGuard guard;
-    benchmark::DoNotOptimize(run_steel_sweep(guard, RegimeSweep::energy, energy_start, 50, false));
-}
+void energy_sweep_points() { benchmark::DoNotOptimize(run_steel_sweep(RegimeSweep::energy, energy_start, 50, false)); }
 
 void haz_profile_points()
 {

@@ -51,53 +51,6 @@ Mapping mapping(WorldBox box, Rect rect)
 
 Rgb colour_of(int number) { return Rgb{number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF}; }
 
-// How many elements a walk may use: the count, but never beyond the array.
-std::size_t usable(std::span<const double> curves)
-{
-    if (curves.empty()) return 0;
-    const double n = curves[0];
-    if (!(n > 0)) return 0;
-    return std::min(curves.size(),
-                    n >= static_cast<double>(curves.size()) ? curves.size() : static_cast<std::size_t>(n));
-}
-
-// One curve record at position p: false when it is not a sound record
-// inside the first `end` elements.
-struct CurveRecord {
-    int n = -1;
-    int colour = 0;
-    std::size_t points = 0;   // position of the first x
-    double label = 0;
-    std::size_t next = 0;
-};
-
-bool record_at(std::span<const double> curves, std::size_t p, std::size_t end, CurveRecord& r)
-{
-    if (p + 2 > end) return false;
-    const double n = curves[p];
-    if (!(n >= -1.0 && n < curve_max_points)) return false;
-    r.n = static_cast<int>(n);
-    const double colour = curves[p + 1];
-    r.colour = colour >= 0 && colour <= 16777215.0 ? static_cast<int>(colour) : 0;
-    r.points = p + 2;
-    const std::size_t count = static_cast<std::size_t>(r.n + 1);
-    if (r.points + 2 * count + 1 > end) return false;
-    r.label = curves[r.points + 2 * count];
-    r.next = r.points + 2 * count + 1;
-    return true;
-}
-
-void copy_points(std::span<const double> curves, const CurveRecord& r, std::vector<double>& xs, std::vector<double>& ys)
-{
-    const std::size_t count = static_cast<std::size_t>(r.n + 1);
-    xs.resize(count);
-    ys.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        xs[i] = curves[r.points + 2 * i];
-        ys[i] = curves[r.points + 2 * i + 1];
-    }
-}
-
 // A label as placed: the ellipse round it (empty for a plain text) and the
 // cell of its text.
 struct PlacedLabel {
@@ -158,48 +111,9 @@ PlacedLabel place_hardness_label(double px, double py, Size extent, const std::v
 
 }   // namespace
 
-bool extract_curve(std::span<const double> curves, std::vector<double>& xs, std::vector<double>& ys, int& n,
-                   int& colour, int k)
-{
-    xs.clear();
-    ys.clear();
-    n = -1;
-    colour = 0;
-    if (k < 0) return false;
-    const std::size_t end = usable(curves);
-    std::size_t p = curve_set_header;
-    for (int c = 0;; ++c) {
-        CurveRecord r;
-        if (!record_at(curves, p, end, r)) return false;
-        if (c == k) {
-            n = r.n;
-            colour = r.colour;
-            copy_points(curves, r, xs, ys);
-            return true;
-        }
-        p = r.next;
-    }
-}
-
-bool lookup_curve_at_times(std::span<const double> curves, int k, std::span<const double> times,
-                           std::vector<double>& out)
-{
-    out.assign(times.size(), -1.0);
-    std::vector<double> xs;
-    std::vector<double> ys;
-    int n = -1;
-    int colour = 0;
-    if (!extract_curve(curves, xs, ys, n, colour, k) || n < 0) return false;
-    for (std::size_t j = 0; j < times.size(); ++j) {
-        int flag = spline_inside;
-        out[j] = curve_lookup(ys, xs, std::log(std::fabs(times[j])), 0.001, n, flag);
-    }
-    return true;
-}
-
 void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect, std::span<const Rect> keep_off)
 {
-    const std::size_t end = usable(curves);
+    const std::size_t end = curve_set_usable(curves);
     const Mapping map = mapping(box, rect);
     std::vector<double> xs;
     std::vector<double> ys;
@@ -208,10 +122,10 @@ void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Re
     dc.save();
     std::size_t p = curve_set_header;
     CurveRecord r;
-    while (p < end && record_at(curves, p, end, r)) {
+    while (p < end && curve_record_at(curves, p, end, r)) {
         p = r.next;
         if (r.n < 0) continue;
-        copy_points(curves, r, xs, ys);
+        copy_curve_points(curves, r, xs, ys);
         const Rgb colour = colour_of(r.colour);
         dc.select_pen(Pen{PenStyle::solid, 1, colour});
         draw_polyline(dc, r.n, xs, ys, 1, rect, box);
@@ -239,34 +153,6 @@ std::vector<KeepClear> draw_cct_labels(Canvas& dc, Window* window, std::span<con
                                        Rect rect, LabelForm form)
 {
     return draw_cct_labels(dc, window ? get_client_rect(window).height() : 0, records, box, rect, {}, form);
-}
-
-std::string cct_labels_fault(std::span<const LabelRecord> records)
-{
-    const auto label = [&](std::size_t i) {
-        return "label " + std::to_string(i + 1) + " (\"" + records[i].text + "\")";
-    };
-    const std::size_t fixed = 11;
-    if (records.size() < fixed)
-        return "it holds " + std::to_string(records.size()) +
-            " labels, but a CCT label file begins with 11 (three group counts, six texts, two reference lines); "
-            "a label file of the digitizer begins with its count line";
-    std::size_t end = fixed;
-    static const char* const group_names[3] = {"A", "B", "C"};
-    for (std::size_t g = 0; g < 3; ++g) {
-        const double x = std::trunc(records[g].x);
-        const double y = std::trunc(records[g].y);
-        const double count = y - x > 0 ? y - x : 0;
-        if (count > static_cast<double>(records.size() - end))
-            return label(g) + " gives group " + group_names[g] + " " + cformat("%.0f", count) + " members, but only " +
-                std::to_string(records.size() - end) + " labels follow";
-        end += static_cast<std::size_t>(count);
-    }
-    if (end < records.size())
-        return label(end) + " and the " + std::to_string(records.size() - end - 1) +
-            " after it belong to no group: the group counts of labels 1 to 3 take in labels up to " +
-            std::to_string(end);
-    return {};
 }
 
 namespace {

@@ -1,5 +1,5 @@
-// Curves of a curve set: taking one out, looking values up on it at cooling
-// times, drawing the whole set, and drawing the labels of a CCT diagram.
+// Drawing the curves of a curve set and the labels of a CCT diagram (the
+// curves as values: curve_values.h).
 //
 // Every walk over a curve set stops at the smaller of its count (element 0)
 // and the elements it really has, and at a record that would run past them,
@@ -8,6 +8,7 @@
 
 #include "atlas_files.h"
 #include "canvas.h"
+#include "curve_values.h"
 #include "plot.h"
 
 #include <span>
@@ -15,19 +16,6 @@
 #include <vector>
 
 struct Window;
-
-// Curve k (0-based) of the set: its points into xs and ys (n + 1 each), its
-// last point index n and its colour number. False (n = -1, xs and ys empty)
-// when the set has no curve k.
-bool extract_curve(std::span<const double> curves, std::vector<double>& xs, std::vector<double>& ys, int& n,
-                   int& colour, int k);
-
-// The value of curve k at ln |t| for each time t (s), by curve_lookup with
-// the tolerance 0.001: a knot's time gives the knot's value, a time below the
-// curve's abscissa range its first ordinate, one above it its last. Without a
-// curve k every value is -1.0 and the result is false.
-bool lookup_curve_at_times(std::span<const double> curves, int k, std::span<const double> times,
-                           std::vector<double>& out);
 
 // Each curve as a one-pixel solid polyline in its colour number (red in the
 // low byte, whatever the colour mode); a curve with a positive label value
@@ -58,9 +46,3 @@ std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<
                                        LabelForm form = LabelForm::atlas);
 std::vector<KeepClear> draw_cct_labels(Canvas& dc, Window* window, std::span<const LabelRecord> records, WorldBox box,
                                        Rect rect, LabelForm form = LabelForm::atlas);
-
-// Why records in the atlas's fixed order cannot all be drawn, naming the
-// record; empty when they can: fewer than the 11 that come before the
-// groups, group counts (records 1-3) that name more members than the file
-// holds, or labels after the groups that no count takes in.
-std::string cct_labels_fault(std::span<const LabelRecord> records);

@@ -638,11 +638,7 @@ void ion_regime_window(const IonRegimeLayout& layout, const double* params, Wind
     SteelPoint p;
     if (!steel_point_usable(window, p, steel_point_at_entry(params, p), true, true)) return;
 
-    RegimeGuard regime;
-    const SteelSweep r = run_steel_sweep(regime, layout.kind, params, sweep_points, true);
-    // The entered regime goes back at once: the panel, the model line and
-    // any message show what the user entered, never the last point swept.
-    regime.restore();
+    const SteelSweep r = run_steel_sweep(layout.kind, params, sweep_points, true);
     if (r.usable == 0) {
         steel_report_empty_sweep(window, r.gaps);
         return;

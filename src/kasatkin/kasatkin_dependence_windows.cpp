@@ -102,13 +102,10 @@ struct SweepData {
     SweepGaps gaps;
 };
 
-// False when no point of the sweep has a cooling time. The entered regime
-// is back in force when it returns: the panel, the model line and any
-// message show what the user entered, never the last point swept.
-bool sweep_data(RegimeGuard& guard, RegimeSweep kind, const double* params, int n, bool per_area, SweepData& d)
+// False when no point of the sweep has a cooling time.
+bool sweep_data(RegimeSweep kind, const double* params, int n, bool per_area, SweepData& d)
 {
-    SteelSweep r = run_steel_sweep(guard, kind, params, n, per_area);
-    guard.restore();
+    SteelSweep r = run_steel_sweep(kind, params, n, per_area);
     d.gaps = r.gaps;
     if (r.usable == 0) return false;
     d.x = std::move(r.x);
@@ -371,9 +368,8 @@ void structure_window(const StructureLayout& layout, const double* params, int n
 {
     Entry entry;
     if (!enter_window(params, window, layout.kind, entry)) return;
-    RegimeGuard regime;
     SweepData d;
-    if (!sweep_data(regime, layout.kind, params, n, false, d)) {
+    if (!sweep_data(layout.kind, params, n, false, d)) {
         // Nothing to draw: the note says why.
         steel_report_empty_sweep(window, d.gaps);
         return;
@@ -604,9 +600,8 @@ void properties_window(const PropertyLayout& layout, const double* params, int n
 {
     Entry entry;
     if (!enter_window(params, window, layout.kind, entry)) return;
-    RegimeGuard regime;
     SweepData d;
-    if (!sweep_data(regime, layout.kind, params, n, layout.per_area, d)) {
+    if (!sweep_data(layout.kind, params, n, layout.per_area, d)) {
         // Nothing to draw: the note says why.
         steel_report_empty_sweep(window, d.gaps);
         return;

@@ -3,6 +3,7 @@
 // shares of the structure table at that time.
 #include "seyffarth_frame.h"
 
+#include "atlas_reports.h"
 #include "curve_set.h"
 #include "measuring_canvas.h"
 #include "numfmt.h"

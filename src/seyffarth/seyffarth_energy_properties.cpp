@@ -2,6 +2,7 @@
 // of the steel's property curve set (HV, Rm, R02, A, Z, K) against the energy
 // input, the preheat or the plate thickness, in one plot with a value axis
 // per property.
+#include "atlas_reports.h"
 #include "captions.h"
 #include "seyffarth_frame.h"
 #include "seyffarth_sweeps.h"
@@ -457,9 +458,8 @@ void property_sweep_window(RegimeSweep kind, const double* params, int steps, Wi
 {
     SweepInput in;
     if (!seyffarth_sweep_entry(kind, params, steps, window, in)) return;
-    RegimeGuard regime;
     SweepOutput t85;
-    if (!seyffarth_sweep_cooling_times(regime, in, window, t85)) return;
+    if (!seyffarth_sweep_cooling_times(in, window, t85)) return;
     const PropertyLayout& layout = property_layout(kind);
     const std::string class_name = seyffarth_sweep_class_name(steel.filter_index);
 

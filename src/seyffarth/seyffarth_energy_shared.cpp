@@ -22,10 +22,10 @@ constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 
 }   // namespace
 
-SweepOutput run_seyffarth_sweep(const RegimeGuard& guard, const SweepInput& in)
+SweepOutput run_seyffarth_sweep(const SweepInput& in)
 {
     // Energy per unit area on a plate.
-    SteelSweep s = run_steel_sweep(guard, in.plan, SweepPoint{in.y, in.z, in.T_from, in.T_to}, true);
+    SteelSweep s = run_steel_sweep(in.plan, SweepPoint{in.y, in.z, in.T_from, in.T_to}, true);
     return SweepOutput{std::move(s.x), std::move(s.time), std::move(s.gaps)};
 }
 
@@ -318,13 +318,10 @@ bool seyffarth_sweep_entry(RegimeSweep kind, const double* params, int steps, Wi
     return sweep_entry_check(in, window);
 }
 
-bool seyffarth_sweep_cooling_times(RegimeGuard& guard, const SweepInput& in, Window* window, SweepOutput& t85)
+bool seyffarth_sweep_cooling_times(const SweepInput& in, Window* window, SweepOutput& t85)
 {
     // The cooling times first: a sweep with no point to draw only says why.
-    // The entered regime is back in force at once, so that the page (panel
-    // and model line) and any message show what the user entered.
-    t85 = run_seyffarth_sweep(guard, in);
-    guard.restore();
+    t85 = run_seyffarth_sweep(in);
     if (!t85.gaps.all()) return true;
     steel_report_empty_sweep(window, t85.gaps);
     return false;

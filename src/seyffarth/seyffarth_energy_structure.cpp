@@ -2,6 +2,7 @@
 // of the steel's structure table against the energy input, the preheat or
 // the plate thickness. The three share one body; the swept quantity decides
 // the layout details and texts.
+#include "atlas_reports.h"
 #include "captions.h"
 #include "seyffarth_frame.h"
 #include "seyffarth_sweeps.h"
@@ -465,9 +466,8 @@ void structure_sweep_window(RegimeSweep kind, const double* params, int steps, W
 {
     SweepInput in;
     if (!seyffarth_sweep_entry(kind, params, steps, window, in)) return;
-    RegimeGuard regime;
     SweepOutput t85;
-    if (!seyffarth_sweep_cooling_times(regime, in, window, t85)) return;
+    if (!seyffarth_sweep_cooling_times(in, window, t85)) return;
     const StructureLayout& layout = structure_layout(kind);
     const std::string class_name = seyffarth_sweep_class_name(steel.filter_index);
 

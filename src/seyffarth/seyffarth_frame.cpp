@@ -1,6 +1,7 @@
 // The shared steps of the Seyffarth atlas windows.
 #include "seyffarth_frame.h"
 
+#include "atlas_reports.h"
 #include "measuring_canvas.h"
 #include "table_ends.h"
 

@@ -2,6 +2,7 @@
 // interval, or one of the six properties looked up at it, at evenly spaced
 // points between the two 700 °C edges of the zone in the section through the
 // source. It draws in colour in both graphics modes.
+#include "atlas_reports.h"
 #include "captions.h"
 #include "seyffarth_frame.h"
 #include "seyffarth_sweeps.h"

@@ -4,6 +4,7 @@
 // not follow the colour mode.
 #include "seyffarth_frame.h"
 
+#include "atlas_reports.h"
 #include "msgbox.h"
 #include "numfmt.h"
 #include "picture.h"

@@ -7,6 +7,7 @@
 // a curve is carried from the hardness scale onto the property's own.
 #include "seyffarth_frame.h"
 
+#include "atlas_reports.h"
 #include "curve_set.h"
 #include "fonts.h"
 #include "measuring_canvas.h"

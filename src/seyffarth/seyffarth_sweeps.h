@@ -11,7 +11,7 @@
 #include "atlas_files.h"
 #include "canvas.h"
 #include "cooling_reports.h"
-#include "haz_zone.h"
+#include "haz_zone_report.h"
 #include "plot.h"
 #include "regime_sweep.h"
 #include "steel_choice.h"
@@ -56,9 +56,8 @@ struct SweepOutput {
 
 // The steel windows' regime sweep (run_steel_sweep) at the input's point and
 // plan, the energy input per unit area on a plate, in the record the atlas's
-// windows read. Leaves the regime of the last point in force; the guard puts
-// the saved one back.
-SweepOutput run_seyffarth_sweep(const RegimeGuard& guard, const SweepInput& in);
+// windows read. The regime in force is the same afterwards.
+SweepOutput run_seyffarth_sweep(const SweepInput& in);
 
 // ---------------------------------------------------------------------------
 // Look-ups
@@ -93,11 +92,10 @@ std::string seyffarth_sweep_class_name(int steel_class);
 // ---------------------------------------------------------------------------
 // The start both sweep windows share. First the entry: the model can
 // sweep and the entered point passes `sweep_entry_check` (`in`, the plan as
-// checked). Then, under the caller's guard of the entered regime, the
-// cooling times of every point under its own regime. Each returns false,
+// checked). Then the cooling times of every point under its own regime. Each returns false,
 // with the message already shown, when there is nothing to draw.
 bool seyffarth_sweep_entry(RegimeSweep kind, const double* params, int steps, Window* window, SweepInput& in);
-bool seyffarth_sweep_cooling_times(RegimeGuard& guard, const SweepInput& in, Window* window, SweepOutput& t85);
+bool seyffarth_sweep_cooling_times(const SweepInput& in, Window* window, SweepOutput& t85);
 
 // The two window bodies: the three structure windows differ only in layout
 // details by the swept quantity, and so do the three properties windows.

@@ -2,6 +2,7 @@
 // Shorshorov windows.
 #include "shorshorov_frame.h"
 
+#include "atlas_reports.h"
 #include "cooling_reports.h"
 #include "fonts.h"
 #include "lang.h"

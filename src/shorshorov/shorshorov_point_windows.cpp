@@ -4,7 +4,7 @@
 
 #include "cooling_reports.h"
 #include "fonts.h"
-#include "haz_zone.h"
+#include "haz_zone_report.h"
 #include "lang.h"
 #include "measuring_canvas.h"
 #include "msgbox.h"

@@ -10,6 +10,7 @@
 #include "measuring_canvas.h"
 #include "msgbox.h"
 #include "numfmt.h"
+#include "point_progress.h"
 #include "regime_sweep.h"
 #include "scheme_views.h"
 #include "temperature_window_support.h"
@@ -74,10 +75,10 @@ CoolingRate measure_point(bool structure, const ShorshorovPoint& p, const Shorsh
 // The sweep: at every point its abscissa, its cooling rate and the look-ups,
 // under the point's regime. The energy input takes steps + 1 points from the
 // lower bounds to the upper ones; the preheat and the thickness 50 points,
-// one step of |upper - lower| / 50 apart. Leaves the regime of the last
-// point in force; the guard puts the saved one back.
-SweepResult run_sweep(const RegimeGuard& guard, RegimeSweep kind, bool structure, const double* params, int steps,
-                      const ShorshorovPoint& p, const ShorshorovTable& table)
+// one step of |upper - lower| / 50 apart. The regime in force is the same
+// afterwards.
+SweepResult run_sweep(RegimeSweep kind, bool structure, const double* params, int steps, const ShorshorovPoint& p,
+                      const ShorshorovTable& table)
 {
     SweepResult r;
     const bool energy = kind == RegimeSweep::energy;
@@ -95,11 +96,15 @@ SweepResult run_sweep(const RegimeGuard& guard, RegimeSweep kind, bool structure
         for (std::vector<double>* curve : {&r.hv, &r.a, &r.rm, &r.z}) curve->resize(size);
     }
     std::vector<CoolingRate> cooling(size);
-    run_regime_sweep(guard, plan, [&](int i) {
-        const auto k = static_cast<std::size_t>(i);
-        r.x[k] = planned_abscissa(plan, i, true);
-        cooling[k] = measure_point(structure, p, table, r, k);
-    });
+    PointsProgress progress(points);
+    run_regime_sweep(
+        plan,
+        [&](int i) {
+            const auto k = static_cast<std::size_t>(i);
+            r.x[k] = planned_abscissa(plan, i, true);
+            cooling[k] = measure_point(structure, p, table, r, k);
+        },
+        progress.show());
     for (const CoolingRate& c : cooling) r.gaps.leave_out(c);
     return r;
 }
@@ -797,15 +802,11 @@ void sweep_window(const SweepLayout& layout, const double* params, int steps, Wi
                                 table, p))
         return;
 
-    RegimeGuard regime;   // gives the regime back on every path from here
-    const SweepResult r = run_sweep(regime, layout.kind, layout.structure, params, steps, p, table);
+    const SweepResult r = run_sweep(layout.kind, layout.structure, params, steps, p, table);
     if (r.gaps.all()) {
         message_box(window, r.gaps.note(), "  Message!");
         return;
     }
-    // The panel and the model line show the regime the user entered, not the
-    // last point of the sweep; the page is laid out around that panel.
-    regime.restore();
     const SweepScales scales = sweep_scales(r);
     const std::vector<std::string> notes = shorshorov_notes(r.gaps, table, r.W);
 

@@ -1,5 +1,7 @@
 // The regime sweeps of the steel-model and Seyffarth windows: at every point
-// of the plan, the cooling time at one point of the body and one interval.
+// of the plan, the cooling time at one point of the body and one interval
+// (cooling_sweep), with the progress window of a long computation and the
+// points left out counted for the note under the plot.
 #pragma once
 
 #include "regime_sweep.h"
@@ -14,17 +16,15 @@ struct SteelSweep {
     SweepGaps gaps;   // the points without one, by reason
 };
 
-// Where the cooling time is taken, and over which interval.
-struct SweepPoint {
-    double y = 0, z = 0, T_from = 0, T_to = 0;
-};
+// The points of a cooling sweep without a cooling time, by reason.
+SweepGaps sweep_gaps(const CoolingSweep& sweep);
 
 // Every point of the plan, side by side on the machine's cores: its abscissa
-// and the cooling procedure at the point under its regime. Leaves the regime
-// of the last point in force; the guard puts the saved one back.
-SteelSweep run_steel_sweep(const RegimeGuard& guard, const RegimePlan& plan, const SweepPoint& point, bool per_area);
+// and the cooling procedure at the point under its regime. The regime in
+// force is the same afterwards.
+SteelSweep run_steel_sweep(const RegimePlan& plan, const SweepPoint& point, bool per_area);
 
 // The same over the record's point, interval and plan: n points from the
 // lower bound, each one step |upper - lower| / n further (the energy sweep
 // steps power and speed, each by its own step); none when n < 1.
-SteelSweep run_steel_sweep(const RegimeGuard& guard, RegimeSweep kind, const double* params, int n, bool per_area);
+SteelSweep run_steel_sweep(RegimeSweep kind, const double* params, int n, bool per_area);

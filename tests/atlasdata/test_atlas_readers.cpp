@@ -1,4 +1,5 @@
 #include "atlas_files.h"
+#include "atlas_reports.h"
 #include "curve_set.h"
 #include "msgbox.h"
 #include "text_code.h"

@@ -163,11 +163,13 @@ TEST_F(PointWorkers, TheCallingThreadsRegimeIsLeftAsItWas)
     EXPECT_EQ(current_model.power(), 4500);
     EXPECT_EQ(current_model.thickness(), 5);
 
+    // The points in turn on the calling thread pass through its state; it
+    // is given back all the same.
     set_point_workers(1);
     compute_points(6, set_point_regime);
-    EXPECT_EQ(current_model.velocity(), 0.1 + 0.05 * 5);
-    EXPECT_EQ(current_model.power(), 5500);
-    EXPECT_EQ(current_model.thickness(), 1.0);
+    EXPECT_EQ(current_model.velocity(), 0.1);
+    EXPECT_EQ(current_model.power(), 4500);
+    EXPECT_EQ(current_model.thickness(), 5);
 }
 
 std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }

@@ -18,11 +18,10 @@ protected:
 // y, z, T from, T to, P min, P max, V min, V max: the dialog's defaults.
 const double energy_defaults[8] = {0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
 
-// The sweep of the record, the regime put back afterwards.
+// The sweep of the record (the entered regime stays in force).
 SweepOutput energy_sweep(const double* p, int steps)
 {
-    const RegimeGuard regime;
-    return run_seyffarth_sweep(regime, sweep_input_from_record(RegimeSweep::energy, p, steps));
+    return run_seyffarth_sweep(sweep_input_from_record(RegimeSweep::energy, p, steps));
 }
 
 TEST_F(EnergyWindows, DefaultBoundsRunFromTwoToOneStepShortOfTheMaximum)

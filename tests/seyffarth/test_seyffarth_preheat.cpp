@@ -15,11 +15,10 @@ protected:
 // y, z, T from, T to, min and max preheat: the dialog's defaults.
 const double preheat_defaults[6] = {0.05, 0.0, 850, 500, 100, 400};
 
-// The sweep of the record, the regime put back afterwards.
+// The sweep of the record (the entered regime stays in force).
 SweepOutput preheat_sweep(const double* p)
 {
-    const RegimeGuard regime;
-    return run_seyffarth_sweep(regime, sweep_input_from_record(RegimeSweep::preheat, p, 50));
+    return run_seyffarth_sweep(sweep_input_from_record(RegimeSweep::preheat, p, 50));
 }
 
 TEST_F(PreheatWindows, SweptPreheatsStopOneStepShortOfTheUpperBound)

@@ -17,11 +17,10 @@ protected:
 // y, z, T from, T to, min and max thickness: the dialog's defaults.
 const double thickness_defaults[6] = {0.05, 0.0, 850, 500, 0.1, 3.0};
 
-// The sweep of the record, the regime put back afterwards.
+// The sweep of the record (the entered regime stays in force).
 SweepOutput thickness_sweep(const double* p)
 {
-    const RegimeGuard regime;
-    return run_seyffarth_sweep(regime, sweep_input_from_record(RegimeSweep::thickness, p, 50));
+    return run_seyffarth_sweep(sweep_input_from_record(RegimeSweep::thickness, p, 50));
 }
 
 TEST_F(ThicknessWindows, SweptThicknessesStopOneStepShortOfTheUpperBound)

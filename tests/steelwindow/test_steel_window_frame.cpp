@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "point_workers.h"
 #include "regime_sweep.h"
 #include "steel_window_sweep.h"
 #include "steel_window_test_support.h"
@@ -111,8 +112,7 @@ TEST_F(SteelWindowFrame, RegimeSweepsStepFromTheLowerBound)
         EXPECT_NEAR(plan.swept[0], row.first, 1e-9);
         EXPECT_NEAR(plan.swept[1], row.second, 1e-9);
         EXPECT_NEAR(plan.swept[49], row.last, 1e-9);
-        const RegimeGuard regime;
-        const SteelSweep r = run_steel_sweep(regime, row.kind, row.record.data(), 50, false);
+        const SteelSweep r = run_steel_sweep(row.kind, row.record.data(), 50, false);
         ASSERT_EQ(r.x.size(), 50u);
         EXPECT_NEAR(r.x[0], row.first_x, 1e-9);
         EXPECT_NEAR(r.x[49], row.last_x, 1e-9);
@@ -125,8 +125,7 @@ TEST_F(SteelWindowFrame, EnergyPerAreaOnlyForAPositiveThickness)
     EXPECT_NEAR(energy_input(200, 0.1, true), 2.0 / 5, 1e-12);
     EXPECT_NEAR(energy_input(200, 0.1, false), 2.0, 1e-12);
     const std::vector<double> record{0.1, 0, 850, 500, 200, 5000, 0.1, 0.1};
-    const RegimeGuard regime;
-    EXPECT_NEAR(run_steel_sweep(regime, RegimeSweep::energy, record.data(), 50, true).x[0], 2.0 / 5, 1e-12);
+    EXPECT_NEAR(run_steel_sweep(RegimeSweep::energy, record.data(), 50, true).x[0], 2.0 / 5, 1e-12);
     current_model.thickness = [] { return 0.0; };   // no thickness to divide by
     EXPECT_NEAR(energy_input(200, 0.1, true), 2.0, 1e-12);
     // A speed that cannot divide gives no energy input.
@@ -134,40 +133,21 @@ TEST_F(SteelWindowFrame, EnergyPerAreaOnlyForAPositiveThickness)
     EXPECT_TRUE(std::isnan(energy_input(200, -0.1, false)));
 }
 
-TEST_F(SteelWindowFrame, GuardGivesTheRegimeBackWhateverHappenedInside)
+TEST_F(SteelWindowFrame, EveryPointRunsUnderItsOwnRegimeAndTheEnteredOneStaysInForce)
 {
-    const Regime entered = regime_in_force();
-    {
-        const RegimeGuard regime;
-        apply_regime({entered.v * 3, entered.q * 2, entered.T0 + 300, 2});
-        EXPECT_DOUBLE_EQ(current_model.velocity(), entered.v * 3);
-    }
-    EXPECT_EQ(regime_in_force(), entered);
-
-    // Given back early, the regime is not given back a second time.
-    {
-        RegimeGuard regime;
-        apply_regime({entered.v, entered.q, entered.T0 + 100, 2});
-        regime.restore();
-        EXPECT_EQ(regime_in_force(), entered);
-        apply_regime({entered.v, entered.q, entered.T0 + 200, 2});
-    }
-    EXPECT_DOUBLE_EQ(current_model.initial_temperature(), entered.T0 + 200);
-}
-
-TEST_F(SteelWindowFrame, EveryPointRunsUnderItsOwnRegimeAndTheLastStaysInForce)
-{
-    // Preheats 100, 106, ..., 394 °C and energy inputs at 200 W steps and
-    // 0.01 cm/s steps, each point on whichever worker takes it.
+    // Preheats 100, 115, ..., 385 °C and energy inputs at 15 W steps and
+    // 0.01 cm/s steps, each point on whichever worker takes it; and all of
+    // them in turn on the calling thread, where the points' regimes pass
+    // through the state the caller finds afterwards.
     const double record[] = {0.5, 0.3, 850, 500, 100, 400, 0.1, 0.3};
-    for (RegimeSweep kind : {RegimeSweep::preheat, RegimeSweep::energy}) {
-        reset_program_state();
-        const Regime entered = regime_in_force();
-        const RegimePlan plan = regime_plan(kind, record, 20, 20);
-        std::vector<Regime> seen(20);
-        {
-            const RegimeGuard regime;
-            run_regime_sweep(regime, plan, [&](int k) { seen[static_cast<std::size_t>(k)] = regime_in_force(); });
+    for (int workers : {0, 1})
+        for (RegimeSweep kind : {RegimeSweep::preheat, RegimeSweep::energy}) {
+            reset_program_state();
+            set_point_workers(workers);
+            const Regime entered = regime_in_force();
+            const RegimePlan plan = regime_plan(kind, record, 20, 20);
+            std::vector<Regime> seen(20);
+            run_regime_sweep(plan, [&](int k) { seen[static_cast<std::size_t>(k)] = regime_in_force(); });
             for (int k = 0; k < 20; ++k) {
                 const Regime& r = seen[static_cast<std::size_t>(k)];
                 EXPECT_EQ(r, planned_regime(plan, entered, k)) << k;
@@ -180,10 +160,12 @@ TEST_F(SteelWindowFrame, EveryPointRunsUnderItsOwnRegimeAndTheLastStaysInForce)
                     EXPECT_EQ(r.T0, entered.T0);
                 }
             }
-            EXPECT_EQ(regime_in_force(), seen.back());
+            EXPECT_EQ(regime_in_force(), entered) << workers;
+            // The cooling sweep leaves it too.
+            run_steel_sweep(kind, record, 20, false);
+            EXPECT_EQ(regime_in_force(), entered) << workers;
+            set_point_workers(0);
         }
-        EXPECT_EQ(regime_in_force(), entered);
-    }
 }
 
 TEST(SteelCurve, PartsOutsideTheWorldBoxAreLeftOut)

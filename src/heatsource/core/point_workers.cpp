@@ -213,15 +213,18 @@ void compute_points_showing(int n, const std::function<void(int)>& compute, cons
         if (show) show(done);
         if (progress) progress(done);
     };
+    // Whatever a point sets (a regime, say) is the point's own: the calling
+    // thread's state is given back as it was on every path.
+    const ThreadStart start;
     const int workers = std::min(point_workers(), n);
     if (workers == 1) {
         for (int i = 0; i < n; ++i) {
             compute(i);
             tell(i + 1);
         }
+        adopt(start);
         return;
     }
-    const ThreadStart start;
     WorkerTeam& team = worker_team();
     if (team.try_take()) {
         const int team_size = team.grow_to(workers - 1);

@@ -14,12 +14,12 @@ int point_workers();
 
 // compute(i) once for every i in 0..n-1, on the workers and the calling
 // thread, and back when all are done. Each worker starts from a copy of the
-// calling thread's slots and scheme state (current_model, scheme_state), and
-// the calling thread's own are given back as they were; compute writes only
-// its own point's results, so the results are the same, bit for bit, as
-// from the points in turn. With
-// one worker, or one point, the calling thread computes every point in turn,
-// and the state the last point left stays in force. `progress`, when given,
+// calling thread's slots and scheme state (current_model, scheme_state);
+// compute writes only its own point's results, so the results are the same,
+// bit for bit, as from the points in turn. With one worker, or one point,
+// the calling thread computes every point in turn. On every path the
+// calling thread's slots and scheme state are given back as they were, so
+// what a point sets (its regime) never outlives it. `progress`, when given,
 // is called on the calling thread with the number of points done, whenever
 // more are done, last with n: the place to advance a progress window.
 // `show`, when given, is the calling thread's display of a long computation

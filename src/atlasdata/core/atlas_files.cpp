@@ -2,7 +2,6 @@
 
 #include "file_read.h"
 #include "lang.h"
-#include "msgbox.h"
 #include "numfmt.h"
 #include "text_code.h"
 #include "text_detect.h"
@@ -287,12 +286,6 @@ bool atlas_file_absent(const std::string& path)
 {
     std::error_code ec;
     return !fs::exists(fs::symlink_status(path, ec));
-}
-
-void report_atlas_failure(Window* owner, const AtlasReadResult& result)
-{
-    if (result.ok) return;
-    message_box(owner, result.message, "  Message!", mb_ok);
 }
 
 // ---------------------------------------------------------------- descriptor

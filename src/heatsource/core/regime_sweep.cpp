@@ -1,7 +1,7 @@
 #include "regime_sweep.h"
 
-#include "heatsource.h"
-#include "point_progress.h"
+#include "model.h"
+#include "point_workers.h"
 
 #include <cmath>
 #include <limits>
@@ -20,13 +20,6 @@ void apply_regime(const Regime& regime)
 {
     if (current_model.set_regime) current_model.set_regime(regime.v, regime.q, regime.T0, regime.thickness);
     if (current_model.prepare) current_model.prepare();
-}
-
-void RegimeGuard::restore()
-{
-    if (!armed_) return;
-    armed_ = false;
-    apply_regime(saved_);
 }
 
 RegimePlan regime_plan(RegimeSweep kind, const double* params, int points, int divisions)
@@ -89,13 +82,45 @@ double planned_abscissa(const RegimePlan& plan, int k, bool per_area)
     return energy_input(plan.swept[i], plan.speed[i], per_area);
 }
 
-void run_regime_sweep(const RegimeGuard& guard, const RegimePlan& plan, const std::function<void(int)>& point)
+void run_regime_sweep(const RegimePlan& plan, const std::function<void(int)>& point,
+                      const std::function<void(int)>& show)
 {
     const int n = plan.size();
     if (n < 1) return;
-    compute_points(n, [&](int k) {
-        apply_regime(planned_regime(plan, guard.saved(), k));
-        point(k);
-    });
-    apply_regime(planned_regime(plan, guard.saved(), n - 1));
+    const Regime base = regime_in_force();
+    compute_points_showing(
+        n,
+        [&](int k) {
+            apply_regime(planned_regime(plan, base, k));
+            point(k);
+        },
+        {}, show);
+}
+
+CoolingSweep cooling_sweep(const RegimePlan& plan, const SweepPoint& point, bool per_area,
+                           const std::function<void(int)>& show)
+{
+    CoolingSweep r;
+    const auto size = static_cast<std::size_t>(plan.size());
+    r.x.resize(size);
+    r.cooling.resize(size);
+    run_regime_sweep(
+        plan,
+        [&](int i) {
+            const auto k = static_cast<std::size_t>(i);
+            r.x[k] = planned_abscissa(plan, i, per_area);
+            r.cooling[k] = cooling_time_at_point(point.y, point.z, point.T_from, point.T_to);
+        },
+        show);
+    for (const CoolingTime& c : r.cooling)
+        if (c.reached()) ++r.usable;
+    return r;
+}
+
+CoolingSweep cooling_sweep(RegimeSweep kind, const double* params, int n, bool per_area,
+                           const std::function<void(int)>& show)
+{
+    if (n < 1) return CoolingSweep();
+    return cooling_sweep(regime_plan(kind, params, n, n), SweepPoint{params[0], params[1], params[2], params[3]},
+                         per_area, show);
 }

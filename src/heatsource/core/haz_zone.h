@@ -4,7 +4,6 @@
 // evenly spaced points from one edge to the other.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "solvers.h"
@@ -25,7 +24,3 @@ HazZone find_haz_zone(double z);
 
 // n points (at least 2) from y1 to y2, both edges included.
 std::vector<double> haz_points(const HazZone& zone, int n);
-
-// Why there is no zone to profile, in the current language; empty when
-// there is one.
-std::string haz_zone_failure_text(const HazZone& zone);

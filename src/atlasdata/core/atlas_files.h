@@ -20,7 +20,7 @@
 // with a message naming the file and, for a fault inside it, the line; the
 // output then holds what was read soundly before the fault, so a window can
 // draw what it has. Nothing is shown here: the window reports the failure
-// (report_atlas_failure) when its command runs.
+// (report_atlas_failure, atlas_reports.h) when its command runs.
 //
 // Each reader also takes the file's bytes from memory (the *_text form), with
 // the name its messages give the file; the file form reads the file and
@@ -32,8 +32,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct Window;
 
 struct AtlasReadResult {
     bool ok = true;
@@ -57,10 +55,6 @@ std::string resolve_atlas_path(std::string_view name, std::string_view referring
 // (a pipe, a device, a link loop, a cut picture) is reported by the reason
 // its reader gives.
 bool atlas_file_absent(const std::string& path);
-
-// Shows a failed read: caption "  Message!", OK button, owned by `owner`
-// (nullptr: no owner, as for the steel descriptor). Nothing for a success.
-void report_atlas_failure(Window* owner, const AtlasReadResult& result);
 
 // ---------------------------------------------------------------- descriptor
 // Four file names (one token each, at most 255 characters), then four lines
