@@ -1,5 +1,5 @@
-// The steel table, the cooling rate, the lookup and the page furniture of the
-// Shorshorov windows.
+// What the Shorshorov windows share: the report of a result that cannot be
+// drawn, the lines on the table's ends, and the page furniture.
 #include "shorshorov_frame.h"
 
 #include "atlas_reports.h"
@@ -15,79 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
-// ---------------------------------------------------------------- the table
-
-const std::vector<double>& ShorshorovTable::column(ShorshorovColumn c) const
-{
-    switch (c) {
-    case ShorshorovColumn::martensite: return martensite;
-    case ShorshorovColumn::ferrite: return ferrite;
-    case ShorshorovColumn::pearlite_bainite: return pearlite_bainite;
-    case ShorshorovColumn::hv: return hv;
-    case ShorshorovColumn::rm: return rm;
-    case ShorshorovColumn::a: return a;
-    case ShorshorovColumn::z: return z;
-    }
-    return hv;
-}
-
-bool load_shorshorov_table(const std::string& path, ShorshorovTable& table, AtlasReadResult& result)
-{
-    table = ShorshorovTable{};
-    result = read_shorshorov_steel_file(path, table.file);
-    const std::size_t n = std::min<std::size_t>(table.file.rows.size(), shorshorov_table_rows);
-    for (std::size_t i = 0; i < n; ++i) {
-        const ShorshorovRow& r = table.file.rows[i];
-        table.x.push_back(std::log(std::fabs(r.cooling_rate)));
-        table.martensite.push_back(r.martensite());
-        table.ferrite.push_back(r.ferrite());
-        table.pearlite_bainite.push_back(r.pearlite_bainite());
-        table.hv.push_back(r.hv);
-        table.rm.push_back(r.rm);
-        table.a.push_back(r.a);
-        table.z.push_back(r.z);
-    }
-    // The structure ordinate runs from 0 to 100 whatever the range rows say.
-    for (auto* col : {&table.martensite, &table.ferrite, &table.pearlite_bainite}) {
-        if (col->size() > 0) (*col)[0] = 0;
-        if (col->size() > 1) (*col)[1] = 100;
-    }
-    return table.data_rows() > 0;
-}
-
-CoolingRate shorshorov_cooling_rate(double y, double z, double T_from, double T_to)
-{
-    CoolingRate r = cooling_rate_at_point(y, z, T_from, T_to);
-    r.rate = std::fabs(r.rate);
-    return r;
-}
-
-double shorshorov_lookup(const ShorshorovTable& table, ShorshorovColumn column, double x, int* where)
-{
-    const int points = table.data_rows();
-    if (points < 1) return -1;
-    const std::vector<double>& col = table.column(column);
-    int flag = 0;
-    const double v = curve_lookup(std::span<const double>(col).subspan(2), std::span<const double>(table.x).subspan(2),
-                                  x, 0.01, points - 1, flag);
-    if (where) *where = flag;
-    // The spline through the rows may swing past 0 or 100 % between them; a
-    // share is no less than none and no more than all.
-    const bool share = column == ShorshorovColumn::martensite || column == ShorshorovColumn::ferrite ||
-        column == ShorshorovColumn::pearlite_bainite;
-    return share && std::isfinite(v) ? std::clamp(v, 0.0, 100.0) : v;
-}
-
-ShorshorovShares shorshorov_shares(const ShorshorovTable& table, double x)
-{
-    ShorshorovShares s;
-    s.martensite = shorshorov_lookup(table, ShorshorovColumn::martensite, x);
-    s.ferrite = std::min(shorshorov_lookup(table, ShorshorovColumn::ferrite, x), 100.0 - s.martensite);
-    s.pearlite_bainite = 100.0 - s.martensite - s.ferrite;
-    return s;
-}
 
 std::string shorshorov_steel_path_of(const SteelChoice& steel) { return steel.file_name; }
 
@@ -115,58 +42,50 @@ std::string shorshorov_shown_line(const std::string& line)
     return s;
 }
 
-bool shorshorov_check_point(Window* window, const double* params, ShorshorovPoint& p, ShorshorovEntry entry)
+bool shorshorov_report(Window* window, const ShorshorovOpening& result, ShorshorovEntry entry)
 {
-    p.y = params[0];
-    p.z = params[1];
-    p.cooling = shorshorov_cooling_rate(p.y, p.z, params[2], params[3]);
-    p.T_from = p.cooling.T_from;
-    p.T_to = p.cooling.T_to;
-    p.v = p.cooling.v;
-    p.x_peak = p.cooling.x_peak;
-    p.t_max = p.cooling.t_max;
-    p.W = p.cooling.rate;
-    switch (p.cooling.status) {
-    case CoolingStatus::reached: return true;
-    case CoolingStatus::peak_below:
-        if (entry == ShorshorovEntry::haz_profile)
+    if (!result.read.ok) report_atlas_failure(window, result.read);
+    const ShorshorovPoint& p = result.point;
+    switch (result.status) {
+    case ShorshorovStatus::no_table: return false;
+    case ShorshorovStatus::no_thickness: message_box(window, no_thickness_text(), "  Message!"); return false;
+    case ShorshorovStatus::not_reached:
+        if (p.cooling.status != CoolingStatus::peak_below)
+            message_box(window, cooling_failure_text(p.cooling, p.y, p.z), "  Message!");
+        else if (entry == ShorshorovEntry::haz_profile)
             message_box(window, cooling_failure_text(p.cooling, p.y, p.z) + "\n" + peak_advice_text(p.cooling),
                         peak_fault_caption());
         else
             message_box(window, peak_fault_text(p.cooling), "  Message!");
         return false;
-    default:
-        // A sweep judges every point under its own regime.
-        if (entry == ShorshorovEntry::sweep) return true;
-        message_box(window, cooling_failure_text(p.cooling, p.y, p.z), "  Message!");
-        return false;
+    default: return true;
     }
 }
 
-namespace {
-
-// Where W lies against the data rows, and the data row at that end.
-int table_end_at(const ShorshorovTable& table, double W, double& end_W)
+std::string shorshorov_table_end_line(const ShorshorovTableEnd& end, double W)
 {
-    const std::vector<ShorshorovRow>& rows = table.file.rows;
-    if (rows.size() < 3 || !(W > 0) || !std::isfinite(W)) return spline_inside;
-    const std::span<const double> xs = std::span<const double>(table.x).subspan(2);
-    const int where = table_end_of(xs, std::log(W));
-    if (where == spline_inside) return where;
-    std::size_t end = 2;
-    for (std::size_t i = 2; i < rows.size() && i < table.x.size(); ++i)
-        if (where == spline_below ? table.x[i] < table.x[end] : table.x[i] > table.x[end]) end = i;
-    end_W = rows[end].cooling_rate;
-    return where;
+    if (end.side == ShorshorovRows::among) return {};
+    const int where = end.side == ShorshorovRows::below_first ? spline_below : spline_above;
+    return table_end_line(TableAbscissa::cooling_rate, where, W, end.row_W);
 }
 
-}   // namespace
-
-std::string shorshorov_table_end_line(const ShorshorovTable& table, double W)
+ShorshorovSteel shorshorov_point_steel(const ShorshorovPoint& p)
 {
-    double end_W = 0;
-    const int where = table_end_at(table, W, end_W);
-    return table_end_line(TableAbscissa::cooling_rate, where, W, end_W);
+    ShorshorovSteel s;
+    s.y = p.y;
+    s.z = p.z;
+    s.cooling_rate = p.W;
+    return s;
+}
+
+ShorshorovSteel shorshorov_structure_steel(const ShorshorovStructure& r)
+{
+    ShorshorovSteel s = shorshorov_point_steel(r.point);
+    s.martensite = r.shares.martensite;
+    s.ferrite = r.shares.ferrite;
+    s.pearlite_bainite = r.shares.pearlite_bainite;
+    s.shorshorov_parse_composition(r.table.file.composition_line);
+    return s;
 }
 
 std::vector<std::string> shorshorov_table_end_lines(const ShorshorovTable& table, const std::vector<double>& W)
@@ -175,6 +94,13 @@ std::vector<std::string> shorshorov_table_end_lines(const ShorshorovTable& table
     const std::size_t rows = std::min(table.file.rows.size(), table.x.size());
     if (rows < 3) return {};
     return table_end_lines(TableAbscissa::cooling_rate, std::span<const double>(table.x).subspan(2, rows - 2), W);
+}
+
+SweepGaps shorshorov_gaps(const std::vector<CoolingRate>& cooling)
+{
+    SweepGaps gaps(static_cast<int>(cooling.size()));
+    for (const CoolingRate& c : cooling) gaps.leave_out(c);
+    return gaps;
 }
 
 std::vector<std::string> shorshorov_notes(const SweepGaps& gaps, const ShorshorovTable& table,
@@ -498,9 +424,24 @@ struct StructureLegendRow {
     int label_h, sample_h2;
 };
 const StructureLegendRow structure_legend[3] = {
-    {Pen{PenStyle::solid, 2, Rgb{0, 200, 0}}, 1, Text5{"M, %", "M, %", "M, %", "M, %", "M, %"}, 17, 4, 9},
-    {Pen{PenStyle::dash, 1, Rgb{255, 0, 255}}, 2, Text5{"P+B, %", "П+Б, %", "П+Б, %", "P+B, %", "P+B, %"}, 10, 6, 13},
-    {Pen{PenStyle::dot, 1, Rgb{255, 127, 127}}, 2, Text5{"F, %", "Ф, %", "Ф, %", "F, %", "F, %"}, 17, 8, 17},
+    {.pen = Pen{PenStyle::solid, 2, Rgb{0, 200, 0}},
+     .style = 1,
+     .legend = Text5{"M, %", "M, %", "M, %", "M, %", "M, %"},
+     .label_fifths = 17,
+     .label_h = 4,
+     .sample_h2 = 9},
+    {.pen = Pen{PenStyle::dash, 1, Rgb{255, 0, 255}},
+     .style = 2,
+     .legend = Text5{"P+B, %", "П+Б, %", "П+Б, %", "P+B, %", "P+B, %"},
+     .label_fifths = 10,
+     .label_h = 6,
+     .sample_h2 = 13},
+    {.pen = Pen{PenStyle::dot, 1, Rgb{255, 127, 127}},
+     .style = 2,
+     .legend = Text5{"F, %", "Ф, %", "Ф, %", "F, %", "F, %"},
+     .label_fifths = 17,
+     .label_h = 8,
+     .sample_h2 = 17},
 };
 
 // Where a sample line starts right of the plot: 7/5 of its label's width,
@@ -596,28 +537,4 @@ Rect shorshorov_structure_title_ink(Canvas& dc, Rect plot, int x, int height)
                                    : turned;
     }
     return ink;
-}
-
-bool shorshorov_open_window(Window* window, const double* params, const SteelChoice& steel, ShorshorovEntry entry,
-                            bool thickness_sweep, ShorshorovTable& table, ShorshorovPoint& p)
-{
-    if (params == nullptr) return false;
-    if (current_model.prepare) current_model.prepare();
-    AtlasReadResult read;
-    const bool usable = load_shorshorov_table(shorshorov_steel_path_of(steel), table, read);
-    if (!read.ok) report_atlas_failure(window, read);
-    if (!usable) return false;
-    if (thickness_sweep && !scheme_has_thickness()) {
-        message_box(window, no_thickness_text(), "  Message!");
-        return false;
-    }
-    return shorshorov_check_point(window, params, p, entry);
-}
-
-void shorshorov_look_up_shares(const ShorshorovTable& table, double W, ShorshorovSteel& s)
-{
-    const ShorshorovShares shares = shorshorov_shares(table, std::log(W));
-    s.martensite = shares.martensite;
-    s.ferrite = shares.ferrite;
-    s.pearlite_bainite = shares.pearlite_bainite;
 }

@@ -1,6 +1,7 @@
-// What the Shorshorov windows share beyond their public routines: fonts,
-// the title block, the steel lines, the parameter block, the model line and
-// the structure curves with their legend.
+// What the Shorshorov windows share beyond their public routines: the
+// report of a result that cannot be drawn, fonts, the title block, the steel
+// lines, the parameter block, the model line and the structure curves with
+// their legend.
 #pragma once
 
 #include <string>
@@ -36,36 +37,21 @@ int shorshorov_sample_height(Canvas& dc);
 // already; a line end left inside a stored title goes here).
 std::string shorshorov_shown_line(const std::string& line);
 
-// The cooling rate at the record's point under the regime in force, with T
-// from raised by 1 % when it equals T to. A window at a point draws nothing
-// from a point that was not reached: it is reported once and the result is
-// false. A peak below the interval is told in the window's own words ("You
-// are fault with temperature ... "; the HAZ profile gives the peak
-// temperature at the point), any other reason by the cooling procedure's
-// message. A sweep window stops only for a peak below the interval at the
-// entered regime: every point of the sweep is judged under its own.
+// Reports once, in the window's own words, what keeps a result from being
+// drawn, and returns whether the window draws it. A file not read whole is
+// reported first; the window then draws what its sound rows give. A peak
+// below the interval at the entered point is told as "You are fault with
+// temperature ... " (the HAZ profile gives the peak temperature at the point
+// and the advice instead), any other point not reached by the cooling
+// procedure's message; a sweep, which stops only for a peak below, speaks
+// as a window at a point. The statuses of a zone or of points not found
+// (no_zone, no_point) are the window's own to report.
 enum class ShorshorovEntry { point, haz_profile, sweep };
-struct ShorshorovPoint {
-    double y = 0, z = 0, T_from = 0, T_to = 0;
-    double v = 0;
-    double x_peak = 0;
-    double t_max = 0;
-    double W = 0;   // cooling rate, °C/s; not a number unless reached
-    CoolingRate cooling;   // what the cooling procedure found, and why
-};
-bool shorshorov_check_point(Window* window, const double* params, ShorshorovPoint& p, ShorshorovEntry entry);
+bool shorshorov_report(Window* window, const ShorshorovOpening& result, ShorshorovEntry entry);
 
-// The opening steps of every Shorshorov window at the record's point: the
-// model prepared, the steel's table loaded (a file that cannot be used is
-// reported once), a sweep over the plate thickness refused on a body, and the
-// point checked as above. False when the window draws nothing.
-bool shorshorov_open_window(Window* window, const double* params, const SteelChoice& steel, ShorshorovEntry entry,
-                            bool thickness_sweep, ShorshorovTable& table, ShorshorovPoint& p);
-
-// The structure's shares at the cooling rate W, looked up in the table:
-// martensite, ferrite, and pearlite with bainite, adding up to 100 %
-// (shorshorov_shares).
-void shorshorov_look_up_shares(const ShorshorovTable& table, double W, ShorshorovSteel& s);
+// The points of a sweep or a profile left out of its curves: those without
+// a cooling rate, by reason.
+SweepGaps shorshorov_gaps(const std::vector<CoolingRate>& cooling);
 
 // The notes under a sweep's or a profile's x title: the points left out,
 // then the rates beyond the table's data rows (shorshorov_table_end_lines).
@@ -82,8 +68,16 @@ int shorshorov_text_height(Canvas& dc, int font, const std::string& text);
 int shorshorov_text_width(Canvas& dc, int font, const std::string& text);
 
 // The line of a window at one point whose cooling rate W lies below the
-// first or beyond the last data row: empty when it lies among them.
-std::string shorshorov_table_end_line(const ShorshorovTable& table, double W);
+// first or beyond the last data row (`end`): empty when it lies among them.
+std::string shorshorov_table_end_line(const ShorshorovTableEnd& end, double W);
+
+// A steel record of the entered point: its y, z and cooling rate, which
+// the structure and the point property tables show.
+ShorshorovSteel shorshorov_point_steel(const ShorshorovPoint& p);
+
+// The steel record a window at one point draws its tables from: the
+// composition, the shares at the point's rate, the point and its rate.
+ShorshorovSteel shorshorov_structure_steel(const ShorshorovStructure& r);
 
 // The lines of a sweep or profile whose rates reach below the first or
 // beyond the last data row: one for each end reached, with the rate

@@ -47,21 +47,14 @@ Size shorshorov_micrograph_tile_reach(int tile)
     return Size{std::min((tile % 2) * tile_size + tile_size, picture_width), (tile / 2) * tile_size + tile_size};
 }
 
-int shorshorov_micrograph_tile(const std::array<double, 6>& thresholds, double W)
-{
-    for (int k = 0; k < 6; ++k)
-        if (thresholds[static_cast<std::size_t>(k)] > W) return k;
-    return 5;
-}
-
 void shorshorov_micrograph_window(const double* params, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
 {
-    ShorshorovTable table;
-    ShorshorovPoint p;
-    if (!shorshorov_open_window(window, params, steel, ShorshorovEntry::point, false, table, p)) return;
-    const double W = p.W;
-    ShorshorovSteel s;
-    shorshorov_look_up_shares(table, W, s);
+    if (params == nullptr) return;
+    const ShorshorovMicrograph r =
+        shorshorov_micrograph_at(shorshorov_steel_path_of(steel), params[0], params[1], params[2], params[3]);
+    if (!shorshorov_report(window, r, ShorshorovEntry::point)) return;
+    const ShorshorovTable& table = r.table;
+    const ShorshorovSteel s = shorshorov_structure_steel(r);
 
     const Rect client = window_drawing_rect(window, dc, 0);
     dc.rectangle(client.left, client.top, client.right, client.bottom);
@@ -80,7 +73,6 @@ void shorshorov_micrograph_window(const double* params, int, Window* window, Can
         "Мікроструктура за атласом М.Х.Zoduzuruv", "Die Mikrostruktur nach dem Atlas M.H. Shorshorov",
         "La microstructure selon l'atlas M.H. Shorshorov"};
     const char* title = pick(micrograph_title);
-    s.shorshorov_parse_composition(table.file.composition_line);
     const auto draw_header = [&](Canvas& d) {
         d.set_text_color(shorshorov_title_colour);
         shorshorov_font(d, static_cast<int>(1.4 * H), 0, -1, face);
@@ -104,10 +96,10 @@ void shorshorov_micrograph_window(const double* params, int, Window* window, Can
     const int tile_y = client.top + 3 * c +
         shorshorov_clearing_shift(Rect{tile_x, client.top + 3 * c, tile_x + tile_size, client.top + 3 * c + tile_size},
                                   header, true);
-    const std::string picture_path = resolve_atlas_path(table.file.micrograph_file, shorshorov_steel_path_of(steel));
+    const std::string& picture_path = r.picture;
     std::string why;
     const Picture picture = load_picture_file(picture_path, why);
-    const int k = shorshorov_micrograph_tile(table.file.thresholds, W);
+    const int k = r.tile;
     const Size needed = shorshorov_micrograph_tile_reach(k);
     if (!picture.valid()) {
         // A file that is there gives the loader's reason for showing nothing.
@@ -125,9 +117,6 @@ void shorshorov_micrograph_window(const double* params, int, Window* window, Can
         draw_tile(dc, picture, (k % 2) * tile_size, (k / 2) * tile_size, tile_x, tile_y, client);
     }
     draw_header(dc);
-    s.y = p.y;
-    s.z = p.z;
-    s.cooling_rate = W;
     shorshorov_draw_table(dc, client, H, s, &ShorshorovSteel::shorshorov_draw_structure_table, client.left + 10,
                           plot.bottom + static_cast<int>(4.3 * c), face);
 

@@ -21,30 +21,6 @@ namespace {
 
 constexpr Rgb black{0, 0, 0};
 
-// The cooling rate at each point of the zone, each from the point's own
-// thermal cycle, the points side by side on the machine's cores; a point
-// without one is a gap (not a number), counted in `gaps` with its reason.
-struct HazRates {
-    std::vector<double> y, W;
-    SweepGaps gaps;
-};
-
-HazRates haz_rates(const HazZone& zone, int n, double T_from, double T_to)
-{
-    HazRates r;
-    r.y = haz_points(zone, n);
-    r.W.resize(r.y.size());
-    r.gaps = SweepGaps(static_cast<int>(r.y.size()));
-    std::vector<CoolingRate> cooling(r.y.size());
-    compute_points(static_cast<int>(r.y.size()), [&](int i) {
-        const auto k = static_cast<std::size_t>(i);
-        cooling[k] = shorshorov_cooling_rate(r.y[k], zone.z, T_from, T_to);
-        r.W[k] = cooling[k].rate;
-    });
-    for (const CoolingRate& c : cooling) r.gaps.leave_out(c);
-    return r;
-}
-
 const Text5 w_title{"W 8/5, K/s", "W 8/5, C/с", "W 8/5, C/с", "W 8/5, K/s", "W 8/5, K/s"};
 const Text5 point_title{"Definition of structure", "Определение структуры", "Розрахунок структуры",
                         "Die Bestimmung der Struktur", "La définition de la structure"};
@@ -154,20 +130,17 @@ PointLayout lay_out_point_window(Canvas& dc, Rect client, int H, int c0, const S
 void shorshorov_structure_at_point_window(const double* params, int, Window* window, Canvas& dc, int, SteelChoice steel,
                                           int)
 {
-    ShorshorovTable table;
-    ShorshorovPoint p;
-    if (!shorshorov_open_window(window, params, steel, ShorshorovEntry::point, false, table, p)) return;
-    const double W = p.W;
+    if (params == nullptr) return;
+    const ShorshorovStructure r =
+        shorshorov_structure_at(shorshorov_steel_path_of(steel), params[0], params[1], params[2], params[3]);
+    if (!shorshorov_report(window, r, ShorshorovEntry::point)) return;
+    const ShorshorovTable& table = r.table;
+    const double W = r.point.W;
     const double lnW = std::log(W);
-    ShorshorovSteel s;
-    shorshorov_look_up_shares(table, W, s);
-    s.y = p.y;
-    s.z = p.z;
-    s.cooling_rate = W;
-    s.shorshorov_parse_composition(table.file.composition_line);
+    const ShorshorovSteel s = shorshorov_structure_steel(r);
     // A rate beyond the table's rows takes the end row's shares, and a line
     // under the plot says so.
-    const std::string end_line = shorshorov_table_end_line(table, W);
+    const std::string end_line = shorshorov_table_end_line(r.end, W);
 
     const Rect client = window_drawing_rect(window, dc, 0);
     dc.rectangle(client.left, client.top, client.right, client.bottom);
@@ -265,36 +238,16 @@ void shorshorov_structure_at_point_window(const double* params, int, Window* win
 
 namespace {
 
-// The profile's values: the cooling rate, or the property the selector
-// names looked up at it (a point without a rate is a gap in the profile).
-std::vector<double> haz_values(const HazRates& r, const ShorshorovTable& table, int sel)
+// The properties at the point of the record, for its table under the plot:
+// rated at the point's rate, initial from the base-metal line.
+ShorshorovSteel point_properties(const ShorshorovHazProfile& r)
 {
-    const std::size_t n = r.y.size();
-    const ShorshorovColumn columns[4] = {ShorshorovColumn::hv, ShorshorovColumn::rm, ShorshorovColumn::a,
-                                         ShorshorovColumn::z};
-    std::vector<double> value(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        if (sel == 0 || !std::isfinite(r.W[k]))
-            value[k] = r.W[k];
-        else
-            value[k] = shorshorov_lookup(table, columns[sel - 1], std::log(r.W[k]));
-    }
-    return value;
-}
-
-// The properties at the point of the record, for its table under the plot.
-ShorshorovSteel point_properties(const ShorshorovTable& table, const ShorshorovPoint& p)
-{
-    ShorshorovSteel s;
-    const double lnWp = std::log(p.W);
-    s.hv30 = shorshorov_lookup(table, ShorshorovColumn::hv, lnWp);
-    s.rm = shorshorov_lookup(table, ShorshorovColumn::rm, lnWp);
-    s.elongation = shorshorov_lookup(table, ShorshorovColumn::a, lnWp);
-    s.reduction = shorshorov_lookup(table, ShorshorovColumn::z, lnWp);
-    s.shorshorov_parse_base_properties(table.file.base_metal_line());
-    s.y = p.y;
-    s.z = p.z;
-    s.cooling_rate = p.W;
+    ShorshorovSteel s = shorshorov_point_steel(r.point);
+    s.hv30 = r.at_point.hv;
+    s.rm = r.at_point.rm;
+    s.elongation = r.at_point.a;
+    s.reduction = r.at_point.z;
+    s.shorshorov_parse_base_properties(r.table.file.base_metal_line());
     return s;
 }
 
@@ -307,13 +260,13 @@ struct HazAxes {
     WorldBox box;
 };
 
-HazAxes haz_axes(const HazRates& r, const std::vector<double>& value)
+HazAxes haz_axes(const std::vector<double>& y, const std::vector<double>& value)
 {
     HazAxes a;
-    const int n = static_cast<int>(r.y.size());
+    const int n = static_cast<int>(y.size());
     double unused_lo = 0, unused_hi = 0;
-    find_data_extent(n, r.y, r.y, a.xmin, a.xmax, unused_lo, unused_hi);
-    find_data_extent(n, r.y, value, unused_lo, unused_hi, a.vmin, a.vmax);
+    find_data_extent(n, y, y, a.xmin, a.xmax, unused_lo, unused_hi);
+    find_data_extent(n, y, value, unused_lo, unused_hi, a.vmin, a.vmax);
     if (a.vmin == a.vmax) a.vmax = a.vmin + 25;
     double sx = 0, sy = 0;
     choose_tick_step(a.xmax - a.xmin, a.nx, sx);
@@ -379,7 +332,8 @@ HazPage lay_out_haz_page(Window* window, Canvas& dc, const ShorshorovSteel& s, c
 
 // The plot's frame and grid, the profile's curve and the two axes; returns
 // the left edge of the value labels' ink.
-int draw_haz_plot(Canvas& dc, const HazPage& g, const HazAxes& a, const HazRates& r, const std::vector<double>& value)
+int draw_haz_plot(Canvas& dc, const HazPage& g, const HazAxes& a, const std::vector<double>& y,
+                  const std::vector<double>& value)
 {
     const Rect& plot = g.plot;
     const Pen grid{PenStyle::dot, 1, Rgb{127, 127, 127}};
@@ -390,7 +344,7 @@ int draw_haz_plot(Canvas& dc, const HazPage& g, const HazAxes& a, const HazRates
     draw_vertical_grid(dc, plot, a.box, a.nx - 1, a.xt);
     draw_horizontal_grid(dc, plot, a.box, a.ny - 2, a.yt);
     dc.select_pen(Pen{PenStyle::dash, 1, Rgb{255, 0, 255}});
-    draw_polyline(dc, static_cast<int>(r.y.size()) - 1, r.y, value, 2, plot, a.box);
+    draw_polyline(dc, static_cast<int>(y.size()) - 1, y, value, 2, plot, a.box);
     dc.select_pen(Pen{PenStyle::solid, 2, black});
     dc.set_text_color(g.entry_text);
     draw_x_axis(dc, plot.bottom, plot.left, plot.right, a.xmin, a.xmax, a.nx, 6, a.xt);
@@ -503,26 +457,31 @@ void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, 
 void shorshorov_haz_profile_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
                                    SteelChoice steel, int)
 {
-    ShorshorovTable table;
-    ShorshorovPoint p;
-    if (!shorshorov_open_window(window, params, steel, ShorshorovEntry::haz_profile, false, table, p)) return;
-
-    const HazZone zone = find_haz_zone(p.z);
-    if (!zone.found()) {
-        message_box(window, haz_zone_failure_text(zone), "  Message!");
+    if (params == nullptr) return;
+    // The progress window of a long profile closes when the profile is done,
+    // before anything is reported or drawn.
+    const ShorshorovHazProfile r = [&] {
+        PointsProgress progress(shorshorov_haz_points(steps));
+        return shorshorov_haz_profile(shorshorov_steel_path_of(steel), params[0], params[1], params[2], params[3],
+                                      steps, progress.show());
+    }();
+    if (!shorshorov_report(window, r, ShorshorovEntry::haz_profile)) return;
+    if (r.status == ShorshorovStatus::no_zone) {
+        message_box(window, haz_zone_failure_text(r.zone), "  Message!");
+        return;
+    }
+    const SweepGaps gaps = shorshorov_gaps(r.cooling);
+    if (r.status == ShorshorovStatus::no_point) {
+        message_box(window, gaps.note(), "  Message!");
         return;
     }
     const int sel = std::clamp(selector, 0, 4);
-    const HazRates r = haz_rates(zone, std::clamp(steps, 2, 1000), p.T_from, p.T_to);
-    if (r.gaps.all()) {
-        message_box(window, r.gaps.note(), "  Message!");
-        return;
-    }
-    const std::vector<double> value = haz_values(r, table, sel);
-    ShorshorovSteel s = point_properties(table, p);
-    const HazAxes a = haz_axes(r, value);
-    const std::vector<std::string> notes = shorshorov_notes(r.gaps, table, sel == 0 ? std::vector<double>{} : r.W);
+    const std::vector<double>& value = r.values(sel);
+    ShorshorovSteel s = point_properties(r);
+    const HazAxes a = haz_axes(r.y, value);
+    // The rate profile looks nothing up: no line on the table's ends.
+    const std::vector<std::string> notes = shorshorov_notes(gaps, r.table, sel == 0 ? std::vector<double>{} : r.W);
     const HazPage g = lay_out_haz_page(window, dc, s, notes);
-    const int labels_left = draw_haz_plot(dc, g, a, r, value);
-    draw_haz_texts(dc, g, table, s, sel, notes, labels_left);
+    const int labels_left = draw_haz_plot(dc, g, a, r.y, value);
+    draw_haz_texts(dc, g, r.table, s, sel, notes, labels_left);
 }

@@ -1,7 +1,8 @@
 // The Shorshorov dependence windows: the cooling rate at a point and the
 // structure or the properties it gives, against the energy input, the
-// preheat or the plate thickness. The six windows share one sweep and one
-// page; the table below each routine says where they differ.
+// preheat or the plate thickness. The six windows share one sweep (the
+// core's shorshorov_sweep) and one page; the table below each routine says
+// where they differ.
 #include "shorshorov_frame.h"
 
 #include "cooling_reports.h"
@@ -26,15 +27,6 @@ namespace {
 constexpr Rgb black{0, 0, 0};
 constexpr Rgb rate_blue{0, 0, 200};
 
-struct SweepResult {
-    std::vector<double> x, W;
-    std::vector<double> m, pb, f;   // structure
-    std::vector<double> hv, a, rm, z;   // properties
-    int last = 0;   // index of the last point drawn
-    int ranged = 0;   // points that enter the ranges
-    SweepGaps gaps;   // the points left out of every curve, and why
-};
-
 // One value of the ordinate range: an empty range is widened by a quarter,
 // and one that stays empty (at 0) by one, so nothing divides by zero.
 void widen(double lo, double& hi)
@@ -44,70 +36,8 @@ void widen(double lo, double& hi)
     if (hi == lo) hi = lo + 1;
 }
 
-// One point of the sweep under the regime in force: its cooling rate and
-// what the table gives there, into slot k of every curve. A point without a
-// rate keeps its abscissa and is a gap (not a number) in every curve.
-CoolingRate measure_point(bool structure, const ShorshorovPoint& p, const ShorshorovTable& table, SweepResult& r,
-                          std::size_t k)
-{
-    const CoolingRate c = shorshorov_cooling_rate(p.y, p.z, p.T_from, p.T_to);
-    const double W = c.rate;
-    r.W[k] = W;
-    const double lnW = std::log(W);
-    const auto look_up = [&](ShorshorovColumn column) {
-        return c.reached() ? shorshorov_lookup(table, column, lnW) : std::nan("");
-    };
-    if (structure) {
-        const ShorshorovShares shares =
-            c.reached() ? shorshorov_shares(table, lnW) : ShorshorovShares{std::nan(""), std::nan(""), std::nan("")};
-        r.m[k] = shares.martensite;
-        r.f[k] = shares.ferrite;
-        r.pb[k] = shares.pearlite_bainite;
-    } else {
-        r.hv[k] = look_up(ShorshorovColumn::hv);
-        r.a[k] = look_up(ShorshorovColumn::a);
-        r.rm[k] = look_up(ShorshorovColumn::rm);
-        r.z[k] = look_up(ShorshorovColumn::z);
-    }
-    return c;
-}
-
-// The sweep: at every point its abscissa, its cooling rate and the look-ups,
-// under the point's regime. The energy input takes steps + 1 points from the
-// lower bounds to the upper ones; the preheat and the thickness 50 points,
-// one step of |upper - lower| / 50 apart. The regime in force is the same
-// afterwards.
-SweepResult run_sweep(RegimeSweep kind, bool structure, const double* params, int steps, const ShorshorovPoint& p,
-                      const ShorshorovTable& table)
-{
-    SweepResult r;
-    const bool energy = kind == RegimeSweep::energy;
-    const int points = energy ? std::clamp(steps, 1, 1000) + 1 : 50;
-    const RegimePlan plan = regime_plan(kind, params, points, energy ? points - 1 : 50);
-    const auto size = static_cast<std::size_t>(points);
-    r.last = points - 1;
-    r.ranged = energy ? points - 1 : points;
-    r.gaps = SweepGaps(points);
-    r.x.resize(size);
-    r.W.resize(size);
-    if (structure) {
-        for (std::vector<double>* curve : {&r.m, &r.f, &r.pb}) curve->resize(size);
-    } else {
-        for (std::vector<double>* curve : {&r.hv, &r.a, &r.rm, &r.z}) curve->resize(size);
-    }
-    std::vector<CoolingRate> cooling(size);
-    PointsProgress progress(points);
-    run_regime_sweep(
-        plan,
-        [&](int i) {
-            const auto k = static_cast<std::size_t>(i);
-            r.x[k] = planned_abscissa(plan, i, true);
-            cooling[k] = measure_point(structure, p, table, r, k);
-        },
-        progress.show());
-    for (const CoolingRate& c : cooling) r.gaps.leave_out(c);
-    return r;
-}
+// The index of a sweep's last point, the count draw_polyline takes.
+int last_point(const ShorshorovSweep& r) { return r.size() - 1; }
 
 // ---------------------------------------------------------------------------
 // Texts
@@ -218,7 +148,7 @@ const SweepLayout& sweep_layout(RegimeSweep kind, bool structure)
         .structure = true,
         .title = &energy_structure_title,
         .x_title = &energy_title,
-        .margins = {8, 7, 7, 11},
+        .margins = {.left = 8, .top = 7, .right = 7, .bottom = 11},
         .cell_in_turned_font = false,
         .rate_axis_column = -4.2,
         .rate_axis_from_plot = true,
@@ -249,7 +179,7 @@ const SweepLayout& sweep_layout(RegimeSweep kind, bool structure)
         .structure = false,
         .title = &energy_properties_title,
         .x_title = &energy_title,
-        .margins = {12, 7, 7, 11},
+        .margins = {.left = 12, .top = 7, .right = 7, .bottom = 11},
         .cell_in_turned_font = false,
         .rate_axis_column = 3.5,
         .rate_axis_from_plot = false,
@@ -280,7 +210,7 @@ const SweepLayout& sweep_layout(RegimeSweep kind, bool structure)
         .structure = true,
         .title = &preheat_structure_title,
         .x_title = &preheat_title,
-        .margins = {8, 7, 7, 11},
+        .margins = {.left = 8, .top = 7, .right = 7, .bottom = 11},
         .cell_in_turned_font = false,
         .rate_axis_column = -4.5,
         .rate_axis_from_plot = true,
@@ -366,7 +296,7 @@ struct SweepScales {
     WorldBox rate_box() const { return {xmin, Wmax, xmax, Wmin}; }
 };
 
-SweepScales sweep_scales(const SweepResult& r)
+SweepScales sweep_scales(const ShorshorovSweep& r)
 {
     SweepScales s;
     double unused_lo = 0, unused_hi = 0;
@@ -582,7 +512,7 @@ void vline(Canvas& dc, int x, int y0, int y1)
 
 // The rate axis (in the font c0 was measured in, upright), its title, the
 // rate curve and its markers.
-void draw_rate_curve(Canvas& dc, const SweepLayout& layout, const SweepPage& g, const SweepResult& r,
+void draw_rate_curve(Canvas& dc, const SweepLayout& layout, const SweepPage& g, const ShorshorovSweep& r,
                      const SweepScales& s)
 {
     const int T = g.plot.top, B = g.plot.bottom;
@@ -603,11 +533,11 @@ void draw_rate_curve(Canvas& dc, const SweepLayout& layout, const SweepPage& g, 
     shorshorov_font(dc, g.H);
     dc.set_text_color(black);
     dc.select_pen(Pen{PenStyle::solid, 2, rate_blue});
-    draw_polyline(dc, r.last, r.x, r.W, 1, g.plot, s.rate_box());
+    draw_polyline(dc, last_point(r), r.x, r.W, 1, g.plot, s.rate_box());
     if (layout.markers) {
         dc.set_text_color(Rgb{0, 0, 255});
         dc.set_background_mode(BackgroundMode::opaque);
-        draw_curve_markers(dc, r.last, r.x, r.W, 5, 7, 0xC0, g.plot, s.rate_box(), g.H);
+        draw_curve_markers(dc, last_point(r), r.x, r.W, 5, 7, 0xC0, g.plot, s.rate_box(), g.H);
         dc.set_background_mode(BackgroundMode::transparent);
         shorshorov_font(dc, g.H);
         dc.set_text_color(black);
@@ -619,7 +549,7 @@ const Pen axis_pen{PenStyle::solid, 2, black};
 
 // The preheat window's glyphs on the share curves, and beside each legend
 // label the glyph of its curve.
-void draw_share_markers(Canvas& dc, const SweepPage& g, const SweepResult& r, WorldBox box)
+void draw_share_markers(Canvas& dc, const SweepPage& g, const ShorshorovSweep& r, WorldBox box)
 {
     struct Mark {
         const std::vector<double>* v;
@@ -628,12 +558,15 @@ void draw_share_markers(Canvas& dc, const SweepPage& g, const SweepResult& r, Wo
         int row;
     };
     const Mark marks[3] = {
-        {&r.m, 3, 6, share_glyphs[0], 4}, {&r.pb, 5, 2, share_glyphs[1], 6}, {&r.f, 4, 7, share_glyphs[2], 8}};
+        {.v = &r.martensite, .count = 3, .first = 6, .glyph = share_glyphs[0], .row = 4},
+        {.v = &r.pearlite_bainite, .count = 5, .first = 2, .glyph = share_glyphs[1], .row = 6},
+        {.v = &r.ferrite, .count = 4, .first = 7, .glyph = share_glyphs[2], .row = 8},
+    };
     for (int i = 0; i < 3; ++i) {
         const Mark& mk = marks[i];
         dc.set_text_color(Rgb{0, 0, 255});
         dc.set_background_mode(BackgroundMode::opaque);
-        draw_curve_markers(dc, r.last, r.x, *mk.v, mk.count, mk.first, mk.glyph, g.plot, box, g.H);
+        draw_curve_markers(dc, last_point(r), r.x, *mk.v, mk.count, mk.first, mk.glyph, g.plot, box, g.H);
         shorshorov_font(dc, g.H);
         const Size e = dc.text_extent(shorshorov_structure_label(i));
         select_glyph_font(dc, g.H);
@@ -648,7 +581,7 @@ void draw_share_markers(Canvas& dc, const SweepPage& g, const SweepResult& r, Wo
 
 // The grid, the x and structure axes, the structure title, and the three
 // share curves with their legend.
-void draw_share_curves(Canvas& dc, const SweepLayout& layout, const SweepPage& g, const SweepResult& r,
+void draw_share_curves(Canvas& dc, const SweepLayout& layout, const SweepPage& g, const ShorshorovSweep& r,
                        const SweepScales& s)
 {
     const int L = g.plot.left, T = g.plot.top, R = g.plot.right, B = g.plot.bottom;
@@ -667,7 +600,8 @@ void draw_share_curves(Canvas& dc, const SweepLayout& layout, const SweepPage& g
     draw_y_axis(dc, L, B, T, 100, 0, 5, 6, share_ticks);
     const int title_font = mul(layout.structure_title_font, g.H);
     shorshorov_draw_structure_title(dc, g.plot, g.structure_title_x, title_font);
-    shorshorov_draw_structure_curves(dc, g.client, g.plot, box, g.H, r.last, r.x, r.m, r.pb, r.f,
+    shorshorov_draw_structure_curves(dc, g.client, g.plot, box, g.H, last_point(r), r.x, r.martensite,
+                                     r.pearlite_bainite, r.ferrite,
                                      layout.markers ? std::optional<Rgb>(Rgb{0, 0, 255}) : std::nullopt);
     if (layout.markers) draw_share_markers(dc, g, r, box);
 }
@@ -687,7 +621,7 @@ struct PropertyBlock {
 
 // The grid, the x and HV axes, and the four property curves, each on its
 // own scale from the table's range rows.
-void draw_property_curves(Canvas& dc, const SweepLayout& layout, const SweepPage& g, const SweepResult& r,
+void draw_property_curves(Canvas& dc, const SweepLayout& layout, const SweepPage& g, const ShorshorovSweep& r,
                           const SweepScales& s, const ShorshorovTable& table)
 {
     const int L = g.plot.left, T = g.plot.top, R = g.plot.right, B = g.plot.bottom;
@@ -706,13 +640,42 @@ void draw_property_curves(Canvas& dc, const SweepLayout& layout, const SweepPage
     // Right of the plot the Rm title one title's height out, its axis five.
     const int c = shorshorov_text_height(dc, g.H, pick(a_title_text));
     const PropertyBlock blocks[4] = {
-        {&r.hv, &table.hv, Rgb{200, 0, 0}, PenStyle::solid, layout.hv_title, shorshorov_hv_ticks, g.hv_title_x,
-         std::nullopt, true},
-        {&r.a, &table.a, Rgb{0, 127, 0}, PenStyle::dash_dot, &a_title_text, shorshorov_a_ticks, g.a_title_x, g.a_axis_x,
-         false},
-        {&r.rm, &table.rm, Rgb{255, 0, 255}, PenStyle::dot, layout.rm_title, shorshorov_rm_ticks, R + c, R + 5 * c,
-         true},
-        {&r.z, &table.z, Rgb{150, 90, 150}, PenStyle::dash_dot, &z_title_text, {}, g.z_title_x, std::nullopt, false},
+        {.values = &r.hv,
+         .column = &table.hv,
+         .colour = Rgb{200, 0, 0},
+         .style = PenStyle::solid,
+         .title = layout.hv_title,
+         .ticks = shorshorov_hv_ticks,
+         .title_x = g.hv_title_x,
+         .axis_x = std::nullopt,
+         .double_key = true},
+        {.values = &r.a,
+         .column = &table.a,
+         .colour = Rgb{0, 127, 0},
+         .style = PenStyle::dash_dot,
+         .title = &a_title_text,
+         .ticks = shorshorov_a_ticks,
+         .title_x = g.a_title_x,
+         .axis_x = g.a_axis_x,
+         .double_key = false},
+        {.values = &r.rm,
+         .column = &table.rm,
+         .colour = Rgb{255, 0, 255},
+         .style = PenStyle::dot,
+         .title = layout.rm_title,
+         .ticks = shorshorov_rm_ticks,
+         .title_x = R + c,
+         .axis_x = R + 5 * c,
+         .double_key = true},
+        {.values = &r.z,
+         .column = &table.z,
+         .colour = Rgb{150, 90, 150},
+         .style = PenStyle::dash_dot,
+         .title = &z_title_text,
+         .ticks = {},
+         .title_x = g.z_title_x,
+         .axis_x = std::nullopt,
+         .double_key = false},
     };
     for (const PropertyBlock& b : blocks) {
         const WorldBox box{s.xmin, (*b.column)[1], s.xmax, (*b.column)[0]};
@@ -732,7 +695,7 @@ void draw_property_curves(Canvas& dc, const SweepLayout& layout, const SweepPage
         const int ky = static_cast<int>(B - e.cx - 0.5 * e.cy);
         vline(dc, kx, ky, T);
         if (b.double_key) vline(dc, kx + 1, ky, T);
-        draw_polyline(dc, r.last, r.x, *b.values, 2, g.plot, box);
+        draw_polyline(dc, last_point(r), r.x, *b.values, 2, g.plot, box);
     }
 }
 
@@ -796,21 +759,24 @@ void draw_text_block(Canvas& dc, const SweepLayout& layout, const SweepPage& g, 
 void sweep_window(const SweepLayout& layout, const double* params, int steps, Window* window, Canvas& dc,
                   const SteelChoice& steel)
 {
-    ShorshorovTable table;
-    ShorshorovPoint p;
-    if (!shorshorov_open_window(window, params, steel, ShorshorovEntry::sweep, layout.kind == RegimeSweep::thickness,
-                                table, p))
-        return;
-
-    const SweepResult r = run_sweep(layout.kind, layout.structure, params, steps, p, table);
-    if (r.gaps.all()) {
-        message_box(window, r.gaps.note(), "  Message!");
+    if (params == nullptr) return;
+    // The progress window of a long sweep closes when the sweep is done,
+    // before anything is reported or drawn.
+    const ShorshorovSweep r = [&] {
+        PointsProgress progress(shorshorov_sweep_points(layout.kind, steps));
+        return shorshorov_sweep(shorshorov_steel_path_of(steel), layout.kind, params, steps, progress.show());
+    }();
+    if (!shorshorov_report(window, r, ShorshorovEntry::sweep)) return;
+    const SweepGaps gaps = shorshorov_gaps(r.cooling);
+    if (r.status == ShorshorovStatus::no_point) {
+        message_box(window, gaps.note(), "  Message!");
         return;
     }
+    const ShorshorovTable& table = r.table;
     const SweepScales scales = sweep_scales(r);
-    const std::vector<std::string> notes = shorshorov_notes(r.gaps, table, r.W);
+    const std::vector<std::string> notes = shorshorov_notes(gaps, table, r.W);
 
-    SweepPage g = lay_out_page(layout, window, dc, table, steel, p, notes);
+    SweepPage g = lay_out_page(layout, window, dc, table, steel, r.point, notes);
     lay_out_columns(layout, dc, g, scales, table);
     draw_rate_curve(dc, layout, g, r, scales);
     if (layout.structure)
@@ -819,7 +785,7 @@ void sweep_window(const SweepLayout& layout, const double* params, int steps, Wi
         draw_property_curves(dc, layout, g, r, scales, table);
     draw_plot_edges(dc, g.plot);
     draw_x_title(dc, layout, g, notes);
-    draw_text_block(dc, layout, g, table, steel, p);
+    draw_text_block(dc, layout, g, table, steel, r.point);
 }
 
 }   // namespace

@@ -12,13 +12,6 @@ namespace {
 
 const double property_defaults[4] = {0.5, 0.5, 850.0, 500.0};
 
-TEST(ShorshorovMicrograph, TileIsTheFirstThresholdAboveTheRate)
-{
-    const std::array<double, 6> th{1, 3, 10, 30, 100, 300};
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1, 1}, {2.9, 1}, {10, 3}, {99, 4}, {299, 5}, {300, 5}, {1e9, 5}};
-    for (const auto& [W, k] : cases) EXPECT_EQ(shorshorov_micrograph_tile(th, W), k) << W;
-}
-
 TEST(ShorshorovMicrograph, DrawsThePictureTitleAndStructureTable)
 {
     reset_program_state();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "haz_zone.h"
+#include "haz_zone_report.h"
 #include "numfmt.h"
 #include "shorshorov_frame.h"
 #include "shorshorov_test_support.h"
@@ -553,4 +554,27 @@ TEST(ShorshorovTableEnds, HazProfileSaysWhichRatesTookAnEndRowsValues)
     RecordingCanvas rates;
     shorshorov_haz_profile_window(point, 50, nullptr, rates, 0, steel, 0);
     EXPECT_EQ(rates.all_text().find("row's values"), std::string::npos);
+}
+
+// A point deep under the source reaches the interval behind it while the
+// section through the source stays below 700 °C: the profile says there is
+// no zone, once, and draws nothing.
+TEST(ShorshorovHazProfile, NoZoneIsSaidOnceAndNothingIsDrawn)
+{
+    reset_program_state();
+    current_model.prepare();
+    double z = 0;
+    while (find_peak(0, z + 0.1).T >= 600) z += 0.1;
+    const HazZone zone = find_haz_zone(z);
+    ASSERT_FALSE(zone.found());
+    const double record[4] = {0, z, 600, 300};
+    RecordingCanvas dc;
+    shorshorov_haz_profile_window(record, 50, nullptr, dc, 1, sample_shorshorov_steel(), 0);
+    const auto boxes = message_box_take_log();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, haz_zone_failure_text(zone));
+    EXPECT_EQ(boxes[0].text.rfind("The section through the source (x=0, z=", 0), 0u) << boxes[0].text;
+    EXPECT_EQ(boxes[0].caption, "  Message!");
+    EXPECT_TRUE(dc.texts.empty());
+    EXPECT_TRUE(dc.shapes.empty());
 }

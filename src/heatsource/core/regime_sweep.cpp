@@ -75,6 +75,13 @@ double energy_input(double q, double v, bool per_area)
     return e;
 }
 
+bool scheme_has_thickness()
+{
+    if (current_model.thickness == nullptr) return false;
+    const double d = current_model.thickness();
+    return std::isfinite(d) && d > 0;
+}
+
 double planned_abscissa(const RegimePlan& plan, int k, bool per_area)
 {
     const auto i = static_cast<std::size_t>(k);

@@ -53,6 +53,10 @@ Regime planned_regime(const RegimePlan& plan, const Regime& saved, int k);
 // positive thickness. Not a number for a speed that cannot divide.
 double energy_input(double q, double v, bool per_area);
 
+// Whether the installed scheme has a plate thickness to sweep; a body (a
+// thickness that is not positive) has none.
+bool scheme_has_thickness();
+
 // The abscissa of point k under its regime: its energy input (per unit area
 // as energy_input gives it), preheat in °C or thickness in cm.
 double planned_abscissa(const RegimePlan& plan, int k, bool per_area);

@@ -167,13 +167,6 @@ int draw_sweep_gap_note(Canvas& dc, const SweepGaps& gaps, int left, int right, 
     return y + size.cy;
 }
 
-bool scheme_has_thickness()
-{
-    if (current_model.thickness == nullptr) return false;
-    const double d = current_model.thickness();
-    return std::isfinite(d) && d > 0;
-}
-
 const char* no_thickness_text() { return pick(thickness_text); }
 
 const char* welding_speed_text() { return pick(speed_text); }

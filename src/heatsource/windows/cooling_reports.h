@@ -11,6 +11,7 @@
 
 #include "canvas.h"
 #include "lang.h"
+#include "regime_sweep.h"
 #include "solvers.h"
 
 // The message for a point whose cooling procedure did not reach; y and z
@@ -75,9 +76,6 @@ private:
 // Returns the row under it; y when there is nothing to say.
 int draw_sweep_gap_note(Canvas& dc, const SweepGaps& gaps, int left, int right, int y);
 
-// Whether the installed scheme has a plate thickness to sweep; a body (a
-// thickness that is not positive) has none.
-bool scheme_has_thickness();
 // The message of a thickness sweep on a body.
 const char* no_thickness_text();
 
