@@ -7,6 +7,7 @@
 
 #include "ion_windows.h"
 #include "numfmt.h"
+#include "regime_sweep.h"
 #include "steel_window_test_support.h"
 
 namespace {
@@ -90,6 +91,82 @@ TEST_F(IonWindows, UnheatedPointGivesTheTwoBoxesAndDrawsNothing)
     EXPECT_NE(boxes[1].text.find("does not reach 850 °C"), std::string::npos) << boxes[1].text;
     for (const auto& b : boxes) EXPECT_EQ(b.caption, "  Message!");
     EXPECT_TRUE(dc.texts.empty());
+}
+
+// Every Ion window at a point whose peak stays below the interval shows the
+// peak and the fault in two boxes and draws nothing; the regime sweeps stop
+// there too, with the regime untouched.
+TEST_F(IonWindows, EachWindowReportsAnUnheatedPointInTwoBoxes)
+{
+    struct Row {
+        SteelWindowRoutine routine;
+        int scheme;
+        std::vector<double> record;
+    };
+    const Row rows[] = {
+        {ion_hardness_at_point_window, 2, {20, 0, 850, 500}},
+        {ion_hardness_vs_chemistry_window, 2, {20, 0, 850, 500}},
+        {ion_hardness_vs_energy_window, 2, {20, 0, 850, 500, 200, 5000, 0.1, 0.1}},
+        {ion_hardness_vs_preheat_window, 2, {20, 0, 850, 500, 100, 400}},
+        {ion_hardness_vs_thickness_window, 1, {20, 0, 850, 500, 0.1, 3.0}},
+    };
+    for (const Row& row : rows) {
+        reset_program_state();
+        ASSERT_TRUE(install_scheme(row.scheme));
+        const CoolingTime c = cooling_time_at_point(20, 0, 850, 500);
+        ASSERT_EQ(c.status, CoolingStatus::peak_below);
+        const Regime before = regime_in_force();
+        RecordingCanvas dc;
+        row.routine(row.record.data(), 50, nullptr, dc, 0, example_composition(), 0);
+        const auto boxes = shown_boxes();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0].text, peak_temperature_text(c.t_max, 20, 0));
+        EXPECT_EQ(boxes[1].text, peak_fault_text(c));
+        for (const auto& b : boxes) EXPECT_EQ(b.caption, "  Message!");
+        EXPECT_TRUE(dc.texts.empty());
+        EXPECT_TRUE(dc.polylines.empty());
+        EXPECT_TRUE(regime_in_force() == before);
+    }
+}
+
+// A body preheated above the interval's lower end never cools through it:
+// the regime sweeps go on from such a point at entry, find no point that
+// cools and say so in one box; the windows at one point say why the point
+// has no cooling time.
+TEST_F(IonWindows, NoPointThatCoolsIsSaidOnceByEveryWindow)
+{
+    struct Row {
+        SteelWindowRoutine routine;
+        int scheme;
+        std::vector<double> record;
+        const char* message;
+    };
+    const char* none = "Not plotted: no cooling to 500 °C at 50 of 50 points";
+    // The lowest powers do not even heat the point to 850 °C.
+    const char* energy = "Not plotted: peak below 850 °C at 2 of 50 points; no cooling to 500 °C at 48 of 50 points";
+    const char* at_point = "The point (y=0.5 z=0 [cm]) does not cool to 500 [C deg.] within 8000 cm behind the source";
+    const Row rows[] = {
+        {ion_hardness_vs_energy_window, 2, {0.5, 0, 850, 500, 200, 5000, 0.1, 0.1}, energy},
+        {ion_hardness_vs_preheat_window, 2, {0.5, 0, 850, 500, 600, 700}, none},
+        {ion_hardness_vs_thickness_window, 1, {0.5, 0, 850, 500, 0.1, 3.0}, none},
+        {ion_hardness_at_point_window, 2, {0.5, 0, 850, 500}, at_point},
+        {ion_hardness_vs_chemistry_window, 2, {0.5, 0, 850, 500}, at_point},
+    };
+    for (const Row& row : rows) {
+        reset_program_state();
+        ASSERT_TRUE(install_scheme(row.scheme));
+        scheme_state.ppr1.parameters.T0 = 600;
+        scheme_state.ppr2.parameters.T0 = 600;
+        RecordingCanvas dc;
+        row.routine(row.record.data(), 50, nullptr, dc, 0, example_composition(), 0);
+        const auto boxes = shown_boxes();
+        ASSERT_EQ(boxes.size(), 1u) << row.message;
+        EXPECT_EQ(boxes[0].text, row.message);
+        EXPECT_EQ(boxes[0].caption, "  Message!");
+        EXPECT_TRUE(dc.texts.empty());
+        EXPECT_TRUE(dc.polylines.empty());
+        EXPECT_EQ(regime_in_force().T0, 600);
+    }
 }
 
 TEST_F(IonWindows, DepthBeyondThePlateIsReportedAndTakenAtItsFace)

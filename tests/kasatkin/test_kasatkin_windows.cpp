@@ -383,6 +383,100 @@ TEST_F(KasatkinWindows, UnheatedPointLeavesTheRegimeUntouchedAndReportsInOneBox)
     EXPECT_TRUE(dc.texts.empty());
 }
 
+// Every window at a point it cannot use, in its own form: the at-point
+// windows show the peak and the fault in two boxes, the regime sweeps the
+// fault in one (the peak at entry below the interval) and draw nothing; the
+// chemistry windows write the peak into the window and show no box.
+TEST_F(KasatkinWindows, EachWindowReportsAnUnheatedPointInItsOwnForm)
+{
+    enum class Form { two_boxes, one_box, drawn };
+    struct Row {
+        SteelWindowRoutine routine;
+        int scheme;
+        std::vector<double> record;
+        Form form;
+    };
+    const Row rows[] = {
+        {kasatkin_structure_at_point_window, 2, {20, 0, 850, 500}, Form::two_boxes},
+        {kasatkin_properties_at_point_window, 2, {20, 0, 850, 500}, Form::two_boxes},
+        {kasatkin_structure_vs_energy_window, 2, {20, 0, 850, 500, 200, 5000, 0.1, 0.1}, Form::one_box},
+        {kasatkin_properties_vs_energy_window, 2, {20, 0, 850, 500, 200, 5000, 0.1, 0.1}, Form::one_box},
+        {kasatkin_structure_vs_preheat_window, 2, {20, 0, 850, 500, 100, 400}, Form::one_box},
+        {kasatkin_properties_vs_preheat_window, 2, {20, 0, 850, 500, 100, 400}, Form::one_box},
+        {kasatkin_properties_vs_thickness_window, 1, {20, 0, 850, 500, 0.1, 3.0}, Form::one_box},
+        {kasatkin_structure_vs_chemistry_window, 2, {20, 0, 850, 500}, Form::drawn},
+        {kasatkin_properties_vs_chemistry_window, 2, {20, 0, 850, 500}, Form::drawn},
+    };
+    for (const Row& row : rows) {
+        reset_program_state();
+        ASSERT_TRUE(install_scheme(row.scheme));
+        const CoolingTime c = cooling_time_at_point(20, 0, 850, 500);
+        ASSERT_EQ(c.status, CoolingStatus::peak_below);
+        const Regime before = regime_in_force();
+        RecordingCanvas dc;
+        row.routine(row.record.data(), 50, nullptr, dc, 0, composition_dialog_start(), 0);
+        std::vector<MessageBoxRecord> expected;
+        if (row.form == Form::two_boxes) expected.push_back({peak_temperature_text(c.t_max, 20, 0), "  Message!"});
+        if (row.form != Form::drawn) expected.push_back({peak_fault_text(c), "  Message!"});
+        const auto boxes = shown_boxes();
+        ASSERT_EQ(boxes.size(), expected.size()) << row.record.size();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_EQ(boxes[i].text, expected[i].text);
+            EXPECT_EQ(boxes[i].caption, expected[i].caption);
+        }
+        if (row.form == Form::drawn) {
+            ASSERT_EQ(dc.texts.size(), 1u);
+            EXPECT_EQ(dc.texts[0].text, peak_temperature_text(c.t_max, 20, 0));
+        } else {
+            EXPECT_TRUE(dc.texts.empty());
+        }
+        EXPECT_TRUE(dc.polylines.empty());
+        EXPECT_TRUE(regime_in_force() == before);
+    }
+}
+
+// A body preheated above the interval's lower end never cools through it.
+// A regime sweep goes on from such a point at entry (each point is judged
+// under its own regime), finds no point that cools and says so in one box;
+// a window at the point says why it has no cooling time.
+TEST_F(KasatkinWindows, NoPointThatCoolsIsSaidOnceByEveryWindow)
+{
+    struct Row {
+        SteelWindowRoutine routine;
+        int scheme;
+        std::vector<double> record;
+        const char* message;
+    };
+    const char* none = "Not plotted: no cooling to 500 °C at 50 of 50 points";
+    // The lowest powers do not even heat the point to 850 °C.
+    const char* energy = "Not plotted: peak below 850 °C at 2 of 50 points; no cooling to 500 °C at 48 of 50 points";
+    const char* at_point = "The point (y=0.5 z=0 [cm]) does not cool to 500 [C deg.] within 8000 cm behind the source";
+    const Row rows[] = {
+        {kasatkin_structure_vs_energy_window, 2, {0.5, 0, 850, 500, 200, 5000, 0.1, 0.1}, energy},
+        {kasatkin_properties_vs_energy_window, 2, {0.5, 0, 850, 500, 200, 5000, 0.1, 0.1}, energy},
+        {kasatkin_properties_vs_preheat_window, 2, {0.5, 0, 850, 500, 600, 700}, none},
+        {kasatkin_structure_vs_thickness_window, 1, {0.5, 0, 850, 500, 0.1, 3.0}, none},
+        {kasatkin_properties_vs_thickness_window, 1, {0.5, 0, 850, 500, 0.1, 3.0}, none},
+        {kasatkin_properties_at_point_window, 2, {0.5, 0, 850, 500}, at_point},
+        {kasatkin_structure_vs_chemistry_window, 2, {0.5, 0, 850, 500}, at_point},
+        {kasatkin_properties_vs_chemistry_window, 2, {0.5, 0, 850, 500}, at_point},
+    };
+    for (const Row& row : rows) {
+        reset_program_state();
+        ASSERT_TRUE(install_scheme(row.scheme));
+        scheme_state.ppr1.parameters.T0 = 600;
+        scheme_state.ppr2.parameters.T0 = 600;
+        RecordingCanvas dc;
+        row.routine(row.record.data(), 50, nullptr, dc, 0, composition_dialog_start(), 0);
+        const auto boxes = shown_boxes();
+        ASSERT_EQ(boxes.size(), 1u) << row.message;
+        EXPECT_EQ(boxes[0].text, row.message);
+        EXPECT_EQ(boxes[0].caption, "  Message!");
+        EXPECT_TRUE(dc.polylines.empty());
+        EXPECT_EQ(regime_in_force().T0, 600);
+    }
+}
+
 TEST_F(KasatkinWindows, ThicknessSweepOnABodySaysSoAndDrawsNothing)
 {
     // Scheme 2 is a body: a plate thickness it does not have cannot be varied.
