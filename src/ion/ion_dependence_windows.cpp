@@ -28,7 +28,6 @@ constexpr Rgb magenta{200, 0, 200};
 constexpr Rgb grey{127, 127, 127};
 constexpr Rgb dark_red{127, 0, 0};
 constexpr Rgb purple{120, 0, 95};
-constexpr int sweep_points = 50;
 
 struct Units {
     Rect client, plot;
@@ -602,7 +601,7 @@ void ion_regime_window(const IonRegimeLayout& layout, const double* params, Wind
 {
     if (!params) return;
     if (!steel_sweep_possible(window, layout.kind == RegimeSweep::thickness)) return;
-    PointsProgress progress(sweep_points);
+    PointsProgress progress(ion_curve_points);
     const IonRegimeSweep r = ion_regime_sweep(layout.kind, params, composition, progress.show());
     const SteelPoint p = steel_point_of(params[0], params[1], r.entry);
     const SweepGaps gaps = sweep_gaps(r.cooling);

@@ -56,8 +56,7 @@ IonPoint ion_point_at(double y, double z, double T_from, double T_to, const Comp
     r.steel.y = y;
     r.steel.z = z;
     r.steel.cooling_time = r.entry.time;
-    constexpr int points = 50;
-    for (int i = 0; i < points; ++i) {
+    for (int i = 0; i < ion_curve_points; ++i) {
         r.time.push_back(ion_curve_time(i));
         r.curve.push_back(evaluated(steel, r.time.back(), r.limited_ce));
     }
@@ -71,8 +70,7 @@ IonRegimeSweep ion_regime_sweep(RegimeSweep kind, const double* params, const Co
     IonRegimeSweep r;
     r.entry = cooling_time_at_point(params[0], params[1], params[2], params[3]);
     if (r.entry.status == CoolingStatus::peak_below) return r;
-    constexpr int points = 50;
-    r.cooling = cooling_sweep(kind, params, points, true, show);
+    r.cooling = cooling_sweep(kind, params, ion_curve_points, true, show);
     if (r.cooling.usable == 0) {
         r.status = IonStatus::no_point_cooled;
         return r;
@@ -108,11 +106,10 @@ IonContentSweep ion_content_sweep(double y, double z, double T_from, double T_to
     r.entry = cooling_time_at_point(y, r.z, T_from, T_to);
     if (!r.entry.reached()) return r;
     r.element = element >= 0 && element < IonSteel::sweep_count ? element : 0;
-    constexpr int points = 50;
     IonSteel steel = ion_steel_from(composition);
     r.composition = steel;
-    for (int i = 0; i < points; ++i) {
-        r.content.push_back(steel.ion_vary_element(r.element, i, points));
+    for (int i = 0; i < ion_curve_points; ++i) {
+        r.content.push_back(steel.ion_vary_element(r.element, i, ion_curve_points));
         r.steel.push_back(evaluated(steel, r.entry.time, r.limited_ce));
     }
     r.status = IonStatus::computed;

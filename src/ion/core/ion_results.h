@@ -26,6 +26,10 @@ double ion_quantity(const IonSteel& steel, IonQuantity q);
 std::string ion_composition_text(const CompositionRecord& composition);
 IonSteel ion_steel_from(const CompositionRecord& composition);
 
+// Every curve of an Ion window has this many points, whatever number of
+// steps the window is given.
+inline constexpr int ion_curve_points = 50;
+
 // The cooling times of the at-point curves: 1 + 7.98 i s, i = 0..49.
 double ion_curve_time(int i);
 
