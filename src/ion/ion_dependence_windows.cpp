@@ -4,6 +4,7 @@
 
 #include "measuring_canvas.h"
 #include "numfmt.h"
+#include "point_progress.h"
 #include "regime_sweep.h"
 #include "steel_window_sweep.h"
 #include "steel_window_texts.h"
@@ -27,7 +28,6 @@ constexpr Rgb magenta{200, 0, 200};
 constexpr Rgb grey{127, 127, 127};
 constexpr Rgb dark_red{127, 0, 0};
 constexpr Rgb purple{120, 0, 95};
-constexpr int sweep_points = 50;
 
 struct Units {
     Rect client, plot;
@@ -89,16 +89,6 @@ void x_axis_line(Canvas& dc, const Units& u, const AutoAxis& x, Rgb pen_colour)
     draw_x_axis(dc, u.plot.bottom, u.plot.left, u.plot.right, x.min, x.max, x.count, 6, x.ticks);
 }
 
-double share_of(const IonSteel& s, int which)
-{
-    switch (which) {
-    case 0: return 100 * s.martensite;
-    case 1: return 100 * s.bainite;
-    case 2: return 100 * s.ferrite_pearlite;
-    default: return s.hv;
-    }
-}
-
 const std::array<const char*, 8> ion_element_symbols{"C", "Si", "Mn", "P", "S", "Cr", "Ni", "Cu"};
 const Text5 chemistry_title_line2{"upon of chemical composition", "в зависимости от химического состава",
                                   "в залежності від хімічного складу", "Je nach dem chemischen Zusammensetzung",
@@ -110,85 +100,71 @@ void ion_hardness_vs_chemistry_window(const double* params, int, Window* window,
                                       CompositionRecord composition, int)
 {
     if (!params) return;
-    // The depth is taken inside the body at the point's lateral position; a
-    // depth beyond it is reported and taken at the body's far face.
-    double record[4] = {params[0], params[1], params[2], params[3]};
-    if (current_model.prepare) current_model.prepare();
-    if (current_model.depth_range) {
-        double zmin = 0, zmax = 0;
-        current_model.depth_range(record[0], zmin, zmax);
-        if (record[1] < zmin) record[1] = zmin;
-        if (record[1] > zmax) {
-            show_window_message(window,
-                                cformat("z превышает толщину пластины z=%-.6g > толщина =%-.6g", record[1], zmax),
-                                "  Внимание!");
-            record[1] = zmax;
-        }
-    }
-    SteelPoint p;
-    if (!steel_point_usable(window, p, steel_point_at_entry(record, p), true)) return;
-    const int k = selector >= 0 && selector < IonSteel::sweep_count ? selector : 0;
+    const IonContentSweep r = ion_content_sweep(params[0], params[1], params[2], params[3], selector, composition);
+    // A depth beyond the body is said, and taken at the body's far face.
+    if (r.beyond_body)
+        show_window_message(window, cformat("z превышает толщину пластины z=%-.6g > толщина =%-.6g", params[1], r.z),
+                            "  Внимание!");
+    const SteelPoint p = steel_point_of(params[0], r.z, r.entry);
+    if (!steel_point_usable(window, p, r.entry.status, true)) return;
+    const std::size_t k = static_cast<std::size_t>(r.element);
 
     Units u;
     u.client = steel_client_rect(window, dc);
     steel_clear(dc, u.client);
     measure_units(dc, u);
     u.plot = plot_rect(u.client, {.left = 10, .top = 7, .right = 14, .bottom = 12}, u.h);
-    const std::string text = ion_composition_text(composition);
-    IonSteel steel = ion_steel_from(composition);
     steel_font(dc, u.H);
-    steel.draw_composition_table(u.client.left + 10, u.client.top + mul(3.0, u.h), 50, 20, dc);
+    r.composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.0, u.h), 50, 20, dc);
     const Rgb saved = dc.text_color();
     dc.set_text_color(rgb(128, 0, 0));
     const SteelSummary summary = steel_summary();
 
-    std::vector<double> xs(sweep_points), ys(sweep_points);
-    // The largest carbon equivalent of the sweep at which the model left its
-    // range; not a number while it stayed inside.
-    double limited_ce = std::nan("");
-    auto sweep = [&](int which) {
-        for (int i = 0; i < sweep_points; ++i) {
-            xs[static_cast<std::size_t>(i)] = steel.ion_vary_element(k, i, sweep_points);
-            bool limited = false;
-            ion_evaluate(steel, p.t, &limited);
-            if (limited) limited_ce = std::fmax(limited_ce, ion_carbon_equivalent(steel));
-            ys[static_cast<std::size_t>(i)] = share_of(steel, which);
-        }
-        steel.parse_composition(text);   // the element back at its entered content
-    };
     struct Curve {
-        int which;
+        IonQuantity q;
         Pen pen;
         Rgb label_colour;
         int row;
         std::string label;
     };
     const Curve curves[] = {
-        {0, pen_of(PenStyle::solid, 1, red), rgb(128, 0, 0), 4, steel_text(pick(martensite_label))},
-        {1, pen_of(PenStyle::dash, 1, dark_blue), dark_blue, 6, steel_text(pick(bainite_label))},
-        {2, pen_of(PenStyle::dot, 1, green), green, 8, steel_text(pick(ferrite_pearlite_unit))},
-        {3, pen_of(PenStyle::dash_dot_dot, 1, magenta), magenta, 10, steel_text(pick(ion_hardness_label))},
+        {.q = IonQuantity::martensite,
+         .pen = pen_of(PenStyle::solid, 1, red),
+         .label_colour = rgb(128, 0, 0),
+         .row = 4,
+         .label = steel_text(pick(martensite_label))},
+        {.q = IonQuantity::bainite,
+         .pen = pen_of(PenStyle::dash, 1, dark_blue),
+         .label_colour = dark_blue,
+         .row = 6,
+         .label = steel_text(pick(bainite_label))},
+        {.q = IonQuantity::ferrite_pearlite,
+         .pen = pen_of(PenStyle::dot, 1, green),
+         .label_colour = green,
+         .row = 8,
+         .label = steel_text(pick(ferrite_pearlite_unit))},
+        {.q = IonQuantity::hv,
+         .pen = pen_of(PenStyle::dash_dot_dot, 1, magenta),
+         .label_colour = magenta,
+         .row = 10,
+         .label = steel_text(pick(ion_hardness_label))},
     };
     const std::vector<double> share_ticks = scale_ticks(0, 20, 6);
     const std::vector<double> hv_ticks{80, 150, 200, 250, 300, 350, 400, 450, 500};
-    AutoAxis x;
+    double lo = 0, hi = 0;
+    value_range(r.content, lo, hi);
+    const AutoAxis x = auto_axis(lo, hi);
     for (const Curve& c : curves) {
-        sweep(c.which);
-        if (c.which == 0) {
-            double lo = 0, hi = 0;
-            value_range(xs, lo, hi);
-            x = auto_axis(lo, hi);
-        }
-        const WorldBox box = c.which == 3 ? WorldBox{x.min, 500, x.max, 80} : WorldBox{x.min, 100, x.max, 0};
-        draw_steel_curve(dc, c.pen, xs, ys, u.plot, box);
+        const WorldBox box = c.q == IonQuantity::hv ? WorldBox{x.min, 500, x.max, 80} : WorldBox{x.min, 100, x.max, 0};
+        draw_steel_curve(dc, c.pen, r.content, ion_curve(r.steel, c.q), u.plot, box);
         legend_entry(dc, u, c.label, c.label_colour, c.pen, c.row, u.client.right - u.h);
-        if (c.which == 0) {
+        if (c.q == IonQuantity::martensite) {
             share_grid(dc, u, x, share_ticks, false);
             steel_y_axis(dc, u.plot.left, u.plot, 100, 0, share_ticks, pen_of(PenStyle::solid, 2, black), black);
             x_axis_line(dc, u, x, black);
             rotated_axis_title(dc, steel_text(pick(structure_axis)), 3 * u.H / 2, u.plot.left - mul(2.5, u.h15), u.plot,
                                black, u.H);
-        } else if (c.which == 3) {
+        } else if (c.q == IonQuantity::hv) {
             rotated_axis_title(dc, c.label, 3 * u.H / 2, u.client.left + u.h15, u.plot, magenta, u.H);
             steel_y_axis(dc, u.plot.left - 5 * u.h, u.plot, 500, 80, hv_ticks, pen_of(PenStyle::solid, 2, magenta),
                          magenta);
@@ -202,15 +178,15 @@ void ion_hardness_vs_chemistry_window(const double* params, int, Window* window,
     text_at(dc, u.client.left + 2 * u.h,
             std::max(u.client.top + mul(1.5, u.h), row_under(dc, title_y, pick(ion_title_at_point))),
             pick(chemistry_title_line2), dark_red);
-    centred_text(dc, u, steel_text("%s, %%", {ion_element_symbols[static_cast<std::size_t>(k)]}), mul(1.3, u.H),
-                 u.plot.bottom + mul(1.3, u.h13), black);
+    centred_text(dc, u, steel_text("%s, %%", {ion_element_symbols[k]}), mul(1.3, u.H), u.plot.bottom + mul(1.3, u.h13),
+                 black);
     const std::string model = steel_text(pick(model_line), {summary.title});
     select_fitting_font(dc, model, mul(1.3, u.H), u.plot.left, u.client.right);
     text_at(dc, u.plot.left, u.plot.bottom + mul(2.5, u.h13), model, purple);
     centred_text(dc, u, point_line(p.y, p.z), u.H, u.plot.bottom + mul(3.8, u.h13), black);
     dc.set_text_color(saved);
     draw_steel_panel(dc, u.client, panel_without_speed_and_power, u.h);
-    if (!std::isnan(limited_ce)) steel_report_ion_range(window, limited_ce);
+    if (!std::isnan(r.limited_ce)) steel_report_ion_range(window, r.limited_ce);
 }
 
 // ---------------------------------------------------------------------------
@@ -418,32 +394,6 @@ const IonRegimeLayout thickness_layout{
     .panel = {},
 };
 
-// The structure shares and the hardness of the model at each cooling time
-// of the sweep (a gap where the point has none), in the order the curves
-// are drawn: martensite, bainite, ferrite and pearlite, HV.
-struct IonCurves {
-    std::array<std::vector<double>, 4> values;
-    bool limited = false;   // the composition is fixed: one carbon equivalent
-};
-
-IonCurves compute_curves(IonSteel& steel, const std::vector<double>& times)
-{
-    IonCurves c;
-    for (int which = 0; which < 4; ++which) {
-        std::vector<double>& ys = c.values[static_cast<std::size_t>(which)];
-        ys.resize(times.size());
-        for (std::size_t i = 0; i < times.size(); ++i) {
-            if (!std::isfinite(times[i])) {
-                ys[i] = std::nan("");
-                continue;
-            }
-            ion_evaluate(steel, times[i], &c.limited);
-            ys[i] = share_of(steel, which);
-        }
-    }
-    return c;
-}
-
 // The t8/5 axis's ticks: all but the last of its range.
 std::span<const double> time_ticks(const AutoAxis& t)
 {
@@ -488,34 +438,50 @@ LeftColumns left_columns(Canvas& dc, const IonRegimeLayout& layout, const Units&
 }
 
 void draw_time_curve(Canvas& dc, const IonRegimeLayout& layout, const Units& u, const LeftColumns& columns,
-                     const SteelSweep& r, const AutoAxis& x, const AutoAxis& t)
+                     const IonRegimeSweep& r, const AutoAxis& x, const AutoAxis& t)
 {
     const std::string t_label = pick(cooling_time_short);
     const Pen t_pen = pen_of(PenStyle::solid, 1, blue);
     steel_font(dc, u.H);
     steel_y_axis(dc, columns.t_axis, u.plot, t.max, t.min, time_ticks(t), pen_of(PenStyle::solid, 2, blue), blue);
     rotated_axis_title(dc, pick(*layout.t_title), mul(1.2, u.H), columns.t_title, u.plot, blue, u.H);
-    draw_steel_curve(dc, t_pen, r.x, r.time, u.plot, WorldBox{x.min, t.max, x.max, t.min});
+    draw_steel_curve(dc, t_pen, r.cooling.x, r.time, u.plot, WorldBox{x.min, t.max, x.max, t.min});
     steel_font(dc, u.H);
     const int a = dc.text_extent(t_label).cx / std::max<int>(1, static_cast<int>(t_label.size()));
     legend_entry(dc, u, t_label, blue, t_pen, 12, u.client.right - 2 * a);
 }
 
 void draw_model_curves(Canvas& dc, const IonRegimeLayout& layout, const Units& u, const LeftColumns& columns,
-                       const std::vector<double>& xs, const AutoAxis& x, const IonCurves& curves)
+                       const IonRegimeSweep& r, const AutoAxis& x)
 {
     struct Curve {
-        int which;
+        IonQuantity q;
         Pen pen;
         Rgb label_colour;
         int row;
         const Text5* label;
     };
     const Curve drawn[] = {
-        {0, pen_of(PenStyle::solid, 1, red), red, 4, &martensite_unit},
-        {1, pen_of(PenStyle::dash_dot, 1, dark_blue), dark_blue, 6, layout.bainite_label},
-        {2, pen_of(PenStyle::dash_dot, 1, layout.ferrite_pearlite_pen), green, 8, &ferrite_pearlite_unit},
-        {3, pen_of(PenStyle::dash_dot_dot, 1, magenta), magenta, 10, layout.hardness_label},
+        {.q = IonQuantity::martensite,
+         .pen = pen_of(PenStyle::solid, 1, red),
+         .label_colour = red,
+         .row = 4,
+         .label = &martensite_unit},
+        {.q = IonQuantity::bainite,
+         .pen = pen_of(PenStyle::dash_dot, 1, dark_blue),
+         .label_colour = dark_blue,
+         .row = 6,
+         .label = layout.bainite_label},
+        {.q = IonQuantity::ferrite_pearlite,
+         .pen = pen_of(PenStyle::dash_dot, 1, layout.ferrite_pearlite_pen),
+         .label_colour = green,
+         .row = 8,
+         .label = &ferrite_pearlite_unit},
+        {.q = IonQuantity::hv,
+         .pen = pen_of(PenStyle::dash_dot_dot, 1, magenta),
+         .label_colour = magenta,
+         .row = 10,
+         .label = layout.hardness_label},
     };
     auto share_axis_and_grid = [&] {
         share_grid(dc, u, x, share_ticks, true);
@@ -526,16 +492,16 @@ void draw_model_curves(Canvas& dc, const IonRegimeLayout& layout, const Units& u
                            columns.share_title, u.plot, black, u.H);
     };
     for (const Curve& c : drawn) {
-        const WorldBox box = c.which == 3 ? WorldBox{x.min, 500, x.max, 80} : WorldBox{x.min, 100, x.max, 0};
-        draw_steel_curve(dc, c.pen, xs, curves.values[static_cast<std::size_t>(c.which)], u.plot, box);
+        const WorldBox box = c.q == IonQuantity::hv ? WorldBox{x.min, 500, x.max, 80} : WorldBox{x.min, 100, x.max, 0};
+        draw_steel_curve(dc, c.pen, r.cooling.x, ion_curve(r, c.q), u.plot, box);
         legend_entry(dc, u, steel_text(pick(*c.label)), c.label_colour, c.pen, c.row, u.client.right - u.h);
-        const After now = c.which == 0 ? After::martensite : After::hardness;
-        if (c.which == 3) {
+        const After now = c.q == IonQuantity::martensite ? After::martensite : After::hardness;
+        if (c.q == IonQuantity::hv) {
             rotated_axis_title(dc, steel_text(pick(*layout.hardness_title)), mul(1.2, u.H), columns.hardness_title,
                                u.plot, magenta, u.H);
             steel_y_axis(dc, columns.hardness_axis, u.plot, 500, 80, hv_ticks, pen_of(PenStyle::solid, 2, magenta),
                          magenta);
-        } else if (c.which != 0) {
+        } else if (c.q != IonQuantity::martensite) {
             continue;
         }
         if (layout.share_axis == now) {
@@ -635,18 +601,17 @@ void ion_regime_window(const IonRegimeLayout& layout, const double* params, Wind
 {
     if (!params) return;
     if (!steel_sweep_possible(window, layout.kind == RegimeSweep::thickness)) return;
-    SteelPoint p;
-    if (!steel_point_usable(window, p, steel_point_at_entry(params, p), true, true)) return;
-
-    const SteelSweep r = run_steel_sweep(layout.kind, params, sweep_points, true);
-    if (r.usable == 0) {
-        steel_report_empty_sweep(window, r.gaps);
-        return;
+    PointsProgress progress(ion_curve_points);
+    const IonRegimeSweep r = ion_regime_sweep(layout.kind, params, composition, progress.show());
+    const SteelPoint p = steel_point_of(params[0], params[1], r.entry);
+    const SweepGaps gaps = sweep_gaps(r.cooling);
+    switch (r.status) {
+    case IonStatus::computed: break;
+    case IonStatus::point_failed: steel_report_two_boxes(window, p); return;
+    case IonStatus::no_point_cooled: steel_report_empty_sweep(window, gaps); return;
     }
-    IonSteel steel = ion_steel_from(composition);
-    const IonCurves curves = compute_curves(steel, r.time);
     double lo = 0, hi = 0;
-    value_range(r.x, lo, hi);
+    value_range(r.cooling.x, lo, hi);
     const AutoAxis x = auto_axis(lo, hi);
     value_range(r.time, lo, hi);
     const AutoAxis t = auto_axis(lo, hi);
@@ -657,24 +622,24 @@ void ion_regime_window(const IonRegimeLayout& layout, const double* params, Wind
     measure_units(dc, u);
     // The plot gives up the room of the note under it when points are left
     // out, so the lines under the note keep their places.
-    u.plot = plot_rect(u.client, layout.margins, u.h, steel_sweep_note_room(dc, r.gaps, u.H));
-    leave_room_for_lines(dc, layout, u, p, r.gaps);
+    u.plot = plot_rect(u.client, layout.margins, u.h, steel_sweep_note_room(dc, gaps, u.H));
+    leave_room_for_lines(dc, layout, u, p, gaps);
     // The table stands under the title's cell where a short window brings
     // the title's second line down onto its row.
     const int table_y =
         std::max(u.client.top + mul(layout.table_row, u.h), regime_title_rows(dc, layout, u).second_cell_bottom);
     steel_font(dc, u.H);
-    steel.draw_composition_table(u.client.left + 10, table_y, 50, 20, dc);
+    r.composition.draw_composition_table(u.client.left + 10, table_y, 50, 20, dc);
     const Rgb saved_colour = dc.text_color();
     dc.set_text_color(rgb(128, 0, 0));
     const LeftColumns columns = left_columns(dc, layout, u, t);
     draw_time_curve(dc, layout, u, columns, r, x, t);
-    draw_model_curves(dc, layout, u, columns, r.x, x, curves);
-    draw_regime_texts(dc, layout, u, p, r.gaps);
+    draw_model_curves(dc, layout, u, columns, r, x);
+    draw_regime_texts(dc, layout, u, p, gaps);
     dc.set_text_color(saved_colour);
     steel_font(dc, u.H);
     draw_steel_panel(dc, u.client, layout.panel, u.h);
-    if (curves.limited) steel_report_ion_range(window, ion_carbon_equivalent(steel));
+    if (!std::isnan(r.limited_ce)) steel_report_ion_range(window, r.limited_ce);
 }
 
 }   // namespace

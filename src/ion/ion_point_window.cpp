@@ -2,7 +2,6 @@
 // time on a logarithmic axis from 1 to 400 s.
 #include "ion_windows.h"
 
-#include "numfmt.h"
 #include "steel_window_texts.h"
 #include "temperature_window_support.h"
 
@@ -13,25 +12,8 @@
 
 using namespace steel_text_rows;
 
-std::string ion_composition_text(const CompositionRecord& composition)
-{
-    std::string text;
-    for (int i = 0; i < composition_size; ++i) text += cformat(" %lg", composition[i]);
-    return text;
-}
-
-IonSteel ion_steel_from(const CompositionRecord& composition)
-{
-    IonSteel steel;
-    steel.parse_composition(ion_composition_text(composition));
-    return steel;
-}
-
-double ion_curve_time(int i) { return 1 + 7.98 * i; }
-
 namespace {
 
-constexpr int point_count = 50;
 const double ln400 = std::log(400.0);
 
 const Text5 x_axis_title{"Cooling time, s", "Время охлаждения, с", "Час охолодження, с", "Zeit der Abkühlung, mits",
@@ -45,8 +27,9 @@ void ion_hardness_at_point_window(const double* params, int, Window* window, Can
                                   CompositionRecord composition, int)
 {
     if (!params) return;
-    SteelPoint p;
-    if (!steel_point_usable(window, p, steel_point_at_entry(params, p), true)) return;
+    const IonPoint r = ion_point_at(params[0], params[1], params[2], params[3], composition);
+    const SteelPoint p = steel_point_of(params[0], params[1], r.entry);
+    if (!steel_point_usable(window, p, r.entry.status, true)) return;
 
     dc.set_background_mode(BackgroundMode::opaque);
     const Rect client = steel_client_rect(window, dc);
@@ -56,15 +39,8 @@ void ion_hardness_at_point_window(const double* params, int, Window* window, Can
     const int h = dc.text_extent("Wg").cy;
     const Rect plot{client.left + 10 * h, client.top + 5 * h, client.right - 14 * h, client.bottom - 14 * h};
 
-    std::vector<double> xs(point_count), ys(point_count);
-    IonSteel steel = ion_steel_from(composition);
+    const IonSteel& steel = r.steel;
     steel.draw_composition_table(client.left + 10, client.top + mul(1.8, h), 50, 20, dc);
-    // The carbon equivalent does not change along the curves: one report.
-    bool limited = false;
-    ion_evaluate(steel, p.t, &limited);
-    steel.y = p.y;
-    steel.z = p.z;
-    steel.cooling_time = p.t;
     // A table wider than the client (long headings in a wide font) takes a
     // smaller font.
     for (int font = H; font > 1 && client.left + 10 + steel.ion_structure_table_width(20, 20, dc) > client.right;)
@@ -94,40 +70,48 @@ void ion_hardness_at_point_window(const double* params, int, Window* window, Can
     const std::array<PlotColumn*, 4> left_columns{&hv_title, &hv_labels, &share_title, &share_labels};
     clear_columns(left_columns);
     struct Curve {
-        int which;   // 0 M, 1 B, 2 FP, 3 HV
+        IonQuantity q;
         Pen pen;
         int row;
         Rgb label_colour;
         const Text5* label;
     };
     const Curve curves[] = {
-        {0, pen_of(PenStyle::solid, 1, rgb(200, 0, 0)), 4, rgb(128, 0, 0), &martensite_label},
-        {1, pen_of(PenStyle::dash_dot, 1, rgb(0, 0, 125)), 6, rgb(0, 0, 125), &bainite_label},
-        {2, pen_of(PenStyle::dash_dot, 1, rgb(0, 200, 0)), 8, rgb(0, 200, 0), &ferrite_pearlite_unit},
-        {3, pen_of(PenStyle::dash_dot_dot, 1, rgb(200, 0, 200)), 10, rgb(200, 0, 200), &ion_hardness_label},
+        {.q = IonQuantity::martensite,
+         .pen = pen_of(PenStyle::solid, 1, rgb(200, 0, 0)),
+         .row = 4,
+         .label_colour = rgb(128, 0, 0),
+         .label = &martensite_label},
+        {.q = IonQuantity::bainite,
+         .pen = pen_of(PenStyle::dash_dot, 1, rgb(0, 0, 125)),
+         .row = 6,
+         .label_colour = rgb(0, 0, 125),
+         .label = &bainite_label},
+        {.q = IonQuantity::ferrite_pearlite,
+         .pen = pen_of(PenStyle::dash_dot, 1, rgb(0, 200, 0)),
+         .row = 8,
+         .label_colour = rgb(0, 200, 0),
+         .label = &ferrite_pearlite_unit},
+        {.q = IonQuantity::hv,
+         .pen = pen_of(PenStyle::dash_dot_dot, 1, rgb(200, 0, 200)),
+         .row = 10,
+         .label_colour = rgb(200, 0, 200),
+         .label = &ion_hardness_label},
     };
+    std::vector<double> ln_t;
+    for (double t : r.time) ln_t.push_back(std::log(t));
     for (const Curve& c : curves) {
-        for (int i = 0; i < point_count; ++i) {
-            const double t = ion_curve_time(i);
-            ion_evaluate(steel, t, &limited);
-            const double value = c.which == 0 ? 100 * steel.martensite
-                : c.which == 1                ? 100 * steel.bainite
-                : c.which == 2                ? 100 * steel.ferrite_pearlite
-                                              : steel.hv;
-            xs[static_cast<std::size_t>(i)] = std::log(t);
-            ys[static_cast<std::size_t>(i)] = value;
-        }
-        draw_steel_curve(dc, c.pen, xs, ys, plot, c.which == 3 ? hardness : shares);
+        draw_steel_curve(dc, c.pen, ln_t, ion_curve(r.curve, c.q), plot, c.q == IonQuantity::hv ? hardness : shares);
         steel_font(dc, H);
         const std::string label = steel_text(pick(*c.label));
         const Size s = dc.text_extent(label);
         text_at(dc, plot.right + 2 * s.cy, plot.top + c.row * s.cy, label, c.label_colour);
         legend_line(dc, c.pen, plot.right + s.cx + 3 * s.cy, client.right - s.cy, plot.top + mul(c.row + 0.5, s.cy));
-        if (c.which == 0) {
+        if (c.q == IonQuantity::martensite) {
             rotated_axis_title(dc, steel_text(pick(structure_axis)), 3 * H / 2, share_title.x, plot, rgb(0, 0, 0), H);
             steel_y_axis(dc, plot.left, plot, 100, 0, share_ticks, pen_of(PenStyle::solid, 2, rgb(0, 0, 0)),
                          rgb(0, 0, 0));
-        } else if (c.which == 3) {
+        } else if (c.q == IonQuantity::hv) {
             rotated_axis_title(dc, label, 3 * H / 2, hv_title.x, plot, rgb(200, 0, 200), H);
             steel_y_axis(dc, hv_labels.end(), plot, 500, 80, hv_ticks, pen_of(PenStyle::solid, 2, rgb(200, 0, 200)),
                          rgb(200, 0, 200));
@@ -168,5 +152,5 @@ void ion_hardness_at_point_window(const double* params, int, Window* window, Can
     const int hb = dc.text_extent(summary.title).cy;
     dc.set_text_color(saved);
     draw_steel_panel(dc, client, PanelRows{}, hb);
-    if (limited) steel_report_ion_range(window, ion_carbon_equivalent(steel));
+    if (!std::isnan(r.limited_ce)) steel_report_ion_range(window, r.limited_ce);
 }

@@ -4,7 +4,7 @@
 // and on plate thickness. Each is a SteelWindowRoutine.
 #pragma once
 
-#include "ion_model.h"
+#include "ion_results.h"
 #include "steel_window_frame.h"
 
 void ion_hardness_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
@@ -17,11 +17,3 @@ void ion_hardness_vs_preheat_window(const double* params, int steps, Window* win
                                     CompositionRecord composition, int print_flag);
 void ion_hardness_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
                                       CompositionRecord composition, int print_flag);
-
-// The steel of an Ion window: the composition written as one text of
-// sixteen numbers (" %lg" each, in record order) and read back.
-std::string ion_composition_text(const CompositionRecord& composition);
-IonSteel ion_steel_from(const CompositionRecord& composition);
-
-// The cooling times of the at-point window's curves: 1 + 7.98 i s, i = 0..49.
-double ion_curve_time(int i);

@@ -3,6 +3,7 @@
 #include "kasatkin_windows.h"
 
 #include "numfmt.h"
+#include "point_progress.h"
 #include "steel_window_sweep.h"
 #include "steel_window_texts.h"
 #include "temperature_window_support.h"
@@ -64,18 +65,45 @@ struct Units {
     int table_bottom = 0;   // the first row under the composition table
 };
 
-struct Entry {
-    SteelPoint p;
+// The sweep of a regime window and what its axes take from it: the
+// abscissas' and the cooling times' ranges, and the points left out.
+struct SweepData {
+    KasatkinRegimeSweep result;
+    SteelPoint p;   // the point under the regime found at entry
+    AutoAxis x_axis;
+    WorldBox box_t{};
+    AutoAxis t_axis;
+    SweepGaps gaps;
+    const std::vector<double>& x() const { return result.cooling.x; }
+    const std::vector<double>& t() const { return result.time; }
 };
 
-// Entry: a thickness sweep needs a plate; the peak at the point under the
-// regime found at entry must reach the interval (one box).
-bool enter_window(const double* params, Window* window, RegimeSweep kind, Entry& entry)
+// The sweep of the window's record, its status told in the regime windows'
+// form: a thickness sweep needs a plate; a peak at entry below the interval
+// gets one box; a sweep without a point that cools says why in one box. A
+// point without a cooling time is a gap in every curve, keeping its
+// abscissa, so that the x axis spans the range asked for.
+bool sweep_data(RegimeSweep kind, const double* params, int n, bool per_area, const CompositionRecord& composition,
+                Window* window, SweepData& d)
 {
     if (!params) return false;
     if (!steel_sweep_possible(window, kind == RegimeSweep::thickness)) return false;
-    const CoolingStatus status = steel_point_at_entry(params, entry.p);
-    return steel_point_usable(window, entry.p, status, false, true);
+    PointsProgress progress(n);
+    d.result = kasatkin_regime_sweep(kind, params, n, per_area, composition, progress.show());
+    d.p = steel_point_of(params[0], params[1], d.result.entry);
+    d.gaps = sweep_gaps(d.result.cooling);
+    switch (d.result.status) {
+    case KasatkinStatus::computed: break;
+    case KasatkinStatus::point_failed: steel_report_one_box(window, d.p); return false;
+    case KasatkinStatus::no_point_cooled: steel_report_empty_sweep(window, d.gaps); return false;
+    }
+    double lo = 0, hi = 0;
+    value_range(d.x(), lo, hi);
+    d.x_axis = auto_axis(lo, hi);
+    value_range(d.t(), lo, hi);
+    d.t_axis = auto_axis(lo, hi);
+    d.box_t = WorldBox{d.x_axis.min, d.t_axis.max, d.x_axis.max, d.t_axis.min};
+    return true;
 }
 
 // Cleared client, base font and plot rectangle; the plot gives up the room
@@ -89,48 +117,6 @@ void lay_out_window(Window* window, Canvas& dc, const PlotMargins& margins, cons
     u.h = steel_extent(dc, "Wg", u.H).cy;
     u.plot = plot_rect(u.client, margins, u.h, steel_sweep_note_room(dc, gaps, u.H));
     u.panel_top = steel_panel_top(dc, u.client, u.h);
-}
-
-// The abscissas and cooling times of the sweep. A point without a cooling
-// time keeps its abscissa, so the x axis spans the range asked for, and is
-// a gap in every curve; `gaps` says how many and why.
-struct SweepData {
-    std::vector<double> x, t;
-    AutoAxis x_axis;
-    WorldBox box_t{};
-    AutoAxis t_axis;
-    SweepGaps gaps;
-};
-
-// False when no point of the sweep has a cooling time.
-bool sweep_data(RegimeSweep kind, const double* params, int n, bool per_area, SweepData& d)
-{
-    SteelSweep r = run_steel_sweep(kind, params, n, per_area);
-    d.gaps = r.gaps;
-    if (r.usable == 0) return false;
-    d.x = std::move(r.x);
-    d.t = std::move(r.time);
-    double lo = 0, hi = 0;
-    value_range(d.x, lo, hi);
-    d.x_axis = auto_axis(lo, hi);
-    value_range(d.t, lo, hi);
-    d.t_axis = auto_axis(lo, hi);
-    d.box_t = WorldBox{d.x_axis.min, d.t_axis.max, d.x_axis.max, d.t_axis.min};
-    return true;
-}
-
-std::vector<double> model_values(KasatkinSteel& steel, const SweepData& d, KasatkinQuantity q, KasatkinOutside& outside)
-{
-    std::vector<double> ys(d.x.size());
-    for (std::size_t i = 0; i < ys.size(); ++i) {
-        if (!std::isfinite(d.t[i])) {
-            ys[i] = std::nan("");
-            continue;
-        }
-        kasatkin_evaluate(steel, d.t[i], &outside.shares);
-        ys[i] = kasatkin_curve_value(steel, q, outside);
-    }
-    return ys;
 }
 
 // The t8/5 axis's ticks: the first count - 1 (or count) tick values of its
@@ -244,11 +230,10 @@ FooterLines footer_lines(Canvas& dc, const Units& u, const std::string& model_te
     return l;
 }
 
-FooterLines footer_lines(Canvas& dc, const Units& u, const Entry& entry, const Footer& f, int above)
+FooterLines footer_lines(Canvas& dc, const Units& u, const SteelPoint& p, const Footer& f, int above)
 {
     return footer_lines(dc, u, steel_text(pick(*f.model_line_text), {steel_summary().title}), f.model_y,
-                        f.model_unit_is_h12 ? u.h12 : u.h, f.point_y, f.point_unit_is_h12 ? u.h12 : u.h, entry.p,
-                        above);
+                        f.model_unit_is_h12 ? u.h12 : u.h, f.point_y, f.point_unit_is_h12 ? u.h12 : u.h, p, above);
 }
 
 // A plot whose lines under it would reach the parameter panel gives up the
@@ -286,11 +271,11 @@ void draw_titles(Canvas& dc, const Units& u, const std::string& title, int unit,
             pick(model_attribution), dark_red);
 }
 
-void draw_footer(Canvas& dc, const Units& u, const Entry& entry, const Footer& f, int above)
+void draw_footer(Canvas& dc, const Units& u, const SteelPoint& p, const Footer& f, int above)
 {
     draw_titles(dc, u, pick(*f.title), f.title_unit_is_h12 ? u.h12 : u.h, f.attribution_y);
     dc.set_text_color(black);
-    draw_footer_lines(dc, u, footer_lines(dc, u, entry, f, above));
+    draw_footer_lines(dc, u, footer_lines(dc, u, p, f, above));
     draw_steel_panel(dc, u.client, f.panel, u.h);
 }
 
@@ -366,14 +351,8 @@ void legend_entry(Canvas& dc, const Units& u, const std::string& label, Rgb colo
 void structure_window(const StructureLayout& layout, const double* params, int n, Window* window, Canvas& dc,
                       const CompositionRecord& composition)
 {
-    Entry entry;
-    if (!enter_window(params, window, layout.kind, entry)) return;
     SweepData d;
-    if (!sweep_data(layout.kind, params, n, false, d)) {
-        // Nothing to draw: the note says why.
-        steel_report_empty_sweep(window, d.gaps);
-        return;
-    }
+    if (!sweep_data(layout.kind, params, n, false, composition, window, d)) return;
 
     Units u;
     lay_out_window(window, dc, layout.margins, d.gaps, u);
@@ -391,12 +370,9 @@ void structure_window(const StructureLayout& layout, const double* params, int n
     };
     leave_room_for_footer(
         dc, u, [&](int bottom) { return under_axis_title(dc, u, x_title, mul(1.2, u.H), x_title_row(bottom), d.gaps); },
-        [&](int above) { return footer_lines(dc, u, entry, layout.footer, above); });
-    KasatkinSteel steel;
-    load_kasatkin_composition(composition, steel);
+        [&](int above) { return footer_lines(dc, u, d.p, layout.footer, above); });
     steel_font(dc, u.H);
-    steel.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
-    KasatkinOutside outside;
+    composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
 
     // t8/5 on its own axis left of the plot.
     const Pen t_pen = pen_of(PenStyle::solid, 1, blue);
@@ -408,14 +384,13 @@ void structure_window(const StructureLayout& layout, const double* params, int n
     const int t_font = layout.t_title_height_tenths * u.H / 10;
     const int t_title_h = steel_extent(dc, t_title, t_font).cy;
     rotated_axis_title(dc, t_title, t_font, u.client.left + mul(0.5, t_title_h), u.plot, blue, u.H);
-    draw_steel_curve(dc, t_pen, d.x, d.t, u.plot, d.box_t);
+    draw_steel_curve(dc, t_pen, d.x(), d.t(), u.plot, d.box_t);
     legend_entry(dc, u, t_title, blue, t_pen, 11, layout.legend, 2);
 
     const WorldBox box{d.x_axis.min, 100, d.x_axis.max, 0};
     const std::vector<double> share_ticks = scale_ticks(0, 20, 6);
     bool first = true;
     for (const ShareCurve& c : layout.curves) {
-        const std::vector<double> ys = model_values(steel, d, c.q, outside);
         const Pen pen = pen_of(c.style, 1, c.colour);
         if (first) {
             first = false;
@@ -426,13 +401,14 @@ void structure_window(const StructureLayout& layout, const double* params, int n
                                                        : u.client.left + mul(layout.share_title_x, th);
             rotated_axis_title(dc, title, mul(1.2, u.H), x, u.plot, black, u.H);
         }
-        draw_steel_curve(dc, pen, d.x, ys, u.plot, box);
+        draw_steel_curve(dc, pen, d.x(), kasatkin_curve(d.result, c.q), u.plot, box);
         legend_entry(dc, u, steel_text(pick(*c.label)), c.colour, pen, c.row, layout.legend, c.line_start);
     }
 
     const int above = draw_axis_title(dc, u, x_title, mul(1.2, u.H), x_title_row(u.plot.bottom), d.gaps);
-    draw_footer(dc, u, entry, layout.footer, above);
-    steel_report_kasatkin_range(window, outside);
+    draw_footer(dc, u, d.p, layout.footer, above);
+    // A structure window shows no property: only its shares are said.
+    kasatkin_report_range(window, KasatkinOutside{.shares = d.result.outside.shares});
 }
 
 // ---------------------------------------------------------------------------
@@ -459,16 +435,24 @@ struct PropertyLayout {
     Footer footer;
 };
 
+// The edge a curve's columns are counted from, in units right of it.
+enum class From { plot_left, client_left, plot_right };
+
+// A property curve with its turned title, its vertical legend line and its
+// own axis, each in a column beside the plot.
 struct PropertyCurve {
     KasatkinQuantity q;
     PenStyle style;
     Rgb colour;
     const Text5* title;
-    int column_from;   // 0 plot left, 1 client left, 2 plot right
-    double title_x, legend_x, axis_x;   // axis_x < -100: none; plot left axis when column 0
-    double top, bottom;
+    From from;
+    double title_x, legend_x;
+    // None: the hardness's axis is the plot's left edge, drawn with the
+    // grid; the yield point is read on the strength's axis.
+    std::optional<double> axis_x;
+    double top, bottom;   // the world range
     std::vector<double> ticks;
-    int order;   // 0: title, legend, axis; 1: axis, title, legend
+    bool axis_first;   // the axis before the title and legend line, else after them
 };
 
 struct PropertyColumns {
@@ -530,36 +514,87 @@ void property_curves(Canvas& dc, const Units& u, const AutoAxis& x_axis, const s
                      const std::array<const char*, 6>* titles,
                      const std::function<std::vector<double>(KasatkinQuantity)>& values)
 {
-    auto col = [&](int from, double offset) {
+    auto col = [&](From from, double offset) {
         switch (from) {
-        case 0: return u.plot.left + mul(offset, ch);
-        case 1: return u.client.left + mul(offset, ch);
-        default: return u.plot.right + mul(offset, ch);
+        case From::plot_left: return u.plot.left + mul(offset, ch);
+        case From::client_left: return u.client.left + mul(offset, ch);
+        case From::plot_right: return u.plot.right + mul(offset, ch);
         }
+        return u.plot.left;
     };
     const std::vector<PropertyCurve> curves{
-        {KasatkinQuantity::hv, PenStyle::solid, rgb(127, 0, 0), &hardness_title, 0, -4, -3.5, -1000, 700, 50, hv_ticks,
-         0},
-        {KasatkinQuantity::rm, PenStyle::dash_dot, rgb(0, 125, 0), &strength_title, 1, columns.rm_title,
-         columns.rm_legend, columns.rm_axis, 2100, 100, rm_ticks, 0},
-        {KasatkinQuantity::r02,
-         PenStyle::dash_dot,
-         rgb(0, 200, 0),
-         &yield_title,
-         1,
-         columns.r02_title,
-         columns.r02_legend,
-         -1000,
-         2100,
-         100,
-         {},
-         0},
-        {KasatkinQuantity::a, PenStyle::dash, rgb(0, 0, 200), &elongation_title, 2, 1, 1.5, 3.8, 48, 0,
-         scale_ticks(0, 8, 7), 1},
-        {KasatkinQuantity::z, PenStyle::dash_dot_dot, rgb(200, 200, 75), &reduction_title, 2, 4, 4.5, 6.8, 96, 0,
-         scale_ticks(0, 16, 7), 1},
-        {KasatkinQuantity::k, PenStyle::dot, rgb(255, 0, 255), &toughness_title, 2, 7.5, 8, 10, 36, 0,
-         scale_ticks(0, 6, 7), 1},
+        {.q = KasatkinQuantity::hv,
+         .style = PenStyle::solid,
+         .colour = rgb(127, 0, 0),
+         .title = &hardness_title,
+         .from = From::plot_left,
+         .title_x = -4,
+         .legend_x = -3.5,
+         .axis_x = std::nullopt,
+         .top = 700,
+         .bottom = 50,
+         .ticks = hv_ticks,
+         .axis_first = false},
+        {.q = KasatkinQuantity::rm,
+         .style = PenStyle::dash_dot,
+         .colour = rgb(0, 125, 0),
+         .title = &strength_title,
+         .from = From::client_left,
+         .title_x = columns.rm_title,
+         .legend_x = columns.rm_legend,
+         .axis_x = columns.rm_axis,
+         .top = 2100,
+         .bottom = 100,
+         .ticks = rm_ticks,
+         .axis_first = false},
+        {.q = KasatkinQuantity::r02,
+         .style = PenStyle::dash_dot,
+         .colour = rgb(0, 200, 0),
+         .title = &yield_title,
+         .from = From::client_left,
+         .title_x = columns.r02_title,
+         .legend_x = columns.r02_legend,
+         .axis_x = std::nullopt,
+         .top = 2100,
+         .bottom = 100,
+         .ticks = {},
+         .axis_first = false},
+        {.q = KasatkinQuantity::a,
+         .style = PenStyle::dash,
+         .colour = rgb(0, 0, 200),
+         .title = &elongation_title,
+         .from = From::plot_right,
+         .title_x = 1,
+         .legend_x = 1.5,
+         .axis_x = 3.8,
+         .top = 48,
+         .bottom = 0,
+         .ticks = scale_ticks(0, 8, 7),
+         .axis_first = true},
+        {.q = KasatkinQuantity::z,
+         .style = PenStyle::dash_dot_dot,
+         .colour = rgb(200, 200, 75),
+         .title = &reduction_title,
+         .from = From::plot_right,
+         .title_x = 4,
+         .legend_x = 4.5,
+         .axis_x = 6.8,
+         .top = 96,
+         .bottom = 0,
+         .ticks = scale_ticks(0, 16, 7),
+         .axis_first = true},
+        {.q = KasatkinQuantity::k,
+         .style = PenStyle::dot,
+         .colour = rgb(255, 0, 255),
+         .title = &toughness_title,
+         .from = From::plot_right,
+         .title_x = 7.5,
+         .legend_x = 8,
+         .axis_x = 10,
+         .top = 36,
+         .bottom = 0,
+         .ticks = scale_ticks(0, 6, 7),
+         .axis_first = true},
     };
     const auto title_move = [&](KasatkinQuantity q) {
         return q == KasatkinQuantity::hv ? moves.hv_title
@@ -575,22 +610,23 @@ void property_curves(Canvas& dc, const Units& u, const AutoAxis& x_axis, const s
         if (c.q == KasatkinQuantity::hv) grid_and_axes(dc, u, x_axis, 700, 50, c.ticks, top_edge);
         draw_steel_curve(dc, pen, xs, ys, u.plot, box);
         auto axis = [&] {
-            if (c.axis_x < -100) return;
+            if (!c.axis_x) return;
             steel_font(dc, u.H);
             const int move = c.q == KasatkinQuantity::rm ? moves.rm_axis : 0;
-            steel_y_axis(dc, col(c.column_from, c.axis_x) + move, u.plot, c.top, c.bottom, c.ticks,
+            steel_y_axis(dc, col(c.from, *c.axis_x) + move, u.plot, c.top, c.bottom, c.ticks,
                          pen_of(PenStyle::solid, 2, c.colour), c.colour);
         };
-        if (c.order == 1) axis();
+        if (c.axis_first) axis();
         const int move = title_move(c.q);
         const std::string title = titles ? std::string((*titles)[index]) : steel_text(pick(*c.title));
         // The titles left of the plot read up from its bottom; one longer
         // than the room under the composition table takes a smaller font.
-        const int font =
-            c.column_from == 2 ? title_font : select_fitting_font(dc, title, title_font, u.table_bottom, u.plot.bottom);
-        vertical_title_with_legend(dc, title, font, col(c.column_from, c.title_x) + move, u.plot, c.colour, pen,
-                                   col(c.column_from, c.legend_x) + move, mul(0.5, ch), u.H);
-        if (c.order == 0) axis();
+        const int font = c.from == From::plot_right
+            ? title_font
+            : select_fitting_font(dc, title, title_font, u.table_bottom, u.plot.bottom);
+        vertical_title_with_legend(dc, title, font, col(c.from, c.title_x) + move, u.plot, c.colour, pen,
+                                   col(c.from, c.legend_x) + move, mul(0.5, ch), u.H);
+        if (!c.axis_first) axis();
         ++index;
     }
 }
@@ -598,27 +634,18 @@ void property_curves(Canvas& dc, const Units& u, const AutoAxis& x_axis, const s
 void properties_window(const PropertyLayout& layout, const double* params, int n, Window* window, Canvas& dc,
                        const CompositionRecord& composition)
 {
-    Entry entry;
-    if (!enter_window(params, window, layout.kind, entry)) return;
     SweepData d;
-    if (!sweep_data(layout.kind, params, n, layout.per_area, d)) {
-        // Nothing to draw: the note says why.
-        steel_report_empty_sweep(window, d.gaps);
-        return;
-    }
+    if (!sweep_data(layout.kind, params, n, layout.per_area, composition, window, d)) return;
 
     Units u;
     lay_out_window(window, dc, layout.margins, d.gaps, u);
     const std::string x_title = pick(*layout.x_title);
     leave_room_for_footer(
         dc, u, [&](int bottom) { return under_axis_title(dc, u, x_title, u.H, bottom + mul(1.8, u.h), d.gaps); },
-        [&](int above) { return footer_lines(dc, u, entry, layout.footer, above); });
-    KasatkinSteel steel;
-    load_kasatkin_composition(composition, steel);
+        [&](int above) { return footer_lines(dc, u, d.p, layout.footer, above); });
     steel_font(dc, u.H);
-    steel.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
+    composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
     u.table_bottom = CompositionRecord::composition_table_bottom(u.client.top + mul(3.1, u.h), 20, dc);
-    KasatkinOutside outside;
 
     const int title_font = layout.titles_in_h12 ? mul(1.2, u.H) : u.H;
     const int ch = layout.titles_in_h12 ? u.h12 : u.h;   // unit of the title columns
@@ -640,7 +667,7 @@ void properties_window(const PropertyLayout& layout, const double* params, int n
         &t_axis_x, time_ticks(d, layout.t_all_ticks));
     steel_font(dc, u.H);
     time_axis(dc, d, t_axis_x, u, layout.t_axis_colour, layout.t_all_ticks);
-    draw_steel_curve(dc, t_pen, d.x, d.t, u.plot, d.box_t);
+    draw_steel_curve(dc, t_pen, d.x(), d.t(), u.plot, d.box_t);
     if (layout.t_title_centred) {
         rotated_axis_title(dc, t_title, t_title_font, t_column.x, u.plot, blue, u.H);
     } else {
@@ -648,31 +675,91 @@ void properties_window(const PropertyLayout& layout, const double* params, int n
                                    mul(0.5, u.h), u.H, layout.t_legend_double);
     }
 
-    property_curves(dc, u, d.x_axis, d.x, columns, moves, layout.top_edge, title_font, ch, nullptr,
-                    [&](KasatkinQuantity q) { return model_values(steel, d, q, outside); });
+    property_curves(dc, u, d.x_axis, d.x(), columns, moves, layout.top_edge, title_font, ch, nullptr,
+                    [&](KasatkinQuantity q) { return kasatkin_curve(d.result, q); });
 
     const int above = draw_axis_title(dc, u, x_title, u.H, u.plot.bottom + mul(1.8, u.h), d.gaps);
-    draw_footer(dc, u, entry, layout.footer, above);
-    steel_report_kasatkin_range(window, outside);
+    draw_footer(dc, u, d.p, layout.footer, above);
+    kasatkin_report_range(window, d.result.outside);
 }
 
 const std::vector<ShareCurve> energy_shares{
-    {KasatkinQuantity::martensite, PenStyle::solid, rgb(0, 127, 0), 9, &martensite_unit, 3},
-    {KasatkinQuantity::ferrite, PenStyle::dash_dot, rgb(255, 127, 0), 3, &ferrite_unit, 2},
-    {KasatkinQuantity::bainite, PenStyle::dash_dot, rgb(0, 127, 255), 5, &bainite_unit, 2},
-    {KasatkinQuantity::pearlite, PenStyle::dash, rgb(127, 0, 0), 7, &pearlite_unit, 2},
+    {.q = KasatkinQuantity::martensite,
+     .style = PenStyle::solid,
+     .colour = rgb(0, 127, 0),
+     .row = 9,
+     .label = &martensite_unit,
+     .line_start = 3},
+    {.q = KasatkinQuantity::ferrite,
+     .style = PenStyle::dash_dot,
+     .colour = rgb(255, 127, 0),
+     .row = 3,
+     .label = &ferrite_unit,
+     .line_start = 2},
+    {.q = KasatkinQuantity::bainite,
+     .style = PenStyle::dash_dot,
+     .colour = rgb(0, 127, 255),
+     .row = 5,
+     .label = &bainite_unit,
+     .line_start = 2},
+    {.q = KasatkinQuantity::pearlite,
+     .style = PenStyle::dash,
+     .colour = rgb(127, 0, 0),
+     .row = 7,
+     .label = &pearlite_unit,
+     .line_start = 2},
 };
 const std::vector<ShareCurve> preheat_shares{
-    {KasatkinQuantity::martensite, PenStyle::solid, rgb(0, 127, 0), 3, &martensite_unit, 3},
-    {KasatkinQuantity::bainite, PenStyle::dash_dot, rgb(0, 127, 255), 5, &bainite_unit, 2},
-    {KasatkinQuantity::ferrite, PenStyle::dash_dot, rgb(255, 127, 0), 7, &ferrite_unit, 2},
-    {KasatkinQuantity::pearlite, PenStyle::dash, rgb(127, 0, 0), 9, &pearlite_unit, 2},
+    {.q = KasatkinQuantity::martensite,
+     .style = PenStyle::solid,
+     .colour = rgb(0, 127, 0),
+     .row = 3,
+     .label = &martensite_unit,
+     .line_start = 3},
+    {.q = KasatkinQuantity::bainite,
+     .style = PenStyle::dash_dot,
+     .colour = rgb(0, 127, 255),
+     .row = 5,
+     .label = &bainite_unit,
+     .line_start = 2},
+    {.q = KasatkinQuantity::ferrite,
+     .style = PenStyle::dash_dot,
+     .colour = rgb(255, 127, 0),
+     .row = 7,
+     .label = &ferrite_unit,
+     .line_start = 2},
+    {.q = KasatkinQuantity::pearlite,
+     .style = PenStyle::dash,
+     .colour = rgb(127, 0, 0),
+     .row = 9,
+     .label = &pearlite_unit,
+     .line_start = 2},
 };
 const std::vector<ShareCurve> thickness_shares{
-    {KasatkinQuantity::martensite, PenStyle::solid, rgb(0, 127, 0), 9, &martensite_unit, 3},
-    {KasatkinQuantity::bainite, PenStyle::dash_dot, rgb(0, 127, 255), 3, &bainite_unit_lower, 2},
-    {KasatkinQuantity::ferrite, PenStyle::dash_dot, rgb(255, 127, 0), 5, &ferrite_unit_lower, 2},
-    {KasatkinQuantity::pearlite, PenStyle::dash, rgb(127, 0, 0), 7, &pearlite_unit, 2},
+    {.q = KasatkinQuantity::martensite,
+     .style = PenStyle::solid,
+     .colour = rgb(0, 127, 0),
+     .row = 9,
+     .label = &martensite_unit,
+     .line_start = 3},
+    {.q = KasatkinQuantity::bainite,
+     .style = PenStyle::dash_dot,
+     .colour = rgb(0, 127, 255),
+     .row = 3,
+     .label = &bainite_unit_lower,
+     .line_start = 2},
+    {.q = KasatkinQuantity::ferrite,
+     .style = PenStyle::dash_dot,
+     .colour = rgb(255, 127, 0),
+     .row = 5,
+     .label = &ferrite_unit_lower,
+     .line_start = 2},
+    {.q = KasatkinQuantity::pearlite,
+     .style = PenStyle::dash,
+     .colour = rgb(127, 0, 0),
+     .row = 7,
+     .label = &pearlite_unit,
+     .line_start = 2},
 };
 
 int steps_or_default(int steps) { return steps >= 1 ? steps : 50; }
@@ -682,135 +769,177 @@ int steps_or_default(int steps) { return steps >= 1 ? steps : 50; }
 void kasatkin_structure_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int,
                                          CompositionRecord composition, int)
 {
-    static const StructureLayout layout{
-        RegimeSweep::energy,
-        {.left = 8, .top = 7, .right = 13, .bottom = 12},
-        4,
-        false,
-        11,
-        -3,
-        true,
-        energy_shares,
-        LegendForm::char_width,
-        &energy_axis,
-        1.3,
-        Footer{&energy_structure_title, true, 1.5, 6.8, true, 5.5, true, &model_line, panel_without_speed_and_power}};
+    static const StructureLayout layout{.kind = RegimeSweep::energy,
+                                        .margins = {.left = 8, .top = 7, .right = 13, .bottom = 12},
+                                        .t_axis_x = 4,
+                                        .t_axis_from_plot = false,
+                                        .t_title_height_tenths = 11,
+                                        .share_title_x = -3,
+                                        .share_title_from_plot = true,
+                                        .curves = energy_shares,
+                                        .legend = LegendForm::char_width,
+                                        .x_title = &energy_axis,
+                                        .x_title_y = 1.3,
+                                        .footer = Footer{.title = &energy_structure_title,
+                                                         .title_unit_is_h12 = true,
+                                                         .attribution_y = 1.5,
+                                                         .model_y = 6.8,
+                                                         .model_unit_is_h12 = true,
+                                                         .point_y = 5.5,
+                                                         .point_unit_is_h12 = true,
+                                                         .model_line_text = &model_line,
+                                                         .panel = panel_without_speed_and_power}};
     structure_window(layout, params, steps_or_default(steps), window, dc, composition);
 }
 
 void kasatkin_properties_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int,
                                           CompositionRecord composition, int)
 {
-    static const PropertyLayout layout{RegimeSweep::energy,
-                                       {.left = 13, .top = 7, .right = 12, .bottom = 10},
-                                       true,
-                                       3,
-                                       rgb(0, 0, 200),
-                                       false,
-                                       0.3,
-                                       0.8,
-                                       false,
-                                       false,
-                                       false,
-                                       7.7,
-                                       3.2,
-                                       4.2,
-                                       4.2,
-                                       4.7,
-                                       false,
-                                       &energy_axis,
-                                       Footer{&energy_properties_title, false, 1.4, 7.4, false, 6.2, false,
-                                              &energy_properties_model_line, panel_without_speed_and_power}};
+    static const PropertyLayout layout{.kind = RegimeSweep::energy,
+                                       .margins = {.left = 13, .top = 7, .right = 12, .bottom = 10},
+                                       .per_area = true,
+                                       .t_axis_x = 3,
+                                       .t_axis_colour = rgb(0, 0, 200),
+                                       .t_all_ticks = false,
+                                       .t_title_x = 0.3,
+                                       .t_legend_x = 0.8,
+                                       .t_legend_double = false,
+                                       .t_title_centred = false,
+                                       .titles_in_h12 = false,
+                                       .rm_axis = 7.7,
+                                       .rm_title = 3.2,
+                                       .rm_legend = 4.2,
+                                       .r02_title = 4.2,
+                                       .r02_legend = 4.7,
+                                       .top_edge = false,
+                                       .x_title = &energy_axis,
+                                       .footer = Footer{.title = &energy_properties_title,
+                                                        .title_unit_is_h12 = false,
+                                                        .attribution_y = 1.4,
+                                                        .model_y = 7.4,
+                                                        .model_unit_is_h12 = false,
+                                                        .point_y = 6.2,
+                                                        .point_unit_is_h12 = false,
+                                                        .model_line_text = &energy_properties_model_line,
+                                                        .panel = panel_without_speed_and_power}};
     properties_window(layout, params, steps_or_default(steps), window, dc, composition);
 }
 
 void kasatkin_structure_vs_preheat_window(const double* params, int, Window* window, Canvas& dc, int,
                                           CompositionRecord composition, int)
 {
-    static const StructureLayout layout{
-        RegimeSweep::preheat,
-        {.left = 8, .top = 7, .right = 13, .bottom = 12},
-        -4,
-        true,
-        12,
-        4,
-        false,
-        preheat_shares,
-        LegendForm::preheat,
-        &preheat_axis,
-        1.8,
-        Footer{&structure_dependence, true, 1.4, 8, false, 6.8, false, &model_line, PanelRows{}}};
+    static const StructureLayout layout{.kind = RegimeSweep::preheat,
+                                        .margins = {.left = 8, .top = 7, .right = 13, .bottom = 12},
+                                        .t_axis_x = -4,
+                                        .t_axis_from_plot = true,
+                                        .t_title_height_tenths = 12,
+                                        .share_title_x = 4,
+                                        .share_title_from_plot = false,
+                                        .curves = preheat_shares,
+                                        .legend = LegendForm::preheat,
+                                        .x_title = &preheat_axis,
+                                        .x_title_y = 1.8,
+                                        .footer = Footer{.title = &structure_dependence,
+                                                         .title_unit_is_h12 = true,
+                                                         .attribution_y = 1.4,
+                                                         .model_y = 8,
+                                                         .model_unit_is_h12 = false,
+                                                         .point_y = 6.8,
+                                                         .point_unit_is_h12 = false,
+                                                         .model_line_text = &model_line,
+                                                         .panel = PanelRows{}}};
     structure_window(layout, params, 50, window, dc, composition);
 }
 
 void kasatkin_properties_vs_preheat_window(const double* params, int, Window* window, Canvas& dc, int,
                                            CompositionRecord composition, int)
 {
-    static const PropertyLayout layout{
-        RegimeSweep::preheat,
-        {.left = 14, .top = 7, .right = 12, .bottom = 12},
-        false,
-        3.5,
-        blue,
-        true,
-        0.1,
-        0.6,
-        true,
-        false,
-        false,
-        8.5,
-        4,
-        5,
-        5,
-        5.5,
-        true,
-        &preheat_axis,
-        Footer{&preheat_properties_title, true, 1.4, 8, false, 6.8, false, &model_line, PanelRows{}}};
+    static const PropertyLayout layout{.kind = RegimeSweep::preheat,
+                                       .margins = {.left = 14, .top = 7, .right = 12, .bottom = 12},
+                                       .per_area = false,
+                                       .t_axis_x = 3.5,
+                                       .t_axis_colour = blue,
+                                       .t_all_ticks = true,
+                                       .t_title_x = 0.1,
+                                       .t_legend_x = 0.6,
+                                       .t_legend_double = true,
+                                       .t_title_centred = false,
+                                       .titles_in_h12 = false,
+                                       .rm_axis = 8.5,
+                                       .rm_title = 4,
+                                       .rm_legend = 5,
+                                       .r02_title = 5,
+                                       .r02_legend = 5.5,
+                                       .top_edge = true,
+                                       .x_title = &preheat_axis,
+                                       .footer = Footer{.title = &preheat_properties_title,
+                                                        .title_unit_is_h12 = true,
+                                                        .attribution_y = 1.4,
+                                                        .model_y = 8,
+                                                        .model_unit_is_h12 = false,
+                                                        .point_y = 6.8,
+                                                        .point_unit_is_h12 = false,
+                                                        .model_line_text = &model_line,
+                                                        .panel = PanelRows{}}};
     properties_window(layout, params, 50, window, dc, composition);
 }
 
 void kasatkin_structure_vs_thickness_window(const double* params, int, Window* window, Canvas& dc, int,
                                             CompositionRecord composition, int)
 {
-    static const StructureLayout layout{
-        RegimeSweep::thickness,
-        {.left = 8, .top = 7, .right = 17, .bottom = 12},
-        4,
-        false,
-        11,
-        4,
-        false,
-        thickness_shares,
-        LegendForm::thickness,
-        nullptr,
-        1.8,
-        Footer{&thickness_structure_title, true, 1.4, 6.8, false, 5.5, false, &model_line, PanelRows{}}};
+    static const StructureLayout layout{.kind = RegimeSweep::thickness,
+                                        .margins = {.left = 8, .top = 7, .right = 17, .bottom = 12},
+                                        .t_axis_x = 4,
+                                        .t_axis_from_plot = false,
+                                        .t_title_height_tenths = 11,
+                                        .share_title_x = 4,
+                                        .share_title_from_plot = false,
+                                        .curves = thickness_shares,
+                                        .legend = LegendForm::thickness,
+                                        .x_title = nullptr,
+                                        .x_title_y = 1.8,
+                                        .footer = Footer{.title = &thickness_structure_title,
+                                                         .title_unit_is_h12 = true,
+                                                         .attribution_y = 1.4,
+                                                         .model_y = 6.8,
+                                                         .model_unit_is_h12 = false,
+                                                         .point_y = 5.5,
+                                                         .point_unit_is_h12 = false,
+                                                         .model_line_text = &model_line,
+                                                         .panel = PanelRows{}}};
     structure_window(layout, params, 50, window, dc, composition);
 }
 
 void kasatkin_properties_vs_thickness_window(const double* params, int, Window* window, Canvas& dc, int,
                                              CompositionRecord composition, int)
 {
-    static const PropertyLayout layout{
-        RegimeSweep::thickness,
-        {.left = 12, .top = 7, .right = 12, .bottom = 10},
-        false,
-        3,
-        blue,
-        false,
-        0.5,
-        -1,
-        false,
-        true,
-        true,
-        7.5,
-        3,
-        4,
-        4,
-        4.5,
-        false,
-        &thickness_axis_properties,
-        Footer{&thickness_properties_title, true, 1.4, 6.8, false, 5.5, false, &model_line, PanelRows{}}};
+    static const PropertyLayout layout{.kind = RegimeSweep::thickness,
+                                       .margins = {.left = 12, .top = 7, .right = 12, .bottom = 10},
+                                       .per_area = false,
+                                       .t_axis_x = 3,
+                                       .t_axis_colour = blue,
+                                       .t_all_ticks = false,
+                                       .t_title_x = 0.5,
+                                       .t_legend_x = -1,
+                                       .t_legend_double = false,
+                                       .t_title_centred = true,
+                                       .titles_in_h12 = true,
+                                       .rm_axis = 7.5,
+                                       .rm_title = 3,
+                                       .rm_legend = 4,
+                                       .r02_title = 4,
+                                       .r02_legend = 4.5,
+                                       .top_edge = false,
+                                       .x_title = &thickness_axis_properties,
+                                       .footer = Footer{.title = &thickness_properties_title,
+                                                        .title_unit_is_h12 = true,
+                                                        .attribution_y = 1.4,
+                                                        .model_y = 6.8,
+                                                        .model_unit_is_h12 = false,
+                                                        .point_y = 5.5,
+                                                        .point_unit_is_h12 = false,
+                                                        .model_line_text = &model_line,
+                                                        .panel = PanelRows{}}};
     properties_window(layout, params, 50, window, dc, composition);
 }
 
@@ -847,19 +976,22 @@ std::array<std::string, 5> chemistry_property_titles()
 }
 
 struct ChemistryEntry {
+    KasatkinContentSweep result;
     SteelPoint p;
     Units u;
     int h15 = 0;   // line height of the 1.5 H font
-    int k = 0;
 };
 
-// Entry, cleared client, fonts and plot; a point whose peak does not reach
-// the interval gets its peak written into the window instead of a box.
-bool begin_chemistry(const double* params, Window* window, Canvas& dc, int selector, const PlotMargins& margins,
-                     ChemistryEntry& ce)
+// The sweep of n contents of the selected element, cleared client, fonts and
+// plot; a point whose peak does not reach the interval gets its peak
+// written into the window instead of a box.
+bool begin_chemistry(const double* params, int n, Window* window, Canvas& dc, int selector,
+                     const CompositionRecord& composition, const PlotMargins& margins, ChemistryEntry& ce)
 {
     if (!params) return false;
-    const CoolingStatus status = steel_point_at_entry(params, ce.p);
+    ce.result = kasatkin_content_sweep(params[0], params[1], params[2], params[3], selector, n, composition);
+    ce.p = steel_point_of(params[0], params[1], ce.result.entry);
+    const CoolingStatus status = ce.result.entry.status;
     Units& u = ce.u;
     u.client = steel_client_rect(window, dc);
     steel_clear(dc, u.client);
@@ -875,25 +1007,7 @@ bool begin_chemistry(const double* params, Window* window, Canvas& dc, int selec
         text_at(dc, u.client.left + s.cy, u.plot.top + (u.plot.bottom - u.plot.top + s.cx) / 2, text, black);
         return false;
     }
-    if (!steel_point_usable(window, ce.p, status, false)) return false;
-    // An element index outside the list varies nothing: carbon is taken.
-    ce.k = selector >= 0 && selector < KasatkinSteel::sweep_count ? selector : 0;
-    return true;
-}
-
-// The contents of element k: min + i (max - min) / n, i = 0..n-1, with the
-// model's values of one quantity at the point's cooling time.
-std::vector<double> content_sweep(KasatkinSteel& steel, int k, int n, double t, KasatkinQuantity q,
-                                  std::vector<double>& xs, KasatkinOutside& outside)
-{
-    std::vector<double> ys(static_cast<std::size_t>(n));
-    xs.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        xs[static_cast<std::size_t>(i)] = steel.kasatkin_vary_element(k, i, n);
-        kasatkin_evaluate(steel, t, &outside.shares);
-        ys[static_cast<std::size_t>(i)] = kasatkin_curve_value(steel, q, outside);
-    }
-    return ys;
+    return steel_point_usable(window, ce.p, status, false);
 }
 
 // The model line and the point line on their rows from the client's bottom,
@@ -914,7 +1028,8 @@ void chemistry_footer(Canvas& dc, const ChemistryEntry& ce, const char* title, i
 
 std::string content_axis_text(const ChemistryEntry& ce)
 {
-    return steel_text(pick(content_axis_title), {kasatkin_element_symbols[static_cast<std::size_t>(ce.k)]});
+    return steel_text(pick(content_axis_title),
+                      {kasatkin_element_symbols[static_cast<std::size_t>(ce.result.element)]});
 }
 
 // The plot of a chemistry window leaves room for the lines under it: the
@@ -947,15 +1062,14 @@ void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Win
                                             CompositionRecord composition, int)
 {
     ChemistryEntry ce;
-    if (!begin_chemistry(params, window, dc, selector, {.left = 5, .top = 7, .right = 13, .bottom = 12}, ce)) return;
+    if (!begin_chemistry(params, steps_or_default(steps), window, dc, selector, composition,
+                         {.left = 5, .top = 7, .right = 13, .bottom = 12}, ce))
+        return;
     chemistry_room(dc, ce, mul(1.5, ce.u.H), ce.h15, 1.8, 5.5, 4.8);
     const Units& u = ce.u;
-    const int n = steps_or_default(steps);
-    KasatkinSteel steel;
-    load_kasatkin_composition(composition, steel);
+    const KasatkinContentSweep& r = ce.result;
     steel_font(dc, u.H);
-    steel.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
-    KasatkinOutside outside;
+    composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
 
     struct Curve {
         KasatkinQuantity q;
@@ -965,58 +1079,62 @@ void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Win
         std::string label;
     };
     const std::vector<Curve> curves{
-        {KasatkinQuantity::martensite, PenStyle::solid, rgb(0, 127, 0), 3, steel_text(pick(martensite_unit))},
-        {KasatkinQuantity::bainite, PenStyle::dash_dot, rgb(0, 127, 255), 5, steel_text(pick(bainite_unit_lower))},
-        {KasatkinQuantity::ferrite, PenStyle::dash_dot, rgb(255, 127, 0), 9, steel_text(pick(ferrite_unit_lower))},
-        {KasatkinQuantity::pearlite, PenStyle::dash, rgb(127, 0, 0), 7, steel_text(pick(pearlite_unit))},
+        {.q = KasatkinQuantity::martensite,
+         .style = PenStyle::solid,
+         .colour = rgb(0, 127, 0),
+         .row = 3,
+         .label = steel_text(pick(martensite_unit))},
+        {.q = KasatkinQuantity::bainite,
+         .style = PenStyle::dash_dot,
+         .colour = rgb(0, 127, 255),
+         .row = 5,
+         .label = steel_text(pick(bainite_unit_lower))},
+        {.q = KasatkinQuantity::ferrite,
+         .style = PenStyle::dash_dot,
+         .colour = rgb(255, 127, 0),
+         .row = 9,
+         .label = steel_text(pick(ferrite_unit_lower))},
+        {.q = KasatkinQuantity::pearlite,
+         .style = PenStyle::dash,
+         .colour = rgb(127, 0, 0),
+         .row = 7,
+         .label = steel_text(pick(pearlite_unit))},
     };
     const std::vector<double> share_ticks = scale_ticks(0, 20, 6);
-    AutoAxis x_axis;
-    std::vector<double> xs;
-    bool first = true;
+    double lo = 0, hi = 0;
+    value_range(r.content, lo, hi);
+    const AutoAxis x_axis = auto_axis(lo, hi);
+    grid_and_axes(dc, u, x_axis, 100, 0, share_ticks, false);
+    rotated_axis_title(dc, steel_text(pick(structure_axis)), mul(1.2, u.H), u.client.left + u.h12, u.plot, black, u.H);
     for (const Curve& c : curves) {
-        const std::vector<double> ys = content_sweep(steel, ce.k, n, ce.p.t, c.q, xs, outside);
-        if (first) {
-            double lo = 0, hi = 0;
-            value_range(xs, lo, hi);
-            x_axis = auto_axis(lo, hi);
-            grid_and_axes(dc, u, x_axis, 100, 0, share_ticks, false);
-            rotated_axis_title(dc, steel_text(pick(structure_axis)), mul(1.2, u.H), u.client.left + u.h12, u.plot,
-                               black, u.H);
-            first = false;
-        }
         const Pen pen = pen_of(c.style, 1, c.colour);
-        draw_steel_curve(dc, pen, xs, ys, u.plot, WorldBox{x_axis.min, 100, x_axis.max, 0});
+        draw_steel_curve(dc, pen, r.content, kasatkin_curve(r.steel, c.q), u.plot,
+                         WorldBox{x_axis.min, 100, x_axis.max, 0});
         legend_entry(dc, u, c.label, c.colour, pen, c.row, LegendForm::char_width, 0);
-        // Each sweep starts again from the entered composition.
-        load_kasatkin_composition(composition, steel);
     }
     grid_and_axes(dc, u, x_axis, 100, 0, share_ticks, false);
     const int above = content_axis_caption(dc, ce, mul(1.5, u.H), u.plot.bottom + mul(1.8, ce.h15));
     chemistry_footer(dc, ce, pick(chemistry_structure_title), ce.h15, 1.3, 5.5, 4.8, above);
-    steel_report_kasatkin_range(window, outside);
+    // The structure window shows no property: only its shares are said.
+    kasatkin_report_range(window, KasatkinOutside{.shares = r.outside.shares});
 }
 
 void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
                                              CompositionRecord composition, int)
 {
     ChemistryEntry ce;
-    if (!begin_chemistry(params, window, dc, selector, {.left = 12, .top = 7, .right = 12, .bottom = 10}, ce)) return;
+    if (!begin_chemistry(params, steps_or_default(steps), window, dc, selector, composition,
+                         {.left = 12, .top = 7, .right = 12, .bottom = 10}, ce))
+        return;
     chemistry_room(dc, ce, ce.u.H, ce.u.h, 1.8, 7.2, 6.2);
     const Units& u = ce.u;
-    const int n = steps_or_default(steps);
-    KasatkinSteel steel;
-    load_kasatkin_composition(composition, steel);
+    const KasatkinContentSweep& r = ce.result;
     steel_font(dc, u.H);
-    steel.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
+    composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
     ce.u.table_bottom = CompositionRecord::composition_table_bottom(u.client.top + mul(3.1, u.h), 20, dc);
-    KasatkinOutside outside;
 
-    std::vector<double> xs;
-    content_sweep(steel, ce.k, n, ce.p.t, KasatkinQuantity::hv, xs, outside);
-    load_kasatkin_composition(composition, steel);
     double lo = 0, hi = 0;
-    value_range(xs, lo, hi);
+    value_range(r.content, lo, hi);
     const AutoAxis x_axis = auto_axis(lo, hi);
     const std::array<std::string, 5> property_titles = chemistry_property_titles();
     const std::string hv_title = steel_text(pick(hardness_title));
@@ -1025,13 +1143,9 @@ void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Wi
     const PropertyColumns columns{7.5, 3, 4, 4, 4.5};
     const ColumnMoves moves =
         clear_left_margin(dc, u, columns, u.H, u.h, {hv_title, titles[1], titles[2]}, nullptr, nullptr, {});
-    property_curves(dc, u, x_axis, xs, columns, moves, false, u.H, u.h, &titles, [&](KasatkinQuantity q) {
-        std::vector<double> sweep_xs;
-        std::vector<double> ys = content_sweep(steel, ce.k, n, ce.p.t, q, sweep_xs, outside);
-        load_kasatkin_composition(composition, steel);
-        return ys;
-    });
+    property_curves(dc, u, x_axis, r.content, columns, moves, false, u.H, u.h, &titles,
+                    [&](KasatkinQuantity q) { return kasatkin_curve(r.steel, q); });
     const int above = content_axis_caption(dc, ce, u.H, u.plot.bottom + mul(1.8, u.h));
     chemistry_footer(dc, ce, pick(chemistry_properties_title), u.h, 1.4, 7.2, 6.2, above);
-    steel_report_kasatkin_range(window, outside);
+    kasatkin_report_range(window, r.outside);
 }

@@ -7,46 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace steel_text_rows;
 
-double kasatkin_quantity(const KasatkinSteel& s, KasatkinQuantity q)
-{
-    switch (q) {
-    case KasatkinQuantity::hv: return s.hv;
-    case KasatkinQuantity::rm: return s.rm;
-    case KasatkinQuantity::r02: return s.r02;
-    case KasatkinQuantity::a: return s.elongation;
-    case KasatkinQuantity::z: return s.reduction;
-    case KasatkinQuantity::k: return s.toughness;
-    case KasatkinQuantity::martensite: return 100 * s.martensite;
-    case KasatkinQuantity::bainite: return 100 * s.bainite;
-    case KasatkinQuantity::ferrite: return 100 * s.ferrite;
-    case KasatkinQuantity::pearlite: return 100 * s.pearlite;
-    }
-    return 0;
-}
-
-void kasatkin_note_below_zero(const KasatkinSteel& s, KasatkinOutside& outside)
-{
-    outside.elongation = outside.elongation || s.elongation < 0;
-    outside.reduction = outside.reduction || s.reduction < 0;
-    outside.toughness = outside.toughness || s.toughness < 0;
-}
-
-double kasatkin_curve_value(const KasatkinSteel& s, KasatkinQuantity q, KasatkinOutside& outside)
-{
-    const double v = kasatkin_quantity(s, q);
-    const bool property = q == KasatkinQuantity::a || q == KasatkinQuantity::z || q == KasatkinQuantity::k;
-    if (!property || !(v < 0)) return v;
-    kasatkin_note_below_zero(s, outside);
-    return std::nan("");
-}
-
 namespace {
 
-constexpr int point_count = 50;
 const double ln400 = std::log(400.0);
 
 const Text5 properties_title{"Mechanical properties under model O.G. Kasatkin and P. Seyffarth",
@@ -60,9 +27,10 @@ const Text5 structure_title{"Structure under model O.G. Kasatkin and P. Seyffart
                             "Structur nach dem nach dem Modell O.G. Kasatkin und P. Seyffarth",
                             "Structur selon le modèle O.G. Kasatkin et P. Seyffarth"};
 
-// What the two windows share: the point, the cleared client, the fonts, the
-// plot rectangle and the steel with its two tables.
+// What the two windows share: the result at the point, the cleared client,
+// the fonts and the plot rectangle.
 struct PointLayout {
+    KasatkinPoint result;
     SteelPoint p;
     Rect client;
     Rect plot;
@@ -70,32 +38,24 @@ struct PointLayout {
     int h = 0;
 };
 
-bool begin_point_window(const double* params, Window* window, Canvas& dc, int divisor, int a, int b, int c, int e,
-                        PointLayout& L)
+// The result with the curves' cooling times i ln 400 / divisions; a point
+// without a cooling time is reported in the two boxes of the at-point
+// windows and nothing is drawn.
+bool begin_point_window(const double* params, const CompositionRecord& composition, int divisions, Window* window,
+                        Canvas& dc, int divisor, const PlotMargins& margins, PointLayout& L)
 {
     if (!params) return false;
-    const CoolingStatus status = steel_point_at_entry(params, L.p);
-    if (!steel_point_usable(window, L.p, status, true)) return false;
+    L.result = kasatkin_point_at(params[0], params[1], params[2], params[3], composition, divisions);
+    L.p = steel_point_of(params[0], params[1], L.result.entry);
+    if (!steel_point_usable(window, L.p, L.result.entry.status, true)) return false;
     dc.set_background_mode(BackgroundMode::opaque);
     L.client = steel_client_rect(window, dc);
     steel_clear(dc, L.client);
     L.H = (L.client.bottom - L.client.top) / divisor;
     steel_font(dc, L.H);
     L.h = dc.text_extent("Wg").cy;
-    L.plot = Rect{L.client.left + a * L.h, L.client.top + c * L.h, L.client.right - b * L.h, L.client.bottom - e * L.h};
+    L.plot = plot_rect(L.client, margins, L.h);
     return true;
-}
-
-// The cooling times of a curve: L_i = i * ln 400 / divisor.
-void sweep(KasatkinSteel& steel, KasatkinQuantity q, double divisor, std::vector<double>& xs, std::vector<double>& ys,
-           KasatkinOutside& outside)
-{
-    for (int i = 0; i < point_count; ++i) {
-        const double L = i * (ln400 - 0.0) / divisor;
-        kasatkin_evaluate(steel, std::exp(L), &outside.shares);
-        xs[static_cast<std::size_t>(i)] = L;
-        ys[static_cast<std::size_t>(i)] = kasatkin_curve_value(steel, q, outside);
-    }
 }
 
 // The frame of the log axis: a dotted grey line along the plot top and the
@@ -143,30 +103,38 @@ void model_line_and_panel(Canvas& dc, const PointLayout& L, double y_factor)
     draw_steel_panel(dc, L.client, PanelRows{}, L.h);
 }
 
+// Where a column beside the plot stands: a number of h right of the plot's
+// left edge, the client's left edge or the plot's right edge.
+enum class From { plot_left, client_left, plot_right };
+struct Column {
+    From from = From::plot_left;
+    double offset = 0;
+};
+
+int column(const PointLayout& L, Column c)
+{
+    switch (c.from) {
+    case From::plot_left: return L.plot.left + mul(c.offset, L.h);
+    case From::client_left: return L.client.left + mul(c.offset, L.h);
+    case From::plot_right: return L.plot.right + mul(c.offset, L.h);
+    }
+    return L.plot.left;
+}
+
+// A property curve with its turned title, the vertical legend line beside it
+// and its own axis.
 struct PropertyCurve {
     KasatkinQuantity q;
     Pen pen;
-    Rgb title_colour;
     const Text5* title;
-    double title_x;   // in h: from plot left (-) or client left or plot right
-    int title_from;   // 0 plot left, 1 client left, 2 plot right
-    double legend_x;
-    int axis_from;   // -1 none
-    double axis_x;
-    Rgb label_colour;
-    double top, bottom;
+    Rgb colour;   // of the title, and of the axis's pen
+    Column title_x, legend_x;
+    std::optional<Column> axis;   // none: the curve is read on another's axis
+    Rgb label_colour;   // of the axis's tick labels
+    double top, bottom;   // the world range
     std::vector<double> ticks;
-    bool axis_first;
+    bool axis_first;   // the axis before the title, else after the legend line
 };
-
-int column(const PointLayout& L, int from, double offset)
-{
-    switch (from) {
-    case 0: return L.plot.left + mul(offset, L.h);
-    case 1: return L.client.left + mul(offset, L.h);
-    default: return L.plot.right + mul(offset, L.h);
-    }
-}
 
 }   // namespace
 
@@ -174,20 +142,12 @@ void kasatkin_properties_at_point_window(const double* params, int, Window* wind
                                          CompositionRecord composition, int)
 {
     PointLayout L;
-    if (!begin_point_window(params, window, dc, 35, 12, 12, 7, 15, L)) return;
-    std::vector<double> xs(point_count), ys(point_count);
-    KasatkinOutside outside;
-
-    KasatkinSteel steel;
-    load_kasatkin_composition(composition, steel);
-    steel.draw_composition_table(L.client.left + 10, L.client.top + mul(3.1, L.h), 20, 20, dc);
-    kasatkin_evaluate(steel, L.p.t, &outside.shares);
-    kasatkin_note_below_zero(steel, outside);
-    steel.y = L.p.y;
-    steel.z = L.p.z;
-    steel.cooling_time = L.p.t;
-    steel.kasatkin_draw_property_table(L.client.left + 10, L.plot.bottom + 6 * L.h, 20, 20, dc);
-    kasatkin_evaluate(steel, L.p.t, &outside.shares);
+    if (!begin_point_window(params, composition, 50, window, dc, 35, {.left = 12, .top = 7, .right = 12, .bottom = 15},
+                            L))
+        return;
+    const KasatkinPoint& r = L.result;
+    r.steel.draw_composition_table(L.client.left + 10, L.client.top + mul(3.1, L.h), 20, 20, dc);
+    r.steel.kasatkin_draw_property_table(L.client.left + 10, L.plot.bottom + 6 * L.h, 20, 20, dc);
     const Rgb saved = dc.text_color();
     dc.set_text_color(rgb(128, 0, 0));
 
@@ -197,43 +157,90 @@ void kasatkin_properties_at_point_window(const double* params, int, Window* wind
     plot_edges(dc, L.plot);
 
     const std::vector<PropertyCurve> curves{
-        {KasatkinQuantity::hv, pen_of(PenStyle::solid, 1, rgb(127, 0, 0)), rgb(127, 0, 0), &hardness_title, -4, 0, -3.5,
-         0, 0, rgb(127, 0, 0), 750, 100, hv_ticks, false},
-        {KasatkinQuantity::rm, pen_of(PenStyle::dash_dot, 1, rgb(0, 125, 0)), rgb(0, 125, 0), &strength_title, 3, 1, 4,
-         1, 7.5, rgb(0, 125, 0), 2300, 100, scale_ticks(100, 200, 12), false},
-        {KasatkinQuantity::r02,
-         pen_of(PenStyle::dash_dot, 1, rgb(0, 200, 0)),
-         rgb(0, 200, 0),
-         &yield_title,
-         4,
-         1,
-         4.5,
-         -1,
-         0,
-         rgb(0, 200, 0),
-         2300,
-         100,
-         {},
-         false},
-        {KasatkinQuantity::a, pen_of(PenStyle::dash, 1, rgb(0, 0, 200)), rgb(0, 0, 200), &elongation_title, 1, 2, 1.5,
-         2, 3.8, rgb(0, 0, 200), 48, 0, scale_ticks(0, 8, 7), true},
-        {KasatkinQuantity::z, pen_of(PenStyle::dash_dot_dot, 1, rgb(200, 200, 75)), rgb(200, 200, 75), &reduction_title,
-         4, 2, 4.5, 2, 6.8, rgb(0, 125, 125), 96, 0, scale_ticks(0, 16, 7), true},
-        {KasatkinQuantity::k, pen_of(PenStyle::dot, 1, rgb(255, 0, 255)), rgb(255, 0, 255), &toughness_title, 7.5, 2, 8,
-         2, 10, rgb(255, 0, 255), 36, 0, scale_ticks(0, 6, 7), true},
+        {.q = KasatkinQuantity::hv,
+         .pen = pen_of(PenStyle::solid, 1, rgb(127, 0, 0)),
+         .title = &hardness_title,
+         .colour = rgb(127, 0, 0),
+         .title_x = {From::plot_left, -4},
+         .legend_x = {From::plot_left, -3.5},
+         .axis = Column{From::plot_left, 0},
+         .label_colour = rgb(127, 0, 0),
+         .top = 750,
+         .bottom = 100,
+         .ticks = hv_ticks,
+         .axis_first = false},
+        {.q = KasatkinQuantity::rm,
+         .pen = pen_of(PenStyle::dash_dot, 1, rgb(0, 125, 0)),
+         .title = &strength_title,
+         .colour = rgb(0, 125, 0),
+         .title_x = {From::client_left, 3},
+         .legend_x = {From::client_left, 4},
+         .axis = Column{From::client_left, 7.5},
+         .label_colour = rgb(0, 125, 0),
+         .top = 2300,
+         .bottom = 100,
+         .ticks = scale_ticks(100, 200, 12),
+         .axis_first = false},
+        {.q = KasatkinQuantity::r02,
+         .pen = pen_of(PenStyle::dash_dot, 1, rgb(0, 200, 0)),
+         .title = &yield_title,
+         .colour = rgb(0, 200, 0),
+         .title_x = {From::client_left, 4},
+         .legend_x = {From::client_left, 4.5},
+         .axis = std::nullopt,
+         .label_colour = rgb(0, 200, 0),
+         .top = 2300,
+         .bottom = 100,
+         .ticks = {},
+         .axis_first = false},
+        {.q = KasatkinQuantity::a,
+         .pen = pen_of(PenStyle::dash, 1, rgb(0, 0, 200)),
+         .title = &elongation_title,
+         .colour = rgb(0, 0, 200),
+         .title_x = {From::plot_right, 1},
+         .legend_x = {From::plot_right, 1.5},
+         .axis = Column{From::plot_right, 3.8},
+         .label_colour = rgb(0, 0, 200),
+         .top = 48,
+         .bottom = 0,
+         .ticks = scale_ticks(0, 8, 7),
+         .axis_first = true},
+        {.q = KasatkinQuantity::z,
+         .pen = pen_of(PenStyle::dash_dot_dot, 1, rgb(200, 200, 75)),
+         .title = &reduction_title,
+         .colour = rgb(200, 200, 75),
+         .title_x = {From::plot_right, 4},
+         .legend_x = {From::plot_right, 4.5},
+         .axis = Column{From::plot_right, 6.8},
+         .label_colour = rgb(0, 125, 125),
+         .top = 96,
+         .bottom = 0,
+         .ticks = scale_ticks(0, 16, 7),
+         .axis_first = true},
+        {.q = KasatkinQuantity::k,
+         .pen = pen_of(PenStyle::dot, 1, rgb(255, 0, 255)),
+         .title = &toughness_title,
+         .colour = rgb(255, 0, 255),
+         .title_x = {From::plot_right, 7.5},
+         .legend_x = {From::plot_right, 8},
+         .axis = Column{From::plot_right, 10},
+         .label_colour = rgb(255, 0, 255),
+         .top = 36,
+         .bottom = 0,
+         .ticks = scale_ticks(0, 6, 7),
+         .axis_first = true},
     };
     for (const PropertyCurve& c : curves) {
-        sweep(steel, c.q, 50, xs, ys, outside);
         const WorldBox box{0, c.top, ln400, c.bottom};
-        draw_steel_curve(dc, c.pen, xs, ys, L.plot, box);
+        draw_steel_curve(dc, c.pen, r.ln_t, kasatkin_curve(r.curve, c.q), L.plot, box);
         auto axis = [&] {
-            if (c.axis_from < 0) return;
-            steel_y_axis(dc, column(L, c.axis_from, c.axis_x), L.plot, c.top, c.bottom, c.ticks,
-                         pen_of(PenStyle::solid, 2, c.title_colour), c.label_colour);
+            if (!c.axis) return;
+            steel_y_axis(dc, column(L, *c.axis), L.plot, c.top, c.bottom, c.ticks, pen_of(PenStyle::solid, 2, c.colour),
+                         c.label_colour);
         };
         if (c.axis_first) axis();
-        vertical_title_with_legend(dc, steel_text(pick(*c.title)), L.H, column(L, c.title_from, c.title_x), L.plot,
-                                   c.title_colour, c.pen, column(L, c.title_from, c.legend_x), mul(0.5, L.h), L.H);
+        vertical_title_with_legend(dc, steel_text(pick(*c.title)), L.H, column(L, c.title_x), L.plot, c.colour, c.pen,
+                                   column(L, c.legend_x), mul(0.5, L.h), L.H);
         if (!c.axis_first) axis();
     }
 
@@ -242,28 +249,22 @@ void kasatkin_properties_at_point_window(const double* params, int, Window* wind
     dc.set_text_color(saved);
     title_and_subtitle(dc, L, properties_title, rgb(125, 0, 0));
     model_line_and_panel(dc, L, 10.5);
-    steel_report_kasatkin_range(window, outside);
+    kasatkin_report_range(window, r.outside);
 }
 
 void kasatkin_structure_at_point_window(const double* params, int, Window* window, Canvas& dc, int,
                                         CompositionRecord composition, int)
 {
     PointLayout L;
-    if (!begin_point_window(params, window, dc, 33, 5, 17, 7, 14, L)) return;
-    std::vector<double> xs(point_count), ys(point_count);
-    KasatkinOutside outside;
-
-    KasatkinSteel steel;
-    load_kasatkin_composition(composition, steel);
-    steel.draw_composition_table(L.client.left + 10, L.client.top + mul(3.1, L.h), 20, 20, dc);
-    kasatkin_evaluate(steel, L.p.t, &outside.shares);
-    steel.y = L.p.y;
-    steel.z = L.p.z;
-    steel.cooling_time = L.p.t;
-    steel.kasatkin_draw_structure_table(L.client.left + 10, L.plot.bottom + mul(5.8, L.h), 20, 20, dc);
-    kasatkin_evaluate(steel, L.p.t, &outside.shares);
+    if (!begin_point_window(params, composition, 49, window, dc, 33, {.left = 5, .top = 7, .right = 17, .bottom = 14},
+                            L))
+        return;
+    const KasatkinPoint& r = L.result;
+    r.steel.draw_composition_table(L.client.left + 10, L.client.top + mul(3.1, L.h), 20, 20, dc);
+    r.steel.kasatkin_draw_structure_table(L.client.left + 10, L.plot.bottom + mul(5.8, L.h), 20, 20, dc);
     dc.set_text_color(rgb(128, 0, 0));
 
+    // A share curve with its legend entry in a row of the legend.
     struct ShareCurve {
         KasatkinQuantity q;
         Pen pen;
@@ -272,18 +273,32 @@ void kasatkin_structure_at_point_window(const double* params, int, Window* windo
         const Text5* label;
     };
     const ShareCurve curves[] = {
-        {KasatkinQuantity::martensite, pen_of(PenStyle::solid, 1, rgb(127, 0, 0)), 4, rgb(127, 0, 0), &martensite_unit},
-        {KasatkinQuantity::bainite, pen_of(PenStyle::dash, 1, rgb(0, 0, 200)), 6, rgb(0, 127, 255), &bainite_unit},
-        {KasatkinQuantity::ferrite, pen_of(PenStyle::dash_dot, 1, rgb(255, 127, 0)), 8, rgb(255, 127, 0),
-         &ferrite_unit},
-        {KasatkinQuantity::pearlite, pen_of(PenStyle::dash_dot, 1, rgb(0, 127, 0)), 10, rgb(0, 127, 0), &pearlite_unit},
+        {.q = KasatkinQuantity::martensite,
+         .pen = pen_of(PenStyle::solid, 1, rgb(127, 0, 0)),
+         .row = 4,
+         .label_colour = rgb(127, 0, 0),
+         .label = &martensite_unit},
+        {.q = KasatkinQuantity::bainite,
+         .pen = pen_of(PenStyle::dash, 1, rgb(0, 0, 200)),
+         .row = 6,
+         .label_colour = rgb(0, 127, 255),
+         .label = &bainite_unit},
+        {.q = KasatkinQuantity::ferrite,
+         .pen = pen_of(PenStyle::dash_dot, 1, rgb(255, 127, 0)),
+         .row = 8,
+         .label_colour = rgb(255, 127, 0),
+         .label = &ferrite_unit},
+        {.q = KasatkinQuantity::pearlite,
+         .pen = pen_of(PenStyle::dash_dot, 1, rgb(0, 127, 0)),
+         .row = 10,
+         .label_colour = rgb(0, 127, 0),
+         .label = &pearlite_unit},
     };
     const WorldBox box{0, 100, ln400, 0};
     const std::vector<double> share_ticks = scale_ticks(0, 20, 6);
     bool first = true;
     for (const ShareCurve& c : curves) {
-        sweep(steel, c.q, 49, xs, ys, outside);
-        draw_steel_curve(dc, c.pen, xs, ys, L.plot, box);
+        draw_steel_curve(dc, c.pen, r.ln_t, kasatkin_curve(r.curve, c.q), L.plot, box);
         steel_font(dc, L.H);
         const std::string label = steel_text(pick(*c.label));
         const Size s = dc.text_extent(label);
@@ -306,5 +321,6 @@ void kasatkin_structure_at_point_window(const double* params, int, Window* windo
     x_axis_title(dc, L, rgb(0, 0, 0));
     title_and_subtitle(dc, L, structure_title, rgb(127, 0, 0));
     model_line_and_panel(dc, L, 9.9);
-    steel_report_kasatkin_range(window, outside);
+    // The structure window shows no property: only its shares are said.
+    kasatkin_report_range(window, KasatkinOutside{.shares = r.outside.shares});
 }

@@ -45,6 +45,8 @@ struct SteelPoint {
 // the regime in force: prepare, speed, power, peak, the raise of an equal
 // T_from, the crossings and the cooling time.
 CoolingStatus steel_point_at_entry(const double* params, SteelPoint& p);
+// The point of a window at (y, z) from what the cooling procedure found there.
+SteelPoint steel_point_of(double y, double z, const CoolingTime& cooling);
 
 // Failure reports, all captioned "  Message!". Two boxes: the peak
 // temperature at the point, then the fault text; one box: the fault text
@@ -63,21 +65,9 @@ bool steel_point_usable(Window* window, const SteelPoint& p, CoolingStatus statu
 // so and returns false.
 bool steel_sweep_possible(Window* window, bool thickness_sweep);
 
-// A model outside its range for the window's steel, said once: its formulas
-// gave shares outside 0..1 that were limited or properties below zero
-// (Kasatkin-Seyffarth), or its bainite share would have been negative at the
-// carbon equivalent ce (Ion, the largest such ce of the window).
-// What the Kasatkin-Seyffarth model met outside its range in one window,
-// gathered over its evaluations: shares outside 0..1, which were limited,
-// and properties its regressions gave below zero, which are not shown as
-// numbers.
-struct KasatkinOutside {
-    bool shares = false;
-    bool elongation = false, reduction = false, toughness = false;
-    bool properties() const { return elongation || reduction || toughness; }
-};
-// Says what `outside` holds, once; nothing when it holds nothing.
-void steel_report_kasatkin_range(Window* window, const KasatkinOutside& outside);
+// The Ion model outside its range for the window's steel, said once: its
+// bainite share would have been negative at the carbon equivalent ce (the
+// largest such ce of the window).
 void steel_report_ion_range(Window* window, double ce);
 
 // The note of a sweep whose every point was left out, as one message.

@@ -7,6 +7,7 @@
 
 #include "ion_windows.h"
 #include "numfmt.h"
+#include "regime_sweep.h"
 #include "steel_window_test_support.h"
 
 namespace {
@@ -25,25 +26,6 @@ int line_height(int H)
     return measure.text_extent("Wg").cy;
 }
 
-TEST(IonCurveTimes, FiftyTimesFromOneSecondInStepsOf798)
-{
-    EXPECT_DOUBLE_EQ(ion_curve_time(0), 1);
-    EXPECT_DOUBLE_EQ(ion_curve_time(1), 8.98);
-    EXPECT_NEAR(ion_curve_time(49), 392.02, 1e-9);
-}
-
-TEST(IonComposition, EveryElementKeepsItsOwnContent)
-{
-    CompositionRecord c = example_composition();
-    c[el_mo] = 0.25;
-    c[el_nb] = 0.03;
-    c[el_w] = 0.4;
-    c[el_n2] = 0.008;
-    EXPECT_EQ(ion_composition_text(c), " 0.15 0.3 1 0 0 0 0 0 0.25 0.03 0 0 0 0.008 0 0.4");
-    const IonSteel steel = ion_steel_from(c);
-    for (int i = 0; i < composition_size; ++i) EXPECT_DOUBLE_EQ(steel[i], c[i]) << i;
-}
-
 TEST_F(IonWindows, AtThePointTableShowsSharesAndHardnessOfThePointsCoolingTime)
 {
     for (Language language : {Language::english, Language::russian}) {
@@ -58,14 +40,18 @@ TEST_F(IonWindows, AtThePointTableShowsSharesAndHardnessOfThePointsCoolingTime)
         // Share axis 0..100 by 10, hardness axis 80..500 by 30.
         for (int v = 0; v <= 100; v += 10) EXPECT_NE(dc.find_text(std::to_string(v)), nullptr) << v;
         for (int v = 80; v <= 500; v += 30) EXPECT_NE(dc.find_text(std::to_string(v)), nullptr) << v;
-        // Four curves, bold; each ends at 392.02 s, short of the axis end.
+        // Four curves, bold, each from the 1 s tick of the time axis to
+        // 392.02 s, between its 200 s and 400 s ticks.
         const int H = 768 / 32;
         const int h = line_height(H);
-        const Rect plot{10 * h, 5 * h, 1024 - 14 * h, 768 - 14 * h};
         ASSERT_EQ(dc.polylines.size(), 8u);
-        const double sx = (plot.right - plot.left) / std::log(400.0);
-        EXPECT_EQ(dc.polylines[0].points.front().x, plot.left);
-        EXPECT_EQ(dc.polylines[0].points.back().x, plot.left + static_cast<int>(std::log(392.02) * sx));
+        const std::vector<int> ticks = log_time_ticks(dc);
+        ASSERT_EQ(ticks.size(), 12u);
+        for (const auto& curve : dc.polylines) {
+            EXPECT_EQ(curve.points.front().x, ticks.front());
+            EXPECT_GT(curve.points.back().x, ticks[10]);
+            EXPECT_LT(curve.points.back().x, ticks[11]);
+        }
         const char* title = language == Language::english
             ? "Prediction of hardness in carbon - manganous steel on model of an Ion"
             : "Предсказание твёрдости в углеродно-марганцевых сталях по модели Иона";
@@ -90,6 +76,52 @@ TEST_F(IonWindows, UnheatedPointGivesTheTwoBoxesAndDrawsNothing)
     EXPECT_NE(boxes[1].text.find("does not reach 850 °C"), std::string::npos) << boxes[1].text;
     for (const auto& b : boxes) EXPECT_EQ(b.caption, "  Message!");
     EXPECT_TRUE(dc.texts.empty());
+}
+
+// Every Ion window at a point whose peak stays below the interval shows the
+// peak and the fault in two boxes and draws nothing; the regime sweeps stop
+// there too, with the regime untouched.
+TEST_F(IonWindows, EachWindowReportsAnUnheatedPointInTwoBoxes)
+{
+    struct Row {
+        SteelWindowRoutine routine;
+        int scheme;
+        std::vector<double> record;
+    };
+    const Row rows[] = {
+        {ion_hardness_at_point_window, 2, {20, 0, 850, 500}},
+        {ion_hardness_vs_chemistry_window, 2, {20, 0, 850, 500}},
+        {ion_hardness_vs_energy_window, 2, {20, 0, 850, 500, 200, 5000, 0.1, 0.1}},
+        {ion_hardness_vs_preheat_window, 2, {20, 0, 850, 500, 100, 400}},
+        {ion_hardness_vs_thickness_window, 1, {20, 0, 850, 500, 0.1, 3.0}},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(i);
+        expect_unheated_report(rows[i].routine, rows[i].scheme, rows[i].record, example_composition(),
+                               UnheatedForm::two_boxes);
+    }
+}
+
+// The regime sweeps go on from a point without a cooling time at entry,
+// find no point that cools and say so in one box; the windows at one point
+// say why the point has no cooling time.
+TEST_F(IonWindows, NoPointThatCoolsIsSaidOnceByEveryWindow)
+{
+    struct Row {
+        SteelWindowRoutine routine;
+        int scheme;
+        std::vector<double> record;
+        NoCoolingSaid said;
+    };
+    const Row rows[] = {
+        {ion_hardness_vs_energy_window, 2, {0.5, 0, 850, 500, 200, 5000, 0.1, 0.1}, NoCoolingSaid::energy_sweep},
+        {ion_hardness_vs_preheat_window, 2, {0.5, 0, 850, 500, 600, 700}, NoCoolingSaid::sweep},
+        {ion_hardness_vs_thickness_window, 1, {0.5, 0, 850, 500, 0.1, 3.0}, NoCoolingSaid::sweep},
+        {ion_hardness_at_point_window, 2, {0.5, 0, 850, 500}, NoCoolingSaid::at_point},
+        {ion_hardness_vs_chemistry_window, 2, {0.5, 0, 850, 500}, NoCoolingSaid::at_point},
+    };
+    for (const Row& row : rows)
+        expect_no_cooling_said_once(row.routine, row.scheme, row.record, example_composition(), row.said);
 }
 
 TEST_F(IonWindows, DepthBeyondThePlateIsReportedAndTakenAtItsFace)
@@ -152,17 +184,10 @@ TEST_F(IonWindows, EnergySweepLeavesAGapWherePeakStaysBelowTheInterval)
     ASSERT_NE(point_line, nullptr);
     EXPECT_GT(point_line->y, note->y);
 
-    RecordingCanvas measure;
-    steel_font(measure, 768 / 32);
-    const int h = measure.text_extent("Wg").cy;
-    const Rect plot{12 * h, 7 * h, 1024 - 14 * h, 768 - 12 * h};
-    const double scale = (plot.right - plot.left) / (49.04 - 2);
-    ASSERT_EQ(dc.polylines.size(), 10u);   // t8/5, three shares and HV, each bold
-    for (const auto& line : dc.polylines) {
-        EXPECT_EQ(line.points.size(), 40u);
-        EXPECT_EQ(line.points.front().x, plot.left + static_cast<int>((11.6 - 2) * scale));
-    }
-    EXPECT_NE(dc.find_text("    8"), nullptr);   // a tick inside the gap
+    // t8/5, three shares and HV start after the gap.
+    expect_first_ten_points_unheated(
+        ion_regime_sweep(RegimeSweep::energy, record.data(), example_composition()).cooling);
+    expect_curves_start_after_the_gap(dc, 5, Pen{PenStyle::solid, 2, rgb(0, 0, 0)});
 }
 
 TEST_F(IonWindows, ThicknessSweepOnABodySaysSoAndDrawsNothing)

@@ -54,10 +54,15 @@ TEST_F(KasatkinWindows, StructureAtPointTitleTableAndCurvesInTwoLanguages)
         EXPECT_EQ(title->font.charset, row.charset);
         EXPECT_EQ(title->color, rgb(127, 0, 0));
         ASSERT_NE(dc.find_text(row.subtitle), nullptr);
-        // Four share curves, drawn bold, the last of them reaching 400 s at
-        // the plot's right edge (client right - 17h).
+        // Four share curves, drawn bold, each from the 1 s tick of the time
+        // axis to its 400 s tick.
         ASSERT_EQ(dc.polylines.size(), 8u);
-        EXPECT_EQ(dc.polylines[6].points.back().x, 1024 - 17 * h);
+        const std::vector<int> ticks = log_time_ticks(dc);
+        ASSERT_EQ(ticks.size(), 12u);
+        for (const auto& curve : dc.polylines) {
+            EXPECT_EQ(curve.points.front().x, ticks.front());
+            EXPECT_EQ(curve.points.back().x, ticks.back());
+        }
         // The structure table holds the cooling time of the point.
         const CoolingTime c = cooling_time_at_point(0.5, 0.3, 850, 500);
         EXPECT_NE(dc.find_text(cformat("%-.3lg", c.time)), nullptr) << c.time;
@@ -69,13 +74,16 @@ TEST_F(KasatkinWindows, PropertiesAtPointStopShortOfFourHundredSeconds)
 {
     RecordingCanvas dc;
     kasatkin_properties_at_point_window(point_, 50, nullptr, dc, 0, example_composition(), 0);
-    const int H = 768 / 35;
-    const int h = line_height(H);
-    const Rect plot{12 * h, 7 * h, 1024 - 12 * h, 768 - 15 * h};
-    ASSERT_EQ(dc.polylines.size(), 12u);   // six properties, bold
-    const double sx = (plot.right - plot.left) / std::log(400.0);
-    EXPECT_EQ(dc.polylines[0].points.back().x, plot.left + static_cast<int>(49 * std::log(400.0) / 50 * sx));
-    EXPECT_LT(dc.polylines[0].points.back().x, plot.right);
+    // Six properties, bold, from the 1 s tick to 354.83 s, between the
+    // 200 s and the 400 s ticks.
+    ASSERT_EQ(dc.polylines.size(), 12u);
+    const std::vector<int> ticks = log_time_ticks(dc);
+    ASSERT_EQ(ticks.size(), 12u);
+    for (const auto& curve : dc.polylines) {
+        EXPECT_EQ(curve.points.front().x, ticks.front());
+        EXPECT_GT(curve.points.back().x, ticks[10]);
+        EXPECT_LT(curve.points.back().x, ticks[11]);
+    }
     // HV ticks run to 750, Rm's to 2300; R02 has no axis of its own.
     EXPECT_NE(dc.find_text("750"), nullptr);
     EXPECT_NE(dc.find_text("2300"), nullptr);
@@ -110,15 +118,22 @@ TEST_F(KasatkinWindows, ChemistryWindowsNameTheElementAndDrawTheirFailure)
 
 TEST_F(KasatkinWindows, ChemistrySweepRunsFromZeroToJustBelowTheRangeMaximum)
 {
-    // Carbon over 0 .. 0.392 in steps of 0.008: the x axis ends at 0.392.
+    // Carbon over 0 .. 0.392 in steps of 0.008, one step short of the
+    // range's 0.4 %: the x axis ends at 0.392, where every curve ends.
+    const KasatkinContentSweep r = kasatkin_content_sweep(0.5, 0.3, 850, 500, 0, 50, example_composition());
+    ASSERT_EQ(r.content.size(), 50u);
+    EXPECT_EQ(r.content.front(), 0.0);
+    EXPECT_NEAR(r.content[1], 0.008, 1e-15);
+    EXPECT_NEAR(r.content.back(), 0.392, 1e-12);
     RecordingCanvas dc;
     kasatkin_structure_vs_chemistry_window(point_, 50, nullptr, dc, 0, example_composition(), 0);
-    const int H = 768 / 30;
-    const int h = line_height(H);
-    const Rect plot{5 * h, 7 * h, 1024 - 13 * h, 768 - 12 * h};
-    ASSERT_FALSE(dc.polylines.empty());
-    EXPECT_EQ(dc.polylines[0].points.front().x, plot.left);
-    EXPECT_EQ(dc.polylines[0].points.back().x, plot.right);
+    const auto* axis = first_line(dc, Pen{PenStyle::solid, 2, rgb(127, 0, 0)}, false);
+    ASSERT_NE(axis, nullptr);
+    ASSERT_EQ(dc.polylines.size(), 8u);
+    for (const auto& curve : dc.polylines) {
+        EXPECT_EQ(curve.points.front().x, axis->from.x);
+        EXPECT_EQ(curve.points.back().x, axis->to.x);
+    }
     EXPECT_NE(dc.find_text("Content of C, %"), nullptr);
 }
 
@@ -216,18 +231,10 @@ TEST_F(KasatkinWindows, EnergySweepLeavesAGapWherePeakStaysBelowTheInterval)
     ASSERT_NE(axis_title, nullptr);
     EXPECT_GT(note->y, axis_title->y);
 
-    // t8/5 and four shares, each bold: every curve starts at the eleventh
-    // point, E = 2 + 10 * 0.96 = 11.6 kJ/cm, on an axis from 2 to 49.04.
-    const int h = line_height(768 / 30);
-    const Rect plot{8 * h, 7 * h, 1024 - 13 * h, 768 - 12 * h};
-    const double scale = (plot.right - plot.left) / (49.04 - 2);
-    ASSERT_EQ(dc.polylines.size(), 10u);
-    for (const auto& line : dc.polylines) {
-        EXPECT_EQ(line.points.size(), 40u);
-        EXPECT_EQ(line.points.front().x, plot.left + static_cast<int>((11.6 - 2) * scale));
-    }
-    // The tick of 8 kJ/cm stands in the gap, left of every curve.
-    EXPECT_NE(dc.find_text("    8"), nullptr);
+    // t8/5 and four shares start after the gap.
+    expect_first_ten_points_unheated(
+        kasatkin_regime_sweep(RegimeSweep::energy, record.data(), 50, false, example_composition()).cooling);
+    expect_curves_start_after_the_gap(dc, 5, Pen{PenStyle::solid, 2, rgb(127, 0, 0)});
 }
 
 // Aluminium up to 0.6 % lifts the martensite centre by 4 per cent of Al so
@@ -307,12 +314,14 @@ TEST_F(KasatkinWindows, CoolingTimeAxisLabelsNoTickAboveItsTop)
     RecordingCanvas dc;
     kasatkin_properties_vs_preheat_window(preheat.data(), 50, nullptr, dc, 0, composition_dialog_start(), 0);
     const int h = line_height(768 / 30);
-    const int plot_top = 7 * h;
+    const auto* t_axis = first_line(dc, Pen{PenStyle::solid, 2, rgb(0, 0, 255)}, true);
+    ASSERT_NE(t_axis, nullptr);
+    const int plot_top = std::min(t_axis->from.y, t_axis->to.y);
     int blue_labels = 0;
     for (const auto& t : dc.texts) {
         if (t.color != rgb(0, 0, 255) || t.font.escapement != 0) continue;
         ++blue_labels;
-        EXPECT_GE(t.y + line_height(768 / 30), plot_top) << t.text << " stands wholly above the axis";
+        EXPECT_GE(t.y + h, plot_top) << t.text << " stands wholly above the axis";
     }
     EXPECT_GE(blue_labels, 3);
 }
@@ -381,6 +390,61 @@ TEST_F(KasatkinWindows, UnheatedPointLeavesTheRegimeUntouchedAndReportsInOneBox)
               "welding speed.");
     EXPECT_EQ(boxes[0].caption, "  Message!");
     EXPECT_TRUE(dc.texts.empty());
+}
+
+// Every window at a point it cannot use, in its own form: the at-point
+// windows show the peak and the fault in two boxes, the regime sweeps the
+// fault in one (the peak at entry below the interval) and draw nothing; the
+// chemistry windows write the peak into the window and show no box.
+TEST_F(KasatkinWindows, EachWindowReportsAnUnheatedPointInItsOwnForm)
+{
+    struct Row {
+        SteelWindowRoutine routine;
+        int scheme;
+        std::vector<double> record;
+        UnheatedForm form;
+    };
+    const Row rows[] = {
+        {kasatkin_structure_at_point_window, 2, {20, 0, 850, 500}, UnheatedForm::two_boxes},
+        {kasatkin_properties_at_point_window, 2, {20, 0, 850, 500}, UnheatedForm::two_boxes},
+        {kasatkin_structure_vs_energy_window, 2, {20, 0, 850, 500, 200, 5000, 0.1, 0.1}, UnheatedForm::one_box},
+        {kasatkin_properties_vs_energy_window, 2, {20, 0, 850, 500, 200, 5000, 0.1, 0.1}, UnheatedForm::one_box},
+        {kasatkin_structure_vs_preheat_window, 2, {20, 0, 850, 500, 100, 400}, UnheatedForm::one_box},
+        {kasatkin_properties_vs_preheat_window, 2, {20, 0, 850, 500, 100, 400}, UnheatedForm::one_box},
+        {kasatkin_properties_vs_thickness_window, 1, {20, 0, 850, 500, 0.1, 3.0}, UnheatedForm::one_box},
+        {kasatkin_structure_vs_chemistry_window, 2, {20, 0, 850, 500}, UnheatedForm::drawn},
+        {kasatkin_properties_vs_chemistry_window, 2, {20, 0, 850, 500}, UnheatedForm::drawn},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(i);
+        expect_unheated_report(rows[i].routine, rows[i].scheme, rows[i].record, composition_dialog_start(),
+                               rows[i].form);
+    }
+}
+
+// A regime sweep goes on from a point without a cooling time at entry (each
+// point is judged under its own regime), finds no point that cools and says
+// so in one box; a window at the point says why it has no cooling time.
+TEST_F(KasatkinWindows, NoPointThatCoolsIsSaidOnceByEveryWindow)
+{
+    struct Row {
+        SteelWindowRoutine routine;
+        int scheme;
+        std::vector<double> record;
+        NoCoolingSaid said;
+    };
+    const Row rows[] = {
+        {kasatkin_structure_vs_energy_window, 2, {0.5, 0, 850, 500, 200, 5000, 0.1, 0.1}, NoCoolingSaid::energy_sweep},
+        {kasatkin_properties_vs_energy_window, 2, {0.5, 0, 850, 500, 200, 5000, 0.1, 0.1}, NoCoolingSaid::energy_sweep},
+        {kasatkin_properties_vs_preheat_window, 2, {0.5, 0, 850, 500, 600, 700}, NoCoolingSaid::sweep},
+        {kasatkin_structure_vs_thickness_window, 1, {0.5, 0, 850, 500, 0.1, 3.0}, NoCoolingSaid::sweep},
+        {kasatkin_properties_vs_thickness_window, 1, {0.5, 0, 850, 500, 0.1, 3.0}, NoCoolingSaid::sweep},
+        {kasatkin_properties_at_point_window, 2, {0.5, 0, 850, 500}, NoCoolingSaid::at_point},
+        {kasatkin_structure_vs_chemistry_window, 2, {0.5, 0, 850, 500}, NoCoolingSaid::at_point},
+        {kasatkin_properties_vs_chemistry_window, 2, {0.5, 0, 850, 500}, NoCoolingSaid::at_point},
+    };
+    for (const Row& row : rows)
+        expect_no_cooling_said_once(row.routine, row.scheme, row.record, composition_dialog_start(), row.said);
 }
 
 TEST_F(KasatkinWindows, ThicknessSweepOnABodySaysSoAndDrawsNothing)

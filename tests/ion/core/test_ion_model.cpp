@@ -6,14 +6,14 @@
 #include <cmath>
 #include <limits>
 
+#include "composition_dialog_start.h"
+
 namespace {
 
 IonSteel carbon_manganese_steel()
 {
     IonSteel steel;
-    steel[el_c] = 0.15;
-    steel[el_si] = 0.3;
-    steel[el_mn] = 1.0;
+    steel.content = example_composition().content;
     return steel;
 }
 

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <limits>
 
+#include "composition_dialog_start.h"
+
 namespace {
 
 KasatkinSteel carbon_manganese_steel()
 {
     KasatkinSteel steel;
-    steel[el_c] = 0.15;
-    steel[el_si] = 0.3;
-    steel[el_mn] = 1.0;
+    load_kasatkin_composition(example_composition(), steel);
     return steel;
 }
 

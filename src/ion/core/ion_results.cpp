@@ -1,0 +1,133 @@
+#include "ion_results.h"
+
+#include "model.h"
+#include "numfmt.h"
+
+#include <cmath>
+
+double ion_quantity(const IonSteel& s, IonQuantity q)
+{
+    switch (q) {
+    case IonQuantity::martensite: return 100 * s.martensite;
+    case IonQuantity::bainite: return 100 * s.bainite;
+    case IonQuantity::ferrite_pearlite: return 100 * s.ferrite_pearlite;
+    case IonQuantity::hv: return s.hv;
+    }
+    return 0;
+}
+
+std::string ion_composition_text(const CompositionRecord& composition)
+{
+    std::string text;
+    for (int i = 0; i < composition_size; ++i) text += cformat(" %lg", composition[i]);
+    return text;
+}
+
+IonSteel ion_steel_from(const CompositionRecord& composition)
+{
+    IonSteel steel;
+    steel.parse_composition(ion_composition_text(composition));
+    return steel;
+}
+
+double ion_curve_time(int i) { return 1 + 7.98 * i; }
+
+namespace {
+
+// The model at the cooling time t; `limited_ce` takes the steel's carbon
+// equivalent where the model left its range there.
+IonSteel evaluated(IonSteel steel, double t, double& limited_ce)
+{
+    bool limited = false;
+    ion_evaluate(steel, t, &limited);
+    if (limited) limited_ce = std::fmax(limited_ce, ion_carbon_equivalent(steel));
+    return steel;
+}
+
+}   // namespace
+
+IonPoint ion_point_at(double y, double z, double T_from, double T_to, const CompositionRecord& composition)
+{
+    IonPoint r;
+    r.entry = cooling_time_at_point(y, z, T_from, T_to);
+    if (!r.entry.reached()) return r;
+    const IonSteel steel = ion_steel_from(composition);
+    r.steel = evaluated(steel, r.entry.time, r.limited_ce);
+    r.steel.y = y;
+    r.steel.z = z;
+    r.steel.cooling_time = r.entry.time;
+    for (int i = 0; i < ion_curve_points; ++i) {
+        r.time.push_back(ion_curve_time(i));
+        r.curve.push_back(evaluated(steel, r.time.back(), r.limited_ce));
+    }
+    r.status = IonStatus::computed;
+    return r;
+}
+
+IonRegimeSweep ion_regime_sweep(RegimeSweep kind, const double* params, const CompositionRecord& composition,
+                                const std::function<void(int)>& show)
+{
+    IonRegimeSweep r;
+    r.entry = cooling_time_at_point(params[0], params[1], params[2], params[3]);
+    if (r.entry.status == CoolingStatus::peak_below) return r;
+    r.cooling = cooling_sweep(kind, params, ion_curve_points, true, show);
+    if (r.cooling.usable == 0) {
+        r.status = IonStatus::no_point_cooled;
+        return r;
+    }
+    const IonSteel steel = ion_steel_from(composition);
+    r.composition = steel;
+    r.time.resize(r.cooling.cooling.size());
+    r.steel.assign(r.cooling.cooling.size(), steel);
+    for (std::size_t i = 0; i < r.time.size(); ++i) {
+        r.time[i] = r.cooling.cooling[i].time;   // not a number unless reached
+        if (std::isfinite(r.time[i])) r.steel[i] = evaluated(steel, r.time[i], r.limited_ce);
+    }
+    r.status = IonStatus::computed;
+    return r;
+}
+
+IonContentSweep ion_content_sweep(double y, double z, double T_from, double T_to, int element,
+                                  const CompositionRecord& composition)
+{
+    IonContentSweep r;
+    r.z = z;
+    // The depth is taken inside the body at the point's lateral position.
+    if (current_model.prepare) current_model.prepare();
+    if (current_model.depth_range) {
+        double zmin = 0, zmax = 0;
+        current_model.depth_range(y, zmin, zmax);
+        if (r.z < zmin) r.z = zmin;
+        if (r.z > zmax) {
+            r.beyond_body = true;
+            r.z = zmax;
+        }
+    }
+    r.entry = cooling_time_at_point(y, r.z, T_from, T_to);
+    if (!r.entry.reached()) return r;
+    r.element = element >= 0 && element < IonSteel::sweep_count ? element : 0;
+    IonSteel steel = ion_steel_from(composition);
+    r.composition = steel;
+    for (int i = 0; i < ion_curve_points; ++i) {
+        r.content.push_back(steel.ion_vary_element(r.element, i, ion_curve_points));
+        r.steel.push_back(evaluated(steel, r.entry.time, r.limited_ce));
+    }
+    r.status = IonStatus::computed;
+    return r;
+}
+
+std::vector<double> ion_curve(const std::vector<IonSteel>& steel, IonQuantity q)
+{
+    std::vector<double> values;
+    values.reserve(steel.size());
+    for (const IonSteel& s : steel) values.push_back(ion_quantity(s, q));
+    return values;
+}
+
+std::vector<double> ion_curve(const IonRegimeSweep& sweep, IonQuantity q)
+{
+    std::vector<double> values = ion_curve(sweep.steel, q);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (!std::isfinite(sweep.time[i])) values[i] = std::nan("");
+    return values;
+}
