@@ -23,7 +23,7 @@ void energy_sweep_points() { benchmark::DoNotOptimize(run_steel_sweep(RegimeSwee
 
 void haz_profile_points()
 {
-    benchmark::DoNotOptimize(compute_haz_profile(properties_start[1], properties_start[2], properties_start[3], 50));
+    benchmark::DoNotOptimize(seyffarth_haz_cooling(properties_start[1], properties_start[2], properties_start[3], 50));
 }
 
 void points(benchmark::State& state, void (*compute)(), int workers)

@@ -51,23 +51,23 @@ int column(Rect plot, WorldBox box, double x)
     return held(plot.left + (x - box.x_min) * std::abs(plot.right - plot.left) / range);
 }
 
-// The curve set's world box: elements 1 to 4 (x min, y min, x max, y max).
-// False when the file gave none.
-bool curve_box(const CurveSet& curves, WorldBox& box)
+// The curve set's world box as the plot maps it.
+WorldBox world_box(const SeyffarthBox& b) { return WorldBox{b.x_min, b.y_max, b.x_max, b.y_min}; }
+
+// Reports the CCT curve set's read; true when it gives a box to draw on.
+bool cct_curves_usable(Window* window, const SeyffarthSteelData& steel, bool has_box)
 {
-    if (curves.size() < 5) return false;
-    box = WorldBox{curves[1], curves[4], curves[3], curves[2]};
-    return true;
+    if (!steel.cct_read.ok) report_atlas_failure(window, steel.cct_read);
+    return has_box;
 }
 
-// Reads the CCT curves; false when there is no world box to draw on (the
-// failure reported).
-bool read_cct_curves(Window* window, const SteelChoice& steel, const SteelDescriptor& descriptor, CurveSet& curves,
-                     WorldBox& box)
+// Reports the label file's read (a file whose labels cannot all be drawn is
+// reported naming the label, and what it has is drawn); false when there is
+// no file.
+bool cct_labels_usable(Window* window, const SeyffarthSteelData& steel)
 {
-    const AtlasReadResult result = read_curve_file(seyffarth_atlas_file(steel, descriptor.cct_curves), curves);
-    if (!result.ok) report_atlas_failure(window, result);
-    return curve_box(curves, box);
+    if (!steel.labels_read.ok) report_atlas_failure(window, steel.labels_read);
+    return !steel.labels_read.missing;
 }
 
 // Frame, time ticks, temperature lines and axis, and the curves.
@@ -104,30 +104,12 @@ void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, Wor
     draw_curve_set(dc, curves, box, plot, keep_off);
 }
 
-// The steel's labels, in the form their file has; a file whose labels cannot
-// all be drawn is reported, naming the label, and what it has is drawn.
-// False when there is no file.
-bool read_cct_labels(Window* window, const SteelChoice& steel, const SteelDescriptor& descriptor,
-                     std::vector<LabelRecord>& labels, LabelForm& form)
-{
-    const std::string path = seyffarth_atlas_file(steel, descriptor.labels);
-    AtlasReadResult result = read_label_file(path, labels, &form);
-    if (result.ok && form == LabelForm::atlas) {
-        const std::string why = cct_labels_fault(labels);
-        if (!why.empty()) result = AtlasReadResult{false, false, "File " + path + ": " + why};
-    }
-    if (!result.ok) report_atlas_failure(window, result);
-    return !result.missing;
-}
-
 void draw_labels(Window* window, Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox box,
-                 const SteelChoice& steel, const SteelDescriptor& descriptor)
+                 const SeyffarthSteelData& steel)
 {
-    std::vector<LabelRecord> labels;
-    LabelForm form = LabelForm::atlas;
-    if (!read_cct_labels(window, steel, descriptor, labels, form)) return;
+    if (!cct_labels_usable(window, steel)) return;
     seyffarth_font(dc, page.H);
-    draw_cct_labels(dc, page.client.height(), labels, box, plot, {}, form);
+    draw_cct_labels(dc, page.client.height(), steel.labels, box, plot, {}, steel.label_form);
 }
 
 void draw_axis_titles(Canvas& dc, const SeyffarthPage& page, Rect plot)
@@ -155,101 +137,75 @@ void seyffarth_cct_diagram_window(const double*, int, Window* window, Canvas& dc
 {
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
     const Rect plot = cct_plot(page, 5);
-    SteelDescriptor descriptor;
-    if (!seyffarth_read_descriptor(steel, descriptor)) return;
-    seyffarth_draw_composition(dc, page, descriptor);
+    const SeyffarthSteelData data = seyffarth_steel_data(steel.file_name, SeyffarthFiles{.cct = true});
+    if (!seyffarth_descriptor_usable(data)) return;
+    seyffarth_draw_composition(dc, page, data.descriptor);
 
-    CurveSet curves;
-    WorldBox box;
-    if (read_cct_curves(window, steel, descriptor, curves, box)) {
-        draw_diagram_and_axes(dc, page, plot, box, curves);
-        draw_labels(window, dc, page, plot, box, steel, descriptor);
+    SeyffarthBox file_box;
+    if (cct_curves_usable(window, data, seyffarth_curve_box(data.cct_curves, file_box))) {
+        const WorldBox box = world_box(file_box);
+        draw_diagram_and_axes(dc, page, plot, box, data.cct_curves);
+        draw_labels(window, dc, page, plot, box, data);
         draw_axis_titles(dc, page, plot);
     }
     seyffarth_draw_title(dc, page, pick(diagram_title));
-    seyffarth_draw_class_and_grade(dc, page, steel, descriptor);
+    seyffarth_draw_class_and_grade(dc, page, steel, data.descriptor);
 }
 
-void seyffarth_cct_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int, SteelChoice steel,
-                                   int)
-{
-    if (params == nullptr) return;
-    SeyffarthPoint point;
-    if (!seyffarth_point_usable(window, point, seyffarth_point_at(params, point))) return;
+namespace {
 
-    const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
+// The diagram with the point's cooling curve over it: the line at the
+// point's cooling time, the curve from its axis start down to T to with its
+// markers, and the labels over both.
+void draw_point_diagram(Window* window, Canvas& dc, const SeyffarthPage& page, Rect plot, const SeyffarthCct& r)
+{
+    // A point that cools through the interval before the diagram's time
+    // axis begins gets the axis reaching back to where its curve starts.
+    WorldBox box = world_box(r.box);
+    box.x_min = r.time_axis_start;
+    // The line at the point's cooling time, 3 px wide: the circled
+    // hardness values move off it, so that it runs through none.
+    const int x_t = column(plot, box, r.point.L);
+    const Rect time_line{x_t - 2, plot.top, x_t + 3, plot.bottom + 1};
+    const std::span<const Rect> keep_off(&time_line, 1);
+    draw_diagram_and_axes(dc, page, plot, box, r.steel.cct_curves, keep_off);
+
+    const bool have_labels = cct_labels_usable(window, r.steel);
+    // The curve's markers keep off the labels drawn over it.
+    std::vector<KeepClear> label_boxes;
+    if (have_labels) {
+        MeasuringCanvas measure(dc);
+        seyffarth_font(measure, page.H);
+        label_boxes =
+            draw_cct_labels(measure, page.client.height(), r.steel.labels, box, plot, keep_off, r.steel.label_form);
+    }
+    dc.select_pen(seyffarth_pen(PenStyle::solid, 3, {127, 0, 0}));
+    dc.move_to(x_t, plot.bottom);
+    dc.line_to(x_t, plot.top);
+    // The cooling curve from one second after the upper temperature was
+    // passed down to the lower one.
+    const int N = static_cast<int>(r.curve.ln_t.size()) - 1;
+    dc.select_pen(seyffarth_pen(PenStyle::solid, 5, cct_blue));
+    draw_polyline(dc, N, r.curve.ln_t, r.curve.temperature, 1, plot, box);
+    dc.set_text_color(seyffarth_colour({0, 0, 255}));
+    dc.set_background_mode(BackgroundMode::opaque);
+    draw_curve_markers(dc, N, r.curve.ln_t, r.curve.temperature, 5, N / 7, 0xC0, plot, box, page.H, label_boxes);
+    dc.set_background_mode(BackgroundMode::transparent);
+
+    if (have_labels) {
+        seyffarth_font(dc, page.H);
+        draw_cct_labels(dc, page.client.height(), r.steel.labels, box, plot, keep_off, r.steel.label_form);
+    }
+    draw_axis_titles(dc, page, plot);
+}
+
+// The model line, the line of a cooling time beyond the table's rows (at
+// end_y), the result line and the shares under the plot.
+void draw_point_texts(Canvas& dc, const SeyffarthPage& page, Rect plot, const SeyffarthCct& r,
+                      const std::string& end_line, int end_y)
+{
     const Rect c = page.client;
     const int h = page.h;
-    SteelDescriptor descriptor;
-    if (!seyffarth_read_descriptor(steel, descriptor)) return;
-    seyffarth_draw_composition(dc, page, descriptor);
-
-    SeyffarthPhases phases;
-    SeyffarthTableOptions options;
-    options.last_four_counts = false;
-    if (!seyffarth_read_phases(window, steel, descriptor, phases, options)) return;
-    const SeyffarthShares shares = seyffarth_shares_at(phases, point.L);
-    // A cooling time beyond the structure table's rows takes the end row's
-    // shares, and a line under the time title says so; the plot rises so
-    // that the title and the line end above the model line, which keeps its
-    // place.
-    const std::string end_line = seyffarth_table_end_line(phases, point.t);
-    const int end_row = seyffarth_end_line_room(dc, page, end_line);
-    const int h1 = seyffarth_font(dc, static_cast<int>(1.2 * page.H));
-    Rect plot = cct_plot(page, 11);
-    const int under_title = static_cast<int>(1.5 * h1) + h1;
-    if (end_row > 0) plot.bottom = std::min(plot.bottom, static_cast<int>(c.bottom - 8.2 * h) - end_row - under_title);
-
-    CurveSet curves;
-    WorldBox box;
-    const bool have_box = read_cct_curves(window, steel, descriptor, curves, box);
-    if (have_box) {
-        // A point that cools through the interval before the diagram's time
-        // axis begins gets the axis reaching back to where its curve starts.
-        const double x_min = seyffarth_time_axis_start(point.t);
-        if (x_min < box.x_min) box.x_min = x_min;
-        // The line at the point's cooling time, 3 px wide: the circled
-        // hardness values move off it, so that it runs through none.
-        const int x_t = column(plot, box, point.L);
-        const Rect time_line{x_t - 2, plot.top, x_t + 3, plot.bottom + 1};
-        const std::span<const Rect> keep_off(&time_line, 1);
-        draw_diagram_and_axes(dc, page, plot, box, curves, keep_off);
-
-        std::vector<LabelRecord> labels;
-        LabelForm form = LabelForm::atlas;
-        const bool have_labels = read_cct_labels(window, steel, descriptor, labels, form);
-
-        // The cooling curve from one second after the upper temperature was
-        // passed down to the lower one.
-        const int N = steps > 0 ? steps : 50;
-        std::vector<double> xs, ts;
-        seyffarth_cooling_curve(point, N, std::max(x_min, box.x_min), xs, ts);
-        // The curve's markers keep off the labels drawn over it.
-        std::vector<KeepClear> label_boxes;
-        if (have_labels) {
-            MeasuringCanvas measure(dc);
-            seyffarth_font(measure, page.H);
-            label_boxes = draw_cct_labels(measure, c.height(), labels, box, plot, keep_off, form);
-        }
-        dc.select_pen(seyffarth_pen(PenStyle::solid, 3, {127, 0, 0}));
-        dc.move_to(x_t, plot.bottom);
-        dc.line_to(x_t, plot.top);
-        dc.select_pen(seyffarth_pen(PenStyle::solid, 5, cct_blue));
-        draw_polyline(dc, N, xs, ts, 1, plot, box);
-        dc.set_text_color(seyffarth_colour({0, 0, 255}));
-        dc.set_background_mode(BackgroundMode::opaque);
-        draw_curve_markers(dc, N, xs, ts, 5, N / 7, 0xC0, plot, box, page.H, label_boxes);
-        dc.set_background_mode(BackgroundMode::transparent);
-
-        if (have_labels) {
-            seyffarth_font(dc, page.H);
-            draw_cct_labels(dc, c.height(), labels, box, plot, keep_off, form);
-        }
-        draw_axis_titles(dc, page, plot);
-    }
-    seyffarth_draw_title(dc, page, pick(point_title));
-    seyffarth_draw_class_and_grade(dc, page, steel, descriptor);
-
     {
         char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
         if (installed_view().summary != nullptr) installed_view().summary(line1, line2, title);
@@ -261,21 +217,22 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
         dc.set_text_color(black);
         dc.text_out(c.left + (c.width() - at.width) / 2, static_cast<int>(c.bottom - 8.2 * h), model);
     }
-    seyffarth_draw_end_line(dc, page, end_line, plot.bottom + under_title);
+    seyffarth_draw_end_line(dc, page, end_line, end_y);
     seyffarth_font(dc, page.H);
     dc.set_text_color(seyffarth_colour({120, 0, 95}));
+    const SeyffarthPoint& point = r.point;
     seyffarth_draw_result_line(
         dc, page, plot.left, static_cast<int>(c.bottom - 7.0 * h),
-        cformat(pick(seyffarth_result_format), point.T_from, point.T_to, point.y, point.z, point.t));
+        cformat(pick(seyffarth_result_format), point.cooling.T_from, point.cooling.T_to, point.y, point.z, point.t));
     const struct {
         const Text5* format;
         double value;
         Rgb colour;
     } fragments[] = {
-        {&seyffarth_martensite_fragment, shares.martensite, {0, 127, 0}},
-        {&seyffarth_ferrite_fragment, shares.ferrite, {255, 0, 255}},
-        {&seyffarth_bainite_fragment, shares.bainite, {127, 127, 127}},
-        {&seyffarth_pearlite_fragment, shares.pearlite, {127, 127, 127}},
+        {&seyffarth_martensite_fragment, r.shares.martensite, {0, 127, 0}},
+        {&seyffarth_ferrite_fragment, r.shares.ferrite, {255, 0, 255}},
+        {&seyffarth_bainite_fragment, r.shares.bainite, {127, 127, 127}},
+        {&seyffarth_pearlite_fragment, r.shares.pearlite, {127, 127, 127}},
     };
     int x = plot.left;
     for (const auto& f : fragments) {
@@ -284,5 +241,37 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
         dc.text_out(x, c.bottom - 6 * h, text);
         x += dc.text_extent(text).cx;
     }
+}
+
+}   // namespace
+
+void seyffarth_cct_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int, SteelChoice steel,
+                                   int)
+{
+    if (params == nullptr) return;
+    const SeyffarthCct r = seyffarth_cct_at(params[0], params[1], params[2], params[3], steel.file_name, steps);
+    if (!seyffarth_point_usable(window, r.point)) return;
+
+    const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
+    const Rect c = page.client;
+    const int h = page.h;
+    if (!seyffarth_descriptor_usable(r.steel)) return;
+    seyffarth_draw_composition(dc, page, r.steel.descriptor);
+    if (!seyffarth_table_usable(window, r.steel)) return;
+    // A cooling time beyond the structure table's rows takes the end row's
+    // shares, and a line under the time title says so; the plot rises so
+    // that the title and the line end above the model line, which keeps its
+    // place.
+    const std::string end_line = seyffarth_table_end_line(r.phases, r.point.t, r.reach);
+    const int end_row = seyffarth_end_line_room(dc, page, end_line);
+    const int h1 = seyffarth_font(dc, static_cast<int>(1.2 * page.H));
+    Rect plot = cct_plot(page, 11);
+    const int under_title = static_cast<int>(1.5 * h1) + h1;
+    if (end_row > 0) plot.bottom = std::min(plot.bottom, static_cast<int>(c.bottom - 8.2 * h) - end_row - under_title);
+
+    if (cct_curves_usable(window, r.steel, r.has_box)) draw_point_diagram(window, dc, page, plot, r);
+    seyffarth_draw_title(dc, page, pick(point_title));
+    seyffarth_draw_class_and_grade(dc, page, steel, r.steel.descriptor);
+    draw_point_texts(dc, page, plot, r, end_line, plot.bottom + under_title);
     seyffarth_draw_panel(dc, page, {127, 127, 127});
 }

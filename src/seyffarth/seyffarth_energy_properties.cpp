@@ -108,10 +108,9 @@ struct PropertyLayout {
     const PanelStyles* panels;
     const Text5* hardness_label;
     // The hardness over the range of the atlas diagram (its header numbers 5
-    // and 6): drawn even from a curve of few points, its grid lines on that
-    // range.
+    // and 6): its grid lines on that range (the sweep takes the hardness
+    // from a curve of any length there, seyffarth_property_sweep).
     bool hardness_on_diagram_range;
-    bool keep_negative;   // values below 0 stand as read
     bool grid_after_hardness_legend;   // else before the hardness curve
     bool x_axis_pen_black;   // else the hardness colour
     bool x_labels_in_hardness_colour;   // else black
@@ -133,7 +132,6 @@ const PropertyLayout& property_layout(RegimeSweep kind)
         .panels = &energy_panels,
         .hardness_label = &energy_hv_label,
         .hardness_on_diagram_range = false,
-        .keep_negative = false,
         .grid_after_hardness_legend = false,
         .x_axis_pen_black = false,
         .x_labels_in_hardness_colour = true,
@@ -152,7 +150,6 @@ const PropertyLayout& property_layout(RegimeSweep kind)
         .panels = &sweep_panels,
         .hardness_label = &property_labels[0],
         .hardness_on_diagram_range = false,
-        .keep_negative = false,
         .grid_after_hardness_legend = true,
         .x_axis_pen_black = true,
         .x_labels_in_hardness_colour = false,
@@ -171,7 +168,6 @@ const PropertyLayout& property_layout(RegimeSweep kind)
         .panels = &sweep_panels,
         .hardness_label = &property_labels[0],
         .hardness_on_diagram_range = true,
-        .keep_negative = true,
         .grid_after_hardness_legend = false,
         .x_axis_pen_black = false,
         .x_labels_in_hardness_colour = false,
@@ -199,7 +195,7 @@ int x_title_row(const PropertyLayout& layout, int h)
 // under the x title, so the lines under the notes keep their places; the x
 // title and the notes end above the model line's row.
 Page lay_out_page(RegimeSweep kind, const PropertyLayout& layout, Window* window, Canvas& dc,
-                  const std::vector<std::string>& notes, const SweepInput& in)
+                  const std::vector<std::string>& notes, const SweepPoint& at)
 {
     Page g;
     g.client = steel_client_rect(window, dc);
@@ -208,68 +204,29 @@ Page lay_out_page(RegimeSweep kind, const PropertyLayout& layout, Window* window
     g.h = steel_extent(dc, "W", g.H).cy;
     const int notes_room = sweep_notes_room(dc, notes, g.H);
     g.plot = plot_rect(g.client, {.left = 12, .top = 9, .right = 12, .bottom = 10}, g.h, notes_room);
-    const int model_row = sweep_footer(dc, g.client, g.H, in.y, in.z).model_y;
+    const int model_row = sweep_footer(dc, g.client, g.H, at.y, at.z).model_y;
     steel_font(dc, g.H);
     const int title_height = row_under(dc, 0, pick(seyffarth_x_title(kind)));
     g.plot.bottom = std::min(g.plot.bottom, model_row - x_title_row(layout, g.h) - title_height - notes_room);
     return g;
 }
 
-// One property over the sweep: its values carried onto its own scale (a gap
-// where the point has none), the scale and the range of its panel.
-struct PropertyCurve {
-    bool drawn = false;   // the curve set has the curve, with enough points
-    std::vector<double> values;
-    std::vector<double> scale;
-    double low = 0, high = 0;
-};
-
-std::array<PropertyCurve, 6> compute_properties(const PropertyLayout& layout, const CurveSet& curves,
-                                                const SweepOutput& t85)
-{
-    std::array<PropertyCurve, 6> out;
-    const PropertyScales scales = choose_property_scales(curves);
-    std::vector<double> cx, cy;
-    for (int k = 0; k < 6; ++k) {
-        PropertyCurve& p = out[static_cast<std::size_t>(k)];
-        int n = -1, colour_number = 0;
-        if (!extract_curve(curves, cx, cy, n, colour_number, k)) continue;
-        if (n <= 3 && !(layout.hardness_on_diagram_range && k == 0)) continue;
-        p.drawn = true;
-        p.scale = scales.scale(k);
-        p.low = p.scale.front();
-        p.high = p.scale.back();
-        if (layout.hardness_on_diagram_range && k == 0 && curves.size() > 6 && curves[6] != curves[5] &&
-            std::isfinite(curves[5]) && std::isfinite(curves[6])) {
-            p.low = curves[5];
-            p.high = curves[6];
-        }
-        p.values.resize(t85.t.size());
-        for (std::size_t i = 0; i < t85.t.size(); ++i) {
-            double u = seyffarth_curve_value(cx, cy, n, t85.t[i], layout.keep_negative);
-            if (k >= 1) u = hv_to_scale(u, scales.hv, p.scale);
-            p.values[i] = u;
-        }
-    }
-    return out;
-}
-
 // The lines of the cooling times that lay beyond a property curve's ends,
 // which took the curve's end values: one for each end reached, led by the
 // symbols of the curves that end there (curves digitized over the same
 // times share one line).
-std::vector<std::string> property_end_lines(const CurveSet& curves, const std::array<PropertyCurve, 6>& properties,
-                                            const SweepOutput& t85)
+std::vector<std::string> property_end_lines(const SeyffarthPropertySweep& r)
 {
     static const char* const symbols[6] = {"HV", "Rm", "R02", "A", "Z", "K"};
     std::vector<std::pair<std::string, std::string>> lines;   // line, symbols
     std::vector<double> cx, cy;
     for (std::size_t k = 0; k < 6; ++k) {
         int last = -1, colour = 0;
-        if (!properties[k].drawn || !extract_curve(curves, cx, cy, last, colour, static_cast<int>(k)) || last < 0)
+        if (!r.properties[k].drawn ||
+            !extract_curve(r.steel.property_curves, cx, cy, last, colour, static_cast<int>(k)) || last < 0)
             continue;
         const std::span<const double> ends = std::span<const double>(cx).first(static_cast<std::size_t>(last) + 1);
-        for (const std::string& line : table_end_lines(TableAbscissa::cooling_time, ends, t85.t)) {
+        for (const std::string& line : table_end_lines(TableAbscissa::cooling_time, ends, r.t)) {
             const auto same = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == line; });
             if (same != lines.end())
                 same->second += std::string(", ") + symbols[k];
@@ -284,10 +241,10 @@ std::vector<std::string> property_end_lines(const CurveSet& curves, const std::a
 
 // The t8/5 axis at the client's left, its rotated title with its legend
 // line, the curve with its markers.
-void draw_time_curve(Canvas& dc, const PropertyLayout& layout, const Page& g, const SweepOutput& t85,
+void draw_time_curve(Canvas& dc, const PropertyLayout& layout, const Page& g, const SeyffarthSweep& sweep,
                      const SweepRange& range)
 {
-    const int N = static_cast<int>(t85.t.size());
+    const int N = static_cast<int>(sweep.t.size());
     const int left = g.client.left, T = g.plot.top, B = g.plot.bottom;
     int nt = 7;
     double tstep = 0;
@@ -304,10 +261,10 @@ void draw_time_curve(Canvas& dc, const PropertyLayout& layout, const Page& g, co
     const Pen curve_pen{PenStyle::solid, 1, blue};
     steel_font(dc, g.H);
     dc.select_pen(curve_pen);
-    draw_polyline(dc, N - 1, t85.x, t85.t, 2, g.plot, tbox);
+    draw_polyline(dc, N - 1, sweep.cooling.x, sweep.t, 2, g.plot, tbox);
     dc.set_text_color(blue);
     dc.set_background_mode(BackgroundMode::opaque);
-    draw_curve_markers(dc, N - 1, t85.x, t85.t, 5, N / 7, 0xC0, g.plot, tbox, g.H);
+    draw_curve_markers(dc, N - 1, sweep.cooling.x, sweep.t, 5, N / 7, 0xC0, g.plot, tbox, g.H);
     dc.set_background_mode(BackgroundMode::transparent);
 
     // The title stands left of the axis's labels. Where its ink would reach
@@ -345,10 +302,10 @@ void draw_time_curve(Canvas& dc, const PropertyLayout& layout, const Page& g, co
 // The six property curves, each with its markers, its rotated title with a
 // legend line and (but R02) its own value axis; the grid and the x axis
 // come with the hardness curve.
-void draw_property_curves(Canvas& dc, const PropertyLayout& layout, const Page& g, const SweepOutput& t85,
-                          const SweepRange& range, const std::array<PropertyCurve, 6>& properties, Rect composition)
+void draw_property_curves(Canvas& dc, const PropertyLayout& layout, const Page& g, const SeyffarthPropertySweep& sweep,
+                          const SweepRange& range, Rect composition)
 {
-    const int N = static_cast<int>(t85.t.size());
+    const int N = static_cast<int>(sweep.t.size());
     const int left = g.client.left, h = g.h;
     const int L = g.plot.left, R = g.plot.right, T = g.plot.top, B = g.plot.bottom;
     const double xmin = range.x_min, xmax = range.x_max;
@@ -365,7 +322,7 @@ void draw_property_curves(Canvas& dc, const PropertyLayout& layout, const Page& 
                            static_cast<int>(R + 6.8 * h),
                            static_cast<int>(R + 10 * h)};
     for (int k = 0; k < 6; ++k) {
-        const PropertyCurve& p = properties[static_cast<std::size_t>(k)];
+        const SeyffarthPropertySeries& p = sweep.properties[static_cast<std::size_t>(k)];
         if (!p.drawn) continue;
         const PanelStyle& ps = (*layout.panels)[static_cast<std::size_t>(k)];
         const Rgb colour = mode_colour(ps.colour);
@@ -433,11 +390,11 @@ void draw_property_curves(Canvas& dc, const PropertyLayout& layout, const Page& 
         if (k == 0 && !layout.grid_after_hardness_legend) draw_grid();
         steel_font(dc, g.H);
         dc.select_pen(pen);
-        draw_polyline(dc, N - 1, t85.x, p.values, 2, g.plot, box);
+        draw_polyline(dc, N - 1, sweep.cooling.x, p.values, 2, g.plot, box);
         dc.set_text_color(colour);
         dc.set_background_mode(BackgroundMode::opaque);
         const int offset = ps.marker_offset_divisor ? N / ps.marker_offset_divisor : 7;
-        draw_curve_markers(dc, N - 1, t85.x, p.values, ps.marker_count, offset, ps.glyph, g.plot, box, g.H);
+        draw_curve_markers(dc, N - 1, sweep.cooling.x, p.values, ps.marker_count, offset, ps.glyph, g.plot, box, g.H);
         dc.set_background_mode(BackgroundMode::transparent);
         if (k >= 3) {
             draw_value_axis();
@@ -456,34 +413,28 @@ void draw_property_curves(Canvas& dc, const PropertyLayout& layout, const Page& 
 void property_sweep_window(RegimeSweep kind, const double* params, int steps, Window* window, Canvas& dc,
                            const SteelChoice& steel)
 {
-    SweepInput in;
-    if (!seyffarth_sweep_entry(kind, params, steps, window, in)) return;
-    SweepOutput t85;
-    if (!seyffarth_sweep_cooling_times(in, window, t85)) return;
+    SeyffarthPropertySweep r;
+    SweepGaps gaps;
+    if (!seyffarth_window_sweep(kind, params, steps, window, steel, seyffarth_property_sweep, r, gaps)) return;
     const PropertyLayout& layout = property_layout(kind);
     const std::string class_name = seyffarth_sweep_class_name(steel.filter_index);
 
-    SteelDescriptor descriptor;
-    if (!seyffarth_read_descriptor(steel, descriptor)) {
-        lay_out_page(kind, layout, window, dc, {}, in);
+    if (!seyffarth_descriptor_usable(r.steel)) {
+        lay_out_page(kind, layout, window, dc, {}, r.in.point);
         return;
     }
-    CurveSet curves;
-    const AtlasReadResult file =
-        read_curve_file(resolve_atlas_path(descriptor.property_curves, steel.file_name), curves);
-    if (!file.ok) report_atlas_failure(window, file);
-    const std::array<PropertyCurve, 6> properties = compute_properties(layout, curves, t85);
+    if (!r.steel.property_read.ok) report_atlas_failure(window, r.steel.property_read);
     // Cooling times beyond a curve's ends take its end values; notes under
     // the x title say so.
-    const std::vector<std::string> notes = sweep_notes(t85.gaps, property_end_lines(curves, properties, t85));
+    const std::vector<std::string> notes = sweep_notes(gaps, property_end_lines(r));
 
-    const Page g = lay_out_page(kind, layout, window, dc, notes, in);
+    const Page g = lay_out_page(kind, layout, window, dc, notes, r.in.point);
     steel_font(dc, g.H);
-    const Rect composition = draw_sweep_composition(dc, g.client, descriptor, 5 * g.h);
-    const SweepRange range = sweep_range(t85.x, t85.t);
+    const Rect composition = draw_sweep_composition(dc, g.client, r.steel.descriptor, 5 * g.h);
+    const SweepRange range = sweep_range(r.cooling.x, r.t);
 
-    draw_time_curve(dc, layout, g, t85, range);
-    draw_property_curves(dc, layout, g, t85, range, properties, composition);
+    draw_time_curve(dc, layout, g, r, range);
+    draw_property_curves(dc, layout, g, r, range, composition);
     const std::string xt = pick(seyffarth_x_title(kind));
     const Size xs = steel_extent(dc, xt, g.H);
     const int title_y = g.plot.bottom + x_title_row(layout, g.h);
@@ -494,9 +445,9 @@ void property_sweep_window(RegimeSweep kind, const double* params, int steps, Wi
                           SweepTextBlock{.title = pick(*layout.title),
                                          .atlas_line = pick(*layout.atlas_line),
                                          .class_name = class_name,
-                                         .grade = descriptor.grade_line,
-                                         .y = in.y,
-                                         .z = in.z,
+                                         .grade = r.steel.descriptor.grade_line,
+                                         .y = r.in.point.y,
+                                         .z = r.in.point.z,
                                          .title_rows_in_H = layout.title_rows_in_H,
                                          .class_line_y = layout.class_line_y,
                                          .panel = layout.panel});

@@ -1,100 +1,26 @@
-// The regime sweep, the atlas look-ups and the class names that the
-// Seyffarth sweep windows and the HAZ profile share.
+// What the Seyffarth sweep windows and the HAZ profile share: the reports of
+// a sweep's status, the class names and the page pieces.
 #include "seyffarth_sweeps.h"
 
+#include "captions.h"
+#include "composition.h"
 #include "fonts.h"
 #include "measuring_canvas.h"
+#include "msgbox.h"
 #include "seyffarth_frame.h"
+#include "steel_window_frame.h"
 #include "steel_window_sweep.h"
 
 #include "heatsource.h"
 #include "lang.h"
-#include "spline.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <utility>
-
-namespace {
-
-constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
-
-}   // namespace
-
-SweepOutput run_seyffarth_sweep(const SweepInput& in)
-{
-    // Energy per unit area on a plate.
-    SteelSweep s = run_steel_sweep(in.plan, SweepPoint{in.y, in.z, in.T_from, in.T_to}, true);
-    return SweepOutput{std::move(s.x), std::move(s.time), std::move(s.gaps)};
-}
-
-double seyffarth_phase_share(std::span<const double> xs, std::span<const double> ys, int n, double t)
-{
-    if (n < 0 || ys.empty() || !(t > 0)) return 0;
-    int flag = 0;
-    const double share = curve_lookup(ys, xs, std::log(t), 0.01, n, flag);
-    return share < 0 || !std::isfinite(share) ? 0.0 : share;
-}
-
-double seyffarth_curve_value(std::span<const double> xs, std::span<const double> ys, int n, double t,
-                             bool keep_negative)
-{
-    if (n < 0 || ys.empty() || !(t > 0)) return nan_value;
-    int flag = 0;
-    double u = curve_lookup(ys, xs, std::log(t), 0.01, n, flag);
-    if (u < 0 && !keep_negative) u = 0;
-    return u;
-}
-
-std::vector<double> PropertyScales::fixed(int k)
-{
-    switch (k) {
-    case 3: return {0, 8, 16, 24, 32, 40, 48};
-    case 4: return {0, 16, 32, 48, 64, 80, 96};
-    default: return {0, 6, 12, 18, 24, 30, 36};
-    }
-}
-
-std::vector<double> PropertyScales::scale(int k) const
-{
-    if (k == 0) return hv;
-    if (k == 1 || k == 2) return rm;
-    return fixed(k);
-}
-
-PropertyScales choose_property_scales(std::span<const double> curves)
-{
-    // A number the set lacks counts as 0: the first scales.
-    const double hv_top = curves.size() > 6 ? curves[6] : 0;
-    const double rm_top = curves.size() > 8 ? curves[8] : 0;
-    PropertyScales s;
-    if (hv_top <= 440)
-        s.hv = {80, 150, 200, 250, 300, 350, 400, 440};
-    else
-        s.hv = {150, 250, 350, 450, 550, 650, 750};
-    if (rm_top <= 1300)
-        s.rm = {100, 300, 500, 700, 900, 1100, 1300};
-    else
-        s.rm = {400, 600, 800, 1000, 1200, 1400, 1600};
-    return s;
-}
-
-double hv_to_scale(double value, const std::vector<double>& hv, const std::vector<double>& s)
-{
-    return s.front() + (value - hv.front()) * (s.back() - s.front()) / (hv.back() - hv.front());
-}
 
 std::string seyffarth_sweep_class_name(int steel_class) { return seyffarth_class_name(steel_class); }
 
 // ---------------------------------------------------------------------------
 // Page pieces
-
-#include "captions.h"
-#include "composition.h"
-#include "fonts.h"
-#include "msgbox.h"
-#include "steel_window_frame.h"
 
 Rgb mode_colour(Rgb colour) { return seyffarth_colour(colour); }
 
@@ -104,17 +30,6 @@ int text_length(std::string_view text)
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
-}
-
-bool sweep_entry_check(SweepInput& in, Window* window)
-{
-    const CoolingTime c = cooling_time_at_point(in.y, in.z, in.T_from, in.T_to);
-    if (c.status == CoolingStatus::peak_below) {
-        message_box(window, peak_fault_text(c), "  Message!");
-        return false;
-    }
-    if (in.T_from == in.T_to) in.T_from *= 1.01;
-    return true;
 }
 
 Rect draw_sweep_composition(Canvas& dc, Rect client, const SteelDescriptor& d, int y)
@@ -294,35 +209,22 @@ SweepRange sweep_range(std::span<const double> xs, std::span<const double> ys)
     return r;
 }
 
-SweepInput sweep_input_from_record(RegimeSweep kind, const double* p, int steps)
-{
-    SweepInput in;
-    in.y = p[0];
-    in.z = p[1];
-    in.T_from = p[2];
-    in.T_to = p[3];
-    // The energy input takes as many points as steps asked for; preheat and
-    // thickness always 50.
-    const int points = kind == RegimeSweep::energy ? std::max(steps, 0) : 50;
-    in.plan = regime_plan(kind, p, points, points);
-    return in;
-}
-
-bool seyffarth_sweep_entry(RegimeSweep kind, const double* params, int steps, Window* window, SweepInput& in)
+bool seyffarth_sweep_possible(RegimeSweep kind, const double* params, Window* window)
 {
     if (params == nullptr || !current_model.set_regime || !current_model.prepare || !current_model.temperature ||
         !current_model.velocity)
         return false;
-    in = sweep_input_from_record(kind, params, steps);
-    if (!steel_sweep_possible(window, kind == RegimeSweep::thickness)) return false;
-    return sweep_entry_check(in, window);
+    return steel_sweep_possible(window, kind == RegimeSweep::thickness);
 }
 
-bool seyffarth_sweep_cooling_times(const SweepInput& in, Window* window, SweepOutput& t85)
+bool seyffarth_sweep_usable(Window* window, const SeyffarthSweep& sweep, const SweepGaps& gaps)
 {
-    // The cooling times first: a sweep with no point to draw only says why.
-    t85 = run_seyffarth_sweep(in);
-    if (!t85.gaps.all()) return true;
-    steel_report_empty_sweep(window, t85.gaps);
-    return false;
+    switch (sweep.status) {
+    case SeyffarthStatus::point_not_reached:
+        message_box(window, peak_fault_text(sweep.entry), "  Message!");
+        return false;
+    // A sweep with no point to draw only says why.
+    case SeyffarthStatus::no_point: steel_report_empty_sweep(window, gaps); return false;
+    default: return true;
+    }
 }

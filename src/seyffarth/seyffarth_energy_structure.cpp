@@ -231,7 +231,7 @@ XTitleRows x_title_rows(Canvas& dc, RegimeSweep kind, const StructureLayout& lay
 // the notes under it; they end above the model line, which keeps its place
 // unless the panel needs it: the plot gives up the height they need.
 Page lay_out_page(RegimeSweep kind, const StructureLayout& layout, Window* window, Canvas& dc,
-                  const std::vector<std::string>& notes, const SweepInput& in)
+                  const std::vector<std::string>& notes, const SweepPoint& at)
 {
     Page g;
     g.client = steel_client_rect(window, dc);
@@ -244,7 +244,7 @@ Page lay_out_page(RegimeSweep kind, const StructureLayout& layout, Window* windo
     g.plot.top = g.client.top + 9 * g.h;
     const XTitleRows x = x_title_rows(dc, kind, layout, g.H, g.h);
     const int rows = x.title + x.height + sweep_notes_room(dc, notes, g.H);
-    const int model_row = sweep_footer(dc, g.client, g.H, in.y, in.z).model_y;
+    const int model_row = sweep_footer(dc, g.client, g.H, at.y, at.z).model_y;
     g.plot.bottom = std::min(g.client.bottom - 10 * g.h, model_row - rows);
     return g;
 }
@@ -253,24 +253,16 @@ Page lay_out_page(RegimeSweep kind, const StructureLayout& layout, Window* windo
 // B, P, F); a gap where the point has none.
 using PhaseShares = std::array<std::vector<double>, 4>;
 
-PhaseShares compute_shares(const std::vector<StructureRow>& rows, const SweepOutput& t85)
+PhaseShares share_columns(const SeyffarthStructureSweep& r)
 {
-    const int n = static_cast<int>(rows.size()) - 1;
-    std::vector<double> X, columns[4];
-    for (const StructureRow& r : rows) {
-        X.push_back(r.x);
-        columns[0].push_back(r.martensite);
-        columns[1].push_back(r.bainite);
-        columns[2].push_back(r.pearlite);
-        columns[3].push_back(r.ferrite);
+    PhaseShares columns;
+    for (const SeyffarthShares& s : r.shares) {
+        columns[0].push_back(s.martensite);
+        columns[1].push_back(s.bainite);
+        columns[2].push_back(s.pearlite);
+        columns[3].push_back(s.ferrite);
     }
-    PhaseShares shares;
-    for (std::size_t c = 0; c < 4; ++c) {
-        shares[c].resize(t85.t.size());
-        for (std::size_t i = 0; i < t85.t.size(); ++i)
-            shares[c][i] = std::isfinite(t85.t[i]) ? seyffarth_phase_share(X, columns[c], n, t85.t[i]) : std::nan("");
-    }
-    return shares;
+    return columns;
 }
 
 // The column of the t8/5 axis, at the client's left or left of the plot.
@@ -280,10 +272,10 @@ int time_axis_x(const StructureLayout& layout, const Page& g)
 }
 
 // The t8/5 axis, its title, curve, markers and legend.
-void draw_time_curve(Canvas& dc, const StructureLayout& layout, const Page& g, const SweepOutput& t85,
+void draw_time_curve(Canvas& dc, const StructureLayout& layout, const Page& g, const SeyffarthSweep& sweep,
                      const SweepRange& range)
 {
-    const int N = static_cast<int>(t85.t.size());
+    const int N = static_cast<int>(sweep.t.size());
     int nt = 7;
     double tstep = 0;
     choose_tick_step(range.y_max - range.y_min, nt, tstep);
@@ -309,10 +301,10 @@ void draw_time_curve(Canvas& dc, const StructureLayout& layout, const Page& g, c
         ? Pen{PenStyle::solid, 2, {0, 0, 0}}
         : Pen{PenStyle::solid, 1, blue};
     dc.select_pen(curve_pen);
-    draw_polyline(dc, N - 1, t85.x, t85.t, 2, g.plot, tbox);
+    draw_polyline(dc, N - 1, sweep.cooling.x, sweep.t, 2, g.plot, tbox);
     dc.set_text_color(blue);
     dc.set_background_mode(BackgroundMode::opaque);
-    draw_curve_markers(dc, N - 1, t85.x, t85.t, 5, N / 7, 0xC0, g.plot, tbox, g.H);
+    draw_curve_markers(dc, N - 1, sweep.cooling.x, sweep.t, 5, N / 7, 0xC0, g.plot, tbox, g.H);
     dc.set_background_mode(BackgroundMode::transparent);
 
     const Size ls = steel_extent(dc, title, g.H);
@@ -352,10 +344,10 @@ void draw_structure_title(Canvas& dc, const StructureLayout& layout, const Page&
 
 // The grid, the structure and x axes, the structure title, and the four
 // phase curves with their markers and legends.
-void draw_phase_curves(Canvas& dc, const StructureLayout& layout, const Page& g, const SweepOutput& t85,
+void draw_phase_curves(Canvas& dc, const StructureLayout& layout, const Page& g, const SeyffarthSweep& sweep,
                        const SweepRange& range, const PhaseShares& shares)
 {
-    const int N = static_cast<int>(t85.t.size());
+    const int N = static_cast<int>(sweep.t.size());
     const int L = g.plot.left, R = g.plot.right, T = g.plot.top, B = g.plot.bottom;
     const WorldBox sbox{range.x_min, 100, range.x_max, 0};
     const std::vector<double> structure_values{0, 20, 40, 60, 80, 100};
@@ -386,10 +378,10 @@ void draw_phase_curves(Canvas& dc, const StructureLayout& layout, const Page& g,
         const Pen pen{ph.style, 1, colour};
         steel_font(dc, g.H);
         dc.select_pen(pen);
-        draw_polyline(dc, N - 1, t85.x, ys, 2, g.plot, sbox);
+        draw_polyline(dc, N - 1, sweep.cooling.x, ys, 2, g.plot, sbox);
         dc.set_text_color(colour);
         dc.set_background_mode(BackgroundMode::opaque);
-        draw_curve_markers(dc, N - 1, t85.x, ys, 5, N / 7, ph.glyph, g.plot, sbox, g.H);
+        draw_curve_markers(dc, N - 1, sweep.cooling.x, ys, 5, N / 7, ph.glyph, g.plot, sbox, g.H);
         dc.set_background_mode(BackgroundMode::transparent);
         const std::string label = pick(ph.column == 1 ? *layout.bainite_label : phase_labels[ph.column]);
         const Size ls = steel_extent(dc, label, g.H);
@@ -464,49 +456,42 @@ const Text5& seyffarth_t85_text() { return t85_text; }
 void structure_sweep_window(RegimeSweep kind, const double* params, int steps, Window* window, Canvas& dc,
                             const SteelChoice& steel)
 {
-    SweepInput in;
-    if (!seyffarth_sweep_entry(kind, params, steps, window, in)) return;
-    SweepOutput t85;
-    if (!seyffarth_sweep_cooling_times(in, window, t85)) return;
+    SeyffarthStructureSweep r;
+    SweepGaps gaps;
+    if (!seyffarth_window_sweep(kind, params, steps, window, steel, seyffarth_structure_sweep, r, gaps)) return;
     const StructureLayout& layout = structure_layout(kind);
     const std::string class_name = seyffarth_sweep_class_name(steel.filter_index);
 
-    SteelDescriptor descriptor;
-    if (!seyffarth_read_descriptor(steel, descriptor)) {
-        lay_out_page(kind, layout, window, dc, {}, in);
+    if (!seyffarth_descriptor_usable(r.steel)) {
+        lay_out_page(kind, layout, window, dc, {}, r.in.point);
         return;
     }
-    // The structure table; a faulty one is reported and what it held soundly
-    // is used.
-    std::vector<StructureRow> rows;
-    const AtlasReadResult table = read_structure_table(resolve_atlas_path(descriptor.structure, steel.file_name), rows);
-    if (!table.ok) report_atlas_failure(window, table);
+    // A faulty structure table is reported and what it held soundly is used.
+    if (!r.steel.table_read.ok) report_atlas_failure(window, r.steel.table_read);
     // Cooling times beyond the table's rows take the end row's shares; a note
     // under the x title says so.
     std::vector<double> row_x;
-    for (const StructureRow& r : rows) row_x.push_back(r.x);
-    const std::vector<std::string> notes =
-        sweep_notes(t85.gaps, table_end_lines(TableAbscissa::cooling_time, row_x, t85.t));
+    for (const StructureRow& row : r.steel.rows) row_x.push_back(row.x);
+    const std::vector<std::string> notes = sweep_notes(gaps, table_end_lines(TableAbscissa::cooling_time, row_x, r.t));
 
-    const Page g = lay_out_page(kind, layout, window, dc, notes, in);
+    const Page g = lay_out_page(kind, layout, window, dc, notes, r.in.point);
     steel_font(dc, g.H);
-    draw_sweep_composition(dc, g.client, descriptor, 5 * g.h);
+    draw_sweep_composition(dc, g.client, r.steel.descriptor, 5 * g.h);
     const SweepTextBlock block{.title = pick(*layout.title),
                                .atlas_line = pick(*layout.atlas_line),
                                .class_name = class_name,
-                               .grade = descriptor.grade_line,
-                               .y = in.y,
-                               .z = in.z,
+                               .grade = r.steel.descriptor.grade_line,
+                               .y = r.in.point.y,
+                               .z = r.in.point.z,
                                .panel = layout.panel};
-    if (rows.empty()) {
+    if (r.steel.rows.empty()) {
         draw_sweep_text_block(dc, g.client, g.H, block);
         return;
     }
-    const PhaseShares shares = compute_shares(rows, t85);
-    const SweepRange range = sweep_range(t85.x, t85.t);
+    const SweepRange range = sweep_range(r.cooling.x, r.t);
 
-    draw_time_curve(dc, layout, g, t85, range);
-    draw_phase_curves(dc, layout, g, t85, range, shares);
+    draw_time_curve(dc, layout, g, r, range);
+    draw_phase_curves(dc, layout, g, r, range, share_columns(r));
     draw_x_title(dc, kind, layout, g, notes);
     draw_sweep_text_block(dc, g.client, g.H, block);
 }

@@ -216,93 +216,43 @@ std::string seyffarth_model_line(std::string_view model_title)
 
 // ---------------------------------------------------------------------------
 
-CoolingStatus seyffarth_point_at(const double* params, SeyffarthPoint& p)
+bool seyffarth_point_usable(Window* window, const SeyffarthPoint& p)
 {
-    p = SeyffarthPoint{};
-    const CoolingStatus status = steel_point_at_entry(params, p);
-    p.L = std::log(p.t);
-    return status;
-}
-
-bool seyffarth_point_usable(Window* window, const SeyffarthPoint& p, CoolingStatus status)
-{
-    switch (status) {
+    switch (p.cooling.status) {
     case CoolingStatus::reached: return true;
     case CoolingStatus::peak_below:
         message_box(window, peak_fault_text(p.cooling), seyffarth_message_caption);
         return false;
-    case CoolingStatus::speed_not_positive: check_welding_speed(window, p.v); return false;
+    case CoolingStatus::speed_not_positive: check_welding_speed(window, p.cooling.v); return false;
     default: message_box(window, cooling_failure_text(p.cooling, p.y, p.z), seyffarth_message_caption); return false;
     }
 }
 
 // ---------------------------------------------------------------------------
 
-bool seyffarth_read_descriptor(const SteelChoice& steel, SteelDescriptor& descriptor)
+bool seyffarth_descriptor_usable(const SeyffarthSteelData& steel)
 {
-    const AtlasReadResult result = read_steel_descriptor(steel.file_name, descriptor);
-    report_atlas_failure(nullptr, result);
-    return result.ok;
+    report_atlas_failure(nullptr, steel.descriptor_read);
+    return steel.descriptor_read.ok;
 }
 
-std::string seyffarth_atlas_file(const SteelChoice& steel, const std::string& name)
+bool seyffarth_table_usable(Window* window, const SeyffarthSteelData& steel, bool report_missing)
 {
-    return resolve_atlas_path(name, steel.file_name);
-}
-
-bool seyffarth_read_phases(Window* window, const SteelChoice& steel, const SteelDescriptor& descriptor,
-                           SeyffarthPhases& phases, SeyffarthTableOptions options)
-{
-    phases = SeyffarthPhases{};
-    std::vector<StructureRow> rows;
-    AtlasReadResult result;
-    if (descriptor.structure.empty()) {
-        result.ok = false;
-        result.missing = true;
-        result.message = cformat("File %s not exist... ", steel.file_name.c_str());
-    } else {
-        result = read_structure_table(seyffarth_atlas_file(steel, descriptor.structure), rows);
-    }
-    if (result.missing) {
-        if (options.report_missing) report_atlas_failure(window, result);
+    if (steel.table_read.missing) {
+        if (report_missing) report_atlas_failure(window, steel.table_read);
         return false;
     }
-    if (!result.ok) report_atlas_failure(window, result);
-    if (!options.last_four_counts && !rows.empty() && !rows.back().complete) rows.pop_back();
-    phases.n = static_cast<int>(rows.size()) - 1;
-    for (const StructureRow& r : rows) {
-        phases.x.push_back(std::log(std::fabs(r.cooling_time)));
-        phases.f.push_back(r.ferrite);
-        phases.b.push_back(r.bainite);
-        phases.p.push_back(r.pearlite);
-        const double m = 100.0 - r.ferrite - r.bainite - r.pearlite;
-        phases.m.push_back(options.absolute_martensite ? std::fabs(m) : m);
-    }
+    if (!steel.table_read.ok) report_atlas_failure(window, steel.table_read);
     return true;
 }
 
-SeyffarthShares seyffarth_shares_at(const SeyffarthPhases& phases, double L)
+std::string seyffarth_table_end_line(const SeyffarthPhases& phases, double t, SeyffarthReach reach)
 {
-    auto share = [&](const std::vector<double>& ys) {
-        int flag = 0;
-        const double v = curve_lookup(ys, phases.x, L, 0.01, phases.n, flag);
-        return v < 0 || !std::isfinite(v) ? 0.0 : v;
-    };
-    SeyffarthShares s;
-    s.martensite = share(phases.m);
-    s.ferrite = share(phases.f);
-    s.bainite = share(phases.b);
-    s.pearlite = share(phases.p);
-    return s;
-}
-
-std::string seyffarth_table_end_line(const SeyffarthPhases& phases, double t)
-{
-    if (phases.x.empty() || !(t > 0)) return {};
-    const int where = table_end_of(phases.x, std::log(t));
-    if (where == spline_inside) return {};
+    if (reach != SeyffarthReach::below_first_row && reach != SeyffarthReach::beyond_last_row) return {};
+    const bool below = reach == SeyffarthReach::below_first_row;
     const auto [lo, hi] = std::minmax_element(phases.x.begin(), phases.x.end());
-    return table_end_line(TableAbscissa::cooling_time, where, t, std::exp(where == spline_below ? *lo : *hi));
+    return table_end_line(TableAbscissa::cooling_time, below ? spline_below : spline_above, t,
+                          std::exp(below ? *lo : *hi));
 }
 
 int seyffarth_end_line_room(Canvas& dc, const SeyffarthPage& page, const std::string& line)
@@ -468,15 +418,6 @@ int seyffarth_time_marker_x(Rect plot, double ln_t, double x_min)
     return truncate_px(plot.left + (ln_t - x_min) * std::abs(plot.right - plot.left) / (seyffarth_ln400 - x_min));
 }
 
-double seyffarth_time_axis_start(double t)
-{
-    if (!(t <= 1.0)) return 0.0;
-    const double lowest = std::log(0.001);
-    if (!(t > 0)) return lowest;
-    const double decade = std::pow(10.0, std::floor(std::log10(t / 5.0)));
-    return std::max(lowest, std::log(decade));
-}
-
 bool seyffarth_label_clears(int left, int right, int& drawn_right)
 {
     const int gap = 4;
@@ -498,23 +439,6 @@ std::vector<double> seyffarth_time_ticks_from(double x_min)
         }
     ticks.insert(ticks.end(), seyffarth_time_ticks.begin(), seyffarth_time_ticks.end());
     return ticks;
-}
-
-void seyffarth_cooling_curve(const SeyffarthPoint& p, int N, double x_min, std::vector<double>& ln_t,
-                             std::vector<double>& temperature)
-{
-    if (N < 1) N = 1;
-    ln_t.assign(static_cast<std::size_t>(N) + 1, 0.0);
-    temperature.assign(ln_t.size(), 0.0);
-    // Forward in time: from the axis's left end to the T-to crossing.
-    const double start = p.x1 - p.v * std::exp(x_min);
-    const double dx = (p.x2 - start) / N;
-    for (int i = 0; i <= N; ++i) {
-        const double x = start + i * dx;
-        const auto k = static_cast<std::size_t>(i);
-        ln_t[k] = std::log((p.x1 - x) / p.v);
-        temperature[k] = current_model.temperature != nullptr ? current_model.temperature(x, p.y, p.z) : 0.0;
-    }
 }
 
 void seyffarth_draw_structure_grid_and_axis(Canvas& dc, Rect plot)

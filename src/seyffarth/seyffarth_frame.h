@@ -1,14 +1,14 @@
 // What the windows of the Seyffarth atlas share: the routine signature, the
-// class names, the cooling time at the point, the steel's descriptor and
-// structure table, the phase shares at a cooling time, the page, the text
-// block (composition table, title, class, grade, model line, panel), the
-// logarithmic time axis, the structure axis and the phase curves with their
-// legend.
+// class names, the reports of a result's status and of the steel's files,
+// the page, the text block (composition table, title, class, grade, model
+// line, panel), the logarithmic time axis, the structure axis and the phase
+// curves with their legend.
 //
-// Every window recomputes everything from the global state on each call and
-// reads the steel's atlas files anew; nothing survives a call but what the
-// caller keeps. A window that fails reports once per command (the platform's
-// message box rule) and draws what it can.
+// Every window computes its result through seyffarth_core
+// (seyffarth_results.h) on each call, reading the steel's atlas files anew,
+// reports the result's status and draws the record; nothing survives a call
+// but what the caller keeps. A window that fails reports once per command
+// (the platform's message box rule) and draws what it can.
 #pragma once
 
 #include "atlas_files.h"
@@ -17,6 +17,7 @@
 #include "heatsource.h"
 #include "lang.h"
 #include "plot.h"
+#include "seyffarth_results.h"
 #include "steel_choice.h"
 #include "steel_window_frame.h"
 
@@ -64,71 +65,29 @@ extern const Text5 seyffarth_pearlite_fragment;
 extern CompositionRecord* seyffarth_composition;
 
 // ---------------------------------------------------------------------------
-// Cooling time at the point
+// Reports of the results
 
-// The point as every window computed at a point holds it (y, z, the interval
-// searched, speed, peak, crossings, t8/5 and the procedure's record), with
-// the abscissa of its look-ups.
-struct SeyffarthPoint : SteelPoint {
-    double L = 0;   // ln t
-};
+// Reports a point the cooling procedure did not reach ("You are fault with
+// temperature ... " for a peak below the interval, the procedure's own
+// message otherwise) and returns false; true when reached.
+bool seyffarth_point_usable(Window* window, const SeyffarthPoint& p);
 
-// The cooling procedure at the record's point and interval, its results
-// copied into the point. Unless the status is `reached`, t and L are not
-// numbers.
-CoolingStatus seyffarth_point_at(const double* params, SeyffarthPoint& p);
+// Reports a descriptor that could not be read whole, once, by the reader's
+// message naming it, and returns false: the window stops there, since every
+// file it would read next is named in the descriptor.
+bool seyffarth_descriptor_usable(const SeyffarthSteelData& steel);
 
-// Reports a status other than reached ("You are fault with temperature ... "
-// for a peak below the interval, the procedure's own message otherwise) and
-// returns false; true when reached.
-bool seyffarth_point_usable(Window* window, const SeyffarthPoint& p, CoolingStatus status);
-
-// ---------------------------------------------------------------------------
-// Steel files
-
-// The steel descriptor of the chosen steel. A descriptor that cannot be read
-// whole is reported once, by the reader's message naming it, and the result
-// is false: the window stops there, since every file it would read next is
-// named in the descriptor.
-bool seyffarth_read_descriptor(const SteelChoice& steel, SteelDescriptor& descriptor);
-
-// A name written in the descriptor, as a path (relative to the steel's folder).
-std::string seyffarth_atlas_file(const SteelChoice& steel, const std::string& name);
-
-// The phase arrays of the structure table: X = ln t8/5, ferrite, bainite,
-// pearlite and martensite = 100 - F - B - P, rows 0..n (n = -1: no rows).
-struct SeyffarthPhases {
-    int n = -1;
-    std::vector<double> x, f, b, p, m;
-};
-
-struct SeyffarthTableOptions {
-    bool last_four_counts = true;   // a last record of four numbers is a row
-    bool absolute_martensite = false;   // |100 - F - B - P|
-    bool report_missing = true;   // "File %s not exist... " when it cannot be opened
-};
-
-// Reads the structure table (name 4 of the descriptor). False when it cannot
-// be opened (reported with the steel's path when the options say so). A
-// malformed table is reported with the reader's message naming the file, and
-// the rows read soundly before the fault are kept (true).
-bool seyffarth_read_phases(Window* window, const SteelChoice& steel, const SteelDescriptor& descriptor,
-                           SeyffarthPhases& phases, SeyffarthTableOptions options = {});
-
-struct SeyffarthShares {
-    double martensite = 0, ferrite = 0, bainite = 0, pearlite = 0;
-};
-
-// Each share by itself on its column at abscissa L (curve_lookup, tolerance
-// 0.01): a row's time gives the row's share, a time below or above the table
-// the first or the last row's; a share the spline takes below 0 is 0.
-SeyffarthShares seyffarth_shares_at(const SeyffarthPhases& phases, double L);
+// Reports the structure table's read: one that cannot be opened (said when
+// `report_missing`: "File ... not exist... ") gives false; a malformed one is
+// reported with the reader's message naming the file, and the rows read
+// soundly before the fault are used (true).
+bool seyffarth_table_usable(Window* window, const SeyffarthSteelData& steel, bool report_missing = true);
 
 // The line of a window at one point whose cooling time t lies below the
 // first or beyond the last row of the table ("t8/5 = 2000 s lies beyond the
 // atlas's last row, 400 s: that row's values"); empty among the rows. The
 // window writes it under the time title, in a row the plot gives up.
-std::string seyffarth_table_end_line(const SeyffarthPhases& phases, double t);
+std::string seyffarth_table_end_line(const SeyffarthPhases& phases, double t, SeyffarthReach reach);
 
 // ---------------------------------------------------------------------------
 // Page and text
@@ -217,13 +176,6 @@ WorldBox seyffarth_structure_box();
 // further (seyffarth_time_axis_start).
 int seyffarth_time_marker_x(Rect plot, double ln_t, double x_min = 0.0);
 
-// The left end (ln of seconds) of the time axis of a window that draws the
-// point's cooling curve: ln 1 = 0 while t8/5 is above 1 s. A point that cools
-// through the interval faster than that would have its whole curve left of
-// the axis: the axis then begins at the decade at least five times below
-// t8/5 (not below 1 ms), so the curve from there down to T to lies on it.
-double seyffarth_time_axis_start(double t);
-
 // Whether a tick label from column `left` to `right` leaves a few pixels
 // after the label drawn before it (which ended at `drawn_right`, updated when
 // it does): an axis that reaches down to milliseconds crowds its labels where
@@ -234,13 +186,6 @@ bool seyffarth_label_clears(int left, int right, int& drawn_right);
 // decade below 1 s that the axis reaches (their labels are longer, so fewer),
 // then the twelve ticks.
 std::vector<double> seyffarth_time_ticks_from(double x_min);
-
-// The point's cooling curve: N + 1 samples evenly spaced along the weld from
-// exp(x_min) seconds after the T-from crossing to the T-to crossing (from 1 s,
-// the left end of the usual axis), as the logarithm of the time since the
-// T-from crossing and the model's temperature there.
-void seyffarth_cooling_curve(const SeyffarthPoint& p, int N, double x_min, std::vector<double>& ln_t,
-                             std::vector<double>& temperature);
 
 // The dotted grid at 0, 20, ..., 100 and the structure axis at L.
 void seyffarth_draw_structure_grid_and_axis(Canvas& dc, Rect plot);
@@ -289,24 +234,6 @@ void seyffarth_structure_diagram_window(const double* params, int steps, Window*
 // ---------------------------------------------------------------------------
 // Mechanical properties
 
-// The value scales of the six properties (HV, Rm, R02, A, Z, K), also their
-// axis labels. The HV and Rm scales are chosen from the upper ends of the
-// file's HV and Rm ranges (numbers 6 and 8 of its header).
-struct SeyffarthPropertyScales {
-    std::vector<double> hv, rm, a, z, k;
-    const std::vector<double>& of(int property) const;   // 0..5; R02 reads the Rm scale
-};
-SeyffarthPropertyScales seyffarth_property_scales(double hv_hi, double rm_hi);
-
-// A value read on the hardness scale, carried onto another scale.
-double seyffarth_carry_to_scale(double v_hv, const std::vector<double>& hv_scale, const std::vector<double>& scale);
-
-// Property k (0..5) of the curve set at abscissa L (ln t8/5) on its own
-// scale (curve_lookup: below the curve's range its first point, above it its
-// last).
-// False when the curve is missing or has four points or fewer.
-bool seyffarth_property_value(std::span<const double> curves, int property, double L, double& value);
-
 // The six property panels (curve, markers, rotated title, legend line,
 // glyph, axis) in the box of the file's hardness range, the time axis from
 // x_min (ln s) to ln 400.
@@ -340,20 +267,6 @@ void seyffarth_cct_diagram_window(const double* params, int steps, Window* windo
 
 // ---------------------------------------------------------------------------
 // Micrograph
-
-// The tile of the cooling time t: the first of thresholds 0..4 above t, 5
-// when none is.
-int seyffarth_micrograph_tile(const std::array<double, 6>& thresholds, double t);
-
-// Where tile k lies in the picture (W/3 by H/2 pixels, three columns by two
-// rows) and how large it is drawn: the plot's height, its width in the
-// tile's proportions. False when the micrograph line gives no tile.
-struct SeyffarthTileGeometry {
-    int source_x = 0, source_y = 0, source_w = 0, source_h = 0;
-    int dest_w = 0, dest_h = 0;
-};
-bool seyffarth_micrograph_geometry(const MicrographLine& line, int fields_read, int tile, int plot_height,
-                                   SeyffarthTileGeometry& geometry);
 
 // The message for a micrograph line that gives no tile (the window's other
 // texts are drawn without it): a line that lacks a field, or a picture too

@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -30,7 +29,6 @@ struct HazSelectorStyle {
     Text5 axis_title;
     Pen axis_pen;
     Pen curve_pen;
-    int map_from;   // header number of the lower end of the property's range (0: no mapping)
 };
 
 const HazSelectorStyle haz_styles[7] = {
@@ -46,8 +44,7 @@ const HazSelectorStyle haz_styles[7] = {
       "Dans la ZAT le temps de refroidissement (de %g C à %g C) est entre : %-.3g s - %-.3g s;"},
      {"Cooling time, s", "Время охлаждения, с", "Час охолодження, с", "Abkühlzeit, s", "Temps de refroidissement, s"},
      {PenStyle::solid, 2, {0, 0, 0}},
-     {PenStyle::solid, 2, {255, 0, 0}},
-     0},
+     {PenStyle::solid, 2, {255, 0, 0}}},
     {{"Vickers hardness in the HAZ under the atlas P. Seyffarth", "Твёрдость по Викерсу в ЗТВ по атласу П. Daverurud",
       "Твердість по Вікерсу в ЗТВ за атласом П. Daverurud", "Die Vickershärte in der WEZ nach dem Atlas P. Seyffarth",
       "La dureté Vickers dans la ZAT selon l'atlas P. Seyffarth"},
@@ -58,8 +55,7 @@ const HazSelectorStyle haz_styles[7] = {
       "La dureté Vickers dans la ZAT entre : %-.3lg  - %-.3lg;"},
      {"HV30 in the HAZ", "HV30 в ЗТВ", "HV30 в ЗТВ", "HV30 in der WEZ", "HV30 dans la ZAT"},
      {PenStyle::solid, 2, {127, 0, 0}},
-     {PenStyle::solid, 2, {127, 0, 0}},
-     0},
+     {PenStyle::solid, 2, {127, 0, 0}}},
     {{"Tensile strength Rm in the HAZ under the atlas P. Seyffarth",
       "Предел прочности Rm в ЗТВ  по атласу П. Daverurud", "Границя міцності Rm в ЗТВ за атласом П. Daverurud",
       "Die Zugfestigkeit Rm in der WEZ nach dem Atlas P. Seyffarth",
@@ -72,8 +68,7 @@ const HazSelectorStyle haz_styles[7] = {
      {"Tensile strength Rm in the HAZ", "Предел прочности Rm в ЗТВ", "Границя міцності Rm в ЗТВ", "Zugfestigkeit Rm",
       "Résistance Rm"},
      {PenStyle::solid, 2, {0, 125, 0}},
-     {PenStyle::dash_dot, 2, {0, 125, 0}},
-     7},
+     {PenStyle::dash_dot, 2, {0, 125, 0}}},
     {{"Yield point R02 in the HAZ under the atlas P. Seyffarth", "Предел текучести R02 в ЗТВ по атласу П. Daverurud",
       "Границя текучості R02 в ЗТВ за атласом П. Daverurud",
       "Die Streckgrenze R02 in der WEZ nach dem Atlas P. Seyffarth",
@@ -85,8 +80,7 @@ const HazSelectorStyle haz_styles[7] = {
       "La limite d'élasticité R02 dans la ZAT entre : %-.3lg - %-.3lg MPa;"},
      {"Yield point R02", "Предел текучести R02", "Границя текучості R02", "Streckgrenze R02", "Limite élastique R02"},
      {PenStyle::solid, 2, {0, 125, 0}},
-     {PenStyle::dash_dot, 2, {0, 255, 0}},
-     7},
+     {PenStyle::dash_dot, 2, {0, 255, 0}}},
     {{"Elongation A in the HAZ under the atlas P. Seyffarth", "Относительное удлинение A в ЗТВ по атласу П. Daverurud",
       "Відносне подовження A в ЗТВ за атласом П. Daverurud",
       "Die Bruchdehnung A in der WEZ nach dem Atlas P. Seyffarth",
@@ -98,8 +92,7 @@ const HazSelectorStyle haz_styles[7] = {
       "L'allongement A dans la ZAT entre : %-.3lg - %-.3lg %%;"},
      {"Elongation A", "Относительное удлинение A", "Відносне подовження A", "Bruchdehnung A", "Allongement A"},
      {PenStyle::dash, 2, {0, 0, 200}},
-     {PenStyle::dash, 3, {0, 0, 200}},
-     9},
+     {PenStyle::dash, 3, {0, 0, 200}}},
     {{"Reduction in area Z in the HAZ under the atlas P. Seyffarth",
       "Относительное сужение Z в ЗТВ по атласу П. Daverurud", "Відносне звуження Z в ЗТВ за атласом П. Daverurud",
       "Die Brucheinschnürung Z in der WEZ nach dem Atlas P. Seyffarth",
@@ -111,8 +104,7 @@ const HazSelectorStyle haz_styles[7] = {
       "La striction dans la ZAT entre : %-.3g - %-.3g %%;"},
      {"Reduction in area Z", "Относительное сужение Z", "Відносне звуження Z", "Einschnürung Z", "Striction Z"},
      {PenStyle::solid, 2, {0, 125, 125}},
-     {PenStyle::solid, 2, {0, 125, 125}},
-     11},
+     {PenStyle::solid, 2, {0, 125, 125}}},
     {{"Impact toughness K in the HAZ under the atlas P. Seyffarth", "Ударная вязкость K в ЗТВ по атласу П. Daverurud",
       "Ударна в'язкість K в ЗТВ за атласом П. Daverurud",
       "Die Kerbschlagzähigkeit K in der WEZ nach dem Atlas P. Seyffarth",
@@ -125,8 +117,7 @@ const HazSelectorStyle haz_styles[7] = {
      {"Impact toughness K in the HAZ", "Ударная вязкость K в ЗТВ", "Ударна в'язкість K в ЗТВ", "Kerbschlagzähigkeit K",
       "Résilience K"},
      {PenStyle::solid, 2, {0, 0, 0}},
-     {PenStyle::dot, 2, {255, 0, 255}},
-     13},
+     {PenStyle::dot, 2, {255, 0, 255}}},
 };
 
 constexpr Text5 haz_axis_title{"HAZ, cm", "ЗТВ, см", "ЗТВ, см", "WEZ, cm", "ZAT, cm"};
@@ -152,63 +143,18 @@ int haz_line_height(Canvas& dc, int height, std::string_view text)
 
 }   // namespace
 
-HazProfile compute_haz_profile(double z, double T_from, double T_to, int n)
-{
-    HazProfile p;
-    p.zone = find_haz_zone(z);
-    if (!p.zone.found()) return p;
-    p.y = haz_points(p.zone, n);
-    p.t.resize(p.y.size());
-    p.gaps = SweepGaps(static_cast<int>(p.y.size()));
-    std::vector<CoolingTime> cooling(p.y.size());
-    compute_points(static_cast<int>(p.y.size()), [&](int i) {
-        const auto k = static_cast<std::size_t>(i);
-        cooling[k] = cooling_time_at_point(p.y[k], z, T_from, T_to);
-        p.t[k] = cooling[k].time;
-    });
-    for (const CoolingTime& c : cooling) p.gaps.leave_out(c);
-    return p;
-}
-
-double haz_map_value(double value, std::span<const double> curves, int map_from)
-{
-    if (map_from <= 0) return value;
-    const auto at = [&](int k) { return static_cast<std::size_t>(k) < curves.size() ? curves[k] : 0.0; };
-    const double y_lo = at(2), y_hi = at(4), a = at(map_from), b = at(map_from + 1);
-    // A diagram without a value range cannot be carried onto the property.
-    if (y_hi == y_lo) return value;
-    return (value - y_lo) * (b - a) / (y_hi - y_lo) + a;
-}
-
 namespace {
 
-// The property looked up at the profile's cooling times (NaN where a time is
-// left out), and the lines that say which times lie beyond the curve's ends.
-struct HazValues {
-    std::vector<double> values;
-    std::vector<std::string> end_lines;
-};
-
-HazValues haz_property_values(const HazProfile& p, const CurveSet& curves, int selector, const HazSelectorStyle& style)
+// The lines that say which cooling times of the profile lie beyond the
+// ends of the selector's curve, which took its end values.
+std::vector<std::string> haz_end_lines(const SeyffarthHazProfile& p)
 {
-    HazValues v{p.t, {}};
-    // Times beyond the curve's ends take its end values; a note under
-    // the zone's title says so.
     std::vector<double> cx, cy;
     int last = -1, colour = 0;
-    if (extract_curve(curves, cx, cy, last, colour, selector - 1) && last >= 0)
-        v.end_lines = table_end_lines(TableAbscissa::cooling_time,
-                                      std::span<const double>(cx).first(static_cast<std::size_t>(last) + 1), p.t);
-    std::vector<double> looked_up;
-    std::vector<double> times(p.t);
-    for (double& t : times)
-        if (!std::isfinite(t)) t = 0;
-    lookup_curve_at_times(curves, selector - 1, times, looked_up);
-    for (std::size_t i = 0; i < v.values.size(); ++i)
-        v.values[i] = std::isfinite(p.t[i]) && i < looked_up.size()
-            ? haz_map_value(looked_up[i], curves, style.map_from)
-            : std::numeric_limits<double>::quiet_NaN();
-    return v;
+    if (p.selector == 0 || !extract_curve(p.steel.property_curves, cx, cy, last, colour, p.selector - 1) || last < 0)
+        return {};
+    return table_end_lines(TableAbscissa::cooling_time,
+                           std::span<const double>(cx).first(static_cast<std::size_t>(last) + 1), p.t);
 }
 
 // The x axis spans the zone whatever was left out; the values' axis what
@@ -220,7 +166,7 @@ struct HazAxes {
     WorldBox box;
 };
 
-HazAxes haz_axes(int n, const HazProfile& p, const std::vector<double>& values, int selector)
+HazAxes haz_axes(int n, const SeyffarthHazProfile& p, const std::vector<double>& values, int selector)
 {
     HazAxes a;
     double unused_lo = 0, unused_hi = 0;
@@ -380,6 +326,37 @@ void draw_haz_texts(Canvas& dc, const HazLayout& l, const HazSelectorStyle& styl
 
 }   // namespace
 
+namespace {
+
+// The points of the profile left out, by reason.
+SweepGaps haz_gaps(const SeyffarthHazProfile& p)
+{
+    SweepGaps gaps(static_cast<int>(p.y.size()));
+    for (const CoolingTime& c : p.cooling) gaps.leave_out(c);
+    return gaps;
+}
+
+// Reports a profile that has nothing to draw; true when it has.
+bool haz_profile_usable(Window* window, const SeyffarthHazProfile& p, const SweepGaps& gaps, double y, double z)
+{
+    switch (p.status) {
+    case SeyffarthStatus::point_not_reached:
+        if (p.at_point.status == CoolingStatus::peak_below)
+            message_box(window, cooling_failure_text(p.at_point, y, z) + "\n" + peak_advice_text(p.at_point),
+                        peak_fault_caption());
+        else
+            message_box(window, cooling_failure_text(p.at_point, y, z), "  Message!");
+        return false;
+    case SeyffarthStatus::no_zone: message_box(window, haz_zone_failure_text(p.zone), "  Message!"); return false;
+    case SeyffarthStatus::no_point: message_box(window, gaps.note(), "  Message!"); return false;
+    // A descriptor that cannot be read stops the window after its one message.
+    case SeyffarthStatus::descriptor_unread: return seyffarth_descriptor_usable(p.steel);
+    default: return true;
+    }
+}
+
+}   // namespace
+
 void seyffarth_haz_profile_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
                                   SteelChoice steel, int)
 {
@@ -390,56 +367,34 @@ void seyffarth_haz_profile_window(const double* params, int steps, Window* windo
     const double T_to = params[3];
     const int n = steps >= 2 ? steps : 2;
 
-    // The point of the dialog: its metal must pass through the interval.
-    const CoolingTime at_point = cooling_time_at_point(y, z, params[2], T_to);
-    if (!at_point.reached()) {
-        if (at_point.status == CoolingStatus::peak_below)
-            message_box(window, cooling_failure_text(at_point, y, z) + "\n" + peak_advice_text(at_point),
-                        peak_fault_caption());
-        else
-            message_box(window, cooling_failure_text(at_point, y, z), "  Message!");
-        return;
-    }
-    const double T_from = at_point.T_from;
+    const SeyffarthHazProfile p = [&] {
+        PointsProgress progress(n);
+        return seyffarth_haz_profile(y, z, params[2], T_to, n, selector, steel.file_name, progress.show());
+    }();
+    const SweepGaps gaps = haz_gaps(p);
+    if (!haz_profile_usable(window, p, gaps, y, z)) return;
+    const double T_from = p.at_point.T_from;
+    const SteelDescriptor& descriptor = p.steel.descriptor;
 
-    const HazProfile p = compute_haz_profile(z, T_from, T_to, n);
-    if (!p.zone.found() || p.gaps.all()) {
-        message_box(window, p.zone.found() ? p.gaps.note() : haz_zone_failure_text(p.zone), "  Message!");
-        return;
-    }
-
-    SteelDescriptor descriptor;
-    CurveSet curves;
-    bool data_ok = true;
-    // A descriptor that cannot be read stops the window after its one message.
-    if (!seyffarth_read_descriptor(steel, descriptor)) return;
-    auto read_steel_data = [&] {
-        const AtlasReadResult r =
-            read_curve_file(resolve_atlas_path(descriptor.property_curves, steel.file_name), curves);
-        report_atlas_failure(window, r);
-        data_ok = r.ok;
-    };
-
-    HazValues v{p.t, {}};
-    if (selector > 0) {
-        read_steel_data();
-        v = haz_property_values(p, curves, selector, style);
-    }
-    const HazAxes a = haz_axes(n, p, v.values, selector);
-    const std::vector<std::string> notes = sweep_notes(p.gaps, v.end_lines);
+    // The property's curve set; a profile of the cooling time reads it all
+    // the same, once its curve is drawn.
+    const auto report_curves = [&] { report_atlas_failure(window, p.steel.property_read); };
+    if (selector > 0) report_curves();
+    const HazAxes a = haz_axes(n, p, p.values, selector);
+    const std::vector<std::string> notes = sweep_notes(gaps, haz_end_lines(p));
     const HazLayout l = begin_haz_page(window, dc, a, style, selector, descriptor, notes);
 
     dc.select_brush(Brush{});
     if (selector == 0)
-        draw_haz_plot(dc, l, a, style, selector, notes, n, p.y, v.values);
-    else if (!data_ok)
+        draw_haz_plot(dc, l, a, style, selector, notes, n, p.y, p.values);
+    else if (p.status == SeyffarthStatus::curves_unread)
         return;
 
     // Steel data.
     haz_font(dc, l.base);
-    if (selector == 0) read_steel_data();
+    if (selector == 0) report_curves();
     draw_sweep_composition(dc, l.client, descriptor, l.composition_y);
-    if (selector > 0) draw_haz_plot(dc, l, a, style, selector, notes, n, p.y, v.values);
+    if (selector > 0) draw_haz_plot(dc, l, a, style, selector, notes, n, p.y, p.values);
 
     draw_haz_texts(dc, l, style, selector, steel, descriptor, T_from, T_to, a.ymin, a.ymax);
 }

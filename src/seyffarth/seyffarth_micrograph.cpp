@@ -40,50 +40,16 @@ std::string seyffarth_micrograph_line_fault(const std::string& descriptor_path, 
                    descriptor_path.c_str(), line.width, line.height);
 }
 
-int seyffarth_micrograph_tile(const std::array<double, 6>& thresholds, double t)
-{
-    for (int k = 0; k < 5; ++k)
-        if (thresholds[static_cast<std::size_t>(k)] > t) return k;
-    return 5;
-}
-
-bool seyffarth_micrograph_geometry(const MicrographLine& line, int fields_read, int tile, int plot_height,
-                                   SeyffarthTileGeometry& g)
-{
-    // Without a name, both sizes and the thresholds, or with tiles of no
-    // size, there is no tile to place.
-    if (fields_read < 9 || line.file.empty()) return false;
-    const int tile_w = static_cast<int>(line.width / 3);
-    const int tile_h = static_cast<int>(line.height / 2);
-    if (tile_w <= 0 || tile_h <= 0 || plot_height <= 0 || tile < 0 || tile > 5) return false;
-    g.source_x = tile % 3 == 0 ? 0
-        : tile % 3 == 1        ? static_cast<int>(line.width / 3)
-                               : static_cast<int>((2 * line.width) / 3);
-    g.source_y = tile < 3 ? 0 : tile_h;
-    g.source_w = tile_w;
-    g.source_h = tile_h;
-    g.dest_h = plot_height;
-    const long long w = static_cast<long long>(plot_height) * tile_w / tile_h;
-    g.dest_w = static_cast<int>(std::min<long long>(w, 1 << 24));
-    return true;
-}
-
 void seyffarth_micrograph_window(const double* params, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
 {
     if (params == nullptr) return;
-    SeyffarthPoint point;
-    if (!seyffarth_point_usable(window, point, seyffarth_point_at(params, point))) return;
-
-    SteelDescriptor descriptor;
-    if (!seyffarth_read_descriptor(steel, descriptor)) return;
-    MicrographLine micrograph;
-    const int fields = parse_micrograph_line(descriptor.micrograph_line, micrograph);
-
-    SeyffarthPhases phases;
-    SeyffarthTableOptions quiet;
-    quiet.report_missing = false;
-    const bool have_table = seyffarth_read_phases(window, steel, descriptor, phases, quiet);
-    const SeyffarthShares shares = have_table ? seyffarth_shares_at(phases, point.L) : SeyffarthShares{};
+    const SeyffarthMicrograph r = seyffarth_micrograph_at(params[0], params[1], params[2], params[3], steel.file_name);
+    if (!seyffarth_point_usable(window, r.point)) return;
+    if (!seyffarth_descriptor_usable(r.steel)) return;
+    const SteelDescriptor& descriptor = r.steel.descriptor;
+    const SeyffarthPoint& point = r.point;
+    const MicrographLine& micrograph = r.line;
+    const bool have_table = seyffarth_table_usable(window, r.steel, false);
 
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 28);
     const Rect c = page.client;
@@ -91,7 +57,7 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
     // A cooling time beyond the structure table's rows takes the end row's
     // shares, and a line above the model line says so; the picture gives up
     // its row, so the rows under it keep their places.
-    const std::string end_line = have_table ? seyffarth_table_end_line(phases, point.t) : std::string();
+    const std::string end_line = have_table ? seyffarth_table_end_line(r.phases, point.t, r.reach) : std::string();
     const int end_row = seyffarth_end_line_room(dc, page, end_line);
     const Rect plot{c.left + c.width() / 5, c.top + 7 * h, c.right - c.width() / 8, c.bottom - 11 * h - end_row};
 
@@ -99,13 +65,12 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
     // picture is placed where the tile lands at its scale, and what lies
     // around the tile is made white again before the texts are drawn.
     SeyffarthTileGeometry g;
-    const int tile = seyffarth_micrograph_tile(micrograph.thresholds, point.t);
-    if (!seyffarth_micrograph_geometry(micrograph, fields, tile, plot.bottom - plot.top, g)) {
+    if (!seyffarth_micrograph_geometry(micrograph, r.fields, r.tile, plot.bottom - plot.top, g)) {
         message_box(window,
-                    seyffarth_micrograph_line_fault(steel.file_name, descriptor.micrograph_line, micrograph, fields),
+                    seyffarth_micrograph_line_fault(steel.file_name, descriptor.micrograph_line, micrograph, r.fields),
                     seyffarth_message_caption);
     } else {
-        const std::string path = seyffarth_atlas_file(steel, micrograph.file);
+        const std::string path = seyffarth_atlas_file(steel.file_name, micrograph.file);
         std::string why;
         const Picture picture = load_picture_file(path, why);
         if (!picture.valid()) {
@@ -172,7 +137,7 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
     dc.set_text_color({120, 0, 95});
     seyffarth_draw_result_line(
         dc, page, plot.left, static_cast<int>(c.bottom - 7.0 * h),
-        cformat(pick(seyffarth_result_format), point.T_from, point.T_to, point.y, point.z, point.t));
+        cformat(pick(seyffarth_result_format), point.cooling.T_from, point.cooling.T_to, point.y, point.z, point.t));
     // Without the structure table there are no shares to show.
     if (have_table) {
         const struct {
@@ -180,10 +145,10 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
             double value;
             Rgb colour;
         } fragments[] = {
-            {pick(seyffarth_martensite_fragment), shares.martensite, {0, 127, 0}},
-            {pick(seyffarth_ferrite_fragment), shares.ferrite, {255, 0, 255}},
-            {pick(seyffarth_bainite_fragment), shares.bainite, {127, 127, 127}},
-            {pick(seyffarth_pearlite_fragment), shares.pearlite, {127, 127, 127}},
+            {pick(seyffarth_martensite_fragment), r.shares.martensite, {0, 127, 0}},
+            {pick(seyffarth_ferrite_fragment), r.shares.ferrite, {255, 0, 255}},
+            {pick(seyffarth_bainite_fragment), r.shares.bainite, {127, 127, 127}},
+            {pick(seyffarth_pearlite_fragment), r.shares.pearlite, {127, 127, 127}},
         };
         // The shares as one line that ends inside the page: moved left, and
         // in a smaller font where the page is too narrow for it.

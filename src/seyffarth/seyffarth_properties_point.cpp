@@ -13,7 +13,6 @@
 #include "measuring_canvas.h"
 #include "numfmt.h"
 #include "scheme_views.h"
-#include "spline.h"
 
 #include <cmath>
 #include <cstddef>
@@ -147,62 +146,13 @@ Rect rotated_title_with_line(Canvas& dc, int H, const Rect& plot, std::string_vi
 
 }   // namespace
 
-SeyffarthPropertyScales seyffarth_property_scales(double hv_hi, double rm_hi)
-{
-    SeyffarthPropertyScales s;
-    if (hv_hi <= 440)
-        s.hv = {80, 150, 200, 250, 300, 350, 400, 440};
-    else
-        s.hv = {150, 250, 350, 450, 550, 650, 750};
-    if (rm_hi <= 1300)
-        s.rm = {100, 300, 500, 700, 900, 1100, 1300};
-    else
-        s.rm = {400, 600, 800, 1000, 1200, 1400, 1600};
-    s.a = {0, 8, 16, 24, 32, 40, 48};
-    s.z = {0, 16, 32, 48, 64, 80, 96};
-    s.k = {0, 6, 12, 18, 24, 30, 36};
-    return s;
-}
-
-const std::vector<double>& SeyffarthPropertyScales::of(int property) const
-{
-    switch (property) {
-    case 0: return hv;
-    case 1:
-    case 2: return rm;
-    case 3: return a;
-    case 4: return z;
-    default: return k;
-    }
-}
-
-double seyffarth_carry_to_scale(double v_hv, const std::vector<double>& hv_scale, const std::vector<double>& scale)
-{
-    // Both scales are fixed tables with distinct ends.
-    return scale.front() +
-        (v_hv - hv_scale.front()) * (scale.back() - scale.front()) / (hv_scale.back() - hv_scale.front());
-}
-
-bool seyffarth_property_value(std::span<const double> curves, int property, double L, double& value)
-{
-    std::vector<double> cx, cy;
-    int n = -1, colour = 0;
-    if (!extract_curve(curves, cx, cy, n, colour, property) || n <= 3) return false;
-    int flag = 0;
-    const double v = curve_lookup(cy, cx, L, 0.01, n, flag);
-    const SeyffarthPropertyScales scales =
-        seyffarth_property_scales(curves.size() > 6 ? curves[6] : 0.0, curves.size() > 8 ? curves[8] : 0.0);
-    value = property == 0 ? v : seyffarth_carry_to_scale(v, scales.hv, scales.of(property));
-    return true;
-}
-
 std::vector<KeepClear> seyffarth_draw_property_panels(Canvas& dc, const SeyffarthPage& page, Rect plot,
                                                       std::span<const double> curves, Rect above, double x_min)
 {
     std::vector<KeepClear> drawn;
     const double hv_lo = curves.size() > 5 ? curves[5] : 0.0;
     const double hv_hi = curves.size() > 6 ? curves[6] : 0.0;
-    const SeyffarthPropertyScales scales = seyffarth_property_scales(hv_hi, curves.size() > 8 ? curves[8] : 0.0);
+    const SeyffarthPropertyScales scales = seyffarth_property_scales(curves);
     const WorldBox box{x_min, hv_hi, seyffarth_ln400, hv_lo};
     const Rect c = page.client;
     const int h = page.h;
@@ -225,7 +175,7 @@ std::vector<KeepClear> seyffarth_draw_property_panels(Canvas& dc, const Seyffart
         const Pen pen = seyffarth_pen(p.style, 1, p.colour);
         std::vector<double> cx, cy;
         int n = -1, colour = 0;
-        if (extract_curve(curves, cx, cy, n, colour, k) && n > 3) {
+        if (extract_curve(curves, cx, cy, n, colour, k) && n >= seyffarth_curve_last_min) {
             dc.select_pen(pen);
             draw_polyline(dc, n - 1, cx, cy, 2, plot, box);
             dc.set_text_color(seyffarth_colour(p.colour));
@@ -266,7 +216,7 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
 {
     const double hv_lo = curves.size() > 5 ? curves[5] : 0.0;
     const double hv_hi = curves.size() > 6 ? curves[6] : 0.0;
-    const SeyffarthPropertyScales scales = seyffarth_property_scales(hv_hi, curves.size() > 8 ? curves[8] : 0.0);
+    const SeyffarthPropertyScales scales = seyffarth_property_scales(curves);
     dc.set_text_color(black);
     seyffarth_font(dc, page.H);
     const double sx = std::abs(plot.right - plot.left) / (seyffarth_ln400 - x_min);
@@ -307,36 +257,34 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
 
 namespace {
 
-// Reads the property curve set named in the descriptor; false (reported)
-// when the file cannot be opened. A malformed file is reported and what was
-// read soundly is drawn.
-bool read_property_curves(Window* window, const SteelChoice& steel, const SteelDescriptor& descriptor, CurveSet& curves)
+// Reports the property curve set's read; false when the file cannot be
+// opened. A malformed file is reported and what was read soundly is drawn.
+bool property_curves_usable(Window* window, const SeyffarthSteelData& steel)
 {
-    const std::string path = seyffarth_atlas_file(steel, descriptor.property_curves);
-    const AtlasReadResult result = read_curve_file(path, curves);
-    if (!result.ok) report_atlas_failure(window, result);
-    return !result.missing;
+    if (!steel.property_read.ok) report_atlas_failure(window, steel.property_read);
+    return !steel.property_read.missing;
 }
 
 // The cooling curve at the point: temperature against the time since the
 // upper temperature was passed, on its own temperature axis. Its markers
 // keep off the panels' titles and glyphs (a curve that runs on past 400 s
 // reaches the elongation title right of the plot).
-void draw_cooling_overlay(Canvas& dc, const SeyffarthPage& page, Rect plot, const SeyffarthPoint& p, int steps,
-                          double x_min, std::span<const KeepClear> titles)
+void draw_cooling_overlay(Canvas& dc, const SeyffarthPage& page, Rect plot, const SeyffarthProperties& r,
+                          std::span<const KeepClear> titles)
 {
+    const double x_min = r.time_axis_start;
     const Rect c = page.client;
     const int h = page.h;
     const WorldBox box{x_min, 900.0, seyffarth_ln400, 0.0};
 
     dc.select_pen(seyffarth_pen(PenStyle::solid, 5, {255, 0, 0}));
-    const int x_t = seyffarth_time_marker_x(plot, p.L, x_min);
+    const int x_t = seyffarth_time_marker_x(plot, r.point.L, x_min);
     dc.move_to(x_t, plot.bottom);
     dc.line_to(x_t, plot.top);
 
-    const int N = steps > 0 ? steps : 50;
-    std::vector<double> xs, ts;
-    seyffarth_cooling_curve(p, N, x_min, xs, ts);
+    const int N = static_cast<int>(r.curve.ln_t.size()) - 1;
+    const std::vector<double>& xs = r.curve.ln_t;
+    const std::vector<double>& ts = r.curve.temperature;
 
     const std::string title = pick(temperature_title);
     dc.set_text_color(seyffarth_colour(overlay_blue));
@@ -381,32 +329,28 @@ void seyffarth_properties_at_point_window(const double* params, int steps, Windo
                                           SteelChoice steel, int)
 {
     if (params == nullptr) return;
-    SeyffarthPoint point;
-    if (!seyffarth_point_usable(window, point, seyffarth_point_at(params, point))) return;
+    const SeyffarthProperties r =
+        seyffarth_properties_at(params[0], params[1], params[2], params[3], steel.file_name, steps);
+    if (!seyffarth_point_usable(window, r.point)) return;
+    const SeyffarthPoint& point = r.point;
 
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
     const Rect c = page.client;
     const int h = page.h;
     const Rect plot = properties_plot(page, 11);
 
-    SteelDescriptor descriptor;
-    if (!seyffarth_read_descriptor(steel, descriptor)) return;
+    if (!seyffarth_descriptor_usable(r.steel)) return;
+    const SteelDescriptor& descriptor = r.steel.descriptor;
     const Rect composition = seyffarth_draw_composition(dc, page, descriptor);
-    CurveSet curves;
-    if (!read_property_curves(window, steel, descriptor, curves)) return;
-
-    std::array<double, 6> values{};
-    std::array<bool, 6> present{};
-    for (int k = 0; k < 6; ++k)
-        present[static_cast<std::size_t>(k)] =
-            seyffarth_property_value(curves, k, point.L, values[static_cast<std::size_t>(k)]);
+    if (!property_curves_usable(window, r.steel)) return;
+    const CurveSet& curves = r.steel.property_curves;
 
     // The time axis reaches below 1 s when the point cools faster, so that
     // its whole cooling curve is drawn on it.
-    const double x_min = seyffarth_time_axis_start(point.t);
-    const std::vector<KeepClear> titles = seyffarth_draw_property_panels(dc, page, plot, curves, composition, x_min);
-    seyffarth_draw_property_time_grid(dc, page, plot, curves, x_min);
-    draw_cooling_overlay(dc, page, plot, point, steps, x_min, titles);
+    const std::vector<KeepClear> titles =
+        seyffarth_draw_property_panels(dc, page, plot, curves, composition, r.time_axis_start);
+    seyffarth_draw_property_time_grid(dc, page, plot, curves, r.time_axis_start);
+    draw_cooling_overlay(dc, page, plot, r, titles);
     draw_time_title(dc, page, plot, overlay_blue);
 
     // Text block.
@@ -425,7 +369,7 @@ void seyffarth_properties_at_point_window(const double* params, int steps, Windo
     dc.set_text_color(seyffarth_colour({120, 0, 95}));
     seyffarth_draw_result_line(
         dc, page, c.left + 5 * h, static_cast<int>(c.bottom - 7.2 * h),
-        cformat(pick(seyffarth_result_format), point.T_from, point.T_to, point.y, point.z, point.t));
+        cformat(pick(seyffarth_result_format), point.cooling.T_from, point.cooling.T_to, point.y, point.z, point.t));
 
     static const std::array<std::pair<const char*, Rgb>, 6> fragments{{
         {" HV= %-.3g,", {127, 0, 0}},
@@ -438,8 +382,8 @@ void seyffarth_properties_at_point_window(const double* params, int steps, Windo
     std::array<std::string, fragments.size()> texts;
     for (std::size_t k = 0; k < fragments.size(); ++k) {
         // A property without its curve has no value: its place shows a dash.
-        texts[k] = cformat(fragments[k].first, values[k]);
-        if (!present[k]) {
+        texts[k] = cformat(fragments[k].first, r.values[k].value);
+        if (!r.values[k].present) {
             texts[k] = percent_text(fragments[k].first);
             texts[k].replace(texts[k].find("%-.3g"), 5, 1, '-');
         }
@@ -480,15 +424,14 @@ void seyffarth_properties_diagram_window(const double*, int, Window* window, Can
     const int h = page.h;
     const Rect plot = properties_plot(page, 5);
 
-    SteelDescriptor descriptor;
-    if (!seyffarth_read_descriptor(steel, descriptor)) return;
-    const Rect composition = seyffarth_draw_composition(dc, page, descriptor);
-    CurveSet curves;
-    if (!read_property_curves(window, steel, descriptor, curves)) return;
+    const SeyffarthSteelData data = seyffarth_steel_data(steel.file_name, SeyffarthFiles{.property_curves = true});
+    if (!seyffarth_descriptor_usable(data)) return;
+    const Rect composition = seyffarth_draw_composition(dc, page, data.descriptor);
+    if (!property_curves_usable(window, data)) return;
 
-    seyffarth_draw_property_panels(dc, page, plot, curves, composition);
-    seyffarth_draw_property_time_grid(dc, page, plot, curves);
+    seyffarth_draw_property_panels(dc, page, plot, data.property_curves, composition);
+    seyffarth_draw_property_time_grid(dc, page, plot, data.property_curves);
     draw_time_title(dc, page, plot, black);
     seyffarth_draw_title_at(dc, page, pick(properties_diagram_title), c.left + h, static_cast<int>(c.top + 0.3 * h));
-    seyffarth_draw_class_and_grade(dc, page, steel, descriptor, 1.3, 2.5);
+    seyffarth_draw_class_and_grade(dc, page, steel, data.descriptor, 1.3, 2.5);
 }

@@ -38,18 +38,16 @@ void seyffarth_structure_at_point_window(const double* params, int, Window* wind
                                          int)
 {
     if (params == nullptr) return;
-    SeyffarthPoint point;
-    if (!seyffarth_point_usable(window, point, seyffarth_point_at(params, point))) return;
-
-    SteelDescriptor descriptor;
-    if (!seyffarth_read_descriptor(steel, descriptor)) return;
-    SeyffarthPhases phases;
-    if (!seyffarth_read_phases(window, steel, descriptor, phases)) return;
-    const SeyffarthShares shares = seyffarth_shares_at(phases, point.L);
+    const SeyffarthStructure r = seyffarth_structure_at(params[0], params[1], params[2], params[3], steel.file_name);
+    if (!seyffarth_point_usable(window, r.point)) return;
+    if (!seyffarth_descriptor_usable(r.steel) || !seyffarth_table_usable(window, r.steel)) return;
+    const SteelDescriptor& descriptor = r.steel.descriptor;
+    const SeyffarthPhases& phases = r.phases;
+    const SeyffarthPoint& point = r.point;
     // A cooling time beyond the table's rows takes the end row's shares, and
     // a line under the time title says so; the plot gives up its row, so the
     // rows under it keep their places.
-    const std::string end_line = seyffarth_table_end_line(phases, point.t);
+    const std::string end_line = seyffarth_table_end_line(phases, point.t, r.reach);
 
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
     const Rect c = page.client;
@@ -78,19 +76,17 @@ void seyffarth_structure_at_point_window(const double* params, int, Window* wind
     dc.set_text_color(seyffarth_colour({120, 0, 95}));
     seyffarth_draw_result_line(
         dc, page, plot.left, static_cast<int>(c.bottom - 8.0 * hr),
-        cformat(pick(seyffarth_result_format), point.T_from, point.T_to, point.y, point.z, point.t));
-    draw_share_line(dc, plot.left, c.bottom - 7 * h, shares);
+        cformat(pick(seyffarth_result_format), point.cooling.T_from, point.cooling.T_to, point.y, point.z, point.t));
+    draw_share_line(dc, plot.left, c.bottom - 7 * h, r.shares);
     seyffarth_draw_panel(dc, page, {127, 0, 0});
 }
 
 void seyffarth_structure_diagram_window(const double*, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
 {
-    SteelDescriptor descriptor;
-    if (!seyffarth_read_descriptor(steel, descriptor)) return;
-    SeyffarthPhases phases;
-    SeyffarthTableOptions options;
-    options.absolute_martensite = true;
-    if (!seyffarth_read_phases(window, steel, descriptor, phases, options)) return;
+    const SeyffarthSteelData data = seyffarth_steel_data(steel.file_name, SeyffarthFiles{.structure = true});
+    if (!seyffarth_descriptor_usable(data) || !seyffarth_table_usable(window, data)) return;
+    const SteelDescriptor& descriptor = data.descriptor;
+    const SeyffarthPhases phases = seyffarth_phases(data.rows, {.absolute_martensite = true});
 
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
     const Rect c = page.client;

@@ -1,11 +1,12 @@
 // The Seyffarth atlas windows that sweep the welding regime (energy input,
 // preheat, plate thickness) and the profile across the heat-affected zone,
-// with the pieces they share: the regime sweep at the point, the phase and
-// property look-ups on the steel's atlas files, and the text block.
+// with the pieces they share: the reports of a sweep's status, the text
+// block, the notes under the plot and the axis ranges.
 //
 // Each window is one routine called with (point record, steps, window,
-// canvas, selector, steel, print flag); it recomputes everything on every
-// call and gives the current model back the regime it found, on every path.
+// canvas, selector, steel, print flag); it computes its result through
+// seyffarth_core on every call (the regime in force stays the caller's on
+// every path), reports its status and draws the record.
 #pragma once
 
 #include "atlas_files.h"
@@ -13,10 +14,14 @@
 #include "cooling_reports.h"
 #include "haz_zone_report.h"
 #include "plot.h"
+#include "point_progress.h"
 #include "regime_sweep.h"
+#include "seyffarth_results.h"
 #include "steel_choice.h"
 #include "steel_window_frame.h"
+#include "steel_window_sweep.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,62 +45,39 @@ void seyffarth_properties_vs_thickness_window(const double* params, int steps, W
 void seyffarth_haz_profile_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
                                   SteelChoice steel, int print_flag);
 
-// ---------------------------------------------------------------------------
-// The regime sweep
-
-struct SweepInput {
-    double y = 0, z = 0, T_from = 0, T_to = 0;
-    RegimePlan plan;   // the swept values (and speeds) of the points
-};
-
-struct SweepOutput {
-    std::vector<double> x;   // abscissa: energy input kJ/cm (per cm of thickness), preheat °C or thickness cm
-    std::vector<double> t;   // cooling time, s; not a number where the point has none
-    SweepGaps gaps;   // the points without one, and why
-};
-
-// The steel windows' regime sweep (run_steel_sweep) at the input's point and
-// plan, the energy input per unit area on a plate, in the record the atlas's
-// windows read. The regime in force is the same afterwards.
-SweepOutput run_seyffarth_sweep(const SweepInput& in);
-
-// ---------------------------------------------------------------------------
-// Look-ups
-
-// A phase share at ln t from table columns (xs = ln t8/5 of the rows, ys the
-// share, n the last row) by curve_lookup: a row's time gives the row's share,
-// below the table the first row's share, above it the last row's; a share
-// the spline takes below 0 is 0.
-double seyffarth_phase_share(std::span<const double> xs, std::span<const double> ys, int n, double t);
-
-// A property curve value at ln t by curve_lookup: below the curve its first
-// value, above it its last; a value below 0 is 0 unless keep_negative.
-double seyffarth_curve_value(std::span<const double> xs, std::span<const double> ys, int n, double t,
-                             bool keep_negative);
-
-// The fixed axis scales of the properties; HV and Rm pick theirs from the
-// sixth and eighth numbers of the property curve set.
-struct PropertyScales {
-    std::vector<double> hv, rm;
-    static std::vector<double> fixed(int k);   // A (3), Z (4), K (5)
-    std::vector<double> scale(int k) const;   // k = 0..5
-};
-PropertyScales choose_property_scales(std::span<const double> curves);
-
-// A value read on the HV scale carried linearly onto scale s.
-double hv_to_scale(double value, const std::vector<double>& hv, const std::vector<double>& s);
-
 // The class name of a Seyffarth steel class (1..15) in the current language
 // (the frame's table); empty outside 1..15.
 std::string seyffarth_sweep_class_name(int steel_class);
 
 // ---------------------------------------------------------------------------
-// The start both sweep windows share. First the entry: the model can
-// sweep and the entered point passes `sweep_entry_check` (`in`, the plan as
-// checked). Then the cooling times of every point under its own regime. Each returns false,
-// with the message already shown, when there is nothing to draw.
-bool seyffarth_sweep_entry(RegimeSweep kind, const double* params, int steps, Window* window, SweepInput& in);
-bool seyffarth_sweep_cooling_times(const SweepInput& in, Window* window, SweepOutput& t85);
+// The start both sweep windows share. First whether the model can sweep: it
+// has the slots a sweep calls and, for a thickness sweep, a plate thickness
+// (said when it has none). Then, after the sweep, its status: a peak below
+// the interval at the entered point and regime ("You are fault with
+// temperature ... "), or a sweep with no point to draw, which says why. Each
+// returns false, with the message already shown, when there is nothing to
+// draw.
+bool seyffarth_sweep_possible(RegimeSweep kind, const double* params, Window* window);
+bool seyffarth_sweep_usable(Window* window, const SeyffarthSweep& sweep, const SweepGaps& gaps);
+
+// Both together around the sweep's computation (`compute`: the structure or
+// the property sweep), with the progress window of a long computation: the
+// result, the points it left out, and false when there is nothing to draw.
+template <class Result>
+bool seyffarth_window_sweep(RegimeSweep kind, const double* params, int steps, Window* window, const SteelChoice& steel,
+                            Result (*compute)(const SeyffarthSweepInput&, const std::string&,
+                                              const std::function<void(int)>&),
+                            Result& result, SweepGaps& gaps)
+{
+    if (!seyffarth_sweep_possible(kind, params, window)) return false;
+    const SeyffarthSweepInput in = seyffarth_sweep_input(kind, params, steps);
+    {
+        PointsProgress progress(in.plan.size());
+        result = compute(in, steel.file_name, progress.show());
+    }
+    gaps = sweep_gaps(result.cooling);
+    return seyffarth_sweep_usable(window, result, gaps);
+}
 
 // The two window bodies: the three structure windows differ only in layout
 // details by the swept quantity, and so do the three properties windows.
@@ -105,11 +87,6 @@ void structure_sweep_window(RegimeSweep kind, const double* params, int steps, W
 void property_sweep_window(RegimeSweep kind, const double* params, int steps, Window* window, Canvas& dc,
                            const SteelChoice& steel);
 
-// The record's point and plan: energy (y z Tf Tt Pmin Pmax Vmin Vmax, `steps`
-// points), preheat and thickness (y z Tf Tt min max, 50 points), each point
-// a step of |max - min| / points from the minimum.
-SweepInput sweep_input_from_record(RegimeSweep kind, const double* params, int steps);
-
 // ---------------------------------------------------------------------------
 // Page pieces of the sweep windows
 
@@ -118,13 +95,6 @@ Rgb mode_colour(Rgb colour);
 
 // Number of characters of a UTF-8 text.
 int text_length(std::string_view text);
-
-// Entry of a sweep window: the cooling procedure at the entered point and
-// regime. Only a peak below the interval stops the window ("You are fault
-// with temperature ... " and false): every point of the sweep is judged under
-// its own regime. T from is raised by 1 % when it equals T to. The regime is
-// not touched.
-bool sweep_entry_check(SweepInput& in, Window* window);
 
 // The composition table of the descriptor's composition line, 10 pixels
 // right of the client's left edge and `y` below its top.
@@ -187,22 +157,3 @@ void widen_range(double& lo, double& hi);
 struct Text5;
 const Text5& seyffarth_x_title(RegimeSweep kind);
 const Text5& seyffarth_t85_text();
-
-// ---------------------------------------------------------------------------
-// The heat-affected zone
-
-struct HazProfile {
-    HazZone zone;   // the 700 °C edges in the section through the source
-    std::vector<double> y;   // n points from edge to edge (none without a zone)
-    std::vector<double> t;   // cooling time at each, s; not a number where there is none
-    SweepGaps gaps;   // the points without one, and why
-};
-// Each point cools from its own peak (the cooling procedure), so a point
-// whose metal never passes the interval is a gap, not a time from where a
-// search began. The points are computed side by side (compute_points).
-HazProfile compute_haz_profile(double z, double T_from, double T_to, int n);
-
-// A value read on the property diagram's value range (header numbers 2 and
-// 4) carried onto the property's own range (numbers map_from, map_from + 1);
-// map_from 0 leaves it.
-double haz_map_value(double value, std::span<const double> curves, int map_from);

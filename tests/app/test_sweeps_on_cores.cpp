@@ -191,7 +191,7 @@ SweepNumbers sweep_numbers(int workers)
     const SteelSweep sweep = run_steel_sweep(RegimeSweep::energy, energy_record, 50, false);
     add_bits(n, sweep.x);
     add_bits(n, sweep.time);
-    const HazProfile profile = compute_haz_profile(point_record[1], point_record[2], point_record[3], 50);
+    const SeyffarthHazCooling profile = seyffarth_haz_cooling(point_record[1], point_record[2], point_record[3], 50);
     add_bits(n, profile.y);
     add_bits(n, profile.t);
     set_point_workers(0);

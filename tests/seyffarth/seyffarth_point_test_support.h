@@ -3,6 +3,7 @@
 // boxes shown and PNG renders of whole windows.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -74,14 +75,40 @@ inline int render_window(SeyffarthWindowRoutine routine, const double* params, c
     return coloured;
 }
 
-// The plot rectangle of a CCT window on a 1024 x 768 canvas whose lowest
-// `bottom_lines` text lines lie below the plot (5 for the diagram, 11 at a
-// point).
-inline Rect cct_plot_rect(int bottom_lines)
+// The plot rectangle of a CCT window as it was drawn: the frame's bottom
+// and top edges are the first two lines in the diagram's blue, from the
+// plot's left to its right.
+inline Rect drawn_cct_plot(const RecordingCanvas& dc, Rgb blue = Rgb{0, 125, 250})
 {
-    RecordingCanvas probe;
-    const int h = seyffarth_font(probe, 768 / 30);
-    return Rect{1024 / 8, 7 * h, 1024 - 1024 / 8, 768 - bottom_lines * h};
+    std::vector<const RecordingCanvas::LineCall*> edges;
+    for (const auto& l : dc.lines)
+        if (l.pen.color == blue && l.pen.width == 1 && l.from.y == l.to.y && edges.size() < 2) edges.push_back(&l);
+    if (edges.size() < 2) return Rect{};
+    return Rect{edges[0]->from.x, edges[1]->from.y, edges[0]->to.x, edges[0]->from.y};
+}
+
+// The plot rectangle of a window that plots against t8/5, as it was drawn:
+// the dotted grey lines at its time ticks run from the plot's bottom to its
+// top, the first at its left and the last (400 s) at its right.
+inline Rect drawn_grid_plot(const RecordingCanvas& dc)
+{
+    Rect plot{1 << 24, 1 << 24, -(1 << 24), -(1 << 24)};
+    for (const auto& l : dc.lines) {
+        if (l.pen.style != PenStyle::dot || !(l.pen.color == Rgb{127, 127, 127}) || l.from.x != l.to.x) continue;
+        plot.left = std::min(plot.left, l.from.x);
+        plot.right = std::max(plot.right, l.from.x);
+        plot.top = std::min({plot.top, l.from.y, l.to.y});
+        plot.bottom = std::max({plot.bottom, l.from.y, l.to.y});
+    }
+    return plot;
+}
+
+// The first text drawn that starts with `start` (none: nullptr).
+inline const RecordingCanvas::TextCall* text_starting(const RecordingCanvas& dc, const std::string& start)
+{
+    for (const auto& t : dc.texts)
+        if (t.text.rfind(start, 0) == 0) return &t;
+    return nullptr;
 }
 
 // The point's cooling curve as a window at a point draws it: the last

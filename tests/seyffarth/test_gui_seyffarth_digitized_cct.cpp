@@ -55,7 +55,7 @@ WorldBox box_of(const SteelChoice& steel)
 // diagram's box.
 void expect_labels_centred(const RecordingCanvas& dc, const std::vector<LabelRecord>& labels, WorldBox box)
 {
-    const Rect plot = cct_plot_rect(5);
+    const Rect plot = drawn_cct_plot(dc);
     const double sx = (plot.right - plot.left) / (box.x_max - box.x_min);
     const double sy = (plot.bottom - plot.top) / (box.y_max - box.y_min);
     for (const LabelRecord& l : labels) {

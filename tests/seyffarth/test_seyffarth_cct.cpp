@@ -16,13 +16,6 @@ using namespace seyffarth_test;
 
 namespace {
 
-const RecordingCanvas::TextCall* text_starting(const RecordingCanvas& dc, const std::string& start)
-{
-    for (const auto& t : dc.texts)
-        if (t.text.rfind(start, 0) == 0) return &t;
-    return nullptr;
-}
-
 // A steel whose descriptor names the sample steel's files except those left out.
 SteelChoice steel_without(const std::string& name, const std::string& missing)
 {
@@ -48,20 +41,30 @@ TEST(SeyffarthCctAtPoint, CoolingCurveMarkerGlyphsAndShares)
     const SteelChoice steel = sample_seyffarth_steel();
     seyffarth_cct_at_point_window(record, 50, nullptr, dc, 0, steel, 0);
     EXPECT_TRUE(shown_boxes().empty());
-    const Rect plot = cct_plot_rect(11);
+    const Rect plot = drawn_cct_plot(dc);
+    const SeyffarthCct r = seyffarth_cct_at(record[0], record[1], record[2], record[3], steel.file_name, 50);
+    ASSERT_EQ(r.status, SeyffarthStatus::reached);
+    ASSERT_TRUE(r.has_box);
+    // The diagram's own box: ln 1 s to ln 400 s, 0 to 900 °C.
+    EXPECT_EQ(r.time_axis_start, 0.0);
+    EXPECT_NEAR(r.box.x_max, std::log(400.0), 1e-5);
+    EXPECT_EQ(r.box.y_max, 900);
 
-    SeyffarthPoint p;
-    ASSERT_EQ(seyffarth_point_at(record, p), CoolingStatus::reached);
-
-    // The curve: five pixels wide, starting at the left edge (ln 1 = 0 one
-    // second after the upper temperature) through 51 samples.
+    // The curve: five pixels wide, the record's 51 samples on the diagram's
+    // box, starting at the left edge (ln 1 = 0 one second after the upper
+    // temperature) ...
     const RecordingCanvas::PolylineCall* curve = cooling_curve(dc);
     ASSERT_NE(curve, nullptr);
     ASSERT_EQ(curve->points.size(), 51u);
+    const WorldBox box{r.time_axis_start, r.box.y_max, r.box.x_max, r.box.y_min};
+    for (std::size_t i = 0; i < 51; ++i)
+        EXPECT_EQ(curve->points[i],
+                  (Point{plot_x(plot, box, r.curve.ln_t[i]), plot_y_top(plot, box, r.curve.temperature[i])}))
+            << i;
     EXPECT_EQ(curve->points.front().x, plot.left);
     EXPECT_EQ(curve->pen.color, (Rgb{0, 125, 250}));
     // ... ending at the lower temperature.
-    EXPECT_EQ(curve->points.back().y, plot.top + static_cast<int>((900.0 - 500.0) * (plot.bottom - plot.top) / 900.0));
+    EXPECT_NEAR(curve->points.back().y, plot_y_top(plot, box, 500.0), 1);
 
     // Glyph 0xC0 at samples 17, 27, 37 and 47, each moved along the curve
     // (less than ten samples) where its cell would meet a label drawn over
@@ -96,18 +99,12 @@ TEST(SeyffarthCctAtPoint, CoolingCurveMarkerGlyphsAndShares)
     bool marker = false;
     for (const auto& line : dc.lines)
         if (line.pen.width == 3 && line.pen.color == (Rgb{127, 0, 0})) {
-            EXPECT_EQ(line.from.x, static_cast<int>(plot.left + p.L * (plot.right - plot.left) / 5.99146));
+            EXPECT_EQ(line.from.x, plot_x(plot, box, r.point.L));
             marker = true;
         }
     EXPECT_TRUE(marker);
 
-    SteelDescriptor d;
-    seyffarth_read_descriptor(steel, d);
-    SeyffarthPhases ph;
-    SeyffarthTableOptions o;
-    o.last_four_counts = false;
-    ASSERT_TRUE(seyffarth_read_phases(nullptr, steel, d, ph, o));
-    const SeyffarthShares s = seyffarth_shares_at(ph, p.L);
+    const SeyffarthShares& s = r.shares;
     const auto* m = dc.find_text(cformat("Martensite = %-.3g %%;  ", s.martensite));
     const auto* f = dc.find_text(cformat("Ferrite:= %-.3g %%;  ", s.ferrite));
     ASSERT_NE(m, nullptr);
@@ -156,7 +153,7 @@ TEST(SeyffarthCctDiagram, FrameTicksAndTemperatureLines)
     RecordingCanvas dc;
     seyffarth_cct_diagram_window(nullptr, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_TRUE(shown_boxes().empty());
-    const Rect plot = cct_plot_rect(5);
+    const Rect plot = drawn_cct_plot(dc);
     const int h = seyffarth_font(dc, 768 / 30);
     // Tick label 100 centred on ln 100 with its top at B + h.
     const auto* label = dc.find_text("100");

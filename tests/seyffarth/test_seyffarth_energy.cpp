@@ -19,16 +19,13 @@ protected:
 const double energy_defaults[8] = {0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
 
 // The sweep of the record (the entered regime stays in force).
-SweepOutput energy_sweep(const double* p, int steps)
-{
-    return run_seyffarth_sweep(sweep_input_from_record(RegimeSweep::energy, p, steps));
-}
+SweepTimes energy_sweep(const double* p, int steps) { return sweep_times(RegimeSweep::energy, p, steps); }
 
 TEST_F(EnergyWindows, DefaultBoundsRunFromTwoToOneStepShortOfTheMaximum)
 {
     // Scheme 2 is a body: no thickness divides the energy input.
     ASSERT_LT(current_model.thickness(), 0);
-    const SweepOutput s = energy_sweep(energy_defaults, 50);
+    const SweepTimes s = energy_sweep(energy_defaults, 50);
     ASSERT_EQ(s.x.size(), 50u);
     EXPECT_NEAR(s.x.front(), 2.0, 1e-9);
     EXPECT_NEAR(s.x[1], 2.96, 1e-9);   // 96 W per step at 0.1 cm/s
@@ -42,7 +39,7 @@ TEST_F(EnergyWindows, PlateDividesTheAbscissaByItsThickness)
     use_scheme(1);
     const double d = current_model.thickness();
     ASSERT_GT(d, 0);
-    const SweepOutput s = energy_sweep(energy_defaults, 50);
+    const SweepTimes s = energy_sweep(energy_defaults, 50);
     EXPECT_NEAR(s.x.front(), 2.0 / d, 1e-9);
     EXPECT_NEAR(s.x.back(), 49.04 / d, 1e-9);
 }
@@ -50,7 +47,7 @@ TEST_F(EnergyWindows, PlateDividesTheAbscissaByItsThickness)
 TEST_F(EnergyWindows, ReversedBoundsStepUpwardAndStepCountSizesTheArrays)
 {
     const double reversed[8] = {0.05, 0.0, 850, 500, 5000, 200, 0.1, 0.1};
-    const SweepOutput s = energy_sweep(reversed, 10);
+    const SweepTimes s = energy_sweep(reversed, 10);
     ASSERT_EQ(s.x.size(), 10u);
     EXPECT_NEAR(s.x.front(), 50.0, 1e-9);
     EXPECT_NEAR(s.x[1], (5000 + 480) / 0.1 / 1000, 1e-9);
@@ -61,7 +58,7 @@ TEST_F(EnergyWindows, ReversedBoundsStepUpwardAndStepCountSizesTheArrays)
 TEST_F(EnergyWindows, ZeroSpeedGivesNoPointInsteadOfAnUnboundedOne)
 {
     const double zero_speed[8] = {0.05, 0.0, 850, 500, 200, 5000, 0.0, 0.0};
-    const SweepOutput s = energy_sweep(zero_speed, 5);
+    const SweepTimes s = energy_sweep(zero_speed, 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(std::isnan(s.x[i]));
         EXPECT_TRUE(std::isnan(s.t[i]));
@@ -76,7 +73,7 @@ TEST_F(EnergyWindows, ZeroSpeedGivesNoPointInsteadOfAnUnboundedOne)
 TEST_F(EnergyWindows, PointsWhosePeakStaysBelowTheIntervalAreAGapInEveryCurve)
 {
     const double off_axis[8] = {0.5, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
-    const SweepOutput s = energy_sweep(off_axis, 50);
+    const SweepTimes s = energy_sweep(off_axis, 50);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(std::isnan(s.t[i]), i < 10) << i;
     EXPECT_EQ(s.gaps.note(), "Not plotted: peak below 850 °C at 10 of 50 points");
     reset_program_state();
@@ -87,10 +84,13 @@ TEST_F(EnergyWindows, PointsWhosePeakStaysBelowTheIntervalAreAGapInEveryCurve)
     EXPECT_EQ(shown_texts(), "");
     EXPECT_EQ(regime_in_force(), before);
     EXPECT_NE(dc.find_text("Not plotted: peak below 850 °C at 10 of 50 points"), nullptr);
-    // The plot runs from width/5 to width - width/4 over 2 to 49.04 kJ/cm:
+    // The energy axis runs along the plot's bottom over 2 to 49.04 kJ/cm:
     // every curve begins at the eleventh point, 11.6 kJ/cm, in its place there.
-    const int L = 1024 / 5, R = 1024 - 1024 / 4;
-    const int first_x = static_cast<int>(L + (11.6 - 2) * (R - L) / (49.04 - 2));
+    const RecordingCanvas::LineCall* axis = drawn_x_axis(dc);
+    ASSERT_NE(axis, nullptr);
+    const int L = axis->from.x, R = axis->to.x;
+    const int first_x = static_cast<int>(L + (s.x[10] - s.x.front()) * (R - L) / (s.x.back() - s.x.front()));
+    EXPECT_NEAR(s.x[10], 11.6, 1e-9);
     for (const Pen& pen : {Pen{PenStyle::solid, 1, {0, 0, 255}}, Pen{PenStyle::solid, 1, {0, 127, 0}},
                            Pen{PenStyle::dash_dot, 1, {0, 127, 255}}, Pen{PenStyle::dash, 1, {127, 0, 0}},
                            Pen{PenStyle::dot, 1, {255, 127, 0}}}) {
@@ -125,54 +125,6 @@ TEST_F(EnergyWindows, PointsWhosePeakStaysBelowTheIntervalAreAGapInEveryCurve)
     }
     render_window(seyffarth_structure_vs_energy_window, off_axis, 0, "structure_vs_energy_gaps_en");
     render_window(seyffarth_properties_vs_energy_window, off_axis, 0, "properties_vs_energy_gaps_en");
-}
-
-TEST_F(EnergyWindows, PhaseSharesClampToTheFirstAndLastRows)
-{
-    const std::vector<double> t{1, 2, 4, 8};
-    std::vector<double> X;
-    for (double v : t) X.push_back(std::log(v));
-    const std::vector<double> M{90, 60, 30, 10};
-    EXPECT_DOUBLE_EQ(seyffarth_phase_share(X, M, 3, 0.5), 90);
-    EXPECT_DOUBLE_EQ(seyffarth_phase_share(X, M, 3, 100), 10);
-    // Between the last two rows the share is interpolated like any other.
-    const double late = seyffarth_phase_share(X, M, 3, 6);
-    EXPECT_GT(late, 10);
-    EXPECT_LT(late, 30);
-    const double mid = seyffarth_phase_share(X, M, 3, 3);
-    EXPECT_GT(mid, 30);
-    EXPECT_LT(mid, 60);
-    // On a row its own share; a property curve above its range gives its
-    // last point, as every other window does.
-    EXPECT_DOUBLE_EQ(seyffarth_phase_share(X, M, 3, 4), 30);
-    EXPECT_DOUBLE_EQ(seyffarth_curve_value(X, M, 3, 100, false), 10);
-    EXPECT_DOUBLE_EQ(seyffarth_curve_value(X, M, 3, 0.5, false), 90);
-    EXPECT_DOUBLE_EQ(seyffarth_curve_value(X, M, 3, 2, false), 60);
-}
-
-TEST_F(EnergyWindows, PropertyScalesFollowTheCurveSetHeader)
-{
-    struct Case {
-        double sixth, eighth;
-        double hv_first, hv_last, rm_first, rm_last;
-        std::size_t hv_values;
-    };
-    for (const Case& c : {Case{440, 1300, 80, 440, 100, 1300, 8}, Case{500, 1300, 150, 750, 100, 1300, 7},
-                          Case{440, 1500, 80, 440, 400, 1600, 8}}) {
-        std::vector<double> header(25, 0.0);
-        header[6] = c.sixth;
-        header[8] = c.eighth;
-        const PropertyScales s = choose_property_scales(header);
-        EXPECT_EQ(s.hv.size(), c.hv_values);
-        EXPECT_DOUBLE_EQ(s.hv.front(), c.hv_first);
-        EXPECT_DOUBLE_EQ(s.hv.back(), c.hv_last);
-        EXPECT_DOUBLE_EQ(s.scale(2).front(), c.rm_first);   // R02 on the Rm scale
-        EXPECT_DOUBLE_EQ(s.scale(2).back(), c.rm_last);
-    }
-    const PropertyScales first = choose_property_scales(std::vector<double>(25, 0.0));
-    // 150 on HV1 is 9.33 on the A scale.
-    EXPECT_NEAR(hv_to_scale(150, first.hv, first.scale(3)), 9.33, 0.005);
-    EXPECT_NEAR(hv_to_scale(260, first.hv, first.scale(1)), 700, 1e-9);
 }
 
 TEST_F(EnergyWindows, StructureWindowDrawsItsTextsAndPutsTheRegimeBack)

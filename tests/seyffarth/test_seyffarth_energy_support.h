@@ -18,12 +18,27 @@
 #include "scheme_views.h"
 #include "seyffarth_sweeps.h"
 #include "steel_choice.h"
+#include "steel_window_sweep.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 using SeyffarthRoutine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
+
+// The cooling times of a sweep over the record as the windows compute them
+// (the entered regime stays in force): the abscissas, the times and the
+// points left out.
+struct SweepTimes {
+    std::vector<double> x, t;
+    SweepGaps gaps;
+};
+inline SweepTimes sweep_times(RegimeSweep kind, const double* p, int steps)
+{
+    const SeyffarthStructureSweep r =
+        seyffarth_structure_sweep(seyffarth_sweep_input(kind, p, steps), sample_seyffarth_steel().file_name);
+    return SweepTimes{r.cooling.x, r.t, sweep_gaps(r.cooling)};
+}
 
 // Installs a scheme and prepares it at its start values.
 inline void use_scheme(int n)
@@ -50,6 +65,16 @@ inline void render_window(SeyffarthRoutine routine, const double* params, int se
     const std::filesystem::path dir = std::filesystem::path(VELMARIN_TEST_OUTPUT_DIR) / "seyffarth_windows";
     std::filesystem::create_directories(dir);
     image.save_png((dir / (name + ".png")).string());
+}
+
+// The x axis of a structure sweep as it was drawn, along the plot's bottom
+// from its left to its right (the first horizontal line of its pen); none:
+// nullptr.
+inline const RecordingCanvas::LineCall* drawn_x_axis(const RecordingCanvas& dc)
+{
+    for (const auto& l : dc.lines)
+        if (l.pen == Pen{PenStyle::solid, 2, {127, 0, 0}} && l.from.y == l.to.y) return &l;
+    return nullptr;
 }
 
 // The polylines drawn with a pen: the runs of one curve (a doubled curve

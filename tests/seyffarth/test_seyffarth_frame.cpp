@@ -1,6 +1,6 @@
 // The shared steps of the Seyffarth windows: class names and text lines, the
-// cooling time at the point and its failures, the structure table and the
-// shares read off it.
+// cooling time at the point and its failures, and the reports of the steel's
+// files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,9 +53,9 @@ TEST(SeyffarthFrame, EqualInterval_RaisesTheUpperTemperatureInTheCopyOnly)
 {
     reset_program_state();
     const double record[4] = {0.05, 0.0, 500.0, 500.0};
-    SeyffarthPoint p;
-    ASSERT_EQ(seyffarth_point_at(record, p), CoolingStatus::reached);
-    EXPECT_DOUBLE_EQ(p.T_from, 505.0);
+    const SeyffarthPoint p = seyffarth_point_at(record[0], record[1], record[2], record[3]);
+    ASSERT_EQ(p.cooling.status, CoolingStatus::reached);
+    EXPECT_DOUBLE_EQ(p.cooling.T_from, 505.0);
     EXPECT_EQ(record[2], 500.0);
     EXPECT_GT(p.t, 0.0);
     EXPECT_DOUBLE_EQ(p.L, std::log(p.t));
@@ -102,8 +102,8 @@ TEST(SeyffarthFrame, UnreachedPoint_OneMessageAndNothingDrawnInEveryPointWindow)
             if (c.speed != 0)
                 current_model.set_regime(c.speed, current_model.power(), current_model.initial_temperature(),
                                          current_model.thickness());
-            SeyffarthPoint p;
-            EXPECT_EQ(seyffarth_point_at(c.record, p), c.status) << c.what;
+            const SeyffarthPoint p = seyffarth_point_at(c.record[0], c.record[1], c.record[2], c.record[3]);
+            EXPECT_EQ(p.cooling.status, c.status) << c.what;
             EXPECT_TRUE(std::isnan(p.t)) << c.what;
             RecordingCanvas dc;
             window(c.record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
@@ -125,63 +125,10 @@ TEST(SeyffarthFrame, DepthChangesTheCoolingTime)
     reset_program_state();
     const double surface[4] = {0.05, 0.0, 850.0, 500.0};
     const double deeper[4] = {0.05, 0.5, 850.0, 500.0};
-    SeyffarthPoint a, b;
-    ASSERT_EQ(seyffarth_point_at(surface, a), CoolingStatus::reached);
-    ASSERT_EQ(seyffarth_point_at(deeper, b), CoolingStatus::reached);
+    const SeyffarthPoint a = seyffarth_point_at(surface[0], surface[1], surface[2], surface[3]);
+    const SeyffarthPoint b = seyffarth_point_at(deeper[0], deeper[1], deeper[2], deeper[3]);
+    ASSERT_TRUE(a.reached() && b.reached());
     EXPECT_NE(a.t, b.t);
-}
-
-TEST(SeyffarthFrame, SampleTable_AllRowsAndMartensiteFromTheRest)
-{
-    reset_program_state();
-    const SteelChoice steel = sample_seyffarth_steel();
-    SteelDescriptor d;
-    ASSERT_TRUE(seyffarth_read_descriptor(steel, d));
-    SeyffarthPhases ph;
-    ASSERT_TRUE(seyffarth_read_phases(nullptr, steel, d, ph));
-    ASSERT_EQ(ph.n, 34);   // 35 rows, 1 s to 400 s
-    EXPECT_DOUBLE_EQ(ph.x[0], 0.0);
-    EXPECT_NEAR(ph.x[34], std::log(400.0), 1e-12);
-    // Row 1 s: F 0.1, B 1.1, P 0; the model's martensite there is 98.8 %.
-    EXPECT_NEAR(ph.m[0], 100 - 0.1 - 1.1 - 0, 1e-12);
-    EXPECT_TRUE(shown_boxes().empty());
-}
-
-TEST(SeyffarthFrame, TableLengthsAndTheLastRecordOfFourNumbers)
-{
-    reset_program_state();
-    const fs::path dir = fixture_dir("lengths");
-    auto rows = [](int count) {
-        std::string s = "t8/5,s F,% B,% P,% HV\n";
-        for (int i = 0; i < count; ++i) s += std::to_string(1 + i) + " 10 20 30 300\n";
-        return s;
-    };
-    struct Case {
-        std::string text;
-        bool four_counts;
-        int n;
-    } cases[] = {
-        // Every row the reader accepts, 200 at most; beyond them the reader
-        // reports the table and the window keeps the first 200.
-        {rows(250), true, 199},
-        {rows(200), true, 199},
-        {rows(150), true, 149},
-        {rows(3) + "9 10 20 30\n", true, 3},
-        {rows(3) + "9 10 20 30\n", false, 2},
-        // Four numbers per line still read as records of five.
-        {"h\n1 10 20 30\n300 2 11 21\n31 301 3 12\n22 32 302\n", true, 2},
-    };
-    for (const Case& c : cases) {
-        const SteelChoice steel = fixture_steel(dir, c.text);
-        SteelDescriptor d;
-        ASSERT_TRUE(seyffarth_read_descriptor(steel, d));
-        SeyffarthPhases ph;
-        SeyffarthTableOptions o;
-        o.last_four_counts = c.four_counts;
-        ASSERT_TRUE(seyffarth_read_phases(nullptr, steel, d, ph, o));
-        EXPECT_EQ(ph.n, c.n);
-        EXPECT_EQ(static_cast<int>(ph.x.size()), c.n + 1);
-    }
 }
 
 TEST(SeyffarthFrame, MissingTableIsReportedNamingTheTable)
@@ -189,19 +136,16 @@ TEST(SeyffarthFrame, MissingTableIsReportedNamingTheTable)
     reset_program_state();
     const fs::path dir = fixture_dir("missing");
     const SteelChoice steel = fixture_steel(dir, "", false);
-    SteelDescriptor d;
-    ASSERT_TRUE(seyffarth_read_descriptor(steel, d));
-    SeyffarthPhases ph;
-    EXPECT_FALSE(seyffarth_read_phases(nullptr, steel, d, ph));
+    const SeyffarthSteelData data = seyffarth_steel_data(steel.file_name, {.structure = true});
+    ASSERT_TRUE(seyffarth_descriptor_usable(data));
+    EXPECT_FALSE(seyffarth_table_usable(nullptr, data));
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("struct.tx_"), std::string::npos) << boxes[0].text;
     EXPECT_NE(boxes[0].text.find("not exist"), std::string::npos);
     EXPECT_EQ(boxes[0].caption, "  Message!");
 
-    SeyffarthTableOptions quiet;
-    quiet.report_missing = false;
-    EXPECT_FALSE(seyffarth_read_phases(nullptr, steel, d, ph, quiet));
+    EXPECT_FALSE(seyffarth_table_usable(nullptr, data, false));
     EXPECT_TRUE(shown_boxes().empty());
 }
 
@@ -210,113 +154,12 @@ TEST(SeyffarthFrame, MalformedTableKeepsTheSoundRowsAndSaysWhich)
     reset_program_state();
     const fs::path dir = fixture_dir("malformed");
     const SteelChoice steel = fixture_steel(dir, "h\n1 10 20 30 300\n2 10 20 30 300\n3 10 x 30 300\n");
-    SteelDescriptor d;
-    ASSERT_TRUE(seyffarth_read_descriptor(steel, d));
-    SeyffarthPhases ph;
-    EXPECT_TRUE(seyffarth_read_phases(nullptr, steel, d, ph));
-    EXPECT_EQ(ph.n, 1);
+    const SeyffarthSteelData data = seyffarth_steel_data(steel.file_name, {.structure = true});
+    EXPECT_TRUE(seyffarth_table_usable(nullptr, data));
+    EXPECT_EQ(seyffarth_phases(data.rows).n, 1);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("struct.tx_"), std::string::npos) << boxes[0].text;
-}
-
-TEST(SeyffarthFrame, SharesAtEveryCoolingTimeAreValuesOfTheTable)
-{
-    SeyffarthPhases ph;
-    ph.n = 2;
-    ph.x = {0.0, 1.0, 2.0};
-    ph.f = {10, 20, 30};
-    ph.b = {20, 20, 20};
-    ph.p = {0, 10, 20};
-    ph.m = {70, 50, 30};
-    const SeyffarthShares inside = seyffarth_shares_at(ph, 0.5);
-    EXPECT_NEAR(inside.ferrite, 15.0, 0.2);
-    EXPECT_NEAR(inside.martensite, 60.0, 0.2);
-    struct Case {
-        double L;
-        std::size_t row;
-    } cases[] = {{-0.5, 0}, {0.0, 0}, {1.0, 1}, {2.0, 2}, {2.5, 2}};   // below, knots, above
-    for (const Case& c : cases) {
-        const SeyffarthShares s = seyffarth_shares_at(ph, c.L);
-        EXPECT_EQ(s.ferrite, ph.f[c.row]) << c.L;
-        EXPECT_EQ(s.bainite, ph.b[c.row]) << c.L;
-        EXPECT_EQ(s.pearlite, ph.p[c.row]) << c.L;
-        EXPECT_EQ(s.martensite, ph.m[c.row]) << c.L;
-    }
-    // One row holds at every cooling time; no rows give no share.
-    SeyffarthPhases one;
-    one.n = 0;
-    one.x = {1.0};
-    one.f = one.b = one.p = one.m = {25};
-    EXPECT_EQ(seyffarth_shares_at(one, 1.0).bainite, 25.0);
-    EXPECT_EQ(seyffarth_shares_at(one, 3.0).bainite, 25.0);
-    EXPECT_EQ(seyffarth_shares_at(SeyffarthPhases{}, 1.0).pearlite, 0.0);
-}
-
-// Every sample steel: at each row's cooling time (10 s among them) the
-// shares are that row's, in the windows at a point and in the sweeps alike;
-// below and above the table its first and last rows.
-TEST(SeyffarthLookups, SampleTablesGiveTheirRowsAtTheirCoolingTimes)
-{
-    reset_program_state();
-    int steels = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(VELMARIN_SOURCE_DATA_DIR) / "Seyffarth CCT Atlas")) {
-        if (!entry.is_regular_file()) continue;
-        ++steels;
-        const std::string file = entry.path().filename().string();
-        const SteelChoice steel = sample_seyffarth_steel(file);
-        SteelDescriptor d;
-        ASSERT_TRUE(seyffarth_read_descriptor(steel, d)) << file;
-        std::vector<StructureRow> rows;
-        ASSERT_TRUE(read_structure_table(seyffarth_atlas_file(steel, d.structure), rows).ok) << file;
-        SeyffarthPhases ph;
-        ASSERT_TRUE(seyffarth_read_phases(nullptr, steel, d, ph));
-        auto expect_row = [&](double t, const StructureRow& r) {
-            const SeyffarthShares s = seyffarth_shares_at(ph, std::log(t));
-            EXPECT_EQ(s.ferrite, r.ferrite) << file << " t " << t;
-            EXPECT_EQ(s.bainite, r.bainite) << file << " t " << t;
-            EXPECT_EQ(s.pearlite, r.pearlite) << file << " t " << t;
-            EXPECT_EQ(s.martensite, std::max(0.0, r.martensite)) << file << " t " << t;
-            EXPECT_EQ(seyffarth_phase_share(ph.x, ph.f, ph.n, t), r.ferrite) << file << " t " << t;
-        };
-        for (const StructureRow& r : rows) expect_row(r.cooling_time, r);
-        expect_row(rows.front().cooling_time / 2, rows.front());
-        expect_row(rows.back().cooling_time * 2, rows.back());
-    }
-    EXPECT_GE(steels, 5);
-    EXPECT_TRUE(shown_boxes().empty());
-}
-
-// The sample property curves: every knot gives its own value; above the
-// curve its true last point, in the window at a point, the sweeps and the
-// HAZ profile alike.
-TEST(SeyffarthLookups, SamplePropertyCurvesHoldTheirLastPoint)
-{
-    reset_program_state();
-    const SteelChoice steel = sample_seyffarth_steel();
-    SteelDescriptor d;
-    ASSERT_TRUE(seyffarth_read_descriptor(steel, d));
-    CurveSet curves;
-    ASSERT_TRUE(read_curve_file(seyffarth_atlas_file(steel, d.property_curves), curves).ok);
-    std::vector<double> cx, cy;
-    int n = -1, colour = 0;
-    ASSERT_TRUE(extract_curve(curves, cx, cy, n, colour, 0));   // HV
-    ASSERT_GT(n, 3);
-    for (int i = 0; i <= n; ++i) {
-        double v = 0;
-        ASSERT_TRUE(seyffarth_property_value(curves, 0, cx[static_cast<std::size_t>(i)], v));
-        EXPECT_EQ(v, cy[static_cast<std::size_t>(i)]) << i;
-    }
-    const double beyond = std::exp(cx.back()) * 3;
-    double v = 0;
-    ASSERT_TRUE(seyffarth_property_value(curves, 0, std::log(beyond), v));
-    EXPECT_EQ(v, cy.back());
-    EXPECT_EQ(seyffarth_curve_value(cx, cy, n, beyond, false), cy.back());
-    std::vector<double> out;
-    ASSERT_TRUE(lookup_curve_at_times(curves, 0, std::vector<double>{beyond}, out));
-    EXPECT_EQ(out[0], cy.back());
-    ASSERT_TRUE(seyffarth_property_value(curves, 0, cx.front() - 1, v));
-    EXPECT_EQ(v, cy.front());
 }
 
 // A descriptor that cannot be read stops every Seyffarth window after one

@@ -17,7 +17,7 @@ const double point_defaults[4] = {0.05, 0.0, 850, 500};
 TEST_F(HazProfileWindow, ProfileSpansTheZoneFromEdgeToEdge)
 {
     current_model.prepare();
-    const HazProfile p = compute_haz_profile(0.0, 850, 500, 50);
+    const SeyffarthHazCooling p = seyffarth_haz_cooling(0.0, 850, 500, 50);
     ASSERT_TRUE(p.zone.found());
     ASSERT_EQ(p.y.size(), 50u);
     EXPECT_LT(p.zone.y1, 0);
@@ -29,7 +29,7 @@ TEST_F(HazProfileWindow, ProfileSpansTheZoneFromEdgeToEdge)
     // At each edge the section through the source is at 700 °C.
     EXPECT_NEAR(current_model.temperature(0, p.zone.y2, 0), 700, 0.5);
     // Every point of this zone passes through the interval.
-    EXPECT_FALSE(p.gaps.any());
+    for (const CoolingTime& c : p.cooling) EXPECT_TRUE(c.reached());
     for (double t : p.t) EXPECT_GT(t, 0);
 }
 
@@ -53,7 +53,7 @@ TEST_F(HazProfileWindow, ZoneEdgesOrWhyThereIsNone)
 TEST_F(HazProfileWindow, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheWholeZone)
 {
     use_scheme(1);
-    const HazProfile p = compute_haz_profile(0.0, 850, 500, 50);
+    const SeyffarthHazCooling p = seyffarth_haz_cooling(0.0, 850, 500, 50);
     ASSERT_TRUE(p.zone.found());
     int cold = 0;
     for (std::size_t i = 0; i < p.y.size(); ++i) {
@@ -93,20 +93,6 @@ TEST_F(HazProfileWindow, APointNotReachedGivesOneMessageAndNothingDrawn)
     EXPECT_EQ(shown_texts().rfind("  Message!|The point (y=0.05 z=0 [cm]) does not cool to 10 [C deg.]", 0), 0u);
     EXPECT_TRUE(dc.texts.empty());
     EXPECT_TRUE(dc.polylines.empty());
-}
-
-TEST_F(HazProfileWindow, PropertyValuesAreCarriedOntoTheirOwnRange)
-{
-    std::vector<double> header(25, 0.0);
-    header[2] = 100;   // diagram value range 100..500
-    header[4] = 500;
-    header[7] = 200;   // Rm 200..1800
-    header[8] = 1800;
-    EXPECT_DOUBLE_EQ(haz_map_value(300, header, 7), 1000);
-    EXPECT_DOUBLE_EQ(haz_map_value(300, header, 0), 300);
-    // No value range in the diagram: the value stays as looked up.
-    header[4] = 100;
-    EXPECT_DOUBLE_EQ(haz_map_value(300, header, 7), 300);
 }
 
 TEST_F(HazProfileWindow, CoolingTimeProfileTitlesAndCurve)

@@ -20,13 +20,6 @@ const double point_record[8] = {0.05, 0.0, 850, 500};
 const double cct_record[8] = {0.5, 0.5, 850, 500};
 const double energy_record[8] = {0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
 
-const RecordingCanvas::TextCall* text_starting(const RecordingCanvas& dc, const std::string& start)
-{
-    for (const auto& t : dc.texts)
-        if (t.text.rfind(start, 0) == 0) return &t;
-    return nullptr;
-}
-
 struct Case {
     const char* name;
     Routine routine;

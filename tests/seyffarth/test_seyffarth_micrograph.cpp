@@ -10,45 +10,14 @@
 
 using namespace seyffarth_test;
 
-TEST(SeyffarthMicrograph, TileByCoolingTime)
-{
-    const std::array<double, 6> th{3, 8, 20, 50, 150, 1};   // th5 is never used
-    struct Case {
-        double t;
-        int tile;
-    } cases[] = {{2.9, 0}, {3, 1}, {19.99, 2}, {20, 3}, {149, 4}, {150, 5}, {1000, 5}};
-    for (const Case& c : cases) EXPECT_EQ(seyffarth_micrograph_tile(th, c.t), c.tile) << c.t;
-}
-
-TEST(SeyffarthMicrograph, TileGeometry)
-{
-    MicrographLine line;
-    line.file = "m.bmp";
-    line.width = 600;
-    line.height = 400;
-    SeyffarthTileGeometry g;
-    ASSERT_TRUE(seyffarth_micrograph_geometry(line, 9, 5, 300, g));
-    EXPECT_EQ(g.source_x, 400);
-    EXPECT_EQ(g.source_y, 200);
-    EXPECT_EQ(g.source_w, 200);
-    EXPECT_EQ(g.source_h, 200);
-    EXPECT_EQ(g.dest_w, 300);
-    EXPECT_EQ(g.dest_h, 300);
-    ASSERT_TRUE(seyffarth_micrograph_geometry(line, 9, 1, 300, g));
-    EXPECT_EQ(g.source_x, 200);
-    EXPECT_EQ(g.source_y, 0);
-    // No tile without the whole line or with tiles of no size.
-    EXPECT_FALSE(seyffarth_micrograph_geometry(line, 8, 1, 300, g));
-    line.height = 1;
-    EXPECT_FALSE(seyffarth_micrograph_geometry(line, 9, 1, 300, g));
-}
-
 TEST(SeyffarthMicrograph, TextsInTheWindowsLanguageTileCentredAndShares)
 {
     const double record[4] = {0.05, 0.0, 850.0, 500.0};
     reset_program_state(Language::russian);
-    SeyffarthPoint p;
-    ASSERT_EQ(seyffarth_point_at(record, p), CoolingStatus::reached);
+    const SeyffarthMicrograph r =
+        seyffarth_micrograph_at(record[0], record[1], record[2], record[3], sample_seyffarth_steel().file_name);
+    ASSERT_EQ(r.status, SeyffarthStatus::reached);
+    const SeyffarthPoint& p = r.point;
     {
         RecordingCanvas ru;
         seyffarth_micrograph_window(record, 50, nullptr, ru, 0, sample_seyffarth_steel(), 0);
@@ -76,22 +45,33 @@ TEST(SeyffarthMicrograph, TextsInTheWindowsLanguageTileCentredAndShares)
         if (t.text.rfind("Martensite = ", 0) == 0) share = true;
     EXPECT_TRUE(share);
 
-    // One picture, placed so that the tile fills the plot's height, centred between L and R.
+    // One picture, placed so that the record's tile is drawn square (the
+    // sample picture is 600 x 400: tiles of 200 x 200), between the grade
+    // line and the model line; what lies around the tile is white again,
+    // up to the tile's edges.
     ASSERT_EQ(dc.pictures.size(), 1u);
     EXPECT_TRUE(dc.pictures[0].valid);
-    const int H = 768 / 28;
-    RecordingCanvas probe;
-    const int h = seyffarth_font(probe, H);
-    const Rect plot{1024 / 5, 7 * h, 1024 - 1024 / 8, 768 - 11 * h};
-    // Sample picture 600 x 400: tiles of 200 x 200, drawn (B - T) square.
-    const int side = plot.bottom - plot.top;
-    const int x = plot.left + ((plot.right - plot.left) - side) / 2;
-    const int tile = seyffarth_micrograph_tile({3, 8, 20, 50, 150, 400}, p.t);
     const Rect& whole = dc.pictures[0].dest;
-    EXPECT_EQ(whole.left, static_cast<int>(x - (tile % 3) * 200 * (side / 200.0)));
-    EXPECT_EQ(whole.top, static_cast<int>(plot.top - (tile / 3) * 200 * (side / 200.0)));
-    EXPECT_NEAR(whole.right - whole.left, 3 * side, 1);
-    EXPECT_NEAR(whole.bottom - whole.top, 2 * side, 1);
+    const double scale = (whole.right - whole.left) / 600.0;
+    EXPECT_NEAR(whole.bottom - whole.top, 400 * scale, 1);
+    const int side = static_cast<int>(200 * scale);
+    const Point corner{whole.left + static_cast<int>((r.tile % 3) * 200 * scale),
+                       whole.top + static_cast<int>((r.tile / 3) * 200 * scale)};
+    const Rect tile{corner.x + 1, corner.y + 1, corner.x + side - 1, corner.y + side - 1};
+    int fills = 0;
+    for (const auto& shape : dc.shapes) {
+        if (shape.kind != RecordingCanvas::ShapeKind::fill_rect) continue;
+        ++fills;
+        EXPECT_EQ(shape.color, (Rgb{255, 255, 255}));
+        EXPECT_FALSE(rects_meet(shape.box, tile));
+    }
+    EXPECT_GE(fills, 2);
+    const auto* grade = text_starting(dc, "The grade of steel");
+    const auto* model = text_starting(dc, " Account on model");
+    ASSERT_NE(grade, nullptr);
+    ASSERT_NE(model, nullptr);
+    EXPECT_GT(tile.top, grade->y + measure_text(grade->font, grade->text).cy);
+    EXPECT_LT(tile.bottom, model->y);
 }
 
 TEST(SeyffarthMicrograph, MissingTableAndPictureStillDrawTheRest)

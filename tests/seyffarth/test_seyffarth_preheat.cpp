@@ -16,10 +16,7 @@ protected:
 const double preheat_defaults[6] = {0.05, 0.0, 850, 500, 100, 400};
 
 // The sweep of the record (the entered regime stays in force).
-SweepOutput preheat_sweep(const double* p)
-{
-    return run_seyffarth_sweep(sweep_input_from_record(RegimeSweep::preheat, p, 50));
-}
+SweepTimes preheat_sweep(const double* p) { return sweep_times(RegimeSweep::preheat, p, 50); }
 
 TEST_F(PreheatWindows, SweptPreheatsStopOneStepShortOfTheUpperBound)
 {
@@ -29,7 +26,7 @@ TEST_F(PreheatWindows, SweptPreheatsStopOneStepShortOfTheUpperBound)
     for (const Case& c :
          {Case{100, 400, 100, 106, 394}, Case{400, 100, 400, 406, 694}, Case{200, 200, 200, 200, 200}}) {
         const double p[6] = {0.05, 0.0, 850, 500, c.lo, c.hi};
-        const SweepOutput s = preheat_sweep(p);
+        const SweepTimes s = preheat_sweep(p);
         ASSERT_EQ(s.x.size(), 50u);
         EXPECT_NEAR(s.x[0], c.first, 1e-9);
         EXPECT_NEAR(s.x[1], c.second, 1e-9);
@@ -37,7 +34,7 @@ TEST_F(PreheatWindows, SweptPreheatsStopOneStepShortOfTheUpperBound)
     }
     // Equal bounds: the range is widened by a quarter.
     const double equal[6] = {0.05, 0.0, 850, 500, 200, 200};
-    const SweepOutput s = preheat_sweep(equal);
+    const SweepTimes s = preheat_sweep(equal);
     const SweepRange r = sweep_range(s.x, s.t);
     EXPECT_DOUBLE_EQ(r.x_min, 200);
     EXPECT_DOUBLE_EQ(r.x_max, 250);
@@ -49,13 +46,13 @@ TEST_F(PreheatWindows, SweptPreheatsStopOneStepShortOfTheUpperBound)
 
 TEST_F(PreheatWindows, HotterPreheatCoolsSlowerAndANarrowIntervalKeepsItsOwnTime)
 {
-    const SweepOutput s = preheat_sweep(preheat_defaults);
+    const SweepTimes s = preheat_sweep(preheat_defaults);
     EXPECT_LT(s.t.front(), s.t.back());
     // An interval of 0.001 °C: the crossings lie less than 0.01 cm apart.
     // The time is the one they give, not 0.01 cm / v = 0.1 s of a floor.
     ASSERT_DOUBLE_EQ(current_model.velocity(), 0.1);
     const double narrow[6] = {0.05, 0.0, 850.001, 850, 100, 400};
-    const SweepOutput f = preheat_sweep(narrow);
+    const SweepTimes f = preheat_sweep(narrow);
     const Regime entered = regime_in_force();
     current_model.set_regime(entered.v, entered.q, 100, entered.thickness);
     const CoolingTime c = cooling_time_at_point(0.05, 0.0, 850.001, 850);
@@ -71,7 +68,7 @@ TEST_F(PreheatWindows, HotterPreheatCoolsSlowerAndANarrowIntervalKeepsItsOwnTime
 TEST_F(PreheatWindows, PointsThatNeverCoolToTheLowerTemperatureAreAGapUnderTheWholeRange)
 {
     const double warm[6] = {0.05, 0.0, 850, 300, 100, 400};
-    const SweepOutput s = preheat_sweep(warm);
+    const SweepTimes s = preheat_sweep(warm);
     // 100 + 6 i: from i = 34 (304 °C) the metal stays above 300 °C.
     for (int i = 0; i < 50; ++i) EXPECT_EQ(std::isnan(s.t[i]), i >= 34) << i;
     reset_program_state();
@@ -82,9 +79,11 @@ TEST_F(PreheatWindows, PointsThatNeverCoolToTheLowerTemperatureAreAGapUnderTheWh
     EXPECT_EQ(regime_in_force(), before);
     EXPECT_EQ(shown_texts(), "");
     EXPECT_NE(dc.find_text("Not plotted: no cooling to 300 °C at 16 of 50 points"), nullptr);
-    // The plot spans 100 to 394 °C from (int)(width/5.5) to width - width/4:
-    // the t8/5 curve ends at the 34th point, 298 °C.
-    const int L = static_cast<int>(1024 / 5.5), R = 1024 - 1024 / 4;
+    // The x axis spans 100 to 394 °C along the plot's bottom: the t8/5 curve
+    // ends at the 34th point, 298 °C.
+    const RecordingCanvas::LineCall* axis = drawn_x_axis(dc);
+    ASSERT_NE(axis, nullptr);
+    const int L = axis->from.x, R = axis->to.x;
     const auto runs = runs_of(dc, Pen{PenStyle::solid, 1, {0, 0, 255}});
     ASSERT_EQ(runs.size(), 2u);
     ASSERT_EQ(runs[0]->points.size(), 34u);
@@ -97,7 +96,7 @@ TEST_F(PreheatWindows, ASweepWhosePointsAllStayAboveTheLowerTemperatureSaysSoOnc
     // Every preheat above T to: no point has a time, so there is only the
     // note to say, once, and nothing is drawn.
     const double never_cools[6] = {0.05, 0.0, 850, 50, 100, 400};
-    const SweepOutput s = preheat_sweep(never_cools);
+    const SweepTimes s = preheat_sweep(never_cools);
     for (double t : s.t) EXPECT_TRUE(std::isnan(t));
     reset_program_state();
     const Regime before = regime_in_force();

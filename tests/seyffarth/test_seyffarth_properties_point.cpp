@@ -1,6 +1,7 @@
-// The properties windows: scales chosen from the file, values carried from
-// the hardness scale, values at the point's cooling time, the cooling-curve
-// overlay, the text block, failures, and PNG renders to look at.
+// The properties windows: the values at the point's cooling time, the
+// cooling-curve overlay, the text block, failures, and PNG renders to look
+// at. The scales and the values carried from the hardness scale are the
+// core's (core/test_seyffarth_atlas.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,102 +10,13 @@
 #include <vector>
 
 #include "captions.h"
+#include "core/seyffarth_core_test_support.h"
 #include "numfmt.h"
 #include "scheme_at_dialog_values.h"
 #include "seyffarth_point_test_support.h"
 #include "text_cells.h"
 
 using namespace seyffarth_test;
-
-namespace {
-
-// A curve set in memory: the header with the HV range [hv_lo, hv_hi] and the
-// Rm upper end, then one curve (points x_i, y_i) per entry of `curves`.
-std::vector<double> curve_set(double hv_lo, double hv_hi, double rm_hi,
-                              const std::vector<std::vector<std::pair<double, double>>>& curves)
-{
-    std::vector<double> s(25, 0.0);
-    s[1] = 0;
-    s[2] = hv_lo;
-    s[3] = seyffarth_ln400;
-    s[4] = hv_hi;
-    s[5] = hv_lo;
-    s[6] = hv_hi;
-    s[7] = 100;
-    s[8] = rm_hi;
-    for (const auto& c : curves) {
-        s.push_back(static_cast<double>(c.size()) - 1);
-        s.push_back(0);
-        for (const auto& [x, y] : c) {
-            s.push_back(x);
-            s.push_back(y);
-        }
-        s.push_back(0);
-    }
-    s[0] = static_cast<double>(s.size());
-    return s;
-}
-
-const std::vector<std::pair<double, double>> rising{{0, 100}, {1, 200}, {2, 300}, {3, 400}, {4, 500}, {5, 600}};
-
-const RecordingCanvas::TextCall* text_starting(const RecordingCanvas& dc, const std::string& start)
-{
-    for (const auto& t : dc.texts)
-        if (t.text.rfind(start, 0) == 0) return &t;
-    return nullptr;
-}
-
-}   // namespace
-
-TEST(SeyffarthProperties, ScalesFollowTheFileHeader)
-{
-    struct Case {
-        double hv_hi, rm_hi;
-        double hv_first, hv_last, rm_first, rm_last;
-        std::size_t hv_count;
-    } cases[] = {
-        {440, 1300, 80, 440, 100, 1300, 8},
-        {441, 1300, 150, 750, 100, 1300, 7},
-        {440, 1301, 80, 440, 400, 1600, 8},
-    };
-    for (const Case& c : cases) {
-        const SeyffarthPropertyScales s = seyffarth_property_scales(c.hv_hi, c.rm_hi);
-        EXPECT_EQ(s.hv.front(), c.hv_first);
-        EXPECT_EQ(s.hv.back(), c.hv_last);
-        EXPECT_EQ(s.hv.size(), c.hv_count);
-        EXPECT_EQ(s.rm.front(), c.rm_first);
-        EXPECT_EQ(s.rm.back(), c.rm_last);
-        EXPECT_EQ(&s.of(2), &s.of(1));   // R02 is read on the Rm axis
-    }
-}
-
-TEST(SeyffarthProperties, ValueOnTheHardnessScaleCarriedOntoTheOthers)
-{
-    const SeyffarthPropertyScales s = seyffarth_property_scales(440, 1300);
-    EXPECT_NEAR(seyffarth_carry_to_scale(150, s.hv, s.a), 9.33, 0.005);
-    EXPECT_NEAR(seyffarth_carry_to_scale(150, s.hv, s.rm), 333.3, 0.05);
-}
-
-TEST(SeyffarthProperties, ValueBelowAboveAndOnAKnot)
-{
-    const std::vector<double> set = curve_set(80, 440, 1300, {rising, rising, rising, rising});
-    const SeyffarthPropertyScales s = seyffarth_property_scales(440, 1300);
-    double v = 0;
-    ASSERT_TRUE(seyffarth_property_value(set, 0, -1.0, v));
-    EXPECT_EQ(v, 100.0);   // below: the first point
-    ASSERT_TRUE(seyffarth_property_value(set, 0, 7.0, v));
-    EXPECT_EQ(v, rising.back().second);   // above: the last point
-    ASSERT_TRUE(seyffarth_property_value(set, 0, 2.5, v));
-    EXPECT_NEAR(v, 350.0, 1.0);
-    ASSERT_TRUE(seyffarth_property_value(set, 0, 2.0, v));
-    EXPECT_EQ(v, 300.0);   // a knot: its own value
-    ASSERT_TRUE(seyffarth_property_value(set, 3, 2.0, v));
-    EXPECT_NEAR(v, seyffarth_carry_to_scale(300.0, s.hv, s.a), 1e-12);
-    EXPECT_FALSE(seyffarth_property_value(set, 5, 2.5, v));   // no record for K
-
-    const std::vector<double> short_curve = curve_set(80, 440, 1300, {{{0, 1}, {1, 2}, {2, 3}, {3, 4}}});
-    EXPECT_FALSE(seyffarth_property_value(short_curve, 0, 1.5, v));   // n = 3 is too few
-}
 
 TEST(SeyffarthPropertiesAtPoint, TextBlockValuesAndOverlay)
 {
@@ -115,12 +27,14 @@ TEST(SeyffarthPropertiesAtPoint, TextBlockValuesAndOverlay)
     seyffarth_properties_at_point_window(record, 50, nullptr, dc, 0, steel, 0);
     EXPECT_TRUE(shown_boxes().empty());
 
-    SeyffarthPoint p;
-    ASSERT_EQ(seyffarth_point_at(record, p), CoolingStatus::reached);
+    const SeyffarthProperties r =
+        seyffarth_properties_at(record[0], record[1], record[2], record[3], steel.file_name, 50);
+    ASSERT_EQ(r.status, SeyffarthStatus::reached);
+    const SeyffarthPoint& p = r.point;
     RecordingCanvas probe;
     const int H = 768 / 30;
     const int h = seyffarth_font(probe, H);
-    const Rect plot{12 * h, 7 * h, 1024 - 12 * h, 768 - 11 * h};
+    const Rect plot = drawn_grid_plot(dc);
 
     const auto* title = dc.find_text("Mechanical properties under the atlas P. Seyffarth");
     ASSERT_NE(title, nullptr);
@@ -137,13 +51,8 @@ TEST(SeyffarthPropertiesAtPoint, TextBlockValuesAndOverlay)
 
     // The values line: the six values at ln t8/5, fragments advanced by
     // their widths with the terminating zero.
-    SteelDescriptor d;
-    seyffarth_read_descriptor(steel, d);
-    CurveSet curves;
-    ASSERT_TRUE(read_curve_file(seyffarth_atlas_file(steel, d.property_curves), curves).ok);
-    double hv = 0, rm = 0;
-    ASSERT_TRUE(seyffarth_property_value(curves, 0, p.L, hv));
-    ASSERT_TRUE(seyffarth_property_value(curves, 1, p.L, rm));
+    ASSERT_TRUE(r.values[0].present && r.values[1].present);
+    const double hv = r.values[0].value, rm = r.values[1].value;
     EXPECT_GT(hv, 150.0);
     EXPECT_LT(hv, 500.0);
     const auto* f_hv = dc.find_text(cformat(" HV= %-.3g,", hv));
@@ -170,7 +79,7 @@ TEST(SeyffarthPropertiesAtPoint, TextBlockValuesAndOverlay)
     // back to the decade at least five times below t8/5, and the red
     // cooling-time marker and the whole cooling curve lie on it.
     ASSERT_LT(p.t, 1.0);
-    const double x_min = seyffarth_time_axis_start(p.t);
+    const double x_min = r.time_axis_start;
     EXPECT_LE(std::exp(x_min), p.t / 5);
     EXPECT_GT(std::exp(x_min), p.t / 50);
     const int marker_x =
@@ -188,6 +97,12 @@ TEST(SeyffarthPropertiesAtPoint, TextBlockValuesAndOverlay)
         if (pl.pen.width == 5 && pl.pen.color == (Rgb{0, 0, 225})) curve = &pl;
     ASSERT_NE(curve, nullptr);
     ASSERT_EQ(curve->points.size(), 51u);
+    // The record's samples on the overlay's box, 0 to 900 °C.
+    const WorldBox box{x_min, 900.0, 5.99146454710798, 0.0};
+    for (std::size_t i = 0; i < 51; ++i)
+        EXPECT_EQ(curve->points[i],
+                  (Point{plot_x(plot, box, r.curve.ln_t[i]), plot_y_top(plot, box, r.curve.temperature[i])}))
+            << i;
     EXPECT_NEAR(curve->points.front().x, plot.left, 1);
     EXPECT_NEAR(curve->points.back().x, marker_x, 1);
     for (const Point& pt : curve->points) {
@@ -293,7 +208,9 @@ TEST(SeyffarthPropertiesAtPoint, MissingCurvesShowNoValue)
     const fs::path dir = fixture_dir("props_two_curves");
     const SteelChoice steel = fixture_steel(dir, "h\n1 10 20 30 300\n");
     std::string text;
-    for (double v : curve_set(80, 440, 1300, {rising, rising})) text += cformat("%g\n", v);
+    for (double v : seyffarth_core_test::curve_set(
+             80, 440, 1300, {seyffarth_core_test::rising_curve, seyffarth_core_test::rising_curve}))
+        text += cformat("%g\n", v);
     write_file(dir / "prop.spl", text);
     const double record[4] = {0.05, 0.0, 850.0, 500.0};
     RecordingCanvas dc;

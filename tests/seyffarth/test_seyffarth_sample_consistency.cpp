@@ -128,7 +128,7 @@ double haz_value(const CurveSet& curves, int k, double t)
     std::vector<double> out;
     const std::vector<double> times{t};
     if (!lookup_curve_at_times(curves, k, times, out) || out.empty()) return std::nan("");
-    return haz_map_value(out[0], curves, haz_map_from[k]);
+    return seyffarth_haz_map_value(out[0], curves, haz_map_from[k]);
 }
 
 // As the dependence windows read it: their curve look-up and the carry from
@@ -138,9 +138,9 @@ double sweep_value(const CurveSet& curves, int k, double t)
     std::vector<double> xs, ys;
     int n = -1, colour = 0;
     if (!extract_curve(curves, xs, ys, n, colour, k)) return std::nan("");
-    const PropertyScales scales = choose_property_scales(curves);
-    const double u = seyffarth_curve_value(xs, ys, n, t, false);
-    return k == 0 ? u : hv_to_scale(u, scales.hv, scales.scale(k));
+    const SeyffarthPropertyScales scales = seyffarth_property_scales(curves);
+    const double u = std::max(0.0, seyffarth_value_at(xs, ys, n, std::log(t)));
+    return k == 0 ? u : seyffarth_carry_to_scale(u, scales.hv, scales.of(k));
 }
 
 // How far the curve moves while the abscissa stays within the windows'
@@ -192,10 +192,9 @@ TEST(SampleConsistency, EveryPropertyWindowShowsTheSameValuesInsideItsAxis)
         SCOPED_TRACE(file);
         reset_program_state();
         const SteelChoice steel = sample_seyffarth_steel(file, steel_class);
-        SteelDescriptor d;
-        ASSERT_TRUE(seyffarth_read_descriptor(steel, d));
-        CurveSet curves;
-        ASSERT_TRUE(read_curve_file(seyffarth_atlas_file(steel, d.property_curves), curves).ok);
+        const SeyffarthSteelData data = seyffarth_steel_data(steel.file_name, {.property_curves = true});
+        ASSERT_TRUE(data.property_read.ok);
+        const CurveSet& curves = data.property_curves;
         const SeyffarthPropertyScales scales = seyffarth_property_scales(curves[6], curves[8]);
 
         // The diagram, drawn once: no point.

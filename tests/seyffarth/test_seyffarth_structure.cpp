@@ -17,27 +17,22 @@ using namespace seyffarth_test;
 
 namespace {
 
-// The plot rectangle of the window at a point on the recording canvas's
-// 1024 x 768 surface: H = 25 and h its line height.
+// The base font of a window on the recording canvas's 1024 x 768 surface
+// (H = 25 and h its line height), and the plot rectangle as its grid was
+// drawn.
 struct Layout {
     int H = 0, h = 0;
     Rect plot;
 };
 
-Layout point_layout(RecordingCanvas& dc, int bottom_lines)
+Layout drawn_layout(const RecordingCanvas& dc)
 {
     Layout l;
+    RecordingCanvas probe;
     l.H = 768 / 30;
-    l.h = seyffarth_font(dc, l.H);
-    l.plot = Rect{1024 / 8, 7 * l.h, 1024 - 1024 / 4, 768 - bottom_lines * l.h};
+    l.h = seyffarth_font(probe, l.H);
+    l.plot = drawn_grid_plot(dc);
     return l;
-}
-
-const RecordingCanvas::TextCall* text_starting(const RecordingCanvas& dc, const std::string& start)
-{
-    for (const auto& t : dc.texts)
-        if (t.text.rfind(start, 0) == 0) return &t;
-    return nullptr;
 }
 
 }   // namespace
@@ -49,15 +44,15 @@ TEST(SeyffarthStructureAtPoint, TextsPlacesAndMarkerForTheEqualInterval)
     RecordingCanvas dc;
     seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
 
-    SeyffarthPoint p;
-    ASSERT_EQ(seyffarth_point_at(record, p), CoolingStatus::reached);
+    const SeyffarthPoint p = seyffarth_point_at(record[0], record[1], record[2], record[3]);
+    ASSERT_TRUE(p.reached());
     // The widened interval cools in less than the table's first second: the
     // first row's shares, and a line under the time title that says so,
     // in a row the plot gives up (no box).
     ASSERT_LT(p.t, 1);
     EXPECT_TRUE(shown_boxes().empty());
     RecordingCanvas probe;
-    const Layout l = point_layout(probe, 14);
+    const Layout l = drawn_layout(dc);
     const auto* end =
         dc.find_text(cformat("t8/5 = %.3g s lies below the atlas's first row, 1 s: that row's values", p.t));
     const auto* time_title = dc.find_text("t 8/5, c");
@@ -121,13 +116,9 @@ TEST(SeyffarthStructureAtPoint, SharesMatchTheTableAtTheCoolingTime)
     RecordingCanvas dc;
     const SteelChoice steel = sample_seyffarth_steel();
     seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, steel, 0);
-    SeyffarthPoint p;
-    ASSERT_EQ(seyffarth_point_at(record, p), CoolingStatus::reached);
-    SteelDescriptor d;
-    seyffarth_read_descriptor(steel, d);
-    SeyffarthPhases ph;
-    ASSERT_TRUE(seyffarth_read_phases(nullptr, steel, d, ph));
-    const SeyffarthShares s = seyffarth_shares_at(ph, p.L);
+    const SeyffarthStructure r = seyffarth_structure_at(record[0], record[1], record[2], record[3], steel.file_name);
+    ASSERT_EQ(r.status, SeyffarthStatus::reached);
+    const SeyffarthShares& s = r.shares;
     EXPECT_GT(s.ferrite + s.bainite + s.pearlite + s.martensite, 90.0);
     ASSERT_NE(dc.find_text(cformat("ferrite:= %-.3g %%;  ", s.ferrite)), nullptr);
     ASSERT_NE(dc.find_text(cformat("Pearlite = %-.3g %%;  ", s.pearlite)), nullptr);
@@ -139,8 +130,7 @@ TEST(SeyffarthStructureAtPoint, LegendRowsLabelsAndGlyphs)
     const double record[4] = {0.05, 0.0, 850.0, 500.0};
     RecordingCanvas dc;
     seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
-    RecordingCanvas probe;
-    const Layout l = point_layout(probe, 13);
+    const Layout l = drawn_layout(dc);
     struct Row {
         std::string label;
         int k;
@@ -233,10 +223,7 @@ TEST(SeyffarthStructureDiagram, MartensiteIsAbsoluteAndMarkersStandEveryFourthRo
     seyffarth_structure_diagram_window(nullptr, 50, nullptr, dc, 0, steel, 0);
     EXPECT_TRUE(shown_boxes().empty());
 
-    const int H = 768 / 30;
-    RecordingCanvas probe;
-    const int h = seyffarth_font(probe, H);
-    const Rect plot{1024 / 8, 7 * h, 1024 - 1024 / 4, 768 - 5 * h};
+    const Rect plot = drawn_grid_plot(dc);
     const WorldBox box = seyffarth_structure_box();
 
     // The martensite curve (green, drawn twice) starts at +10, not -10.
@@ -311,8 +298,8 @@ TEST(SeyffarthStructureAtPoint, ACoolingTimeBeyondTheTableSaysItTakesTheLastRow)
     const double record[4] = {0.05, 0.0, 850.0, 500.0};
     for (const auto& c : cases) {
         reset_program_state(c.language);
-        SeyffarthPoint p;
-        ASSERT_EQ(seyffarth_point_at(record, p), CoolingStatus::reached);
+        const SeyffarthPoint p = seyffarth_point_at(record[0], record[1], record[2], record[3]);
+        ASSERT_TRUE(p.reached());
         ASSERT_GT(p.t, 10);
         RecordingCanvas dc;
         seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, steel, 0);
@@ -431,8 +418,8 @@ TEST(SeyffarthTableEnds, CctAndMicrographSayTheShareIsTheLastRows)
                  {seyffarth_micrograph_window, " Account on model:"}};
     for (const auto& c : cases) {
         reset_program_state();
-        SeyffarthPoint p;
-        ASSERT_EQ(seyffarth_point_at(record, p), CoolingStatus::reached);
+        const SeyffarthPoint p = seyffarth_point_at(record[0], record[1], record[2], record[3]);
+        ASSERT_TRUE(p.reached());
         ASSERT_GT(p.t, 10);
         RecordingCanvas dc;
         c.routine(record, 50, nullptr, dc, 0, steel, 0);

@@ -18,10 +18,7 @@ protected:
 const double thickness_defaults[6] = {0.05, 0.0, 850, 500, 0.1, 3.0};
 
 // The sweep of the record (the entered regime stays in force).
-SweepOutput thickness_sweep(const double* p)
-{
-    return run_seyffarth_sweep(sweep_input_from_record(RegimeSweep::thickness, p, 50));
-}
+SweepTimes thickness_sweep(const double* p) { return sweep_times(RegimeSweep::thickness, p, 50); }
 
 TEST_F(ThicknessWindows, SweptThicknessesStopOneStepShortOfTheUpperBound)
 {
@@ -30,14 +27,14 @@ TEST_F(ThicknessWindows, SweptThicknessesStopOneStepShortOfTheUpperBound)
     };
     for (const Case& c : {Case{0.1, 3.0, 0.158, 2.942}, Case{3.0, 0.1, 3.058, 5.842}, Case{1.0, 1.0, 1.0, 1.0}}) {
         const double p[6] = {0.05, 0.0, 850, 500, c.lo, c.hi};
-        const SweepOutput s = thickness_sweep(p);
+        const SweepTimes s = thickness_sweep(p);
         ASSERT_EQ(s.x.size(), 50u);
         EXPECT_NEAR(s.x[0], c.lo, 1e-9);
         EXPECT_NEAR(s.x[1], c.second, 1e-9);
         EXPECT_NEAR(s.x[49], c.last, 1e-9);
     }
     const double equal[6] = {0.05, 0.0, 850, 500, 1.0, 1.0};
-    const SweepOutput s = thickness_sweep(equal);
+    const SweepTimes s = thickness_sweep(equal);
     const SweepRange r = sweep_range(s.x, s.t);
     EXPECT_DOUBLE_EQ(r.x_min, 1.0);
     EXPECT_DOUBLE_EQ(r.x_max, 1.25);
@@ -46,7 +43,7 @@ TEST_F(ThicknessWindows, SweptThicknessesStopOneStepShortOfTheUpperBound)
 
 TEST_F(ThicknessWindows, ThickerPlateCoolsFaster)
 {
-    const SweepOutput s = thickness_sweep(thickness_defaults);
+    const SweepTimes s = thickness_sweep(thickness_defaults);
     EXPECT_GT(s.t.front(), s.t.back());
 }
 

@@ -1,0 +1,93 @@
+// The profile across the heat-affected zone: the cooling time at evenly
+// spaced points between the zone's edges, or a property looked up at it.
+#include "seyffarth_results.h"
+
+#include "curve_values.h"
+#include "point_workers.h"
+
+#include <cmath>
+#include <cstddef>
+
+SeyffarthHazCooling seyffarth_haz_cooling(double z, double T_from, double T_to, int n,
+                                          const std::function<void(int)>& show)
+{
+    SeyffarthHazCooling p;
+    p.zone = find_haz_zone(z);
+    if (!p.zone.found()) return p;
+    p.y = haz_points(p.zone, n);
+    p.t.resize(p.y.size());
+    p.cooling.resize(p.y.size());
+    compute_points_showing(
+        static_cast<int>(p.y.size()),
+        [&](int i) {
+            const auto k = static_cast<std::size_t>(i);
+            p.cooling[k] = cooling_time_at_point(p.y[k], z, T_from, T_to);
+            p.t[k] = p.cooling[k].time;
+        },
+        {}, show);
+    return p;
+}
+
+int seyffarth_haz_range_number(int selector)
+{
+    // Rm and R02 share one range; the hardness is shown as looked up.
+    static constexpr int numbers[7] = {0, 0, 7, 7, 9, 11, 13};
+    return selector >= 0 && selector <= 6 ? numbers[selector] : 0;
+}
+
+namespace {
+
+// The selector's property at the profile's cooling times, carried onto its
+// own range; NaN where a point has no time.
+void look_up_property(SeyffarthHazProfile& r)
+{
+    const CurveSet& curves = r.steel.property_curves;
+    const int k = r.selector - 1;
+    SeyffarthCurve curve;
+    seyffarth_curve(curves, k, curve);
+    std::vector<double> times(r.t);
+    for (double& t : times)
+        if (!std::isfinite(t)) t = 0;
+    std::vector<double> looked_up;
+    lookup_curve_at_times(curves, k, times, looked_up);
+    r.values.resize(r.t.size());
+    for (std::size_t i = 0; i < r.values.size(); ++i) {
+        r.values[i] = std::isfinite(r.t[i]) && i < looked_up.size()
+            ? seyffarth_haz_map_value(looked_up[i], curves, seyffarth_haz_range_number(r.selector))
+            : seyffarth_nan;
+        r.reach.push_back(seyffarth_reach(curve.x, r.t[i]));
+    }
+}
+
+}   // namespace
+
+SeyffarthHazProfile seyffarth_haz_profile(double y, double z, double T_from, double T_to, int n, int selector,
+                                          const std::string& steel_path, const std::function<void(int)>& show)
+{
+    SeyffarthHazProfile r;
+    r.selector = selector >= 0 && selector <= 6 ? selector : 0;
+    // The point of the dialog: its metal must pass through the interval.
+    r.at_point = cooling_time_at_point(y, z, T_from, T_to);
+    if (!r.at_point.reached()) return r;
+    static_cast<SeyffarthHazCooling&>(r) = seyffarth_haz_cooling(z, r.at_point.T_from, T_to, n, show);
+    if (!r.zone.found()) {
+        r.status = SeyffarthStatus::no_zone;
+        return r;
+    }
+    bool any = false;
+    for (const CoolingTime& c : r.cooling) any = any || c.reached();
+    if (!any) {
+        r.status = SeyffarthStatus::no_point;
+        return r;
+    }
+    r.steel = seyffarth_steel_data(steel_path, SeyffarthFiles{.property_curves = true});
+    r.status = seyffarth_files_status(r.steel, {});
+    if (r.status != SeyffarthStatus::reached) return r;
+    if (r.selector == 0) {
+        r.values = r.t;
+        return r;
+    }
+    look_up_property(r);
+    if (!r.steel.property_read.ok) r.status = SeyffarthStatus::curves_unread;
+    return r;
+}

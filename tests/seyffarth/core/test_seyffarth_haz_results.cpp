@@ -1,0 +1,135 @@
+// The Seyffarth HAZ profile: the zone find_haz_zone gives, its points from
+// edge to edge, the cooling procedure at each and the property looked up on
+// the sample atlas's curve and carried onto its own range.
+#include "seyffarth_core_test_support.h"
+
+#include "dialog_start_records.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+using namespace seyffarth_core_test;
+
+namespace {
+
+// A value looked up on the property file's diagram (tolerance 0.001, beyond
+// the curve its end value), carried from the diagram's value range (header
+// numbers 2 and 4) onto the property's own: Rm and R02 numbers 7 and 8, A 9
+// and 10, Z 11 and 12, K 13 and 14; the hardness as looked up.
+double profile_value(const CurveSet& set, int selector, double t)
+{
+    std::vector<double> cx, cy;
+    int n = -1, colour = 0;
+    if (!extract_curve(set, cx, cy, n, colour, selector - 1)) return std::nan("");
+    int flag = 0;
+    const double v = curve_lookup(cy, cx, std::log(t), 0.001, n, flag);
+    if (selector == 1) return v;
+    const int a = selector <= 3 ? 7 : 2 * selector + 1;
+    return (v - set[2]) * (set[a + 1] - set[a]) / (set[4] - set[2]) + set[a];
+}
+
+}   // namespace
+
+TEST(SeyffarthHazResults, ProfileSpansTheZoneAndEveryValueIsTheCurvesAtThePointsTime)
+{
+    const std::string path = sample_descriptor();
+    const Sample sample = read_sample(path);
+    struct Case {
+        const char* what;
+        int scheme;
+        double record[4];
+        int n;
+    } cases[] = {
+        {"start values", 2, {properties_start[0], properties_start[1], properties_start[2], properties_start[3]}, 50},
+        {"deeper", 2, {0.1, 0.2, 800, 500}, 30},
+        {"thin plate", 1, {0.05, 0.0, 850, 500}, 50},
+    };
+    for (const Case& c : cases) {
+        for (int selector = 0; selector <= 6; ++selector) {
+            reset_program_state();
+            use_scheme(c.scheme);
+            const double* p = c.record;
+            const SeyffarthHazProfile r = seyffarth_haz_profile(p[0], p[1], p[2], p[3], c.n, selector, path);
+            ASSERT_EQ(r.status, SeyffarthStatus::reached) << c.what << " " << selector;
+            const HazZone zone = find_haz_zone(p[1]);
+            EXPECT_EQ(r.zone.y1, zone.y1) << c.what;
+            EXPECT_EQ(r.zone.y2, zone.y2) << c.what;
+            ASSERT_EQ(r.y.size(), static_cast<std::size_t>(c.n));
+            EXPECT_EQ(r.y.front(), zone.y1);
+            EXPECT_NEAR(r.y.back(), zone.y2, 1e-12);
+            ASSERT_EQ(r.values.size(), r.y.size());
+            for (std::size_t i = 0; i < r.y.size(); ++i) {
+                EXPECT_NEAR(r.y[i], zone.y1 + static_cast<double>(i) * (zone.y2 - zone.y1) / (c.n - 1), 1e-12);
+                const CoolingTime expected = cooling_time_at_point(r.y[i], p[1], p[2], p[3]);
+                EXPECT_EQ(r.cooling[i].status, expected.status) << c.what << " " << i;
+                if (!expected.reached()) {
+                    EXPECT_TRUE(std::isnan(r.t[i]) && std::isnan(r.values[i])) << c.what << " " << i;
+                    continue;
+                }
+                EXPECT_DOUBLE_EQ(r.t[i], expected.time) << c.what << " " << i;
+                const double value = selector == 0 ? expected.time : profile_value(sample.properties, selector, r.t[i]);
+                EXPECT_NEAR(r.values[i], value, 1e-9 * std::fabs(value)) << c.what << " " << selector << " " << i;
+            }
+        }
+    }
+}
+
+// On the thin plate the outer points of the zone never reach 850 °C: they
+// are gaps, with the cooling procedure's reason; the zone still runs from
+// edge to edge.
+TEST(SeyffarthHazResults, PointsWhosePeakStaysBelowTheIntervalAreGaps)
+{
+    reset_program_state();
+    use_scheme(1);
+    const SeyffarthHazCooling p = seyffarth_haz_cooling(0.0, 850, 500, 50);
+    ASSERT_TRUE(p.zone.found());
+    int cold = 0;
+    for (std::size_t i = 0; i < p.y.size(); ++i) {
+        EXPECT_EQ(std::isnan(p.t[i]), !p.cooling[i].reached()) << i;
+        if (p.cooling[i].status == CoolingStatus::peak_below) ++cold;
+    }
+    EXPECT_EQ(cold, 12);   // six at either edge
+    EXPECT_EQ(p.y.front(), p.zone.y1);
+}
+
+TEST(SeyffarthHazResults, StatusSaysWhyAProfileIsNotReached)
+{
+    const std::string sample = sample_descriptor();
+    const fs::path dir = fixture_dir("haz_statuses");
+    write_file(dir / "prop.spl", "25 0 0 1 1\n");   // ends after its count's first numbers
+    const std::string short_curves = fixture_steel(dir, "h\n1 10 20 30 300\n");
+    struct Case {
+        const char* what;
+        double record[4];
+        int selector;
+        std::string steel;
+        SeyffarthStatus status;
+    } cases[] = {
+        {"peak below at the point", {30, 0, 850, 500}, 0, sample, SeyffarthStatus::point_not_reached},
+        {"never cools at the point", {0.05, 0, 850, 10}, 1, sample, SeyffarthStatus::point_not_reached},
+        // Deep under the body the section through the source stays below 700 °C.
+        {"no zone", {0.05, 2, 400, 300}, 0, sample, SeyffarthStatus::no_zone},
+        {"no descriptor", {0.05, 0, 850, 500}, 2, sample + ".gone", SeyffarthStatus::descriptor_unread},
+        {"curves unread", {0.05, 0, 850, 500}, 3, short_curves, SeyffarthStatus::curves_unread},
+        // The profile of cooling times does not need the curves.
+        {"curves unread, cooling time", {0.05, 0, 850, 500}, 0, short_curves, SeyffarthStatus::reached},
+        {"selector outside 0..6", {0.05, 0, 850, 500}, 9, sample, SeyffarthStatus::reached},
+    };
+    for (const Case& c : cases) {
+        reset_program_state();
+        const double* p = c.record;
+        const SeyffarthHazProfile r = seyffarth_haz_profile(p[0], p[1], p[2], p[3], 50, c.selector, c.steel);
+        EXPECT_EQ(r.status, c.status) << c.what;
+        if (c.status == SeyffarthStatus::point_not_reached) {
+            EXPECT_FALSE(r.at_point.reached()) << c.what;
+        }
+        if (c.status == SeyffarthStatus::curves_unread) {
+            EXPECT_FALSE(r.steel.property_read.ok) << c.what;
+        }
+        if (c.selector > 6) {
+            EXPECT_EQ(r.selector, 0);
+        }
+    }
+}
