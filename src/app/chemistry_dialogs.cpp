@@ -154,7 +154,6 @@ void run_choice(const char* stem, const ChoiceDialog& choice)
 {
     const ChoiceDialog* outer = open_choice;
     open_choice = &choice;
-    current_dialog_proc = choice_dialog_proc;
     dialog_box(localized_template(stem), main_window, choice_dialog_proc);
     open_choice = outer;
 }
@@ -178,19 +177,10 @@ std::vector<std::string> chemistry_box_list(const ChemistryBox& box)
     return list;
 }
 
-const std::vector<int>& chemistrychoice_buttons() { return kasatkin_choice_buttons; }
-
-const std::vector<int>& ionchoice_buttons() { return ion_choice_buttons; }
-
-void show_chemistry_dialog()
-{
-    current_dialog_proc = chemistry_dialog_proc;
-    dialog_box(localized_template("CHEMISTRY"), main_window, chemistry_dialog_proc);
-}
+void show_chemistry_dialog() { dialog_box(localized_template("CHEMISTRY"), main_window, chemistry_dialog_proc); }
 
 void show_chemistryion_dialog()
 {
-    current_dialog_proc = chemistryion_dialog_proc;
     dialog_box(localized_template("CHEMISTRYION"), main_window, chemistryion_dialog_proc);
 }
 

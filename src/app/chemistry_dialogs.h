@@ -38,10 +38,6 @@ const std::vector<ChemistryBox>& chemistryion_boxes();
 // The list texts of one box, top first.
 std::vector<std::string> chemistry_box_list(const ChemistryBox& box);
 
-// The radio buttons of the element choices, by element index.
-const std::vector<int>& chemistrychoice_buttons();
-const std::vector<int>& ionchoice_buttons();
-
 // Back to the starting state: zero composition, no saved texts, carbon
 // chosen in both element choices (tests).
 void reset_chemistry_dialogs();

@@ -14,7 +14,7 @@
 // ---------------------------------------------------------------------------
 // Global state of the frame
 
-// main_window, current_dialog_proc and dialog_accepted: frame_globals.h.
+// main_window and dialog_accepted: frame_globals.h.
 
 // The paint callback that a repaint of the main window calls; the blank
 // painter when no result window is shown.

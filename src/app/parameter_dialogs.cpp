@@ -377,7 +377,6 @@ void run_parameter_dialog(const ParameterDialog& dialog)
     dialog_accepted = 0;
     const ParameterDialog* outer = open_dialog;
     open_dialog = &dialog;
-    current_dialog_proc = parameter_dialog_proc;
     dialog_box(localized_template(dialog.stem), main_window, parameter_dialog_proc);
     open_dialog = outer;
 }

@@ -115,15 +115,6 @@ const AtlasWindow* const windows[] = {&micrograph,
 
 }   // namespace
 
-bool is_shorshorov_command(int id)
-{
-    for (const DependenceCommand& c : dependence_commands)
-        if (c.id == id) return true;
-    return id == cmd::shorshorov_choose_steel || id == cmd::shorshorov_micrograph ||
-        id == cmd::shorshorov_structure_at_point ||
-        (id >= cmd::shorshorov_haz_first && id <= cmd::shorshorov_haz_last) || id == haz_profile_again;
-}
-
 bool run_shorshorov_command(int id)
 {
     if (id == cmd::shorshorov_choose_steel) {

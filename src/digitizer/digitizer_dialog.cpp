@@ -741,7 +741,6 @@ std::intptr_t pcx_dialog_proc(Window* dlg, const Message& m)
 
 void show_pcx_dialog()
 {
-    current_dialog_proc = pcx_dialog_proc;
     dialog_box(std::string("PCX_DIALOG") + language_suffix(), main_window, pcx_dialog_proc);
 }
 

@@ -219,11 +219,7 @@ std::intptr_t axis_dialog_proc(Window* dlg, const Message& m)
     }
 }
 
-void open_dialog(const std::string& name, DialogProc proc)
-{
-    current_dialog_proc = proc;
-    dialog_box(name, main_window, proc);
-}
+void open_dialog(const std::string& name, DialogProc proc) { dialog_box(name, main_window, proc); }
 
 // The Windows folders of the atlas live under the data root; a folder that
 // is not there leaves the chooser at its own start.

@@ -574,7 +574,6 @@ void show_data_dialog(int scheme, DialogProc proc)
     static DataDialogRecord record;
     record.count = static_cast<int>(d->values.size());
     record.texts = &texts_of(*d);
-    current_dialog_proc = proc;
     const std::string name = std::string(d->stem) + language_suffix();
     dialog_box(name, main_window, proc, reinterpret_cast<std::intptr_t>(&record));
     open_record = nullptr;
