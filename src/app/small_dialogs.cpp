@@ -64,7 +64,7 @@ std::intptr_t graphicsmode_dialog_proc(Window* dlg, const Message& m)
     }
     if (m.msg != Msg::command) return 0;
     if (m.wparam() == ok_button) {
-        colour_mode = is_button_checked(dlg, radio_colour) ? 1 : 0;
+        set_colour_mode(is_button_checked(dlg, radio_colour) ? 1 : 0);
         end_dialog(dlg, 1);
         return 1;
     }

@@ -426,6 +426,8 @@ struct DataDialogRecord {
     std::vector<std::string>* texts = nullptr;
 };
 
+// The texts of every dialog, by scheme number; an empty list is a dialog
+// not opened yet, which shows its defaults.
 std::array<std::vector<std::string>, 15>& all_texts()
 {
     static std::array<std::vector<std::string>, 15> texts;
@@ -554,13 +556,13 @@ std::intptr_t data_dialog_proc(int scheme, Window* dlg, const Message& m)
         std::vector<std::string>& kept =
             open_record != nullptr && open_record->texts != nullptr ? *open_record->texts : texts_of(d);
         kept = std::move(entered);
-        dialog_accepted = 1;
+        last_dialog.dialog_accepted = 1;
         if (current_model.set_data != nullptr) current_model.set_data(values);
         end_dialog(dlg, 1);
         return 1;
     }
     if (m.wparam() == d.cancel) {
-        dialog_accepted = 0;
+        last_dialog.dialog_accepted = 0;
         end_dialog(dlg, 1);
         return 1;
     }
@@ -601,10 +603,7 @@ const std::vector<std::string>& data_dialog_texts(int scheme)
     return d != nullptr ? texts_of(*d) : none;
 }
 
-void reset_data_dialogs()
-{
-    for (std::vector<std::string>& t : all_texts()) t.clear();
-}
+void forget_data_dialogs() { all_texts() = {}; }
 
 bool data_value_range(const DataValue& value, double& low, double& high)
 {

@@ -133,7 +133,4 @@ std::intptr_t modul_dialog_proc(Window* dlg, const Message& m)
     }
 }
 
-void show_modul_dialog()
-{
-    dialog_box(std::string("MODUL") + language_suffix(), main_window, modul_dialog_proc);
-}
+void show_modul_dialog() { dialog_box(std::string("MODUL") + language_suffix(), main_window, modul_dialog_proc); }

@@ -1,4 +1,4 @@
 #include "frame_globals.h"
 
 Window* main_window = nullptr;
-int dialog_accepted = 0;
+DialogOutcome last_dialog;
