@@ -82,8 +82,8 @@ void run_answered(int command)
     if (trace) std::fprintf(stderr, "%d:", command);
     // A command of one atlas forgets the other atlas's steel, so each takes
     // its steel as the chooser would give it.
-    seyffarth_steel_file = seyffarth_steel.file_name;
-    shorshorov_steel_file = shorshorov_steel.file_name;
+    steel_choices.seyffarth_steel_file = steel_choices.seyffarth_steel.file_name;
+    steel_choices.shorshorov_steel_file = steel_choices.shorshorov_steel.file_name;
     run_menu_command(command);
     clear_dialog_hooks();
     const auto boxes = message_box_take_log();
@@ -94,10 +94,10 @@ void long_run(benchmark::State& state)
 {
     const int rounds = static_cast<int>(state.range(0));
     start_program("ENG");
-    seyffarth_steel = sample_seyffarth_steel();
-    seyffarth_steel_file = seyffarth_steel.file_name;
-    shorshorov_steel = sample_shorshorov_steel();
-    shorshorov_steel_file = shorshorov_steel.file_name;
+    steel_choices.seyffarth_steel = sample_seyffarth_steel();
+    steel_choices.seyffarth_steel_file = steel_choices.seyffarth_steel.file_name;
+    steel_choices.shorshorov_steel = sample_shorshorov_steel();
+    steel_choices.shorshorov_steel_file = steel_choices.shorshorov_steel.file_name;
     const Language languages[] = {Language::english, Language::russian, Language::ukrainian, Language::german,
                                   Language::french};
     double first = 0;

@@ -60,9 +60,9 @@ void window(benchmark::State& state, int scheme, bool ordinary_data, Window whic
         case Window::isotherms_xy:
         case Window::isotherms_yz:
         case Window::isotherms_xz:
-            current_isotherm_tracer = which == Window::isotherms_xy ? trace_isotherm_xy
-                : which == Window::isotherms_yz                     ? trace_isotherm_yz
-                                                                    : trace_isotherm_xz;
+            choose_isotherm_section(which == Window::isotherms_xy       ? trace_isotherm_xy
+                                        : which == Window::isotherms_yz ? trace_isotherm_yz
+                                                                        : trace_isotherm_xz);
             isotherm_window(isotherm_start, 40, nullptr, dc, 0, 0);
             break;
         }

@@ -19,7 +19,7 @@ namespace {
 void isotherms(const std::string& family, std::span<const int> schemes, IsothermTracer tracer)
 {
     register_window(family, schemes, [tracer](Canvas& dc) {
-        current_isotherm_tracer = tracer;
+        choose_isotherm_section(tracer);
         isotherm_window(isotherm_start, 40, nullptr, dc, 0, 0);
     });
 }

@@ -114,7 +114,7 @@ void row(const std::string& window, int n, const DataSet& set, WindowCall call)
 WindowCall isotherm(IsothermTracer tracer)
 {
     return [tracer](Canvas& dc) {
-        current_isotherm_tracer = tracer;
+        choose_isotherm_section(tracer);
         isotherm_window(isotherm_start, 40, nullptr, dc, 0, 0);
     };
 }

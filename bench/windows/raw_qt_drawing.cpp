@@ -138,7 +138,7 @@ void register_raw_qt_drawing()
         });
         window_row("cooling_rate", n, [](Canvas& dc) { cooling_rate_window(velocity_start, 50, nullptr, dc, 0, 0); });
         window_row("isotherms_xy", n, [](Canvas& dc) {
-            current_isotherm_tracer = trace_isotherm_xy;
+            choose_isotherm_section(trace_isotherm_xy);
             isotherm_window(isotherm_start, 40, nullptr, dc, 0, 0);
         });
     }

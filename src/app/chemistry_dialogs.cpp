@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-CompositionRecord chemistry_input;
+ChemistryDialogState chemistry_dialogs;
 
 namespace {
 
@@ -36,9 +36,6 @@ const std::vector<int> kasatkin_choice_buttons{10318, 10319, 10320, 10321, 10322
                                                10324, 10325, 10327, 10330, 10331, 10326};
 const std::vector<int> ion_choice_buttons{10318, 10319, 10320, 10321, 10322, 10323, 10324, 10325};
 
-// What each CHEMISTRY box held at the last OK; empty before the first.
-std::vector<std::string> saved_texts;
-
 void fill_list(Window* dlg, const ChemistryBox& box)
 {
     combo_reset(dlg, box.id);
@@ -65,7 +62,7 @@ bool read_composition(Window* dlg, const std::vector<ChemistryBox>& boxes, std::
         set_item_focus(dlg, boxes[static_cast<std::size_t>(failed)].id);
         return false;
     }
-    for (std::size_t i = 0; i < boxes.size(); ++i) chemistry_input[boxes[i].element] = values[i];
+    for (std::size_t i = 0; i < boxes.size(); ++i) chemistry_dialogs.chemistry_input[boxes[i].element] = values[i];
     return true;
 }
 
@@ -78,20 +75,20 @@ std::intptr_t chemistry_dialog_proc(Window* dlg, const Message& m)
             fill_list(dlg, box);
             // A value typed at the last OK that is not in the list is offered
             // again, below the default.
-            if (!chemistry_first_opening && i < saved_texts.size() &&
-                combo_find_string_exact(dlg, box.id, saved_texts[i]) < 0)
-                combo_insert_string(dlg, box.id, 0, saved_texts[i]);
+            if (!chemistry_dialogs.chemistry_first_opening && i < chemistry_dialogs.saved_texts.size() &&
+                combo_find_string_exact(dlg, box.id, chemistry_dialogs.saved_texts[i]) < 0)
+                combo_insert_string(dlg, box.id, 0, chemistry_dialogs.saved_texts[i]);
             combo_insert_string(dlg, box.id, 0, box.default_text);
             combo_set_cur_sel(dlg, box.id, 0);
         }
-        chemistry_first_opening = 0;
+        chemistry_dialogs.chemistry_first_opening = 0;
         return 1;
     }
     if (m.msg == Msg::command && m.wparam() == 1) {
         std::vector<std::string> texts;
         if (!read_composition(dlg, kasatkin_boxes, texts)) return 1;
-        saved_texts = std::move(texts);
-        dialog_accepted = 1;
+        chemistry_dialogs.saved_texts = std::move(texts);
+        last_dialog.dialog_accepted = 1;
         end_dialog(dlg, 1);
         return 1;
     }
@@ -113,7 +110,7 @@ std::intptr_t chemistryion_dialog_proc(Window* dlg, const Message& m)
         // it; both are read whole.
         std::vector<std::string> texts;
         if (!read_composition(dlg, ion_boxes, texts)) return 1;
-        dialog_accepted = 1;
+        last_dialog.dialog_accepted = 1;
         end_dialog(dlg, 1);
         return 1;
     }
@@ -141,7 +138,7 @@ std::intptr_t choice_dialog_proc(Window* dlg, const Message& m)
         return 1;
     }
     if (m.msg == Msg::command && m.wparam() == 1) {
-        if (open_choice->sets_accepted) dialog_accepted = 1;
+        if (open_choice->sets_accepted) last_dialog.dialog_accepted = 1;
         for (std::size_t i = 0; i < buttons.size(); ++i)
             if (is_button_checked(dlg, buttons[i])) *open_choice->variable = static_cast<int>(i);
         end_dialog(dlg, 1);
@@ -154,7 +151,6 @@ void run_choice(const char* stem, const ChoiceDialog& choice)
 {
     const ChoiceDialog* outer = open_choice;
     open_choice = &choice;
-    current_dialog_proc = choice_dialog_proc;
     dialog_box(localized_template(stem), main_window, choice_dialog_proc);
     open_choice = outer;
 }
@@ -178,40 +174,22 @@ std::vector<std::string> chemistry_box_list(const ChemistryBox& box)
     return list;
 }
 
-const std::vector<int>& chemistrychoice_buttons() { return kasatkin_choice_buttons; }
-
-const std::vector<int>& ionchoice_buttons() { return ion_choice_buttons; }
-
-void show_chemistry_dialog()
-{
-    current_dialog_proc = chemistry_dialog_proc;
-    dialog_box(localized_template("CHEMISTRY"), main_window, chemistry_dialog_proc);
-}
+void show_chemistry_dialog() { dialog_box(localized_template("CHEMISTRY"), main_window, chemistry_dialog_proc); }
 
 void show_chemistryion_dialog()
 {
-    current_dialog_proc = chemistryion_dialog_proc;
     dialog_box(localized_template("CHEMISTRYION"), main_window, chemistryion_dialog_proc);
 }
 
 void show_chemistrychoice_dialog()
 {
-    static const ChoiceDialog choice{&kasatkin_choice_buttons, &kasatkin_varied_element, true};
+    static const ChoiceDialog choice{&kasatkin_choice_buttons, &frame.kasatkin_varied_element, true};
     run_choice("CHEMISTRYCHOICE", choice);
 }
 
 void show_ionchoice_dialog()
 {
     // The Ion choice leaves dialog_accepted as the composition dialog left it.
-    static const ChoiceDialog choice{&ion_choice_buttons, &ion_varied_element, false};
+    static const ChoiceDialog choice{&ion_choice_buttons, &frame.ion_varied_element, false};
     run_choice("IONCHOICE", choice);
-}
-
-void reset_chemistry_dialogs()
-{
-    chemistry_input.init_composition_record();
-    saved_texts.clear();
-    chemistry_first_opening = 1;
-    kasatkin_varied_element = 0;
-    ion_varied_element = 0;
 }

@@ -9,10 +9,22 @@
 #include <string>
 #include <vector>
 
-// The composition the steel-model windows receive, in per cent, in the order
-// C Si Mn P S Cu Cr Ni Mo Nb Ti B Al N2 V W; zero at start. Each composition
-// dialog writes the elements it shows and leaves the others as they were.
-extern CompositionRecord chemistry_input;
+// What the composition dialogs keep between openings, in one record:
+// `chemistry_dialogs = {}` is the start. The members keep the names the
+// program gives them. (The element choices write the frame's selectors.)
+struct ChemistryDialogState {
+    // The composition the steel-model windows receive, in per cent, in the
+    // order C Si Mn P S Cu Cr Ni Mo Nb Ti B Al N2 V W; zero at start. Each
+    // composition dialog writes the elements it shows and leaves the others
+    // as they were.
+    CompositionRecord chemistry_input;
+    // What each CHEMISTRY box held at the last OK; empty before the first.
+    std::vector<std::string> saved_texts;
+    // 1 until the composition dialog has been opened once since the main
+    // window was created.
+    int chemistry_first_opening = 1;
+};
+extern ChemistryDialogState chemistry_dialogs;
 
 void show_chemistry_dialog();
 void show_chemistryion_dialog();
@@ -37,11 +49,3 @@ const std::vector<ChemistryBox>& chemistryion_boxes();
 
 // The list texts of one box, top first.
 std::vector<std::string> chemistry_box_list(const ChemistryBox& box);
-
-// The radio buttons of the element choices, by element index.
-const std::vector<int>& chemistrychoice_buttons();
-const std::vector<int>& ionchoice_buttons();
-
-// Back to the starting state: zero composition, no saved texts, carbon
-// chosen in both element choices (tests).
-void reset_chemistry_dialogs();

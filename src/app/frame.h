@@ -6,6 +6,7 @@
 #include "dialog.h"
 #include "frame_globals.h"
 #include "parameter_dialogs.h"
+#include "screen.h"
 #include "window.h"
 
 #include <string>
@@ -14,16 +15,33 @@
 // ---------------------------------------------------------------------------
 // Global state of the frame
 
-// main_window, current_dialog_proc and dialog_accepted: frame_globals.h.
+// main_window and dialog_accepted: frame_globals.h; the dialogs' texts and
+// records: parameter_dialogs.h and chemistry_dialogs.h.
 
-// The paint callback that a repaint of the main window calls; the blank
-// painter when no result window is shown.
 using PaintCallback = void (*)(int print_flag);
-extern PaintCallback current_paint;
+void blank_on_paint(int print_flag);
 
-// The print flag that repaints and commands hand the window routines: 0, the
-// screen.
-extern int paint_print_flag;
+// What the frame keeps between commands, in one record: `frame = {}` is its
+// state at program start. The members keep the names the program gives them.
+struct FrameState {
+    // The paint callback that a repaint of the main window calls; the blank
+    // painter when no result window is shown.
+    PaintCallback current_paint = blank_on_paint;
+    // The print flag that repaints and commands hand the window routines: 0,
+    // the screen.
+    int paint_print_flag = 0;
+    // The background mode the shown window last painted with, which its page
+    // takes (prepare_page_canvas).
+    bool shown_window_transparent = false;
+    // The selectors that the HAZ windows and the chemistry sweeps receive.
+    int seyffarth_haz_property = 0;
+    int shorshorov_haz_property = 0;
+    int kasatkin_varied_element = 0;
+    int ion_varied_element = 0;
+    // Where start-up reads the display's facts (read_display_from).
+    ScreenFacts (*display)() = screen_facts;
+};
+extern FrameState frame;
 
 // The canvas state a result window's routine finds: on the screen dark red
 // text and, for the windows that ask for it, a transparent background. The
@@ -32,16 +50,6 @@ extern int paint_print_flag;
 // black.
 void prepare_window_canvas(Canvas& dc, bool transparent);
 void prepare_page_canvas(Canvas& page);
-
-// The selectors that the HAZ windows and the chemistry sweeps receive.
-extern int seyffarth_haz_property;
-extern int shorshorov_haz_property;
-extern int kasatkin_varied_element;
-extern int ion_varied_element;
-
-// 1 until the composition dialog has been opened once since the main window
-// was created.
-extern int chemistry_first_opening;
 
 // ---------------------------------------------------------------------------
 // Start-up
@@ -64,10 +72,9 @@ bool set_language_from_command_line(std::string_view line);
 // 1024 pixels wide at 16 bits per pixel with a dialog base unit height of 16.
 bool display_needs_caution(int horz_res, int bits_per_pixel, int base_unit_height);
 
-// Where start-up reads the display's facts (tests put a display of their
-// own here).
-struct ScreenFacts;
-extern ScreenFacts (*frame_screen_facts)();
+// Start-up reads the display's facts from `source` from now on: a test
+// hands a display of its own; the program's reset goes back to the real one.
+void read_display_from(ScreenFacts (*source)());
 
 // Start-up steps, in the order velmarin_main runs them.
 void init_application(std::string_view command_line);
@@ -115,7 +122,6 @@ void open_help_contents();
 // Result-window pairs: the immediate draw and the paint callback of every
 // window this build shows, and the painter of the empty window.
 
-void blank_on_paint(int print_flag);
 void cycle_routine_now(Window* window, int print_flag);
 void cycle_routine_on_paint(int print_flag);
 void isotherm_window_now(Window* window, int print_flag);

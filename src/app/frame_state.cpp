@@ -2,23 +2,20 @@
 #include "frame.h"
 
 #include "canvas.h"
-#include "screen.h"
 
 namespace {
 
 constexpr Rgb window_text_colour{128, 0, 0};
-bool shown_window_transparent = false;
 
 }   // namespace
 
-PaintCallback current_paint = blank_on_paint;
-int paint_print_flag = 0;
+FrameState frame;
 
 void prepare_window_canvas(Canvas& dc, bool transparent)
 {
     if (transparent) dc.set_background_mode(BackgroundMode::transparent);
     dc.set_text_color(window_text_colour);
-    shown_window_transparent = transparent;
+    frame.shown_window_transparent = transparent;
 }
 
 // Paper keeps the shown window's background mode, so that no text blanks
@@ -26,14 +23,8 @@ void prepare_window_canvas(Canvas& dc, bool transparent)
 // the screen's.
 void prepare_page_canvas(Canvas& page)
 {
-    if (shown_window_transparent) page.set_background_mode(BackgroundMode::transparent);
+    if (frame.shown_window_transparent) page.set_background_mode(BackgroundMode::transparent);
     page.set_text_color(Rgb{0, 0, 0});
 }
 
-int seyffarth_haz_property = 0;
-int shorshorov_haz_property = 0;
-int kasatkin_varied_element = 0;
-int ion_varied_element = 0;
-int chemistry_first_opening = 1;
-
-ScreenFacts (*frame_screen_facts)() = screen_facts;
+void read_display_from(ScreenFacts (*source)()) { frame.display = source; }

@@ -2,6 +2,7 @@
 #include "frame.h"
 
 #include "app_runtime.h"
+#include "chemistry_dialogs.h"
 #include "commands.h"
 #include "digitizer_dialog.h"
 #include "fonts.h"
@@ -23,7 +24,7 @@ namespace {
 // The window turns white at once.
 void blank()
 {
-    current_paint = blank_on_paint;
+    frame.current_paint = blank_on_paint;
     invalidate_window(main_window, true);
     update_window(main_window);
 }
@@ -32,7 +33,7 @@ void blank()
 // dialog is open).
 void blank_later()
 {
-    current_paint = blank_on_paint;
+    frame.current_paint = blank_on_paint;
     invalidate_window(main_window, true);
 }
 
@@ -47,9 +48,9 @@ void thermal_cycle_command()
 {
     blank();
     show_termocyclys_dialog();
-    if (!dialog_accepted) return;
-    cycle_routine_now(main_window, paint_print_flag);
-    current_paint = cycle_routine_on_paint;
+    if (!last_dialog.dialog_accepted) return;
+    cycle_routine_now(main_window, frame.paint_print_flag);
+    frame.current_paint = cycle_routine_on_paint;
     set_menu_item(cmd::print, true);
     // The cycle is drawn by the full repaint that follows the computation;
     // the progress window asks for it when it closes, and asking here too
@@ -60,11 +61,11 @@ void thermal_cycle_command()
 void isotherm_command(IsothermTracer tracer, bool enables_print)
 {
     blank_later();
-    current_isotherm_tracer = tracer;
+    choose_isotherm_section(tracer);
     show_isotermes_dialog();
-    if (!dialog_accepted) return;
-    isotherm_window_now(main_window, paint_print_flag);
-    current_paint = isotherm_window_on_paint;
+    if (!last_dialog.dialog_accepted) return;
+    isotherm_window_now(main_window, frame.paint_print_flag);
+    frame.current_paint = isotherm_window_on_paint;
     if (enables_print) set_menu_item(cmd::print, true);
 }
 
@@ -72,9 +73,9 @@ void cooling_rate_command()
 {
     blank();
     show_velocity_dialog();
-    if (!dialog_accepted) return;
-    cooling_rate_window_now(main_window, paint_print_flag);
-    current_paint = cooling_rate_window_on_paint;
+    if (!last_dialog.dialog_accepted) return;
+    cooling_rate_window_now(main_window, frame.paint_print_flag);
+    frame.current_paint = cooling_rate_window_on_paint;
 }
 
 // Heat source model: the chooser, then the data dialog of the scheme it
@@ -143,9 +144,9 @@ std::intptr_t main_window_proc(Window* window, const Message& message)
         main_window = window;
         set_progress_dialog_owner(window);
         init_fonts();
-        current_paint = blank_on_paint;
+        frame.current_paint = blank_on_paint;
         reinstall_start_scheme();
-        chemistry_first_opening = 1;
+        chemistry_dialogs.chemistry_first_opening = 1;
         return 0;
     case Msg::destroy:
         post_quit_message(0);
@@ -154,7 +155,7 @@ std::intptr_t main_window_proc(Window* window, const Message& message)
             set_progress_dialog_owner(nullptr);
         }
         return 0;
-    case Msg::paint: current_paint(paint_print_flag); return 0;
+    case Msg::paint: frame.current_paint(frame.paint_print_flag); return 0;
     case Msg::get_min_max_info:
         if (message.min_max != nullptr) message.min_max->min_track_size = {500, 300};
         return 0;

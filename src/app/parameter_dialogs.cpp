@@ -38,12 +38,12 @@ std::intptr_t parameter_dialog_proc(Window* dlg, const Message& m)
         }
         d.texts->texts = std::move(entered);
         *d.current = d.record;
-        dialog_accepted = 1;
+        last_dialog.dialog_accepted = 1;
         end_dialog(dlg, 1);
         return 1;
     }
     if (m.wparam() == d.cancel) {
-        dialog_accepted = 0;
+        last_dialog.dialog_accepted = 0;
         end_dialog(dlg, 1);
         return 1;
     }
@@ -115,21 +115,38 @@ const ValueTexts energy_defaults{{"0.05", "0.00", "850.0", "500.0", "200.0", "50
 const ValueTexts thickness_defaults{{"0.05", "0.00", "850.0", "500.0", "0.1", "3.0"}};
 const ValueTexts preheat_defaults{{"0.05", "0.00", "850.0", "500.0", "100.0", "400.0"}};
 
-ValueTexts velocity_texts = velocity_defaults;
-ValueTexts properties_haz_texts = properties_defaults;
-ValueTexts properties_mechanical_texts = properties_defaults;
-ValueTexts properties_structure_texts = properties_defaults;
-ValueTexts property_texts = property_defaults;
-ValueTexts energy_texts = energy_defaults;
-ValueTexts thickness_texts = thickness_defaults;
-ValueTexts preheat_texts = preheat_defaults;
+// The start texts of the thermal-cycle variants, in the order of their kind.
+std::array<ValueTexts, 5> cycle_start_texts();
 
-Record velocity_record{};
-Record properties_record{};   // shared by the three PROPERTIES launchers
-Record property_record{};
-Record energy_record{};
-Record thickness_record{};
-Record preheat_record{};
+const ValueTexts isotherm_section_defaults{{"300.0", "500.", "850.", "1300", "1500", "0.0"}};
+const ValueTexts isotherm_thin_plate_defaults{{"300.0", "500.", "850.", "1300", "1500"}};
+
+// What the dialogs keep between openings: the texts each one shows and the
+// records OK fills. `dialogs = {}` is their state at program start.
+struct ParameterDialogState {
+    ValueTexts velocity_texts = velocity_defaults;
+    ValueTexts properties_haz_texts = properties_defaults;
+    ValueTexts properties_mechanical_texts = properties_defaults;
+    ValueTexts properties_structure_texts = properties_defaults;
+    ValueTexts property_texts = property_defaults;
+    ValueTexts energy_texts = energy_defaults;
+    ValueTexts thickness_texts = thickness_defaults;
+    ValueTexts preheat_texts = preheat_defaults;
+    Record velocity_record{};
+    Record properties_record{};   // shared by the three PROPERTIES launchers
+    Record property_record{};
+    Record energy_record{};
+    Record thickness_record{};
+    Record preheat_record{};
+    // Each thermal-cycle variant keeps its own texts; all of them fill the
+    // one record.
+    std::array<ValueTexts, 5> cycle_texts = cycle_start_texts();
+    Record cycle_record{};
+    ValueTexts isotherm_section_texts = isotherm_section_defaults;   // shared by xy, yz, xz
+    ValueTexts isotherm_thin_plate_texts = isotherm_thin_plate_defaults;
+    std::array<double, isotherm_record_size> isotherm_values{};
+};
+ParameterDialogState dialogs;
 
 // The cooling interval runs from the upper temperature down to the lower.
 const std::vector<ValueOrder> interval_order{{2, 3}};
@@ -141,9 +158,9 @@ ParameterDialog velocity_dialog()
             10149,
             point_fields(10147, 10148, 10151, 10152),
             interval_order,
-            &velocity_texts,
-            velocity_record.data(),
-            &current_parameters};
+            &dialogs.velocity_texts,
+            dialogs.velocity_record.data(),
+            &window_inputs.current_parameters};
 }
 
 ParameterDialog properties_dialog(ValueTexts* texts)
@@ -154,8 +171,8 @@ ParameterDialog properties_dialog(ValueTexts* texts)
             point_fields(10153, 10154, 10155, 10156),
             interval_order,
             texts,
-            properties_record.data(),
-            &current_parameters};
+            dialogs.properties_record.data(),
+            &window_inputs.current_parameters};
 }
 
 ParameterDialog property_dialog()
@@ -165,9 +182,9 @@ ParameterDialog property_dialog()
             10157,
             point_fields(10153, 10154, 10155, 10156),
             interval_order,
-            &property_texts,
-            property_record.data(),
-            &current_parameters};
+            &dialogs.property_texts,
+            dialogs.property_record.data(),
+            &window_inputs.current_parameters};
 }
 
 ParameterDialog energy_dialog()
@@ -181,9 +198,9 @@ ParameterDialog energy_dialog()
                   {10333, name_v_min, ValueRule::positive},
                   {10334, name_v_max, ValueRule::positive}}),
             {{2, 3}, {5, 4}, {7, 6}},
-            &energy_texts,
-            energy_record.data(),
-            &current_parameters};
+            &dialogs.energy_texts,
+            dialogs.energy_record.data(),
+            &window_inputs.current_parameters};
 }
 
 ParameterDialog thickness_dialog()
@@ -194,9 +211,9 @@ ParameterDialog thickness_dialog()
             with(point_fields(10153, 10154, 10155, 10156),
                  {{10328, name_thickness_min, ValueRule::positive}, {10329, name_thickness_max, ValueRule::positive}}),
             {{2, 3}, {5, 4}},
-            &thickness_texts,
-            thickness_record.data(),
-            &current_parameters};
+            &dialogs.thickness_texts,
+            dialogs.thickness_record.data(),
+            &window_inputs.current_parameters};
 }
 
 ParameterDialog preheat_dialog()
@@ -207,9 +224,9 @@ ParameterDialog preheat_dialog()
             with(point_fields(10153, 10154, 10155, 10156),
                  {{10328, name_preheat_min, ValueRule::any}, {10329, name_preheat_max, ValueRule::any}}),
             {{2, 3}, {5, 4}},
-            &preheat_texts,
-            preheat_record.data(),
-            &current_parameters};
+            &dialogs.preheat_texts,
+            dialogs.preheat_record.data(),
+            &window_inputs.current_parameters};
 }
 
 // --- thermal-cycle point dialog ---------------------------------------------
@@ -258,13 +275,12 @@ const CycleVariantSpec& cycle_variant_spec(CycleVariant variant)
     return quasi;
 }
 
-// Each variant keeps its own texts; all of them fill the one record.
-std::array<ValueTexts, 5> cycle_texts{
-    cycle_variant_spec(CycleVariant::quasi_stationary).defaults, cycle_variant_spec(CycleVariant::thin_plate).defaults,
-    cycle_variant_spec(CycleVariant::oscillating).defaults,      cycle_variant_spec(CycleVariant::pulse).defaults,
-    cycle_variant_spec(CycleVariant::composite).defaults,
-};
-Record cycle_record{};
+std::array<ValueTexts, 5> cycle_start_texts()
+{
+    std::array<ValueTexts, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = cycle_variant_spec(static_cast<CycleVariant>(i)).defaults;
+    return texts;
+}
 
 // The dialog variant of the installed scheme: its family says which point
 // (and times) its computation needs; the thin plate has no depth.
@@ -289,37 +305,32 @@ ParameterDialog cycle_dialog_of(CycleVariant variant)
             10149,
             spec.fields,
             spec.orders,
-            &cycle_texts[static_cast<std::size_t>(variant)],
-            cycle_record.data(),
-            &current_parameters};
+            &dialogs.cycle_texts[static_cast<std::size_t>(variant)],
+            dialogs.cycle_record.data(),
+            &window_inputs.current_parameters};
 }
 
 ParameterDialog termocyclys_dialog() { return cycle_dialog_of(current_cycle_variant()); }
 
 // --- isotherm dialog --------------------------------------------------------
 
-const ValueTexts isotherm_section_defaults{{"300.0", "500.", "850.", "1300", "1500", "0.0"}};
-const ValueTexts isotherm_thin_plate_defaults{{"300.0", "500.", "850.", "1300", "1500"}};
-ValueTexts isotherm_section_texts = isotherm_section_defaults;   // shared by xy, yz, xz
-ValueTexts isotherm_thin_plate_texts = isotherm_thin_plate_defaults;
-std::array<double, isotherm_record_size> isotherm_values{};
-
 ParameterDialog isotermes_dialog()
 {
     std::vector<ValueField> fields;
     const std::array<int, 5> edits{10136, 10137, 10138, 10139, 10140};
     for (std::size_t i = 0; i < edits.size(); ++i) fields.push_back({edits[i], name_isoline[i], ValueRule::any});
-    ParameterDialog dialog{"", 10146, 10145, fields, {}, nullptr, isotherm_values.data(), &current_isotherm_record};
+    ParameterDialog dialog{
+        "", 10146, 10145, fields, {}, nullptr, dialogs.isotherm_values.data(), &window_inputs.current_isotherm_record};
     if (installed_scheme() == 1) {
         dialog.stem = "ISOTERMESxyPPR1";
-        dialog.texts = &isotherm_thin_plate_texts;
+        dialog.texts = &dialogs.isotherm_thin_plate_texts;
         return dialog;
     }
-    dialog.texts = &isotherm_section_texts;
-    if (current_isotherm_tracer == trace_isotherm_yz) {
+    dialog.texts = &dialogs.isotherm_section_texts;
+    if (window_inputs.current_isotherm_tracer == trace_isotherm_yz) {
         dialog.stem = "ISOTERMESyz";
         dialog.fields.push_back({10143, name_section_x, ValueRule::any});
-    } else if (current_isotherm_tracer == trace_isotherm_xz) {
+    } else if (window_inputs.current_isotherm_tracer == trace_isotherm_xz) {
         dialog.stem = "ISOTERMESxz";
         dialog.fields.push_back({10143, name_section_y, ValueRule::any});
     } else {
@@ -332,12 +343,12 @@ ParameterDialog isotermes_dialog()
 ParameterDialog isotermes_dialog_for(IsothermTracer tracer, bool thin_plate)
 {
     const HeatSourceModel saved_model = current_model;
-    const IsothermTracer saved_tracer = current_isotherm_tracer;
+    const IsothermTracer saved_tracer = window_inputs.current_isotherm_tracer;
     current_model.scheme = thin_plate ? 1 : 0;
-    current_isotherm_tracer = tracer;
+    choose_isotherm_section(tracer);
     ParameterDialog dialog = isotermes_dialog();
     current_model = saved_model;
-    current_isotherm_tracer = saved_tracer;
+    choose_isotherm_section(saved_tracer);
     return dialog;
 }
 
@@ -349,7 +360,7 @@ std::vector<ValueLimit> scheme_limits(const ParameterDialog& d)
 {
     // An isotherm at or below the initial temperature lies nowhere near the
     // source: the metal is at least that warm everywhere.
-    if (d.texts == &isotherm_section_texts || d.texts == &isotherm_thin_plate_texts) {
+    if (d.texts == &dialogs.isotherm_section_texts || d.texts == &dialogs.isotherm_thin_plate_texts) {
         if (current_model.initial_temperature == nullptr) return {};
         static const Text5 initial{"the initial temperature T0 = %g °C", "начальная температура T0 = %g °C",
                                    "початкова температура T0 = %g °C", "die Anfangstemperatur T0 = %g °C",
@@ -359,7 +370,7 @@ std::vector<ValueLimit> scheme_limits(const ParameterDialog& d)
         for (int i = 0; i < isotherm_count; ++i) limits.push_back({isotherm_t1 + i, T0, initial, LimitSide::above});
         return limits;
     }
-    const bool pulse_point = d.texts == &cycle_texts[static_cast<std::size_t>(CycleVariant::pulse)];
+    const bool pulse_point = d.texts == &dialogs.cycle_texts[static_cast<std::size_t>(CycleVariant::pulse)];
     if (!pulse_point || current_model.depth_range == nullptr) return {};
     double zmin = 0, zmax = 0;
     current_model.depth_range(0, zmin, zmax);
@@ -374,10 +385,9 @@ std::vector<ValueLimit> scheme_limits(const ParameterDialog& d)
 void run_parameter_dialog(const ParameterDialog& dialog)
 {
     // A dialog that cannot open (its template missing) accepts nothing.
-    dialog_accepted = 0;
+    last_dialog.dialog_accepted = 0;
     const ParameterDialog* outer = open_dialog;
     open_dialog = &dialog;
-    current_dialog_proc = parameter_dialog_proc;
     dialog_box(localized_template(dialog.stem), main_window, parameter_dialog_proc);
     open_dialog = outer;
 }
@@ -386,11 +396,17 @@ std::string localized_template(const char* stem) { return std::string(stem) + la
 
 void show_velocity_dialog() { run_parameter_dialog(velocity_dialog()); }
 
-void show_properties_haz_dialog() { run_parameter_dialog(properties_dialog(&properties_haz_texts)); }
+void show_properties_haz_dialog() { run_parameter_dialog(properties_dialog(&dialogs.properties_haz_texts)); }
 
-void show_properties_mechanical_dialog() { run_parameter_dialog(properties_dialog(&properties_mechanical_texts)); }
+void show_properties_mechanical_dialog()
+{
+    run_parameter_dialog(properties_dialog(&dialogs.properties_mechanical_texts));
+}
 
-void show_properties_structure_dialog() { run_parameter_dialog(properties_dialog(&properties_structure_texts)); }
+void show_properties_structure_dialog()
+{
+    run_parameter_dialog(properties_dialog(&dialogs.properties_structure_texts));
+}
 
 void show_property_dialog() { run_parameter_dialog(property_dialog()); }
 
@@ -406,7 +422,7 @@ void show_termocyclys_dialog()
     run_parameter_dialog(termocyclys_dialog());
     // The thin plate has no depth: its cycle is computed at z = 0, whatever
     // another scheme's dialog left in the second field.
-    if (thin_plate && dialog_accepted) cycle_record[point_z] = 0.0;
+    if (thin_plate && last_dialog.dialog_accepted) dialogs.cycle_record[point_z] = 0.0;
 }
 
 void show_isotermes_dialog()
@@ -414,19 +430,19 @@ void show_isotermes_dialog()
     const bool thin_plate = installed_scheme() == 1;
     run_parameter_dialog(isotermes_dialog());
     // Likewise the thin plate's isotherms lie in the plane z = 0.
-    if (thin_plate && dialog_accepted) isotherm_values[isotherm_section] = 0.0;
+    if (thin_plate && last_dialog.dialog_accepted) dialogs.isotherm_values[isotherm_section] = 0.0;
 }
 
-const double* velocity_point_record() { return velocity_record.data(); }
+const double* velocity_point_record() { return dialogs.velocity_record.data(); }
 
-const double* termocyclys_point_record() { return cycle_record.data(); }
+const double* termocyclys_point_record() { return dialogs.cycle_record.data(); }
 
-const double* isotherm_record() { return isotherm_values.data(); }
+const double* isotherm_record() { return dialogs.isotherm_values.data(); }
 
 std::vector<ParameterDialog> parameter_dialog_variants()
 {
     return {velocity_dialog(),
-            properties_dialog(&properties_haz_texts),
+            properties_dialog(&dialogs.properties_haz_texts),
             property_dialog(),
             energy_dialog(),
             thickness_dialog(),
@@ -441,22 +457,4 @@ std::vector<ParameterDialog> parameter_dialog_variants()
             isotermes_dialog_for(trace_isotherm_xy, true)};
 }
 
-void reset_parameter_dialogs()
-{
-    velocity_texts = velocity_defaults;
-    properties_haz_texts = properties_defaults;
-    properties_mechanical_texts = properties_defaults;
-    properties_structure_texts = properties_defaults;
-    property_texts = property_defaults;
-    energy_texts = energy_defaults;
-    thickness_texts = thickness_defaults;
-    preheat_texts = preheat_defaults;
-    for (Record* r : {&velocity_record, &properties_record, &property_record, &energy_record, &thickness_record,
-                      &preheat_record, &cycle_record})
-        r->fill(0.0);
-    for (std::size_t i = 0; i < cycle_texts.size(); ++i)
-        cycle_texts[i] = cycle_variant_spec(static_cast<CycleVariant>(i)).defaults;
-    isotherm_section_texts = isotherm_section_defaults;
-    isotherm_thin_plate_texts = isotherm_thin_plate_defaults;
-    isotherm_values.fill(0.0);
-}
+void forget_parameter_dialogs() { dialogs = {}; }

@@ -60,5 +60,6 @@ const double* isotherm_record();
 // templates; for checking the templates against what the dialogs use.
 std::vector<ParameterDialog> parameter_dialog_variants();
 
-// Puts every text and record back to its starting state (tests).
-void reset_parameter_dialogs();
+// Puts every text and record back to its state at program start: a piece of
+// the program's reset, which nothing else calls.
+void forget_parameter_dialogs();

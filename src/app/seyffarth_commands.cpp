@@ -9,7 +9,7 @@
 
 // The atlas's diagrams need no point: these windows draw whatever the record.
 #define SEYFFARTH_PAIR(name, transparent, selector)                                                                    \
-    RESULT_WINDOW_PAIR(name, seyffarth_steel, transparent, selector, false)
+    RESULT_WINDOW_PAIR(name, steel_choices.seyffarth_steel, transparent, selector, false)
 
 SEYFFARTH_PAIR(seyffarth_structure_at_point_window, false, no_selector)
 SEYFFARTH_PAIR(seyffarth_structure_diagram_window, false, no_selector)
@@ -45,9 +45,9 @@ const std::vector<SeyffarthCommand>& seyffarth_commands()
 
 bool ensure_seyffarth_steel()
 {
-    if (seyffarth_steel_file.empty()) seyffarth_steel = choose_seyffarth_steel(main_window);
-    seyffarth_steel_file = seyffarth_steel.file_name;
-    return !seyffarth_steel_file.empty();
+    if (steel_choices.seyffarth_steel_file.empty()) steel_choices.seyffarth_steel = choose_seyffarth_steel(main_window);
+    steel_choices.seyffarth_steel_file = steel_choices.seyffarth_steel.file_name;
+    return !steel_choices.seyffarth_steel_file.empty();
 }
 
 bool run_seyffarth_command(int id)
@@ -55,30 +55,30 @@ bool run_seyffarth_command(int id)
     if (id == cmd::seyffarth_choose_steel) {
         // Asks every time; a cancelled chooser hands back the steel chosen
         // before. The Shorshorov steel stays chosen.
-        current_paint = blank_on_paint;
+        frame.current_paint = blank_on_paint;
         invalidate_window(main_window, true);
         update_window(main_window);
-        seyffarth_steel = choose_seyffarth_steel(main_window);
-        seyffarth_steel_file = seyffarth_steel.file_name;
+        steel_choices.seyffarth_steel = choose_seyffarth_steel(main_window);
+        steel_choices.seyffarth_steel_file = steel_choices.seyffarth_steel.file_name;
         return true;
     }
     for (const SeyffarthCommand& c : seyffarth_commands()) {
         if (c.id != id) continue;
-        current_paint = blank_on_paint;
+        frame.current_paint = blank_on_paint;
         invalidate_window(main_window, true);
         update_window(main_window);
         if (c.dialog != nullptr) {
             c.dialog();
-            shorshorov_steel_file.clear();
-            if (!dialog_accepted) return true;
+            steel_choices.shorshorov_steel_file.clear();
+            if (!last_dialog.dialog_accepted) return true;
         } else {
-            shorshorov_steel_file.clear();
+            steel_choices.shorshorov_steel_file.clear();
         }
         // A chooser cancelled before any steel was chosen leaves nothing to
         // draw: the window stays blank rather than reporting files it never had.
         if (!ensure_seyffarth_steel()) return true;
-        c.now(main_window, paint_print_flag);
-        current_paint = c.on_paint;
+        c.now(main_window, frame.paint_print_flag);
+        frame.current_paint = c.on_paint;
         return true;
     }
     return false;
@@ -87,9 +87,9 @@ bool run_seyffarth_command(int id)
 bool print_seyffarth_window(Canvas& dc)
 {
     for (const SeyffarthCommand& c : seyffarth_commands()) {
-        if (current_paint != c.on_paint) continue;
-        c.routine(current_parameters, result_window_steps, main_window, dc, selector_value(c.selector), seyffarth_steel,
-                  paint_print_flag);
+        if (frame.current_paint != c.on_paint) continue;
+        c.routine(window_inputs.current_parameters, result_window_steps, main_window, dc, selector_value(c.selector),
+                  steel_choices.seyffarth_steel, frame.paint_print_flag);
         return true;
     }
     return false;

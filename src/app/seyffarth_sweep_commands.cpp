@@ -23,7 +23,7 @@ constexpr int haz_profile_again = 10313;
 }   // namespace
 
 #define SEYFFARTH_PAIR(name, transparent, selector)                                                                    \
-    RESULT_WINDOW_PAIR(name, seyffarth_steel, transparent, selector, true)
+    RESULT_WINDOW_PAIR(name, steel_choices.seyffarth_steel, transparent, selector, true)
 
 SEYFFARTH_PAIR(seyffarth_structure_vs_energy_window, true, no_selector)
 SEYFFARTH_PAIR(seyffarth_properties_vs_energy_window, true, no_selector)
@@ -31,7 +31,7 @@ SEYFFARTH_PAIR(seyffarth_structure_vs_preheat_window, true, no_selector)
 SEYFFARTH_PAIR(seyffarth_properties_vs_preheat_window, true, no_selector)
 SEYFFARTH_PAIR(seyffarth_structure_vs_thickness_window, true, no_selector)
 SEYFFARTH_PAIR(seyffarth_properties_vs_thickness_window, true, no_selector)
-SEYFFARTH_PAIR(seyffarth_haz_profile_window, false, &seyffarth_haz_property)
+SEYFFARTH_PAIR(seyffarth_haz_profile_window, false, &frame.seyffarth_haz_property)
 
 #undef SEYFFARTH_PAIR
 
@@ -60,23 +60,23 @@ const SweepCommand sweep_commands[] = {
     {cmd::seyffarth_properties_vs_thickness, show_thickness_dialog, seyffarth_properties_vs_thickness_window,
      seyffarth_properties_vs_thickness_window_now, seyffarth_properties_vs_thickness_window_on_paint, nullptr},
     {haz_profile_again, show_properties_haz_dialog, seyffarth_haz_profile_window, seyffarth_haz_profile_window_now,
-     seyffarth_haz_profile_window_on_paint, &seyffarth_haz_property},
+     seyffarth_haz_profile_window_on_paint, &frame.seyffarth_haz_property},
 };
 
 void run_pattern(const SweepCommand& c)
 {
-    current_paint = blank_on_paint;
+    frame.current_paint = blank_on_paint;
     invalidate_window(main_window, true);
     update_window(main_window);
     c.dialog();
-    shorshorov_steel_file.clear();
-    if (!dialog_accepted) return;
-    if (seyffarth_steel_file.empty()) seyffarth_steel = choose_seyffarth_steel(main_window);
-    seyffarth_steel_file = seyffarth_steel.file_name;
+    steel_choices.shorshorov_steel_file.clear();
+    if (!last_dialog.dialog_accepted) return;
+    if (steel_choices.seyffarth_steel_file.empty()) steel_choices.seyffarth_steel = choose_seyffarth_steel(main_window);
+    steel_choices.seyffarth_steel_file = steel_choices.seyffarth_steel.file_name;
     // A chooser cancelled before any steel was chosen leaves nothing to draw.
-    if (seyffarth_steel_file.empty()) return;
-    c.now(main_window, paint_print_flag);
-    current_paint = c.on_paint;
+    if (steel_choices.seyffarth_steel_file.empty()) return;
+    c.now(main_window, frame.paint_print_flag);
+    frame.current_paint = c.on_paint;
 }
 
 }   // namespace
@@ -85,7 +85,7 @@ bool run_seyffarth_sweep_command(int id)
 {
     if (id >= cmd::seyffarth_haz_first && id <= cmd::seyffarth_haz_last) {
         // The property is chosen before the dialog and stays chosen.
-        seyffarth_haz_property = id - cmd::seyffarth_haz_first;
+        frame.seyffarth_haz_property = id - cmd::seyffarth_haz_first;
         id = haz_profile_again;
     }
     for (const SweepCommand& c : sweep_commands) {
@@ -99,10 +99,10 @@ bool run_seyffarth_sweep_command(int id)
 bool print_seyffarth_sweep_window(Canvas& dc)
 {
     for (const SweepCommand& c : sweep_commands) {
-        if (current_paint != c.on_paint) continue;
-        if (current_parameters != nullptr)
-            c.routine(current_parameters, result_window_steps, main_window, dc, selector_value(c.selector),
-                      seyffarth_steel, 1);
+        if (frame.current_paint != c.on_paint) continue;
+        if (window_inputs.current_parameters != nullptr)
+            c.routine(window_inputs.current_parameters, result_window_steps, main_window, dc,
+                      selector_value(c.selector), steel_choices.seyffarth_steel, 1);
         return true;
     }
     return false;

@@ -34,9 +34,10 @@ void repaint()
 // in, which the chooser has said).
 bool ask_steel_if_none()
 {
-    if (shorshorov_steel_file.empty()) shorshorov_steel = choose_shorshorov_steel(main_window);
-    shorshorov_steel_file = shorshorov_steel.file_name;
-    return !shorshorov_steel_file.empty();
+    if (steel_choices.shorshorov_steel_file.empty())
+        steel_choices.shorshorov_steel = choose_shorshorov_steel(main_window);
+    steel_choices.shorshorov_steel_file = steel_choices.shorshorov_steel.file_name;
+    return !steel_choices.shorshorov_steel_file.empty();
 }
 
 // Dependence pattern: blank; the window's dialog; forget the Seyffarth steel
@@ -44,26 +45,26 @@ bool ask_steel_if_none()
 // chosen, then draw.
 void dependence_pattern(const AtlasWindow& w, void (*dialog)())
 {
-    current_paint = blank_on_paint;
+    frame.current_paint = blank_on_paint;
     repaint();
     dialog();
-    seyffarth_steel_file.clear();
-    if (!dialog_accepted) return;
+    steel_choices.seyffarth_steel_file.clear();
+    if (!last_dialog.dialog_accepted) return;
     if (!ask_steel_if_none()) return;
-    w.now(main_window, paint_print_flag);
-    current_paint = w.on_paint;
+    w.now(main_window, frame.paint_print_flag);
+    frame.current_paint = w.on_paint;
 }
 
 void point_pattern(const AtlasWindow& w)
 {
-    current_paint = blank_on_paint;
-    seyffarth_steel_file.clear();
+    frame.current_paint = blank_on_paint;
+    steel_choices.seyffarth_steel_file.clear();
     if (!ask_steel_if_none()) return;
     repaint();
     show_property_dialog();
-    if (!dialog_accepted) return;
-    w.now(main_window, paint_print_flag);
-    current_paint = w.on_paint;
+    if (!last_dialog.dialog_accepted) return;
+    w.now(main_window, frame.paint_print_flag);
+    frame.current_paint = w.on_paint;
 }
 
 }   // namespace
@@ -71,14 +72,14 @@ void point_pattern(const AtlasWindow& w)
 // Each window's pair, and its row: the routine, the pair and the selector.
 // Every Shorshorov window draws with a transparent background.
 #define SHORSHOROV_WINDOW(row, name, selector)                                                                         \
-    RESULT_WINDOW_PAIR(name, shorshorov_steel, true, selector, true)                                                   \
+    RESULT_WINDOW_PAIR(name, steel_choices.shorshorov_steel, true, selector, true)                                     \
     namespace {                                                                                                        \
     const AtlasWindow row{name, name##_now, name##_on_paint, selector};                                                \
     }
 
 SHORSHOROV_WINDOW(structure_at_point, shorshorov_structure_at_point_window, no_selector)
 SHORSHOROV_WINDOW(micrograph, shorshorov_micrograph_window, no_selector)
-SHORSHOROV_WINDOW(haz_profile, shorshorov_haz_profile_window, &shorshorov_haz_property)
+SHORSHOROV_WINDOW(haz_profile, shorshorov_haz_profile_window, &frame.shorshorov_haz_property)
 SHORSHOROV_WINDOW(structure_vs_energy, shorshorov_structure_vs_energy_window, no_selector)
 SHORSHOROV_WINDOW(properties_vs_energy, shorshorov_properties_vs_energy_window, no_selector)
 SHORSHOROV_WINDOW(structure_vs_preheat, shorshorov_structure_vs_preheat_window, no_selector)
@@ -115,21 +116,12 @@ const AtlasWindow* const windows[] = {&micrograph,
 
 }   // namespace
 
-bool is_shorshorov_command(int id)
-{
-    for (const DependenceCommand& c : dependence_commands)
-        if (c.id == id) return true;
-    return id == cmd::shorshorov_choose_steel || id == cmd::shorshorov_micrograph ||
-        id == cmd::shorshorov_structure_at_point ||
-        (id >= cmd::shorshorov_haz_first && id <= cmd::shorshorov_haz_last) || id == haz_profile_again;
-}
-
 bool run_shorshorov_command(int id)
 {
     if (id == cmd::shorshorov_choose_steel) {
-        current_paint = blank_on_paint;
-        shorshorov_steel = choose_shorshorov_steel(main_window);
-        shorshorov_steel_file = shorshorov_steel.file_name;
+        frame.current_paint = blank_on_paint;
+        steel_choices.shorshorov_steel = choose_shorshorov_steel(main_window);
+        steel_choices.shorshorov_steel_file = steel_choices.shorshorov_steel.file_name;
         return true;
     }
     for (const DependenceCommand& c : dependence_commands) {
@@ -146,8 +138,8 @@ bool run_shorshorov_command(int id)
         return true;
     }
     if ((id >= cmd::shorshorov_haz_first && id <= cmd::shorshorov_haz_last) || id == haz_profile_again) {
-        current_paint = blank_on_paint;
-        if (id != haz_profile_again) shorshorov_haz_property = id - cmd::shorshorov_haz_first;
+        frame.current_paint = blank_on_paint;
+        if (id != haz_profile_again) frame.shorshorov_haz_property = id - cmd::shorshorov_haz_first;
         point_pattern(haz_profile);
         return true;
     }
@@ -157,10 +149,10 @@ bool run_shorshorov_command(int id)
 bool print_shorshorov_window(Canvas& dc)
 {
     for (const AtlasWindow* w : windows) {
-        if (current_paint != w->on_paint) continue;
-        if (current_parameters != nullptr)
-            w->routine(current_parameters, result_window_steps, main_window, dc, selector_value(w->selector),
-                       shorshorov_steel, 1);
+        if (frame.current_paint != w->on_paint) continue;
+        if (window_inputs.current_parameters != nullptr)
+            w->routine(window_inputs.current_parameters, result_window_steps, main_window, dc,
+                       selector_value(w->selector), steel_choices.shorshorov_steel, 1);
         return true;
     }
     return false;

@@ -10,9 +10,6 @@ bool run_shorshorov_command(int id);
 // Prints the Shorshorov window now shown; false when none is shown.
 bool print_shorshorov_window(Canvas& dc);
 
-// The command ids this file runs.
-bool is_shorshorov_command(int id);
-
 void shorshorov_structure_at_point_window_now(Window* window, int print_flag);
 void shorshorov_structure_at_point_window_on_paint(int print_flag);
 void shorshorov_haz_profile_window_now(Window* window, int print_flag);

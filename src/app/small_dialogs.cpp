@@ -64,7 +64,7 @@ std::intptr_t graphicsmode_dialog_proc(Window* dlg, const Message& m)
     }
     if (m.msg != Msg::command) return 0;
     if (m.wparam() == ok_button) {
-        colour_mode = is_button_checked(dlg, radio_colour) ? 1 : 0;
+        set_colour_mode(is_button_checked(dlg, radio_colour) ? 1 : 0);
         end_dialog(dlg, 1);
         return 1;
     }
@@ -101,17 +101,9 @@ std::intptr_t caution_dialog_proc(Window* dlg, const Message& m)
 
 }   // namespace
 
-bool show_languages_dialog()
-{
-    current_dialog_proc = languages_dialog_proc;
-    return dialog_box("LANGUAGES", main_window, languages_dialog_proc) == 1;
-}
+bool show_languages_dialog() { return dialog_box("LANGUAGES", main_window, languages_dialog_proc) == 1; }
 
-void show_graphicsmode_dialog()
-{
-    current_dialog_proc = graphicsmode_dialog_proc;
-    dialog_box("GRAPHICSMODE", main_window, graphicsmode_dialog_proc);
-}
+void show_graphicsmode_dialog() { dialog_box("GRAPHICSMODE", main_window, graphicsmode_dialog_proc); }
 
 void show_about_dialog()
 {
@@ -120,13 +112,8 @@ void show_about_dialog()
                                                              {&lang_ukrainian, "ABOUT_UA"},
                                                              {&lang_german, "ABOUT_D"},
                                                              {&lang_french, "ABOUT_F"}}};
-    current_dialog_proc = about_dialog_proc;
     for (const auto& [flag, name] : boxes)
         if (*flag) dialog_box(name, main_window, about_dialog_proc);
 }
 
-void show_caution_dialog()
-{
-    current_dialog_proc = caution_dialog_proc;
-    dialog_box("CAUTION", main_window, caution_dialog_proc);
-}
+void show_caution_dialog() { dialog_box("CAUTION", main_window, caution_dialog_proc); }

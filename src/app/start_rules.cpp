@@ -18,6 +18,9 @@ std::string command_line_text(int argc, char** argv)
 
 bool set_language_from_command_line(std::string_view line)
 {
+    // The language comes from this line alone, or from the Languages dialog
+    // that a short line calls for.
+    clear_language();
     struct Code {
         std::string_view text;
         Language language;

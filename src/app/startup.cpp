@@ -4,6 +4,7 @@
 
 #include "app_runtime.h"
 #include "captions.h"
+#include "chemistry_dialogs.h"
 #include "commands.h"
 #include "fonts.h"
 #include "gui_app.h"
@@ -13,7 +14,6 @@
 #include "modelchoice.h"
 #include "resources.h"
 #include "scheme_views.h"
-#include "screen.h"
 
 #include <clocale>
 
@@ -47,14 +47,14 @@ void register_main_window_class()
     window_class.background = Rgb{255, 255, 255};
     register_window_class(window_class);
 
-    current_paint = blank_on_paint;
+    frame.current_paint = blank_on_paint;
     install_start_scheme();
     // The chooser changes the menu through the frame, which keeps grayed the
     // commands this build cannot run.
     chooser_menu_ops = ChooserMenuOps{set_menu_item, enable_steel_menu_items, gray_steel_menu_items};
-    chemistry_first_opening = 1;
+    chemistry_dialogs.chemistry_first_opening = 1;
     show_about_dialog();
-    ion_varied_element = 0;
+    frame.ion_varied_element = 0;
 }
 
 void create_main_window()
@@ -78,7 +78,7 @@ void create_main_window()
     // user's environment (or the toolkit) chose.
     std::setlocale(LC_NUMERIC, "C");
 
-    const ScreenFacts screen = frame_screen_facts();
+    const ScreenFacts screen = frame.display();
     if (display_needs_caution(screen.width, screen.bits_per_pixel, screen.dialog_base_unit_y)) show_caution_dialog();
 
     for (int id : {cmd::isotherm_xy, cmd::isotherm_yz, cmd::isotherm_xz, cmd::cooling_rate}) set_menu_item(id, true);
@@ -92,7 +92,7 @@ int velmarin_main(int argc, char** argv)
     // Every window still open and the application itself end with `app`,
     // before this returns.
     GuiApp app;
-    colour_mode = 1;
+    set_colour_mode(1);
     init_application(command_line_text(argc, argv));
     if (main_window == nullptr) return 1;
     return run_message_loop();

@@ -9,20 +9,21 @@
 #include "window_pairs.h"
 
 // The routine takes the composition as it is now.
-#define STEEL_PAIR(name, transparent, selector) RESULT_WINDOW_PAIR(name, chemistry_input, transparent, selector, true)
+#define STEEL_PAIR(name, transparent, selector)                                                                        \
+    RESULT_WINDOW_PAIR(name, chemistry_dialogs.chemistry_input, transparent, selector, true)
 
 STEEL_PAIR(kasatkin_structure_at_point_window, true, no_selector)
 STEEL_PAIR(kasatkin_properties_at_point_window, false, no_selector)
 STEEL_PAIR(kasatkin_structure_vs_energy_window, false, no_selector)
 STEEL_PAIR(kasatkin_properties_vs_energy_window, false, no_selector)
-STEEL_PAIR(kasatkin_structure_vs_chemistry_window, false, &kasatkin_varied_element)
-STEEL_PAIR(kasatkin_properties_vs_chemistry_window, false, &kasatkin_varied_element)
+STEEL_PAIR(kasatkin_structure_vs_chemistry_window, false, &frame.kasatkin_varied_element)
+STEEL_PAIR(kasatkin_properties_vs_chemistry_window, false, &frame.kasatkin_varied_element)
 STEEL_PAIR(kasatkin_structure_vs_preheat_window, false, no_selector)
 STEEL_PAIR(kasatkin_properties_vs_preheat_window, false, no_selector)
 STEEL_PAIR(kasatkin_structure_vs_thickness_window, false, no_selector)
 STEEL_PAIR(kasatkin_properties_vs_thickness_window, false, no_selector)
 STEEL_PAIR(ion_hardness_at_point_window, false, no_selector)
-STEEL_PAIR(ion_hardness_vs_chemistry_window, false, &ion_varied_element)
+STEEL_PAIR(ion_hardness_vs_chemistry_window, false, &frame.ion_varied_element)
 STEEL_PAIR(ion_hardness_vs_energy_window, false, no_selector)
 STEEL_PAIR(ion_hardness_vs_thickness_window, false, no_selector)
 STEEL_PAIR(ion_hardness_vs_preheat_window, false, no_selector)
@@ -73,7 +74,7 @@ const std::vector<SteelCommand>& steel_commands()
          kasatkin_structure_vs_chemistry_window,
          kasatkin_structure_vs_chemistry_window_now,
          kasatkin_structure_vs_chemistry_window_on_paint,
-         &kasatkin_varied_element,
+         &frame.kasatkin_varied_element,
          false},
         {kasatkin_properties_vs_chemistry,
          k,
@@ -81,7 +82,7 @@ const std::vector<SteelCommand>& steel_commands()
          kasatkin_properties_vs_chemistry_window,
          kasatkin_properties_vs_chemistry_window_now,
          kasatkin_properties_vs_chemistry_window_on_paint,
-         &kasatkin_varied_element,
+         &frame.kasatkin_varied_element,
          false},
         {kasatkin_structure_vs_thickness,
          k,
@@ -137,7 +138,7 @@ const std::vector<SteelCommand>& steel_commands()
          ion_hardness_vs_chemistry_window,
          ion_hardness_vs_chemistry_window_now,
          ion_hardness_vs_chemistry_window_on_paint,
-         &ion_varied_element,
+         &frame.ion_varied_element,
          false},
         {ion_hardness_vs_thickness,
          i,
@@ -165,16 +166,16 @@ bool run_steel_command(int id)
         if (c.id != id) continue;
         // Blank; the composition dialog and the further dialogs in order;
         // repaint; only the last dialog's OK draws the window.
-        current_paint = blank_on_paint;
+        frame.current_paint = blank_on_paint;
         invalidate_window(main_window, true);
         update_window(main_window);
         c.composition_dialog();
         for (void (*dialog)() : c.dialogs) dialog();
         invalidate_window(main_window, true);
         update_window(main_window);
-        if (!dialog_accepted) return true;
-        c.now(main_window, paint_print_flag);
-        current_paint = c.on_paint;
+        if (!last_dialog.dialog_accepted) return true;
+        c.now(main_window, frame.paint_print_flag);
+        frame.current_paint = c.on_paint;
         return true;
     }
     return false;
@@ -183,10 +184,10 @@ bool run_steel_command(int id)
 bool print_steel_window(Canvas& dc)
 {
     for (const SteelCommand& c : steel_commands()) {
-        if (current_paint != c.on_paint) continue;
-        if (current_parameters != nullptr)
-            c.routine(current_parameters, result_window_steps, main_window, dc, selector_value(c.selector),
-                      chemistry_input, 1);
+        if (frame.current_paint != c.on_paint) continue;
+        if (window_inputs.current_parameters != nullptr)
+            c.routine(window_inputs.current_parameters, result_window_steps, main_window, dc,
+                      selector_value(c.selector), chemistry_dialogs.chemistry_input, 1);
         return true;
     }
     return false;

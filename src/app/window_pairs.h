@@ -47,22 +47,26 @@ inline int selector_value(const int* selector) { return selector ? *selector : 0
 
 // The pair of such a window. A window that needs a point draws nothing while
 // no dialog has given one, and its repaint blanks the window; the atlas
-// diagrams need none.
-template <auto routine, auto input, bool transparent, const int* selector, bool needs_point = true>
-void result_window_now(Window* window, int print_flag)
+// diagrams need none. The input and the selector are members of the
+// program's records, handed over where the pair runs: the address of a
+// member is no template argument that every compiler takes.
+template <auto routine, bool transparent, bool needs_point, typename Input>
+void result_window_now(const Input& input, const int* selector, Window* window, int print_flag)
 {
-    if (needs_point && current_parameters == nullptr) return;
+    if (needs_point && window_inputs.current_parameters == nullptr) return;
     draw_now(window, transparent, [&](Canvas& dc) {
-        routine(current_parameters, result_window_steps, window, dc, selector_value(selector), *input, print_flag);
+        routine(window_inputs.current_parameters, result_window_steps, window, dc, selector_value(selector), input,
+                print_flag);
     });
 }
 
-template <auto routine, auto input, bool transparent, const int* selector, bool needs_point = true>
-void result_window_on_paint(int print_flag)
+template <auto routine, bool transparent, bool needs_point, typename Input>
+void result_window_on_paint(const Input& input, const int* selector, int print_flag)
 {
-    if (needs_point && current_parameters == nullptr) return blank_on_paint(print_flag);
+    if (needs_point && window_inputs.current_parameters == nullptr) return blank_on_paint(print_flag);
     draw_on_paint(transparent, false, [&](Canvas& dc) {
-        routine(current_parameters, result_window_steps, main_window, dc, selector_value(selector), *input, print_flag);
+        routine(window_inputs.current_parameters, result_window_steps, main_window, dc, selector_value(selector), input,
+                print_flag);
     });
 }
 
@@ -70,11 +74,11 @@ void result_window_on_paint(int print_flag)
 #define RESULT_WINDOW_PAIR(name, input, transparent, selector, needs_point)                                            \
     void name##_now(Window* window, int print_flag)                                                                    \
     {                                                                                                                  \
-        result_window_now<name, &input, transparent, selector, needs_point>(window, print_flag);                       \
+        result_window_now<name, transparent, needs_point>(input, selector, window, print_flag);                        \
     }                                                                                                                  \
     void name##_on_paint(int print_flag)                                                                               \
     {                                                                                                                  \
-        result_window_on_paint<name, &input, transparent, selector, needs_point>(print_flag);                          \
+        result_window_on_paint<name, transparent, needs_point>(input, selector, print_flag);                           \
     }
 
 constexpr const int* no_selector = nullptr;

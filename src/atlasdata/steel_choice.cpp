@@ -8,13 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-SteelChoice seyffarth_steel;
-SteelChoice shorshorov_steel;
-std::string seyffarth_steel_file;
-std::string shorshorov_steel_file;
-std::string seyffarth_steel_path;
-std::string shorshorov_steel_path;
-int seyffarth_filter_index = 0;
+SteelChoices steel_choices;
 
 namespace {
 
@@ -250,13 +244,14 @@ const char* steel_chooser_title() { return pick(chooser_title); }
 
 SteelChoice choose_seyffarth_steel(Window* owner)
 {
-    SteelChoice choice = run_chooser(owner, seyffarth_steel_filters(), seyffarth_filter_index, seyffarth_steel_path,
-                                     seyffarth_atlas_folder());
-    seyffarth_filter_index = choice.filter_index;
+    SteelChoice choice = run_chooser(owner, seyffarth_steel_filters(), steel_choices.seyffarth_filter_index,
+                                     steel_choices.seyffarth_steel_path, seyffarth_atlas_folder());
+    steel_choices.seyffarth_filter_index = choice.filter_index;
     return choice;
 }
 
 SteelChoice choose_shorshorov_steel(Window* owner)
 {
-    return run_chooser(owner, shorshorov_steel_filters(), 0, shorshorov_steel_path, shorshorov_atlas_folder());
+    return run_chooser(owner, shorshorov_steel_filters(), 0, steel_choices.shorshorov_steel_path,
+                       shorshorov_atlas_folder());
 }

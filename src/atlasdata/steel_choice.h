@@ -2,9 +2,9 @@
 // atlas folder with one filter per steel class (Seyffarth atlas, 15 classes)
 // or steel group (Shorshorov atlas, 28 groups), in the current language.
 //
-//   seyffarth_steel = choose_seyffarth_steel(main_window);
-//   seyffarth_steel_file = seyffarth_steel.file_name;
-//   ... seyffarth_window(..., seyffarth_steel);   // by value
+//   steel_choices.seyffarth_steel = choose_seyffarth_steel(main_window);
+//   steel_choices.seyffarth_steel_file = steel_choices.seyffarth_steel.file_name;
+//   ... seyffarth_window(..., steel_choices.seyffarth_steel);   // by value
 //
 // The chooser proposes the file chosen last; the Seyffarth chooser also opens
 // with the class filter used last, the Shorshorov one always with group 1.
@@ -41,14 +41,20 @@ const char* steel_chooser_title();
 SteelChoice choose_seyffarth_steel(Window* owner);
 SteelChoice choose_shorshorov_steel(Window* owner);
 
-// The choices the command handlers keep and hand to the atlas windows.
-extern SteelChoice seyffarth_steel;
-extern SteelChoice shorshorov_steel;
-// The chosen file of each atlas; empty while none is chosen.
-extern std::string seyffarth_steel_file;
-extern std::string shorshorov_steel_file;
-// What each chooser proposes next time (the last chosen path).
-extern std::string seyffarth_steel_path;
-extern std::string shorshorov_steel_path;
-// The Seyffarth filter to open with (0 before the first choice: the first).
-extern int seyffarth_filter_index;
+// The steel chosen in each atlas and what each chooser proposes next time,
+// in one record: `steel_choices = {}` is the start, no steel chosen. The
+// members keep the names the program gives them.
+struct SteelChoices {
+    // The choices the command handlers keep and hand to the atlas windows.
+    SteelChoice seyffarth_steel;
+    SteelChoice shorshorov_steel;
+    // The chosen file of each atlas; empty while none is chosen.
+    std::string seyffarth_steel_file;
+    std::string shorshorov_steel_file;
+    // What each chooser proposes next time (the last chosen path).
+    std::string seyffarth_steel_path;
+    std::string shorshorov_steel_path;
+    // The Seyffarth filter to open with (0 before the first choice: the first).
+    int seyffarth_filter_index = 0;
+};
+extern SteelChoices steel_choices;

@@ -17,6 +17,8 @@
 
 int colour_mode = 1;
 
+void set_colour_mode(int mode) { colour_mode = mode != 0 ? 1 : 0; }
+
 int caption_unit_size(int h) { return h * 3 / 4; }
 int caption_small_size(int h) { return h * 3 / 5; }
 

@@ -31,6 +31,9 @@ using CaptionPainter = void (*)(Canvas& dc, double value, int h, int* cursor, do
 // Nonzero for colour graphics (the start value), 0 for black and white; the
 // panels' headings and the plots read it.
 extern int colour_mode;
+// Colour (nonzero) or black and white (0) for what is drawn from now on, as
+// start-up and the Graphics mode dialog choose it.
+void set_colour_mode(int mode);
 
 // Sizes of the pieces of a caption drawn at font height h.
 int caption_unit_size(int h);   // 3h/4: the letters of a stacked unit

@@ -1,14 +1,10 @@
 #include "digitized_data.h"
 
+#include "digitizer_state.h"
 #include "lang.h"
 #include "numfmt.h"
 
 #include <cmath>
-
-std::vector<double> spline_buffer(spline_buffer_size, 0.0);
-int spline_end = curve_set_header;
-std::vector<LabelRecord> label_table;
-std::optional<std::vector<StructureRecord>> structure_list;
 
 namespace {
 
@@ -42,8 +38,8 @@ std::uint32_t colour_number(Rgb colour)
 
 void reset_digitized_curves()
 {
-    spline_buffer[0] = 0;
-    spline_end = curve_set_header;
+    digitizer.spline_buffer[0] = 0;
+    digitizer.spline_end = curve_set_header;
 }
 
 bool append_digitized_curve(std::span<const double> xs, std::span<const double> ys, std::uint32_t colour, double hv,
@@ -55,34 +51,34 @@ bool append_digitized_curve(std::span<const double> xs, std::span<const double> 
     for (int i = 0; i < p; ++i)
         if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return false;
     const int length = 2 * p + 3;
-    if (spline_end + length > spline_buffer_size) return false;
-    for (int i = 0; i < 24; ++i) spline_buffer[i + 1] = curve_header[i];
+    if (digitizer.spline_end + length > spline_buffer_size) return false;
+    for (int i = 0; i < 24; ++i) digitizer.spline_buffer[i + 1] = curve_header[i];
     if (std::isfinite(box.x_min) && std::isfinite(box.x_max) && std::isfinite(box.y_min) && std::isfinite(box.y_max)) {
-        spline_buffer[1] = box.x_min;
-        spline_buffer[2] = box.y_min;
-        spline_buffer[3] = box.x_max;
-        spline_buffer[4] = box.y_max;
+        digitizer.spline_buffer[1] = box.x_min;
+        digitizer.spline_buffer[2] = box.y_min;
+        digitizer.spline_buffer[3] = box.x_max;
+        digitizer.spline_buffer[4] = box.y_max;
     }
-    int e = spline_end;
-    spline_buffer[e++] = p - 1;
-    spline_buffer[e++] = colour & 0xFFFFFFu;
+    int e = digitizer.spline_end;
+    digitizer.spline_buffer[e++] = p - 1;
+    digitizer.spline_buffer[e++] = colour & 0xFFFFFFu;
     for (int i = 0; i < p; ++i) {
-        spline_buffer[e++] = xs[i];
-        spline_buffer[e++] = ys[i];
+        digitizer.spline_buffer[e++] = xs[i];
+        digitizer.spline_buffer[e++] = ys[i];
     }
-    spline_buffer[e++] = hv;
-    spline_end = e;
-    spline_buffer[0] = e;
+    digitizer.spline_buffer[e++] = hv;
+    digitizer.spline_end = e;
+    digitizer.spline_buffer[0] = e;
     return true;
 }
 
 std::string spline_file_text()
 {
-    std::string out = cformat(" %d ", spline_end);
-    for (int i = 1; i < spline_end; ++i) {
+    std::string out = cformat(" %d ", digitizer.spline_end);
+    for (int i = 1; i < digitizer.spline_end; ++i) {
         if (i % 5 == 0) out += '\n';
         out += ' ';
-        out += exact_number(spline_buffer[i]);
+        out += exact_number(digitizer.spline_buffer[i]);
     }
     return out;
 }
@@ -110,7 +106,10 @@ std::string structure_file_text(std::span<const StructureRecord> records)
 
 WriteOutcome write_spline_file(const std::string& path) { return write_file_whole(path, spline_file_text()); }
 
-WriteOutcome write_label_file(const std::string& path) { return write_file_whole(path, label_file_text(label_table)); }
+WriteOutcome write_label_file(const std::string& path)
+{
+    return write_file_whole(path, label_file_text(digitizer.label_table));
+}
 
 WriteOutcome write_structure_file(const std::string& path, std::span<const StructureRecord> records)
 {
@@ -136,10 +135,10 @@ std::string label_text_refusal(std::string_view text)
 
 bool add_label(std::string_view text, double x, double y)
 {
-    if (label_table.size() >= static_cast<size_t>(label_table_max)) return false;
+    if (digitizer.label_table.size() >= static_cast<size_t>(label_table_max)) return false;
     if (!label_text_refusal(text).empty() || !std::isfinite(x) || !std::isfinite(y)) return false;
     // Kept as it is written, so the label file reads back to these records.
-    label_table.push_back(LabelRecord{label_token(first_characters(text, label_text_max)), x, y});
+    digitizer.label_table.push_back(LabelRecord{label_token(first_characters(text, label_text_max)), x, y});
     return true;
 }
 
@@ -162,13 +161,14 @@ void draw_labels(Canvas& dc, std::span<const LabelRecord> labels, Rect rect, Wor
 
 void init_structure_list()
 {
-    structure_list.emplace();
-    structure_list->reserve(structure_list_max);
+    digitizer.structure_list.emplace();
+    digitizer.structure_list->reserve(structure_list_max);
 }
 
 bool add_structure_record(double t, double ferrite, double bainite, double pearlite, double hv)
 {
-    if (!structure_list || structure_list->size() >= static_cast<size_t>(structure_list_max)) return false;
-    structure_list->push_back(StructureRecord{t, ferrite, bainite, pearlite, hv});
+    if (!digitizer.structure_list || digitizer.structure_list->size() >= static_cast<size_t>(structure_list_max))
+        return false;
+    digitizer.structure_list->push_back(StructureRecord{t, ferrite, bainite, pearlite, hv});
     return true;
 }

@@ -4,7 +4,8 @@
 // curve-set files are (element 0 the count, 1-24 the header, records from 25:
 // last point index, colour number, the points x y, the hardness). Labels go
 // into `label_table` for the whole run; structure points into
-// `structure_list` while the user has one open.
+// `structure_list` while the user has one open. All three are members of
+// the digitizer's record (digitizer_state.h).
 //
 // The writers produce the files the atlas windows read: numbers separated by
 // blanks, no final line break, colours as 24-bit RGB numbers with red in the
@@ -22,7 +23,6 @@
 #include "plot.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,11 +37,6 @@ inline constexpr int structure_list_max = 39;
 // The world box of the atlas's CCT diagrams: ln 1 .. ln 400 s, 0 .. 900.
 inline constexpr WorldBox digitizer_box{0.0, 900.0, 5.991464547743, 0.0};
 
-// The curve set: spline_buffer_size numbers; `spline_end` is the index of the
-// first free number (25 with no curve stored).
-extern std::vector<double> spline_buffer;
-extern int spline_end;
-
 struct StructureRecord {
     double cooling_time = 0;   // s
     double ferrite = 0;   // %
@@ -49,10 +44,6 @@ struct StructureRecord {
     double pearlite = 0;
     double hv = 0;
 };
-
-extern std::vector<LabelRecord> label_table;
-// Open from the structure-point radio button to "Save text2 as ...".
-extern std::optional<std::vector<StructureRecord>> structure_list;
 
 // Element 0 := 0, the next record goes to 25; the header stays.
 void reset_digitized_curves();

@@ -4,6 +4,7 @@
 #include "dialog.h"
 #include "digitized_data.h"
 #include "digitizer_inputs.h"
+#include "digitizer_state.h"
 #include "frame_globals.h"
 #include "lang.h"
 #include "msgbox.h"
@@ -16,40 +17,7 @@
 #include <cmath>
 #include <span>
 
-int digitizer_mode = digitizer_axes;
-Rect calibration_rect{0, 0, 0, 0};
-int axes_click = 0;
-Point axes_points[3]{};
-Point last_click{0, 0};
-WorldBox preview_box = digitizer_box;
-DiagramAxes diagram_axes;
-std::vector<double> curve_xs;
-std::vector<double> curve_ys;
-int curve_count = 0;
-Rgb curve_colour{255, 0, 0};
-Rgb axes_colour{0, 0, 0};
-Rgb text_colour{0, 255, 0};
-int store_pending = 0;
-int labels_pending = 0;
-FileDialogRequest picture_choice;
-std::string picture_path;
-// The picture as it was read when chosen: a repaint draws it without reading
-// the file again, so a file changed or replaced meanwhile (or turned into a
-// pipe) neither stops the dialog nor costs the curves not yet saved.
-Picture digitizer_picture;
-std::string save_path;
-
 namespace {
-
-bool opened_before = false;
-bool point_limit_told = false;
-// What closing the dialog would lose: curves stored since the curve set was
-// last saved (the set is emptied at every opening), labels entered since the
-// label file was last saved (the table lasts the run, the file is what
-// stays), and the open structure list's points.
-int unsaved_curves = 0;
-int unsaved_labels = 0;
-Rect rect_before_axes{0, 0, 0, 0};
 
 constexpr double grid_times[12] = {1, 2, 4, 6, 8, 10, 20, 40, 60, 100, 200, 400};
 constexpr double temperature_values[10] = {0, 100, 200, 300, 400, 500, 600, 700, 800, 900};
@@ -113,7 +81,7 @@ void circle_now(Window* dlg, Point p, const Pen& pen)
 
 int mode_from_radios(Window* dlg, std::initializer_list<std::pair<int, int>> order)
 {
-    int mode = digitizer_mode;
+    int mode = digitizer.digitizer_mode;
     for (auto [id, m] : order)
         if (has_item(dlg, id) && is_button_checked(dlg, id)) mode = m;
     return mode;
@@ -136,11 +104,11 @@ void take_picture(Window* dlg)
 {
     FileDialogRequest r;
     if (!choose_picture_file(dlg, r)) return;   // a cancel keeps the picture shown
-    picture_choice = r;
-    picture_path = r.file_name;
+    digitizer.picture_choice = r;
+    digitizer.picture_path = r.file_name;
     std::string why;
-    digitizer_picture = load_picture_file(picture_path, why);
-    if (!digitizer_picture.valid())
+    digitizer.digitizer_picture = load_picture_file(digitizer.picture_path, why);
+    if (!digitizer.digitizer_picture.valid())
         tell(dlg,
              cformat(pick(Text5{"The picture cannot be read; choose a BMP or PCX file.\n%s",
                                 "Рисунок не читается; выберите BMP- или PCX-файл.\n%s",
@@ -152,21 +120,21 @@ void take_picture(Window* dlg)
 
 void on_init(Window* dlg)
 {
-    axes_colour = Rgb{0, 0, 0};
-    curve_colour = Rgb{255, 0, 0};
-    text_colour = Rgb{0, 255, 0};
+    digitizer.axes_colour = Rgb{0, 0, 0};
+    digitizer.curve_colour = Rgb{255, 0, 0};
+    digitizer.text_colour = Rgb{0, 255, 0};
     reset_digitized_curves();
-    unsaved_curves = 0;
-    if (!opened_before) {
-        opened_before = true;
-        curve_count = 0;
-        curve_xs.clear();
-        curve_ys.clear();
-        axes_click = 0;
+    digitizer.unsaved_curves = 0;
+    if (!digitizer.opened_before) {
+        digitizer.opened_before = true;
+        digitizer.curve_count = 0;
+        digitizer.curve_xs.clear();
+        digitizer.curve_ys.clear();
+        digitizer.axes_click = 0;
         take_picture(dlg);
     }
     check_button(dlg, 10320, true);
-    digitizer_mode = mode_from_radios(dlg, {{10318, 1}, {10319, 2}, {10320, 3}});
+    digitizer.digitizer_mode = mode_from_radios(dlg, {{10318, 1}, {10319, 2}, {10320, 3}});
     for (int id : {10070, 10071, 10072, 10073, 1005, 1006, 1012})
         if (has_item(dlg, id)) enable_item(dlg, id, false);
 }
@@ -176,9 +144,9 @@ void on_init(Window* dlg)
 // next paint shows the set.
 void store_curve(Window* dlg)
 {
-    const int p = static_cast<int>(curve_xs.size());
-    if (!append_digitized_curve(curve_xs, curve_ys, colour_number(curve_colour), curve_hardness, p,
-                                stored_box(diagram_axes))) {
+    const int p = static_cast<int>(digitizer.curve_xs.size());
+    if (!append_digitized_curve(digitizer.curve_xs, digitizer.curve_ys, colour_number(digitizer.curve_colour),
+                                digitizer.curve_hardness, p, stored_box(digitizer.diagram_axes))) {
         tell(dlg,
              pick(Text5{"The curve does not fit into the curve set any more: save the curves with "
                         "\"Save spline as ...\" and start a new set.",
@@ -190,12 +158,12 @@ void store_curve(Window* dlg)
                         "\"Save spline as ...\" et commencez un nouveau jeu."}));
         return;
     }
-    curve_count += 1;
-    unsaved_curves += 1;
-    curve_xs.clear();
-    curve_ys.clear();
-    point_limit_told = false;
-    store_pending = 1;
+    digitizer.curve_count += 1;
+    digitizer.unsaved_curves += 1;
+    digitizer.curve_xs.clear();
+    digitizer.curve_ys.clear();
+    digitizer.point_limit_told = false;
+    digitizer.store_pending = 1;
     invalidate_window(dlg, true);
 }
 
@@ -228,8 +196,10 @@ void tell_labels_full(Window* dlg)
 // get none, since its numbers would not be the picture's.
 void draw_axes_grid(Canvas& dc)
 {
-    if (diagram_axes.grid == AxisGrid::time_temperature) draw_time_temperature_grid(dc, calibration_rect, axes_colour);
-    if (diagram_axes.grid == AxisGrid::time_property) draw_time_property_grid(dc, calibration_rect, axes_colour);
+    if (digitizer.diagram_axes.grid == AxisGrid::time_temperature)
+        draw_time_temperature_grid(dc, digitizer.calibration_rect, digitizer.axes_colour);
+    if (digitizer.diagram_axes.grid == AxisGrid::time_property)
+        draw_time_property_grid(dc, digitizer.calibration_rect, digitizer.axes_colour);
 }
 
 // The stored curves and labels in the axes' own scales, so that the preview
@@ -237,7 +207,7 @@ void draw_axes_grid(Canvas& dc)
 // too.
 std::vector<double> preview_curves()
 {
-    std::vector<double> set(spline_buffer.begin(), spline_buffer.begin() + spline_end);
+    std::vector<double> set(digitizer.spline_buffer.begin(), digitizer.spline_buffer.begin() + digitizer.spline_end);
     std::size_t p = curve_set_header;
     while (p + 1 < set.size()) {
         const int n = static_cast<int>(set[p]);
@@ -245,7 +215,7 @@ std::vector<double> preview_curves()
         const std::size_t first = p + 2;
         const std::size_t end = first + 2 * static_cast<std::size_t>(n + 1);
         if (end >= set.size()) break;
-        for (std::size_t i = first; i < end; i += 2) preview_point(diagram_axes, set[i], set[i + 1]);
+        for (std::size_t i = first; i < end; i += 2) preview_point(digitizer.diagram_axes, set[i], set[i + 1]);
         p = end + 1;
     }
     return set;
@@ -253,8 +223,8 @@ std::vector<double> preview_curves()
 
 std::vector<LabelRecord> preview_labels()
 {
-    std::vector<LabelRecord> labels = label_table;
-    for (LabelRecord& l : labels) preview_point(diagram_axes, l.x, l.y);
+    std::vector<LabelRecord> labels = digitizer.label_table;
+    for (LabelRecord& l : labels) preview_point(digitizer.diagram_axes, l.x, l.y);
     return labels;
 }
 
@@ -267,21 +237,21 @@ void on_paint(Window* dlg)
     }
     dc->set_background_mode(BackgroundMode::transparent);
     dc->set_text_color(Rgb{128, 0, 0});
-    if (digitizer_picture.valid()) dc->draw_picture(digitizer_picture, digitizer_picture_rect);
-    const Pen axes_pen{PenStyle::solid, 2, axes_colour};
-    if (digitizer_mode == 3) {
-        circle(*dc, last_click, axes_pen);
+    if (digitizer.digitizer_picture.valid()) dc->draw_picture(digitizer.digitizer_picture, digitizer_picture_rect);
+    const Pen axes_pen{PenStyle::solid, 2, digitizer.axes_colour};
+    if (digitizer.digitizer_mode == 3) {
+        circle(*dc, digitizer.last_click, axes_pen);
     } else {
         draw_axes_grid(*dc);
         dc->select_pen(axes_pen);
     }
-    if (store_pending) {
-        draw_curve_set(*dc, preview_curves(), preview_box, calibration_rect);
-        store_pending = 0;
+    if (digitizer.store_pending) {
+        draw_curve_set(*dc, preview_curves(), digitizer.preview_box, digitizer.calibration_rect);
+        digitizer.store_pending = 0;
     }
-    if (labels_pending) {
-        draw_labels(*dc, preview_labels(), calibration_rect, preview_box);
-        labels_pending = 0;
+    if (digitizer.labels_pending) {
+        draw_labels(*dc, preview_labels(), digitizer.calibration_rect, digitizer.preview_box);
+        digitizer.labels_pending = 0;
     }
     end_paint(dlg);
 }
@@ -290,58 +260,61 @@ void on_paint(Window* dlg)
 // the axes; a dialog closed without them keeps the axes set before.
 void axes_done(Window* dlg)
 {
-    dialog_accepted = 0;
+    last_dialog.dialog_accepted = 0;
     show_axis_dialog();
     DiagramAxes axes;
     std::string message;
-    if (dialog_accepted == 1 && axis_preview(axis_values.data(), x_log, y_log, axes, message)) diagram_axes = axes;
-    preview_box = diagram_axes.box;
+    if (last_dialog.dialog_accepted == 1 &&
+        axis_preview(digitizer.axis_values.data(), digitizer.x_log, digitizer.y_log, axes, message))
+        digitizer.diagram_axes = axes;
+    digitizer.preview_box = digitizer.diagram_axes.box;
     if (auto dc = get_dc(dlg)) draw_axes_grid(*dc);
 }
 
 void click_axes(Window* dlg, Point p)
 {
-    last_click = p;
+    digitizer.last_click = p;
     status_parts(dlg, 8);
     status_bar_set_text(
         dlg, 0, pick(Text5{" Axes input", " Ввод осей", " Введення осей", " Eingabe der Achsen", " Saisie des axes"}));
     status_bar_set_text(dlg, 1, cformat(" x =  %u", static_cast<unsigned>(p.x)));
     status_bar_set_text(dlg, 2, cformat(" y =  %u", static_cast<unsigned>(p.y)));
-    if (axes_click < 0 || axes_click > 2) axes_click = 0;
+    if (digitizer.axes_click < 0 || digitizer.axes_click > 2) digitizer.axes_click = 0;
     bool refused = false;
-    switch (axes_click) {
+    switch (digitizer.axes_click) {
     case 0:
-        rect_before_axes = calibration_rect;
-        axes_points[0] = p;
-        calibration_rect.top = p.y;
+        digitizer.rect_before_axes = digitizer.calibration_rect;
+        digitizer.axes_points[0] = p;
+        digitizer.calibration_rect.top = p.y;
         status_bar_set_text(dlg, 3,
                             cformat(pick(Text5{"enter 0,X > (%u)", "введите 0,X > (%u)", "введіть 0,X > (%u)",
                                                "0,X eingeben > (%u)", "entrez 0,X > (%u)"}),
                                     0u));
         break;
     case 1:
-        axes_points[1] = p;
-        calibration_rect.right = p.x;
+        digitizer.axes_points[1] = p;
+        digitizer.calibration_rect.right = p.x;
         status_bar_set_text(dlg, 3,
                             cformat(pick(Text5{"enter 0,0 > (%u)", "введите 0,0 > (%u)", "введіть 0,0 > (%u)",
                                                "0,0 eingeben > (%u)", "entrez 0,0 > (%u)"}),
                                     1u));
         break;
     default: {
-        axes_points[2] = p;
-        Rect candidate = calibration_rect;
+        digitizer.axes_points[2] = p;
+        Rect candidate = digitizer.calibration_rect;
         candidate.left = p.x;
         candidate.bottom = p.y;
         std::string why = calibration_refusal(candidate);
         if (!why.empty()) {
             // The earlier calibration stays; the three clicks start again.
-            calibration_rect = rect_before_axes;
+            digitizer.calibration_rect = digitizer.rect_before_axes;
             tell(dlg, why);
             refused = true;
             break;
         }
-        calibration_rect = candidate;
-        const double phi = std::atan2(axes_points[2].y - axes_points[1].y, axes_points[1].x - axes_points[2].x);
+        digitizer.calibration_rect = candidate;
+        const double phi = std::atan2(digitizer.axes_points[2].y - digitizer.axes_points[1].y,
+                                      digitizer.axes_points[1].x - digitizer.axes_points[2].x);
         const double phi_deg = 180.0 / M_PI * phi;
         axes_done(dlg);
         status_bar_set_text(dlg, 3, cformat(" phi = %g", phi));
@@ -350,42 +323,42 @@ void click_axes(Window* dlg, Point p)
         break;
     }
     }
-    circle_now(dlg, p, Pen{PenStyle::solid, 2, axes_colour});
+    circle_now(dlg, p, Pen{PenStyle::solid, 2, digitizer.axes_colour});
     if (refused) {
-        axes_click = 0;
+        digitizer.axes_click = 0;
         return;
     }
-    axes_click += 1;
-    if (axes_click > 2) {
+    digitizer.axes_click += 1;
+    if (digitizer.axes_click > 2) {
         check_button(dlg, 10318, true);
         check_button(dlg, 10319, false);
         check_button(dlg, 10320, false);
-        digitizer_mode = 1;
-        curve_xs.clear();
-        curve_ys.clear();
+        digitizer.digitizer_mode = 1;
+        digitizer.curve_xs.clear();
+        digitizer.curve_ys.clear();
     }
 }
 
 void on_click(Window* dlg, Point p)
 {
-    digitizer_mode = mode_from_radios(dlg, {{10318, 1}, {10319, 2}, {10321, 4}, {10320, 3}});
-    if (digitizer_mode == 3) {
+    digitizer.digitizer_mode = mode_from_radios(dlg, {{10318, 1}, {10319, 2}, {10321, 4}, {10320, 3}});
+    if (digitizer.digitizer_mode == 3) {
         click_axes(dlg, p);
         return;
     }
-    preview_box = diagram_axes.box;
+    digitizer.preview_box = digitizer.diagram_axes.box;
     CapturedPoint w;
-    const bool inside = capture_point(calibration_rect, p.x, p.y, w, diagram_axes);
-    const Pen thin{PenStyle::solid, 1, curve_colour};
-    if (digitizer_mode == 1) {
-        if (curve_xs.size() <= 1) circle_now(dlg, last_click, thin);
-        last_click = p;
+    const bool inside = capture_point(digitizer.calibration_rect, p.x, p.y, w, digitizer.diagram_axes);
+    const Pen thin{PenStyle::solid, 1, digitizer.curve_colour};
+    if (digitizer.digitizer_mode == 1) {
+        if (digitizer.curve_xs.size() <= 1) circle_now(dlg, digitizer.last_click, thin);
+        digitizer.last_click = p;
         if (!inside) {
             status_bar_clear(dlg);
             return;
         }
-        if (curve_xs.size() >= static_cast<size_t>(digitized_curve_max_points)) {
-            if (!point_limit_told)
+        if (digitizer.curve_xs.size() >= static_cast<size_t>(digitized_curve_max_points)) {
+            if (!digitizer.point_limit_told)
                 tell(dlg,
                      pick(Text5{"A curve holds at most 100 points: store it with \"Spline\" and go on "
                                 "with a new curve.",
@@ -395,48 +368,49 @@ void on_click(Window* dlg, Point p)
                                 "beginnen Sie eine neue Kurve.",
                                 "Une courbe contient au plus 100 points : enregistrez-la avec \"Spline\" et "
                                 "commencez une nouvelle courbe."}));
-            point_limit_told = true;
+            digitizer.point_limit_told = true;
             return;
         }
         circle_now(dlg, p, thin);
-        curve_xs.push_back(w.x);
-        curve_ys.push_back(w.y);
+        digitizer.curve_xs.push_back(w.x);
+        digitizer.curve_ys.push_back(w.y);
         status_point(dlg, 8, p.x, p.y, w);
         status_bar_set_text(dlg, 4,
                             cformat(pick(Text5{" Points: %u", " Число точек: %u", " Кількість точок: %u", " Punkte: %u",
                                                " Points : %u"}),
-                                    static_cast<unsigned>(curve_xs.size())));
+                                    static_cast<unsigned>(digitizer.curve_xs.size())));
         return;
     }
-    last_click = p;
+    digitizer.last_click = p;
     if (!inside) return;
     circle_now(dlg, p, thin);
     // A dialog ended by its Cancel adds nothing; the repaint takes the
     // circle away again.
-    dialog_accepted = 0;
-    if (digitizer_mode == 2) {
+    last_dialog.dialog_accepted = 0;
+    if (digitizer.digitizer_mode == 2) {
         show_txt_dialog();
-        if (dialog_accepted == 1) {
-            if (label_table.size() >= static_cast<size_t>(label_table_max)) {
+        if (last_dialog.dialog_accepted == 1) {
+            if (digitizer.label_table.size() >= static_cast<size_t>(label_table_max)) {
                 tell_labels_full(dlg);
-            } else if (!add_label(label_text, w.x, w.y)) {
-                tell(dlg, label_text_refusal(label_text));
+            } else if (!add_label(digitizer.label_text, w.x, w.y)) {
+                tell(dlg, label_text_refusal(digitizer.label_text));
             } else {
-                unsaved_labels += 1;
+                digitizer.unsaved_labels += 1;
                 if (auto dc = get_dc(dlg)) {
-                    dc->set_text_color(text_colour);
+                    dc->set_text_color(digitizer.text_colour);
                     dc->set_background_mode(BackgroundMode::transparent);
-                    dc->text_out(p.x, p.y, cformat(" %s", label_text.c_str()));
+                    dc->text_out(p.x, p.y, cformat(" %s", digitizer.label_text.c_str()));
                 }
-                labels_pending = 1;
+                digitizer.labels_pending = 1;
             }
         }
     } else {
         show_txt2_dialog();
-        if (dialog_accepted == 1) {
-            if (!structure_list) init_structure_list();   // after a save: a new list
-            if (!add_structure_record(w.t, leading_number(structure_texts[1]), leading_number(structure_texts[0]),
-                                      leading_number(structure_texts[2]), leading_number(structure_texts[3])))
+        if (last_dialog.dialog_accepted == 1) {
+            if (!digitizer.structure_list) init_structure_list();   // after a save: a new list
+            if (!add_structure_record(
+                    w.t, leading_number(digitizer.structure_texts[1]), leading_number(digitizer.structure_texts[0]),
+                    leading_number(digitizer.structure_texts[2]), leading_number(digitizer.structure_texts[3])))
                 tell(dlg,
                      pick(Text5{"A structure table holds at most 39 points: save it with \"Save text2 as "
                                 "...\".",
@@ -464,10 +438,10 @@ bool save_curves(Window* dlg)
 {
     FileDialogRequest r;
     if (!choose_spline_file(dlg, r)) return false;
-    save_path = r.file_name;
-    const WriteOutcome w = write_spline_file(save_path);
+    digitizer.save_path = r.file_name;
+    const WriteOutcome w = write_spline_file(digitizer.save_path);
     report_write(dlg, w);
-    if (w.ok) unsaved_curves = 0;
+    if (w.ok) digitizer.unsaved_curves = 0;
     return w.ok;
 }
 
@@ -475,16 +449,16 @@ bool save_labels(Window* dlg)
 {
     FileDialogRequest r;
     if (!choose_text_file(dlg, r)) return false;
-    save_path = r.file_name;
-    const WriteOutcome w = write_label_file(save_path);
+    digitizer.save_path = r.file_name;
+    const WriteOutcome w = write_label_file(digitizer.save_path);
     report_write(dlg, w);
-    if (w.ok) unsaved_labels = 0;
+    if (w.ok) digitizer.unsaved_labels = 0;
     return w.ok;
 }
 
 bool save_structure(Window* dlg)
 {
-    if (!structure_list) {
+    if (!digitizer.structure_list) {
         tell(dlg,
              pick(Text5{"There are no structure points to save: choose the input of structure points "
                         "and click the points first.",
@@ -498,10 +472,10 @@ bool save_structure(Window* dlg)
     }
     FileDialogRequest r;
     if (!choose_text_file(dlg, r)) return false;   // the list stays for another try
-    save_path = r.file_name;
-    const WriteOutcome w = write_structure_file(save_path, *structure_list);
+    digitizer.save_path = r.file_name;
+    const WriteOutcome w = write_structure_file(digitizer.save_path, *digitizer.structure_list);
     report_write(dlg, w);
-    if (w.ok) structure_list.reset();
+    if (w.ok) digitizer.structure_list.reset();
     return w.ok;
 }
 
@@ -514,13 +488,14 @@ std::string unsaved_work()
         if (!out.empty()) out += ", ";
         out += cformat("%s: %zu", pick(name), count);
     };
-    add(Text5{"curves", "кривые", "криві", "Kurven", "courbes"}, static_cast<std::size_t>(unsaved_curves));
+    add(Text5{"curves", "кривые", "криві", "Kurven", "courbes"}, static_cast<std::size_t>(digitizer.unsaved_curves));
     add(Text5{"points of the curve being entered", "точки вводимой кривой", "точки кривої, що вводиться",
               "Punkte der eingegebenen Kurve", "points de la courbe en cours"},
-        curve_xs.size());
-    add(Text5{"labels", "надписи", "написи", "Beschriftungen", "étiquettes"}, static_cast<std::size_t>(unsaved_labels));
+        digitizer.curve_xs.size());
+    add(Text5{"labels", "надписи", "написи", "Beschriftungen", "étiquettes"},
+        static_cast<std::size_t>(digitizer.unsaved_labels));
     add(Text5{"structure points", "точки структуры", "точки структури", "Gefügepunkte", "points de structure"},
-        structure_list ? structure_list->size() : 0);
+        digitizer.structure_list ? digitizer.structure_list->size() : 0);
     return out;
 }
 
@@ -542,41 +517,42 @@ bool may_close(Window* dlg)
         pick(Text5{"Digitization", "Оцифровка", "Оцифровка", "Digitization", "Digitization"}),
         mb_yesnocancel | mb_iconquestion);
     if (answer == id_no) {
-        unsaved_curves = 0;
-        const std::size_t dropped = std::min(label_table.size(), static_cast<std::size_t>(unsaved_labels));
-        label_table.resize(label_table.size() - dropped);
-        unsaved_labels = 0;
-        structure_list.reset();
-        curve_xs.clear();
-        curve_ys.clear();
+        digitizer.unsaved_curves = 0;
+        const std::size_t dropped =
+            std::min(digitizer.label_table.size(), static_cast<std::size_t>(digitizer.unsaved_labels));
+        digitizer.label_table.resize(digitizer.label_table.size() - dropped);
+        digitizer.unsaved_labels = 0;
+        digitizer.structure_list.reset();
+        digitizer.curve_xs.clear();
+        digitizer.curve_ys.clear();
         return true;
     }
     if (answer != id_yes) return false;
     // A chooser cancelled or a file not written keeps the dialog open with
     // everything not yet saved.
-    if (!curve_xs.empty()) {
+    if (!digitizer.curve_xs.empty()) {
         show_vickershardness_dialog();
         store_curve(dlg);
-        if (!curve_xs.empty()) return false;
+        if (!digitizer.curve_xs.empty()) return false;
     }
-    if (unsaved_curves > 0 && !save_curves(dlg)) return false;
-    if (unsaved_labels > 0 && !save_labels(dlg)) return false;
-    if (structure_list && !structure_list->empty() && !save_structure(dlg)) return false;
+    if (digitizer.unsaved_curves > 0 && !save_curves(dlg)) return false;
+    if (digitizer.unsaved_labels > 0 && !save_labels(dlg)) return false;
+    if (digitizer.structure_list && !digitizer.structure_list->empty() && !save_structure(dlg)) return false;
     return true;
 }
 
 void on_command(Window* dlg, int id)
 {
     switch (id) {
-    case 10318: digitizer_mode = 1; break;
-    case 10319: digitizer_mode = 2; break;
-    case 10320: digitizer_mode = 3; break;
+    case 10318: digitizer.digitizer_mode = 1; break;
+    case 10319: digitizer.digitizer_mode = 2; break;
+    case 10320: digitizer.digitizer_mode = 3; break;
     case 10321:
-        digitizer_mode = 4;
+        digitizer.digitizer_mode = 4;
         init_structure_list();
         break;
     case 10355:
-        if (curve_xs.empty()) {
+        if (digitizer.curve_xs.empty()) {
             tell_no_points(dlg);
             break;
         }
@@ -586,23 +562,23 @@ void on_command(Window* dlg, int id)
     case 1013: {
         Rgb c;
         if (!choose_colour(dlg, c)) break;   // a cancelled chooser changes nothing
-        if (digitizer_mode == 1) {
+        if (digitizer.digitizer_mode == 1) {
             // A new colour ends the curve entered since the last store, in
             // that new colour.
-            curve_colour = c;
-            if (curve_count > 0 && !curve_xs.empty()) store_curve(dlg);
-        } else if (digitizer_mode == 2) {
-            text_colour = c;
-        } else if (digitizer_mode == 3) {
-            axes_colour = c;
+            digitizer.curve_colour = c;
+            if (digitizer.curve_count > 0 && !digitizer.curve_xs.empty()) store_curve(dlg);
+        } else if (digitizer.digitizer_mode == 2) {
+            digitizer.text_colour = c;
+        } else if (digitizer.digitizer_mode == 3) {
+            digitizer.axes_colour = c;
         }
         break;
     }
     case 1001:
-        curve_xs.clear();
-        curve_ys.clear();
-        axes_click = 0;
-        store_pending = 0;
+        digitizer.curve_xs.clear();
+        digitizer.curve_ys.clear();
+        digitizer.axes_click = 0;
+        digitizer.store_pending = 0;
         take_picture(dlg);
         invalidate_window(dlg, true);
         break;
@@ -739,41 +715,10 @@ std::intptr_t pcx_dialog_proc(Window* dlg, const Message& m)
     }
 }
 
-void show_pcx_dialog()
-{
-    current_dialog_proc = pcx_dialog_proc;
-    dialog_box(std::string("PCX_DIALOG") + language_suffix(), main_window, pcx_dialog_proc);
-}
+void show_pcx_dialog() { dialog_box(std::string("PCX_DIALOG") + language_suffix(), main_window, pcx_dialog_proc); }
 
-void reset_digitizer_state()
+void show_collected_at_next_paint()
 {
-    digitizer_mode = digitizer_axes;
-    calibration_rect = {0, 0, 0, 0};
-    axes_click = 0;
-    for (Point& p : axes_points) p = {0, 0};
-    last_click = {0, 0};
-    preview_box = digitizer_box;
-    diagram_axes = DiagramAxes{};
-    curve_xs.clear();
-    curve_ys.clear();
-    curve_count = 0;
-    curve_colour = {255, 0, 0};
-    axes_colour = {0, 0, 0};
-    text_colour = {0, 255, 0};
-    store_pending = 0;
-    labels_pending = 0;
-    picture_choice = {};
-    picture_path.clear();
-    digitizer_picture = Picture{};
-    save_path.clear();
-    opened_before = false;
-    point_limit_told = false;
-    unsaved_curves = 0;
-    unsaved_labels = 0;
-    rect_before_axes = {0, 0, 0, 0};
-    std::fill(spline_buffer.begin(), spline_buffer.end(), 0.0);
-    reset_digitized_curves();
-    label_table.clear();
-    structure_list.reset();
-    reset_digitizer_inputs();
+    digitizer.store_pending = 1;
+    digitizer.labels_pending = 1;
 }

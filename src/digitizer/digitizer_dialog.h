@@ -8,11 +8,9 @@
 
 #include "canvas.h"
 #include "digitized_data.h"
-#include "filedlg.h"
 #include "plot.h"
 
 #include <string>
-#include <vector>
 
 struct Window;
 struct Message;
@@ -24,25 +22,6 @@ inline constexpr int digitizer_structure = 4;
 
 // Where the picture is shown in the dialog's client area.
 inline constexpr Rect digitizer_picture_rect{20, 20, 660, 500};
-
-extern int digitizer_mode;
-extern Rect calibration_rect;
-extern int axes_click;
-extern Point axes_points[3];
-extern Point last_click;
-extern WorldBox preview_box;
-extern std::vector<double> curve_xs;   // ln t of the curve being entered
-extern std::vector<double> curve_ys;
-extern int curve_count;
-extern Rgb curve_colour;
-extern Rgb axes_colour;
-extern Rgb text_colour;
-extern int store_pending;
-extern int labels_pending;
-extern FileDialogRequest picture_choice;   // its file_name is the picture shown
-extern std::string picture_path;
-extern Picture digitizer_picture;   // read once when chosen; repaints draw it
-extern std::string save_path;
 
 // The axes of the diagram being digitized: `box` in the axes' own scales
 // (the natural logarithms of the ends of a logarithmic axis, the ends
@@ -57,7 +36,6 @@ struct DiagramAxes {
     int y_log = 0;
     AxisGrid grid = AxisGrid::time_temperature;
 };
-extern DiagramAxes diagram_axes;
 
 // The box the captured points are stored in: x = ln t from the first to the
 // last time, y from the lower to the upper value.
@@ -96,5 +74,7 @@ void draw_time_property_grid(Canvas& dc, Rect rect, Rgb colour);
 std::intptr_t pcx_dialog_proc(Window* dlg, const Message& m);
 void show_pcx_dialog();
 
-// Back to the state of program start (for tests).
-void reset_digitizer_state();
+// The next paint of the dialog draws the stored curves and the labels over
+// the picture, as the paint after a store and a label does (for a look at
+// both at once).
+void show_collected_at_next_paint();

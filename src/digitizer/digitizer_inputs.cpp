@@ -5,6 +5,7 @@
 #include "dialog.h"
 #include "digitized_data.h"
 #include "digitizer_dialog.h"
+#include "digitizer_state.h"
 #include "frame_globals.h"
 #include "lang.h"
 #include "msgbox.h"
@@ -13,18 +14,6 @@
 
 #include <filesystem>
 #include <vector>
-
-double curve_hardness = 0;
-std::string label_text;
-std::array<std::string, 4> structure_texts{"00", "00", "00", "400"};
-std::array<double, 4> axis_values{0, 400, 0, 900};
-int x_log = 1;
-int y_log = 0;
-
-std::string vickershardness_text = "5";
-std::string txt_text = "     ";
-std::array<std::string, 4> txt2_texts{"00", "00", "00", "400"};
-std::array<std::string, 4> axis_texts{"0.0", "400.0", "0.0", "900.0"};
 
 namespace {
 
@@ -72,20 +61,21 @@ bool paint_background(Window* dlg)
 std::intptr_t vickershardness_dialog_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
-    case Msg::init_dialog: set_item_text(dlg, 1008, vickershardness_text); return 1;
+    case Msg::init_dialog: set_item_text(dlg, 1008, digitizer.vickershardness_text); return 1;
     case Msg::paint: return paint_background(dlg);
     case Msg::command:
         if (m.wparam() == 1010) {
             static constexpr int edits[] = {1008};
             static constexpr const char* fields[] = {"HV"};
-            if (!read_numbers(dlg, edits, fields, 1, &curve_hardness, &vickershardness_text)) return 1;
-            dialog_accepted = 1;
+            if (!read_numbers(dlg, edits, fields, 1, &digitizer.curve_hardness, &digitizer.vickershardness_text))
+                return 1;
+            last_dialog.dialog_accepted = 1;
             end_dialog(dlg, 1);
             return 1;
         }
         if (m.wparam() == 1011) {
-            dialog_accepted = 0;
-            curve_hardness = -1;
+            last_dialog.dialog_accepted = 0;
+            digitizer.curve_hardness = -1;
             end_dialog(dlg, 0);
             return 1;
         }
@@ -124,7 +114,7 @@ std::intptr_t txt_dialog_proc(Window* dlg, const Message& m)
     case Msg::init_dialog:
         // The edit takes no more letters than a label keeps.
         set_edit_limit(dlg, 1014, static_cast<int>(txt_slot));
-        set_item_text(dlg, 1014, txt_text);
+        set_item_text(dlg, 1014, digitizer.txt_text);
         return 1;
     case Msg::paint: return paint_background(dlg);
     case Msg::command:
@@ -138,14 +128,14 @@ std::intptr_t txt_dialog_proc(Window* dlg, const Message& m)
                 return 1;
             }
             tell_blanks_stored(dlg, typed);
-            txt_text = typed;
-            label_text = txt_text;
-            dialog_accepted = 1;
+            digitizer.txt_text = typed;
+            digitizer.label_text = digitizer.txt_text;
+            last_dialog.dialog_accepted = 1;
             end_dialog(dlg, 1);
             return 1;
         }
         if (m.wparam() == 1011 || m.wparam() == 2) {
-            dialog_accepted = 0;
+            last_dialog.dialog_accepted = 0;
             end_dialog(dlg, 0);
             return 1;
         }
@@ -158,20 +148,20 @@ std::intptr_t txt2_dialog_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
     case Msg::init_dialog:
-        for (std::size_t i = 0; i < 4; ++i) set_item_text(dlg, txt2_edits[i], txt2_texts[i]);
+        for (std::size_t i = 0; i < 4; ++i) set_item_text(dlg, txt2_edits[i], digitizer.txt2_texts[i]);
         return 1;
     case Msg::paint: return paint_background(dlg);
     case Msg::command:
         if (m.wparam() == 1010) {
             static constexpr const char* fields[] = {"bainite, %", "ferrite, %", "pearlite, %", "HV"};
-            if (!read_numbers(dlg, txt2_edits.data(), fields, 4, nullptr, txt2_texts.data())) return 1;
-            structure_texts = txt2_texts;
-            dialog_accepted = 1;
+            if (!read_numbers(dlg, txt2_edits.data(), fields, 4, nullptr, digitizer.txt2_texts.data())) return 1;
+            digitizer.structure_texts = digitizer.txt2_texts;
+            last_dialog.dialog_accepted = 1;
             end_dialog(dlg, 1);
             return 1;
         }
         if (m.wparam() == 1011 || m.wparam() == 2) {
-            dialog_accepted = 0;
+            last_dialog.dialog_accepted = 0;
             end_dialog(dlg, 0);
             return 1;
         }
@@ -184,7 +174,7 @@ std::intptr_t axis_dialog_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
     case Msg::init_dialog:
-        for (std::size_t i = 0; i < 4; ++i) set_item_text(dlg, axis_edits[i], axis_texts[i]);
+        for (std::size_t i = 0; i < 4; ++i) set_item_text(dlg, axis_edits[i], digitizer.axis_texts[i]);
         check_button(dlg, 1005, true);
         check_button(dlg, 1006, false);
         return 1;
@@ -206,11 +196,11 @@ std::intptr_t axis_dialog_proc(Window* dlg, const Message& m)
                 message_box(dlg, why, "  Message!", mb_iconerror);
                 return 1;
             }
-            axis_values = values;
-            axis_texts = texts;
-            x_log = xlog;
-            y_log = ylog;
-            dialog_accepted = 1;
+            digitizer.axis_values = values;
+            digitizer.axis_texts = texts;
+            digitizer.x_log = xlog;
+            digitizer.y_log = ylog;
+            last_dialog.dialog_accepted = 1;
             end_dialog(dlg, 1);
             return 1;
         }
@@ -219,11 +209,7 @@ std::intptr_t axis_dialog_proc(Window* dlg, const Message& m)
     }
 }
 
-void open_dialog(const std::string& name, DialogProc proc)
-{
-    current_dialog_proc = proc;
-    dialog_box(name, main_window, proc);
-}
+void open_dialog(const std::string& name, DialogProc proc) { dialog_box(name, main_window, proc); }
 
 // The Windows folders of the atlas live under the data root; a folder that
 // is not there leaves the chooser at its own start.
@@ -238,14 +224,7 @@ std::string atlas_start_folder(bool win_folder)
     return seyffarth_atlas_folder();
 }
 
-struct ChooserState {
-    std::string file_name;
-    int filter_index = 0;
-};
-ChooserState picture_state, spline_state, text_state;
-Rgb last_colour{0, 0, 0};
-
-bool run_file_chooser(Window* owner, FileDialogRequest& r, ChooserState& state, bool save)
+bool run_file_chooser(Window* owner, FileDialogRequest& r, ChooserMemory& state, bool save)
 {
     r.owner = owner;
     r.file_name = state.file_name;
@@ -289,7 +268,7 @@ bool choose_picture_file(Window* owner, FileDialogRequest& out)
     out.initial_dir = atlas_start_folder(true);
     out.title = pick(Text5{"  Choose file", "  Выберите файл", "  Виберіть файл", "  Wählen Sie die Datei",
                            "  Choisissez le fichier"});
-    return run_file_chooser(owner, out, picture_state, false);
+    return run_file_chooser(owner, out, digitizer.picture_chooser, false);
 }
 
 bool choose_spline_file(Window* owner, FileDialogRequest& out)
@@ -298,7 +277,7 @@ bool choose_spline_file(Window* owner, FileDialogRequest& out)
     out.filters = {{" 1.Диаграмы ", "*.spl"}, {" 2. Тексты ", "*.txt"}};
     out.initial_dir = atlas_start_folder(true);
     out.title = "   Выберите файл";
-    return run_file_chooser(owner, out, spline_state, true);
+    return run_file_chooser(owner, out, digitizer.spline_chooser, true);
 }
 
 bool choose_text_file(Window* owner, FileDialogRequest& out)
@@ -307,40 +286,20 @@ bool choose_text_file(Window* owner, FileDialogRequest& out)
     out.filters = {{" 1. Тексты ", "*.txt"}, {" 2. Тексты_ ", "*.tx_"}};
     out.initial_dir = atlas_start_folder(false);
     out.title = "   Выберите файл";
-    return run_file_chooser(owner, out, text_state, true);
+    return run_file_chooser(owner, out, digitizer.text_chooser, true);
 }
 
 bool choose_colour(Window* owner, Rgb& colour)
 {
     ColourRequest r;
     r.owner = owner;
-    r.colour = last_colour;
+    r.colour = digitizer.last_colour;
     r.custom_colours = {{255, 0, 0},   {0, 0, 255},   {255, 128, 0},   {80, 80, 0}, {80, 255, 0}, {0, 128, 0},
                         {0, 128, 255}, {0, 0, 255},   {128, 128, 128}, {255, 0, 0}, {0, 128, 0},  {0, 128, 255},
                         {255, 0, 0},   {255, 255, 0}, {128, 128, 128}, {255, 0, 0}};
     const bool ok = colour_dialog(r);
-    if (ok) last_colour = r.colour;
+    if (ok) digitizer.last_colour = r.colour;
     if (owner) invalidate_window(owner, true);
     colour = r.colour;
     return ok;
-}
-
-void reset_digitizer_inputs()
-{
-    curve_hardness = 0;
-    label_text.clear();
-    structure_texts = {"00", "00", "00", "400"};
-    axis_values = {0, 400, 0, 900};
-    x_log = 1;
-    y_log = 0;
-    // Filled, not assigned from literals: that sets off a false -Wrestrict
-    // inside std::string at -O3 with GCC 12.
-    vickershardness_text.assign(1, '5');
-    txt_text.assign(5, ' ');
-    txt2_texts = {"00", "00", "00", "400"};
-    axis_texts = {"0.0", "400.0", "0.0", "900.0"};
-    picture_state = {};
-    spline_state = {};
-    text_state = {};
-    last_colour = {0, 0, 0};
 }

@@ -8,24 +8,9 @@
 #include "canvas.h"
 #include "filedlg.h"
 
-#include <array>
 #include <string>
 
 struct Window;
-
-// Results of the dialogs.
-extern double curve_hardness;   // -1: "without HV"
-extern std::string label_text;   // at most 5 characters
-extern std::array<std::string, 4> structure_texts;   // bainite, ferrite, pearlite, HV
-extern std::array<double, 4> axis_values;   // x left, x right, y bottom, y top
-extern int x_log;
-extern int y_log;
-
-// The texts the dialogs show (slot order as the results above).
-extern std::string vickershardness_text;
-extern std::string txt_text;
-extern std::array<std::string, 4> txt2_texts;
-extern std::array<std::string, 4> axis_texts;
 
 void show_vickershardness_dialog();
 void show_txt_dialog();
@@ -42,6 +27,3 @@ bool choose_spline_file(Window* owner, FileDialogRequest& out);
 bool choose_text_file(Window* owner, FileDialogRequest& out);
 // The colour chosen (true), or the last one chosen with OK (false).
 bool choose_colour(Window* owner, Rgb& colour);
-
-// Back to the state of program start (for tests and a new run).
-void reset_digitizer_inputs();

@@ -426,6 +426,8 @@ struct DataDialogRecord {
     std::vector<std::string>* texts = nullptr;
 };
 
+// The texts of every dialog, by scheme number; an empty list is a dialog
+// not opened yet, which shows its defaults.
 std::array<std::vector<std::string>, 15>& all_texts()
 {
     static std::array<std::vector<std::string>, 15> texts;
@@ -554,13 +556,13 @@ std::intptr_t data_dialog_proc(int scheme, Window* dlg, const Message& m)
         std::vector<std::string>& kept =
             open_record != nullptr && open_record->texts != nullptr ? *open_record->texts : texts_of(d);
         kept = std::move(entered);
-        dialog_accepted = 1;
+        last_dialog.dialog_accepted = 1;
         if (current_model.set_data != nullptr) current_model.set_data(values);
         end_dialog(dlg, 1);
         return 1;
     }
     if (m.wparam() == d.cancel) {
-        dialog_accepted = 0;
+        last_dialog.dialog_accepted = 0;
         end_dialog(dlg, 1);
         return 1;
     }
@@ -574,7 +576,6 @@ void show_data_dialog(int scheme, DialogProc proc)
     static DataDialogRecord record;
     record.count = static_cast<int>(d->values.size());
     record.texts = &texts_of(*d);
-    current_dialog_proc = proc;
     const std::string name = std::string(d->stem) + language_suffix();
     dialog_box(name, main_window, proc, reinterpret_cast<std::intptr_t>(&record));
     open_record = nullptr;
@@ -602,10 +603,7 @@ const std::vector<std::string>& data_dialog_texts(int scheme)
     return d != nullptr ? texts_of(*d) : none;
 }
 
-void reset_data_dialogs()
-{
-    for (std::vector<std::string>& t : all_texts()) t.clear();
-}
+void forget_data_dialogs() { all_texts() = {}; }
 
 bool data_value_range(const DataValue& value, double& low, double& high)
 {

@@ -133,8 +133,4 @@ std::intptr_t modul_dialog_proc(Window* dlg, const Message& m)
     }
 }
 
-void show_modul_dialog()
-{
-    current_dialog_proc = modul_dialog_proc;
-    dialog_box(std::string("MODUL") + language_suffix(), main_window, modul_dialog_proc);
-}
+void show_modul_dialog() { dialog_box(std::string("MODUL") + language_suffix(), main_window, modul_dialog_proc); }

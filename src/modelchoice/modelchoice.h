@@ -136,8 +136,9 @@ const DataDialog* find_data_dialog(int scheme);
 
 // The texts each dialog shows, kept whole between openings.
 const std::vector<std::string>& data_dialog_texts(int scheme);
-// Puts every dialog's texts back to the defaults (tests).
-void reset_data_dialogs();
+// Puts every dialog's texts back to the defaults: a piece of the program's
+// reset, which nothing else calls.
+void forget_data_dialogs();
 
 // The values a field accepts, low..high, from the one table of the ranges of
 // every kind of field; false for a field the table does not know.

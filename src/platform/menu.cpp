@@ -244,17 +244,6 @@ int enable_menu_item(Menu* menu, int id, unsigned state)
     return static_cast<int>(previous & (mf_grayed | mf_disabled));
 }
 
-int check_menu_item(Menu* menu, int id, bool checked)
-{
-    if (!menu_alive(menu)) return -1;
-    MenuNode* n = find_node(menu->items, id);
-    if (n == nullptr) return -1;
-    unsigned previous = n->state;
-    n->state = checked ? (n->state | mf_checked) : (n->state & ~mf_checked);
-    apply_state(*n);
-    return static_cast<int>(previous & mf_checked);
-}
-
 int get_menu_item_state(const Menu* menu, int id)
 {
     if (!menu_alive(menu)) return -1;

@@ -43,7 +43,6 @@ void draw_menu_bar(Window* window);
 // State of the first item with the id (depth first): returns the previous
 // state, or -1 when the menu has no such item (then nothing changes).
 int enable_menu_item(Menu* menu, int id, unsigned state);
-int check_menu_item(Menu* menu, int id, bool checked);
 int get_menu_item_state(const Menu* menu, int id);
 std::string get_menu_item_text(const Menu* menu, int id);
 // For each id, the first item with it in `to` takes the state of the first

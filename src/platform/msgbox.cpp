@@ -114,7 +114,6 @@ int message_box(Window* owner, std::string_view text, std::string_view caption, 
 
 void message_box_set_record_mode(bool on) { record_mode = on; }
 void message_box_push_answer(int answer) { queued_answers.push_back(answer); }
-bool message_box_record_mode() { return record_mode || dialog_test_mode(); }
 
 std::vector<MessageBoxRecord> message_box_take_log()
 {

@@ -45,7 +45,6 @@ struct MessageBoxRecord {
 void message_box_set_record_mode(bool on);
 // The answer of the next box shown in record mode (as the user's button).
 void message_box_push_answer(int answer);
-bool message_box_record_mode();
 // The boxes shown (or, in record mode, that would have been shown) since the
 // last call, in order.
 std::vector<MessageBoxRecord> message_box_take_log();

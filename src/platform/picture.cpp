@@ -12,7 +12,6 @@
 #include <QImageReader>
 #include <QSvgRenderer>
 
-#include <cctype>
 #include <cstdint>
 #include <memory>
 
@@ -161,17 +160,4 @@ Picture load_picture_file(const std::string& path, std::string& why)
     ensure_gui_app();
     why.clear();
     return picture_from_path(QString::fromStdString(path), path, why);
-}
-
-Picture load_picture_bytes(std::string_view bytes, const std::string& name, std::string& why)
-{
-    ensure_gui_app();
-    why.clear();
-    const auto ends_with = [&](std::string_view ext) {
-        if (name.size() < ext.size()) return false;
-        for (std::size_t i = 0; i < ext.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(name[name.size() - ext.size() + i])) != ext[i]) return false;
-        return true;
-    };
-    return picture_from_bytes_named(bytes, ends_with(".pcx"), ends_with(".svg"), name, why);
 }

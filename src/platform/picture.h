@@ -29,7 +29,3 @@ Picture load_picture_resource(std::string_view name);
 inline constexpr std::size_t picture_max_file_size = std::size_t{256} << 20;
 Picture load_picture_file(const std::string& path);
 Picture load_picture_file(const std::string& path, std::string& why);
-
-// The same from a file's bytes in memory; `name` names the file in messages
-// and gives the extension (.pcx, .svg) as the file's name would.
-Picture load_picture_bytes(std::string_view bytes, const std::string& name, std::string& why);

@@ -448,12 +448,6 @@ Rect get_window_rect(const Window* w)
                 origin.y + c.bottom + b};
 }
 
-void set_window_title(Window* w, std::string_view title)
-{
-    if (is_window(w) && w->top)
-        w->top->setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
-}
-
 std::string get_window_title(const Window* w)
 {
     if (!is_window(w) || !w->top) return {};

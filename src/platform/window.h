@@ -104,7 +104,6 @@ bool is_window(const Window* window);
 Rect get_client_rect(const Window* window);
 Rect get_window_rect(const Window* window);
 Point client_to_screen(const Window* window, Point point);
-void set_window_title(Window* window, std::string_view title);
 std::string get_window_title(const Window* window);
 
 void invalidate_window(Window* window, bool erase = true);

@@ -11,7 +11,9 @@
 #include "lang.h"
 #include "menu.h"
 #include "msgbox.h"
+#include "program_state.h"
 #include "scheme_views.h"
+#include "steel_choice.h"
 #include "temperature_windows.h"
 #include "window.h"
 
@@ -57,20 +59,17 @@ inline DialogHook start_up_answer(StartRecord* record, Language choice)
     };
 }
 
-// Starts the program with the command line, the state of a fresh process.
-inline StartRecord start_program(const std::string& line, Language choice = Language::english)
+// Starts the program with the command line, the state of a fresh process,
+// on the display whose facts `display` gives.
+inline StartRecord start_program(const std::string& line, Language choice = Language::english,
+                                 ScreenFacts (*display)() = screen_facts)
 {
     set_dialog_test_mode(true);
     clear_dialog_hooks();
     // the quit that the last program's end posted, as its loop would take it
     if (quit_posted()) run_message_loop();
-    message_box_take_log();
-    lang_english = lang_russian = lang_ukrainian = lang_german = lang_french = 0;
-    reset_parameter_dialogs();
-    current_model = HeatSourceModel{};
-    current_parameters = nullptr;
-    current_isotherm_record = nullptr;
-    colour_mode = 1;
+    reset_program_state(std::nullopt);
+    read_display_from(display);
     StartRecord record;
     for (int i = 0; i < 4; ++i) push_dialog_hook(start_up_answer(&record, choice));
     init_application(line);
@@ -104,4 +103,13 @@ inline void run_menu_command(int id)
 {
     send_message(main_window, Message{Msg::command, id});
     process_pending_messages();
+}
+
+// Chooses a steel as the user does, through the atlas's steel command
+// (cmd::seyffarth_choose_steel, cmd::shorshorov_choose_steel): its chooser
+// answers with the steel's file and class.
+inline void choose_steel_by_command(int command, const SteelChoice& steel)
+{
+    push_chooser_answer(ChooserAnswer{true, steel.file_name, steel.filter_index, {}});
+    run_menu_command(command);
 }

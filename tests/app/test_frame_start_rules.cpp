@@ -8,8 +8,6 @@
 
 namespace {
 
-void clear_language_flags() { lang_english = lang_russian = lang_ukrainian = lang_german = lang_french = 0; }
-
 struct LineCase {
     const char* line;
     bool asks;   // the Languages dialog supplies the language
@@ -18,9 +16,10 @@ struct LineCase {
 
 class CommandLine : public ::testing::TestWithParam<LineCase> {};
 
+// A flag set before (here German) does not survive: the line alone decides.
 TEST_P(CommandLine, SetsExactlyTheLanguageItNames)
 {
-    clear_language_flags();
+    set_language(Language::german);
     const LineCase& c = GetParam();
     EXPECT_EQ(set_language_from_command_line(c.line), c.asks) << '"' << c.line << '"';
     const int flags = lang_english + lang_russian + lang_ukrainian + lang_german + lang_french;
@@ -67,7 +66,7 @@ TEST(MenuName, FollowsTheLanguageFlag)
         set_language(language);
         EXPECT_STREQ(menu_name_for_language(), name);
     }
-    clear_language_flags();
+    clear_language();
     EXPECT_STREQ(menu_name_for_language(), "TRUETYPE");
     set_language(Language::english);
 }

@@ -20,11 +20,6 @@ protected:
         setenv("VELMARIN_DATA", "/nonexistent/velmarin-data", 1);
         start_program("ENG");
         ASSERT_NE(main_window, nullptr);
-        seyffarth_steel = shorshorov_steel = SteelChoice{};
-        seyffarth_steel_file.clear();
-        shorshorov_steel_file.clear();
-        seyffarth_steel_path.clear();
-        shorshorov_steel_path.clear();
     }
     void TearDown() override
     {
@@ -67,9 +62,9 @@ TEST_F(MissingDataRoot, EachChooserNamesTheMissingFolderOnceAndTheCommandStops)
         ChooserAnswer unused;
         take_chooser_answer(unused);
         EXPECT_EQ(dialogs, 0) << row.command;
-        EXPECT_EQ(current_paint, blank_on_paint) << row.command;
-        EXPECT_TRUE(seyffarth_steel_file.empty()) << row.command;
-        EXPECT_TRUE(shorshorov_steel_file.empty()) << row.command;
+        EXPECT_EQ(frame.current_paint, blank_on_paint) << row.command;
+        EXPECT_TRUE(steel_choices.seyffarth_steel_file.empty()) << row.command;
+        EXPECT_TRUE(steel_choices.shorshorov_steel_file.empty()) << row.command;
         const auto boxes = message_box_take_log();
         ASSERT_EQ(boxes.size(), 1u) << row.command;
         EXPECT_NE(boxes[0].text.find(row.folder), std::string::npos) << boxes[0].text;

@@ -52,8 +52,8 @@ TEST_F(Commands, ThermalCycleComputesAtTheEnteredPointAndEnablesPrint)
 {
     ASSERT_TRUE(item_grayed(cmd::print));
     EXPECT_EQ(run_dialog_command(cmd::thermal_cycle, {{10147, "0"}, {10148, "0.5"}}, 10150), "TERMOCYCLYS_E");
-    EXPECT_EQ(current_paint, cycle_routine_on_paint);
-    EXPECT_EQ(current_parameters, termocyclys_point_record());
+    EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
+    EXPECT_EQ(window_inputs.current_parameters, termocyclys_point_record());
     const double* point = termocyclys_point_record();
     const ThermalCycle r = thermal_cycle_at(point[point_y], point[point_z], 50, nullptr);
     ASSERT_EQ(r.time.size(), 52u);   // 51 samples and the peak
@@ -86,25 +86,25 @@ TEST_F(Commands, RepaintsDrawTheStoredCycleWithoutComputingAgain)
 TEST_F(Commands, ThermalCycleCancelLeavesTheWindowBlankAndPrintGrayed)
 {
     run_dialog_command(cmd::thermal_cycle, {{10147, "0"}}, 10150);
-    ASSERT_EQ(current_paint, cycle_routine_on_paint);
+    ASSERT_EQ(frame.current_paint, cycle_routine_on_paint);
     // a later command whose dialog is cancelled blanks the window
     run_dialog_command(cmd::cooling_rate, {}, 10149);
-    EXPECT_EQ(current_paint, blank_on_paint);
+    EXPECT_EQ(frame.current_paint, blank_on_paint);
     EXPECT_EQ(drawn_pixels(), 0);
-    EXPECT_EQ(dialog_accepted, 0);
+    EXPECT_EQ(last_dialog.dialog_accepted, 0);
     // and a first thermal cycle cancelled leaves Print as it was
     stop_program();
     start_program("ENG");
     run_dialog_command(cmd::thermal_cycle, {}, 10149);
-    EXPECT_EQ(current_paint, blank_on_paint);
+    EXPECT_EQ(frame.current_paint, blank_on_paint);
     EXPECT_TRUE(item_grayed(cmd::print));
 }
 
 TEST_F(Commands, CoolingRateGivesTheTimeOfTheInterval)
 {
     EXPECT_EQ(run_dialog_command(cmd::cooling_rate, {{10147, "0"}, {10148, "0.5"}}, 10150), "VELOCITY_E");
-    EXPECT_EQ(current_paint, cooling_rate_window_on_paint);
-    const double* point = current_parameters;
+    EXPECT_EQ(frame.current_paint, cooling_rate_window_on_paint);
+    const double* point = window_inputs.current_parameters;
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point[point_t_from], 800);
     EXPECT_EQ(point[point_t_to], 500);
@@ -130,17 +130,17 @@ TEST_P(IsothermCommands, OkDrawsTheSectionAndCancelLeavesItBlank)
 {
     const SectionCase& c = GetParam();
     EXPECT_EQ(run_dialog_command(c.command, {{10143, "0.1"}}, 10146), c.template_name);
-    EXPECT_EQ(current_isotherm_tracer, c.tracer);
-    EXPECT_EQ(current_paint, isotherm_window_on_paint);
-    EXPECT_EQ(current_isotherm_record, isotherm_record());
+    EXPECT_EQ(window_inputs.current_isotherm_tracer, c.tracer);
+    EXPECT_EQ(frame.current_paint, isotherm_window_on_paint);
+    EXPECT_EQ(window_inputs.current_isotherm_record, isotherm_record());
     EXPECT_EQ(isotherm_record()[5], 0.1);
     EXPECT_EQ(isotherms_in_section(section_of(c.tracer), isotherm_record(), 0.1, 40, nullptr).s, 0.1);
     EXPECT_GT(drawn_pixels(), 100);
     EXPECT_EQ(item_grayed(cmd::print), !c.enables_print);
 
     run_dialog_command(c.command, {}, 10145);
-    EXPECT_EQ(current_paint, blank_on_paint);
-    EXPECT_EQ(current_isotherm_tracer, c.tracer);   // chosen also when cancelled
+    EXPECT_EQ(frame.current_paint, blank_on_paint);
+    EXPECT_EQ(window_inputs.current_isotherm_tracer, c.tracer);   // chosen also when cancelled
     EXPECT_EQ(drawn_pixels(), 0);
 }
 
@@ -197,7 +197,7 @@ TEST_F(Commands, IsothermAtOrBelowTheInitialTemperatureIsRefused)
             ASSERT_EQ(shown.size(), 1u);
             EXPECT_EQ(shown[0].text, expected);
         }
-        EXPECT_EQ(dialog_accepted, 1);
+        EXPECT_EQ(last_dialog.dialog_accepted, 1);
         EXPECT_EQ(isotherm_record()[0], 20.5);
     }
 }
@@ -219,8 +219,8 @@ TEST_F(Commands, TextThatIsNotANumberKeepsTheDialogOpenWithAMessage)
     EXPECT_TRUE(open_after_bad_ok);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("\"T from, °C\" is not a number: \"8OO\""), std::string::npos) << boxes[0].text;
-    EXPECT_EQ(dialog_accepted, 1);
-    EXPECT_EQ(current_paint, cooling_rate_window_on_paint);
+    EXPECT_EQ(last_dialog.dialog_accepted, 1);
+    EXPECT_EQ(frame.current_paint, cooling_rate_window_on_paint);
 }
 
 TEST_F(Commands, IntervalInTheWrongOrderIsRefused)
@@ -236,8 +236,8 @@ TEST_F(Commands, IntervalInTheWrongOrderIsRefused)
     run_menu_command(cmd::cooling_rate);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("must not be less"), std::string::npos) << boxes[0].text;
-    EXPECT_EQ(dialog_accepted, 0);
-    EXPECT_EQ(current_paint, blank_on_paint);
+    EXPECT_EQ(last_dialog.dialog_accepted, 0);
+    EXPECT_EQ(frame.current_paint, blank_on_paint);
 }
 
 TEST_F(Commands, TextsAreKeptWholeBetweenOpenings)
@@ -257,8 +257,8 @@ TEST_F(Commands, ClosingADialogByItsTitleBarIsCancel)
 {
     push_dialog_hook([](Window* dlg, const std::string&) { dialog_close(dlg); });
     run_menu_command(cmd::thermal_cycle);
-    EXPECT_EQ(dialog_accepted, 0);
-    EXPECT_EQ(current_paint, blank_on_paint);
+    EXPECT_EQ(last_dialog.dialog_accepted, 0);
+    EXPECT_EQ(frame.current_paint, blank_on_paint);
     ASSERT_NE(main_window, nullptr);
     EXPECT_TRUE(is_window(main_window));
     EXPECT_FALSE(quit_posted());
@@ -310,7 +310,7 @@ TEST_F(Commands, LanguageSwitchKeepsItemStatesAndRedrawsTheWindow)
     EXPECT_FALSE(item_grayed(cmd::print));
     for (int id : {10337, 10338, 10339, 10340}) EXPECT_TRUE(item_grayed(id)) << id;
     EXPECT_FALSE(item_grayed(cmd::digitization));
-    EXPECT_EQ(current_paint, cycle_routine_on_paint);
+    EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
     EXPECT_GT(drawn_pixels(), 100);
 }
 
@@ -385,7 +385,7 @@ TEST_F(Commands, AboutReturnsToTheCurrentWindow)
     });
     run_menu_command(cmd::about);
     EXPECT_EQ(opened, "ABOUT_E");
-    EXPECT_EQ(current_paint, cycle_routine_on_paint);
+    EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
     EXPECT_GT(drawn_pixels(), 100);
 }
 
@@ -396,7 +396,7 @@ TEST_F(Commands, UnbuiltCommandsAndTheBlankBarItemDoNothing)
     for (int id : {cmd::atlas_cct_diagram, cmd::seyffarth_cct_at_point, cmd::digitization, cmd::blank_bar_item}) {
         if (command_is_wired(id)) continue;
         run_menu_command(id);
-        EXPECT_EQ(current_paint, cycle_routine_on_paint) << id;
+        EXPECT_EQ(frame.current_paint, cycle_routine_on_paint) << id;
     }
     EXPECT_EQ(pending_dialog_hooks(), 0u);
 }
@@ -411,7 +411,7 @@ TEST_F(Commands, DigitizationRunsItsDialogOverABlankWindow)
     });
     run_menu_command(cmd::digitization);
     EXPECT_EQ(opened, "PCX_DIALOG_E");
-    EXPECT_EQ(current_paint, blank_on_paint);
+    EXPECT_EQ(frame.current_paint, blank_on_paint);
     EXPECT_EQ(pending_dialog_hooks(), 0u);
 }
 

@@ -81,9 +81,7 @@ protected:
     {
         set_dialog_test_mode(true);
         clear_dialog_hooks();
-        set_language(Language::english);
-        reset_parameter_dialogs();
-        current_parameters = nullptr;
+        reset_program_state();
     }
     void TearDown() override { clear_dialog_hooks(); }
 
@@ -111,10 +109,10 @@ TEST_F(ParameterDialogs, OpenWithTheirDefaultsAndFillTheirRecordOnOk)
         const auto [name, shown] = open(l, {}, l.ok);
         EXPECT_EQ(name, l.template_name);
         EXPECT_EQ(shown, l.defaults);
-        EXPECT_EQ(dialog_accepted, 1);
-        ASSERT_NE(current_parameters, nullptr);
+        EXPECT_EQ(last_dialog.dialog_accepted, 1);
+        ASSERT_NE(window_inputs.current_parameters, nullptr);
         for (std::size_t i = 0; i < l.defaults.size(); ++i)
-            EXPECT_DOUBLE_EQ(current_parameters[i], std::stod(l.defaults[i])) << i;   // "00.5" is 0.5
+            EXPECT_DOUBLE_EQ(window_inputs.current_parameters[i], std::stod(l.defaults[i])) << i;   // "00.5" is 0.5
     }
 }
 
@@ -123,11 +121,11 @@ TEST_F(ParameterDialogs, CancelKeepsTextsRecordAndCurrentParameters)
     const Launcher& velocity = launchers[0];
     const Launcher& thickness = launchers[6];
     open(velocity, {"0.2"}, velocity.ok);
-    const double* accepted = current_parameters;
+    const double* accepted = window_inputs.current_parameters;
     open(thickness, {"0.7", "0.1"}, thickness.cancel);
-    EXPECT_EQ(dialog_accepted, 0);
-    EXPECT_EQ(current_parameters, accepted);
-    EXPECT_DOUBLE_EQ(current_parameters[0], 0.2);
+    EXPECT_EQ(last_dialog.dialog_accepted, 0);
+    EXPECT_EQ(window_inputs.current_parameters, accepted);
+    EXPECT_DOUBLE_EQ(window_inputs.current_parameters[0], 0.2);
     // each dialog reopens with its own last accepted texts
     EXPECT_EQ(open(thickness, {}, thickness.cancel).second, thickness.defaults);
     EXPECT_EQ(open(velocity, {}, velocity.cancel).second[0], "0.2");
@@ -175,7 +173,7 @@ TEST_F(ParameterDialogs, MeaninglessRangesAreRefusedNamingTheField)
         EXPECT_TRUE(still_open);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].text.find(std::string("\"") + c.field + "\""), std::string::npos) << boxes[0].text;
-        EXPECT_EQ(dialog_accepted, 0);
+        EXPECT_EQ(last_dialog.dialog_accepted, 0);
     }
 }
 

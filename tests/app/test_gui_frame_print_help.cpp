@@ -69,7 +69,7 @@ protected:
             dialog_click(dlg, 10150);
         });
         run_menu_command(cmd::thermal_cycle);
-        ASSERT_EQ(current_paint, cycle_routine_on_paint);
+        ASSERT_EQ(frame.current_paint, cycle_routine_on_paint);
     }
 
     fs::path dir_;
@@ -91,7 +91,7 @@ TEST_F(PrintAndHelp, PrintingTheThermalCycleWritesOnePageAndSaysWhere)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find(files[0].string()), std::string::npos) << boxes[0].text;
     // the window on the screen is still the thermal cycle
-    EXPECT_EQ(current_paint, cycle_routine_on_paint);
+    EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
 }
 
 TEST_F(PrintAndHelp, CancelInThePrintDialogPrintsNothing)
@@ -110,7 +110,7 @@ TEST_F(PrintAndHelp, TheIsothermsAndTheCoolingRatePrintToo)
 {
     push_dialog_hook([](Window* dlg, const std::string&) { dialog_click(dlg, 10146); });
     run_menu_command(cmd::isotherm_xy);
-    ASSERT_EQ(current_paint, isotherm_window_on_paint);
+    ASSERT_EQ(frame.current_paint, isotherm_window_on_paint);
     push_chooser_answer(ChooserAnswer{});
     run_menu_command(cmd::print);
 
@@ -120,7 +120,7 @@ TEST_F(PrintAndHelp, TheIsothermsAndTheCoolingRatePrintToo)
         dialog_click(dlg, 10150);
     });
     run_menu_command(cmd::cooling_rate);
-    ASSERT_EQ(current_paint, cooling_rate_window_on_paint);
+    ASSERT_EQ(frame.current_paint, cooling_rate_window_on_paint);
     push_chooser_answer(ChooserAnswer{});
     run_menu_command(cmd::print);
 
@@ -136,7 +136,7 @@ TEST_F(PrintAndHelp, ABlankWindowPrintsAnEmptyPage)
     thermal_cycle_at("0", "0.5");
     push_dialog_hook([](Window* dlg, const std::string&) { dialog_click(dlg, 10149); });
     run_menu_command(cmd::thermal_cycle);
-    ASSERT_EQ(current_paint, blank_on_paint);
+    ASSERT_EQ(frame.current_paint, blank_on_paint);
     push_chooser_answer(ChooserAnswer{});
     run_menu_command(cmd::print);
     const std::vector<fs::path> files = pdf_files(dir_);

@@ -46,9 +46,7 @@ TEST_P(Screenshots, StartDialogsWindowsAfterTheirCommands)
     set_dialog_test_mode(true);
     clear_dialog_hooks();
     if (quit_posted()) run_message_loop();
-    lang_english = lang_russian = lang_ukrainian = lang_german = lang_french = 0;
-    reset_parameter_dialogs();
-    colour_mode = 1;
+    reset_program_state(std::nullopt);
     push_dialog_hook(snap_then_click(tag + "_0", 10028));   // About
     push_dialog_hook(snap_then_click(tag + "_0", 1));   // Caution, when the display asks for it
     init_application(language == Language::russian ? "RUS" : "ENG");
@@ -70,7 +68,7 @@ TEST_P(Screenshots, StartDialogsWindowsAfterTheirCommands)
     for (const Step& step : steps) {
         push_dialog_hook(snap_then_click(tag + "_" + step.file, step.ok));
         run_menu_command(step.command);
-        EXPECT_NE(current_paint, blank_on_paint) << step.file;
+        EXPECT_NE(frame.current_paint, blank_on_paint) << step.file;
         EXPECT_TRUE(save_window_screenshot(main_window, (output / (tag + "_" + step.file + ".png")).string()));
     }
 }

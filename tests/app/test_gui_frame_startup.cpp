@@ -78,9 +78,7 @@ TEST_F(StartUp, CautionIsShownUnlessTheDisplayIsTheOneTheLayoutsWereMadeFor)
                                  {1024, 32, 16, true},  {1024, 24, 16, true}, {1024, 16, 20, true}};
     for (const DisplayCase& c : cases) {
         fake_screen = ScreenFacts{c.width, 768, c.bits, 8, c.base_unit_y};
-        frame_screen_facts = read_fake_screen;
-        const StartRecord record = start_program("ENG");
-        frame_screen_facts = screen_facts;
+        const StartRecord record = start_program("ENG", Language::english, read_fake_screen);
         const bool shown = std::find(record.dialogs.begin(), record.dialogs.end(), "CAUTION") != record.dialogs.end();
         EXPECT_EQ(shown, c.caution) << c.width << " " << c.bits << " " << c.base_unit_y;
         // Caution comes after the About box, once the main window is up
@@ -120,7 +118,7 @@ TEST_F(StartUp, MainWindowStartsBlankWithSchemeTwo)
 {
     start_program("ENG");
     ASSERT_NE(main_window, nullptr);
-    EXPECT_EQ(current_paint, blank_on_paint);
+    EXPECT_EQ(frame.current_paint, blank_on_paint);
     EXPECT_EQ(current_model.temperature, ppr2_temperature);
     EXPECT_EQ(current_model.thickness, ppr2_thickness);
     EXPECT_EQ(installed_view().cycle_routine, thermal_cycle_window);

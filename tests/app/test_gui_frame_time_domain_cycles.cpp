@@ -85,8 +85,8 @@ TEST_F(TimeDomainCycleCommand, OscillatingSchemeAsksForPointAndTimesThenDrawsIts
     const auto [name, shown] = thermal_cycle(oscillating_edits);
     EXPECT_EQ(name, "TERMOCYCLYSALTAJ_E");
     EXPECT_EQ(shown, (std::vector<std::string>{"1.", "0.", "0.", "60.", "75."}));
-    EXPECT_EQ(current_paint, cycle_routine_on_paint);
-    EXPECT_EQ(current_parameters, termocyclys_point_record());
+    EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
+    EXPECT_EQ(window_inputs.current_parameters, termocyclys_point_record());
     const TimeCycle r = oscillating_cycle_of_record();
     ASSERT_EQ(r.steps, 50);
     EXPECT_EQ(r.time[0], 60);
@@ -126,7 +126,7 @@ TEST_F(TimeDomainCycleCommand, PulseSchemeKeepsTextsOfItsOwn)
     const TimeCycle r = pulsed_cycle_at(record[point_y], record[point_z], nullptr);
     EXPECT_EQ(r.y, 0.05);
     EXPECT_GT(r.steps, 50);   // the samples lie where the cycle changes
-    EXPECT_EQ(current_paint, cycle_routine_on_paint);
+    EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
 }
 
 // An interval entered from the later time to the earlier one is sampled in
@@ -135,7 +135,7 @@ TEST_F(TimeDomainCycleCommand, OscillatingIntervalMayRunBackwards)
 {
     use_scheme(7);
     thermal_cycle(oscillating_edits, {"1", "0", "0", "75", "60"});
-    EXPECT_EQ(dialog_accepted, 1);
+    EXPECT_EQ(last_dialog.dialog_accepted, 1);
     const TimeCycle r = oscillating_cycle_of_record();
     EXPECT_EQ(r.time[0], 75);
     EXPECT_NEAR(r.time[50], 60, 1e-9);
@@ -159,7 +159,7 @@ TEST_F(TimeDomainCycleCommand, CompositeStartTimeOfZeroIsRefused)
     run_menu_command(cmd::thermal_cycle);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("t, s"), std::string::npos) << boxes[0].text;
-    EXPECT_EQ(dialog_accepted, 0);
+    EXPECT_EQ(last_dialog.dialog_accepted, 0);
 }
 
 // The pulsed schemes on a plate take points in it: below the plate's lower
@@ -184,13 +184,13 @@ TEST_F(TimeDomainCycleCommand, PulseDepthBelowThePlateIsRefused)
     EXPECT_TRUE(still_open);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "The value of \"z, cm\" must not be greater than the plate thickness δ = 0.8 cm.");
-    EXPECT_EQ(dialog_accepted, 1);
+    EXPECT_EQ(last_dialog.dialog_accepted, 1);
     EXPECT_EQ(termocyclys_point_record()[1], 0.8);
     scheme_state.rom3.parameters = PulseParameters{};
 
     use_scheme(11);
     thermal_cycle(point_edits, {"0.05", "5"});
-    EXPECT_EQ(dialog_accepted, 1);
+    EXPECT_EQ(last_dialog.dialog_accepted, 1);
     EXPECT_TRUE(message_box_take_log().empty());
 }
 
@@ -221,13 +221,13 @@ TEST_F(TimeDomainCyclePrint, EachFamilysCyclePrintsOnePage)
         SCOPED_TRACE(scheme);
         use_scheme(scheme);
         thermal_cycle(scheme == 7 ? oscillating_edits : point_edits);
-        ASSERT_EQ(current_paint, cycle_routine_on_paint);
+        ASSERT_EQ(frame.current_paint, cycle_routine_on_paint);
         message_box_take_log();
         push_chooser_answer(ChooserAnswer{});
         run_menu_command(cmd::print);
         const std::vector<MessageBoxRecord> boxes = message_box_take_log();
         ASSERT_EQ(boxes.size(), 1u);   // where the PDF went
-        EXPECT_EQ(current_paint, cycle_routine_on_paint);
+        EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
     }
     int pdfs = 0;
     for (const auto& entry : fs::directory_iterator(dir_))

@@ -255,10 +255,6 @@ protected:
         fs::current_path(dir_);   // the cooling-rate window writes its file here
         start_program("ENG");
         ASSERT_NE(main_window, nullptr);
-        seyffarth_steel = SteelChoice{};
-        seyffarth_steel_file.clear();
-        shorshorov_steel = SteelChoice{};
-        shorshorov_steel_file.clear();
     }
     void TearDown() override
     {
@@ -292,7 +288,7 @@ TEST_P(PrintedPages, TheWindowLaysOutOnThePlotRectangleOfThePage)
 {
     const PrintCase& c = GetParam();
     show(c);
-    ASSERT_EQ(current_paint, c.paint);
+    ASSERT_EQ(frame.current_paint, c.paint);
     EXPECT_TRUE(message_box_take_log().empty());
     // The screen, for a person to set beside the printed page.
     save_window_image(main_window, (dir_ / "screen.png").string());
@@ -340,7 +336,7 @@ TEST_P(PrintedPages, TheWindowLaysOutOnThePlotRectangleOfThePage)
     const std::string text = pdf_text(pdfs[0]);
     EXPECT_NE(text.find(c.shown), std::string::npos) << text;
     EXPECT_EQ(text.find('\f'), text.rfind('\f'));   // one page
-    EXPECT_EQ(current_paint, c.paint);
+    EXPECT_EQ(frame.current_paint, c.paint);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, PrintedPages, ::testing::ValuesIn(print_cases()),

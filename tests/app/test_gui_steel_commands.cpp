@@ -22,8 +22,6 @@ protected:
     {
         start_program("ENG");
         ASSERT_NE(main_window, nullptr);
-        reset_chemistry_dialogs();
-        chemistry_first_opening = 1;
     }
     void TearDown() override { stop_program(); }
 
@@ -89,9 +87,10 @@ TEST_F(SteelCommands, CompositionDialogShowsItsDefaultsAndOkStoresThem)
     const std::vector<std::pair<int, double>> expected{{el_c, 0.09}, {el_mn, 1.34}, {el_si, 0.54}, {el_cr, 0.96},
                                                        {el_mo, 0},   {el_ni, 0.44}, {el_v, 0},     {el_ti, 0},
                                                        {el_al, 0},   {el_nb, 0},    {el_w, 0},     {el_cu, 0.32}};
-    for (const auto& [element, value] : expected) EXPECT_DOUBLE_EQ(chemistry_input[element], value) << element;
+    for (const auto& [element, value] : expected)
+        EXPECT_DOUBLE_EQ(chemistry_dialogs.chemistry_input[element], value) << element;
     // Cancel in the point dialog leaves the window blank.
-    EXPECT_EQ(current_paint, blank_on_paint);
+    EXPECT_EQ(frame.current_paint, blank_on_paint);
 }
 
 TEST_F(SteelCommands, TypedValueIsOfferedBelowTheDefaultNextTime)
@@ -102,7 +101,7 @@ TEST_F(SteelCommands, TypedValueIsOfferedBelowTheDefaultNextTime)
              dialog_click(dlg, 1);
          },
          press(10149)});
-    EXPECT_DOUBLE_EQ(chemistry_input[el_c], 0.123);
+    EXPECT_DOUBLE_EQ(chemistry_dialogs.chemistry_input[el_c], 0.123);
     std::vector<std::string> carbon;
     std::vector<std::string> nickel;
     run(cmd::kasatkin_structure_at_point,
@@ -125,7 +124,7 @@ TEST_F(SteelCommands, TypedValueIsOfferedBelowTheDefaultNextTime)
     EXPECT_EQ(nickel[1], "0.44");
     EXPECT_EQ(nickel[2], "1.500");
     EXPECT_EQ(nickel[3], "1.425");
-    EXPECT_DOUBLE_EQ(chemistry_input[el_ni], 1.425);
+    EXPECT_DOUBLE_EQ(chemistry_dialogs.chemistry_input[el_ni], 1.425);
 }
 
 TEST_F(SteelCommands, TextThatIsNoNumberIsRefusedAndTheDialogStaysOpen)
@@ -144,7 +143,7 @@ TEST_F(SteelCommands, TextThatIsNoNumberIsRefusedAndTheDialogStaysOpen)
     const auto boxes = message_box_take_log();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("Mn %"), std::string::npos) << boxes[0].text;
-    EXPECT_DOUBLE_EQ(chemistry_input[el_mn], 1.5);
+    EXPECT_DOUBLE_EQ(chemistry_dialogs.chemistry_input[el_mn], 1.5);
 }
 
 TEST_F(SteelCommands, IonCompositionListsRunOverTheModelsRanges)
@@ -166,9 +165,9 @@ TEST_F(SteelCommands, IonCompositionListsRunOverTheModelsRanges)
     EXPECT_EQ(lists[1], (std::vector<std::string>{"1.400", "1.350", "1.301", "1.251", "1.202", "1.152", "1.103",
                                                   "1.053", "1.004", "0.954", "0.905", "0.855", "0.806", "0.756",
                                                   "0.707", "0.657", "0.608", "0.558", "0.509", "0.459", "0.410"}));
-    EXPECT_DOUBLE_EQ(chemistry_input[el_c], 0.18);
-    EXPECT_DOUBLE_EQ(chemistry_input[el_p], 0.029);
-    EXPECT_DOUBLE_EQ(chemistry_input[el_cu], 0.21);
+    EXPECT_DOUBLE_EQ(chemistry_dialogs.chemistry_input[el_c], 0.18);
+    EXPECT_DOUBLE_EQ(chemistry_dialogs.chemistry_input[el_p], 0.029);
+    EXPECT_DOUBLE_EQ(chemistry_dialogs.chemistry_input[el_cu], 0.21);
 }
 
 TEST_F(SteelCommands, ChemistryCommandsAskForTheElementBetweenCompositionAndPoint)
@@ -184,17 +183,17 @@ TEST_F(SteelCommands, ChemistryCommandsAskForTheElementBetweenCompositionAndPoin
         {cmd::kasatkin_structure_vs_chemistry,
          10331,
          10,
-         &kasatkin_varied_element,
+         &frame.kasatkin_varied_element,
          {"CHEMISTRY_E", "CHEMISTRYCHOICE_E", "VELOCITY_E"}},
         {cmd::kasatkin_properties_vs_chemistry,
          10330,
          9,
-         &kasatkin_varied_element,
+         &frame.kasatkin_varied_element,
          {"CHEMISTRY_E", "CHEMISTRYCHOICE_E", "VELOCITY_E"}},
         {cmd::ion_hardness_vs_chemistry,
          10321,
          3,
-         &ion_varied_element,
+         &frame.ion_varied_element,
          {"CHEMISTRYION_E", "IONCHOICE_E", "VELOCITY_E"}},
     };
     for (const Row& row : rows) {
@@ -210,13 +209,23 @@ TEST_F(SteelCommands, ChemistryCommandsAskForTheElementBetweenCompositionAndPoin
         EXPECT_EQ(opened, row.templates);
         EXPECT_EQ(*row.variable, row.expected) << row.command;
         EXPECT_TRUE(carbon_first) << row.command;
-        EXPECT_NE(current_paint, blank_on_paint) << row.command;
+        EXPECT_NE(frame.current_paint, blank_on_paint) << row.command;
         EXPECT_GT(drawn_pixels(), 100);
         EXPECT_TRUE(message_box_take_log().empty());
-        reset_chemistry_dialogs();
+        // Each row starts from a fresh program, with carbon chosen.
+        stop_program();
+        start_program("ENG");
     }
-    // The next opening shows the element chosen last.
-    kasatkin_varied_element = 10;
+    // The next opening shows the element chosen last, also after a Cancel
+    // of the point dialog.
+    run(cmd::kasatkin_structure_vs_chemistry,
+        {press(1),
+         [](Window* dlg) {
+             dialog_click(dlg, 10331);
+             dialog_click(dlg, 1);
+         },
+         press(10149)});
+    EXPECT_EQ(frame.kasatkin_varied_element, 10);
     bool w_checked = false;
     run(cmd::kasatkin_structure_vs_chemistry,
         {press(1),
@@ -226,7 +235,7 @@ TEST_F(SteelCommands, ChemistryCommandsAskForTheElementBetweenCompositionAndPoin
          },
          press(10149)});
     EXPECT_TRUE(w_checked);
-    EXPECT_EQ(current_paint, blank_on_paint);
+    EXPECT_EQ(frame.current_paint, blank_on_paint);
 }
 
 TEST_F(SteelCommands, EveryCommandOpensItsDialogsInOrderAndDrawsOnOk)
@@ -264,12 +273,12 @@ TEST_F(SteelCommands, EveryCommandOpensItsDialogsInOrderAndDrawsOnOk)
             run(row.command,
                 {press(1), [&](Window* dlg) { dialog_click(dlg, row.templates[1] == "VELOCITY_E" ? 10150 : 10158); }});
         EXPECT_EQ(opened, row.templates);
-        EXPECT_EQ(current_paint, row.painter) << row.command;
+        EXPECT_EQ(frame.current_paint, row.painter) << row.command;
         EXPECT_GT(drawn_pixels(), 100) << row.command;
         // Cancel in the last dialog: the window stays blank.
         run(row.command,
             {press(1), [&](Window* dlg) { dialog_click(dlg, row.templates[1] == "VELOCITY_E" ? 10149 : 10157); }});
-        EXPECT_EQ(current_paint, blank_on_paint) << row.command;
+        EXPECT_EQ(frame.current_paint, blank_on_paint) << row.command;
         EXPECT_EQ(drawn_pixels(), 0) << row.command;
     }
     message_box_take_log();
@@ -289,7 +298,7 @@ TEST_F(SteelCommands, EveryCommandOpensItsDialogsInOrderAndDrawsOnOk)
 TEST_F(SteelCommands, RepaintRecomputesWithTheCompositionOfTheLastOk)
 {
     run(cmd::ion_hardness_at_point, {press(1), point("0.5", "0.3", "850", "500")});
-    ASSERT_EQ(current_paint, ion_hardness_at_point_window_on_paint);
+    ASSERT_EQ(frame.current_paint, ion_hardness_at_point_window_on_paint);
     const int first = drawn_pixels();
     EXPECT_GT(first, 100);
     invalidate_window(main_window, true);
@@ -314,7 +323,7 @@ TEST_F(SteelCommands, UnheatedPointIsReportedOnceNotAtEveryRepaint)
     EXPECT_EQ(boxes[0].text.rfind("Maximum temperature=", 0), 0u) << boxes[0].text;
     EXPECT_EQ(boxes[1].text.rfind("You are fault with temperature ... \nThe peak temperature at the point, ", 0), 0u)
         << boxes[1].text;
-    EXPECT_EQ(current_paint, kasatkin_structure_at_point_window_on_paint);
+    EXPECT_EQ(frame.current_paint, kasatkin_structure_at_point_window_on_paint);
     for (int i = 0; i < 2; ++i) {
         invalidate_window(main_window, true);
         process_pending_messages();
@@ -333,7 +342,9 @@ TEST_F(SteelCommands, PrintDrawsTheSteelWindowOnThePage)
         for (int x = 0; x < 1000; x += 5)
             if (!(page.pixel(x, y) == Rgb{255, 255, 255})) ++drawn;
     EXPECT_GT(drawn, 100);
-    current_paint = blank_on_paint;
+    // A command cancelled leaves the blank window: nothing to print.
+    run(cmd::kasatkin_structure_at_point, {press(1), press(10149)});
+    ASSERT_EQ(frame.current_paint, blank_on_paint);
     EXPECT_FALSE(print_steel_window(page.canvas()));
 }
 

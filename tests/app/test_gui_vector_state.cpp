@@ -76,7 +76,7 @@ TEST_F(VectorState, TheProbeSeesTheStateThatDrawingLeavesAndTheHelperClearsIt)
 TEST_F(VectorState, TheThermalCycleComputesCleanBetweenTheProgressWindowsRepaints)
 {
     run_command(cmd::thermal_cycle, {10150});
-    EXPECT_EQ(current_paint, cycle_routine_on_paint);
+    EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
     EXPECT_GT(computations, 100);
     EXPECT_EQ(found_in_use, 0) << "of " << computations;
 }

@@ -155,7 +155,7 @@ std::vector<LabelRecord> cct_labels()
 
 TEST(CctLabels, TextsLinesAndCircledGroups)
 {
-    colour_mode = 1;
+    set_colour_mode(1);
     RecordingCanvas dc;
     const auto records = cct_labels();
     draw_cct_labels(dc, 700, records, box, rect);
@@ -277,10 +277,10 @@ TEST(CctLabels, AMemberWiderThanTheSharedExtentTakesItsOwnWidth)
 
 TEST(CctLabels, BlackAndWhiteKeepsTheRedEllipses)
 {
-    colour_mode = 0;
+    set_colour_mode(0);
     RecordingCanvas dc;
     draw_cct_labels(dc, 700, cct_labels(), box, rect);
-    colour_mode = 1;
+    set_colour_mode(1);
     for (const auto& t : dc.texts) EXPECT_EQ(t.color, (Rgb{0, 0, 0})) << t.text;
     for (const auto& l : dc.lines) EXPECT_EQ(l.pen, (Pen{PenStyle::dash, 1, Rgb{0, 0, 0}}));
     EXPECT_EQ(dc.shapes[0].pen.color, (Rgb{255, 0, 0}));

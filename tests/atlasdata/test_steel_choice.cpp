@@ -2,6 +2,7 @@
 #include "dialog_driver.h"
 #include "lang.h"
 #include "msgbox.h"
+#include "program_state.h"
 #include "steel_choice.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,7 @@ protected:
     void SetUp() override
     {
         set_dialog_test_mode(true);
-        message_box_take_log();
-        set_language(Language::english);
-        seyffarth_filter_index = 0;
-        seyffarth_steel_path.clear();
-        shorshorov_steel_path.clear();
+        reset_program_state();
     }
     void TearDown() override { set_language(Language::english); }
 };
@@ -35,8 +32,8 @@ TEST_F(SteelChoiceTest, SeyffarthChooserRemembersClassAndFile)
     EXPECT_EQ(first.initial_dir, seyffarth_atlas_folder());
     ASSERT_EQ(first.filters.size(), 15u);
     EXPECT_EQ(first.filters[6], (FileFilter{" 7.Model of C-Mn steel", "*.sm1"}));
-    EXPECT_EQ(seyffarth_filter_index, 7);
-    EXPECT_EQ(seyffarth_steel_path, "/atlas/s355.sm1");
+    EXPECT_EQ(steel_choices.seyffarth_filter_index, 7);
+    EXPECT_EQ(steel_choices.seyffarth_steel_path, "/atlas/s355.sm1");
 
     // Cancelled: the previous file and class come back, silently.
     const SteelChoice again = choose_seyffarth_steel(nullptr);

@@ -33,10 +33,11 @@ TEST(CaptionRender, AllPaintersInEveryLanguage)
             ImageCanvas image(900, 20 + per_image * line_height);
             Canvas& dc = image.canvas();
             dc.set_background_mode(BackgroundMode::transparent);
-            text_font.face = "Times New Roman";
-            text_font.height = h;
-            text_font.charset = language_charset();
-            dc.select_font(text_font);
+            FontRecord font = text_font;
+            font.face = "Times New Roman";
+            font.height = h;
+            font.charset = language_charset();
+            dc.select_font(font);
             const int cw = dc.text_extent("S").cx;
             for (std::size_t i = first; i < painters.size() && i < first + per_image; ++i) {
                 // A caller's colour: the black painters show by turning black.

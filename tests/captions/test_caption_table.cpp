@@ -368,7 +368,7 @@ TEST_F(CaptionTable, LongPaintersDrawTheSamePictureForEveryValue)
 
 TEST_F(CaptionTable, NoLanguageFlagFallsBackToEnglishTexts)
 {
-    lang_english = lang_russian = lang_ukrainian = lang_german = lang_french = 0;
+    clear_language();
     RecordingCanvas dc;
     int cursor = 0;
     legend_q1(dc, 0, 20, &cursor, 0, 0, 10);

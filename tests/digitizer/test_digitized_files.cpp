@@ -3,6 +3,8 @@
 #include "curve_set.h"
 #include "digitized_data.h"
 #include "digitizer_dialog.h"
+#include "digitizer_state.h"
+#include "program_state.h"
 #include "recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +36,7 @@ fs::path scratch(const char* name)
 
 class DigitizedFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::fill(spline_buffer.begin(), spline_buffer.end(), 0.0);
-        reset_digitized_curves();
-        label_table.clear();
-        structure_list.reset();
-    }
+    void SetUp() override { reset_program_state(); }
 };
 
 }   // namespace
@@ -56,7 +52,7 @@ TEST_F(DigitizedFiles, OneCurveOfTwoPointsIsSevenLinesAndReadsBack)
     const double xs[] = {std::log(20.0), std::log(100.0)};
     const double ys[] = {450, 300};
     ASSERT_TRUE(append_digitized_curve(xs, ys, colour_number(Rgb{255, 0, 0}), 5, 2));
-    EXPECT_EQ(spline_end, 32);
+    EXPECT_EQ(digitizer.spline_end, 32);
     const std::string want = " 32  0 0 5.991464547743 900\n"
                              " 80 440 100 1300 0\n"
                              " 48 0 96 0 36\n"
@@ -87,15 +83,15 @@ TEST_F(DigitizedFiles, RecordsWithoutHardnessNoRecordWithoutPointsAndAfterAReset
     const double xs[] = {1.0};
     const double ys[] = {2.0};
     ASSERT_TRUE(append_digitized_curve(xs, ys, 0x00FF00, -1, 1));   // "without HV"
-    EXPECT_EQ(spline_end, 25 + 5);
-    EXPECT_DOUBLE_EQ(spline_buffer[29], -1);
+    EXPECT_EQ(digitizer.spline_end, 25 + 5);
+    EXPECT_DOUBLE_EQ(digitizer.spline_buffer[29], -1);
     // A curve without points is no curve the curve-set reader takes, and a
     // number that is not finite none it can read: neither is stored.
     const double nan_y[] = {std::nan("")};
     EXPECT_FALSE(append_digitized_curve({}, {}, 0x0000FF, 7, 0));
     EXPECT_FALSE(append_digitized_curve(xs, nan_y, 0x0000FF, 7, 1));
     EXPECT_FALSE(append_digitized_curve(xs, ys, 0x0000FF, HUGE_VAL, 1));
-    EXPECT_EQ(spline_end, 25 + 5);
+    EXPECT_EQ(digitizer.spline_end, 25 + 5);
     CurveSet set;
     AtlasReadResult r = read_curve_text(spline_file_text(), "set.spl", set);
     EXPECT_TRUE(r.ok) << r.message;
@@ -115,14 +111,14 @@ TEST_F(DigitizedFiles, CurvesStopAtTheirLimitsAndNeverWritePastTheBuffer)
     int stored = 0;
     while (append_digitized_curve(xs, ys, 0, 1, 100)) ++stored;   // 203 numbers each
     EXPECT_EQ(stored, (8000 - 25) / 203);
-    EXPECT_LE(spline_end, 8000);
-    EXPECT_EQ(spline_buffer.size(), 8000u);
-    const int end = spline_end;
+    EXPECT_LE(digitizer.spline_end, 8000);
+    EXPECT_EQ(digitizer.spline_buffer.size(), 8000u);
+    const int end = digitizer.spline_end;
     // Whatever still fits goes in; nothing beyond the end.
     const int room = (8000 - end - 3) / 2;
     EXPECT_FALSE(append_digitized_curve(xs, ys, 0, 1, room + 1));
     EXPECT_TRUE(append_digitized_curve(xs, ys, 0, 1, room));
-    EXPECT_LE(spline_end, 8000);
+    EXPECT_LE(digitizer.spline_end, 8000);
 }
 
 TEST_F(DigitizedFiles, ThreeLabelsInEntryOrderReadBackByTheLabelReader)
@@ -131,7 +127,7 @@ TEST_F(DigitizedFiles, ThreeLabelsInEntryOrderReadBackByTheLabelReader)
     ASSERT_TRUE(add_label("Zw", 2.25, 450));
     ASSERT_TRUE(add_label("M", 0.5, 300));
     const std::string want = "\n 3\nF 1.5 700\nZw 2.25 450\nM 0.5 300";
-    EXPECT_EQ(label_file_text(label_table), want);
+    EXPECT_EQ(label_file_text(digitizer.label_table), want);
     fs::path p = scratch("three.txt");
     ASSERT_TRUE(write_label_file(p.string()).ok);
     EXPECT_EQ(slurp(p), want);
@@ -161,25 +157,25 @@ TEST_F(DigitizedFiles, LabelTextsStayOneReadableToken)
         {"Мартенсит", "Мартенс", "Мартенс"},   // cut at the seventh letter
     };
     for (const auto& c : cases) {
-        label_table.clear();
+        reset_program_state();
         ASSERT_TRUE(add_label(c.typed, 1, 2));
-        EXPECT_EQ(label_table[0].text, c.stored) << c.typed;
-        EXPECT_EQ(label_file_text(label_table), std::string("\n 1\n") + c.written + " 1 2") << c.typed;
+        EXPECT_EQ(digitizer.label_table[0].text, c.stored) << c.typed;
+        EXPECT_EQ(label_file_text(digitizer.label_table), std::string("\n 1\n") + c.written + " 1 2") << c.typed;
     }
     // Texts no file can carry as a token are refused.
-    label_table.clear();
+    reset_program_state();
     for (const std::string_view bad : {std::string_view("     "), std::string_view(""), std::string_view("A\0B", 3)}) {
         EXPECT_FALSE(label_text_refusal(bad).empty());
         EXPECT_FALSE(add_label(bad, 1, 2));
     }
-    EXPECT_TRUE(label_table.empty());
+    EXPECT_TRUE(digitizer.label_table.empty());
 
     // The table holds what the label reader takes from one file, no more.
     for (int i = 0; i < label_table_max; ++i) ASSERT_TRUE(add_label("x", i, i));
     EXPECT_FALSE(add_label("y", 0, 0));
-    EXPECT_EQ(label_table.size(), 2665u);
+    EXPECT_EQ(digitizer.label_table.size(), 2665u);
     std::vector<LabelRecord> back;
-    AtlasReadResult r = read_label_text(label_file_text(label_table), "full.txt", back);
+    AtlasReadResult r = read_label_text(label_file_text(digitizer.label_table), "full.txt", back);
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(back.size(), 2665u);
 }
@@ -194,13 +190,12 @@ TEST_F(DigitizedFiles, LabelTextsWithEveryWhiteSpaceByteReadBackAsTheRecords)
     };
     const Case bytes[] = {{"blank", ' '},         {"tab", '\t'},      {"line feed", '\n'}, {"carriage return", '\r'},
                           {"vertical tab", '\v'}, {"form feed", '\f'}};
-    label_table.clear();
     std::vector<std::string> expected;
     for (const Case& c : bytes) {
         const std::string b(1, c.byte);
         for (const std::string& typed : {b + "A" + b, "F" + b + "P", b + b + "M" + b + "2", "Б" + b + "в"}) {
             ASSERT_TRUE(add_label(typed, 1.5, 700)) << c.name;
-            EXPECT_EQ(label_table.back().text.find(c.byte), std::string::npos) << c.name;
+            EXPECT_EQ(digitizer.label_table.back().text.find(c.byte), std::string::npos) << c.name;
         }
     }
     // A text of white space alone shows nothing and is refused.
@@ -211,16 +206,16 @@ TEST_F(DigitizedFiles, LabelTextsWithEveryWhiteSpaceByteReadBackAsTheRecords)
     std::vector<LabelRecord> back;
     const AtlasReadResult r = read_label_file(p.string(), back);
     ASSERT_TRUE(r.ok) << r.message;
-    ASSERT_EQ(back.size(), label_table.size());
+    ASSERT_EQ(back.size(), digitizer.label_table.size());
     for (std::size_t i = 0; i < back.size(); ++i) {
-        EXPECT_EQ(back[i].text, label_table[i].text) << i;
-        EXPECT_EQ(back[i].x, label_table[i].x) << i;
-        EXPECT_EQ(back[i].y, label_table[i].y) << i;
+        EXPECT_EQ(back[i].text, digitizer.label_table[i].text) << i;
+        EXPECT_EQ(back[i].x, digitizer.label_table[i].x) << i;
+        EXPECT_EQ(back[i].y, digitizer.label_table[i].y) << i;
     }
-    EXPECT_EQ(label_table[0].text, "A");
-    EXPECT_EQ(label_table[1].text, "F_P");
-    EXPECT_EQ(label_table[2].text, "M_2");
-    EXPECT_EQ(label_table[3].text, "Б_в");
+    EXPECT_EQ(digitizer.label_table[0].text, "A");
+    EXPECT_EQ(digitizer.label_table[1].text, "F_P");
+    EXPECT_EQ(digitizer.label_table[2].text, "M_2");
+    EXPECT_EQ(digitizer.label_table[3].text, "Б_в");
 }
 
 // What is captured comes back from the atlas readers exactly: colours as
@@ -260,7 +255,7 @@ TEST_F(DigitizedFiles, CurvesLabelsAndStructurePointsReadBackBitForBit)
     const fs::path spl = scratch("exact.spl"), txt = scratch("exact.txt"), tx_ = scratch("exact.tx_");
     ASSERT_TRUE(write_spline_file(spl.string()).ok);
     ASSERT_TRUE(write_label_file(txt.string()).ok);
-    ASSERT_TRUE(write_structure_file(tx_.string(), *structure_list).ok);
+    ASSERT_TRUE(write_structure_file(tx_.string(), *digitizer.structure_list).ok);
 
     const std::string text = slurp(spl);
     EXPECT_NE(text.find(" 16711680 "), std::string::npos) << text;   // pure blue, red in the low byte
@@ -270,8 +265,8 @@ TEST_F(DigitizedFiles, CurvesLabelsAndStructurePointsReadBackBitForBit)
     CurveSet set;
     AtlasReadResult r = read_curve_file(spl.string(), set);
     ASSERT_TRUE(r.ok) << r.message;
-    ASSERT_EQ(set.size(), static_cast<std::size_t>(spline_end));
-    for (int i = 1; i < spline_end; ++i) EXPECT_EQ(set[i], spline_buffer[i]) << "number " << i;
+    ASSERT_EQ(set.size(), static_cast<std::size_t>(digitizer.spline_end));
+    for (int i = 1; i < digitizer.spline_end; ++i) EXPECT_EQ(set[i], digitizer.spline_buffer[i]) << "number " << i;
     for (int k = 0; k < 4; ++k) {
         std::vector<double> cx, cy;
         int n = 0, colour = -1;
@@ -290,9 +285,9 @@ TEST_F(DigitizedFiles, CurvesLabelsAndStructurePointsReadBackBitForBit)
     ASSERT_EQ(labels.size(), 3u);
     EXPECT_EQ(labels[2].text, "Мартенс");
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(labels[i].text, label_table[i].text);
-        EXPECT_EQ(labels[i].x, label_table[i].x);
-        EXPECT_EQ(labels[i].y, label_table[i].y);
+        EXPECT_EQ(labels[i].text, digitizer.label_table[i].text);
+        EXPECT_EQ(labels[i].x, digitizer.label_table[i].x);
+        EXPECT_EQ(labels[i].y, digitizer.label_table[i].y);
     }
 
     std::vector<StructureRow> rows;
@@ -300,7 +295,7 @@ TEST_F(DigitizedFiles, CurvesLabelsAndStructurePointsReadBackBitForBit)
     ASSERT_TRUE(r.ok) << r.message;
     ASSERT_EQ(rows.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
-        const StructureRecord& w = (*structure_list)[i];
+        const StructureRecord& w = (*digitizer.structure_list)[i];
         EXPECT_EQ(rows[i].cooling_time, w.cooling_time);
         EXPECT_EQ(rows[i].ferrite, w.ferrite);
         EXPECT_EQ(rows[i].bainite, w.bainite);
@@ -313,12 +308,12 @@ TEST_F(DigitizedFiles, StructureTableWithAndWithoutRecords)
 {
     EXPECT_FALSE(add_structure_record(1, 2, 3, 4, 5));   // no list open
     init_structure_list();
-    EXPECT_EQ(structure_file_text(*structure_list), "Kuhlzeit(850-500) F   Zw   P\n");
+    EXPECT_EQ(structure_file_text(*digitizer.structure_list), "Kuhlzeit(850-500) F   Zw   P\n");
     ASSERT_TRUE(add_structure_record(20, 12.2, 30, 0, 400));
     ASSERT_TRUE(add_structure_record(100, 40, 20, 5, 250));
     const std::string want = "Kuhlzeit(850-500) F   Zw   P\n20 12.2 30 0 400 \n100 40 20 5 250 \n";
     fs::path p = scratch("two.tx_");
-    ASSERT_TRUE(write_structure_file(p.string(), *structure_list).ok);
+    ASSERT_TRUE(write_structure_file(p.string(), *digitizer.structure_list).ok);
     EXPECT_EQ(slurp(p), want);
     std::vector<StructureRow> rows;
     AtlasReadResult r = read_structure_table(p.string(), rows);
@@ -360,7 +355,7 @@ TEST_F(DigitizedFiles, LabelsAreCentredByTheirOwnExtent)
     dc.select_font(f);
     const Rect rect{100, 50, 600, 400};
     const WorldBox box{0, 900, 5.991464547743, 0};
-    draw_labels(dc, label_table, rect, box);
+    draw_labels(dc, digitizer.label_table, rect, box);
     ASSERT_EQ(dc.texts.size(), 2u);
     for (const auto& t : dc.texts) {
         Size e = dc.text_extent(t.text);

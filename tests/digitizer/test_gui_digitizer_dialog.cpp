@@ -8,8 +8,10 @@
 #include "digitized_data.h"
 #include "digitizer_dialog.h"
 #include "digitizer_inputs.h"
+#include "digitizer_state.h"
 #include "lang.h"
 #include "msgbox.h"
+#include "program_state.h"
 #include "statusbar.h"
 #include "window.h"
 
@@ -108,9 +110,7 @@ protected:
     {
         set_dialog_test_mode(true);
         clear_dialog_hooks();
-        message_box_take_log();
-        set_language(Language::english);
-        reset_digitizer_state();
+        reset_program_state();
     }
     void TearDown() override { clear_dialog_hooks(); }
 };
@@ -137,9 +137,9 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         ran = true;
         EXPECT_EQ(name, "PCX_DIALOG_E");
-        EXPECT_EQ(picture_path, bmp.string());
+        EXPECT_EQ(digitizer.picture_path, bmp.string());
         EXPECT_TRUE(is_button_checked(dlg, 10320));
-        EXPECT_EQ(digitizer_mode, 3);
+        EXPECT_EQ(digitizer.digitizer_mode, 3);
         EXPECT_FALSE(is_item_enabled(dlg, 10070));
 
         // The axes of the picture: top of the value axis, right end of the
@@ -154,12 +154,12 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
             dialog_click(axis, 1012);
         });
         dialog_click_at(dlg, 120, 420);
-        EXPECT_EQ(calibration_rect, (Rect{120, 70, 620, 420}));
+        EXPECT_EQ(digitizer.calibration_rect, (Rect{120, 70, 620, 420}));
         EXPECT_EQ(status_bar_part_count(dlg), 8);
         EXPECT_EQ(status_bar_text(dlg, 3), " phi = 0");
         EXPECT_EQ(status_bar_text(dlg, 5), " phi[Deg] = 0");
         expect_status_texts_whole(dlg);
-        EXPECT_EQ(digitizer_mode, 1);
+        EXPECT_EQ(digitizer.digitizer_mode, 1);
         EXPECT_TRUE(is_button_checked(dlg, 10318));
         EXPECT_FALSE(is_button_checked(dlg, 10320));
 
@@ -172,7 +172,7 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         dialog_click_at(dlg, 500, 350);
         dialog_click_at(dlg, 700, 350);   // outside: nothing added, status emptied
         EXPECT_EQ(status_bar_text(dlg, 4), "");
-        ASSERT_EQ(curve_xs.size(), 2u);
+        ASSERT_EQ(digitizer.curve_xs.size(), 2u);
 
         push_dialog_hook([](Window* hv, const std::string& n) {
             EXPECT_EQ(n, "VICKERSHARDNESS_E");
@@ -181,9 +181,9 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
             dialog_click(hv, 1010);
         });
         dialog_click(dlg, 10355);   // ends the curve: stored at once
-        EXPECT_EQ(curve_count, 1);
-        EXPECT_TRUE(curve_xs.empty());
-        EXPECT_EQ(spline_end, 25 + 2 * 2 + 3);
+        EXPECT_EQ(digitizer.curve_count, 1);
+        EXPECT_TRUE(digitizer.curve_xs.empty());
+        EXPECT_EQ(digitizer.spline_end, 25 + 2 * 2 + 3);
 
         // A label.
         dialog_click(dlg, 10319);
@@ -193,8 +193,8 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
             dialog_click(t, 1010);
         });
         dialog_click_at(dlg, 250, 150);
-        ASSERT_EQ(label_table.size(), 1u);
-        EXPECT_EQ(label_table[0].text, "Ferri");
+        ASSERT_EQ(digitizer.label_table.size(), 1u);
+        EXPECT_EQ(digitizer.label_table[0].text, "Ferri");
         update_window(dlg);
 
         EXPECT_TRUE(save_window_screenshot(dlg, (out_dir() / "digitization_dialog.png").string()));
@@ -246,14 +246,14 @@ TEST_F(DigitizerDialog, MissingPictureIsToldAndTheDialogGoesOn)
         log = message_box_take_log();
         ASSERT_EQ(log.size(), 1u);
         EXPECT_NE(log[0].text.find("calibrated"), std::string::npos);
-        EXPECT_EQ(calibration_rect, (Rect{0, 0, 0, 0}));
-        EXPECT_EQ(digitizer_mode, 3);
-        EXPECT_EQ(axes_click, 0);
+        EXPECT_EQ(digitizer.calibration_rect, (Rect{0, 0, 0, 0}));
+        EXPECT_EQ(digitizer.digitizer_mode, 3);
+        EXPECT_EQ(digitizer.axes_click, 0);
         // Clicks in curve mode before a calibration add nothing.
         dialog_click(dlg, 10318);
         check_radio_button(dlg, 10318, 10320, 10318);
         dialog_click_at(dlg, 300, 300);
-        EXPECT_TRUE(curve_xs.empty());
+        EXPECT_TRUE(digitizer.curve_xs.empty());
         // A logarithmic time axis from 0 is refused in the axis dialog, which
         // stays open; closed without usable ends it leaves the atlas's axes.
         check_radio_button(dlg, 10318, 10320, 10320);
@@ -267,9 +267,9 @@ TEST_F(DigitizerDialog, MissingPictureIsToldAndTheDialogGoesOn)
         log = message_box_take_log();
         ASSERT_EQ(log.size(), 1u);
         EXPECT_NE(log[0].text.find("above 0 s"), std::string::npos);
-        EXPECT_DOUBLE_EQ(preview_box.x_max, digitizer_box.x_max);
-        EXPECT_DOUBLE_EQ(diagram_axes.box.y_max, digitizer_box.y_max);
-        EXPECT_EQ(calibration_rect, (Rect{100, 50, 600, 400}));
+        EXPECT_DOUBLE_EQ(digitizer.preview_box.x_max, digitizer_box.x_max);
+        EXPECT_DOUBLE_EQ(digitizer.diagram_axes.box.y_max, digitizer_box.y_max);
+        EXPECT_EQ(digitizer.calibration_rect, (Rect{100, 50, 600, 400}));
         // Saving a structure table with no list writes nothing and says so
         // (the button is in the Russian version; the command is the same).
         send_message(dlg, Message{Msg::command, 1004});
@@ -314,17 +314,20 @@ TEST_F(DigitizerDialog, ACurveStopsAtOneHundredPointsWithOneMessage)
 {
     push_chooser_answer(ChooserAnswer{false, "", 1, {}});
     push_dialog_hook([](Window* dlg, const std::string&) {
-        calibration_rect = Rect{100, 50, 600, 400};
-        check_radio_button(dlg, 10318, 10320, 10318);
+        push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, 1012); });
+        dialog_click_at(dlg, 100, 50);
+        dialog_click_at(dlg, 600, 400);
+        dialog_click_at(dlg, 100, 400);   // the third click turns to curves
+        ASSERT_EQ(digitizer.calibration_rect, (Rect{100, 50, 600, 400}));
         for (int i = 0; i < 120; ++i) dialog_click_at(dlg, 110 + 4 * i, 300);
-        EXPECT_EQ(curve_xs.size(), 100u);
+        EXPECT_EQ(digitizer.curve_xs.size(), 100u);
         EXPECT_EQ(message_box_take_log().size(), 1u);
         message_box_push_answer(id_no);
         dialog_click(dlg, 2);
         EXPECT_FALSE(dialog_is_open(dlg));
     });
     show_pcx_dialog();
-    EXPECT_TRUE(picture_path.empty());   // the chooser was cancelled
+    EXPECT_TRUE(digitizer.picture_path.empty());   // the chooser was cancelled
 }
 
 TEST_F(DigitizerDialog, RussianStructurePointsColourStoreAndReopening)
@@ -339,12 +342,12 @@ TEST_F(DigitizerDialog, RussianStructurePointsColourStoreAndReopening)
         dialog_click_at(dlg, 100, 50);
         dialog_click_at(dlg, 600, 400);
         dialog_click_at(dlg, 100, 400);
-        ASSERT_EQ(calibration_rect, (Rect{100, 50, 600, 400}));
+        ASSERT_EQ(digitizer.calibration_rect, (Rect{100, 50, 600, 400}));
 
         // A structure point at 20 s with the dialog's defaults but ferrite.
         dialog_click(dlg, 10321);
-        EXPECT_EQ(digitizer_mode, 4);
-        ASSERT_TRUE(structure_list.has_value());
+        EXPECT_EQ(digitizer.digitizer_mode, 4);
+        ASSERT_TRUE(digitizer.structure_list.has_value());
         push_dialog_hook([](Window* t, const std::string& n) {
             EXPECT_EQ(n, "TXT2");
             EXPECT_EQ(get_item_text(t, 1017), "00");
@@ -355,10 +358,10 @@ TEST_F(DigitizerDialog, RussianStructurePointsColourStoreAndReopening)
         dialog_click_at(dlg, 350, 225);
         EXPECT_EQ(status_bar_part_count(dlg), 5);
         expect_status_texts_whole(dlg);
-        ASSERT_EQ(structure_list->size(), 1u);
+        ASSERT_EQ(digitizer.structure_list->size(), 1u);
         push_chooser_answer(file_answer(tx, 2));
         dialog_click(dlg, 1004);
-        EXPECT_FALSE(structure_list.has_value());
+        EXPECT_FALSE(digitizer.structure_list.has_value());
 
         // A curve "without HV", then a point and a new colour: the colour
         // stores the new point as a second curve.
@@ -371,22 +374,22 @@ TEST_F(DigitizerDialog, RussianStructurePointsColourStoreAndReopening)
         });
         dialog_click(dlg, 10355);
         update_window(dlg);
-        EXPECT_EQ(curve_count, 1);
-        EXPECT_DOUBLE_EQ(curve_hardness, -1);
+        EXPECT_EQ(digitizer.curve_count, 1);
+        EXPECT_DOUBLE_EQ(digitizer.curve_hardness, -1);
         dialog_click_at(dlg, 475, 120);
         ChooserAnswer blue;
         blue.colour = Rgb{0, 0, 255};
         push_chooser_answer(blue);
         dialog_click(dlg, 1013);
-        EXPECT_EQ(store_pending, 1);
+        EXPECT_EQ(digitizer.store_pending, 1);
         update_window(dlg);
-        EXPECT_EQ(curve_count, 2);
+        EXPECT_EQ(digitizer.curve_count, 2);
         // Second record: n = 0, colour 0xFF0000, one point, HV -1.
-        EXPECT_DOUBLE_EQ(spline_buffer[30], 0);
-        EXPECT_DOUBLE_EQ(spline_buffer[31], 0xFF0000);
-        EXPECT_NEAR(spline_buffer[32], 0.75 * 5.991464547743, 1e-9);
-        EXPECT_NEAR(spline_buffer[33], 900.0 * 280 / 350, 1e-9);
-        EXPECT_DOUBLE_EQ(spline_buffer[34], -1);
+        EXPECT_DOUBLE_EQ(digitizer.spline_buffer[30], 0);
+        EXPECT_DOUBLE_EQ(digitizer.spline_buffer[31], 0xFF0000);
+        EXPECT_NEAR(digitizer.spline_buffer[32], 0.75 * 5.991464547743, 1e-9);
+        EXPECT_NEAR(digitizer.spline_buffer[33], 900.0 * 280 / 350, 1e-9);
+        EXPECT_DOUBLE_EQ(digitizer.spline_buffer[34], -1);
         message_box_push_answer(id_no);
         dialog_click(dlg, 10356);
         EXPECT_FALSE(dialog_is_open(dlg));
@@ -407,9 +410,9 @@ TEST_F(DigitizerDialog, RussianStructurePointsColourStoreAndReopening)
 
     // Reopened: no picture chooser, the calibration kept, the curves gone.
     push_dialog_hook([](Window*, const std::string&) {
-        EXPECT_EQ(spline_end, 25);
-        EXPECT_EQ(calibration_rect, (Rect{100, 50, 600, 400}));
-        EXPECT_EQ(digitizer_mode, 3);
+        EXPECT_EQ(digitizer.spline_end, 25);
+        EXPECT_EQ(digitizer.calibration_rect, (Rect{100, 50, 600, 400}));
+        EXPECT_EQ(digitizer.digitizer_mode, 3);
     });
     push_chooser_answer(ChooserAnswer{false, "", 1, {}});
     show_pcx_dialog();
@@ -420,11 +423,18 @@ TEST_F(DigitizerDialog, RussianStructurePointsColourStoreAndReopening)
 
 namespace {
 
-// The dialog over calibrated axes (100, 50)-(600, 400), no picture, in the
-// given mode's radio button.
+// The dialog over axes (100, 50)-(600, 400), calibrated by the three clicks
+// and the axis dialog's OK where they are not yet, in the given mode's radio
+// button.
 void calibrated(Window* dlg, int radio)
 {
-    calibration_rect = Rect{100, 50, 600, 400};
+    if (digitizer.calibration_rect != Rect{100, 50, 600, 400}) {
+        check_radio_button(dlg, 10318, 10321, 10320);
+        push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, 1012); });
+        dialog_click_at(dlg, 100, 50);
+        dialog_click_at(dlg, 600, 400);
+        dialog_click_at(dlg, 100, 400);
+    }
     check_radio_button(dlg, 10318, 10321, radio);
 }
 
@@ -467,14 +477,14 @@ TEST_F(DigitizerDialog, ACurveIsStoredWhenEndedAndASaveBeforeARepaintHoldsItsPoi
         calibrated(dlg, 10318);
         dialog_click(dlg, 10355);   // no point yet: told, no hardness asked
         EXPECT_EQ(message_box_take_log().size(), 1u);
-        EXPECT_EQ(spline_end, 25);
-        EXPECT_EQ(curve_count, 0);
+        EXPECT_EQ(digitizer.spline_end, 25);
+        EXPECT_EQ(digitizer.curve_count, 0);
 
         dialog_click_at(dlg, 350, 225);
         dialog_click_at(dlg, 475, 120);
         hardness_ok("250");
         dialog_click(dlg, 10355);
-        EXPECT_EQ(spline_end, 25 + 2 * 2 + 3);
+        EXPECT_EQ(digitizer.spline_end, 25 + 2 * 2 + 3);
         push_chooser_answer(file_answer(spl));
         dialog_click(dlg, 1002);   // no paint in between
 
@@ -484,11 +494,11 @@ TEST_F(DigitizerDialog, ACurveIsStoredWhenEndedAndASaveBeforeARepaintHoldsItsPoi
         blue.colour = Rgb{0, 0, 255};
         push_chooser_answer(blue);
         dialog_click(dlg, 1013);
-        EXPECT_EQ(spline_end, 32);
-        EXPECT_EQ(curve_colour, (Rgb{0, 0, 255}));
+        EXPECT_EQ(digitizer.spline_end, 32);
+        EXPECT_EQ(digitizer.curve_colour, (Rgb{0, 0, 255}));
         push_chooser_answer(ChooserAnswer{false, "", 1, {}});
         dialog_click(dlg, 1013);
-        EXPECT_EQ(curve_colour, (Rgb{0, 0, 255}));
+        EXPECT_EQ(digitizer.curve_colour, (Rgb{0, 0, 255}));
         dialog_click(dlg, 10356);
         EXPECT_FALSE(dialog_is_open(dlg));
     });
@@ -548,22 +558,22 @@ TEST_F(DigitizerDialog, CancelInTheLabelAndStructureDialogsAddsNothing)
             });
             dialog_click_at(dlg, 350, 225);
             EXPECT_TRUE(asked);
-            EXPECT_TRUE(label_table.empty());
-            EXPECT_TRUE(!structure_list || structure_list->empty());
-            EXPECT_EQ(labels_pending, 0);
+            EXPECT_TRUE(digitizer.label_table.empty());
+            EXPECT_TRUE(!digitizer.structure_list || digitizer.structure_list->empty());
+            EXPECT_EQ(digitizer.labels_pending, 0);
         }
         // Accepted, each adds its one record.
         calibrated(dlg, 10319);
         label_ok("Ф");
         dialog_click_at(dlg, 350, 225);
-        ASSERT_EQ(label_table.size(), 1u);
-        EXPECT_EQ(label_table[0].text, "Ф");
+        ASSERT_EQ(digitizer.label_table.size(), 1u);
+        EXPECT_EQ(digitizer.label_table[0].text, "Ф");
         calibrated(dlg, 10321);
         structure_ok("30");
         dialog_click_at(dlg, 350, 225);
-        ASSERT_TRUE(structure_list.has_value());
-        ASSERT_EQ(structure_list->size(), 1u);
-        EXPECT_EQ((*structure_list)[0].ferrite, 30);
+        ASSERT_TRUE(digitizer.structure_list.has_value());
+        ASSERT_EQ(digitizer.structure_list->size(), 1u);
+        EXPECT_EQ((*digitizer.structure_list)[0].ferrite, 30);
         EXPECT_TRUE(message_box_take_log().empty());
         message_box_push_answer(id_no);
         dialog_click(dlg, 2);
@@ -607,7 +617,21 @@ TEST_F(DigitizerDialog, ClosingWithUnsavedWorkAsksWhetherToSave)
     show_pcx_dialog();
     EXPECT_TRUE(message_box_take_log().empty());
 
-    label_table.push_back(LabelRecord{"old", 1, 2});   // saved in an earlier opening
+    // A label entered and saved in an earlier opening.
+    const fs::path earlier = out_dir() / "asked_earlier.txt";
+    fs::remove(earlier);
+    push_dialog_hook([&](Window* dlg, const std::string&) {
+        calibrated(dlg, 10319);
+        label_ok("old");
+        dialog_click_at(dlg, 200, 100);
+        push_chooser_answer(file_answer(earlier));
+        send_message(dlg, Message{Msg::command, 1003});
+        dialog_click(dlg, 10356);   // nothing left unsaved: closes at once
+        EXPECT_FALSE(dialog_is_open(dlg));
+    });
+    show_pcx_dialog();
+    EXPECT_TRUE(message_box_take_log().empty());
+    ASSERT_EQ(digitizer.label_table.size(), 1u);
     push_dialog_hook([&](Window* dlg, const std::string&) {
         some_work(dlg);
         ASSERT_TRUE(message_box_take_log().empty());
@@ -620,10 +644,10 @@ TEST_F(DigitizerDialog, ClosingWithUnsavedWorkAsksWhetherToSave)
         EXPECT_EQ(log[0].text, question);
         EXPECT_EQ(log[0].caption, "Оцифровка");
         EXPECT_EQ(log[0].flags, mb_yesnocancel | mb_iconquestion);
-        EXPECT_EQ(spline_end, 25 + 2 * 1 + 3);
-        EXPECT_EQ(curve_xs.size(), 1u);
-        EXPECT_EQ(label_table.size(), 2u);
-        EXPECT_EQ(structure_list->size(), 1u);
+        EXPECT_EQ(digitizer.spline_end, 25 + 2 * 1 + 3);
+        EXPECT_EQ(digitizer.curve_xs.size(), 1u);
+        EXPECT_EQ(digitizer.label_table.size(), 2u);
+        EXPECT_EQ(digitizer.structure_list->size(), 1u);
 
         // Yes, but the curve file's chooser is cancelled: still open, and
         // the point became the second curve.
@@ -631,8 +655,8 @@ TEST_F(DigitizerDialog, ClosingWithUnsavedWorkAsksWhetherToSave)
         push_chooser_answer(ChooserAnswer{false, "", 1, {}});
         dialog_click(dlg, 10356);
         EXPECT_TRUE(dialog_is_open(dlg));
-        EXPECT_EQ(curve_count, 2);
-        EXPECT_TRUE(curve_xs.empty());
+        EXPECT_EQ(digitizer.curve_count, 2);
+        EXPECT_TRUE(digitizer.curve_xs.empty());
         EXPECT_EQ(message_box_take_log().size(), 1u);
 
         // Yes with the three files chosen: written, then closed.
@@ -669,9 +693,9 @@ TEST_F(DigitizerDialog, ClosingWithUnsavedWorkAsksWhetherToSave)
     });
     show_pcx_dialog();
     EXPECT_EQ(message_box_take_log().size(), 1u);
-    EXPECT_EQ(label_table.size(), 2u);
-    EXPECT_FALSE(structure_list.has_value());
-    EXPECT_TRUE(curve_xs.empty());
+    EXPECT_EQ(digitizer.label_table.size(), 2u);
+    EXPECT_FALSE(digitizer.structure_list.has_value());
+    EXPECT_TRUE(digitizer.curve_xs.empty());
     push_dialog_hook([&](Window* dlg, const std::string&) {
         dialog_click(dlg, 10356);   // nothing left to ask about
         EXPECT_FALSE(dialog_is_open(dlg));

@@ -4,9 +4,11 @@
 #include "dialog_driver.h"
 #include "digitizer_dialog.h"
 #include "digitizer_inputs.h"
+#include "digitizer_state.h"
 #include "frame_globals.h"
 #include "lang.h"
 #include "msgbox.h"
+#include "program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +18,7 @@ protected:
     {
         set_dialog_test_mode(true);
         clear_dialog_hooks();
-        set_language(Language::english);
-        reset_digitizer_state();
+        reset_program_state();
     }
 };
 
@@ -29,22 +30,22 @@ TEST_F(DigitizerInputs, HardnessOkReadsTheNumberAndWithoutHvIsMinusOne)
         dialog_click(d, 1010);
     });
     show_vickershardness_dialog();
-    EXPECT_DOUBLE_EQ(curve_hardness, 5);
-    EXPECT_EQ(dialog_accepted, 1);
+    EXPECT_DOUBLE_EQ(digitizer.curve_hardness, 5);
+    EXPECT_EQ(last_dialog.dialog_accepted, 1);
     push_dialog_hook([](Window* d, const std::string&) {
         dialog_type_text(d, 1008, "312.75");   // the number comes from the whole text
         dialog_click(d, 1010);
     });
     show_vickershardness_dialog();
-    EXPECT_DOUBLE_EQ(curve_hardness, 312.75);
-    EXPECT_EQ(vickershardness_text, "312.75");   // kept whole: it reopens as the value used
+    EXPECT_DOUBLE_EQ(digitizer.curve_hardness, 312.75);
+    EXPECT_EQ(digitizer.vickershardness_text, "312.75");   // kept whole: it reopens as the value used
     push_dialog_hook([](Window* d, const std::string&) {
         EXPECT_EQ(get_item_text(d, 1008), "312.75");
         dialog_click(d, 1011);
     });
     show_vickershardness_dialog();
-    EXPECT_DOUBLE_EQ(curve_hardness, -1);
-    EXPECT_EQ(dialog_accepted, 0);
+    EXPECT_DOUBLE_EQ(digitizer.curve_hardness, -1);
+    EXPECT_EQ(last_dialog.dialog_accepted, 0);
 }
 
 TEST_F(DigitizerInputs, LabelTextIsCutToFiveLettersAndKeptAfterCancel)
@@ -56,22 +57,22 @@ TEST_F(DigitizerInputs, LabelTextIsCutToFiveLettersAndKeptAfterCancel)
         dialog_click(d, 1010);
     });
     show_txt_dialog();
-    EXPECT_EQ(label_text, "Бейни");
+    EXPECT_EQ(digitizer.label_text, "Бейни");
     push_dialog_hook([](Window* d, const std::string&) {
         EXPECT_EQ(get_item_text(d, 1014), "Бейни");
         dialog_type_text(d, 1014, "Bainite");
         dialog_click(d, 1010);
     });
     show_txt_dialog();
-    EXPECT_EQ(label_text, "Baini");
+    EXPECT_EQ(digitizer.label_text, "Baini");
     push_dialog_hook([](Window* d, const std::string&) {
         EXPECT_EQ(get_item_text(d, 1014), "Baini");
         dialog_type_text(d, 1014, "X");
         dialog_click(d, 1011);
     });
     show_txt_dialog();
-    EXPECT_EQ(label_text, "Baini");
-    EXPECT_EQ(dialog_accepted, 0);
+    EXPECT_EQ(digitizer.label_text, "Baini");
+    EXPECT_EQ(last_dialog.dialog_accepted, 0);
 }
 
 TEST_F(DigitizerInputs, AxisDialogReopensWithItsValuesAndLogTimeChecked)
@@ -85,10 +86,10 @@ TEST_F(DigitizerInputs, AxisDialogReopensWithItsValuesAndLogTimeChecked)
         dialog_click(d, 1012);
     });
     show_axis_dialog();
-    EXPECT_DOUBLE_EQ(axis_values[0], 2);
-    EXPECT_DOUBLE_EQ(axis_values[1], 1000.25);
-    EXPECT_EQ(x_log, 0);
-    EXPECT_EQ(y_log, 1);
+    EXPECT_DOUBLE_EQ(digitizer.axis_values[0], 2);
+    EXPECT_DOUBLE_EQ(digitizer.axis_values[1], 1000.25);
+    EXPECT_EQ(digitizer.x_log, 0);
+    EXPECT_EQ(digitizer.y_log, 1);
     push_dialog_hook([](Window* d, const std::string&) {
         EXPECT_EQ(get_item_text(d, 10071), "1000.25");
         EXPECT_TRUE(is_button_checked(d, 1005));
@@ -98,8 +99,8 @@ TEST_F(DigitizerInputs, AxisDialogReopensWithItsValuesAndLogTimeChecked)
         dialog_click(d, 1012);
     });
     show_axis_dialog();
-    EXPECT_EQ(x_log, 1);
-    EXPECT_DOUBLE_EQ(axis_values[1], 1000.25);
+    EXPECT_EQ(digitizer.x_log, 1);
+    EXPECT_DOUBLE_EQ(digitizer.axis_values[1], 1000.25);
 }
 
 // A text that is not a whole number is refused with a message naming the
@@ -127,7 +128,7 @@ TEST_F(DigitizerInputs, LabelEditTakesFiveLettersAndTellsWhereBlanksGo)
             dialog_click(d, 1010);
         });
         show_txt_dialog();
-        EXPECT_EQ(label_text, c.kept);
+        EXPECT_EQ(digitizer.label_text, c.kept);
         const auto log = message_box_take_log();
         if (*c.told == 0) {
             EXPECT_TRUE(log.empty()) << c.typed;
@@ -167,8 +168,8 @@ TEST_F(DigitizerInputs, AxisEndsThatCannotReadPointsAreRefused)
         const auto log = message_box_take_log();
         ASSERT_EQ(log.size(), 1u) << c.told;
         EXPECT_NE(log[0].text.find(c.told), std::string::npos) << log[0].text;
-        EXPECT_EQ(axis_values, (std::array<double, 4>{0, 400, 0, 900})) << c.told;
-        EXPECT_EQ(y_log, 0);
+        EXPECT_EQ(digitizer.axis_values, (std::array<double, 4>{0, 400, 0, 900})) << c.told;
+        EXPECT_EQ(digitizer.y_log, 0);
     }
 }
 
@@ -196,7 +197,7 @@ TEST_F(DigitizerInputs, NumbersThatAreNotNumbersAreRefusedAndTheDialogStaysOpen)
         ASSERT_EQ(log.size(), 1u) << c.text;
         EXPECT_NE(log[0].text.find(c.text), std::string::npos) << log[0].text;
     }
-    EXPECT_DOUBLE_EQ(axis_values[1], 7);
+    EXPECT_DOUBLE_EQ(digitizer.axis_values[1], 7);
 
     push_dialog_hook([](Window* d, const std::string&) {
         dialog_type_text(d, 1008, "2x0");
@@ -208,7 +209,7 @@ TEST_F(DigitizerInputs, NumbersThatAreNotNumbersAreRefusedAndTheDialogStaysOpen)
     const auto log = message_box_take_log();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].text.find("HV"), std::string::npos);
-    EXPECT_EQ(vickershardness_text, "5");
+    EXPECT_EQ(digitizer.vickershardness_text, "5");
 }
 
 TEST_F(DigitizerInputs, ChoosersRememberTheirNameAndFilter)

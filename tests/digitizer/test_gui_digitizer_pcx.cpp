@@ -6,9 +6,11 @@
 #include "dialog_driver.h"
 #include "digitizer_dialog.h"
 #include "digitizer_inputs.h"
+#include "digitizer_state.h"
 #include "lang.h"
 #include "msgbox.h"
 #include "picture.h"
+#include "program_state.h"
 #include "statusbar.h"
 #include "window.h"
 
@@ -74,8 +76,7 @@ struct Session {
 Session digitize(const fs::path& picture)
 {
     Session s;
-    reset_digitizer_state();
-    message_box_take_log();
+    reset_program_state();
     ChooserAnswer answer;
     answer.path = picture.string();
     answer.filter_index = picture.extension() == ".pcx" ? 2 : 1;
@@ -91,18 +92,20 @@ Session digitize(const fs::path& picture)
         dialog_click_at(dlg, 620, 420);
         push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, 1012); });
         dialog_click_at(dlg, 120, 420);
-        s.calibration = calibration_rect;
-        s.preview = preview_box;
+        s.calibration = digitizer.calibration_rect;
+        s.preview = digitizer.preview_box;
         s.phi = status_bar_text(dlg, 3);
         dialog_click_at(dlg, 370, 245);   // a point of the first curve
         s.kuhlzeit = status_bar_text(dlg, 2);
         s.temperature = status_bar_text(dlg, 3);
-        curve_xs.clear();   // nothing left to store
-        curve_ys.clear();
+        s.messages = message_box_take_log().size();
+        // Closing asks whether to save the point entered: No drops it.
+        message_box_push_answer(id_no);
         dialog_click(dlg, 10356);
+        EXPECT_FALSE(dialog_is_open(dlg));
     });
     show_pcx_dialog();
-    s.messages = message_box_take_log().size();
+    message_box_take_log();   // that question
     return s;
 }
 
@@ -112,14 +115,9 @@ protected:
     {
         set_dialog_test_mode(true);
         clear_dialog_hooks();
-        message_box_take_log();
-        set_language(Language::english);
+        reset_program_state();
     }
-    void TearDown() override
-    {
-        clear_dialog_hooks();
-        reset_digitizer_state();
-    }
+    void TearDown() override { clear_dialog_hooks(); }
 };
 
 }   // namespace
@@ -193,7 +191,6 @@ TEST_F(DigitizerPcx, ABrokenPcxIsToldWithItsFaultAndTheDialogGoesOn)
     const fs::path broken = out_dir() / "cut_short.pcx";
     write_file(broken, file);
 
-    reset_digitizer_state();
     ChooserAnswer answer;
     answer.path = broken.string();
     answer.filter_index = 2;

@@ -60,7 +60,6 @@ protected:
         progress_values.clear();
         set_progress_observer(hear_progress);
         take_window_messages();
-        current_isotherm_tracer = trace_isotherm_xy;
     }
     void TearDown() override
     {
@@ -93,8 +92,8 @@ const std::vector<double> default_levels = {300, 500, 850, 1300, 1350, 0};
 // section the isotherm command chose last, as the window computes them.
 Isotherms isotherms_of(const std::vector<double>& record, int steps = 40)
 {
-    return isotherms_in_section(section_of(current_isotherm_tracer), record.data(), record[isotherm_section], steps,
-                                nullptr);
+    return isotherms_in_section(section_of(window_inputs.current_isotherm_tracer), record.data(),
+                                record[isotherm_section], steps, nullptr);
 }
 
 bool traced(const IsothermCurve& c) { return c.result == isotherm_traced; }
@@ -215,7 +214,7 @@ TEST_F(IsothermWindow, SearchThatRunsToItsEndIsReportedNotDrawn)
     for (const SearchEndCase& c : cases) {
         SCOPED_TRACE(c.message);
         use_made_up_field();
-        current_isotherm_tracer = c.tracer;
+        choose_isotherm_section(c.tracer);
         std::vector<double> levels = default_levels;
         levels[0] = c.T;
         RecordingCanvas dc = run(levels);
@@ -286,7 +285,7 @@ TEST_P(IsothermSectionCoordinate, IsCheckedAgainstItsOwnSection)
 {
     const SectionCase& c = GetParam();
     use_made_up_field();
-    current_isotherm_tracer = c.tracer;
+    choose_isotherm_section(c.tracer);
     run({300, 500, 850, 1300, 1350, c.entered});
     EXPECT_EQ(isotherms_of({300, 500, 850, 1300, 1350, c.entered}).s, c.used);
     const auto messages = take_window_messages();
@@ -333,7 +332,7 @@ TEST_F(IsothermWindow, TransverseAndLongitudinalSectionsLieBelowTheSurface)
 {
     use_made_up_field();
     for (IsothermTracer tracer : {trace_isotherm_yz, trace_isotherm_xz}) {
-        current_isotherm_tracer = tracer;
+        choose_isotherm_section(tracer);
         RecordingCanvas dc = run(default_levels);
         const Isotherms r = isotherms_of(default_levels);
         for (const IsothermCurve& c : r.curves) {
@@ -352,7 +351,7 @@ TEST_F(IsothermWindow, TransverseAndLongitudinalSectionsLieBelowTheSurface)
 TEST_F(IsothermWindow, YzCurveRunsFromSurfaceToSurface)
 {
     use_made_up_field();
-    current_isotherm_tracer = trace_isotherm_yz;
+    choose_isotherm_section(trace_isotherm_yz);
     const Isotherms r = isotherms_of(default_levels);
     const IsothermCurve& c = r.curves[0];
     const double R = isotherm_radius(300);
@@ -386,7 +385,7 @@ TEST_F(IsothermWindow, IsothermsTheSectionDoesNotReachAreNamedNotDrawn)
     for (const NotReachedCase& c : cases) {
         SCOPED_TRACE(c.first_line);
         use_made_up_field();
-        current_isotherm_tracer = c.tracer;
+        choose_isotherm_section(c.tracer);
         RecordingCanvas dc = run({300, 500, 850, 1300, 1350, c.s});
         // The legend names them; a box only where the section shows none.
         EXPECT_EQ(take_window_messages().size(), c.traced == 0 ? 1u : 0u);
@@ -498,7 +497,7 @@ TEST_F(IsothermWindow, AnyStepCountStaysInsideTheCurves)
 {
     use_made_up_field();
     for (IsothermTracer tracer : {trace_isotherm_xy, trace_isotherm_yz, trace_isotherm_xz}) {
-        current_isotherm_tracer = tracer;
+        choose_isotherm_section(tracer);
         RecordingCanvas dc = run(default_levels, 120);
         EXPECT_EQ(isotherms_of(default_levels, 120).curves[0].H.size(), 242u);
         ASSERT_FALSE(dc.polylines.empty());
@@ -612,7 +611,7 @@ TEST(TemperatureWindowsRobustness, UnusableRecordsNeverBreakTheWindows)
                                                       {1e300, -1e300, 1e300, 1e300, -1e300, 1e300},
                                                       {0, 0, -50, -20, 0, 0}};
     for (IsothermTracer tracer : {trace_isotherm_xy, trace_isotherm_yz, trace_isotherm_xz}) {
-        current_isotherm_tracer = tracer;
+        choose_isotherm_section(tracer);
         for (const auto& record : records) {
             std::vector<double> padded = record;
             padded.resize(point_record_size, 0);

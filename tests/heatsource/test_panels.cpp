@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         set_language(Language::english);
-        colour_mode = 1;
+        set_colour_mode(1);
     }
 
     // The rows' line height: that of "S" in the font of the first caption
@@ -166,7 +166,7 @@ TEST_F(Panels, HeadingEndsInsideItsRectangle)
 
 TEST_F(Panels, BlackAndWhiteHeading)
 {
-    colour_mode = 0;
+    set_colour_mode(0);
     ppr2_draw_panel(dc, window, 1, 1, 1, 1);
     EXPECT_EQ(dc.texts.front().color, (Rgb{0, 0, 0}));
 }

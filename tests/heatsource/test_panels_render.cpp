@@ -14,7 +14,7 @@
 TEST(PanelRender, SchemesOneTwoFiveInEnglishAndRussian)
 {
     init_fonts();
-    colour_mode = 1;
+    set_colour_mode(1);
     scheme_state.ppr2.parameters.R_T = 0.02;   // shows the layer captions too
     struct Scheme {
         const char* name;
@@ -43,7 +43,7 @@ TEST(PanelRender, SchemesOneTwoFiveInEnglishAndRussian)
 TEST(PanelRender, TimeDomainSchemesInEnglishAndUkrainian)
 {
     init_fonts();
-    colour_mode = 1;
+    set_colour_mode(1);
     struct Scheme {
         const char* name;
         PanelPainter panel;

@@ -83,11 +83,14 @@ TEST_P(TemperatureWindowPictures, ThermalCycle)
 }
 
 // A window of scheme n computed (phase 0) and drawn (phase 1) into a
-// 1024 x 768 picture saved under `name` in the output folder.
-bool render_window(int scheme, WindowRoutine routine, const double* record, int steps, const std::string& name)
+// 1024 x 768 picture saved under `name` in the output folder; an isotherm
+// window traces `section`.
+bool render_window(int scheme, WindowRoutine routine, const double* record, int steps, const std::string& name,
+                   IsothermTracer section = trace_isotherm_xy)
 {
     reset_program_state();
     install_scheme(scheme);
+    choose_isotherm_section(section);
     init_fonts();
     take_window_messages();
     RecordingCanvas scratch;
@@ -131,7 +134,7 @@ TEST_P(TemperatureWindowPictures, Isotherms)
         {trace_isotherm_xy, "isotherms_xy"}, {trace_isotherm_yz, "isotherms_yz"}, {trace_isotherm_xz, "isotherms_xz"}};
     for (const Section& s : sections) {
         if (s.tracer != trace_isotherm_xy && !offers_all_sections(GetParam().scheme)) continue;
-        current_isotherm_tracer = s.tracer;
+        choose_isotherm_section(s.tracer);
         ImageCanvas image(1024, 768);
         Canvas& dc = image.canvas();
         dc.set_background_mode(BackgroundMode::transparent);
@@ -142,10 +145,7 @@ TEST_P(TemperatureWindowPictures, Isotherms)
         Canvas& pc = repaint.canvas();
         pc.set_background_mode(BackgroundMode::transparent);
         pc.set_text_color(rgb(128, 0, 0));
-        chosen_font.face = "Times New Roman";
-        chosen_font.height = 17;
-        chosen_font.weight = 400;
-        pc.select_font(chosen_font);
+        pc.select_font(chosen_font);   // as the paint callback selects it
         isotherm_window(record, 40, nullptr, pc, 1, 0);
         EXPECT_TRUE(repaint.save_png(file(s.name)));
         EXPECT_TRUE(drawn(repaint)) << s.name;
@@ -167,12 +167,11 @@ namespace {
 // hottest isotherms are not reached there and are named on their rows.
 TEST(TemperatureWindowPicture, IsothermsNotReachedInTheSectionAreNamed)
 {
-    current_isotherm_tracer = trace_isotherm_xz;
     const double record[isotherm_record_size] = {300, 500, 850, 1300, 1500, 1.0};
-    EXPECT_TRUE(render_window(2, isotherm_window, record, 40, "isotherms_xz_not_reached_scheme2_en.png"));
+    EXPECT_TRUE(
+        render_window(2, isotherm_window, record, 40, "isotherms_xz_not_reached_scheme2_en.png", trace_isotherm_xz));
     EXPECT_TRUE(take_window_messages().empty());
     EXPECT_EQ(isotherms_in_section(IsothermSection::xz, record, 1.0, 40, nullptr).curves[4].not_reached, 1);
-    current_isotherm_tracer = trace_isotherm_xy;
 }
 
 }   // namespace

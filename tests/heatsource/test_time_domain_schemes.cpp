@@ -13,6 +13,7 @@
 #include "program_state.h"
 #include "pulse_cycles.h"
 #include "scheme_views.h"
+#include "sweep_sums.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ TEST_F(TimeDomain, BodySweepConstantsAndObservedPoint)
     EXPECT_DOUBLE_EQ(d.Fo, d.a * d.t_s / (4.6 * 4.6));
     EXPECT_DOUBLE_EQ(d.K, 5000 / (4 * 3.141593 * 0.3 * 4.6 * 1.772454));
     ppr11_set_oscillation_point(cycle_record);
-    EXPECT_NEAR(d.x_p, 18.4, 1e-12);   // exactly 100 sweeps
+    EXPECT_NEAR(d.x_p, 18.40000184, 1e-9);   // as on the plate
+    EXPECT_EQ(sweeps_before_point(d.x_p, d.dx), 100);
 
     double zmin = -1, zmax = 0;
     ppr11_depth_range(3, zmin, zmax);
@@ -101,6 +103,38 @@ TEST_F(TimeDomain, BodySweepConstantsAndObservedPoint)
     EXPECT_NEAR(t_end, 0.184, 1e-12);
     EXPECT_DOUBLE_EQ(ymax, 2.3);
     EXPECT_DOUBLE_EQ(ymin, -2.3);
+}
+
+// Both schemes count the hundred sweeps before the observed point (x = 0)
+// at every welding speed, also where 100·Δx / Δx rounds below 100; and one
+// sweep fewer for a point one sweep behind.
+TEST_F(TimeDomain, HundredSweepsLieBeforeTheObservedPoint)
+{
+    const struct {
+        double v_x;
+        bool product_rounds_short;   // 100·Δx / Δx < 100 in doubles
+    } cases[] = {{0.25, true}, {0.5, true}, {1.0, true}, {2.0, true}, {4.0, true}, {0.28, false}, {0.1, false}};
+    for (const auto& c : cases) {
+        const double plate[] = {0.3, 0.628, 7.8, 20, c.v_x, 5, 0.0003, 4.6, 7, 5000};
+        const double body[] = {0.3, 0.628, 7.8, 20, c.v_x, 0.0003, 4.6, 7, 5000};
+        ppr10_set_data(plate);
+        ppr11_set_data(body);
+        const double dx = scheme_state.ppr10.derived.dx;
+        ASSERT_EQ(scheme_state.ppr11.derived.dx, dx);
+        EXPECT_EQ(100.0 * dx / dx < 100.0, c.product_rounds_short) << c.v_x;
+        const double behind[] = {1, 0, -dx, 60, 75};
+        const struct {
+            void (*set_point)(const double*);
+            const double& x_p;
+        } schemes[] = {{ppr10_set_oscillation_point, scheme_state.ppr10.derived.x_p},
+                       {ppr11_set_oscillation_point, scheme_state.ppr11.derived.x_p}};
+        for (const auto& s : schemes) {
+            s.set_point(cycle_record);
+            EXPECT_EQ(sweeps_before_point(s.x_p, dx), 100) << c.v_x;
+            s.set_point(behind);
+            EXPECT_EQ(sweeps_before_point(s.x_p, dx), 99) << c.v_x;
+        }
+    }
 }
 
 // The point x_p = 18.4 cm is reached after about 65.7 s: cold a few seconds

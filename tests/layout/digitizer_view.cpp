@@ -5,6 +5,7 @@
 #include "dialog_driver.h"
 #include "digitizer_dialog.h"
 #include "lang.h"
+#include "program_state.h"
 #include "window.h"
 
 #include <cmath>
@@ -117,7 +118,8 @@ void with_digitized_diagram(const std::filesystem::path& folder, const std::func
     }
     const bool was_test_mode = dialog_test_mode();
     set_dialog_test_mode(true);
-    reset_digitizer_state();
+    // A session from the start: the dialog asks for its picture.
+    reset_program_state(current_language());
     ChooserAnswer picture;
     picture.path = scan.string();
     push_chooser_answer(picture);
@@ -125,13 +127,11 @@ void with_digitized_diagram(const std::filesystem::path& folder, const std::func
         work(dlg);
         // The paint after a store shows the curve set, the paint after a
         // label the labels: this one follows both.
-        store_pending = 1;
-        labels_pending = 1;
+        show_collected_at_next_paint();
         look(dlg);
         end_dialog(dlg, 1);
     });
     show_pcx_dialog();
-    reset_digitizer_state();
     set_dialog_test_mode(was_test_mode);
 }
 

@@ -161,8 +161,7 @@ TEST_F(DialogLayout, PaintedTextsStandClearOfTheControls)
             paint_window_on(dlg, painted);
             EXPECT_FALSE(painted.texts.empty()) << name;
             tally().report(name, check_dialog_layout(dlg, &painted));
-            store_pending = 1;
-            labels_pending = 1;
+            show_collected_at_next_paint();
             invalidate_window(dlg, true);
             update_window(dlg);
             save_window_screenshot(dlg, (shots / (name + ".png")).string());

@@ -169,7 +169,7 @@ Family isotherm_family(const std::string& name, std::vector<int> schemes, Isothe
                       isotherm_window(isotherm_start, 40, nullptr, dc, 1, 0);
                   },
                   [tracer](int, Canvas& scratch) {
-                      current_isotherm_tracer = tracer;
+                      choose_isotherm_section(tracer);
                       isotherm_window(isotherm_start, 40, nullptr, scratch, 0, 0);
                   }};
 }

@@ -8,6 +8,7 @@
 #include "lang.h"
 #include "modelchoice.h"
 #include "msgbox.h"
+#include "program_state.h"
 #include "scheme_views.h"
 #include "window.h"
 
@@ -34,10 +35,7 @@ protected:
     void SetUp() override
     {
         set_dialog_test_mode(true);
-        message_box_take_log();
-        init_fonts();
-        set_language(Language::english);
-        reset_data_dialogs();
+        reset_program_state();
         received.clear();
         set_data_calls = 0;
     }
@@ -92,12 +90,12 @@ TEST_F(DataDialogs, OkAsOpenedHandsTheDefaultsInTheSchemesOrder)
 {
     for (const Defaults& expected : defaults) {
         SCOPED_TRACE(expected.scheme);
+        reset_program_state();   // no dialog accepted yet
         set_data_calls = 0;
-        dialog_accepted = 0;
         open(expected.scheme, [](Window* dlg, const std::string&) { dialog_press_enter(dlg); });
         EXPECT_EQ(set_data_calls, 1);
         EXPECT_EQ(received, expected.values);
-        EXPECT_EQ(dialog_accepted, 1);
+        EXPECT_EQ(last_dialog.dialog_accepted, 1);
     }
     EXPECT_TRUE(message_box_take_log().empty());
 }
@@ -150,7 +148,10 @@ TEST_F(DataDialogs, CancelAndClosingChangeNothing)
 {
     for (bool by_title_bar : {false, true}) {
         SCOPED_TRACE(by_title_bar);
-        dialog_accepted = 1;
+        // A dialog accepted before, as it opened.
+        open(4, [](Window* dlg, const std::string&) { dialog_press_enter(dlg); });
+        ASSERT_EQ(last_dialog.dialog_accepted, 1);
+        set_data_calls = 0;
         open(4, [by_title_bar](Window* dlg, const std::string&) {
             dialog_type_text(dlg, 10110, "9.9");
             if (by_title_bar)
@@ -160,7 +161,7 @@ TEST_F(DataDialogs, CancelAndClosingChangeNothing)
             EXPECT_FALSE(dialog_is_open(dlg));
         });
         EXPECT_EQ(set_data_calls, 0);
-        EXPECT_EQ(dialog_accepted, 0);
+        EXPECT_EQ(last_dialog.dialog_accepted, 0);
         EXPECT_EQ(data_dialog_texts(4)[0], "0.3");
     }
 }

@@ -19,7 +19,6 @@ protected:
     {
         start_program("ENG");
         ASSERT_NE(main_window, nullptr);
-        reset_data_dialogs();
     }
     void TearDown() override { stop_program(); }
 
@@ -79,7 +78,7 @@ TEST_F(ChooserCommands, EachSchemeIsInstalledWithTheMenuOfTheWindowsItServes)
         EXPECT_EQ(opened[0], "MODUL_E");
         EXPECT_EQ(upper(opened[1]), upper(std::string(find_data_dialog(scheme)->stem) + "_E"));
         EXPECT_EQ(installed_scheme(), scheme);
-        EXPECT_EQ(current_paint, blank_on_paint);
+        EXPECT_EQ(frame.current_paint, blank_on_paint);
 
         const bool quasi = s.cooling_and_steel;
         EXPECT_EQ(installed_view().cycle_routine == thermal_cycle_window, quasi);
@@ -154,7 +153,7 @@ TEST_F(ChooserCommands, EditDataOpensTheDialogOfTheInstalledScheme)
         });
         run_menu_command(cmd::edit_data);
         EXPECT_EQ(upper(opened), upper(std::string(find_data_dialog(scheme)->stem) + "_E")) << scheme;
-        EXPECT_EQ(dialog_accepted, 0);
+        EXPECT_EQ(last_dialog.dialog_accepted, 0);
     }
 }
 
@@ -167,7 +166,7 @@ TEST_F(ChooserCommands, ReturningToASchemeFindsTheValuesLastEntered)
         dialog_click(dlg, 10082);
     });
     run_menu_command(cmd::heat_source_model);
-    EXPECT_EQ(dialog_accepted, 1);
+    EXPECT_EQ(last_dialog.dialog_accepted, 1);
     EXPECT_DOUBLE_EQ(scheme_state.ppr1.parameters.lambda, 0.5);
     EXPECT_DOUBLE_EQ(scheme_state.ppr1.parameters.q, 4500.125);
 
@@ -185,7 +184,7 @@ TEST_F(ChooserCommands, ReturningToASchemeFindsTheValuesLastEntered)
     run_menu_command(cmd::heat_source_model);
     EXPECT_EQ(lambda, "0.5");
     EXPECT_EQ(q, "4500.125");
-    EXPECT_EQ(dialog_accepted, 0);
+    EXPECT_EQ(last_dialog.dialog_accepted, 0);
     EXPECT_DOUBLE_EQ(scheme_state.ppr1.parameters.q, 4500.125);
 }
 

@@ -8,6 +8,7 @@
 #include "lang.h"
 #include "modelchoice.h"
 #include "msgbox.h"
+#include "program_state.h"
 #include "scheme_views.h"
 #include "window.h"
 
@@ -26,10 +27,7 @@ protected:
     {
         std::filesystem::create_directories(output_dir);
         set_dialog_test_mode(true);
-        message_box_take_log();
-        init_fonts();
-        set_language(GetParam());
-        reset_data_dialogs();
+        reset_program_state(GetParam());
         install_scheme(2);
     }
     void TearDown() override

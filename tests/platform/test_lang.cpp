@@ -19,7 +19,7 @@ TEST(Languages, OneFlagAtATimeAndEnglishFallback)
     EXPECT_EQ(language_charset(), 204);
     EXPECT_STREQ(language_suffix(), "_UA");
 
-    lang_english = lang_russian = lang_ukrainian = lang_german = lang_french = 0;
+    clear_language();
     EXPECT_EQ(current_language(), Language::english);
     set_language(Language::english);
 }

@@ -11,6 +11,7 @@
 #include "digitized_data.h"
 #include "digitizer_dialog.h"
 #include "digitizer_inputs.h"
+#include "digitizer_state.h"
 #include "numfmt.h"
 #include "statusbar.h"
 #include "window.h"
@@ -76,15 +77,10 @@ protected:
     void SetUp() override
     {
         reset_program_state();
-        reset_digitizer_state();
         set_dialog_test_mode(true);
         clear_dialog_hooks();
     }
-    void TearDown() override
-    {
-        clear_dialog_hooks();
-        reset_digitizer_state();
-    }
+    void TearDown() override { clear_dialog_hooks(); }
 };
 
 }   // namespace
@@ -96,7 +92,7 @@ TEST_F(DigitizedCct, EveryLabelOfTheDigitizersFileIsDrawn)
 {
     for (std::size_t n : {1u, 3u, 4u}) {
         SCOPED_TRACE(n);
-        reset_digitizer_state();
+        reset_program_state();
         const std::vector<LabelRecord> labels(four_labels.begin(), four_labels.begin() + n);
         for (const LabelRecord& l : labels) ASSERT_TRUE(add_label(l.text, l.x, l.y));
         const fs::path dir = fixture_dir("digitized_labels_" + std::to_string(n));
@@ -225,14 +221,16 @@ TEST_F(DigitizedCct, ADiagramDrawnToOtherAxisEndsIsDigitizedInItsUnits)
         });
         dialog_click_at(dlg, 20 + picture_plot.left, 20 + picture_plot.bottom);
         EXPECT_TRUE(message_box_take_log().empty());
-        ASSERT_EQ(digitizer_mode, 1);
+        ASSERT_EQ(digitizer.digitizer_mode, 1);
 
-        // The top-right corner is 1000 s and 1000 degrees.
+        // The top-right corner is 1000 s and 1000 degrees: probed in label
+        // mode with the label dialog cancelled, so that it adds nothing.
+        dialog_click(dlg, 10319);
+        push_dialog_hook([](Window* t, const std::string&) { dialog_click(t, 1011); });
         dialog_click_at(dlg, 20 + picture_plot.right, 20 + picture_plot.top);
         EXPECT_EQ(status_bar_text(dlg, 2), " kuhlzeit: 1000");
         EXPECT_EQ(status_bar_text(dlg, 3), " temperature: 1000");
-        curve_xs.clear();
-        curve_ys.clear();
+        dialog_click(dlg, 10318);
         for (const auto& p : curve_points) {
             const Point at = on_dialog(p[0], p[1]);
             dialog_click_at(dlg, at.x, at.y);

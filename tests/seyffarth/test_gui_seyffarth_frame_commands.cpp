@@ -7,6 +7,7 @@
 #include "dialog_driver.h"
 #include "menu.h"
 #include "menu_items.h"
+#include "sample_steels.h"
 #include "seyffarth_commands.h"
 #include "steel_choice.h"
 
@@ -25,11 +26,9 @@ protected:
     {
         start_program("ENG");
         ASSERT_NE(main_window, nullptr);
-        seyffarth_steel = SteelChoice{};
-        seyffarth_steel_file.clear();
-        seyffarth_steel_path.clear();
-        seyffarth_filter_index = 0;
-        shorshorov_steel_file = "a Shorshorov steel";
+        // A steel of the other atlas, chosen before.
+        choose_steel_by_command(cmd::shorshorov_choose_steel, sample_shorshorov_steel());
+        ASSERT_EQ(steel_choices.shorshorov_steel_file, sample_shorshorov_steel().file_name);
     }
     void TearDown() override
     {
@@ -59,10 +58,10 @@ TEST_F(SeyffarthCommands, StructureAtPoint_DialogThenChooserThenWindow)
     const auto opened = run(cmd::seyffarth_structure_at_point, true);
     EXPECT_EQ(opened, (std::vector<std::string>{"PROPERTIES_E"}));
     EXPECT_EQ(pending_chooser_answers(), 0u);
-    EXPECT_EQ(seyffarth_steel_file, steel_path);
-    EXPECT_EQ(seyffarth_steel.filter_index, 1);
-    EXPECT_TRUE(shorshorov_steel_file.empty());
-    EXPECT_EQ(current_paint, seyffarth_structure_at_point_window_on_paint);
+    EXPECT_EQ(steel_choices.seyffarth_steel_file, steel_path);
+    EXPECT_EQ(steel_choices.seyffarth_steel.filter_index, 1);
+    EXPECT_TRUE(steel_choices.shorshorov_steel_file.empty());
+    EXPECT_EQ(frame.current_paint, seyffarth_structure_at_point_window_on_paint);
     EXPECT_TRUE(message_box_take_log().empty());
     EXPECT_GT(drawn_pixels(), 1000);
 
@@ -72,7 +71,7 @@ TEST_F(SeyffarthCommands, StructureAtPoint_DialogThenChooserThenWindow)
     EXPECT_GT(drawn_pixels(), 1000);
     const auto again = run(cmd::seyffarth_structure_at_point, true);
     EXPECT_EQ(again.size(), 1u);
-    EXPECT_EQ(current_paint, seyffarth_structure_at_point_window_on_paint);
+    EXPECT_EQ(frame.current_paint, seyffarth_structure_at_point_window_on_paint);
     EXPECT_TRUE(message_box_take_log().empty());
     save_window_image(main_window, std::string(VELMARIN_TEST_OUTPUT_DIR) + "/seyffarth_windows/command_structure.png");
 }
@@ -82,20 +81,20 @@ TEST_F(SeyffarthCommands, CancelledDialogAsksNoSteelAndLeavesTheWindowBlank)
     push_chooser_answer(ChooserAnswer{true, steel_path, 1});
     run(cmd::seyffarth_structure_at_point, false);
     EXPECT_EQ(pending_chooser_answers(), 1u);
-    EXPECT_EQ(current_paint, blank_on_paint);
-    EXPECT_TRUE(shorshorov_steel_file.empty());   // forgotten whatever the answer
+    EXPECT_EQ(frame.current_paint, blank_on_paint);
+    EXPECT_TRUE(steel_choices.shorshorov_steel_file.empty());   // forgotten whatever the answer
     EXPECT_EQ(drawn_pixels(), 0);
 }
 
 TEST_F(SeyffarthCommands, DiagramNeedsOnlyASteel_ACancelledChooserDrawsNothing)
 {
     run_menu_command(cmd::atlas_structure_diagram);   // the chooser cancels: no answer queued
-    EXPECT_EQ(current_paint, blank_on_paint);
+    EXPECT_EQ(frame.current_paint, blank_on_paint);
     EXPECT_TRUE(message_box_take_log().empty());
 
     push_chooser_answer(ChooserAnswer{true, steel_path, 1});
     run_menu_command(cmd::atlas_structure_diagram);
-    EXPECT_EQ(current_paint, seyffarth_structure_diagram_window_on_paint);
+    EXPECT_EQ(frame.current_paint, seyffarth_structure_diagram_window_on_paint);
     EXPECT_GT(drawn_pixels(), 1000);
     EXPECT_TRUE(message_box_take_log().empty());
 }
@@ -115,7 +114,7 @@ TEST_F(SeyffarthCommands, EachPointCommandOpensItsDialogAndDrawsItsWindow)
     for (const Row& r : rows) {
         const auto opened = run(r.id, true);
         EXPECT_EQ(opened, (std::vector<std::string>{r.dialog})) << r.id;
-        EXPECT_EQ(current_paint, r.paint) << r.id;
+        EXPECT_EQ(frame.current_paint, r.paint) << r.id;
         EXPECT_GT(drawn_pixels(), 1000) << r.id;
         EXPECT_TRUE(message_box_take_log().empty()) << r.id;
     }
@@ -138,18 +137,19 @@ TEST_F(SeyffarthCommands, ChooseSteelAsksEveryTimeAndCancelKeepsTheChoice)
         const std::size_t answers = pending_chooser_answers();
         run_menu_command(cmd::seyffarth_choose_steel);
         EXPECT_EQ(pending_chooser_answers(), answers - 1);   // the chooser opened
-        EXPECT_EQ(seyffarth_steel_file, expected);
-        EXPECT_EQ(seyffarth_steel.file_name, expected);
-        EXPECT_EQ(current_paint, blank_on_paint);
+        EXPECT_EQ(steel_choices.seyffarth_steel_file, expected);
+        EXPECT_EQ(steel_choices.seyffarth_steel.file_name, expected);
+        EXPECT_EQ(frame.current_paint, blank_on_paint);
     }
-    EXPECT_EQ(seyffarth_filter_index, 3);
-    EXPECT_EQ(shorshorov_steel_file, "a Shorshorov steel");   // the other atlas keeps its steel
+    EXPECT_EQ(steel_choices.seyffarth_filter_index, 3);
+    EXPECT_EQ(steel_choices.shorshorov_steel_file,
+              sample_shorshorov_steel().file_name);   // the other atlas keeps its steel
     EXPECT_TRUE(message_box_take_log().empty());
 
     // The windows use the chosen steel without asking again.
     run_menu_command(cmd::atlas_structure_diagram);
-    EXPECT_EQ(current_paint, seyffarth_structure_diagram_window_on_paint);
-    EXPECT_EQ(seyffarth_steel_file, other);
+    EXPECT_EQ(frame.current_paint, seyffarth_structure_diagram_window_on_paint);
+    EXPECT_EQ(steel_choices.seyffarth_steel_file, other);
     EXPECT_GT(drawn_pixels(), 1000);
 }
 
@@ -170,7 +170,7 @@ TEST_F(SeyffarthCommands, ChooseSteelOfTheAtlasMenuIsNeverGrayed)
     EXPECT_EQ(menu_item_states(get_menu(main_window), cmd::seyffarth_choose_steel), submenu_grayed);
     push_chooser_answer(ChooserAnswer{true, steel_path, 1});
     run_menu_command(cmd::seyffarth_choose_steel);
-    EXPECT_EQ(seyffarth_steel_file, steel_path);
+    EXPECT_EQ(steel_choices.seyffarth_steel_file, steel_path);
     enable_steel_menu_items(main_window);
     EXPECT_EQ(menu_item_states(get_menu(main_window), cmd::seyffarth_choose_steel), enabled);
 }

@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "cooling_reports.h"
 #include "heatsource.h"
+#include "sample_steels.h"
 #include "scheme_views.h"
 #include "seyffarth_sweep_commands.h"
 #include "steel_choice.h"
@@ -23,8 +24,6 @@ protected:
     {
         start_program("ENG");
         ASSERT_NE(main_window, nullptr);
-        seyffarth_steel_file.clear();
-        seyffarth_steel = SteelChoice{};
     }
     void TearDown() override { stop_program(); }
 };
@@ -46,13 +45,17 @@ TEST_F(SeyffarthSweepCommands, EachCommandOpensItsDialogThenTheChooserAndDraws)
         {cmd::seyffarth_structure_vs_thickness, "THICKNESS_E", seyffarth_structure_vs_thickness_window_on_paint},
         {cmd::seyffarth_properties_vs_thickness, "THICKNESS_E", seyffarth_properties_vs_thickness_window_on_paint},
     };
-    push_chooser_answer(ChooserAnswer{true, sample_path, 1, {}});
     // The thin plate: a scheme with a plate thickness to sweep.
     ASSERT_TRUE(install_scheme(1));
     current_model.prepare();
     const double v = current_model.velocity(), q = current_model.power(), T0 = current_model.initial_temperature();
+    bool first = true;
     for (const Case& c : cases) {
-        shorshorov_steel_file = "some.301";
+        // A Shorshorov steel chosen before, which the command forgets.
+        choose_steel_by_command(cmd::shorshorov_choose_steel, sample_shorshorov_steel());
+        ASSERT_FALSE(steel_choices.shorshorov_steel_file.empty());
+        if (first) push_chooser_answer(ChooserAnswer{true, sample_path, 1, {}});
+        first = false;
         std::vector<std::string> opened;
         push_dialog_hook([&](Window* dlg, const std::string& name) {
             opened.push_back(name);
@@ -60,9 +63,9 @@ TEST_F(SeyffarthSweepCommands, EachCommandOpensItsDialogThenTheChooserAndDraws)
         });
         run_menu_command(c.id);
         EXPECT_EQ(opened, (std::vector<std::string>{c.dialog})) << c.id;
-        EXPECT_EQ(current_paint, c.paint) << c.id;
-        EXPECT_TRUE(shorshorov_steel_file.empty());
-        EXPECT_EQ(seyffarth_steel_file, sample_path);
+        EXPECT_EQ(frame.current_paint, c.paint) << c.id;
+        EXPECT_TRUE(steel_choices.shorshorov_steel_file.empty());
+        EXPECT_EQ(steel_choices.seyffarth_steel_file, sample_path);
         EXPECT_TRUE(message_box_take_log().empty()) << c.id;
         EXPECT_GT(drawn_pixels(), 500) << c.id;
         EXPECT_EQ(current_model.velocity(), v);
@@ -78,11 +81,8 @@ TEST_F(SeyffarthSweepCommands, EachCommandOpensItsDialogThenTheChooserAndDraws)
 TEST_F(SeyffarthSweepCommands, ThicknessCommandsOnABodySaySoAndDrawNothing)
 {
     ASSERT_LT(current_model.thickness(), 0);
-    seyffarth_steel_file = sample_path;
-    seyffarth_steel = SteelChoice{};
-    seyffarth_steel.file_name = sample_path;
-    seyffarth_steel.filter_index = 1;
-    seyffarth_steel.accepted = true;
+    choose_steel_by_command(cmd::seyffarth_choose_steel, sample_seyffarth_steel());
+    ASSERT_EQ(steel_choices.seyffarth_steel_file, sample_path);
     for (int id : {cmd::seyffarth_structure_vs_thickness, cmd::seyffarth_properties_vs_thickness}) {
         push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, 10158); });
         run_menu_command(id);
@@ -97,8 +97,8 @@ TEST_F(SeyffarthSweepCommands, CancelLeavesTheWindowBlankAndAsksNoSteel)
 {
     push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, 10157); });
     run_menu_command(cmd::seyffarth_structure_vs_preheat);
-    EXPECT_EQ(current_paint, blank_on_paint);
-    EXPECT_TRUE(seyffarth_steel_file.empty());
+    EXPECT_EQ(frame.current_paint, blank_on_paint);
+    EXPECT_TRUE(steel_choices.seyffarth_steel_file.empty());
 }
 
 TEST_F(SeyffarthSweepCommands, HazItemsSetThePropertyBeforeTheDialog)
@@ -111,15 +111,15 @@ TEST_F(SeyffarthSweepCommands, HazItemsSetThePropertyBeforeTheDialog)
     });
     run_menu_command(10175);
     EXPECT_EQ(opened, (std::vector<std::string>{"PROPERTIES_E"}));
-    EXPECT_EQ(seyffarth_haz_property, 2);
-    EXPECT_EQ(current_paint, seyffarth_haz_profile_window_on_paint);
+    EXPECT_EQ(frame.seyffarth_haz_property, 2);
+    EXPECT_EQ(frame.current_paint, seyffarth_haz_profile_window_on_paint);
     EXPECT_TRUE(message_box_take_log().empty());
     EXPECT_GT(drawn_pixels(), 500);
     // Cancel keeps the new property.
     push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, 10157); });
     run_menu_command(10179);
-    EXPECT_EQ(seyffarth_haz_property, 6);
-    EXPECT_EQ(current_paint, blank_on_paint);
+    EXPECT_EQ(frame.seyffarth_haz_property, 6);
+    EXPECT_EQ(frame.current_paint, blank_on_paint);
 }
 
 }   // namespace

@@ -215,11 +215,11 @@ TEST(SeyffarthCct, EachMissingFileIsReportedAndTheRestDrawn)
 TEST(SeyffarthCctAtPoint, BlackAndWhiteLeavesTheCurveSetItsColours)
 {
     reset_program_state();
-    colour_mode = 0;
+    set_colour_mode(0);
     const double record[4] = {0.5, 0.5, 850.0, 500.0};
     RecordingCanvas dc;
     seyffarth_cct_at_point_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
-    colour_mode = 1;
+    set_colour_mode(1);
     bool coloured_curve = false;
     for (const auto& pl : dc.polylines) {
         if (pl.pen.width >= 3) {

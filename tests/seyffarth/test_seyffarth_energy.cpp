@@ -160,7 +160,7 @@ TEST_F(EnergyWindows, StructureWindowDrawsItsTextsAndPutsTheRegimeBack)
 
 TEST_F(EnergyWindows, BlackAndWhiteKeepsStylesButNotColours)
 {
-    colour_mode = 0;
+    set_colour_mode(0);
     RecordingCanvas dc;
     seyffarth_structure_vs_energy_window(energy_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     for (const auto& p : dc.polylines) EXPECT_EQ(p.pen.color, (Rgb{0, 0, 0}));

@@ -134,7 +134,7 @@ TEST_F(PreheatWindows, BothWindowsPutTheRegimeBackAndShareTheCoolingCurve)
 
 TEST_F(PreheatWindows, BlackAndWhiteWidensOnlyTheCoolingCurve)
 {
-    colour_mode = 0;
+    set_colour_mode(0);
     RecordingCanvas dc;
     seyffarth_structure_vs_preheat_window(preheat_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     ASSERT_FALSE(dc.polylines.empty());

@@ -165,11 +165,11 @@ TEST(SeyffarthStructureAtPoint, LegendRowsLabelsAndGlyphs)
 TEST(SeyffarthStructureAtPoint, BlackAndWhiteKeepsPenStyles)
 {
     reset_program_state();
-    colour_mode = 0;
+    set_colour_mode(0);
     const double record[4] = {0.05, 0.0, 850.0, 500.0};
     RecordingCanvas dc;
     seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
-    colour_mode = 1;
+    set_colour_mode(1);
     bool dashed = false;
     for (const auto& p : dc.polylines) {
         EXPECT_EQ(p.pen.color, (Rgb{0, 0, 0}));

@@ -85,7 +85,7 @@ TEST_F(ThicknessWindows, ABodyHasNoThicknessToSweep)
 
 TEST_F(ThicknessWindows, BlackAndWhiteThinsOnlyTheCoolingTimeAxis)
 {
-    colour_mode = 0;
+    set_colour_mode(0);
     RecordingCanvas dc;
     seyffarth_structure_vs_thickness_window(thickness_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     bool thin_black_axis = false;

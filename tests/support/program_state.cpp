@@ -1,20 +1,37 @@
 #include "program_state.h"
 
 #include "captions.h"
+#include "chemistry_dialogs.h"
+#include "digitizer_state.h"
 #include "fonts.h"
+#include "frame.h"
 #include "heatsource.h"
+#include "modelchoice.h"
+#include "parameter_dialogs.h"
 #include "scheme_views.h"
+#include "steel_choice.h"
 #include "temperature_windows.h"
 
-void reset_program_state(Language language)
+void reset_program_state(std::optional<Language> language)
 {
     scheme_state = {};
     current_model = {};
     set_view_override(nullptr);
     install_start_scheme();
     forget_temperature_windows();
-    set_language(language);
-    colour_mode = 1;
+    window_inputs = {};
+    frame = {};
+    last_dialog = {};
+    forget_parameter_dialogs();
+    chemistry_dialogs = {};
+    forget_data_dialogs();
+    steel_choices = {};
+    digitizer = {};
+    if (language)
+        set_language(*language);
+    else
+        clear_language();
+    set_colour_mode(1);
     init_fonts();
     message_box_set_record_mode(true);
     message_box_take_log();

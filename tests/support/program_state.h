@@ -2,6 +2,7 @@
 // reported.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,15 @@
 #include "msgbox.h"
 
 // Everything a window or a dialog reads back at its start: every scheme's
-// state at its start values and scheme 2 installed as at start-up, the
-// language, the colour mode, the fonts, and message boxes turned into
-// records (none waits for a click) with none recorded yet. The number of
-// point workers is left as it is set.
-void reset_program_state(Language language = Language::english);
+// state at its start values and scheme 2 installed as at start-up, what the
+// frame hands the windows (no point or isotherm record, the xy section, the
+// blank painter), every dialog's texts and records, no steel chosen in
+// either atlas, the digitizer's state, the language (none: as before
+// start-up has read its command line), the colour mode, the fonts, and
+// message boxes turned into records (none waits for a click) with none
+// recorded yet. The number of point workers, the main window and the dialog
+// hooks are left as they are.
+void reset_program_state(std::optional<Language> language = Language::english);
 
 // The message boxes shown since the last call, oldest first.
 std::vector<MessageBoxRecord> shown_boxes();

@@ -5,13 +5,6 @@
 #include <limits>
 #include <optional>
 
-std::vector<double> spline_parameters(int n)
-{
-    std::vector<double> t(n >= 0 ? static_cast<std::size_t>(n) + 1 : 0);
-    for (std::size_t i = 0; i < t.size(); ++i) t[i] = static_cast<double>(i) + 1.0;
-    return t;
-}
-
 std::vector<double> spline_prepare_system(std::span<const double> v)
 {
     std::vector<double> r(v.size(), 0.0);

@@ -40,9 +40,8 @@ double spline_lookup(std::span<const double> ys, std::span<const double> xs, dou
 double curve_lookup(std::span<const double> ys, std::span<const double> xs, double x, double tolerance, int n,
                     int& flag);
 
-// The spline steps, for one coordinate series v_0..v_n.
-// Parameters t_i = i + 1, i = 0..n.
-std::vector<double> spline_parameters(int n);
+// The spline steps, for one coordinate series v_0..v_n over the parameter
+// t_i = i + 1 (a step of 1 between neighbours).
 // Right-hand side r_i = -6 ((v_{i+1} - v_i) - (v_i - v_{i-1})), i = 1..n-1
 // (r_0 and r_n are 0).
 std::vector<double> spline_prepare_system(std::span<const double> v);

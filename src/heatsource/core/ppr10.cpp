@@ -169,7 +169,7 @@ double ppr10_temperature(double t, double y, double z)
     const double f = r - n;
     ppr10.integrand.r = r;
     const double U = f * d.Fo;
-    const int nx = static_cast<int>(r_x);
+    const int nx = sweeps_before_point(d.x_p, d.dx);
 
     double sum = 0;
     // The sweep in progress is sweep n + 1: n sweeps are complete, and the
@@ -214,10 +214,10 @@ void ppr10_width_range(int& one_body, double& ymin, double& ymax)
     ymax = 100;
 }
 
-// The point lies x cm ahead of where the source is after a hundred sweeps
-// (and a hair more, so that the sweep count of the point is 100 whatever
-// the rounding of the product).
-void ppr10_set_oscillation_point(const double* record) { ppr10.derived.x_p = 100.00001 * ppr10.derived.dx + record[2]; }
+void ppr10_set_oscillation_point(const double* record)
+{
+    ppr10.derived.x_p = oscillation_point(ppr10.derived.dx, record[2]);
+}
 
 void ppr10_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin)
 {

@@ -111,7 +111,7 @@ double ppr11_temperature(double t, double y, double z)
     const double f = r - n;
     ppr11.integrand.r = r;
     const double U = f * d.Fo;
-    const int nx = static_cast<int>(r_x);
+    const int nx = sweeps_before_point(d.x_p, d.dx);
 
     // The sweep in progress is sweep n + 1: n sweeps are complete, and the
     // source has run the part f of the next one.
@@ -155,7 +155,10 @@ void ppr11_width_range(int& one_body, double& ymin, double& ymax)
     ymax = 100;
 }
 
-void ppr11_set_oscillation_point(const double* record) { ppr11.derived.x_p = 100.0 * ppr11.derived.dx + record[2]; }
+void ppr11_set_oscillation_point(const double* record)
+{
+    ppr11.derived.x_p = oscillation_point(ppr11.derived.dx, record[2]);
+}
 
 void ppr11_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin)
 {

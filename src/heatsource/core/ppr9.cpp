@@ -43,19 +43,9 @@ void ppr9_set_data(SchemeParameters values)
 
 void ppr9_prepare() { ppr9.derived = derive(ppr9.parameters); }
 
-double ppr9_integrand(double y_source)
-{
-    double dy = ppr9.point_y - y_source;
-    double R = std::sqrt(ppr9.point_x * ppr9.point_x + ppr9.point_z * ppr9.point_z + dy * dy);
-    return std::exp(-ppr9.parameters.v * (ppr9.point_x + R) / ppr9.derived.two_a) / R;
-}
-
 double ppr9_temperature(double x, double y, double z)
 {
     const Ppr9Parameters& p = ppr9.parameters;
-    ppr9.point_x = x;
-    ppr9.point_y = y;
-    ppr9.point_z = z;
     // The strip runs across the weld at the distance ρ = √(x² + z²) from the
     // point; with y' = y - ρ·sinh t the point sources' 1/R is gone, and the
     // strip from y' = B to y' = -B is t from asinh((y - B)/ρ) to

@@ -327,17 +327,12 @@ struct Ppr9Derived {
 struct Ppr9State {
     Ppr9Parameters parameters;
     Ppr9Derived derived;
-    // The point that ppr9_temperature leaves for the integrand.
-    double point_x = 0;
-    double point_y = 0;
-    double point_z = 0;
     Ppr9State();
 };
 
 void ppr9_set_data(SchemeParameters values);
 void ppr9_prepare();
 double ppr9_temperature(double x, double y, double z);
-double ppr9_integrand(double y_source);
 double ppr9_velocity();
 double ppr9_power();
 double ppr9_thickness();

@@ -1,8 +1,21 @@
 // What the two oscillating-electrode schemes (7 and 8) share in summing
-// their sweeps: when the sweeps not yet summed may be left out.
+// their sweeps: the point they observe, the sweep in which the source passes
+// it, and when the sweeps not yet summed may be left out.
 #pragma once
 
 #include <cmath>
+
+// The point whose cycle the schemes compute lies x cm ahead of where the
+// source is after a hundred sweeps, each of which carries it dx along the
+// weld; and a hair (1e-5 of a sweep) further, so that for x = 0 all hundred
+// sweeps lie before it whatever the rounding: without the hair 100·dx / dx
+// is 99.999999999999986 at Vx = 0.25 cm/s (A = 4.6 cm, Vy = 7 cm/s), and
+// the count of the sweeps before the point would be one short.
+inline double oscillation_point(double dx, double x) { return 100.00001 * dx + x; }
+
+// The whole sweeps before the source passes the point x_p: the sweep in
+// which it passes is the next one. The caller bounds x_p / dx first.
+inline int sweeps_before_point(double x_p, double dx) { return static_cast<int>(x_p / dx); }
 
 // The terms of a sum over sweeps rise while the sweeps come nearer the point
 // and fall once they move away; when they fall, the rest are judged by how

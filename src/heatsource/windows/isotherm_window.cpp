@@ -15,7 +15,7 @@
 #include "temperature_window_support.h"
 #include "temperature_windows.h"
 
-IsothermTracer current_isotherm_tracer = trace_isotherm_xy;
+void choose_isotherm_section(IsothermTracer tracer) { window_inputs.current_isotherm_tracer = tracer; }
 
 namespace {
 
@@ -160,7 +160,8 @@ void keep(const Isotherms& r)
 
 bool compute(const double* params, int steps, Window* window)
 {
-    const IsothermTracer tracer = current_isotherm_tracer ? current_isotherm_tracer : trace_isotherm_xy;
+    const IsothermTracer tracer =
+        window_inputs.current_isotherm_tracer ? window_inputs.current_isotherm_tracer : trace_isotherm_xy;
     set_progress_dialog_owner(window);
     const Isotherms r = isotherms_in_section(section_of(tracer), params + isotherm_t1, params[isotherm_section], steps,
                                              show_computation_progress);

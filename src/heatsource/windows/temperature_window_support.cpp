@@ -12,8 +12,7 @@
 #include "temperature_windows.h"
 #include "window.h"
 
-const double* current_parameters = nullptr;
-const double* current_isotherm_record = nullptr;
+WindowInputs window_inputs;
 
 void select_window_font(Canvas& dc, int height, int escapement)
 {

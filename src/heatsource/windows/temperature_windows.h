@@ -31,16 +31,24 @@ inline constexpr int isotherm_t1 = 0;   // T1..T5 at indices 0..4 (isotherm_coun
 inline constexpr int isotherm_section = 5;
 inline constexpr int isotherm_record_size = 6;
 
-// The record the last accepted point dialog filled; null until one has.
-extern const double* current_parameters;
-// The record the last accepted isotherm dialog filled; null until one has.
-extern const double* current_isotherm_record;
+// What the frame hands the windows, in one record: `window_inputs = {}` is
+// the start. The members keep the names the program gives them.
+struct WindowInputs {
+    // The record the last accepted point dialog filled; null until one has.
+    const double* current_parameters = nullptr;
+    // The record the last accepted isotherm dialog filled; null until one has.
+    const double* current_isotherm_record = nullptr;
+    // The tracer of the section last chosen by an isotherm command.
+    IsothermTracer current_isotherm_tracer = trace_isotherm_xy;
+};
+extern WindowInputs window_inputs;
 
 // ---------------------------------------------------------------------------
 // Isotherm sections
 
-// The tracer of the section last chosen by an isotherm command.
-extern IsothermTracer current_isotherm_tracer;
+// The section the isotherm window traces from now on, as an isotherm command
+// chooses it.
+void choose_isotherm_section(IsothermTracer tracer);
 
 // ---------------------------------------------------------------------------
 // Windows

@@ -24,6 +24,8 @@ void set_language(Language language)
     lang_french = language == Language::french;
 }
 
+void clear_language() { lang_english = lang_russian = lang_ukrainian = lang_german = lang_french = 0; }
+
 const char* pick(const Text5& texts, Language language)
 {
     const char* text = nullptr;

@@ -14,6 +14,9 @@ enum class Language { english, russian, ukrainian, german, french };
 // The language whose flag is set; English when none is.
 Language current_language();
 void set_language(Language language);   // sets that flag and clears the others
+// Clears every flag: no language chosen yet, as before start-up has read the
+// command line.
+void clear_language();
 
 // A text in the five languages, side by side. A missing (null) translation
 // falls back to English, so no text is ever undefined.

@@ -1,0 +1,3 @@
+#include "digitizer_state.h"
+
+DigitizerState digitizer;
