@@ -2,6 +2,7 @@
 // exactly as the same diagram saved as BMP: the same picture on the screen,
 // pixel for pixel, and the same calibration from the same three clicks.
 #include "../platform/pcx_test_support.h"
+#include "control_ids.h"
 #include "dialog.h"
 #include "dialog_driver.h"
 #include "digitizer_dialog.h"
@@ -89,7 +90,7 @@ Session digitize(const fs::path& picture)
             for (int x = area.left; x < area.right; ++x) s.shown.push_back(window_pixel(dlg, x, y));
         dialog_click_at(dlg, 120, 70);
         dialog_click_at(dlg, 620, 420);
-        push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, 1012); });
+        push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, ctl::axes::build_axes); });
         dialog_click_at(dlg, 120, 420);
         s.calibration = calibration_rect;
         s.preview = preview_box;
@@ -99,7 +100,7 @@ Session digitize(const fs::path& picture)
         s.temperature = status_bar_text(dlg, 3);
         curve_xs.clear();   // nothing left to store
         curve_ys.clear();
-        dialog_click(dlg, 10356);
+        dialog_click(dlg, ctl::digitizer::ok);
     });
     show_pcx_dialog();
     s.messages = message_box_take_log().size();
@@ -208,7 +209,7 @@ TEST_F(DigitizerPcx, ABrokenPcxIsToldWithItsFaultAndTheDialogGoesOn)
         EXPECT_NE(log[0].text.find("picture data end in line"), std::string::npos) << log[0].text;
         update_window(dlg);   // an empty picture area; the dialog works on
         EXPECT_EQ(window_pixel(dlg, 340, 260), window_pixel(dlg, 30, 30));
-        dialog_click(dlg, 10356);
+        dialog_click(dlg, ctl::digitizer::ok);
     });
     show_pcx_dialog();
     EXPECT_TRUE(ran);

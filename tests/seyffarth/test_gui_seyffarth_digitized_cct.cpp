@@ -5,6 +5,7 @@
 #include "seyffarth_point_test_support.h"
 
 #include "atlas_files.h"
+#include "control_ids.h"
 #include "curve_set.h"
 #include "dialog.h"
 #include "dialog_driver.h"
@@ -217,11 +218,11 @@ TEST_F(DigitizedCct, ADiagramDrawnToOtherAxisEndsIsDigitizedInItsUnits)
         dialog_click_at(dlg, 20 + picture_plot.left, 20 + picture_plot.top);
         dialog_click_at(dlg, 20 + picture_plot.right, 20 + picture_plot.bottom);
         push_dialog_hook([](Window* axis, const std::string&) {
-            dialog_type_text(axis, 10070, "1");
-            dialog_type_text(axis, 10071, "1000");
-            dialog_type_text(axis, 10072, "0");
-            dialog_type_text(axis, 10073, "1000");
-            dialog_click(axis, 1012);
+            dialog_type_text(axis, ctl::axes::x_left, "1");
+            dialog_type_text(axis, ctl::axes::x_right, "1000");
+            dialog_type_text(axis, ctl::axes::y_bottom, "0");
+            dialog_type_text(axis, ctl::axes::y_top, "1000");
+            dialog_click(axis, ctl::axes::build_axes);
         });
         dialog_click_at(dlg, 20 + picture_plot.left, 20 + picture_plot.bottom);
         EXPECT_TRUE(message_box_take_log().empty());
@@ -238,20 +239,20 @@ TEST_F(DigitizedCct, ADiagramDrawnToOtherAxisEndsIsDigitizedInItsUnits)
             dialog_click_at(dlg, at.x, at.y);
         }
         push_dialog_hook([](Window* hv, const std::string&) {
-            dialog_type_text(hv, 1008, "210");
-            dialog_click(hv, 1010);
+            dialog_type_text(hv, ctl::vickers_hardness::hardness, "210");
+            dialog_click(hv, ctl::vickers_hardness::ok);
         });
-        dialog_click(dlg, 10355);
+        dialog_click(dlg, ctl::digitizer::spline);
 
-        dialog_click(dlg, 10319);
+        dialog_click(dlg, ctl::digitizer::input_labels);
         const struct {
             const char* text;
             double t, temperature;
         } labels[] = {{"F", 20, 770}, {"P", 200, 640}, {"B", 5, 500}, {"M", 2, 300}};
         for (const auto& l : labels) {
             push_dialog_hook([&l](Window* t, const std::string&) {
-                dialog_type_text(t, 1014, l.text);
-                dialog_click(t, 1010);
+                dialog_type_text(t, ctl::label::text, l.text);
+                dialog_click(t, ctl::label::ok);
             });
             const Point at = on_dialog(l.t, l.temperature);
             dialog_click_at(dlg, at.x, at.y);
@@ -259,10 +260,10 @@ TEST_F(DigitizedCct, ADiagramDrawnToOtherAxisEndsIsDigitizedInItsUnits)
         update_window(dlg);
         EXPECT_TRUE(save_window_screenshot(dlg, (dir / "digitizer_dialog.png").string()));
         push_chooser_answer(file_answer(dir / "captured.spl"));
-        dialog_click(dlg, 1002);
+        dialog_click(dlg, ctl::digitizer::save_curves);
         push_chooser_answer(file_answer(dir / "captured.txt"));
-        dialog_click(dlg, 1003);
-        dialog_click(dlg, 10356);
+        dialog_click(dlg, ctl::digitizer::save_labels);
+        dialog_click(dlg, ctl::digitizer::ok);
     });
     show_pcx_dialog();
     EXPECT_TRUE(message_box_take_log().empty());

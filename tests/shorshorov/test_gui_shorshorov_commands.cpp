@@ -5,6 +5,7 @@
 
 #include "atlas_files.h"
 #include "commands.h"
+#include "control_ids.h"
 #include "shorshorov_commands.h"
 #include "steel_choice.h"
 
@@ -34,7 +35,7 @@ TEST_F(ShorshorovCommands, StructureAtPointAsksTheSteelOnceThenDrawsAfterOk)
     std::vector<std::string> opened;
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         opened.push_back(name);
-        dialog_click(dlg, 10158);
+        dialog_click(dlg, ctl::point_range::ok);
     });
     run_menu_command(cmd::shorshorov_structure_at_point);
     EXPECT_EQ(opened, (std::vector<std::string>{"PROPERTY_E"}));
@@ -47,7 +48,7 @@ TEST_F(ShorshorovCommands, StructureAtPointAsksTheSteelOnceThenDrawsAfterOk)
     EXPECT_GT(drawn_pixels(), 500);
 
     // The second command does not ask again; Cancel leaves the window blank.
-    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, 10157); });
+    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, ctl::point_range::cancel); });
     run_menu_command(cmd::shorshorov_structure_at_point);
     EXPECT_EQ(current_paint, blank_on_paint);
     EXPECT_EQ(shorshorov_steel_file, sample_path);
@@ -56,13 +57,13 @@ TEST_F(ShorshorovCommands, StructureAtPointAsksTheSteelOnceThenDrawsAfterOk)
 TEST_F(ShorshorovCommands, HazItemsSetTheSelectorBeforeTheDialog)
 {
     push_chooser_answer(ChooserAnswer{true, sample_path, 3, {}});
-    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, 10158); });
+    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, ctl::point_range::ok); });
     run_menu_command(10168);
     EXPECT_EQ(shorshorov_haz_property, 2);
     EXPECT_EQ(current_paint, shorshorov_haz_profile_window_on_paint);
     EXPECT_TRUE(message_box_take_log().empty());
     // Cancel still keeps the new selector.
-    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, 10157); });
+    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, ctl::point_range::cancel); });
     run_menu_command(10170);
     EXPECT_EQ(shorshorov_haz_property, 4);
     EXPECT_EQ(current_paint, blank_on_paint);
@@ -74,7 +75,7 @@ TEST_F(ShorshorovCommands, DependenceCommandsOpenTheirDialogBeforeTheSteelChoose
     // Cancel: the Seyffarth steel is forgotten all the same, no chooser runs.
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         EXPECT_EQ(name, "PREHEAT_E");
-        dialog_click(dlg, 10157);
+        dialog_click(dlg, ctl::point_range::cancel);
     });
     run_menu_command(cmd::shorshorov_structure_vs_preheat);
     EXPECT_TRUE(seyffarth_steel_file.empty());
@@ -86,7 +87,7 @@ TEST_F(ShorshorovCommands, DependenceCommandsOpenTheirDialogBeforeTheSteelChoose
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         opened.push_back(name);
         EXPECT_EQ(pending_chooser_answers(), 1u);
-        dialog_click(dlg, 10158);
+        dialog_click(dlg, ctl::point_range::ok);
     });
     push_chooser_answer(ChooserAnswer{true, sample_path, 3, {}});
     run_menu_command(cmd::shorshorov_properties_vs_preheat);
@@ -102,7 +103,7 @@ TEST_F(ShorshorovCommands, MicrographIsDrawnAfterThePropertyDialog)
     push_chooser_answer(ChooserAnswer{true, sample_path, 3, {}});
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         EXPECT_EQ(name, "PROPERTY_E");
-        dialog_click(dlg, 10158);
+        dialog_click(dlg, ctl::point_range::ok);
     });
     run_menu_command(cmd::shorshorov_micrograph);
     EXPECT_EQ(current_paint, shorshorov_micrograph_window_on_paint);
@@ -127,7 +128,7 @@ TEST_F(ShorshorovCommands, ACancelledChooserStopsTheCommandWithoutAWord)
         std::vector<std::string> opened;
         push_dialog_hook([&](Window* dlg, const std::string& name) {
             opened.push_back(name);
-            dialog_click(dlg, 10158);
+            dialog_click(dlg, ctl::point_range::ok);
         });
         push_chooser_answer(ChooserAnswer{false, "", 1, {}});
         run_menu_command(row.id);
@@ -146,7 +147,7 @@ TEST_F(ShorshorovCommands, ACancelledChooserStopsTheCommandWithoutAWord)
 TEST_F(ShorshorovCommands, AMissingSteelIsReportedOncePerCommand)
 {
     push_chooser_answer(ChooserAnswer{true, shorshorov_atlas_folder() + "/Gone.301", 3, {}});
-    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, 10158); });
+    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, ctl::point_range::ok); });
     run_menu_command(cmd::shorshorov_structure_at_point);
     invalidate_window(main_window, true);
     process_pending_messages();
