@@ -5,6 +5,7 @@
 // resident memory after the first round and after the last one, and the
 // growth between them: a program that keeps what it no longer needs grows
 // with every round.
+#include "control_ids.h"
 #include "frame_test_support.h"
 
 #include "commands.h"
@@ -62,7 +63,7 @@ void switch_to(Language language)
 {
     push_dialog_hook([language](Window* dlg, const std::string&) {
         dialog_click(dlg, language_radio(language));
-        dialog_click(dlg, 10028);
+        dialog_click(dlg, ctl::languages::ok);
     });
     run_menu_command(cmd::language);
     clear_dialog_hooks();

@@ -1,6 +1,7 @@
 // Composition and element-choice dialogs of the steel models.
 #include "chemistry_dialogs.h"
 
+#include "control_ids.h"
 #include "frame.h"
 #include "msgbox.h"
 #include "numfmt.h"
@@ -16,25 +17,36 @@ constexpr int C = el_c, Si = el_si, Mn = el_mn, P = el_p, S = el_s, Cu = el_cu, 
               Nb = el_nb, Ti = el_ti, Al = el_al, V = el_v, W = el_w;
 
 const std::vector<ChemistryBox> kasatkin_boxes{
-    {10067, C, "C %", 0.4, 0.02, 21, "%lg", "0.09"},      {10068, Mn, "Mn %", 2.0, 0.1, 21, "%3.3lf", "1.34"},
-    {10069, Si, "Si %", 0.8, 0.04, 21, "%3.3lf", "0.54"}, {10005, Cr, "Cr %", 2.0, 0.1, 21, "%3.3lf", "0.96"},
-    {10007, Mo, "Mo %", 1.0, 0.05, 21, "%3.3lf", "0"},    {10009, Ni, "Ni %", 1.5, 0.075, 21, "%3.3lf", "0.44"},
-    {10011, V, "V %", 0.3, 0.015, 21, "%3.3lf", "0"},     {10012, Ti, "Ti %", 0.06, 0.003, 21, "%3.3lf", "0"},
-    {10014, Al, "Al %", 0.06, 0.003, 21, "%3.3lf", "0"},  {10016, Nb, "Nb %", 0.1, 0.005, 21, "%3.3lf", "0"},
-    {10018, W, "W %", 0.5, 0.025, 21, "%3.3lf", "0"},     {10019, Cu, "Cu %", 0.5, 0.025, 21, "%3.3lf", "0.32"},
+    {ctl::kasatkin_chemistry::c, C, "C %", 0.4, 0.02, 21, "%lg", "0.09"},
+    {ctl::kasatkin_chemistry::mn, Mn, "Mn %", 2.0, 0.1, 21, "%3.3lf", "1.34"},
+    {ctl::kasatkin_chemistry::si, Si, "Si %", 0.8, 0.04, 21, "%3.3lf", "0.54"},
+    {ctl::kasatkin_chemistry::cr, Cr, "Cr %", 2.0, 0.1, 21, "%3.3lf", "0.96"},
+    {ctl::kasatkin_chemistry::mo, Mo, "Mo %", 1.0, 0.05, 21, "%3.3lf", "0"},
+    {ctl::kasatkin_chemistry::ni, Ni, "Ni %", 1.5, 0.075, 21, "%3.3lf", "0.44"},
+    {ctl::kasatkin_chemistry::v, V, "V %", 0.3, 0.015, 21, "%3.3lf", "0"},
+    {ctl::kasatkin_chemistry::ti, Ti, "Ti %", 0.06, 0.003, 21, "%3.3lf", "0"},
+    {ctl::kasatkin_chemistry::al, Al, "Al %", 0.06, 0.003, 21, "%3.3lf", "0"},
+    {ctl::kasatkin_chemistry::nb, Nb, "Nb %", 0.1, 0.005, 21, "%3.3lf", "0"},
+    {ctl::kasatkin_chemistry::w, W, "W %", 0.5, 0.025, 21, "%3.3lf", "0"},
+    {ctl::kasatkin_chemistry::cu, Cu, "Cu %", 0.5, 0.025, 21, "%3.3lf", "0.32"},
 };
 
 // Each list runs over the Ion model's range of its element, from the
 // maximum down to the minimum in twenty steps.
 const std::vector<ChemistryBox> ion_boxes{
-    {10067, C, "C %", 0.18, 0.004},    {10068, Si, "Si %", 0.53, 0.026}, {10069, Mn, "Mn %", 1.4, 0.0495},
-    {10005, P, "P %", 0.029, 0.00105}, {10007, S, "S%", 0.043, 0.0018},  {10009, Cr, "Cr %", 0.07, 0.0025},
-    {10011, Ni, "Ni %", 0.06, 0.002},  {10012, Cu, "Cu%", 0.21, 0.0075},
+    {ctl::ion_chemistry::c, C, "C %", 0.18, 0.004},    {ctl::ion_chemistry::si, Si, "Si %", 0.53, 0.026},
+    {ctl::ion_chemistry::mn, Mn, "Mn %", 1.4, 0.0495}, {ctl::ion_chemistry::p, P, "P %", 0.029, 0.00105},
+    {ctl::ion_chemistry::s, S, "S%", 0.043, 0.0018},   {ctl::ion_chemistry::cr, Cr, "Cr %", 0.07, 0.0025},
+    {ctl::ion_chemistry::ni, Ni, "Ni %", 0.06, 0.002}, {ctl::ion_chemistry::cu, Cu, "Cu%", 0.21, 0.0075},
 };
 
-const std::vector<int> kasatkin_choice_buttons{10318, 10319, 10320, 10321, 10322, 10323,
-                                               10324, 10325, 10327, 10330, 10331, 10326};
-const std::vector<int> ion_choice_buttons{10318, 10319, 10320, 10321, 10322, 10323, 10324, 10325};
+const std::vector<int> kasatkin_choice_buttons{
+    ctl::kasatkin_choice::c,  ctl::kasatkin_choice::mn, ctl::kasatkin_choice::si, ctl::kasatkin_choice::cr,
+    ctl::kasatkin_choice::mo, ctl::kasatkin_choice::ni, ctl::kasatkin_choice::v,  ctl::kasatkin_choice::ti,
+    ctl::kasatkin_choice::al, ctl::kasatkin_choice::nb, ctl::kasatkin_choice::w,  ctl::kasatkin_choice::cu};
+const std::vector<int> ion_choice_buttons{ctl::ion_choice::c,  ctl::ion_choice::si, ctl::ion_choice::mn,
+                                          ctl::ion_choice::p,  ctl::ion_choice::s,  ctl::ion_choice::cr,
+                                          ctl::ion_choice::ni, ctl::ion_choice::cu};
 
 void fill_list(Window* dlg, const ChemistryBox& box)
 {

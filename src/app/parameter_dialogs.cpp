@@ -1,5 +1,6 @@
 #include "parameter_dialogs.h"
 
+#include "control_ids.h"
 #include "frame.h"
 #include "heatsource.h"
 #include "msgbox.h"
@@ -100,6 +101,13 @@ std::vector<ValueField> point_fields(int y, int z, int t_from, int t_to)
             {t_to, name_t_to, ValueRule::any}};
 }
 
+// The same four of the steel windows' point and range dialogs, which number
+// them alike.
+std::vector<ValueField> point_range_fields()
+{
+    return point_fields(ctl::point_range::y, ctl::point_range::z, ctl::point_range::t_from, ctl::point_range::t_to);
+}
+
 std::vector<ValueField> with(std::vector<ValueField> fields, std::initializer_list<ValueField> more)
 {
     fields.insert(fields.end(), more);
@@ -154,9 +162,9 @@ const std::vector<ValueOrder> interval_order{{2, 3}};
 ParameterDialog velocity_dialog()
 {
     return {"VELOCITY",
-            10150,
-            10149,
-            point_fields(10147, 10148, 10151, 10152),
+            ctl::velocity::ok,
+            ctl::velocity::cancel,
+            point_fields(ctl::velocity::y, ctl::velocity::z, ctl::velocity::t_from, ctl::velocity::t_to),
             interval_order,
             &dialogs.velocity_texts,
             dialogs.velocity_record.data(),
@@ -166,9 +174,9 @@ ParameterDialog velocity_dialog()
 ParameterDialog properties_dialog(ValueTexts* texts)
 {
     return {"PROPERTIES",
-            10158,
-            10157,
-            point_fields(10153, 10154, 10155, 10156),
+            ctl::point_range::ok,
+            ctl::point_range::cancel,
+            point_range_fields(),
             interval_order,
             texts,
             dialogs.properties_record.data(),
@@ -177,26 +185,20 @@ ParameterDialog properties_dialog(ValueTexts* texts)
 
 ParameterDialog property_dialog()
 {
-    return {"PROPERTY",
-            10158,
-            10157,
-            point_fields(10153, 10154, 10155, 10156),
-            interval_order,
-            &dialogs.property_texts,
-            dialogs.property_record.data(),
-            &window_inputs.current_parameters};
+    return {"PROPERTY",     ctl::point_range::ok,    ctl::point_range::cancel,       point_range_fields(),
+            interval_order, &dialogs.property_texts, dialogs.property_record.data(), &window_inputs.current_parameters};
 }
 
 ParameterDialog energy_dialog()
 {
     return {"SEYFFARTHPOGONENERGY",
-            10158,
-            10157,
-            with(point_fields(10153, 10154, 10155, 10156),
-                 {{10159, name_p_min, ValueRule::positive},
-                  {10160, name_p_max, ValueRule::positive},
-                  {10333, name_v_min, ValueRule::positive},
-                  {10334, name_v_max, ValueRule::positive}}),
+            ctl::point_range::ok,
+            ctl::point_range::cancel,
+            with(point_range_fields(),
+                 {{ctl::energy::p_min, name_p_min, ValueRule::positive},
+                  {ctl::energy::p_max, name_p_max, ValueRule::positive},
+                  {ctl::energy::v_min, name_v_min, ValueRule::positive},
+                  {ctl::energy::v_max, name_v_max, ValueRule::positive}}),
             {{2, 3}, {5, 4}, {7, 6}},
             &dialogs.energy_texts,
             dialogs.energy_record.data(),
@@ -206,10 +208,11 @@ ParameterDialog energy_dialog()
 ParameterDialog thickness_dialog()
 {
     return {"THICKNESS",
-            10158,
-            10157,
-            with(point_fields(10153, 10154, 10155, 10156),
-                 {{10328, name_thickness_min, ValueRule::positive}, {10329, name_thickness_max, ValueRule::positive}}),
+            ctl::point_range::ok,
+            ctl::point_range::cancel,
+            with(point_range_fields(),
+                 {{ctl::thickness::min, name_thickness_min, ValueRule::positive},
+                  {ctl::thickness::max, name_thickness_max, ValueRule::positive}}),
             {{2, 3}, {5, 4}},
             &dialogs.thickness_texts,
             dialogs.thickness_record.data(),
@@ -219,10 +222,11 @@ ParameterDialog thickness_dialog()
 ParameterDialog preheat_dialog()
 {
     return {"PREHEAT",
-            10158,
-            10157,
-            with(point_fields(10153, 10154, 10155, 10156),
-                 {{10328, name_preheat_min, ValueRule::any}, {10329, name_preheat_max, ValueRule::any}}),
+            ctl::point_range::ok,
+            ctl::point_range::cancel,
+            with(point_range_fields(),
+                 {{ctl::preheat::min, name_preheat_min, ValueRule::any},
+                  {ctl::preheat::max, name_preheat_max, ValueRule::any}}),
             {{2, 3}, {5, 4}},
             &dialogs.preheat_texts,
             dialogs.preheat_record.data(),
@@ -242,27 +246,31 @@ struct CycleVariantSpec {
 
 const CycleVariantSpec& cycle_variant_spec(CycleVariant variant)
 {
-    static const CycleVariantSpec quasi{"TERMOCYCLYS",
-                                        {{10147, name_y, ValueRule::any}, {10148, name_z, ValueRule::non_negative}},
-                                        {},
-                                        {{"0.05", "0.00"}}};
-    static const CycleVariantSpec thin_plate{"TERMOCYCLYSPPR1", {{10147, name_y, ValueRule::any}}, {}, {{"0.05"}}};
+    static const CycleVariantSpec quasi{
+        "TERMOCYCLYS",
+        {{ctl::thermal_cycle::y, name_y, ValueRule::any}, {ctl::thermal_cycle::z, name_z, ValueRule::non_negative}},
+        {},
+        {{"0.05", "0.00"}}};
+    static const CycleVariantSpec thin_plate{
+        "TERMOCYCLYSPPR1", {{ctl::thermal_cycle_thin_plate::y, name_y, ValueRule::any}}, {}, {{"0.05"}}};
     static const CycleVariantSpec oscillating{"TERMOCYCLYSALTAJ",
-                                              {{10161, name_y, ValueRule::any},
-                                               {10162, name_z, ValueRule::non_negative},
-                                               {10163, name_x, ValueRule::any},
-                                               {10164, name_t1, ValueRule::non_negative},
-                                               {10165, name_t2, ValueRule::non_negative}},
+                                              {{ctl::thermal_cycle_oscillating::y, name_y, ValueRule::any},
+                                               {ctl::thermal_cycle_oscillating::z, name_z, ValueRule::non_negative},
+                                               {ctl::thermal_cycle_oscillating::x, name_x, ValueRule::any},
+                                               {ctl::thermal_cycle_oscillating::t1, name_t1, ValueRule::non_negative},
+                                               {ctl::thermal_cycle_oscillating::t2, name_t2, ValueRule::non_negative}},
                                               // an interval entered backwards is sampled backwards
                                               {},
                                               {{"1.", "0.", "0.", "60.", "75."}}};
-    static const CycleVariantSpec pulse{"TERMOCYCLYS",
-                                        {{10147, name_y, ValueRule::any}, {10148, name_z, ValueRule::non_negative}},
-                                        {},
-                                        {{"0.05", "0.00"}}};
+    static const CycleVariantSpec pulse{
+        "TERMOCYCLYS",
+        {{ctl::thermal_cycle::y, name_y, ValueRule::any}, {ctl::thermal_cycle::z, name_z, ValueRule::non_negative}},
+        {},
+        {{"0.05", "0.00"}}};
     static const CycleVariantSpec composite{
         "TERMOCYCLYSCOMP",
-        {{10147, name_y, ValueRule::any}, {10148, name_start_time, ValueRule::positive}},
+        {{ctl::thermal_cycle_composite::y, name_y, ValueRule::any},
+         {ctl::thermal_cycle_composite::start_time, name_start_time, ValueRule::positive}},
         {},
         {{"0.05", "30."}}};
     switch (variant) {
@@ -300,9 +308,10 @@ CycleVariant current_cycle_variant()
 ParameterDialog cycle_dialog_of(CycleVariant variant)
 {
     const CycleVariantSpec& spec = cycle_variant_spec(variant);
+    // Every variant numbers its OK and Cancel buttons alike.
     return {spec.stem,
-            10150,
-            10149,
+            ctl::thermal_cycle::ok,
+            ctl::thermal_cycle::cancel,
             spec.fields,
             spec.orders,
             &dialogs.cycle_texts[static_cast<std::size_t>(variant)],
@@ -317,10 +326,17 @@ ParameterDialog termocyclys_dialog() { return cycle_dialog_of(current_cycle_vari
 ParameterDialog isotermes_dialog()
 {
     std::vector<ValueField> fields;
-    const std::array<int, 5> edits{10136, 10137, 10138, 10139, 10140};
+    const std::array<int, 5> edits{ctl::isotherms::isoline_1, ctl::isotherms::isoline_2, ctl::isotherms::isoline_3,
+                                   ctl::isotherms::isoline_4, ctl::isotherms::isoline_5};
     for (std::size_t i = 0; i < edits.size(); ++i) fields.push_back({edits[i], name_isoline[i], ValueRule::any});
-    ParameterDialog dialog{
-        "", 10146, 10145, fields, {}, nullptr, dialogs.isotherm_values.data(), &window_inputs.current_isotherm_record};
+    ParameterDialog dialog{"",
+                           ctl::isotherms::ok,
+                           ctl::isotherms::cancel,
+                           fields,
+                           {},
+                           nullptr,
+                           dialogs.isotherm_values.data(),
+                           &window_inputs.current_isotherm_record};
     if (installed_scheme() == 1) {
         dialog.stem = "ISOTERMESxyPPR1";
         dialog.texts = &dialogs.isotherm_thin_plate_texts;
@@ -329,13 +345,13 @@ ParameterDialog isotermes_dialog()
     dialog.texts = &dialogs.isotherm_section_texts;
     if (window_inputs.current_isotherm_tracer == trace_isotherm_yz) {
         dialog.stem = "ISOTERMESyz";
-        dialog.fields.push_back({10143, name_section_x, ValueRule::any});
+        dialog.fields.push_back({ctl::isotherms::section, name_section_x, ValueRule::any});
     } else if (window_inputs.current_isotherm_tracer == trace_isotherm_xz) {
         dialog.stem = "ISOTERMESxz";
-        dialog.fields.push_back({10143, name_section_y, ValueRule::any});
+        dialog.fields.push_back({ctl::isotherms::section, name_section_y, ValueRule::any});
     } else {
         dialog.stem = "ISOTERMESxy";
-        dialog.fields.push_back({10143, name_section_z, ValueRule::non_negative});
+        dialog.fields.push_back({ctl::isotherms::section, name_section_z, ValueRule::non_negative});
     }
     return dialog;
 }

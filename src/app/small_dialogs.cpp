@@ -2,6 +2,7 @@
 #include "frame.h"
 
 #include "captions.h"
+#include "control_ids.h"
 #include "lang.h"
 #include "rc_parser.h"
 
@@ -9,29 +10,16 @@
 
 namespace {
 
-constexpr int ok_button = 10028;
-
-// Radio buttons of the Languages dialog.
-constexpr int radio_ukrainian = 10318;
-constexpr int radio_russian = 10319;
-constexpr int radio_english = 10320;
-constexpr int radio_french = 10321;
-constexpr int radio_german = 10322;
-
-// Radio buttons of the Graphics mode dialog.
-constexpr int radio_colour = 10318;
-constexpr int radio_black_white = 10319;
-
 int radio_of_current_language()
 {
     switch (current_language()) {
-    case Language::ukrainian: return radio_ukrainian;
-    case Language::russian: return radio_russian;
-    case Language::english: return radio_english;
-    case Language::french: return radio_french;
-    case Language::german: return radio_german;
+    case Language::ukrainian: return ctl::languages::ukrainian;
+    case Language::russian: return ctl::languages::russian;
+    case Language::english: return ctl::languages::english;
+    case Language::french: return ctl::languages::french;
+    case Language::german: return ctl::languages::german;
     }
-    return radio_english;
+    return ctl::languages::english;
 }
 
 std::intptr_t languages_dialog_proc(Window* dlg, const Message& m)
@@ -39,16 +27,16 @@ std::intptr_t languages_dialog_proc(Window* dlg, const Message& m)
     if (m.msg == Msg::init_dialog) {
         // Left only with OK: closing it or Escape does nothing.
         set_dialog_cancel_id(dlg, 0);
-        check_radio_button(dlg, radio_ukrainian, radio_german, radio_of_current_language());
+        check_radio_button(dlg, ctl::languages::ukrainian, ctl::languages::german, radio_of_current_language());
         return 1;
     }
     if (m.msg != Msg::command) return 0;
-    if (m.wparam() == ok_button) {
-        lang_ukrainian = is_button_checked(dlg, radio_ukrainian);
-        lang_russian = is_button_checked(dlg, radio_russian);
-        lang_english = is_button_checked(dlg, radio_english);
-        lang_french = is_button_checked(dlg, radio_french);
-        lang_german = is_button_checked(dlg, radio_german);
+    if (m.wparam() == ctl::languages::ok) {
+        lang_ukrainian = is_button_checked(dlg, ctl::languages::ukrainian);
+        lang_russian = is_button_checked(dlg, ctl::languages::russian);
+        lang_english = is_button_checked(dlg, ctl::languages::english);
+        lang_french = is_button_checked(dlg, ctl::languages::french);
+        lang_german = is_button_checked(dlg, ctl::languages::german);
         end_dialog(dlg, 1);
         return 1;
     }
@@ -59,12 +47,13 @@ std::intptr_t graphicsmode_dialog_proc(Window* dlg, const Message& m)
 {
     if (m.msg == Msg::init_dialog) {
         set_dialog_cancel_id(dlg, id_cancel);
-        check_radio_button(dlg, radio_colour, radio_black_white, colour_mode ? radio_colour : radio_black_white);
+        namespace mode = ctl::graphics_mode;
+        check_radio_button(dlg, mode::colour, mode::black_white, colour_mode ? mode::colour : mode::black_white);
         return 1;
     }
     if (m.msg != Msg::command) return 0;
-    if (m.wparam() == ok_button) {
-        set_colour_mode(is_button_checked(dlg, radio_colour) ? 1 : 0);
+    if (m.wparam() == ctl::graphics_mode::ok) {
+        set_colour_mode(is_button_checked(dlg, ctl::graphics_mode::colour) ? 1 : 0);
         end_dialog(dlg, 1);
         return 1;
     }
@@ -82,7 +71,7 @@ std::intptr_t about_dialog_proc(Window* dlg, const Message& m)
         set_dialog_cancel_id(dlg, 0);
         return 1;
     }
-    if (m.msg == Msg::command && m.wparam() == ok_button) {
+    if (m.msg == Msg::command && m.wparam() == ctl::about::ok) {
         end_dialog(dlg, 1);
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "digitizer_dialog.h"
 
+#include "control_ids.h"
 #include "curve_set.h"
 #include "dialog.h"
 #include "digitized_data.h"
@@ -133,9 +134,11 @@ void on_init(Window* dlg)
         digitizer.axes_click = 0;
         take_picture(dlg);
     }
-    check_button(dlg, 10320, true);
-    digitizer.digitizer_mode = mode_from_radios(dlg, {{10318, 1}, {10319, 2}, {10320, 3}});
-    for (int id : {10070, 10071, 10072, 10073, 1005, 1006, 1012})
+    check_button(dlg, ctl::digitizer::input_axes, true);
+    digitizer.digitizer_mode = mode_from_radios(
+        dlg, {{ctl::digitizer::input_curves, 1}, {ctl::digitizer::input_labels, 2}, {ctl::digitizer::input_axes, 3}});
+    for (int id : {ctl::digitizer::x_left, ctl::digitizer::x_right, ctl::digitizer::y_bottom, ctl::digitizer::y_top,
+                   ctl::digitizer::x_log, ctl::digitizer::y_log, ctl::digitizer::build_axes})
         if (has_item(dlg, id)) enable_item(dlg, id, false);
 }
 
@@ -330,9 +333,9 @@ void click_axes(Window* dlg, Point p)
     }
     digitizer.axes_click += 1;
     if (digitizer.axes_click > 2) {
-        check_button(dlg, 10318, true);
-        check_button(dlg, 10319, false);
-        check_button(dlg, 10320, false);
+        check_button(dlg, ctl::digitizer::input_curves, true);
+        check_button(dlg, ctl::digitizer::input_labels, false);
+        check_button(dlg, ctl::digitizer::input_axes, false);
         digitizer.digitizer_mode = 1;
         digitizer.curve_xs.clear();
         digitizer.curve_ys.clear();
@@ -341,7 +344,11 @@ void click_axes(Window* dlg, Point p)
 
 void on_click(Window* dlg, Point p)
 {
-    digitizer.digitizer_mode = mode_from_radios(dlg, {{10318, 1}, {10319, 2}, {10321, 4}, {10320, 3}});
+    digitizer.digitizer_mode = mode_from_radios(dlg,
+                                                {{ctl::digitizer::input_curves, 1},
+                                                 {ctl::digitizer::input_labels, 2},
+                                                 {ctl::digitizer::input_structure, 4},
+                                                 {ctl::digitizer::input_axes, 3}});
     if (digitizer.digitizer_mode == 3) {
         click_axes(dlg, p);
         return;
@@ -544,14 +551,14 @@ bool may_close(Window* dlg)
 void on_command(Window* dlg, int id)
 {
     switch (id) {
-    case 10318: digitizer.digitizer_mode = 1; break;
-    case 10319: digitizer.digitizer_mode = 2; break;
-    case 10320: digitizer.digitizer_mode = 3; break;
-    case 10321:
+    case ctl::digitizer::input_curves: digitizer.digitizer_mode = 1; break;
+    case ctl::digitizer::input_labels: digitizer.digitizer_mode = 2; break;
+    case ctl::digitizer::input_axes: digitizer.digitizer_mode = 3; break;
+    case ctl::digitizer::input_structure:
         digitizer.digitizer_mode = 4;
         init_structure_list();
         break;
-    case 10355:
+    case ctl::digitizer::spline:
         if (digitizer.curve_xs.empty()) {
             tell_no_points(dlg);
             break;
@@ -559,7 +566,7 @@ void on_command(Window* dlg, int id)
         show_vickershardness_dialog();
         store_curve(dlg);
         break;
-    case 1013: {
+    case ctl::digitizer::choose_colour: {
         Rgb c;
         if (!choose_colour(dlg, c)) break;   // a cancelled chooser changes nothing
         if (digitizer.digitizer_mode == 1) {
@@ -574,7 +581,7 @@ void on_command(Window* dlg, int id)
         }
         break;
     }
-    case 1001:
+    case ctl::digitizer::choose_picture:
         digitizer.curve_xs.clear();
         digitizer.curve_ys.clear();
         digitizer.axes_click = 0;
@@ -582,11 +589,11 @@ void on_command(Window* dlg, int id)
         take_picture(dlg);
         invalidate_window(dlg, true);
         break;
-    case 1002: save_curves(dlg); break;
-    case 1003: save_labels(dlg); break;
-    case 1004: save_structure(dlg); break;
-    case 10356:
-    case 2:
+    case ctl::digitizer::save_curves: save_curves(dlg); break;
+    case ctl::digitizer::save_labels: save_labels(dlg); break;
+    case ctl::digitizer::save_structure: save_structure(dlg); break;
+    case ctl::digitizer::ok:
+    case id_cancel:
         if (may_close(dlg)) end_dialog(dlg, 1);
         break;
     default: break;

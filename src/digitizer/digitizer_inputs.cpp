@@ -2,6 +2,7 @@
 
 #include "atlas_files.h"
 #include "colour.h"
+#include "control_ids.h"
 #include "dialog.h"
 #include "digitized_data.h"
 #include "digitizer_dialog.h"
@@ -23,8 +24,9 @@ namespace {
 constexpr std::size_t txt_slot = 5;
 
 // txt2 slots belong to these edits, in slot order (bainite, ferrite, pearlite, HV).
-constexpr std::array<int, 4> txt2_edits{1017, 1015, 1016, 1018};
-constexpr std::array<int, 4> axis_edits{10070, 10071, 10072, 10073};
+constexpr std::array<int, 4> txt2_edits{ctl::structure_point::bainite, ctl::structure_point::ferrite,
+                                        ctl::structure_point::pearlite, ctl::structure_point::hardness};
+constexpr std::array<int, 4> axis_edits{ctl::axes::x_left, ctl::axes::x_right, ctl::axes::y_bottom, ctl::axes::y_top};
 
 // Reads every numeric edit whole in the C locale. A text that is not a
 // finite number is reported, naming its field, and the dialog stays open.
@@ -61,11 +63,13 @@ bool paint_background(Window* dlg)
 std::intptr_t vickershardness_dialog_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
-    case Msg::init_dialog: set_item_text(dlg, 1008, digitizer.vickershardness_text); return 1;
+    case Msg::init_dialog:
+        set_item_text(dlg, ctl::vickers_hardness::hardness, digitizer.vickershardness_text);
+        return 1;
     case Msg::paint: return paint_background(dlg);
     case Msg::command:
-        if (m.wparam() == 1010) {
-            static constexpr int edits[] = {1008};
+        if (m.wparam() == ctl::vickers_hardness::ok) {
+            static constexpr int edits[] = {ctl::vickers_hardness::hardness};
             static constexpr const char* fields[] = {"HV"};
             if (!read_numbers(dlg, edits, fields, 1, &digitizer.curve_hardness, &digitizer.vickershardness_text))
                 return 1;
@@ -73,7 +77,7 @@ std::intptr_t vickershardness_dialog_proc(Window* dlg, const Message& m)
             end_dialog(dlg, 1);
             return 1;
         }
-        if (m.wparam() == 1011) {
+        if (m.wparam() == ctl::vickers_hardness::without_hardness) {
             last_dialog.dialog_accepted = 0;
             digitizer.curve_hardness = -1;
             end_dialog(dlg, 0);
@@ -113,15 +117,15 @@ std::intptr_t txt_dialog_proc(Window* dlg, const Message& m)
     switch (m.msg) {
     case Msg::init_dialog:
         // The edit takes no more letters than a label keeps.
-        set_edit_limit(dlg, 1014, static_cast<int>(txt_slot));
-        set_item_text(dlg, 1014, digitizer.txt_text);
+        set_edit_limit(dlg, ctl::label::text, static_cast<int>(txt_slot));
+        set_item_text(dlg, ctl::label::text, digitizer.txt_text);
         return 1;
     case Msg::paint: return paint_background(dlg);
     case Msg::command:
-        if (m.wparam() == 1010) {
+        if (m.wparam() == ctl::label::ok) {
             // A text of blanks would be a label that shows nothing: the
             // dialog stays open with it.
-            const std::string typed = first_characters(get_item_text(dlg, 1014), txt_slot);
+            const std::string typed = first_characters(get_item_text(dlg, ctl::label::text), txt_slot);
             const std::string why = label_text_refusal(typed);
             if (!why.empty()) {
                 message_box(dlg, why, "  Message!", mb_iconerror);
@@ -134,7 +138,7 @@ std::intptr_t txt_dialog_proc(Window* dlg, const Message& m)
             end_dialog(dlg, 1);
             return 1;
         }
-        if (m.wparam() == 1011 || m.wparam() == 2) {
+        if (m.wparam() == ctl::label::cancel || m.wparam() == id_cancel) {
             last_dialog.dialog_accepted = 0;
             end_dialog(dlg, 0);
             return 1;
@@ -152,7 +156,7 @@ std::intptr_t txt2_dialog_proc(Window* dlg, const Message& m)
         return 1;
     case Msg::paint: return paint_background(dlg);
     case Msg::command:
-        if (m.wparam() == 1010) {
+        if (m.wparam() == ctl::structure_point::ok) {
             static constexpr const char* fields[] = {"bainite, %", "ferrite, %", "pearlite, %", "HV"};
             if (!read_numbers(dlg, txt2_edits.data(), fields, 4, nullptr, digitizer.txt2_texts.data())) return 1;
             digitizer.structure_texts = digitizer.txt2_texts;
@@ -160,7 +164,7 @@ std::intptr_t txt2_dialog_proc(Window* dlg, const Message& m)
             end_dialog(dlg, 1);
             return 1;
         }
-        if (m.wparam() == 1011 || m.wparam() == 2) {
+        if (m.wparam() == ctl::structure_point::cancel || m.wparam() == id_cancel) {
             last_dialog.dialog_accepted = 0;
             end_dialog(dlg, 0);
             return 1;
@@ -175,12 +179,12 @@ std::intptr_t axis_dialog_proc(Window* dlg, const Message& m)
     switch (m.msg) {
     case Msg::init_dialog:
         for (std::size_t i = 0; i < 4; ++i) set_item_text(dlg, axis_edits[i], digitizer.axis_texts[i]);
-        check_button(dlg, 1005, true);
-        check_button(dlg, 1006, false);
+        check_button(dlg, ctl::axes::x_log, true);
+        check_button(dlg, ctl::axes::y_log, false);
         return 1;
     case Msg::paint: return paint_background(dlg);
     case Msg::command:
-        if (m.wparam() == 1012) {
+        if (m.wparam() == ctl::axes::build_axes) {
             // Ends that cannot read the diagram's points keep the dialog
             // open with a message: points are never read on other axes than
             // the ones typed.
@@ -188,8 +192,8 @@ std::intptr_t axis_dialog_proc(Window* dlg, const Message& m)
             std::array<double, 4> values{};
             std::array<std::string, 4> texts;
             if (!read_numbers(dlg, axis_edits.data(), fields, 4, values.data(), texts.data())) return 1;
-            const int xlog = is_button_checked(dlg, 1005) ? 1 : 0;
-            const int ylog = is_button_checked(dlg, 1006) ? 1 : 0;
+            const int xlog = is_button_checked(dlg, ctl::axes::x_log) ? 1 : 0;
+            const int ylog = is_button_checked(dlg, ctl::axes::y_log) ? 1 : 0;
             DiagramAxes axes;
             std::string why;
             if (!axis_preview(values.data(), xlog, ylog, axes, why)) {

@@ -3,6 +3,7 @@
 #include "modelchoice.h"
 
 #include "captions.h"
+#include "control_ids.h"
 #include "fonts.h"
 #include "frame_globals.h"
 #include "heatsource.h"
@@ -189,8 +190,8 @@ std::vector<DataValue> pulsed_values(int first_edit)
 // plates of different width and two dissimilar plates.
 void add_plate_dialogs(std::vector<DataDialog>& d)
 {
-    d.push_back({1, "PPR1DATA", "PprBmp_1", 10082, 10081, 18, 2.5, false,
-                 rows_from(10073,
+    d.push_back({1, "PPR1DATA", "PprBmp_1", ctl::ppr1_data::ok, ctl::ppr1_data::cancel, 18, 2.5, false,
+                 rows_from(ctl::ppr1_data::lambda,
                            {
                                {0, "legend_lambda", 0, "0.3", pos, n_lambda},
                                {0, "legend_c", 0, "0.628", pos, n_c},
@@ -206,23 +207,23 @@ void add_plate_dialogs(std::vector<DataDialog>& d)
     d.push_back({2,
                  "PPR2DATA",
                  "PprBmp_2",
-                 10096,
-                 10095,
+                 ctl::ppr2_data::ok,
+                 ctl::ppr2_data::cancel,
                  18,
                  3.0,
                  false,
                  {
-                     {10083, "legend_lambda", 1, "0.3", pos, n_lambda},
-                     {10085, "legend_c", 2, "0.628", pos, n_c},
-                     {10087, "legend_gamma", 3, "7.8", pos, n_gamma},
-                     {10089, "legend_t0", 4, "20.0", any, n_t0},
-                     {10091, "legend_v", 5, "0.1", pos, n_v},
-                     {10092, "legend_delta_layer", 7, "1.0", nonneg, n_delta_c},
-                     {10093, "legend_r_t", 6, "0.0", nonneg, n_r_t},
-                     {10094, "legend_q", 8, "4500", nonneg, n_q},
+                     {ctl::ppr2_data::lambda, "legend_lambda", 1, "0.3", pos, n_lambda},
+                     {ctl::ppr2_data::c, "legend_c", 2, "0.628", pos, n_c},
+                     {ctl::ppr2_data::gamma, "legend_gamma", 3, "7.8", pos, n_gamma},
+                     {ctl::ppr2_data::t0, "legend_t0", 4, "20.0", any, n_t0},
+                     {ctl::ppr2_data::v, "legend_v", 5, "0.1", pos, n_v},
+                     {ctl::ppr2_data::delta_layer, "legend_delta_layer", 7, "1.0", nonneg, n_delta_c},
+                     {ctl::ppr2_data::r_t, "legend_r_t", 6, "0.0", nonneg, n_r_t},
+                     {ctl::ppr2_data::q, "legend_q", 8, "4500", nonneg, n_q},
                  }});
-    d.push_back({3, "PPR3DATA", "PprBmp_3", 10109, 10108, 21, 3.0, false,
-                 rows_from(10098,
+    d.push_back({3, "PPR3DATA", "PprBmp_3", ctl::ppr3_data::ok, ctl::ppr3_data::cancel, 21, 3.0, false,
+                 rows_from(ctl::ppr3_data::lambda,
                            {
                                {0, "legend_lambda", 0, "0.3", pos, n_lambda},
                                {0, "legend_c", 0, "0.628", pos, n_c},
@@ -235,8 +236,8 @@ void add_plate_dialogs(std::vector<DataDialog>& d)
                                {0, "legend_delta_layer", 0, "1.0", pos, n_delta_c},
                                {0, "legend_q", 0, "800.0", nonneg, n_q},
                            })});
-    d.push_back({4, "PPR4DATA", "PprBmp_4", 10120, 10121, 21, 2.5, false,
-                 rows_from(10110,
+    d.push_back({4, "PPR4DATA", "PprBmp_4", ctl::ppr4_data::ok, ctl::ppr4_data::cancel, 21, 2.5, false,
+                 rows_from(ctl::ppr4_data::lambda,
                            {
                                {0, "legend_lambda", 0, "0.3", pos, n_lambda},
                                {0, "legend_c", 0, "0.628", pos, n_c},
@@ -249,8 +250,8 @@ void add_plate_dialogs(std::vector<DataDialog>& d)
                                {0, "legend_h2", 0, "4.0", pos, n_h2},
                                {0, "legend_q", 0, "4500.0", nonneg, n_q},
                            })});
-    d.push_back({5, "PPR5DATA", "PprBmp_5", 10134, 10135, 25, 2.5, false,
-                 rows_from(10122,
+    d.push_back({5, "PPR5DATA", "PprBmp_5", ctl::ppr5_data::ok, ctl::ppr5_data::cancel, 25, 2.5, false,
+                 rows_from(ctl::ppr5_data::lambda_plate1,
                            {
                                {0, "legend_lambda_plate1", 0, "0.3", pos, n_lambda1},
                                {0, "legend_lambda_plate2", 0, "0.628", pos, n_lambda2},
@@ -271,8 +272,8 @@ void add_plate_dialogs(std::vector<DataDialog>& d)
 // forms), the line source of deep penetration and the normal-circular source.
 void add_electrode_and_source_dialogs(std::vector<DataDialog>& d)
 {
-    d.push_back({6, "PPR9DATA", "PprBmp_9", 10206, 10207, 17, 3.0, false,
-                 rows_from(10199,
+    d.push_back({6, "PPR9DATA", "PprBmp_9", ctl::ppr9_data::ok, ctl::ppr9_data::cancel, 17, 3.0, false,
+                 rows_from(ctl::ppr9_data::lambda,
                            {
                                {0, "legend_lambda", 0, "0.3", pos, n_lambda},
                                {0, "legend_c", 0, "0.628", pos, n_c},
@@ -282,8 +283,8 @@ void add_electrode_and_source_dialogs(std::vector<DataDialog>& d)
                                {0, "legend_d", 0, "0.8", pos, n_d},
                                {0, "legend_q", 0, "4500.0", nonneg, n_q},
                            })});
-    d.push_back({7, "PPR10DATA", "PprBmp_10", 10218, 10219, 21, 3.0, false,
-                 rows_from(10208,
+    d.push_back({7, "PPR10DATA", "PprBmp_10", ctl::ppr10_data::ok, ctl::ppr10_data::cancel, 21, 3.0, false,
+                 rows_from(ctl::ppr10_data::lambda,
                            {
                                {0, "legend_lambda", 0, "0.3", pos, n_lambda},
                                {0, "legend_c", 0, "0.628", pos, n_c},
@@ -296,8 +297,8 @@ void add_electrode_and_source_dialogs(std::vector<DataDialog>& d)
                                {0, "legend_v_y", 0, "7.0", pos, n_vy},
                                {0, "legend_q", 0, "4500.0", nonneg, n_q},
                            })});
-    d.push_back({8, "PPR11DATA", "PprBmp_11", 10229, 10230, 19, 2.8, false,
-                 rows_from(10220,
+    d.push_back({8, "PPR11DATA", "PprBmp_11", ctl::ppr11_data::ok, ctl::ppr11_data::cancel, 19, 2.8, false,
+                 rows_from(ctl::ppr11_data::lambda,
                            {
                                {0, "legend_lambda", 0, "0.3", pos, n_lambda},
                                {0, "legend_c", 0, "0.628", pos, n_c},
@@ -309,8 +310,8 @@ void add_electrode_and_source_dialogs(std::vector<DataDialog>& d)
                                {0, "legend_v_y", 0, "7.0", pos, n_vy},
                                {0, "legend_q", 0, "4500.0", nonneg, n_q},
                            })});
-    d.push_back({9, "PPR14DATA", "PprBmp_14", 10238, 10239, 18, 3.0, false,
-                 rows_from(10231,
+    d.push_back({9, "PPR14DATA", "PprBmp_14", ctl::ppr14_data::ok, ctl::ppr14_data::cancel, 18, 3.0, false,
+                 rows_from(ctl::ppr14_data::lambda,
                            {
                                {0, "legend_lambda", 0, "0.3", pos, n_lambda},
                                {0, "legend_c", 0, "0.628", pos, n_c},
@@ -320,8 +321,8 @@ void add_electrode_and_source_dialogs(std::vector<DataDialog>& d)
                                {0, "legend_k", 0, "2.0", pos, n_k},
                                {0, "legend_q", 0, "10000.0", nonneg, n_q},
                            })});
-    d.push_back({10, "PPR15DATA", "PprBmp_15", 10247, 10248, 18, 3.0, false,
-                 rows_from(10240,
+    d.push_back({10, "PPR15DATA", "PprBmp_15", ctl::ppr15_data::ok, ctl::ppr15_data::cancel, 18, 3.0, false,
+                 rows_from(ctl::ppr15_data::lambda,
                            {
                                {0, "legend_lambda", 0, "0.3", pos, n_lambda},
                                {0, "legend_c", 0, "0.628", pos, n_c},
@@ -336,11 +337,14 @@ void add_electrode_and_source_dialogs(std::vector<DataDialog>& d)
 // Schemes 11 to 14: the three pulsed sources and the composite body.
 void add_pulsed_and_composite_dialogs(std::vector<DataDialog>& d)
 {
-    d.push_back({11, "ROM1DATA", "ROMBMP_1", 10260, 10261, 21, 2.5, true, pulsed_values(10249)});
-    d.push_back({12, "ROM2DATA", "ROMBMP_2", 10273, 10274, 23, 2.5, true, pulsed_values(10262)});
-    d.push_back({13, "ROM3DATA", "ROMBMP_3", 10287, 10288, 23, 2.5, true, pulsed_values(10275)});
-    d.push_back({14, "CompDATA", "COMPBMP", 10301, 10302, 23, 2.5, false,
-                 rows_from(10289,
+    d.push_back({11, "ROM1DATA", "ROMBMP_1", ctl::rom1_data::ok, ctl::rom1_data::cancel, 21, 2.5, true,
+                 pulsed_values(ctl::rom1_data::q1)});
+    d.push_back({12, "ROM2DATA", "ROMBMP_2", ctl::rom2_data::ok, ctl::rom2_data::cancel, 23, 2.5, true,
+                 pulsed_values(ctl::rom2_data::q1)});
+    d.push_back({13, "ROM3DATA", "ROMBMP_3", ctl::rom3_data::ok, ctl::rom3_data::cancel, 23, 2.5, true,
+                 pulsed_values(ctl::rom3_data::q1)});
+    d.push_back({14, "CompDATA", "COMPBMP", ctl::comp_data::ok, ctl::comp_data::cancel, 23, 2.5, false,
+                 rows_from(ctl::comp_data::lambda_phase1,
                            {
                                {0, "legend_lambda_phase1", 0, "0.44", pos, n_lambda_ph1},
                                {0, "legend_lambda_phase2", 0, "0.12", pos, n_lambda_ph2},

@@ -1,6 +1,7 @@
 // The model chooser: fourteen scheme pictures; a click installs a scheme.
 #include "modelchoice.h"
 
+#include "control_ids.h"
 #include "frame_globals.h"
 #include "menu.h"
 #include "model.h"
@@ -63,13 +64,20 @@ SchemeMenuState menu_state_of(int scheme)
 const std::vector<ChooserCell>& chooser_cells()
 {
     static const std::vector<ChooserCell> cells{
-        {10051, 1, "PprBmp_1", {1, 0, 86, 64}},        {10052, 2, "PprBmp_2", {86, 0, 171, 64}},
-        {10053, 3, "PprBmp_3", {171, 0, 256, 64}},     {10054, 4, "PprBmp_4", {256, 0, 341, 64}},
-        {10055, 5, "PprBmp_5", {1, 64, 86, 128}},      {10056, 6, "PprBmp_9", {86, 64, 171, 128}},
-        {10057, 7, "PprBmp_10", {171, 64, 256, 128}},  {10058, 8, "PprBmp_11", {256, 64, 341, 128}},
-        {10059, 9, "PprBmp_14", {1, 128, 86, 192}},    {10060, 10, "PprBmp_15", {86, 128, 171, 192}},
-        {10061, 11, "RomBmp_1", {171, 128, 256, 192}}, {10062, 12, "RomBmp_2", {256, 128, 341, 192}},
-        {10063, 13, "RomBmp_3", {86, 192, 171, 256}},  {10064, 14, "CompBmp", {171, 192, 256, 256}},
+        {ctl::model_chooser::scheme_1, 1, "PprBmp_1", {1, 0, 86, 64}},
+        {ctl::model_chooser::scheme_2, 2, "PprBmp_2", {86, 0, 171, 64}},
+        {ctl::model_chooser::scheme_3, 3, "PprBmp_3", {171, 0, 256, 64}},
+        {ctl::model_chooser::scheme_4, 4, "PprBmp_4", {256, 0, 341, 64}},
+        {ctl::model_chooser::scheme_5, 5, "PprBmp_5", {1, 64, 86, 128}},
+        {ctl::model_chooser::scheme_6, 6, "PprBmp_9", {86, 64, 171, 128}},
+        {ctl::model_chooser::scheme_7, 7, "PprBmp_10", {171, 64, 256, 128}},
+        {ctl::model_chooser::scheme_8, 8, "PprBmp_11", {256, 64, 341, 128}},
+        {ctl::model_chooser::scheme_9, 9, "PprBmp_14", {1, 128, 86, 192}},
+        {ctl::model_chooser::scheme_10, 10, "PprBmp_15", {86, 128, 171, 192}},
+        {ctl::model_chooser::scheme_11, 11, "RomBmp_1", {171, 128, 256, 192}},
+        {ctl::model_chooser::scheme_12, 12, "RomBmp_2", {256, 128, 341, 192}},
+        {ctl::model_chooser::scheme_13, 13, "RomBmp_3", {86, 192, 171, 256}},
+        {ctl::model_chooser::scheme_14, 14, "CompBmp", {171, 192, 256, 256}},
     };
     return cells;
 }

@@ -15,9 +15,9 @@
 //
 //     std::intptr_t velocity_dialog_proc(Window* dlg, const Message& m)
 //     {
-//         if (m.msg == Msg::init_dialog) { set_item_text(dlg, 10147, "0.05"); return 1; }
-//         if (m.msg == Msg::command && m.wparam() == 10150) {
-//             text = get_item_text(dlg, 10147); end_dialog(dlg, 1); return 1; }
+//         if (m.msg == Msg::init_dialog) { set_item_text(dlg, ctl::velocity::y, "0.05"); return 1; }
+//         if (m.msg == Msg::command && m.wparam() == ctl::velocity::ok) {
+//             text = get_item_text(dlg, ctl::velocity::y); end_dialog(dlg, 1); return 1; }
 //         return 0;
 //     }
 //     dialog_box("VELOCITY_E", main_window, velocity_dialog_proc);

@@ -6,10 +6,10 @@
 //                                   // message boxes are recorded (msgbox.h)
 //   push_dialog_hook([](Window* dlg, const std::string& name) {
 //       EXPECT_EQ(name, "VELOCITY_E");
-//       dialog_type_text(dlg, 10147, "0.5");
-//       dialog_click(dlg, 10150);     // OK: the procedure ends the dialog
+//       dialog_type_text(dlg, ctl::velocity::y, "0.5");
+//       dialog_click(dlg, ctl::velocity::ok);     // OK: the procedure ends the dialog
 //   });
-//   send_message(main_window, Message{Msg::command, 10311});
+//   send_message(main_window, Message{Msg::command, cmd::cooling_rate});
 //
 // Each modal dialog that opens takes the next hook and runs it once it is up
 // and painted, inside its own modal loop, so a hook may open further dialogs

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "control_ids.h"
 #include "dialog.h"
 #include "fonts.h"
 #include "numfmt.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int bar_id = 10027;
 constexpr int bar_step = 5;
 constexpr int bar_range = 100;
 
@@ -53,7 +53,7 @@ void draw_texts(Window* window, Canvas& dc)
     const std::string percent = cformat("%u%%", static_cast<unsigned>(state.percent));
     const Size cell = dc.text_extent(percent);
     int y = 85;
-    const Rect bar = get_item_rect(window, bar_id);
+    const Rect bar = get_item_rect(window, ctl::progress::bar);
     if (bar.right > 125 && bar.left < 125 + cell.cx && bar.bottom > y && bar.top < y + cell.cy) y = bar.bottom + 1;
     dc.text_out(125, y, percent);
 }
@@ -87,8 +87,8 @@ void open_window()
     if (!owner || !is_window(owner)) return;
     dialog = create_dialog("PROGRESS", owner, progress_dialog_proc);
     if (!dialog) return;
-    progress_set_range(dialog, bar_id, 0, bar_range);
-    progress_set_step(dialog, bar_id, bar_step);
+    progress_set_range(dialog, ctl::progress::bar, 0, bar_range);
+    progress_set_step(dialog, ctl::progress::bar, bar_step);
     invalidate_window(dialog, true);
     update_window(dialog);
     show_texts();
@@ -131,7 +131,7 @@ void update_progress_dialog(int value)
     state.bar = std::min(state.bar + bar_step, bar_range);
     state.percent = value;
     if (dialog) {
-        progress_step_it(dialog, bar_id);
+        progress_step_it(dialog, ctl::progress::bar);
         show_texts();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app_runtime.h"
 #include "captions.h"
+#include "control_ids.h"
 #include "dialog.h"
 #include "dialog_driver.h"
 #include "frame.h"
@@ -31,13 +32,13 @@ struct StartRecord {
 inline int language_radio(Language language)
 {
     switch (language) {
-    case Language::ukrainian: return 10318;
-    case Language::russian: return 10319;
-    case Language::english: return 10320;
-    case Language::french: return 10321;
-    case Language::german: return 10322;
+    case Language::ukrainian: return ctl::languages::ukrainian;
+    case Language::russian: return ctl::languages::russian;
+    case Language::english: return ctl::languages::english;
+    case Language::french: return ctl::languages::french;
+    case Language::german: return ctl::languages::german;
     }
-    return 10320;
+    return ctl::languages::english;
 }
 
 // Answers the start-up dialogs: chooses `choice` in Languages, OK in the
@@ -47,14 +48,14 @@ inline DialogHook start_up_answer(StartRecord* record, Language choice)
     return [record, choice](Window* dlg, const std::string& name) {
         record->dialogs.push_back(name);
         if (name == "LANGUAGES") {
-            for (int id = 10318; id <= 10322; ++id)
+            for (int id = ctl::languages::ukrainian; id <= ctl::languages::german; ++id)
                 if (is_button_checked(dlg, id)) record->checked_language = id;
             dialog_click(dlg, language_radio(choice));
-            dialog_click(dlg, 10028);
+            dialog_click(dlg, ctl::languages::ok);
         } else if (name.rfind("ABOUT", 0) == 0) {
-            dialog_click(dlg, 10028);
+            dialog_click(dlg, ctl::about::ok);
         } else if (name == "CAUTION") {
-            dialog_click(dlg, 1);
+            dialog_click(dlg, id_ok);
         }
     };
 }

@@ -3,6 +3,7 @@
 #include "frame.h"
 
 #include "commands.h"
+#include "control_ids.h"
 #include "menu_items.h"
 #include "resources.h"
 
@@ -52,31 +53,31 @@ TEST(Templates, SmallDialogsOfTheFrame)
 {
     const DialogTemplate* languages = find_dialog_template("LANGUAGES");
     ASSERT_NE(languages, nullptr);
-    for (int id = 10318; id <= 10322; ++id) {
+    for (int id = ctl::languages::ukrainian; id <= ctl::languages::german; ++id) {
         const ControlTemplate* c = find_control(*languages, id);
         ASSERT_NE(c, nullptr) << id;
         EXPECT_EQ(c->kind, ControlKind::radio_button);
     }
-    ASSERT_NE(find_control(*languages, 10028), nullptr);
-    EXPECT_TRUE(find_control(*languages, 10028)->is_default_button());
+    ASSERT_NE(find_control(*languages, ctl::languages::ok), nullptr);
+    EXPECT_TRUE(find_control(*languages, ctl::languages::ok)->is_default_button());
 
     const DialogTemplate* mode = find_dialog_template("GRAPHICSMODE");
     ASSERT_NE(mode, nullptr);
-    for (int id : {10318, 10319}) {
+    for (int id : {ctl::graphics_mode::colour, ctl::graphics_mode::black_white}) {
         ASSERT_NE(find_control(*mode, id), nullptr) << id;
         EXPECT_EQ(find_control(*mode, id)->kind, ControlKind::radio_button);
     }
-    ASSERT_NE(find_control(*mode, 10028), nullptr);
+    ASSERT_NE(find_control(*mode, ctl::graphics_mode::ok), nullptr);
 
     const DialogTemplate* caution = find_dialog_template("CAUTION");
     ASSERT_NE(caution, nullptr);
-    EXPECT_NE(find_control(*caution, 1), nullptr);
-    EXPECT_NE(find_control(*caution, 2), nullptr);
+    EXPECT_NE(find_control(*caution, id_ok), nullptr);
+    EXPECT_NE(find_control(*caution, id_cancel), nullptr);
 
     for (const char* suffix : {"E", "RU", "UA", "D", "F"}) {
         const DialogTemplate* about = find_dialog_template(std::string("ABOUT_") + suffix);
         ASSERT_NE(about, nullptr) << suffix;
-        ASSERT_NE(find_control(*about, 10028), nullptr) << suffix;
+        ASSERT_NE(find_control(*about, ctl::about::ok), nullptr) << suffix;
         const auto picture = std::find_if(about->controls.begin(), about->controls.end(), [](const ControlTemplate& c) {
             return c.kind == ControlKind::static_bitmap;
         });

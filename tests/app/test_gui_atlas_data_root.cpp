@@ -4,6 +4,7 @@
 
 #include "atlas_files.h"
 #include "commands.h"
+#include "control_ids.h"
 #include "steel_choice.h"
 
 #include <cstdlib>
@@ -52,7 +53,7 @@ TEST_F(MissingDataRoot, EachChooserNamesTheMissingFolderOnceAndTheCommandStops)
         int dialogs = 0;
         push_dialog_hook([&](Window* dlg, const std::string&) {
             ++dialogs;
-            dialog_click(dlg, 10157);
+            dialog_click(dlg, ctl::point_range::cancel);
         });
         run_menu_command(row.command);
         clear_dialog_hooks();

@@ -3,6 +3,7 @@
 #include "frame_test_support.h"
 
 #include "commands.h"
+#include "control_ids.h"
 #include "menu_items.h"
 #include "progress_dialog.h"
 
@@ -51,7 +52,9 @@ protected:
 TEST_F(Commands, ThermalCycleComputesAtTheEnteredPointAndEnablesPrint)
 {
     ASSERT_TRUE(item_grayed(cmd::print));
-    EXPECT_EQ(run_dialog_command(cmd::thermal_cycle, {{10147, "0"}, {10148, "0.5"}}, 10150), "TERMOCYCLYS_E");
+    EXPECT_EQ(run_dialog_command(cmd::thermal_cycle, {{ctl::thermal_cycle::y, "0"}, {ctl::thermal_cycle::z, "0.5"}},
+                                 ctl::thermal_cycle::ok),
+              "TERMOCYCLYS_E");
     EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
     EXPECT_EQ(window_inputs.current_parameters, termocyclys_point_record());
     const double* point = termocyclys_point_record();
@@ -70,7 +73,8 @@ TEST_F(Commands, RepaintsDrawTheStoredCycleWithoutComputingAgain)
 {
     progress_calls = 0;
     set_progress_observer(count_progress);
-    run_dialog_command(cmd::thermal_cycle, {{10147, "0"}, {10148, "0.5"}}, 10150);
+    run_dialog_command(cmd::thermal_cycle, {{ctl::thermal_cycle::y, "0"}, {ctl::thermal_cycle::z, "0.5"}},
+                       ctl::thermal_cycle::ok);
     EXPECT_GT(progress_calls, 20);   // the computation ran once, with its progress window
     const int drawn = drawn_pixels();
     EXPECT_GT(drawn, 100);
@@ -85,24 +89,26 @@ TEST_F(Commands, RepaintsDrawTheStoredCycleWithoutComputingAgain)
 
 TEST_F(Commands, ThermalCycleCancelLeavesTheWindowBlankAndPrintGrayed)
 {
-    run_dialog_command(cmd::thermal_cycle, {{10147, "0"}}, 10150);
+    run_dialog_command(cmd::thermal_cycle, {{ctl::thermal_cycle::y, "0"}}, ctl::thermal_cycle::ok);
     ASSERT_EQ(frame.current_paint, cycle_routine_on_paint);
     // a later command whose dialog is cancelled blanks the window
-    run_dialog_command(cmd::cooling_rate, {}, 10149);
+    run_dialog_command(cmd::cooling_rate, {}, ctl::velocity::cancel);
     EXPECT_EQ(frame.current_paint, blank_on_paint);
     EXPECT_EQ(drawn_pixels(), 0);
     EXPECT_EQ(last_dialog.dialog_accepted, 0);
     // and a first thermal cycle cancelled leaves Print as it was
     stop_program();
     start_program("ENG");
-    run_dialog_command(cmd::thermal_cycle, {}, 10149);
+    run_dialog_command(cmd::thermal_cycle, {}, ctl::thermal_cycle::cancel);
     EXPECT_EQ(frame.current_paint, blank_on_paint);
     EXPECT_TRUE(item_grayed(cmd::print));
 }
 
 TEST_F(Commands, CoolingRateGivesTheTimeOfTheInterval)
 {
-    EXPECT_EQ(run_dialog_command(cmd::cooling_rate, {{10147, "0"}, {10148, "0.5"}}, 10150), "VELOCITY_E");
+    EXPECT_EQ(
+        run_dialog_command(cmd::cooling_rate, {{ctl::velocity::y, "0"}, {ctl::velocity::z, "0.5"}}, ctl::velocity::ok),
+        "VELOCITY_E");
     EXPECT_EQ(frame.current_paint, cooling_rate_window_on_paint);
     const double* point = window_inputs.current_parameters;
     ASSERT_NE(point, nullptr);
@@ -129,7 +135,7 @@ class IsothermCommands : public Commands, public ::testing::WithParamInterface<S
 TEST_P(IsothermCommands, OkDrawsTheSectionAndCancelLeavesItBlank)
 {
     const SectionCase& c = GetParam();
-    EXPECT_EQ(run_dialog_command(c.command, {{10143, "0.1"}}, 10146), c.template_name);
+    EXPECT_EQ(run_dialog_command(c.command, {{ctl::isotherms::section, "0.1"}}, ctl::isotherms::ok), c.template_name);
     EXPECT_EQ(window_inputs.current_isotherm_tracer, c.tracer);
     EXPECT_EQ(frame.current_paint, isotherm_window_on_paint);
     EXPECT_EQ(window_inputs.current_isotherm_record, isotherm_record());
@@ -138,7 +144,7 @@ TEST_P(IsothermCommands, OkDrawsTheSectionAndCancelLeavesItBlank)
     EXPECT_GT(drawn_pixels(), 100);
     EXPECT_EQ(item_grayed(cmd::print), !c.enables_print);
 
-    run_dialog_command(c.command, {}, 10145);
+    run_dialog_command(c.command, {}, ctl::isotherms::cancel);
     EXPECT_EQ(frame.current_paint, blank_on_paint);
     EXPECT_EQ(window_inputs.current_isotherm_tracer, c.tracer);   // chosen also when cancelled
     EXPECT_EQ(drawn_pixels(), 0);
@@ -151,11 +157,13 @@ INSTANTIATE_TEST_SUITE_P(Sections, IsothermCommands,
 
 TEST_F(Commands, SectionTemplatesShareTheirTexts)
 {
-    run_dialog_command(cmd::isotherm_xy, {{10136, "310"}, {10143, "0.2"}}, 10146);
+    run_dialog_command(cmd::isotherm_xy, {{ctl::isotherms::isoline_1, "310"}, {ctl::isotherms::section, "0.2"}},
+                       ctl::isotherms::ok);
     std::vector<std::string> shown;
     push_dialog_hook([&](Window* dlg, const std::string&) {
-        for (int id : {10136, 10137, 10143}) shown.push_back(get_item_text(dlg, id));
-        dialog_click(dlg, 10145);
+        for (int id : {ctl::isotherms::isoline_1, ctl::isotherms::isoline_2, ctl::isotherms::section})
+            shown.push_back(get_item_text(dlg, id));
+        dialog_click(dlg, ctl::isotherms::cancel);
     });
     run_menu_command(cmd::isotherm_yz);
     EXPECT_EQ(shown, (std::vector<std::string>{"310", "500.", "0.2"}));
@@ -181,14 +189,14 @@ TEST_F(Commands, IsothermAtOrBelowTheInitialTemperatureIsRefused)
         bool still_open = false;
         push_dialog_hook([&](Window* dlg, const std::string&) {
             for (const char* text : {"20", "-5"}) {
-                dialog_type_text(dlg, 10136, text);
-                dialog_click(dlg, 10146);
+                dialog_type_text(dlg, ctl::isotherms::isoline_1, text);
+                dialog_click(dlg, ctl::isotherms::ok);
                 boxes.push_back(message_box_take_log());
             }
             still_open = dialog_is_open(dlg);
-            EXPECT_EQ(get_item_text(dlg, 10136), "-5");
-            dialog_type_text(dlg, 10136, "20.5");   // just above is an isotherm
-            dialog_click(dlg, 10146);
+            EXPECT_EQ(get_item_text(dlg, ctl::isotherms::isoline_1), "-5");
+            dialog_type_text(dlg, ctl::isotherms::isoline_1, "20.5");   // just above is an isotherm
+            dialog_click(dlg, ctl::isotherms::ok);
         });
         run_menu_command(cmd::isotherm_xy);
         EXPECT_TRUE(still_open);
@@ -207,13 +215,13 @@ TEST_F(Commands, TextThatIsNotANumberKeepsTheDialogOpenWithAMessage)
     bool open_after_bad_ok = false;
     std::vector<MessageBoxRecord> boxes;
     push_dialog_hook([&](Window* dlg, const std::string&) {
-        dialog_type_text(dlg, 10151, "8OO");
-        dialog_click(dlg, 10150);
+        dialog_type_text(dlg, ctl::velocity::t_from, "8OO");
+        dialog_click(dlg, ctl::velocity::ok);
         open_after_bad_ok = dialog_is_open(dlg);
         boxes = message_box_take_log();
-        EXPECT_EQ(get_item_text(dlg, 10151), "8OO");   // the user's text stays
-        dialog_type_text(dlg, 10151, "800");
-        dialog_click(dlg, 10150);
+        EXPECT_EQ(get_item_text(dlg, ctl::velocity::t_from), "8OO");   // the user's text stays
+        dialog_type_text(dlg, ctl::velocity::t_from, "800");
+        dialog_click(dlg, ctl::velocity::ok);
     });
     run_menu_command(cmd::cooling_rate);
     EXPECT_TRUE(open_after_bad_ok);
@@ -227,11 +235,11 @@ TEST_F(Commands, IntervalInTheWrongOrderIsRefused)
 {
     std::vector<MessageBoxRecord> boxes;
     push_dialog_hook([&](Window* dlg, const std::string&) {
-        dialog_type_text(dlg, 10151, "500");
-        dialog_type_text(dlg, 10152, "800");
-        dialog_click(dlg, 10150);
+        dialog_type_text(dlg, ctl::velocity::t_from, "500");
+        dialog_type_text(dlg, ctl::velocity::t_to, "800");
+        dialog_click(dlg, ctl::velocity::ok);
         boxes = message_box_take_log();
-        dialog_click(dlg, 10149);
+        dialog_click(dlg, ctl::velocity::cancel);
     });
     run_menu_command(cmd::cooling_rate);
     ASSERT_EQ(boxes.size(), 1u);
@@ -242,12 +250,12 @@ TEST_F(Commands, IntervalInTheWrongOrderIsRefused)
 
 TEST_F(Commands, TextsAreKeptWholeBetweenOpenings)
 {
-    run_dialog_command(cmd::cooling_rate, {{10147, "0.0512345678"}}, 10150);
+    run_dialog_command(cmd::cooling_rate, {{ctl::velocity::y, "0.0512345678"}}, ctl::velocity::ok);
     EXPECT_DOUBLE_EQ(velocity_point_record()[0], 0.0512345678);
     std::string shown;
     push_dialog_hook([&](Window* dlg, const std::string&) {
-        shown = get_item_text(dlg, 10147);
-        dialog_click(dlg, 10149);
+        shown = get_item_text(dlg, ctl::velocity::y);
+        dialog_click(dlg, ctl::velocity::cancel);
     });
     run_menu_command(cmd::cooling_rate);
     EXPECT_EQ(shown, "0.0512345678");
@@ -267,13 +275,14 @@ TEST_F(Commands, ClosingADialogByItsTitleBarIsCancel)
 TEST_F(Commands, ThinPlateComputesAtTheSurface)
 {
     // a thermal cycle at depth 0.5 with scheme 2, then the thin plate
-    run_dialog_command(cmd::thermal_cycle, {{10147, "0"}, {10148, "0.5"}}, 10150);
+    run_dialog_command(cmd::thermal_cycle, {{ctl::thermal_cycle::y, "0"}, {ctl::thermal_cycle::z, "0.5"}},
+                       ctl::thermal_cycle::ok);
     install_scheme(1);
     std::string opened;
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         opened = name;
-        EXPECT_FALSE(has_item(dlg, 10148));
-        dialog_click(dlg, 10150);
+        EXPECT_FALSE(has_item(dlg, ctl::thermal_cycle::z));
+        dialog_click(dlg, ctl::thermal_cycle_thin_plate::ok);
     });
     run_menu_command(cmd::thermal_cycle);
     EXPECT_EQ(opened, "TERMOCYCLYSPPR1_E");
@@ -283,28 +292,29 @@ TEST_F(Commands, ThinPlateComputesAtTheSurface)
 
     // likewise the isotherms: the section depth of scheme 2 does not carry over
     install_scheme(2);
-    run_dialog_command(cmd::isotherm_xy, {{10143, "0.3"}}, 10146);
+    run_dialog_command(cmd::isotherm_xy, {{ctl::isotherms::section, "0.3"}}, ctl::isotherms::ok);
     install_scheme(1);
-    EXPECT_EQ(run_dialog_command(cmd::isotherm_xy, {}, 10146), "ISOTERMESxyPPR1_E");
+    EXPECT_EQ(run_dialog_command(cmd::isotherm_xy, {}, ctl::isotherms::ok), "ISOTERMESxyPPR1_E");
     EXPECT_EQ(isotherm_record()[5], 0.0);
 }
 
 TEST_F(Commands, LanguageSwitchKeepsItemStatesAndRedrawsTheWindow)
 {
-    run_dialog_command(cmd::thermal_cycle, {{10147, "0"}, {10148, "0.5"}}, 10150);
+    run_dialog_command(cmd::thermal_cycle, {{ctl::thermal_cycle::y, "0"}, {ctl::thermal_cycle::z, "0.5"}},
+                       ctl::thermal_cycle::ok);
     ASSERT_FALSE(item_grayed(cmd::print));
     std::string opened;
     int checked = 0;
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         opened = name;
-        for (int id = 10318; id <= 10322; ++id)
+        for (int id = ctl::languages::ukrainian; id <= ctl::languages::german; ++id)
             if (is_button_checked(dlg, id)) checked = id;
-        dialog_click(dlg, 10319);   // Russian
-        dialog_click(dlg, 10028);
+        dialog_click(dlg, ctl::languages::russian);   // Russian
+        dialog_click(dlg, ctl::languages::ok);
     });
     run_menu_command(cmd::language);
     EXPECT_EQ(opened, "LANGUAGES");
-    EXPECT_EQ(checked, 10320);   // the language in use is checked
+    EXPECT_EQ(checked, ctl::languages::english);   // the language in use is checked
     EXPECT_TRUE(lang_russian);
     EXPECT_EQ(get_menu_item_text(get_menu(main_window), cmd::print), "Печать");
     EXPECT_FALSE(item_grayed(cmd::print));
@@ -319,8 +329,10 @@ TEST_F(Commands, LanguagesAndAboutAreLeftOnlyWithOk)
     struct Row {
         int command;
         const char* template_name;
+        int ok;
     };
-    for (const Row& row : {Row{cmd::language, "LANGUAGES"}, Row{cmd::about, "ABOUT_E"}}) {
+    for (const Row& row :
+         {Row{cmd::language, "LANGUAGES", ctl::languages::ok}, Row{cmd::about, "ABOUT_E", ctl::about::ok}}) {
         bool open_after_close = false;
         bool open_after_escape = false;
         std::string opened;
@@ -330,7 +342,7 @@ TEST_F(Commands, LanguagesAndAboutAreLeftOnlyWithOk)
             open_after_close = dialog_is_open(dlg);
             dialog_press_escape(dlg);
             open_after_escape = dialog_is_open(dlg);
-            dialog_click(dlg, 10028);
+            dialog_click(dlg, row.ok);
         });
         run_menu_command(row.command);
         EXPECT_EQ(opened, row.template_name);
@@ -345,8 +357,8 @@ TEST_F(Commands, LanguagesAndAboutAreLeftOnlyWithOk)
 TEST_F(Commands, LanguageSwitchBeforeAnyCycleKeepsPrintGrayed)
 {
     push_dialog_hook([](Window* dlg, const std::string&) {
-        dialog_click(dlg, 10321);   // French
-        dialog_click(dlg, 10028);
+        dialog_click(dlg, ctl::languages::french);   // French
+        dialog_click(dlg, ctl::languages::ok);
     });
     run_menu_command(cmd::language);
     EXPECT_TRUE(lang_french);
@@ -360,28 +372,31 @@ TEST_F(Commands, GraphicsModePreselectsTheModeInUse)
     auto answer = [&](int choose) {
         return [&checked, choose](Window* dlg, const std::string& name) {
             EXPECT_EQ(name, "GRAPHICSMODE");
-            checked = is_button_checked(dlg, 10318) ? 10318 : is_button_checked(dlg, 10319) ? 10319 : 0;
+            checked = is_button_checked(dlg, ctl::graphics_mode::colour)  ? ctl::graphics_mode::colour
+                : is_button_checked(dlg, ctl::graphics_mode::black_white) ? ctl::graphics_mode::black_white
+                                                                          : 0;
             if (choose != 0) dialog_click(dlg, choose);
-            dialog_click(dlg, 10028);
+            dialog_click(dlg, ctl::graphics_mode::ok);
         };
     };
-    push_dialog_hook(answer(10319));
+    push_dialog_hook(answer(ctl::graphics_mode::black_white));
     run_menu_command(cmd::graphics_mode);
-    EXPECT_EQ(checked, 10318);
+    EXPECT_EQ(checked, ctl::graphics_mode::colour);
     EXPECT_EQ(colour_mode, 0);
     push_dialog_hook(answer(0));
     run_menu_command(cmd::graphics_mode);
-    EXPECT_EQ(checked, 10319);
+    EXPECT_EQ(checked, ctl::graphics_mode::black_white);
     EXPECT_EQ(colour_mode, 0);
 }
 
 TEST_F(Commands, AboutReturnsToTheCurrentWindow)
 {
-    run_dialog_command(cmd::thermal_cycle, {{10147, "0"}, {10148, "0.5"}}, 10150);
+    run_dialog_command(cmd::thermal_cycle, {{ctl::thermal_cycle::y, "0"}, {ctl::thermal_cycle::z, "0.5"}},
+                       ctl::thermal_cycle::ok);
     std::string opened;
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         opened = name;
-        dialog_click(dlg, 10028);
+        dialog_click(dlg, ctl::about::ok);
     });
     run_menu_command(cmd::about);
     EXPECT_EQ(opened, "ABOUT_E");
@@ -391,7 +406,8 @@ TEST_F(Commands, AboutReturnsToTheCurrentWindow)
 
 TEST_F(Commands, UnbuiltCommandsAndTheBlankBarItemDoNothing)
 {
-    run_dialog_command(cmd::thermal_cycle, {{10147, "0"}, {10148, "0.5"}}, 10150);
+    run_dialog_command(cmd::thermal_cycle, {{ctl::thermal_cycle::y, "0"}, {ctl::thermal_cycle::z, "0.5"}},
+                       ctl::thermal_cycle::ok);
     // Whichever of these this build does not run yet.
     for (int id : {cmd::atlas_cct_diagram, cmd::seyffarth_cct_at_point, cmd::digitization, cmd::blank_bar_item}) {
         if (command_is_wired(id)) continue;
@@ -403,11 +419,12 @@ TEST_F(Commands, UnbuiltCommandsAndTheBlankBarItemDoNothing)
 
 TEST_F(Commands, DigitizationRunsItsDialogOverABlankWindow)
 {
-    run_dialog_command(cmd::thermal_cycle, {{10147, "0"}, {10148, "0.5"}}, 10150);
+    run_dialog_command(cmd::thermal_cycle, {{ctl::thermal_cycle::y, "0"}, {ctl::thermal_cycle::z, "0.5"}},
+                       ctl::thermal_cycle::ok);
     std::string opened;
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         opened = name;
-        dialog_click(dlg, 10356);
+        dialog_click(dlg, ctl::digitizer::ok);
     });
     run_menu_command(cmd::digitization);
     EXPECT_EQ(opened, "PCX_DIALOG_E");

@@ -1,5 +1,6 @@
 // The point and range dialogs: template, starting texts, the record OK
 // fills, the texts each reopens with.
+#include "control_ids.h"
 #include "frame_test_support.h"
 
 namespace {
@@ -14,7 +15,8 @@ struct Launcher {
     std::vector<int> edits;
 };
 
-const std::vector<int> point_edits{10153, 10154, 10155, 10156};
+const std::vector<int> point_edits{ctl::point_range::y, ctl::point_range::z, ctl::point_range::t_from,
+                                   ctl::point_range::t_to};
 
 std::vector<int> with(std::vector<int> a, std::initializer_list<int> b)
 {
@@ -27,52 +29,58 @@ const Launcher launchers[] = {
      show_velocity_dialog,
      "VELOCITY_E",
      {"0.05", "0.00", "800.0", "500.0"},
-     10150,
-     10149,
-     {10147, 10148, 10151, 10152}},
+     ctl::velocity::ok,
+     ctl::velocity::cancel,
+     {ctl::velocity::y, ctl::velocity::z, ctl::velocity::t_from, ctl::velocity::t_to}},
     {"properties_haz",
      show_properties_haz_dialog,
      "PROPERTIES_E",
      {"0.05", "0.00", "850.0", "500.0"},
-     10158,
-     10157,
+     ctl::point_range::ok,
+     ctl::point_range::cancel,
      point_edits},
     {"properties_mechanical",
      show_properties_mechanical_dialog,
      "PROPERTIES_E",
      {"0.05", "0.00", "850.0", "500.0"},
-     10158,
-     10157,
+     ctl::point_range::ok,
+     ctl::point_range::cancel,
      point_edits},
     {"properties_structure",
      show_properties_structure_dialog,
      "PROPERTIES_E",
      {"0.05", "0.00", "850.0", "500.0"},
-     10158,
-     10157,
+     ctl::point_range::ok,
+     ctl::point_range::cancel,
      point_edits},
-    {"property", show_property_dialog, "PROPERTY_E", {"0.5", "00.5", "850.0", "500.0"}, 10158, 10157, point_edits},
+    {"property",
+     show_property_dialog,
+     "PROPERTY_E",
+     {"0.5", "00.5", "850.0", "500.0"},
+     ctl::point_range::ok,
+     ctl::point_range::cancel,
+     point_edits},
     {"energy",
      show_seyffarthpogonenergy_dialog,
      "SEYFFARTHPOGONENERGY_E",
      {"0.05", "0.00", "850.0", "500.0", "200.0", "5000.0", "00.1", "00.1"},
-     10158,
-     10157,
-     with(point_edits, {10159, 10160, 10333, 10334})},
+     ctl::point_range::ok,
+     ctl::point_range::cancel,
+     with(point_edits, {ctl::energy::p_min, ctl::energy::p_max, ctl::energy::v_min, ctl::energy::v_max})},
     {"thickness",
      show_thickness_dialog,
      "THICKNESS_E",
      {"0.05", "0.00", "850.0", "500.0", "0.1", "3.0"},
-     10158,
-     10157,
-     with(point_edits, {10328, 10329})},
+     ctl::point_range::ok,
+     ctl::point_range::cancel,
+     with(point_edits, {ctl::thickness::min, ctl::thickness::max})},
     {"preheat",
      show_preheat_dialog,
      "PREHEAT_E",
      {"0.05", "0.00", "850.0", "500.0", "100.0", "400.0"},
-     10158,
-     10157,
-     with(point_edits, {10328, 10329})},
+     ctl::point_range::ok,
+     ctl::point_range::cancel,
+     with(point_edits, {ctl::preheat::min, ctl::preheat::max})},
 };
 
 class ParameterDialogs : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "frame_test_support.h"
 
 #include "commands.h"
+#include "control_ids.h"
 #include "help.h"
 #include "print.h"
 
@@ -64,9 +65,9 @@ protected:
     void thermal_cycle_at(const char* y, const char* z)
     {
         push_dialog_hook([y, z](Window* dlg, const std::string&) {
-            dialog_type_text(dlg, 10147, y);
-            dialog_type_text(dlg, 10148, z);
-            dialog_click(dlg, 10150);
+            dialog_type_text(dlg, ctl::thermal_cycle::y, y);
+            dialog_type_text(dlg, ctl::thermal_cycle::z, z);
+            dialog_click(dlg, ctl::thermal_cycle::ok);
         });
         run_menu_command(cmd::thermal_cycle);
         ASSERT_EQ(frame.current_paint, cycle_routine_on_paint);
@@ -108,16 +109,16 @@ TEST_F(PrintAndHelp, CancelInThePrintDialogPrintsNothing)
 
 TEST_F(PrintAndHelp, TheIsothermsAndTheCoolingRatePrintToo)
 {
-    push_dialog_hook([](Window* dlg, const std::string&) { dialog_click(dlg, 10146); });
+    push_dialog_hook([](Window* dlg, const std::string&) { dialog_click(dlg, ctl::isotherms::ok); });
     run_menu_command(cmd::isotherm_xy);
     ASSERT_EQ(frame.current_paint, isotherm_window_on_paint);
     push_chooser_answer(ChooserAnswer{});
     run_menu_command(cmd::print);
 
     push_dialog_hook([](Window* dlg, const std::string&) {
-        dialog_type_text(dlg, 10147, "0");
-        dialog_type_text(dlg, 10148, "0.5");
-        dialog_click(dlg, 10150);
+        dialog_type_text(dlg, ctl::velocity::y, "0");
+        dialog_type_text(dlg, ctl::velocity::z, "0.5");
+        dialog_click(dlg, ctl::velocity::ok);
     });
     run_menu_command(cmd::cooling_rate);
     ASSERT_EQ(frame.current_paint, cooling_rate_window_on_paint);
@@ -134,7 +135,7 @@ TEST_F(PrintAndHelp, TheIsothermsAndTheCoolingRatePrintToo)
 TEST_F(PrintAndHelp, ABlankWindowPrintsAnEmptyPage)
 {
     thermal_cycle_at("0", "0.5");
-    push_dialog_hook([](Window* dlg, const std::string&) { dialog_click(dlg, 10149); });
+    push_dialog_hook([](Window* dlg, const std::string&) { dialog_click(dlg, ctl::thermal_cycle::cancel); });
     run_menu_command(cmd::thermal_cycle);
     ASSERT_EQ(frame.current_paint, blank_on_paint);
     push_chooser_answer(ChooserAnswer{});
@@ -152,8 +153,8 @@ TEST_F(PrintAndHelp, HelpOpensTheContentsOfTheLanguageInUse)
     close_help();
 
     push_dialog_hook([](Window* dlg, const std::string&) {
-        dialog_click(dlg, 10319);   // Russian
-        dialog_click(dlg, 10028);
+        dialog_click(dlg, ctl::languages::russian);   // Russian
+        dialog_click(dlg, ctl::languages::ok);
     });
     run_menu_command(cmd::language);
     run_menu_command(cmd::help);

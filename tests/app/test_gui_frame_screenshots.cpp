@@ -6,6 +6,7 @@
 #include "frame_test_support.h"
 
 #include "commands.h"
+#include "control_ids.h"
 
 #include <filesystem>
 
@@ -47,8 +48,8 @@ TEST_P(Screenshots, StartDialogsWindowsAfterTheirCommands)
     clear_dialog_hooks();
     if (quit_posted()) run_message_loop();
     reset_program_state(std::nullopt);
-    push_dialog_hook(snap_then_click(tag + "_0", 10028));   // About
-    push_dialog_hook(snap_then_click(tag + "_0", 1));   // Caution, when the display asks for it
+    push_dialog_hook(snap_then_click(tag + "_0", ctl::about::ok));   // About
+    push_dialog_hook(snap_then_click(tag + "_0", id_ok));   // Caution, when the display asks for it
     init_application(language == Language::russian ? "RUS" : "ENG");
     clear_dialog_hooks();
     process_pending_messages();
@@ -60,11 +61,11 @@ TEST_P(Screenshots, StartDialogsWindowsAfterTheirCommands)
         int ok;
         const char* file;
     };
-    const Step steps[] = {{cmd::thermal_cycle, 10150, "2_thermal_cycle"},
-                          {cmd::isotherm_xy, 10146, "3_isotherm_xy"},
-                          {cmd::isotherm_yz, 10146, "4_isotherm_yz"},
-                          {cmd::isotherm_xz, 10146, "5_isotherm_xz"},
-                          {cmd::cooling_rate, 10150, "6_cooling_rate"}};
+    const Step steps[] = {{cmd::thermal_cycle, ctl::thermal_cycle::ok, "2_thermal_cycle"},
+                          {cmd::isotherm_xy, ctl::isotherms::ok, "3_isotherm_xy"},
+                          {cmd::isotherm_yz, ctl::isotherms::ok, "4_isotherm_yz"},
+                          {cmd::isotherm_xz, ctl::isotherms::ok, "5_isotherm_xz"},
+                          {cmd::cooling_rate, ctl::velocity::ok, "6_cooling_rate"}};
     for (const Step& step : steps) {
         push_dialog_hook(snap_then_click(tag + "_" + step.file, step.ok));
         run_menu_command(step.command);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "commands.h"
+#include "control_ids.h"
 #include "fonts.h"
 #include "menu_items.h"
 #include "scheme_views.h"
@@ -22,7 +23,7 @@ TEST_F(StartUp, EmptyCommandLineAsksForTheLanguageWithEnglishChecked)
     const StartRecord record = start_program("", Language::german);
     ASSERT_FALSE(record.dialogs.empty());
     EXPECT_EQ(record.dialogs[0], "LANGUAGES");
-    EXPECT_EQ(record.checked_language, 10320);
+    EXPECT_EQ(record.checked_language, ctl::languages::english);
     // everything after the choice is German
     EXPECT_TRUE(lang_german);
     EXPECT_EQ(lang_english + lang_russian + lang_ukrainian + lang_french, 0);

@@ -4,6 +4,7 @@
 #include "frame_test_support.h"
 
 #include "commands.h"
+#include "control_ids.h"
 #include "print.h"
 #include "scheme_views.h"
 
@@ -61,14 +62,16 @@ protected:
             seen.first = name;
             for (int id : edits) seen.second.push_back(get_item_text(dlg, id));
             for (std::size_t i = 0; i < typed.size(); ++i) dialog_type_text(dlg, edits[i], typed[i]);
-            dialog_click(dlg, 10150);
+            dialog_click(dlg, ctl::thermal_cycle::ok);   // numbered alike in every variant
         });
         run_menu_command(cmd::thermal_cycle);
         return seen;
     }
 };
 
-const std::vector<int> oscillating_edits{10161, 10162, 10163, 10164, 10165};
+const std::vector<int> oscillating_edits{ctl::thermal_cycle_oscillating::y, ctl::thermal_cycle_oscillating::z,
+                                         ctl::thermal_cycle_oscillating::x, ctl::thermal_cycle_oscillating::t1,
+                                         ctl::thermal_cycle_oscillating::t2};
 
 // The cycle the core functions give for the record the dialog filled.
 TimeCycle oscillating_cycle_of_record()
@@ -77,7 +80,11 @@ TimeCycle oscillating_cycle_of_record()
     return oscillating_cycle_at(r[oscillating_y], r[oscillating_z], r[oscillating_x], r[oscillating_t1],
                                 r[oscillating_t2], 50, nullptr);
 }
-const std::vector<int> point_edits{10147, 10148};
+// The composite plates' dialog numbers its y and start time as the others
+// number y and z, so one list serves every variant but the oscillating one.
+static_assert(ctl::thermal_cycle_composite::y == ctl::thermal_cycle::y &&
+              ctl::thermal_cycle_composite::start_time == ctl::thermal_cycle::z);
+const std::vector<int> point_edits{ctl::thermal_cycle::y, ctl::thermal_cycle::z};
 
 TEST_F(TimeDomainCycleCommand, OscillatingSchemeAsksForPointAndTimesThenDrawsItsCycle)
 {
@@ -150,11 +157,11 @@ TEST_F(TimeDomainCycleCommand, CompositeStartTimeOfZeroIsRefused)
     use_scheme(14);
     std::vector<MessageBoxRecord> boxes;
     push_dialog_hook([&](Window* dlg, const std::string&) {
-        dialog_type_text(dlg, 10148, "0");
-        dialog_click(dlg, 10150);
+        dialog_type_text(dlg, ctl::thermal_cycle_composite::start_time, "0");
+        dialog_click(dlg, ctl::thermal_cycle_composite::ok);
         boxes = message_box_take_log();
-        EXPECT_EQ(get_item_text(dlg, 10148), "0");
-        dialog_click(dlg, 10149);
+        EXPECT_EQ(get_item_text(dlg, ctl::thermal_cycle_composite::start_time), "0");
+        dialog_click(dlg, ctl::thermal_cycle_composite::cancel);
     });
     run_menu_command(cmd::thermal_cycle);
     ASSERT_EQ(boxes.size(), 1u);
@@ -172,13 +179,13 @@ TEST_F(TimeDomainCycleCommand, PulseDepthBelowThePlateIsRefused)
     std::vector<MessageBoxRecord> boxes;
     bool still_open = false;
     push_dialog_hook([&](Window* dlg, const std::string&) {
-        dialog_type_text(dlg, 10148, "0.9");
-        dialog_click(dlg, 10150);
+        dialog_type_text(dlg, ctl::thermal_cycle::z, "0.9");
+        dialog_click(dlg, ctl::thermal_cycle::ok);
         boxes = message_box_take_log();
         still_open = dialog_is_open(dlg);
-        EXPECT_EQ(get_item_text(dlg, 10148), "0.9");
-        dialog_type_text(dlg, 10148, "0.8");   // the lower face itself is in the plate
-        dialog_click(dlg, 10150);
+        EXPECT_EQ(get_item_text(dlg, ctl::thermal_cycle::z), "0.9");
+        dialog_type_text(dlg, ctl::thermal_cycle::z, "0.8");   // the lower face itself is in the plate
+        dialog_click(dlg, ctl::thermal_cycle::ok);
     });
     run_menu_command(cmd::thermal_cycle);
     EXPECT_TRUE(still_open);

@@ -7,6 +7,7 @@
 
 #include "atlas_files.h"
 #include "commands.h"
+#include "control_ids.h"
 #include "dialog_driver.h"
 #include "layout_check.h"
 #include "plot.h"
@@ -39,12 +40,15 @@ Answer press(int id)
 }
 
 // The thermal-cycle and point dialogs: y and z, then OK.
+static_assert(ctl::thermal_cycle::y == ctl::velocity::y && ctl::thermal_cycle::z == ctl::velocity::z &&
+                  ctl::thermal_cycle::ok == ctl::velocity::ok,
+              "the thermal-cycle and point dialogs number y, z and OK alike");
 Answer at_point(const char* y, const char* z)
 {
     return [=](Window* dlg) {
-        dialog_type_text(dlg, 10147, y);
-        dialog_type_text(dlg, 10148, z);
-        dialog_click(dlg, 10150);
+        dialog_type_text(dlg, ctl::velocity::y, y);
+        dialog_type_text(dlg, ctl::velocity::z, z);
+        dialog_click(dlg, ctl::velocity::ok);
     };
 }
 
@@ -74,7 +78,7 @@ std::vector<PrintCase> print_cases()
          "2. Welding of semiinfinite body"},
         {"isotherms",
          cmd::isotherm_xy,
-         {press(10146)},
+         {press(ctl::isotherms::ok)},
          0,
          "",
          false,
@@ -90,7 +94,7 @@ std::vector<PrintCase> print_cases()
          "2. Welding of semiinfinite body"},
         {"kasatkin_seyffarth",
          cmd::kasatkin_properties_at_point,
-         {press(1), at_point("0.5", "0.3")},
+         {press(id_ok), at_point("0.5", "0.3")},
          0,
          "",
          false,
@@ -98,7 +102,7 @@ std::vector<PrintCase> print_cases()
          "Cooling time, s"},
         {"ion",
          cmd::ion_hardness_at_point,
-         {press(1), at_point("0.5", "0.3")},
+         {press(id_ok), at_point("0.5", "0.3")},
          0,
          "",
          false,
@@ -106,7 +110,7 @@ std::vector<PrintCase> print_cases()
          "Cooling time, s"},
         {"seyffarth",
          cmd::seyffarth_properties_at_point,
-         {press(10158)},
+         {press(ctl::point_range::ok)},
          1,
          "S355J2.sp0",
          true,
@@ -114,7 +118,7 @@ std::vector<PrintCase> print_cases()
          "composition, %"},
         {"shorshorov",
          cmd::shorshorov_structure_at_point,
-         {press(10158)},
+         {press(ctl::point_range::ok)},
          3,
          "09G2S.301",
          false,
@@ -122,7 +126,7 @@ std::vector<PrintCase> print_cases()
          "Cooling speed, C/s"},
         {"haz_profile",
          cmd::seyffarth_haz_first + 2,
-         {press(10158)},
+         {press(ctl::point_range::ok)},
          1,
          "S355J2.sp0",
          true,

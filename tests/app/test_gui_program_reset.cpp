@@ -5,6 +5,7 @@
 
 #include "captions.h"
 #include "commands.h"
+#include "control_ids.h"
 #include "digitized_data.h"
 #include "digitizer_state.h"
 #include "sample_steels.h"
@@ -21,13 +22,13 @@ TEST(ProgramReset, PutsBackWhatASessionChanged)
     choose_steel_by_command(cmd::seyffarth_choose_steel, sample_seyffarth_steel());
     choose_steel_by_command(cmd::shorshorov_choose_steel, sample_shorshorov_steel());
     push_dialog_hook([](Window* dlg, const std::string&) {
-        dialog_click(dlg, 10319);   // black and white
-        dialog_click(dlg, 10028);
+        dialog_click(dlg, ctl::graphics_mode::black_white);
+        dialog_click(dlg, ctl::graphics_mode::ok);
     });
     run_menu_command(cmd::graphics_mode);
     push_dialog_hook([](Window* dlg, const std::string&) {
-        dialog_type_text(dlg, 10147, "0.5");
-        dialog_click(dlg, 10150);
+        dialog_type_text(dlg, ctl::velocity::y, "0.5");
+        dialog_click(dlg, ctl::velocity::ok);
     });
     run_menu_command(cmd::cooling_rate);
     ASSERT_TRUE(add_label("M", 1, 2));
@@ -51,8 +52,8 @@ TEST(ProgramReset, PutsBackWhatASessionChanged)
     // The point dialog opens with its start texts again.
     std::string y;
     push_dialog_hook([&y](Window* dlg, const std::string&) {
-        y = get_item_text(dlg, 10147);
-        dialog_click(dlg, 10149);
+        y = get_item_text(dlg, ctl::velocity::y);
+        dialog_click(dlg, ctl::velocity::cancel);
     });
     show_velocity_dialog();
     EXPECT_EQ(y, "0.05");

@@ -5,6 +5,7 @@
 
 #include "chemistry_dialogs.h"
 #include "commands.h"
+#include "control_ids.h"
 #include "cooling_reports.h"
 #include "image_canvas.h"
 #include "steel_commands.h"
@@ -50,11 +51,11 @@ auto press(int id)
 auto point(const char* y, const char* z, const char* from, const char* to)
 {
     return [=](Window* dlg) {
-        dialog_type_text(dlg, 10147, y);
-        dialog_type_text(dlg, 10148, z);
-        dialog_type_text(dlg, 10151, from);
-        dialog_type_text(dlg, 10152, to);
-        dialog_click(dlg, 10150);
+        dialog_type_text(dlg, ctl::velocity::y, y);
+        dialog_type_text(dlg, ctl::velocity::z, z);
+        dialog_type_text(dlg, ctl::velocity::t_from, from);
+        dialog_type_text(dlg, ctl::velocity::t_to, to);
+        dialog_click(dlg, ctl::velocity::ok);
     };
 }
 
@@ -78,9 +79,9 @@ TEST_F(SteelCommands, CompositionDialogShowsItsDefaultsAndOkStoresThem)
                             {[&](Window* dlg) {
                                  for (const ChemistryBox& box : chemistry_boxes())
                                      shown.push_back(get_item_text(dlg, box.id));
-                                 dialog_click(dlg, 1);
+                                 dialog_click(dlg, id_ok);
                              },
-                             press(10149)});
+                             press(ctl::velocity::cancel)});
     EXPECT_EQ(opened, (std::vector<std::string>{"CHEMISTRY_E", "VELOCITY_E"}));
     EXPECT_EQ(shown,
               (std::vector<std::string>{"0.09", "1.34", "0.54", "0.96", "0", "0.44", "0", "0", "0", "0", "0", "0.32"}));
@@ -97,21 +98,21 @@ TEST_F(SteelCommands, TypedValueIsOfferedBelowTheDefaultNextTime)
 {
     run(cmd::kasatkin_structure_at_point,
         {[](Window* dlg) {
-             dialog_type_text(dlg, 10067, "0.123");
-             dialog_click(dlg, 1);
+             dialog_type_text(dlg, ctl::kasatkin_chemistry::c, "0.123");
+             dialog_click(dlg, id_ok);
          },
-         press(10149)});
+         press(ctl::velocity::cancel)});
     EXPECT_DOUBLE_EQ(chemistry_dialogs.chemistry_input[el_c], 0.123);
     std::vector<std::string> carbon;
     std::vector<std::string> nickel;
     run(cmd::kasatkin_structure_at_point,
         {[&](Window* dlg) {
-             carbon = box_texts(dlg, 10067);
-             nickel = box_texts(dlg, 10009);
-             dialog_choose_combo_item(dlg, 10009, 3);   // 1.425
-             dialog_click(dlg, 1);
+             carbon = box_texts(dlg, ctl::kasatkin_chemistry::c);
+             nickel = box_texts(dlg, ctl::kasatkin_chemistry::ni);
+             dialog_choose_combo_item(dlg, ctl::kasatkin_chemistry::ni, 3);   // 1.425
+             dialog_click(dlg, id_ok);
          },
-         press(10149)});
+         press(ctl::velocity::cancel)});
     ASSERT_GE(carbon.size(), 3u);
     EXPECT_EQ(carbon[0], "0.09");
     EXPECT_EQ(carbon[1], "0.123");
@@ -132,13 +133,13 @@ TEST_F(SteelCommands, TextThatIsNoNumberIsRefusedAndTheDialogStaysOpen)
     bool still_open = false;
     run(cmd::kasatkin_structure_at_point,
         {[&](Window* dlg) {
-             dialog_type_text(dlg, 10068, "1,34");
-             dialog_click(dlg, 1);
+             dialog_type_text(dlg, ctl::kasatkin_chemistry::mn, "1,34");
+             dialog_click(dlg, id_ok);
              still_open = dialog_is_open(dlg);
-             dialog_type_text(dlg, 10068, "1.5");
-             dialog_click(dlg, 1);
+             dialog_type_text(dlg, ctl::kasatkin_chemistry::mn, "1.5");
+             dialog_click(dlg, id_ok);
          },
-         press(10149)});
+         press(ctl::velocity::cancel)});
     EXPECT_TRUE(still_open);
     const auto boxes = message_box_take_log();
     ASSERT_EQ(boxes.size(), 1u);
@@ -155,10 +156,10 @@ TEST_F(SteelCommands, IonCompositionListsRunOverTheModelsRanges)
                  std::vector<std::string> first;
                  for (const ChemistryBox& box : chemistryion_boxes()) first.push_back(get_item_text(dlg, box.id));
                  lists.push_back(first);
-                 if (lists.size() == 1) lists.push_back(box_texts(dlg, 10069));
-                 dialog_click(dlg, 1);
+                 if (lists.size() == 1) lists.push_back(box_texts(dlg, ctl::ion_chemistry::mn));
+                 dialog_click(dlg, id_ok);
              },
-             press(10149)});
+             press(ctl::velocity::cancel)});
     const std::vector<std::string> maxima{"0.180", "0.530", "1.400", "0.029", "0.043", "0.070", "0.060", "0.210"};
     EXPECT_EQ(lists[0], maxima);
     EXPECT_EQ(lists[2], maxima);   // nothing of the first opening is kept
@@ -178,32 +179,36 @@ TEST_F(SteelCommands, ChemistryCommandsAskForTheElementBetweenCompositionAndPoin
         int expected;
         const int* variable;
         std::vector<std::string> templates;
+        int carbon;   // the carbon button, checked at the first opening
     };
     const Row rows[] = {
         {cmd::kasatkin_structure_vs_chemistry,
-         10331,
+         ctl::kasatkin_choice::w,
          10,
          &frame.kasatkin_varied_element,
-         {"CHEMISTRY_E", "CHEMISTRYCHOICE_E", "VELOCITY_E"}},
+         {"CHEMISTRY_E", "CHEMISTRYCHOICE_E", "VELOCITY_E"},
+         ctl::kasatkin_choice::c},
         {cmd::kasatkin_properties_vs_chemistry,
-         10330,
+         ctl::kasatkin_choice::nb,
          9,
          &frame.kasatkin_varied_element,
-         {"CHEMISTRY_E", "CHEMISTRYCHOICE_E", "VELOCITY_E"}},
+         {"CHEMISTRY_E", "CHEMISTRYCHOICE_E", "VELOCITY_E"},
+         ctl::kasatkin_choice::c},
         {cmd::ion_hardness_vs_chemistry,
-         10321,
+         ctl::ion_choice::p,
          3,
          &frame.ion_varied_element,
-         {"CHEMISTRYION_E", "IONCHOICE_E", "VELOCITY_E"}},
+         {"CHEMISTRYION_E", "IONCHOICE_E", "VELOCITY_E"},
+         ctl::ion_choice::c},
     };
     for (const Row& row : rows) {
         bool carbon_first = false;
         const auto opened = run(row.command,
-                                {press(1),
+                                {press(id_ok),
                                  [&](Window* dlg) {
-                                     carbon_first = is_button_checked(dlg, 10318);
+                                     carbon_first = is_button_checked(dlg, row.carbon);
                                      dialog_click(dlg, row.button);
-                                     dialog_click(dlg, 1);
+                                     dialog_click(dlg, id_ok);
                                  },
                                  point("0.5", "0.3", "850", "500")});
         EXPECT_EQ(opened, row.templates);
@@ -219,21 +224,21 @@ TEST_F(SteelCommands, ChemistryCommandsAskForTheElementBetweenCompositionAndPoin
     // The next opening shows the element chosen last, also after a Cancel
     // of the point dialog.
     run(cmd::kasatkin_structure_vs_chemistry,
-        {press(1),
+        {press(id_ok),
          [](Window* dlg) {
-             dialog_click(dlg, 10331);
-             dialog_click(dlg, 1);
+             dialog_click(dlg, ctl::kasatkin_choice::w);
+             dialog_click(dlg, id_ok);
          },
-         press(10149)});
+         press(ctl::velocity::cancel)});
     EXPECT_EQ(frame.kasatkin_varied_element, 10);
     bool w_checked = false;
     run(cmd::kasatkin_structure_vs_chemistry,
-        {press(1),
+        {press(id_ok),
          [&](Window* dlg) {
-             w_checked = is_button_checked(dlg, 10331);
-             dialog_click(dlg, 1);
+             w_checked = is_button_checked(dlg, ctl::kasatkin_choice::w);
+             dialog_click(dlg, id_ok);
          },
-         press(10149)});
+         press(ctl::velocity::cancel)});
     EXPECT_TRUE(w_checked);
     EXPECT_EQ(frame.current_paint, blank_on_paint);
 }
@@ -244,40 +249,53 @@ TEST_F(SteelCommands, EveryCommandOpensItsDialogsInOrderAndDrawsOnOk)
         int command;
         std::vector<std::string> templates;
         PaintCallback painter;
+        int ok;   // of the last dialog
+        int cancel;
         int scheme = 2;
     };
     // The thickness window on the thin plate: the start scheme is a body.
     const std::vector<Row> rows{
         {cmd::kasatkin_properties_at_point,
          {"CHEMISTRY_E", "VELOCITY_E"},
-         kasatkin_properties_at_point_window_on_paint},
+         kasatkin_properties_at_point_window_on_paint,
+         ctl::velocity::ok,
+         ctl::velocity::cancel},
         {cmd::kasatkin_structure_vs_energy,
          {"CHEMISTRY_E", "SEYFFARTHPOGONENERGY_E"},
-         kasatkin_structure_vs_energy_window_on_paint},
+         kasatkin_structure_vs_energy_window_on_paint,
+         ctl::point_range::ok,
+         ctl::point_range::cancel},
         {cmd::kasatkin_properties_vs_thickness,
          {"CHEMISTRY_E", "THICKNESS_E"},
          kasatkin_properties_vs_thickness_window_on_paint,
+         ctl::point_range::ok,
+         ctl::point_range::cancel,
          1},
         {cmd::kasatkin_structure_vs_preheat,
          {"CHEMISTRY_E", "PREHEAT_E"},
-         kasatkin_structure_vs_preheat_window_on_paint},
+         kasatkin_structure_vs_preheat_window_on_paint,
+         ctl::point_range::ok,
+         ctl::point_range::cancel},
         {cmd::ion_hardness_vs_energy,
          {"CHEMISTRYION_E", "SEYFFARTHPOGONENERGY_E"},
-         ion_hardness_vs_energy_window_on_paint},
-        {cmd::ion_hardness_vs_preheat, {"CHEMISTRYION_E", "PREHEAT_E"}, ion_hardness_vs_preheat_window_on_paint},
+         ion_hardness_vs_energy_window_on_paint,
+         ctl::point_range::ok,
+         ctl::point_range::cancel},
+        {cmd::ion_hardness_vs_preheat,
+         {"CHEMISTRYION_E", "PREHEAT_E"},
+         ion_hardness_vs_preheat_window_on_paint,
+         ctl::point_range::ok,
+         ctl::point_range::cancel},
     };
     for (const Row& row : rows) {
         install_scheme(row.scheme);
-        // OK in both dialogs with the range dialog's defaults (OK is 10158 there).
-        const auto opened =
-            run(row.command,
-                {press(1), [&](Window* dlg) { dialog_click(dlg, row.templates[1] == "VELOCITY_E" ? 10150 : 10158); }});
+        // OK in both dialogs with the range dialog's defaults.
+        const auto opened = run(row.command, {press(id_ok), press(row.ok)});
         EXPECT_EQ(opened, row.templates);
         EXPECT_EQ(frame.current_paint, row.painter) << row.command;
         EXPECT_GT(drawn_pixels(), 100) << row.command;
         // Cancel in the last dialog: the window stays blank.
-        run(row.command,
-            {press(1), [&](Window* dlg) { dialog_click(dlg, row.templates[1] == "VELOCITY_E" ? 10149 : 10157); }});
+        run(row.command, {press(id_ok), press(row.cancel)});
         EXPECT_EQ(frame.current_paint, blank_on_paint) << row.command;
         EXPECT_EQ(drawn_pixels(), 0) << row.command;
     }
@@ -286,7 +304,7 @@ TEST_F(SteelCommands, EveryCommandOpensItsDialogsInOrderAndDrawsOnOk)
     // On a body the thickness window says it has no thickness to vary, once,
     // and draws nothing, also at the repaints that follow.
     install_scheme(2);
-    run(cmd::kasatkin_properties_vs_thickness, {press(1), press(10158)});
+    run(cmd::kasatkin_properties_vs_thickness, {press(id_ok), press(ctl::point_range::ok)});
     invalidate_window(main_window, true);
     process_pending_messages();
     const auto boxes = message_box_take_log();
@@ -297,7 +315,7 @@ TEST_F(SteelCommands, EveryCommandOpensItsDialogsInOrderAndDrawsOnOk)
 
 TEST_F(SteelCommands, RepaintRecomputesWithTheCompositionOfTheLastOk)
 {
-    run(cmd::ion_hardness_at_point, {press(1), point("0.5", "0.3", "850", "500")});
+    run(cmd::ion_hardness_at_point, {press(id_ok), point("0.5", "0.3", "850", "500")});
     ASSERT_EQ(frame.current_paint, ion_hardness_at_point_window_on_paint);
     const int first = drawn_pixels();
     EXPECT_GT(first, 100);
@@ -306,7 +324,7 @@ TEST_F(SteelCommands, RepaintRecomputesWithTheCompositionOfTheLastOk)
     EXPECT_EQ(drawn_pixels(), first);
     // The regime sweeps leave the scheme's regime as they found it.
     const double v = current_model.velocity(), q = current_model.power(), T0 = current_model.initial_temperature();
-    run(cmd::ion_hardness_vs_preheat, {press(1), press(10158)});
+    run(cmd::ion_hardness_vs_preheat, {press(id_ok), press(ctl::point_range::ok)});
     invalidate_window(main_window, true);
     process_pending_messages();
     EXPECT_DOUBLE_EQ(current_model.velocity(), v);
@@ -316,7 +334,7 @@ TEST_F(SteelCommands, RepaintRecomputesWithTheCompositionOfTheLastOk)
 
 TEST_F(SteelCommands, UnheatedPointIsReportedOnceNotAtEveryRepaint)
 {
-    run(cmd::kasatkin_structure_at_point, {press(1), point("20", "0", "850", "500")});
+    run(cmd::kasatkin_structure_at_point, {press(id_ok), point("20", "0", "850", "500")});
     auto boxes = message_box_take_log();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].caption, "  Message!");
@@ -334,7 +352,7 @@ TEST_F(SteelCommands, UnheatedPointIsReportedOnceNotAtEveryRepaint)
 
 TEST_F(SteelCommands, PrintDrawsTheSteelWindowOnThePage)
 {
-    run(cmd::kasatkin_structure_at_point, {press(1), point("0.5", "0.3", "850", "500")});
+    run(cmd::kasatkin_structure_at_point, {press(id_ok), point("0.5", "0.3", "850", "500")});
     ImageCanvas page(1000, 1400);
     EXPECT_TRUE(print_steel_window(page.canvas()));
     int drawn = 0;
@@ -343,7 +361,7 @@ TEST_F(SteelCommands, PrintDrawsTheSteelWindowOnThePage)
             if (!(page.pixel(x, y) == Rgb{255, 255, 255})) ++drawn;
     EXPECT_GT(drawn, 100);
     // A command cancelled leaves the blank window: nothing to print.
-    run(cmd::kasatkin_structure_at_point, {press(1), press(10149)});
+    run(cmd::kasatkin_structure_at_point, {press(id_ok), press(ctl::velocity::cancel)});
     ASSERT_EQ(frame.current_paint, blank_on_paint);
     EXPECT_FALSE(print_steel_window(page.canvas()));
 }
@@ -364,10 +382,10 @@ TEST_F(SteelCommands, PicturesOfTheDialogsAndTheirWindows)
                 dialog_click(dlg, button);
             };
         };
-        run(cmd::kasatkin_properties_vs_chemistry, {shoot(1), shoot(1), point("0.5", "0.3", "850", "500")});
+        run(cmd::kasatkin_properties_vs_chemistry, {shoot(id_ok), shoot(id_ok), point("0.5", "0.3", "850", "500")});
         EXPECT_TRUE(
             save_window_screenshot(main_window, (output / (tag + "_kasatkin_properties_vs_chemistry.png")).string()));
-        run(cmd::ion_hardness_vs_chemistry, {shoot(1), shoot(1), point("0.5", "0.3", "850", "500")});
+        run(cmd::ion_hardness_vs_chemistry, {shoot(id_ok), shoot(id_ok), point("0.5", "0.3", "850", "500")});
         EXPECT_TRUE(save_window_screenshot(main_window, (output / (tag + "_ion_hardness_vs_chemistry.png")).string()));
         EXPECT_TRUE(message_box_take_log().empty());
     }

@@ -10,6 +10,7 @@
 #include "frame_test_support.h"
 
 #include "commands.h"
+#include "control_ids.h"
 #include "dialog.h"
 #include "vector_state.h"
 #include "vector_state_probe.h"
@@ -75,7 +76,7 @@ TEST_F(VectorState, TheProbeSeesTheStateThatDrawingLeavesAndTheHelperClearsIt)
 
 TEST_F(VectorState, TheThermalCycleComputesCleanBetweenTheProgressWindowsRepaints)
 {
-    run_command(cmd::thermal_cycle, {10150});
+    run_command(cmd::thermal_cycle, {ctl::thermal_cycle::ok});
     EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
     EXPECT_GT(computations, 100);
     EXPECT_EQ(found_in_use, 0) << "of " << computations;
@@ -87,7 +88,7 @@ TEST_F(VectorState, SweepPointsComputeCleanOnTheCallingThreadAndOnTheWorkers)
         set_point_workers(workers);
         computations = 0;
         found_in_use = 0;
-        run_command(cmd::kasatkin_structure_vs_energy, {1, 10158});
+        run_command(cmd::kasatkin_structure_vs_energy, {id_ok, ctl::point_range::ok});
         EXPECT_GT(computations, 1000) << workers;
         EXPECT_EQ(found_in_use, 0) << "of " << computations << " on " << workers << " workers";
     }
@@ -95,7 +96,7 @@ TEST_F(VectorState, SweepPointsComputeCleanOnTheCallingThreadAndOnTheWorkers)
 
 TEST_F(VectorState, AWindowAtAPointComputesCleanAtItsCommandAndAtEveryRepaint)
 {
-    run_command(cmd::kasatkin_structure_at_point, {1, 10150});
+    run_command(cmd::kasatkin_structure_at_point, {id_ok, ctl::velocity::ok});
     EXPECT_GT(computations, 10);
     const int at_command = computations;
     invalidate_window(main_window, true);

@@ -2,6 +2,7 @@
 // calibrated by three clicks, a curve and a label captured, the files saved
 // through the choosers and read back by the atlas readers.
 #include "atlas_files.h"
+#include "control_ids.h"
 #include "curve_set.h"
 #include "dialog.h"
 #include "dialog_driver.h"
@@ -138,9 +139,9 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         ran = true;
         EXPECT_EQ(name, "PCX_DIALOG_E");
         EXPECT_EQ(digitizer.picture_path, bmp.string());
-        EXPECT_TRUE(is_button_checked(dlg, 10320));
+        EXPECT_TRUE(is_button_checked(dlg, ctl::digitizer::input_axes));
         EXPECT_EQ(digitizer.digitizer_mode, 3);
-        EXPECT_FALSE(is_item_enabled(dlg, 10070));
+        EXPECT_FALSE(is_item_enabled(dlg, ctl::digitizer::x_left));
 
         // The axes of the picture: top of the value axis, right end of the
         // time axis, origin.
@@ -149,9 +150,9 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         EXPECT_EQ(status_bar_text(dlg, 3), "enter 0,0 > (1)");
         push_dialog_hook([](Window* axis, const std::string& n) {
             EXPECT_EQ(n, "AXIS_E");
-            EXPECT_EQ(get_item_text(axis, 10073), "900.0");
-            EXPECT_TRUE(is_button_checked(axis, 1005));
-            dialog_click(axis, 1012);
+            EXPECT_EQ(get_item_text(axis, ctl::axes::y_top), "900.0");
+            EXPECT_TRUE(is_button_checked(axis, ctl::axes::x_log));
+            dialog_click(axis, ctl::axes::build_axes);
         });
         dialog_click_at(dlg, 120, 420);
         EXPECT_EQ(digitizer.calibration_rect, (Rect{120, 70, 620, 420}));
@@ -160,8 +161,8 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         EXPECT_EQ(status_bar_text(dlg, 5), " phi[Deg] = 0");
         expect_status_texts_whole(dlg);
         EXPECT_EQ(digitizer.digitizer_mode, 1);
-        EXPECT_TRUE(is_button_checked(dlg, 10318));
-        EXPECT_FALSE(is_button_checked(dlg, 10320));
+        EXPECT_TRUE(is_button_checked(dlg, ctl::digitizer::input_curves));
+        EXPECT_FALSE(is_button_checked(dlg, ctl::digitizer::input_axes));
 
         // Two curve points: the middle (20 s, 450 degrees) and one further on.
         dialog_click_at(dlg, 370, 245);
@@ -176,21 +177,21 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
 
         push_dialog_hook([](Window* hv, const std::string& n) {
             EXPECT_EQ(n, "VICKERSHARDNESS_E");
-            EXPECT_EQ(get_item_text(hv, 1008), "5");
-            dialog_type_text(hv, 1008, "250");
-            dialog_click(hv, 1010);
+            EXPECT_EQ(get_item_text(hv, ctl::vickers_hardness::hardness), "5");
+            dialog_type_text(hv, ctl::vickers_hardness::hardness, "250");
+            dialog_click(hv, ctl::vickers_hardness::ok);
         });
-        dialog_click(dlg, 10355);   // ends the curve: stored at once
+        dialog_click(dlg, ctl::digitizer::spline);   // ends the curve: stored at once
         EXPECT_EQ(digitizer.curve_count, 1);
         EXPECT_TRUE(digitizer.curve_xs.empty());
         EXPECT_EQ(digitizer.spline_end, 25 + 2 * 2 + 3);
 
         // A label.
-        dialog_click(dlg, 10319);
+        dialog_click(dlg, ctl::digitizer::input_labels);
         push_dialog_hook([](Window* t, const std::string& n) {
             EXPECT_EQ(n, "TXT");
-            dialog_type_text(t, 1014, "Ferrit");
-            dialog_click(t, 1010);
+            dialog_type_text(t, ctl::label::text, "Ferrit");
+            dialog_click(t, ctl::label::ok);
         });
         dialog_click_at(dlg, 250, 150);
         ASSERT_EQ(digitizer.label_table.size(), 1u);
@@ -200,10 +201,10 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         EXPECT_TRUE(save_window_screenshot(dlg, (out_dir() / "digitization_dialog.png").string()));
 
         push_chooser_answer(file_answer(spl));
-        dialog_click(dlg, 1002);
+        dialog_click(dlg, ctl::digitizer::save_curves);
         push_chooser_answer(file_answer(txt));
-        dialog_click(dlg, 1003);
-        dialog_click(dlg, 10356);
+        dialog_click(dlg, ctl::digitizer::save_labels);
+        dialog_click(dlg, ctl::digitizer::ok);
     });
     show_pcx_dialog();
     EXPECT_TRUE(ran);
@@ -250,16 +251,16 @@ TEST_F(DigitizerDialog, MissingPictureIsToldAndTheDialogGoesOn)
         EXPECT_EQ(digitizer.digitizer_mode, 3);
         EXPECT_EQ(digitizer.axes_click, 0);
         // Clicks in curve mode before a calibration add nothing.
-        dialog_click(dlg, 10318);
-        check_radio_button(dlg, 10318, 10320, 10318);
+        dialog_click(dlg, ctl::digitizer::input_curves);
+        check_radio_button(dlg, ctl::digitizer::input_curves, ctl::digitizer::input_axes, ctl::digitizer::input_curves);
         dialog_click_at(dlg, 300, 300);
         EXPECT_TRUE(digitizer.curve_xs.empty());
         // A logarithmic time axis from 0 is refused in the axis dialog, which
         // stays open; closed without usable ends it leaves the atlas's axes.
-        check_radio_button(dlg, 10318, 10320, 10320);
+        check_radio_button(dlg, ctl::digitizer::input_curves, ctl::digitizer::input_axes, ctl::digitizer::input_axes);
         push_dialog_hook([](Window* axis, const std::string&) {
-            dialog_type_text(axis, 10071, "100");
-            dialog_click(axis, 1012);
+            dialog_type_text(axis, ctl::axes::x_right, "100");
+            dialog_click(axis, ctl::axes::build_axes);
         });
         dialog_click_at(dlg, 100, 50);
         dialog_click_at(dlg, 600, 400);
@@ -272,9 +273,9 @@ TEST_F(DigitizerDialog, MissingPictureIsToldAndTheDialogGoesOn)
         EXPECT_EQ(digitizer.calibration_rect, (Rect{100, 50, 600, 400}));
         // Saving a structure table with no list writes nothing and says so
         // (the button is in the Russian version; the command is the same).
-        send_message(dlg, Message{Msg::command, 1004});
+        send_message(dlg, Message{Msg::command, ctl::digitizer::save_structure});
         EXPECT_EQ(message_box_take_log().size(), 1u);
-        dialog_click(dlg, 2);
+        dialog_click(dlg, id_cancel);
     });
     show_pcx_dialog();
 }
@@ -304,7 +305,7 @@ TEST_F(DigitizerDialog, RepaintsKeepThePictureReadWhenItWasChosen)
         EXPECT_EQ(window_pixel(dlg, 120, 300), axis);
         ::alarm(0);
         EXPECT_TRUE(message_box_take_log().empty());
-        dialog_click(dlg, 2);
+        dialog_click(dlg, id_cancel);
     });
     show_pcx_dialog();
     fs::remove(bmp);
@@ -314,7 +315,7 @@ TEST_F(DigitizerDialog, ACurveStopsAtOneHundredPointsWithOneMessage)
 {
     push_chooser_answer(ChooserAnswer{false, "", 1, {}});
     push_dialog_hook([](Window* dlg, const std::string&) {
-        push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, 1012); });
+        push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, ctl::axes::build_axes); });
         dialog_click_at(dlg, 100, 50);
         dialog_click_at(dlg, 600, 400);
         dialog_click_at(dlg, 100, 400);   // the third click turns to curves
@@ -323,7 +324,7 @@ TEST_F(DigitizerDialog, ACurveStopsAtOneHundredPointsWithOneMessage)
         EXPECT_EQ(digitizer.curve_xs.size(), 100u);
         EXPECT_EQ(message_box_take_log().size(), 1u);
         message_box_push_answer(id_no);
-        dialog_click(dlg, 2);
+        dialog_click(dlg, id_cancel);
         EXPECT_FALSE(dialog_is_open(dlg));
     });
     show_pcx_dialog();
@@ -338,41 +339,42 @@ TEST_F(DigitizerDialog, RussianStructurePointsColourStoreAndReopening)
     push_chooser_answer(ChooserAnswer{false, "", 1, {}});   // no picture
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         EXPECT_EQ(name, "PCX_DIALOG_RU");
-        push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, 1012); });
+        push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, ctl::axes::build_axes); });
         dialog_click_at(dlg, 100, 50);
         dialog_click_at(dlg, 600, 400);
         dialog_click_at(dlg, 100, 400);
         ASSERT_EQ(digitizer.calibration_rect, (Rect{100, 50, 600, 400}));
 
         // A structure point at 20 s with the dialog's defaults but ferrite.
-        dialog_click(dlg, 10321);
+        dialog_click(dlg, ctl::digitizer::input_structure);
         EXPECT_EQ(digitizer.digitizer_mode, 4);
         ASSERT_TRUE(digitizer.structure_list.has_value());
         push_dialog_hook([](Window* t, const std::string& n) {
             EXPECT_EQ(n, "TXT2");
-            EXPECT_EQ(get_item_text(t, 1017), "00");
-            EXPECT_EQ(get_item_text(t, 1018), "400");
-            dialog_type_text(t, 1015, "12.25");
-            dialog_click(t, 1010);
+            EXPECT_EQ(get_item_text(t, ctl::structure_point::bainite), "00");
+            EXPECT_EQ(get_item_text(t, ctl::structure_point::hardness), "400");
+            dialog_type_text(t, ctl::structure_point::ferrite, "12.25");
+            dialog_click(t, ctl::structure_point::ok);
         });
         dialog_click_at(dlg, 350, 225);
         EXPECT_EQ(status_bar_part_count(dlg), 5);
         expect_status_texts_whole(dlg);
         ASSERT_EQ(digitizer.structure_list->size(), 1u);
         push_chooser_answer(file_answer(tx, 2));
-        dialog_click(dlg, 1004);
+        dialog_click(dlg, ctl::digitizer::save_structure);
         EXPECT_FALSE(digitizer.structure_list.has_value());
 
         // A curve "without HV", then a point and a new colour: the colour
         // stores the new point as a second curve.
-        check_radio_button(dlg, 10318, 10321, 10318);
-        dialog_click(dlg, 10318);
+        check_radio_button(dlg, ctl::digitizer::input_curves, ctl::digitizer::input_structure,
+                           ctl::digitizer::input_curves);
+        dialog_click(dlg, ctl::digitizer::input_curves);
         dialog_click_at(dlg, 350, 225);
         push_dialog_hook([](Window* hv, const std::string& n) {
             EXPECT_EQ(n, "VICKERSHARDNESS_RU");
-            dialog_click(hv, 1011);
+            dialog_click(hv, ctl::vickers_hardness::without_hardness);
         });
-        dialog_click(dlg, 10355);
+        dialog_click(dlg, ctl::digitizer::spline);
         update_window(dlg);
         EXPECT_EQ(digitizer.curve_count, 1);
         EXPECT_DOUBLE_EQ(digitizer.curve_hardness, -1);
@@ -380,7 +382,7 @@ TEST_F(DigitizerDialog, RussianStructurePointsColourStoreAndReopening)
         ChooserAnswer blue;
         blue.colour = Rgb{0, 0, 255};
         push_chooser_answer(blue);
-        dialog_click(dlg, 1013);
+        dialog_click(dlg, ctl::digitizer::choose_colour);
         EXPECT_EQ(digitizer.store_pending, 1);
         update_window(dlg);
         EXPECT_EQ(digitizer.curve_count, 2);
@@ -391,7 +393,7 @@ TEST_F(DigitizerDialog, RussianStructurePointsColourStoreAndReopening)
         EXPECT_NEAR(digitizer.spline_buffer[33], 900.0 * 280 / 350, 1e-9);
         EXPECT_DOUBLE_EQ(digitizer.spline_buffer[34], -1);
         message_box_push_answer(id_no);
-        dialog_click(dlg, 10356);
+        dialog_click(dlg, ctl::digitizer::ok);
         EXPECT_FALSE(dialog_is_open(dlg));
     });
     show_pcx_dialog();
@@ -435,30 +437,30 @@ void calibrated(Window* dlg, int radio)
         dialog_click_at(dlg, 600, 400);
         dialog_click_at(dlg, 100, 400);
     }
-    check_radio_button(dlg, 10318, 10321, radio);
+    check_radio_button(dlg, ctl::digitizer::input_curves, ctl::digitizer::input_structure, radio);
 }
 
 void hardness_ok(const char* hv)
 {
     push_dialog_hook([hv](Window* d, const std::string&) {
-        dialog_type_text(d, 1008, hv);
-        dialog_click(d, 1010);
+        dialog_type_text(d, ctl::vickers_hardness::hardness, hv);
+        dialog_click(d, ctl::vickers_hardness::ok);
     });
 }
 
 void label_ok(const char* text)
 {
     push_dialog_hook([text](Window* d, const std::string&) {
-        dialog_type_text(d, 1014, text);
-        dialog_click(d, 1010);
+        dialog_type_text(d, ctl::label::text, text);
+        dialog_click(d, ctl::label::ok);
     });
 }
 
 void structure_ok(const char* ferrite)
 {
     push_dialog_hook([ferrite](Window* d, const std::string&) {
-        dialog_type_text(d, 1015, ferrite);
-        dialog_click(d, 1010);
+        dialog_type_text(d, ctl::structure_point::ferrite, ferrite);
+        dialog_click(d, ctl::structure_point::ok);
     });
 }
 
@@ -474,8 +476,8 @@ TEST_F(DigitizerDialog, ACurveIsStoredWhenEndedAndASaveBeforeARepaintHoldsItsPoi
     fs::remove(spl);
     push_chooser_answer(no_picture());
     push_dialog_hook([&](Window* dlg, const std::string&) {
-        calibrated(dlg, 10318);
-        dialog_click(dlg, 10355);   // no point yet: told, no hardness asked
+        calibrated(dlg, ctl::digitizer::input_curves);
+        dialog_click(dlg, ctl::digitizer::spline);   // no point yet: told, no hardness asked
         EXPECT_EQ(message_box_take_log().size(), 1u);
         EXPECT_EQ(digitizer.spline_end, 25);
         EXPECT_EQ(digitizer.curve_count, 0);
@@ -483,23 +485,23 @@ TEST_F(DigitizerDialog, ACurveIsStoredWhenEndedAndASaveBeforeARepaintHoldsItsPoi
         dialog_click_at(dlg, 350, 225);
         dialog_click_at(dlg, 475, 120);
         hardness_ok("250");
-        dialog_click(dlg, 10355);
+        dialog_click(dlg, ctl::digitizer::spline);
         EXPECT_EQ(digitizer.spline_end, 25 + 2 * 2 + 3);
         push_chooser_answer(file_answer(spl));
-        dialog_click(dlg, 1002);   // no paint in between
+        dialog_click(dlg, ctl::digitizer::save_curves);   // no paint in between
 
         // A colour chosen with no new point stores nothing; a cancelled
         // chooser changes no colour.
         ChooserAnswer blue;
         blue.colour = Rgb{0, 0, 255};
         push_chooser_answer(blue);
-        dialog_click(dlg, 1013);
+        dialog_click(dlg, ctl::digitizer::choose_colour);
         EXPECT_EQ(digitizer.spline_end, 32);
         EXPECT_EQ(digitizer.curve_colour, (Rgb{0, 0, 255}));
         push_chooser_answer(ChooserAnswer{false, "", 1, {}});
-        dialog_click(dlg, 1013);
+        dialog_click(dlg, ctl::digitizer::choose_colour);
         EXPECT_EQ(digitizer.curve_colour, (Rgb{0, 0, 255}));
-        dialog_click(dlg, 10356);
+        dialog_click(dlg, ctl::digitizer::ok);
         EXPECT_FALSE(dialog_is_open(dlg));
     });
     show_pcx_dialog();
@@ -531,25 +533,25 @@ TEST_F(DigitizerDialog, CancelInTheLabelAndStructureDialogsAddsNothing)
             std::function<void(Window*)> leave;
         };
         const Case cases[] = {
-            {10319, "TXT", [](Window* d) { dialog_click(d, 1011); }},
-            {10319, "TXT", [](Window* d) { dialog_close(d); }},
-            {10319, "TXT",
+            {ctl::digitizer::input_labels, "TXT", [](Window* d) { dialog_click(d, ctl::label::cancel); }},
+            {ctl::digitizer::input_labels, "TXT", [](Window* d) { dialog_close(d); }},
+            {ctl::digitizer::input_labels, "TXT",
              [](Window* d) {
-                 dialog_type_text(d, 1014, "   ");
-                 dialog_click(d, 1010);
+                 dialog_type_text(d, ctl::label::text, "   ");
+                 dialog_click(d, ctl::label::ok);
                  EXPECT_TRUE(dialog_is_open(d));
                  const std::vector<MessageBoxRecord> log = message_box_take_log();
                  ASSERT_EQ(log.size(), 1u);
                  EXPECT_NE(log[0].text.find("пробелов"), std::string::npos) << log[0].text;
-                 dialog_click(d, 1011);
+                 dialog_click(d, ctl::label::cancel);
              }},
-            {10321, "TXT2", [](Window* d) { dialog_click(d, 1011); }},
-            {10321, "TXT2", [](Window* d) { dialog_close(d); }},
+            {ctl::digitizer::input_structure, "TXT2", [](Window* d) { dialog_click(d, ctl::structure_point::cancel); }},
+            {ctl::digitizer::input_structure, "TXT2", [](Window* d) { dialog_close(d); }},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.dialog);
             calibrated(dlg, c.radio);
-            if (c.radio == 10321) dialog_click(dlg, 10321);
+            if (c.radio == ctl::digitizer::input_structure) dialog_click(dlg, ctl::digitizer::input_structure);
             bool asked = false;
             push_dialog_hook([&](Window* d, const std::string& name) {
                 asked = true;
@@ -563,12 +565,12 @@ TEST_F(DigitizerDialog, CancelInTheLabelAndStructureDialogsAddsNothing)
             EXPECT_EQ(digitizer.labels_pending, 0);
         }
         // Accepted, each adds its one record.
-        calibrated(dlg, 10319);
+        calibrated(dlg, ctl::digitizer::input_labels);
         label_ok("Ф");
         dialog_click_at(dlg, 350, 225);
         ASSERT_EQ(digitizer.label_table.size(), 1u);
         EXPECT_EQ(digitizer.label_table[0].text, "Ф");
-        calibrated(dlg, 10321);
+        calibrated(dlg, ctl::digitizer::input_structure);
         structure_ok("30");
         dialog_click_at(dlg, 350, 225);
         ASSERT_TRUE(digitizer.structure_list.has_value());
@@ -576,7 +578,7 @@ TEST_F(DigitizerDialog, CancelInTheLabelAndStructureDialogsAddsNothing)
         EXPECT_EQ((*digitizer.structure_list)[0].ferrite, 30);
         EXPECT_TRUE(message_box_take_log().empty());
         message_box_push_answer(id_no);
-        dialog_click(dlg, 2);
+        dialog_click(dlg, id_cancel);
     });
     show_pcx_dialog();
 }
@@ -595,23 +597,23 @@ TEST_F(DigitizerDialog, ClosingWithUnsavedWorkAsksWhetherToSave)
     // Work of each kind: a stored curve, a point of the next one, a label
     // and a structure point.
     auto some_work = [](Window* dlg) {
-        calibrated(dlg, 10318);
+        calibrated(dlg, ctl::digitizer::input_curves);
         dialog_click_at(dlg, 350, 225);
         hardness_ok("300");
-        dialog_click(dlg, 10355);
+        dialog_click(dlg, ctl::digitizer::spline);
         dialog_click_at(dlg, 475, 120);
-        calibrated(dlg, 10319);
+        calibrated(dlg, ctl::digitizer::input_labels);
         label_ok("M");
         dialog_click_at(dlg, 200, 100);
-        calibrated(dlg, 10321);
-        dialog_click(dlg, 10321);
+        calibrated(dlg, ctl::digitizer::input_structure);
+        dialog_click(dlg, ctl::digitizer::input_structure);
         structure_ok("40");
         dialog_click_at(dlg, 350, 225);
     };
 
     push_chooser_answer(no_picture());
     push_dialog_hook([&](Window* dlg, const std::string&) {
-        dialog_click(dlg, 10356);   // nothing yet: closes at once
+        dialog_click(dlg, ctl::digitizer::ok);   // nothing yet: closes at once
         EXPECT_FALSE(dialog_is_open(dlg));
     });
     show_pcx_dialog();
@@ -626,7 +628,7 @@ TEST_F(DigitizerDialog, ClosingWithUnsavedWorkAsksWhetherToSave)
         dialog_click_at(dlg, 200, 100);
         push_chooser_answer(file_answer(earlier));
         send_message(dlg, Message{Msg::command, 1003});
-        dialog_click(dlg, 10356);   // nothing left unsaved: closes at once
+        dialog_click(dlg, ctl::digitizer::ok);   // nothing left unsaved: closes at once
         EXPECT_FALSE(dialog_is_open(dlg));
     });
     show_pcx_dialog();
@@ -653,7 +655,7 @@ TEST_F(DigitizerDialog, ClosingWithUnsavedWorkAsksWhetherToSave)
         // the point became the second curve.
         hardness_ok("200");
         push_chooser_answer(ChooserAnswer{false, "", 1, {}});
-        dialog_click(dlg, 10356);
+        dialog_click(dlg, ctl::digitizer::ok);
         EXPECT_TRUE(dialog_is_open(dlg));
         EXPECT_EQ(digitizer.curve_count, 2);
         EXPECT_TRUE(digitizer.curve_xs.empty());
@@ -663,7 +665,7 @@ TEST_F(DigitizerDialog, ClosingWithUnsavedWorkAsksWhetherToSave)
         push_chooser_answer(file_answer(spl));
         push_chooser_answer(file_answer(txt));
         push_chooser_answer(file_answer(tx_, 2));
-        dialog_click(dlg, 10356);
+        dialog_click(dlg, ctl::digitizer::ok);
         EXPECT_FALSE(dialog_is_open(dlg));
         log = message_box_take_log();
         ASSERT_EQ(log.size(), 1u);
@@ -688,7 +690,7 @@ TEST_F(DigitizerDialog, ClosingWithUnsavedWorkAsksWhetherToSave)
     push_dialog_hook([&](Window* dlg, const std::string&) {
         some_work(dlg);
         message_box_push_answer(id_no);
-        dialog_click(dlg, 2);
+        dialog_click(dlg, id_cancel);
         EXPECT_FALSE(dialog_is_open(dlg));
     });
     show_pcx_dialog();
@@ -697,7 +699,7 @@ TEST_F(DigitizerDialog, ClosingWithUnsavedWorkAsksWhetherToSave)
     EXPECT_FALSE(digitizer.structure_list.has_value());
     EXPECT_TRUE(digitizer.curve_xs.empty());
     push_dialog_hook([&](Window* dlg, const std::string&) {
-        dialog_click(dlg, 10356);   // nothing left to ask about
+        dialog_click(dlg, ctl::digitizer::ok);   // nothing left to ask about
         EXPECT_FALSE(dialog_is_open(dlg));
     });
     show_pcx_dialog();

@@ -1,5 +1,6 @@
 // The digitizer's small dialogs and choosers: texts kept between openings,
 // numbers read whole (a label cut to its slot), and the choosers' memory.
+#include "control_ids.h"
 #include "dialog.h"
 #include "dialog_driver.h"
 #include "digitizer_dialog.h"
@@ -26,22 +27,22 @@ TEST_F(DigitizerInputs, HardnessOkReadsTheNumberAndWithoutHvIsMinusOne)
 {
     push_dialog_hook([](Window* d, const std::string& n) {
         EXPECT_EQ(n, "VICKERSHARDNESS_E");
-        EXPECT_EQ(get_item_text(d, 1008), "5");
-        dialog_click(d, 1010);
+        EXPECT_EQ(get_item_text(d, ctl::vickers_hardness::hardness), "5");
+        dialog_click(d, ctl::vickers_hardness::ok);
     });
     show_vickershardness_dialog();
     EXPECT_DOUBLE_EQ(digitizer.curve_hardness, 5);
     EXPECT_EQ(last_dialog.dialog_accepted, 1);
     push_dialog_hook([](Window* d, const std::string&) {
-        dialog_type_text(d, 1008, "312.75");   // the number comes from the whole text
-        dialog_click(d, 1010);
+        dialog_type_text(d, ctl::vickers_hardness::hardness, "312.75");   // the number comes from the whole text
+        dialog_click(d, ctl::vickers_hardness::ok);
     });
     show_vickershardness_dialog();
     EXPECT_DOUBLE_EQ(digitizer.curve_hardness, 312.75);
     EXPECT_EQ(digitizer.vickershardness_text, "312.75");   // kept whole: it reopens as the value used
     push_dialog_hook([](Window* d, const std::string&) {
-        EXPECT_EQ(get_item_text(d, 1008), "312.75");
-        dialog_click(d, 1011);
+        EXPECT_EQ(get_item_text(d, ctl::vickers_hardness::hardness), "312.75");
+        dialog_click(d, ctl::vickers_hardness::without_hardness);
     });
     show_vickershardness_dialog();
     EXPECT_DOUBLE_EQ(digitizer.curve_hardness, -1);
@@ -52,23 +53,23 @@ TEST_F(DigitizerInputs, LabelTextIsCutToFiveLettersAndKeptAfterCancel)
 {
     push_dialog_hook([](Window* d, const std::string& n) {
         EXPECT_EQ(n, "TXT");
-        EXPECT_EQ(get_item_text(d, 1014), "     ");
-        dialog_type_text(d, 1014, "Бейнит");   // letters, not bytes: five of them stay
-        dialog_click(d, 1010);
+        EXPECT_EQ(get_item_text(d, ctl::label::text), "     ");
+        dialog_type_text(d, ctl::label::text, "Бейнит");   // letters, not bytes: five of them stay
+        dialog_click(d, ctl::label::ok);
     });
     show_txt_dialog();
     EXPECT_EQ(digitizer.label_text, "Бейни");
     push_dialog_hook([](Window* d, const std::string&) {
-        EXPECT_EQ(get_item_text(d, 1014), "Бейни");
-        dialog_type_text(d, 1014, "Bainite");
-        dialog_click(d, 1010);
+        EXPECT_EQ(get_item_text(d, ctl::label::text), "Бейни");
+        dialog_type_text(d, ctl::label::text, "Bainite");
+        dialog_click(d, ctl::label::ok);
     });
     show_txt_dialog();
     EXPECT_EQ(digitizer.label_text, "Baini");
     push_dialog_hook([](Window* d, const std::string&) {
-        EXPECT_EQ(get_item_text(d, 1014), "Baini");
-        dialog_type_text(d, 1014, "X");
-        dialog_click(d, 1011);
+        EXPECT_EQ(get_item_text(d, ctl::label::text), "Baini");
+        dialog_type_text(d, ctl::label::text, "X");
+        dialog_click(d, ctl::label::cancel);
     });
     show_txt_dialog();
     EXPECT_EQ(digitizer.label_text, "Baini");
@@ -78,12 +79,12 @@ TEST_F(DigitizerInputs, LabelTextIsCutToFiveLettersAndKeptAfterCancel)
 TEST_F(DigitizerInputs, AxisDialogReopensWithItsValuesAndLogTimeChecked)
 {
     push_dialog_hook([](Window* d, const std::string&) {
-        dialog_type_text(d, 10070, "2");
-        dialog_type_text(d, 10071, "1000.25");
-        dialog_type_text(d, 10072, "10");
-        dialog_click(d, 1005);   // time axis no longer logarithmic
-        dialog_click(d, 1006);
-        dialog_click(d, 1012);
+        dialog_type_text(d, ctl::axes::x_left, "2");
+        dialog_type_text(d, ctl::axes::x_right, "1000.25");
+        dialog_type_text(d, ctl::axes::y_bottom, "10");
+        dialog_click(d, ctl::axes::x_log);   // time axis no longer logarithmic
+        dialog_click(d, ctl::axes::y_log);
+        dialog_click(d, ctl::axes::build_axes);
     });
     show_axis_dialog();
     EXPECT_DOUBLE_EQ(digitizer.axis_values[0], 2);
@@ -91,12 +92,12 @@ TEST_F(DigitizerInputs, AxisDialogReopensWithItsValuesAndLogTimeChecked)
     EXPECT_EQ(digitizer.x_log, 0);
     EXPECT_EQ(digitizer.y_log, 1);
     push_dialog_hook([](Window* d, const std::string&) {
-        EXPECT_EQ(get_item_text(d, 10071), "1000.25");
-        EXPECT_TRUE(is_button_checked(d, 1005));
-        EXPECT_FALSE(is_button_checked(d, 1006));
+        EXPECT_EQ(get_item_text(d, ctl::axes::x_right), "1000.25");
+        EXPECT_TRUE(is_button_checked(d, ctl::axes::x_log));
+        EXPECT_FALSE(is_button_checked(d, ctl::axes::y_log));
         dialog_close(d);   // no way out but the button
         EXPECT_TRUE(dialog_is_open(d));
-        dialog_click(d, 1012);
+        dialog_click(d, ctl::axes::build_axes);
     });
     show_axis_dialog();
     EXPECT_EQ(digitizer.x_log, 1);
@@ -123,9 +124,9 @@ TEST_F(DigitizerInputs, LabelEditTakesFiveLettersAndTellsWhereBlanksGo)
     };
     for (const auto& c : cases) {
         push_dialog_hook([&c](Window* d, const std::string&) {
-            dialog_type_text(d, 1014, c.typed);
-            EXPECT_EQ(get_item_text(d, 1014), c.shown) << c.typed;
-            dialog_click(d, 1010);
+            dialog_type_text(d, ctl::label::text, c.typed);
+            EXPECT_EQ(get_item_text(d, ctl::label::text), c.shown) << c.typed;
+            dialog_click(d, ctl::label::ok);
         });
         show_txt_dialog();
         EXPECT_EQ(digitizer.label_text, c.kept);
@@ -158,9 +159,10 @@ TEST_F(DigitizerInputs, AxisEndsThatCannotReadPointsAreRefused)
     };
     for (const Case& c : cases) {
         push_dialog_hook([&c](Window* d, const std::string&) {
-            for (int i = 0; i < 4; ++i) dialog_type_text(d, 10070 + i, c.ends[i]);
-            if (c.y_log) dialog_click(d, 1006);
-            dialog_click(d, 1012);
+            const int edits[] = {ctl::axes::x_left, ctl::axes::x_right, ctl::axes::y_bottom, ctl::axes::y_top};
+            for (int i = 0; i < 4; ++i) dialog_type_text(d, edits[i], c.ends[i]);
+            if (c.y_log) dialog_click(d, ctl::axes::y_log);
+            dialog_click(d, ctl::axes::build_axes);
             EXPECT_TRUE(dialog_is_open(d)) << c.told;
             dialog_close(d);
         });
@@ -181,16 +183,16 @@ TEST_F(DigitizerInputs, NumbersThatAreNotNumbersAreRefusedAndTheDialogStaysOpen)
         const char* text;
         const char* then;   // a usable end typed afterwards
     };
-    for (const Case c :
-         {Case{10071, "12abc", "7"}, Case{10072, "1,5", "5"}, Case{10073, "", "950"}, Case{10070, "inf", "2"}}) {
+    for (const Case c : {Case{ctl::axes::x_right, "12abc", "7"}, Case{ctl::axes::y_bottom, "1,5", "5"},
+                         Case{ctl::axes::y_top, "", "950"}, Case{ctl::axes::x_left, "inf", "2"}}) {
         push_dialog_hook([c](Window* d, const std::string&) {
             dialog_type_text(d, c.edit, c.text);
-            dialog_click(d, 1012);
+            dialog_click(d, ctl::axes::build_axes);
             EXPECT_TRUE(dialog_is_open(d)) << c.text;
             EXPECT_EQ(get_item_text(d, c.edit), c.text);
-            dialog_type_text(d, 10070, "1");
+            dialog_type_text(d, ctl::axes::x_left, "1");
             dialog_type_text(d, c.edit, c.then);
-            dialog_click(d, 1012);
+            dialog_click(d, ctl::axes::build_axes);
         });
         show_axis_dialog();
         const auto log = message_box_take_log();
@@ -200,10 +202,10 @@ TEST_F(DigitizerInputs, NumbersThatAreNotNumbersAreRefusedAndTheDialogStaysOpen)
     EXPECT_DOUBLE_EQ(digitizer.axis_values[1], 7);
 
     push_dialog_hook([](Window* d, const std::string&) {
-        dialog_type_text(d, 1008, "2x0");
-        dialog_click(d, 1010);
+        dialog_type_text(d, ctl::vickers_hardness::hardness, "2x0");
+        dialog_click(d, ctl::vickers_hardness::ok);
         EXPECT_TRUE(dialog_is_open(d));
-        dialog_click(d, 1011);
+        dialog_click(d, ctl::vickers_hardness::without_hardness);
     });
     show_vickershardness_dialog();
     const auto log = message_box_take_log();

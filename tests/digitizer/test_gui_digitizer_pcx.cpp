@@ -2,6 +2,7 @@
 // exactly as the same diagram saved as BMP: the same picture on the screen,
 // pixel for pixel, and the same calibration from the same three clicks.
 #include "../platform/pcx_test_support.h"
+#include "control_ids.h"
 #include "dialog.h"
 #include "dialog_driver.h"
 #include "digitizer_dialog.h"
@@ -90,7 +91,7 @@ Session digitize(const fs::path& picture)
             for (int x = area.left; x < area.right; ++x) s.shown.push_back(window_pixel(dlg, x, y));
         dialog_click_at(dlg, 120, 70);
         dialog_click_at(dlg, 620, 420);
-        push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, 1012); });
+        push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, ctl::axes::build_axes); });
         dialog_click_at(dlg, 120, 420);
         s.calibration = digitizer.calibration_rect;
         s.preview = digitizer.preview_box;
@@ -98,10 +99,9 @@ Session digitize(const fs::path& picture)
         dialog_click_at(dlg, 370, 245);   // a point of the first curve
         s.kuhlzeit = status_bar_text(dlg, 2);
         s.temperature = status_bar_text(dlg, 3);
-        s.messages = message_box_take_log().size();
-        // Closing asks whether to save the point entered: No drops it.
+        s.messages = message_box_take_log().size();   // Closing asks whether to save the point entered: No drops it.
         message_box_push_answer(id_no);
-        dialog_click(dlg, 10356);
+        dialog_click(dlg, ctl::digitizer::ok);
         EXPECT_FALSE(dialog_is_open(dlg));
     });
     show_pcx_dialog();
@@ -205,7 +205,7 @@ TEST_F(DigitizerPcx, ABrokenPcxIsToldWithItsFaultAndTheDialogGoesOn)
         EXPECT_NE(log[0].text.find("picture data end in line"), std::string::npos) << log[0].text;
         update_window(dlg);   // an empty picture area; the dialog works on
         EXPECT_EQ(window_pixel(dlg, 340, 260), window_pixel(dlg, 30, 30));
-        dialog_click(dlg, 10356);
+        dialog_click(dlg, ctl::digitizer::ok);
     });
     show_pcx_dialog();
     EXPECT_TRUE(ran);

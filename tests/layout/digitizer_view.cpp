@@ -1,6 +1,7 @@
 #include "digitizer_view.h"
 
 #include "../platform/pcx_test_support.h"
+#include "control_ids.h"
 #include "dialog.h"
 #include "dialog_driver.h"
 #include "digitizer_dialog.h"
@@ -83,21 +84,21 @@ void work(Window* dlg)
     // the axis dialog's start values ask for the time-temperature grid.
     click(dlg, {diagram.left, diagram.top});
     click(dlg, {diagram.right, diagram.bottom});
-    push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, 1012); });
+    push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, ctl::axes::build_axes); });
     click(dlg, {diagram.left, diagram.bottom});
     for (const ScannedCurve& c : curves) {
         for (int i = 0; i < points_per_curve; ++i) click(dlg, clicked_point(c, i));
         push_dialog_hook([&c](Window* hv, const std::string&) {
-            dialog_type_text(hv, 1008, c.hardness);
-            dialog_click(hv, 1010);
+            dialog_type_text(hv, ctl::vickers_hardness::hardness, c.hardness);
+            dialog_click(hv, ctl::vickers_hardness::ok);
         });
-        dialog_click(dlg, 10355);
+        dialog_click(dlg, ctl::digitizer::spline);
     }
-    dialog_click(dlg, 10319);
+    dialog_click(dlg, ctl::digitizer::input_labels);
     for (const Label& l : labels) {
         push_dialog_hook([&l](Window* txt, const std::string&) {
-            dialog_type_text(txt, 1014, pick(l.text));
-            dialog_click(txt, 1010);
+            dialog_type_text(txt, ctl::label::text, pick(l.text));
+            dialog_click(txt, ctl::label::ok);
         });
         click(dlg, on_screen(l.t, l.temperature));
     }

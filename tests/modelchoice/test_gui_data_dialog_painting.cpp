@@ -2,6 +2,7 @@
 // heading, one legend per value in its row, the picture in its frame with the
 // scheme's caption lines, and a placeholder where a picture is missing.
 #include "captions.h"
+#include "control_ids.h"
 #include "dialog.h"
 #include "dialog_driver.h"
 #include "fonts.h"
@@ -285,7 +286,7 @@ TEST_P(Painting, ChooserPaintsEverySchemeWithItsOwnCaption)
             for (const TextCall& t : dc.texts) found = found || t.text.rfind(number, 0) == 0;
             EXPECT_TRUE(found) << scheme;
         }
-        dialog_click(dlg, 10052);
+        dialog_click(dlg, ctl::model_chooser::scheme_2);
     });
     show_modul_dialog();
     EXPECT_EQ(installed_scheme(), 2);

@@ -1,5 +1,6 @@
 // The fourteen data dialogs as the user meets them: the texts they open with,
 // what OK hands the scheme, Cancel, and the texts they refuse.
+#include "control_ids.h"
 #include "dialog.h"
 #include "dialog_driver.h"
 #include "fonts.h"
@@ -120,25 +121,25 @@ TEST_F(DataDialogs, EachEditReachesItsPlaceInTheValues)
             EXPECT_DOUBLE_EQ(received[i], std::stod(own(received.size(), i))) << i;
     }
     const DataDialog* layered = find_data_dialog(2);
-    EXPECT_EQ(layered->values[5].edit, 10092);   // δc
+    EXPECT_EQ(layered->values[5].edit, ctl::ppr2_data::delta_layer);   // δc
     EXPECT_EQ(layered->values[5].row, 7);
-    EXPECT_EQ(layered->values[6].edit, 10093);   // R_T
+    EXPECT_EQ(layered->values[6].edit, ctl::ppr2_data::r_t);   // R_T
     EXPECT_EQ(layered->values[6].row, 6);
 }
 
 TEST_F(DataDialogs, TextsAreKeptWholeAndReopenAsAccepted)
 {
     open(1, [](Window* dlg, const std::string&) {
-        dialog_type_text(dlg, 10080, "4500.125");
-        dialog_type_text(dlg, 10076, " -40 ");
-        dialog_click(dlg, 10082);
+        dialog_type_text(dlg, ctl::ppr1_data::q, "4500.125");
+        dialog_type_text(dlg, ctl::ppr1_data::t0, " -40 ");
+        dialog_click(dlg, ctl::ppr1_data::ok);
     });
     EXPECT_DOUBLE_EQ(received[7], 4500.125);
     EXPECT_DOUBLE_EQ(received[3], -40);
     std::string q;
     open(1, [&](Window* dlg, const std::string&) {
-        q = get_item_text(dlg, 10080);
-        dialog_click(dlg, 10081);
+        q = get_item_text(dlg, ctl::ppr1_data::q);
+        dialog_click(dlg, ctl::ppr1_data::cancel);
     });
     EXPECT_EQ(q, "4500.125");
     EXPECT_EQ(data_dialog_texts(1)[3], " -40 ");
@@ -153,11 +154,11 @@ TEST_F(DataDialogs, CancelAndClosingChangeNothing)
         ASSERT_EQ(last_dialog.dialog_accepted, 1);
         set_data_calls = 0;
         open(4, [by_title_bar](Window* dlg, const std::string&) {
-            dialog_type_text(dlg, 10110, "9.9");
+            dialog_type_text(dlg, ctl::ppr4_data::lambda, "9.9");
             if (by_title_bar)
                 dialog_close(dlg);
             else
-                dialog_click(dlg, 10121);
+                dialog_click(dlg, ctl::ppr4_data::cancel);
             EXPECT_FALSE(dialog_is_open(dlg));
         });
         EXPECT_EQ(set_data_calls, 0);
@@ -172,7 +173,7 @@ TEST_F(DataDialogs, EscapeLeavesTheDialogOpen)
     open(9, [&](Window* dlg, const std::string&) {
         dialog_press_escape(dlg);
         open_after_escape = dialog_is_open(dlg);
-        dialog_click(dlg, 10239);
+        dialog_click(dlg, ctl::ppr14_data::cancel);
     });
     EXPECT_TRUE(open_after_escape);
     EXPECT_EQ(set_data_calls, 0);
@@ -229,12 +230,12 @@ TEST_F(DataDialogs, PulseLongerThanItsCycleKeepsTheDialogOpen)
     bool still_open = false;
     std::string shown;
     open(13, [&](Window* dlg, const std::string&) {
-        dialog_type_text(dlg, 10282, "0.3");   // tp, the cycle is 0.2 s
-        dialog_click(dlg, 10287);
+        dialog_type_text(dlg, ctl::rom3_data::t_pulse, "0.3");   // tp, the cycle is 0.2 s
+        dialog_click(dlg, ctl::rom3_data::ok);
         still_open = dialog_is_open(dlg);
-        shown = get_item_text(dlg, 10282);
-        dialog_type_text(dlg, 10282, "0.15");
-        dialog_click(dlg, 10287);
+        shown = get_item_text(dlg, ctl::rom3_data::t_pulse);
+        dialog_type_text(dlg, ctl::rom3_data::t_pulse, "0.15");
+        dialog_click(dlg, ctl::rom3_data::ok);
     });
     const std::vector<MessageBoxRecord> log = message_box_take_log();
     ASSERT_EQ(log.size(), 1u);
@@ -249,17 +250,17 @@ TEST_F(DataDialogs, PulseLongerThanItsCycleKeepsTheDialogOpen)
 TEST_F(DataDialogs, ThePulsedDialogsKeepTheirOwnTexts)
 {
     open(11, [](Window* dlg, const std::string&) {
-        dialog_type_text(dlg, 10249, "7000");
-        dialog_click(dlg, 10260);
+        dialog_type_text(dlg, ctl::rom1_data::q1, "7000");
+        dialog_click(dlg, ctl::rom1_data::ok);
     });
     std::string q1_12, q1_13;
     open(12, [&](Window* dlg, const std::string&) {
-        q1_12 = get_item_text(dlg, 10262);
-        dialog_click(dlg, 10274);
+        q1_12 = get_item_text(dlg, ctl::rom2_data::q1);
+        dialog_click(dlg, ctl::rom2_data::cancel);
     });
     open(13, [&](Window* dlg, const std::string&) {
-        q1_13 = get_item_text(dlg, 10275);
-        dialog_click(dlg, 10288);
+        q1_13 = get_item_text(dlg, ctl::rom3_data::q1);
+        dialog_click(dlg, ctl::rom3_data::cancel);
     });
     EXPECT_EQ(data_dialog_texts(11)[0], "7000");
     EXPECT_EQ(q1_12, "5000.");
@@ -272,7 +273,7 @@ TEST_F(DataDialogs, RussianTemplatesOpenInRussian)
     std::string opened;
     open(8, [&](Window* dlg, const std::string& name) {
         opened = name;
-        dialog_click(dlg, 10230);
+        dialog_click(dlg, ctl::ppr11_data::cancel);
     });
     EXPECT_EQ(opened, "PPR11DATA_RU");
     set_language(Language::english);

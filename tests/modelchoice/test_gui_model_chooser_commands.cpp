@@ -4,6 +4,7 @@
 #include "../app/frame_test_support.h"
 
 #include "commands.h"
+#include "control_ids.h"
 #include "menu_items.h"
 #include "modelchoice.h"
 #include "scheme_views.h"
@@ -30,7 +31,7 @@ protected:
         std::vector<std::string> opened;
         push_dialog_hook([&opened, scheme](Window* dlg, const std::string& name) {
             opened.push_back(name);
-            dialog_click(dlg, 10050 + scheme);
+            dialog_click(dlg, ctl::model_chooser::scheme_1 + scheme - 1);
         });
         push_dialog_hook([&opened, scheme, ok](Window* dlg, const std::string& name) {
             opened.push_back(name);
@@ -132,10 +133,10 @@ TEST_F(ChooserCommands, OnlyAClickOnAPictureEndsTheChooser)
         dialog_press_enter(dlg);
         dialog_close(dlg);
         open_after_keys = dialog_is_open(dlg);
-        dialog_click(dlg, 10053);
+        dialog_click(dlg, ctl::model_chooser::scheme_3);
         EXPECT_FALSE(dialog_is_open(dlg));
     });
-    push_dialog_hook([](Window* dlg, const std::string&) { dialog_click(dlg, 10108); });
+    push_dialog_hook([](Window* dlg, const std::string&) { dialog_click(dlg, ctl::ppr3_data::cancel); });
     run_menu_command(cmd::heat_source_model);
     EXPECT_TRUE(open_after_keys);
     EXPECT_EQ(installed_scheme(), 3);
@@ -159,11 +160,11 @@ TEST_F(ChooserCommands, EditDataOpensTheDialogOfTheInstalledScheme)
 
 TEST_F(ChooserCommands, ReturningToASchemeFindsTheValuesLastEntered)
 {
-    push_dialog_hook([](Window* dlg, const std::string&) { dialog_click(dlg, 10051); });
+    push_dialog_hook([](Window* dlg, const std::string&) { dialog_click(dlg, ctl::model_chooser::scheme_1); });
     push_dialog_hook([](Window* dlg, const std::string&) {
-        dialog_type_text(dlg, 10073, "0.5");
-        dialog_type_text(dlg, 10080, "4500.125");
-        dialog_click(dlg, 10082);
+        dialog_type_text(dlg, ctl::ppr1_data::lambda, "0.5");
+        dialog_type_text(dlg, ctl::ppr1_data::q, "4500.125");
+        dialog_click(dlg, ctl::ppr1_data::ok);
     });
     run_menu_command(cmd::heat_source_model);
     EXPECT_EQ(last_dialog.dialog_accepted, 1);
@@ -175,11 +176,11 @@ TEST_F(ChooserCommands, ReturningToASchemeFindsTheValuesLastEntered)
 
     // back to scheme 1: its dialog shows the texts whole, and Cancel keeps the block
     std::string lambda, q;
-    push_dialog_hook([](Window* dlg, const std::string&) { dialog_click(dlg, 10051); });
+    push_dialog_hook([](Window* dlg, const std::string&) { dialog_click(dlg, ctl::model_chooser::scheme_1); });
     push_dialog_hook([&](Window* dlg, const std::string&) {
-        lambda = get_item_text(dlg, 10073);
-        q = get_item_text(dlg, 10080);
-        dialog_click(dlg, 10081);
+        lambda = get_item_text(dlg, ctl::ppr1_data::lambda);
+        q = get_item_text(dlg, ctl::ppr1_data::q);
+        dialog_click(dlg, ctl::ppr1_data::cancel);
     });
     run_menu_command(cmd::heat_source_model);
     EXPECT_EQ(lambda, "0.5");

@@ -1,5 +1,6 @@
 // The chooser and data-dialog templates exist in the five languages with the
 // controls the procedures use; and the table of texts a data dialog accepts.
+#include "control_ids.h"
 #include "lang.h"
 #include "modelchoice.h"
 #include "rc_parser.h"
@@ -45,7 +46,7 @@ TEST(ModelChoiceTemplates, DataDialogsHaveTheirEditsButtonsAndFrameInEveryLangua
             EXPECT_EQ(cancel->kind, ControlKind::push_button);
             EXPECT_EQ(cancel->text, "&Cancel");
             const bool frameless = d.scheme == 4 && (std::string(suffix) == "_E" || std::string(suffix) == "_D");
-            const ControlTemplate* frame = t->control(10021);
+            const ControlTemplate* frame = t->control(ctl::data_dialog::picture_frame);
             EXPECT_EQ(frame == nullptr, frameless);
             if (frame != nullptr) {
                 EXPECT_EQ((Rect{frame->x, frame->y, frame->cx, frame->cy}), (Rect{14, 25, 123, 93}));

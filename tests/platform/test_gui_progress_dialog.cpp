@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app_runtime.h"
+#include "control_ids.h"
 #include "dialog.h"
 #include "msgbox.h"
 #include "progress_dialog.h"
@@ -64,7 +65,7 @@ TEST_F(ProgressDialog, OpensWithAnEmptyBarAndTheProgressTemplate)
     EXPECT_TRUE(is_window(dialog));
     EXPECT_EQ(dialog_template_name(dialog), "PROGRESS");
     EXPECT_EQ(get_window_title(dialog), "   Progress");
-    EXPECT_EQ(progress_get_pos(dialog, 10027), 0);
+    EXPECT_EQ(progress_get_pos(dialog, ctl::progress::bar), 0);
     EXPECT_TRUE(progress_dialog_state().open);
     EXPECT_EQ(progress_dialog_state().percent, 0);
 }
@@ -75,9 +76,9 @@ TEST_F(ProgressDialog, FiftyStepsFillTheBarAfterTwentyWhileThePercentageCountsOn
     Window* dialog = progress_dialog_window();
     ASSERT_NE(dialog, nullptr);
     for (int i = 0; i < 20; ++i) update_progress_dialog(10 + 2 * i);
-    EXPECT_EQ(progress_get_pos(dialog, 10027), 100);
+    EXPECT_EQ(progress_get_pos(dialog, ctl::progress::bar), 100);
     for (int i = 20; i < 51; ++i) update_progress_dialog(10 + 2 * i);
-    EXPECT_EQ(progress_get_pos(dialog, 10027), 100);
+    EXPECT_EQ(progress_get_pos(dialog, ctl::progress::bar), 100);
     EXPECT_EQ(progress_dialog_state().percent, 110);
     EXPECT_EQ(progress_dialog_state().bar, 100);
     const auto folder = std::filesystem::path(VELMARIN_TEST_OUTPUT_DIR) / "windows";
@@ -146,13 +147,13 @@ TEST_F(ProgressDialog, LongWorkOpensAfterItsDelayAndClosesWithoutRepainting)
         work.advance(1);
         Window* dialog = progress_dialog_window();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(progress_get_pos(dialog, 10027), 0);   // 2 % is not yet a step
+        EXPECT_EQ(progress_get_pos(dialog, ctl::progress::bar), 0);   // 2 % is not yet a step
         work.advance(13);
         EXPECT_EQ(progress_dialog_state().percent, 25);
-        EXPECT_EQ(progress_get_pos(dialog, 10027), 25);
+        EXPECT_EQ(progress_get_pos(dialog, ctl::progress::bar), 25);
         work.advance(50);
         EXPECT_EQ(progress_dialog_state().percent, 100);
-        EXPECT_EQ(progress_get_pos(dialog, 10027), 100);
+        EXPECT_EQ(progress_get_pos(dialog, ctl::progress::bar), 100);
         process_pending_messages();
         paints = 0;
     }

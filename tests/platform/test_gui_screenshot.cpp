@@ -4,6 +4,7 @@
 // (xvfb-run -s '-screen 0 1024x768x24' env QT_QPA_PLATFORM=xcb ...) it also
 // saves the whole screen.
 #include "app_runtime.h"
+#include "control_ids.h"
 #include "dialog.h"
 #include "dialog_driver.h"
 #include "menu.h"
@@ -49,7 +50,7 @@ std::intptr_t velocity_proc(Window* dlg, const Message& m)
 {
     if (m.msg == Msg::init_dialog) {
         const char* texts[] = {"0.05", "0.00", "800.0", "500.0"};
-        int ids[] = {10147, 10148, 10151, 10152};
+        int ids[] = {ctl::velocity::y, ctl::velocity::z, ctl::velocity::t_from, ctl::velocity::t_to};
         for (int i = 0; i < 4; ++i) set_item_text(dlg, ids[i], texts[i]);
         return 1;
     }
@@ -103,7 +104,8 @@ namespace {
 
 std::intptr_t plain_dialog_proc(Window* dlg, const Message& m)
 {
-    if (m.msg == Msg::init_dialog && has_item(dlg, 10320)) check_button(dlg, 10320, true);
+    if (m.msg == Msg::init_dialog && has_item(dlg, ctl::languages::english))
+        check_button(dlg, ctl::languages::english, true);
     return m.msg == Msg::init_dialog ? 1 : 0;
 }
 

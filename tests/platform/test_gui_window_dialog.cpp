@@ -25,6 +25,32 @@
 
 namespace {
 
+// Controls of the fixture's templates (fixtures/layer_test.rc).
+namespace lt_point {
+constexpr int y = 101;
+constexpr int z = 102;
+constexpr int centred = 105;
+constexpr int cancel = 10081;
+}   // namespace lt_point
+namespace lt_languages {
+constexpr int ukrainian = 10318;
+constexpr int russian = 10319;
+constexpr int english = 10320;
+constexpr int french = 10321;
+constexpr int german = 10322;
+constexpr int ok = 10028;
+}   // namespace lt_languages
+namespace lt_controls {
+constexpr int log_scale = 1005;
+constexpr int radio_a = 201;
+constexpr int radio_b = 202;
+constexpr int radio_c = 203;
+constexpr int radio_d = 204;
+constexpr int combo = 10067;
+constexpr int frame = 10051;
+constexpr int bar = 10027;
+}   // namespace lt_controls
+
 // By the test folder's own path: a compiler cache may shorten __FILE__ to a
 // path relative to where it compiled.
 const std::string fixtures = std::filesystem::path(VELMARIN_TEST_SOURCE_DIR) / "fixtures";
@@ -55,17 +81,17 @@ std::string point_y = "0.05", point_z = "0.00";
 std::intptr_t point_proc(Window* dlg, const Message& m)
 {
     if (m.msg == Msg::init_dialog) {
-        set_item_text(dlg, 101, point_y);
-        set_item_text(dlg, 102, point_z);
+        set_item_text(dlg, lt_point::y, point_y);
+        set_item_text(dlg, lt_point::z, point_z);
         return 1;
     }
     if (m.msg == Msg::command && m.wparam() == id_ok) {
-        point_y = get_item_text(dlg, 101);
-        point_z = get_item_text(dlg, 102);
+        point_y = get_item_text(dlg, lt_point::y);
+        point_z = get_item_text(dlg, lt_point::z);
         end_dialog(dlg, 1);
         return 1;
     }
-    if (m.msg == Msg::command && m.wparam() == 10081) {
+    if (m.msg == Msg::command && m.wparam() == lt_point::cancel) {
         end_dialog(dlg, 0);
         return 1;
     }
@@ -190,10 +216,11 @@ TEST_F(Layer, MainWindowMenuAndModalDialogDrivenLikeAUser)
     DialogBaseUnits base{};
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         EXPECT_EQ(name, "LT_POINT");
-        EXPECT_EQ(get_item_text(dlg, 101), "0.05");
-        dialog_type_text(dlg, 101, "0.5");
-        dialog_type_text(dlg, 102, "1.25");
-        for (int id : {101, 102, 105, 1, 10081}) rects.push_back(get_item_rect(dlg, id));
+        EXPECT_EQ(get_item_text(dlg, lt_point::y), "0.05");
+        dialog_type_text(dlg, lt_point::y, "0.5");
+        dialog_type_text(dlg, lt_point::z, "1.25");
+        for (int id : {lt_point::y, lt_point::z, lt_point::centred, id_ok, lt_point::cancel})
+            rects.push_back(get_item_rect(dlg, id));
         rects.push_back(get_client_rect(dlg));
         base = dialog_base_units(dlg);
         dialog_click(dlg, id_ok);
@@ -241,8 +268,8 @@ TEST_F(Layer, MainWindowMenuAndModalDialogDrivenLikeAUser)
 
     // Cancel leaves the texts as they were; closing by the title bar is Cancel.
     push_dialog_hook([](Window* dlg, const std::string&) {
-        dialog_type_text(dlg, 101, "9");
-        dialog_click(dlg, 10081);
+        dialog_type_text(dlg, lt_point::y, "9");
+        dialog_click(dlg, lt_point::cancel);
     });
     send_message(w, Message{Msg::command, 10311});
     EXPECT_EQ(main_log.dialog_result, 0);
@@ -252,7 +279,7 @@ TEST_F(Layer, MainWindowMenuAndModalDialogDrivenLikeAUser)
     EXPECT_EQ(main_log.dialog_result, 0);
     // Enter presses the default button, from any control.
     push_dialog_hook([](Window* dlg, const std::string&) {
-        dialog_type_text(dlg, 102, "7");
+        dialog_type_text(dlg, lt_point::z, "7");
         dialog_press_enter(dlg);
     });
     send_message(w, Message{Msg::command, 10311});
@@ -274,13 +301,13 @@ int chosen_language = 0;
 std::intptr_t languages_proc(Window* dlg, const Message& m)
 {
     if (m.msg == Msg::init_dialog) {
-        check_button(dlg, 10320, true);
+        check_button(dlg, lt_languages::english, true);
         return 1;
     }
     if (m.msg == Msg::command) {
         languages_commands.push_back(m.id);
-        if (m.wparam() == 10028) {
-            for (int id = 10318; id <= 10322; ++id)
+        if (m.wparam() == lt_languages::ok) {
+            for (int id = lt_languages::ukrainian; id <= lt_languages::german; ++id)
                 if (is_button_checked(dlg, id)) chosen_language = id;
             end_dialog(dlg, 1);
         }
@@ -296,16 +323,17 @@ TEST_F(Layer, DialogWithoutCancelStaysOpenOnCloseAndEscape)
         dialog_close(dlg);
         dialog_press_escape(dlg);
         EXPECT_TRUE(dialog_is_open(dlg));
-        dialog_click(dlg, 10319);
-        EXPECT_TRUE(is_button_checked(dlg, 10319));
-        EXPECT_FALSE(is_button_checked(dlg, 10320));   // auto radio buttons of one group
-        dialog_click(dlg, 10319);   // clicking the checked one keeps it
-        EXPECT_TRUE(is_button_checked(dlg, 10319));
+        dialog_click(dlg, lt_languages::russian);
+        EXPECT_TRUE(is_button_checked(dlg, lt_languages::russian));
+        EXPECT_FALSE(is_button_checked(dlg, lt_languages::english));   // auto radio buttons of one group
+        dialog_click(dlg, lt_languages::russian);   // clicking the checked one keeps it
+        EXPECT_TRUE(is_button_checked(dlg, lt_languages::russian));
         dialog_press_enter(dlg);
     });
     EXPECT_EQ(dialog_box("LT_LANGUAGES", nullptr, languages_proc), 1);
-    EXPECT_EQ(chosen_language, 10319);
-    EXPECT_EQ(languages_commands, (std::vector<int>{id_cancel, 10319, 10319, 10028}));
+    EXPECT_EQ(chosen_language, lt_languages::russian);
+    EXPECT_EQ(languages_commands,
+              (std::vector<int>{id_cancel, lt_languages::russian, lt_languages::russian, lt_languages::ok}));
     EXPECT_FALSE(quit_posted());
 }
 
@@ -330,12 +358,12 @@ std::intptr_t controls_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
     case Msg::init_dialog:
-        combo_reset(dlg, 10067);
-        for (const char* t : {"0.4", "0.38", "0.36"}) combo_add_string(dlg, 10067, t);
-        combo_insert_string(dlg, 10067, 0, "0.09");
-        combo_set_cur_sel(dlg, 10067, 0);
-        progress_set_range(dlg, 10027, 0, 100);
-        progress_set_step(dlg, 10027, 5);
+        combo_reset(dlg, lt_controls::combo);
+        for (const char* t : {"0.4", "0.38", "0.36"}) combo_add_string(dlg, lt_controls::combo, t);
+        combo_insert_string(dlg, lt_controls::combo, 0, "0.09");
+        combo_set_cur_sel(dlg, lt_controls::combo, 0);
+        progress_set_range(dlg, lt_controls::bar, 0, 100);
+        progress_set_step(dlg, lt_controls::bar, 5);
         return 1;
     case Msg::paint: {
         Canvas* dc = begin_paint(dlg);
@@ -358,45 +386,45 @@ TEST_F(Layer, ControlsBehaveAsTheClassicOnes)
     controls_log = ControlsLog{};
     push_dialog_hook([](Window* dlg, const std::string&) {
         // Check box toggles; radio groups are independent.
-        dialog_click(dlg, 1005);
-        EXPECT_TRUE(is_button_checked(dlg, 1005));
-        dialog_click(dlg, 201);
-        dialog_click(dlg, 204);
-        EXPECT_TRUE(is_button_checked(dlg, 201));
-        EXPECT_TRUE(is_button_checked(dlg, 204));
-        dialog_click(dlg, 202);
-        EXPECT_FALSE(is_button_checked(dlg, 201));
-        EXPECT_TRUE(is_button_checked(dlg, 204));
-        check_radio_button(dlg, 201, 204, 203);
-        EXPECT_FALSE(is_button_checked(dlg, 202));
-        EXPECT_FALSE(is_button_checked(dlg, 204));
-        EXPECT_TRUE(is_button_checked(dlg, 203));
+        dialog_click(dlg, lt_controls::log_scale);
+        EXPECT_TRUE(is_button_checked(dlg, lt_controls::log_scale));
+        dialog_click(dlg, lt_controls::radio_a);
+        dialog_click(dlg, lt_controls::radio_d);
+        EXPECT_TRUE(is_button_checked(dlg, lt_controls::radio_a));
+        EXPECT_TRUE(is_button_checked(dlg, lt_controls::radio_d));
+        dialog_click(dlg, lt_controls::radio_b);
+        EXPECT_FALSE(is_button_checked(dlg, lt_controls::radio_a));
+        EXPECT_TRUE(is_button_checked(dlg, lt_controls::radio_d));
+        check_radio_button(dlg, lt_controls::radio_a, lt_controls::radio_d, lt_controls::radio_c);
+        EXPECT_FALSE(is_button_checked(dlg, lt_controls::radio_b));
+        EXPECT_FALSE(is_button_checked(dlg, lt_controls::radio_d));
+        EXPECT_TRUE(is_button_checked(dlg, lt_controls::radio_c));
 
         // Combo box: list, selection, typed text, exact search.
-        EXPECT_EQ(combo_get_count(dlg, 10067), 4);
-        EXPECT_EQ(get_item_text(dlg, 10067), "0.09");
-        EXPECT_EQ(combo_get_cur_sel(dlg, 10067), 0);
-        EXPECT_EQ(combo_get_item_text(dlg, 10067, 2), "0.38");
-        EXPECT_EQ(combo_find_string_exact(dlg, 10067, "0.36"), 3);
-        EXPECT_EQ(combo_find_string_exact(dlg, 10067, "0.3"), -1);
-        dialog_choose_combo_item(dlg, 10067, 2);
-        EXPECT_EQ(get_item_text(dlg, 10067), "0.38");
-        EXPECT_EQ(combo_get_cur_sel(dlg, 10067), 2);
-        dialog_type_text(dlg, 10067, "0.123");
-        EXPECT_EQ(get_item_text(dlg, 10067), "0.123");
-        EXPECT_EQ(combo_get_cur_sel(dlg, 10067), -1);
-        EXPECT_EQ(combo_get_count(dlg, 10067), 4);   // typing adds nothing to the list
+        EXPECT_EQ(combo_get_count(dlg, lt_controls::combo), 4);
+        EXPECT_EQ(get_item_text(dlg, lt_controls::combo), "0.09");
+        EXPECT_EQ(combo_get_cur_sel(dlg, lt_controls::combo), 0);
+        EXPECT_EQ(combo_get_item_text(dlg, lt_controls::combo, 2), "0.38");
+        EXPECT_EQ(combo_find_string_exact(dlg, lt_controls::combo, "0.36"), 3);
+        EXPECT_EQ(combo_find_string_exact(dlg, lt_controls::combo, "0.3"), -1);
+        dialog_choose_combo_item(dlg, lt_controls::combo, 2);
+        EXPECT_EQ(get_item_text(dlg, lt_controls::combo), "0.38");
+        EXPECT_EQ(combo_get_cur_sel(dlg, lt_controls::combo), 2);
+        dialog_type_text(dlg, lt_controls::combo, "0.123");
+        EXPECT_EQ(get_item_text(dlg, lt_controls::combo), "0.123");
+        EXPECT_EQ(combo_get_cur_sel(dlg, lt_controls::combo), -1);
+        EXPECT_EQ(combo_get_count(dlg, lt_controls::combo), 4);   // typing adds nothing to the list
 
         // Progress bar: steps of 5, full after 20 and stays full.
-        for (int i = 0; i < 19; ++i) progress_step_it(dlg, 10027);
-        EXPECT_EQ(progress_get_pos(dlg, 10027), 95);
-        progress_step_it(dlg, 10027);
-        progress_step_it(dlg, 10027);
-        EXPECT_EQ(progress_get_pos(dlg, 10027), 100);
+        for (int i = 0; i < 19; ++i) progress_step_it(dlg, lt_controls::bar);
+        EXPECT_EQ(progress_get_pos(dlg, lt_controls::bar), 95);
+        progress_step_it(dlg, lt_controls::bar);
+        progress_step_it(dlg, lt_controls::bar);
+        EXPECT_EQ(progress_get_pos(dlg, lt_controls::bar), 100);
 
         // A click on the frame cell is a command with its id; a click on the
         // bare client area (or on a static text) reaches the procedure.
-        Rect frame = get_item_rect(dlg, 10051);
+        Rect frame = get_item_rect(dlg, lt_controls::frame);
         dialog_click_at(dlg, frame.left + 5, frame.top + 5);
         Rect label = map_dialog_rect(dlg, Rect{100, 80, 220, 90});
         dialog_click_at(dlg, label.left + 3, label.top + 3);
@@ -423,13 +451,13 @@ TEST_F(Layer, ControlsBehaveAsTheClassicOnes)
         dialog_close(dlg);   // IDCANCEL exists: closing presses it
     });
     EXPECT_EQ(dialog_box("LT_CONTROLS", nullptr, controls_proc), 2);
-    const std::vector<std::pair<int, int>> expected = {{1005, 0},
-                                                       {201, 0},
-                                                       {204, 0},
-                                                       {202, 0},
-                                                       {10067, notify_combo_sel_change},
-                                                       {10067, notify_combo_edit_change},
-                                                       {10051, 0},
+    const std::vector<std::pair<int, int>> expected = {{lt_controls::log_scale, 0},
+                                                       {lt_controls::radio_a, 0},
+                                                       {lt_controls::radio_d, 0},
+                                                       {lt_controls::radio_b, 0},
+                                                       {lt_controls::combo, notify_combo_sel_change},
+                                                       {lt_controls::combo, notify_combo_edit_change},
+                                                       {lt_controls::frame, 0},
                                                        {id_cancel, 0}};
     EXPECT_EQ(controls_log.commands, expected);
     ASSERT_EQ(controls_log.clicks.size(), 2u);
@@ -591,12 +619,12 @@ TEST_F(Layer, ModelessDialogIsAdvancedAndDrawnWithoutALoop)
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dialog_is_open(dlg));
     update_window(dlg);   // its first paint (erasing) happens now, not later over the texts
-    progress_set_range(dlg, 10027, 0, 100);
-    progress_set_step(dlg, 10027, 5);
-    EXPECT_EQ(progress_step_it(dlg, 10027), 0);
-    EXPECT_EQ(progress_get_pos(dlg, 10027), 5);
-    EXPECT_EQ(progress_set_pos(dlg, 10027, 250), 5);
-    EXPECT_EQ(progress_get_pos(dlg, 10027), 100);
+    progress_set_range(dlg, lt_controls::bar, 0, 100);
+    progress_set_step(dlg, lt_controls::bar, 5);
+    EXPECT_EQ(progress_step_it(dlg, lt_controls::bar), 0);
+    EXPECT_EQ(progress_get_pos(dlg, lt_controls::bar), 5);
+    EXPECT_EQ(progress_set_pos(dlg, lt_controls::bar, 250), 5);
+    EXPECT_EQ(progress_get_pos(dlg, lt_controls::bar), 100);
     {
         auto dc = get_dc(dlg);
         dc->set_background_color(Rgb{194, 194, 194});
@@ -611,7 +639,7 @@ TEST_F(Layer, ModelessDialogIsAdvancedAndDrawnWithoutALoop)
     destroy_window(dlg);
     EXPECT_FALSE(is_window(dlg));
     EXPECT_FALSE(dialog_is_open(dlg));
-    progress_step_it(dlg, 10027);   // a gone dialog is ignored
+    progress_step_it(dlg, lt_controls::bar);   // a gone dialog is ignored
     EXPECT_EQ(create_dialog("NO_SUCH_TEMPLATE", nullptr, silent_proc), nullptr);
     EXPECT_EQ(message_box_take_log().size(), 1u);
     process_pending_messages();

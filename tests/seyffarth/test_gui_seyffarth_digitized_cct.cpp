@@ -5,6 +5,7 @@
 #include "seyffarth_point_test_support.h"
 
 #include "atlas_files.h"
+#include "control_ids.h"
 #include "curve_set.h"
 #include "dialog.h"
 #include "dialog_driver.h"
@@ -213,11 +214,11 @@ TEST_F(DigitizedCct, ADiagramDrawnToOtherAxisEndsIsDigitizedInItsUnits)
         dialog_click_at(dlg, 20 + picture_plot.left, 20 + picture_plot.top);
         dialog_click_at(dlg, 20 + picture_plot.right, 20 + picture_plot.bottom);
         push_dialog_hook([](Window* axis, const std::string&) {
-            dialog_type_text(axis, 10070, "1");
-            dialog_type_text(axis, 10071, "1000");
-            dialog_type_text(axis, 10072, "0");
-            dialog_type_text(axis, 10073, "1000");
-            dialog_click(axis, 1012);
+            dialog_type_text(axis, ctl::axes::x_left, "1");
+            dialog_type_text(axis, ctl::axes::x_right, "1000");
+            dialog_type_text(axis, ctl::axes::y_bottom, "0");
+            dialog_type_text(axis, ctl::axes::y_top, "1000");
+            dialog_click(axis, ctl::axes::build_axes);
         });
         dialog_click_at(dlg, 20 + picture_plot.left, 20 + picture_plot.bottom);
         EXPECT_TRUE(message_box_take_log().empty());
@@ -225,31 +226,31 @@ TEST_F(DigitizedCct, ADiagramDrawnToOtherAxisEndsIsDigitizedInItsUnits)
 
         // The top-right corner is 1000 s and 1000 degrees: probed in label
         // mode with the label dialog cancelled, so that it adds nothing.
-        dialog_click(dlg, 10319);
-        push_dialog_hook([](Window* t, const std::string&) { dialog_click(t, 1011); });
+        dialog_click(dlg, ctl::digitizer::input_labels);
+        push_dialog_hook([](Window* t, const std::string&) { dialog_click(t, ctl::label::cancel); });
         dialog_click_at(dlg, 20 + picture_plot.right, 20 + picture_plot.top);
         EXPECT_EQ(status_bar_text(dlg, 2), " kuhlzeit: 1000");
         EXPECT_EQ(status_bar_text(dlg, 3), " temperature: 1000");
-        dialog_click(dlg, 10318);
+        dialog_click(dlg, ctl::digitizer::input_curves);
         for (const auto& p : curve_points) {
             const Point at = on_dialog(p[0], p[1]);
             dialog_click_at(dlg, at.x, at.y);
         }
         push_dialog_hook([](Window* hv, const std::string&) {
-            dialog_type_text(hv, 1008, "210");
-            dialog_click(hv, 1010);
+            dialog_type_text(hv, ctl::vickers_hardness::hardness, "210");
+            dialog_click(hv, ctl::vickers_hardness::ok);
         });
-        dialog_click(dlg, 10355);
+        dialog_click(dlg, ctl::digitizer::spline);
 
-        dialog_click(dlg, 10319);
+        dialog_click(dlg, ctl::digitizer::input_labels);
         const struct {
             const char* text;
             double t, temperature;
         } labels[] = {{"F", 20, 770}, {"P", 200, 640}, {"B", 5, 500}, {"M", 2, 300}};
         for (const auto& l : labels) {
             push_dialog_hook([&l](Window* t, const std::string&) {
-                dialog_type_text(t, 1014, l.text);
-                dialog_click(t, 1010);
+                dialog_type_text(t, ctl::label::text, l.text);
+                dialog_click(t, ctl::label::ok);
             });
             const Point at = on_dialog(l.t, l.temperature);
             dialog_click_at(dlg, at.x, at.y);
@@ -257,10 +258,10 @@ TEST_F(DigitizedCct, ADiagramDrawnToOtherAxisEndsIsDigitizedInItsUnits)
         update_window(dlg);
         EXPECT_TRUE(save_window_screenshot(dlg, (dir / "digitizer_dialog.png").string()));
         push_chooser_answer(file_answer(dir / "captured.spl"));
-        dialog_click(dlg, 1002);
+        dialog_click(dlg, ctl::digitizer::save_curves);
         push_chooser_answer(file_answer(dir / "captured.txt"));
-        dialog_click(dlg, 1003);
-        dialog_click(dlg, 10356);
+        dialog_click(dlg, ctl::digitizer::save_labels);
+        dialog_click(dlg, ctl::digitizer::ok);
     });
     show_pcx_dialog();
     EXPECT_TRUE(message_box_take_log().empty());

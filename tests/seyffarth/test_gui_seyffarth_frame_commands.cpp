@@ -4,6 +4,7 @@
 #include "../app/frame_test_support.h"
 
 #include "commands.h"
+#include "control_ids.h"
 #include "dialog_driver.h"
 #include "menu.h"
 #include "menu_items.h"
@@ -44,7 +45,7 @@ protected:
         std::vector<std::string> opened;
         push_dialog_hook([&opened, accept_dialog](Window* dlg, const std::string& name) {
             opened.push_back(name);
-            dialog_click(dlg, accept_dialog ? 10158 : 10157);
+            dialog_click(dlg, accept_dialog ? ctl::point_range::ok : ctl::point_range::cancel);
         });
         run_menu_command(command);
         clear_dialog_hooks();
@@ -163,8 +164,8 @@ TEST_F(SeyffarthCommands, ChooseSteelOfTheAtlasMenuIsNeverGrayed)
     const std::vector<unsigned> submenu_grayed{mf_grayed, mf_enabled};
     EXPECT_EQ(menu_item_states(get_menu(main_window), cmd::seyffarth_choose_steel), submenu_grayed);
     push_dialog_hook([](Window* dlg, const std::string&) {
-        dialog_click(dlg, 10319);   // Russian
-        dialog_click(dlg, 10028);
+        dialog_click(dlg, ctl::languages::russian);   // Russian
+        dialog_click(dlg, ctl::languages::ok);
     });
     run_menu_command(cmd::language);
     EXPECT_EQ(menu_item_states(get_menu(main_window), cmd::seyffarth_choose_steel), submenu_grayed);

@@ -6,6 +6,7 @@
 
 #include "atlas_files.h"
 #include "commands.h"
+#include "control_ids.h"
 #include "cooling_reports.h"
 #include "heatsource.h"
 #include "sample_steels.h"
@@ -59,7 +60,7 @@ TEST_F(SeyffarthSweepCommands, EachCommandOpensItsDialogThenTheChooserAndDraws)
         std::vector<std::string> opened;
         push_dialog_hook([&](Window* dlg, const std::string& name) {
             opened.push_back(name);
-            dialog_click(dlg, 10158);
+            dialog_click(dlg, ctl::point_range::ok);
         });
         run_menu_command(c.id);
         EXPECT_EQ(opened, (std::vector<std::string>{c.dialog})) << c.id;
@@ -84,7 +85,7 @@ TEST_F(SeyffarthSweepCommands, ThicknessCommandsOnABodySaySoAndDrawNothing)
     choose_steel_by_command(cmd::seyffarth_choose_steel, sample_seyffarth_steel());
     ASSERT_EQ(steel_choices.seyffarth_steel_file, sample_path);
     for (int id : {cmd::seyffarth_structure_vs_thickness, cmd::seyffarth_properties_vs_thickness}) {
-        push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, 10158); });
+        push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, ctl::point_range::ok); });
         run_menu_command(id);
         const auto boxes = message_box_take_log();
         ASSERT_EQ(boxes.size(), 1u) << id;
@@ -95,7 +96,7 @@ TEST_F(SeyffarthSweepCommands, ThicknessCommandsOnABodySaySoAndDrawNothing)
 
 TEST_F(SeyffarthSweepCommands, CancelLeavesTheWindowBlankAndAsksNoSteel)
 {
-    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, 10157); });
+    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, ctl::point_range::cancel); });
     run_menu_command(cmd::seyffarth_structure_vs_preheat);
     EXPECT_EQ(frame.current_paint, blank_on_paint);
     EXPECT_TRUE(steel_choices.seyffarth_steel_file.empty());
@@ -107,7 +108,7 @@ TEST_F(SeyffarthSweepCommands, HazItemsSetThePropertyBeforeTheDialog)
     std::vector<std::string> opened;
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         opened.push_back(name);
-        dialog_click(dlg, 10158);
+        dialog_click(dlg, ctl::point_range::ok);
     });
     run_menu_command(10175);
     EXPECT_EQ(opened, (std::vector<std::string>{"PROPERTIES_E"}));
@@ -116,7 +117,7 @@ TEST_F(SeyffarthSweepCommands, HazItemsSetThePropertyBeforeTheDialog)
     EXPECT_TRUE(message_box_take_log().empty());
     EXPECT_GT(drawn_pixels(), 500);
     // Cancel keeps the new property.
-    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, 10157); });
+    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, ctl::point_range::cancel); });
     run_menu_command(10179);
     EXPECT_EQ(frame.seyffarth_haz_property, 6);
     EXPECT_EQ(frame.current_paint, blank_on_paint);

@@ -5,6 +5,7 @@
 
 #include "atlas_files.h"
 #include "commands.h"
+#include "control_ids.h"
 #include "sample_steels.h"
 #include "shorshorov_commands.h"
 #include "steel_choice.h"
@@ -33,7 +34,7 @@ TEST_F(ShorshorovCommands, StructureAtPointAsksTheSteelOnceThenDrawsAfterOk)
     std::vector<std::string> opened;
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         opened.push_back(name);
-        dialog_click(dlg, 10158);
+        dialog_click(dlg, ctl::point_range::ok);
     });
     run_menu_command(cmd::shorshorov_structure_at_point);
     EXPECT_EQ(opened, (std::vector<std::string>{"PROPERTY_E"}));
@@ -46,7 +47,7 @@ TEST_F(ShorshorovCommands, StructureAtPointAsksTheSteelOnceThenDrawsAfterOk)
     EXPECT_GT(drawn_pixels(), 500);
 
     // The second command does not ask again; Cancel leaves the window blank.
-    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, 10157); });
+    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, ctl::point_range::cancel); });
     run_menu_command(cmd::shorshorov_structure_at_point);
     EXPECT_EQ(frame.current_paint, blank_on_paint);
     EXPECT_EQ(steel_choices.shorshorov_steel_file, sample_path);
@@ -55,13 +56,13 @@ TEST_F(ShorshorovCommands, StructureAtPointAsksTheSteelOnceThenDrawsAfterOk)
 TEST_F(ShorshorovCommands, HazItemsSetTheSelectorBeforeTheDialog)
 {
     push_chooser_answer(ChooserAnswer{true, sample_path, 3, {}});
-    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, 10158); });
+    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, ctl::point_range::ok); });
     run_menu_command(10168);
     EXPECT_EQ(frame.shorshorov_haz_property, 2);
     EXPECT_EQ(frame.current_paint, shorshorov_haz_profile_window_on_paint);
     EXPECT_TRUE(message_box_take_log().empty());
     // Cancel still keeps the new selector.
-    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, 10157); });
+    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, ctl::point_range::cancel); });
     run_menu_command(10170);
     EXPECT_EQ(frame.shorshorov_haz_property, 4);
     EXPECT_EQ(frame.current_paint, blank_on_paint);
@@ -73,7 +74,7 @@ TEST_F(ShorshorovCommands, DependenceCommandsOpenTheirDialogBeforeTheSteelChoose
     // Cancel: the Seyffarth steel is forgotten all the same, no chooser runs.
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         EXPECT_EQ(name, "PREHEAT_E");
-        dialog_click(dlg, 10157);
+        dialog_click(dlg, ctl::point_range::cancel);
     });
     run_menu_command(cmd::shorshorov_structure_vs_preheat);
     EXPECT_TRUE(steel_choices.seyffarth_steel_file.empty());
@@ -85,7 +86,7 @@ TEST_F(ShorshorovCommands, DependenceCommandsOpenTheirDialogBeforeTheSteelChoose
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         opened.push_back(name);
         EXPECT_EQ(pending_chooser_answers(), 1u);
-        dialog_click(dlg, 10158);
+        dialog_click(dlg, ctl::point_range::ok);
     });
     push_chooser_answer(ChooserAnswer{true, sample_path, 3, {}});
     run_menu_command(cmd::shorshorov_properties_vs_preheat);
@@ -101,7 +102,7 @@ TEST_F(ShorshorovCommands, MicrographIsDrawnAfterThePropertyDialog)
     push_chooser_answer(ChooserAnswer{true, sample_path, 3, {}});
     push_dialog_hook([&](Window* dlg, const std::string& name) {
         EXPECT_EQ(name, "PROPERTY_E");
-        dialog_click(dlg, 10158);
+        dialog_click(dlg, ctl::point_range::ok);
     });
     run_menu_command(cmd::shorshorov_micrograph);
     EXPECT_EQ(frame.current_paint, shorshorov_micrograph_window_on_paint);
@@ -125,7 +126,7 @@ TEST_F(ShorshorovCommands, ACancelledChooserStopsTheCommandWithoutAWord)
         std::vector<std::string> opened;
         push_dialog_hook([&](Window* dlg, const std::string& name) {
             opened.push_back(name);
-            dialog_click(dlg, 10158);
+            dialog_click(dlg, ctl::point_range::ok);
         });
         push_chooser_answer(ChooserAnswer{false, "", 1, {}});
         run_menu_command(row.id);
@@ -144,7 +145,7 @@ TEST_F(ShorshorovCommands, ACancelledChooserStopsTheCommandWithoutAWord)
 TEST_F(ShorshorovCommands, AMissingSteelIsReportedOncePerCommand)
 {
     push_chooser_answer(ChooserAnswer{true, shorshorov_atlas_folder() + "/Gone.301", 3, {}});
-    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, 10158); });
+    push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, ctl::point_range::ok); });
     run_menu_command(cmd::shorshorov_structure_at_point);
     invalidate_window(main_window, true);
     process_pending_messages();
