@@ -85,8 +85,8 @@ struct NamedPoint {
     double y, z;
 };
 
-// Points of the heat-affected zone at the start values: near the fusion
-// line, in the zone's middle and at its outer part.
+// Points near the weld where the metal of every scheme at its start values
+// passes 800 °C: 0.1, 0.2 and 0.3 cm aside, at the surface and below it.
 const NamedPoint t85_points[] = {{"y0.1_z0", 0.1, 0}, {"y0.2_z0.1", 0.2, 0.1}, {"y0.3_z0.2", 0.3, 0.2}};
 
 // The evaluations of t8/5 at the points (y, z) where it is reached, per

@@ -132,6 +132,13 @@ TEST_F(PeakFarBehind, AFieldStillRisingAtTheEndOfTheSearchHasNoTop)
     const ThermalCycle cycle = thermal_cycle_at(y, 0, 50, nullptr);
     EXPECT_EQ(cycle.status, CycleStatus::top_beyond_search);
     EXPECT_TRUE(cycle.temp.empty());
+
+    // Nor is an isotherm of the section along the weld 70 cm aside said to
+    // lie above a peak: the search ended.
+    std::vector<double> H(82), V(82);
+    IsothermTrace trace;
+    EXPECT_EQ(trace_isotherm_xz(300, y, H.data(), V.data(), 40, trace), isotherm_search_ended);
+    EXPECT_EQ(trace.search_end.at, -8000);
 }
 
 // A field exactly flat all the way (a made-up field the heat never reaches

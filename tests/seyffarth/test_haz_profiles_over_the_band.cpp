@@ -112,7 +112,13 @@ protected:
     void TearDown() override { message_box_take_log(); }
 };
 
-TEST_F(HazProfilesOverTheBand, SeyffarthCoolingTimeSpansTheBand)
+using ProfileWindow = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
+
+// The profile of the first selector at each data row, drawn with `pen`: no
+// message, the points that pass through the interval each drawn at its
+// place on a zone's axis from one edge of the band to the other. The range
+// line, where the window has one, is the row's.
+void expect_profile_over_the_band(ProfileWindow window, SteelChoice steel, const Pen& pen, bool range_line)
 {
     for (const BandRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -121,12 +127,14 @@ TEST_F(HazProfilesOverTheBand, SeyffarthCoolingTimeSpansTheBand)
         ASSERT_TRUE(zone.found());
         const Reached reached = reached_points(zone);
         RecordingCanvas dc;
-        seyffarth_haz_profile_window(point_record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+        window(point_record, 50, nullptr, dc, 0, steel, 0);
         EXPECT_TRUE(message_box_take_log().empty());
-        EXPECT_NE(dc.find_text(row.range_line), nullptr) << dc.all_text();
+        if (range_line) {
+            EXPECT_NE(dc.find_text(row.range_line), nullptr) << dc.all_text();
+        }
         const auto* frame = plot_frame(dc);
         ASSERT_NE(frame, nullptr);
-        const auto* line = curve(dc, Pen{PenStyle::solid, 2, {255, 0, 0}});
+        const auto* line = curve(dc, pen);
         ASSERT_NE(line, nullptr);
         ASSERT_EQ(line->points.size(), reached.count);
         EXPECT_NEAR(line->points.front().x, column(*frame, zone, reached.first), 1);
@@ -134,25 +142,16 @@ TEST_F(HazProfilesOverTheBand, SeyffarthCoolingTimeSpansTheBand)
     }
 }
 
+TEST_F(HazProfilesOverTheBand, SeyffarthCoolingTimeSpansTheBand)
+{
+    expect_profile_over_the_band(seyffarth_haz_profile_window, sample_seyffarth_steel(),
+                                 Pen{PenStyle::solid, 2, {255, 0, 0}}, true);
+}
+
 TEST_F(HazProfilesOverTheBand, ShorshorovCoolingRateSpansTheBand)
 {
-    for (const BandRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        install_row(row);
-        const HazZone zone = find_haz_zone(0);
-        ASSERT_TRUE(zone.found());
-        const Reached reached = reached_points(zone);
-        RecordingCanvas dc;
-        shorshorov_haz_profile_window(point_record, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
-        EXPECT_TRUE(message_box_take_log().empty());
-        const auto* frame = plot_frame(dc);
-        ASSERT_NE(frame, nullptr);
-        const auto* line = curve(dc, Pen{PenStyle::dash, 1, Rgb{255, 0, 255}});
-        ASSERT_NE(line, nullptr);
-        ASSERT_EQ(line->points.size(), reached.count);
-        EXPECT_NEAR(line->points.front().x, column(*frame, zone, reached.first), 1);
-        EXPECT_NEAR(line->points.back().x, column(*frame, zone, reached.last), 1);
-    }
+    expect_profile_over_the_band(shorshorov_haz_profile_window, sample_shorshorov_steel(),
+                                 Pen{PenStyle::dash, 1, Rgb{255, 0, 255}}, false);
 }
 
 // A scheme that offers no profile gives its message and draws nothing,

@@ -468,6 +468,40 @@ private:
     std::size_t n_ = 0;
 };
 
+// The point the cooling time's crossings are searched behind. They need the
+// peak only as a point at least as hot as the interval: the field rises to
+// its top and falls once along the weld, so between any such point and the
+// top the metal is hotter still, and behind it each temperature of the
+// interval is passed once, on the cooling branch. The peak search stops at
+// the first sample that reaches the interval once it has also seen one
+// behind it colder than the interval, which bounds both crossings. Where no
+// sample reaches the interval, the verdict is the top's: the refinement
+// stops at the first value that reaches the interval, and where none does,
+// the top it finds is the maximum the point reaches. T_from is raised to
+// raised_from where it equals T_to.
+Peak hot_point(const Field& T, double y, double z, double T_from, double T_to, double raised_from, SeenAlongWeld& seen)
+{
+    auto above_interval = [&](double value) { return value >= T_from && value >= T_to && value >= raised_from; };
+    const double coldest_target = std::min(raised_from, T_to);
+    auto heard = [&](double x, double value) { seen.add(x, value); };
+    bool hot_seen = false, cold_seen = false;
+    double hot_x = 0, hot_T = 0, cold_x = 0;
+    auto hot_and_cold_behind = [&](double x, double value) {
+        if (!hot_seen && above_interval(value)) {
+            hot_seen = true;
+            hot_x = x;
+            hot_T = value;
+        }
+        if (value < coldest_target && (!cold_seen || x < cold_x)) {
+            cold_seen = true;
+            cold_x = x;
+        }
+        return hot_seen && cold_seen && cold_x < hot_x;
+    };
+    const PeakSet set = peak_search(T, y, z, heard, hot_and_cold_behind);
+    return hot_seen ? Peak{hot_x, hot_T} : refine_top(T, y, z, set, heard, above_interval);
+}
+
 }   // namespace
 
 double find_peak_position(double y, double z)
@@ -574,45 +608,14 @@ CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to
     }
     const Field T;
     SeenAlongWeld seen;
-    // The crossings need the peak only as a point at least as hot as the
-    // interval with the rear crossings behind it: the field rises to its
-    // top and falls once along the weld, so between any such point and the
-    // top the metal is hotter still, and behind it each temperature of the
-    // interval is passed once, on the cooling branch. The peak search stops
-    // at the first sample that reaches the interval once it has also seen
-    // one behind it colder than the interval, which bounds both crossings.
-    // Where no sample reaches the interval, the verdict is the top's: the
-    // refinement stops at the first value that reaches the interval, and
-    // where none does, the top it finds is the maximum the point reaches.
     const double raised_from = T_from == T_to ? 1.01 * T_from : T_from;
-    auto above_interval = [&](double value) { return value >= T_from && value >= T_to && value >= raised_from; };
-    const double coldest_target = std::min(raised_from, T_to);
-    auto heard = [&](double x, double value) { seen.add(x, value); };
-    bool hot_seen = false;
-    double hot_x = 0, hot_T = 0, cold_x = 0;
-    bool cold_seen = false;
-    auto hot_and_cold_behind = [&](double x, double value) {
-        if (!hot_seen && above_interval(value)) {
-            hot_seen = true;
-            hot_x = x;
-            hot_T = value;
-        }
-        if (value < coldest_target && (!cold_seen || x < cold_x)) {
-            cold_seen = true;
-            cold_x = x;
-        }
-        return hot_seen && cold_seen && cold_x < hot_x;
-    };
-    const PeakSet set = peak_search(T, y, z, heard, hot_and_cold_behind);
-    const Peak top = hot_seen ? Peak{hot_x, hot_T} : refine_top(T, y, z, set, heard, above_interval);
+    const Peak top = hot_point(T, y, z, T_from, T_to, raised_from, seen);
+    r.x_peak = top.x;
+    r.t_max = top.T;
     if (top.beyond_search) {
-        r.x_peak = top.x;
-        r.t_max = top.T;
         r.status = CoolingStatus::peak_beyond_search;
         return r;
     }
-    r.x_peak = top.x;
-    r.t_max = top.T;
     if (std::isnan(r.t_max) || r.t_max == -HUGE_VAL) {
         r.status = CoolingStatus::not_finite;
         return r;

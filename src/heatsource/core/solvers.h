@@ -83,7 +83,9 @@ struct CoolingTime {
     // The top at a point that stays below the interval (peak_below), as
     // find_peak gives it; at a point that reaches it, the search stops at
     // the first place it finds at least as hot as the interval, and these
-    // hold that hot point, which the crossings are searched behind.
+    // hold that hot point, which the crossings are searched behind; where
+    // the field still rises at the rear end of the search
+    // (peak_beyond_search), the value there.
     double x_peak = 0;
     double t_max = 0;
     double T_from = 0;   // the interval searched: T_from is raised by 1 % when
