@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "heatsource.h"
 #include "scheme_views.h"
@@ -65,6 +66,62 @@ void cooling_time(benchmark::State& state, int n)
         benchmark::DoNotOptimize(t);
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// Field evaluations per t8/5: the installed scheme's field counted through
+// a slot of its own, so that the cooling-time procedure's cost is seen apart
+// from the cost of one evaluation.
+thread_local double (*counted_field)(double, double, double) = nullptr;
+thread_local long field_evaluations = 0;
+
+double counting_temperature(double x, double y, double z)
+{
+    ++field_evaluations;
+    return counted_field(x, y, z);
+}
+
+struct NamedPoint {
+    const char* name;
+    double y, z;
+};
+
+// Points near the weld where the metal of every scheme at its start values
+// passes 800 °C: 0.1, 0.2 and 0.3 cm aside, at the surface and below it.
+const NamedPoint t85_points[] = {{"y0.1_z0", 0.1, 0}, {"y0.2_z0.1", 0.2, 0.1}, {"y0.3_z0.2", 0.3, 0.2}};
+
+// The evaluations of t8/5 at the points (y, z) where it is reached, per
+// reached point ("evaluations_count"), and how many were reached.
+void t85_evaluations(benchmark::State& state, int n, std::vector<NamedPoint> points)
+{
+    install_scheme(n);
+    counted_field = current_model.temperature;
+    current_model.temperature = counting_temperature;
+    long evaluations = 0, reached = 0;
+    for (auto _ : state) {
+        for (const NamedPoint& p : points) {
+            const long before = field_evaluations;
+            const CoolingTime t = cooling_time_at_point(p.y, p.z, 800, 500);
+            if (!t.reached()) continue;
+            evaluations += field_evaluations - before;
+            ++reached;
+        }
+    }
+    current_model.temperature = counted_field;
+    if (reached == 0) {
+        state.SkipWithError("t8/5 reached at no point");
+        return;
+    }
+    state.counters["evaluations_count"] = static_cast<double>(evaluations) / static_cast<double>(reached);
+    state.counters["reached"] = static_cast<double>(reached) / static_cast<double>(state.iterations());
+}
+
+// 1000 points over the zone: y from 0.02 to 2 cm, z from 0 to 0.95 cm.
+std::vector<NamedPoint> t85_grid()
+{
+    std::vector<NamedPoint> points;
+    for (int i = 0; i < 50; ++i)
+        for (int k = 0; k < 20; ++k) points.push_back({"grid", 0.02 + 0.04 * i, 0.05 * k});
+    return points;
 }
 
 // The oscillating electrode: the point of the cycle dialog's start texts
@@ -129,6 +186,15 @@ int register_all()
     for (int n : schemes)
         benchmark::RegisterBenchmark(per_scheme("t85_at_point", n).c_str(), cooling_time, n)
             ->Unit(benchmark::kMicrosecond);
+    for (int n : schemes) {
+        for (const NamedPoint& p : t85_points)
+            benchmark::RegisterBenchmark(per_scheme((std::string("t85_evaluations/") + p.name).c_str(), n).c_str(),
+                                         t85_evaluations, n, std::vector<NamedPoint>{p})
+                ->Iterations(1);
+        benchmark::RegisterBenchmark(per_scheme("t85_evaluations/grid_1000", n).c_str(), t85_evaluations, n, t85_grid())
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("exp_after_avx/upper_state_in_use", exp_after_avx, false);
     benchmark::RegisterBenchmark("exp_after_avx/upper_state_cleared", exp_after_avx, true);
     return 0;

@@ -3,7 +3,8 @@
 // appends one line per benchmark to that file instead (the name, a tab and
 // the time of one iteration in nanoseconds, or "error", a tab and the
 // reason), and one more for each counter named "<what>_seconds", a time per
-// iteration, named "<benchmark>/<what>"; so that `make bench` can show the
+// iteration, named "<benchmark>/<what>", or "<what>_count", a number (the
+// name, a tab, "count", a tab and the number); so that `make bench` can show the
 // results of every program in one table (velmarin_bench_table).
 #include "gui_app.h"
 
@@ -35,13 +36,17 @@ public:
             } else {
                 const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
                 out_ << seconds * 1e9 << '\n';
-                const std::string suffix = "_seconds";
+                const std::string suffix = "_seconds", count_suffix = "_count";
+                auto ends_with = [](const std::string& name, const std::string& end) {
+                    return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+                };
                 for (const auto& [name, counter] : run.counters) {
-                    if (name.size() <= suffix.size() ||
-                        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-                        continue;
-                    out_ << run.benchmark_name() << '/' << name.substr(0, name.size() - suffix.size()) << '\t'
-                         << counter.value * 1e9 << '\n';
+                    if (ends_with(name, suffix))
+                        out_ << run.benchmark_name() << '/' << name.substr(0, name.size() - suffix.size()) << '\t'
+                             << counter.value * 1e9 << '\n';
+                    else if (ends_with(name, count_suffix))
+                        out_ << run.benchmark_name() << '/' << name.substr(0, name.size() - count_suffix.size())
+                             << "\tcount\t" << counter.value << '\n';
                 }
             }
             out_.flush();

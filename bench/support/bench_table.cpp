@@ -91,7 +91,16 @@ int main(int argc, char** argv)
         std::string scheme;
         split_name(line.substr(0, tab), name, scheme);
         const std::string value = line.substr(tab + 1);
-        const std::string cell = value.rfind("error", 0) == 0 ? "error" : format_time(std::atof(value.c_str()));
+        std::string cell;
+        if (value.rfind("error", 0) == 0) {
+            cell = "error";
+        } else if (value.rfind("count\t", 0) == 0) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.3g", std::atof(value.c_str() + 6));
+            cell = text;
+        } else {
+            cell = format_time(std::atof(value.c_str()));
+        }
         auto [it, added] = index.emplace(name, rows.size());
         if (added) rows.push_back(Row{name, {}});
         rows[it->second].cells[scheme] = cell;
@@ -122,6 +131,7 @@ int main(int argc, char** argv)
     std::printf("\nsN: heat-source scheme N installed; s5': scheme 5 with the block the program starts with (its\n"
                 "data dialog's values leave the dialogs' start point below 850 C); temperature and t85_at_point\n"
                 "also run on the blocks the program starts with; -: no scheme; .: the scheme does not serve it.\n"
+                "A row ending in /evaluations is a count: the field evaluations per t8/5 where it is reached.\n"
                 "A window row times each call right after drawing on the same thread, as the program runs it;\n"
                 "its /clean row the call made next to it with the vector state that drawing leaves cleared first.\n");
     return 0;

@@ -46,6 +46,18 @@ double power_of_ten(int p)
     return v;
 }
 
+// The ceiling of a quotient of decimal values held as the nearest doubles:
+// one that lands within a few ulps of a whole number is that number, not the
+// next one up (0.28/4 in tenths of a hundredth gives 7.000000000000001,
+// and its ceiling would take a step of 0.08 for 0.07).
+double whole_ceiling(double q)
+{
+    const double whole = std::round(q);
+    if (std::fabs(q - whole) <= 8 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(whole)))
+        return whole;
+    return std::ceil(q);
+}
+
 // The marker byte as text, in the code-page convention of the marker face.
 std::string byte_text(unsigned char ch)
 {
@@ -160,7 +172,7 @@ void choose_tick_step(double range, int& n, double& step)
     if (p >= -22 && p <= 22) {
         // Dividing by an exact power of ten keeps steps such as 0.009 and 0.2
         // the nearest doubles to their decimal values.
-        const double m = p >= 0 ? std::ceil(d / power_of_ten(p)) : std::ceil(d * power_of_ten(-p));
+        const double m = whole_ceiling(p >= 0 ? d / power_of_ten(p) : d * power_of_ten(-p));
         step = p >= 0 ? m * power_of_ten(p) : m / power_of_ten(-p);
     } else {
         // Powers of ten beyond the exact ones, out to the ends of the double
@@ -174,7 +186,7 @@ void choose_tick_step(double range, int& n, double& step)
         // A step rounded into the subnormals keeps at least their least value.
         if (!(step > 0)) step = std::numeric_limits<double>::denorm_min();
     }
-    const double steps = std::ceil(range / step);
+    const double steps = whole_ceiling(range / step);
     n = static_cast<int>(std::clamp(steps, -1e6, 1e6));
 }
 

@@ -142,6 +142,10 @@ int shorshorov_note_room(Canvas& dc, const std::vector<std::string>& notes, int 
 
 void shorshorov_draw_notes(Canvas& dc, const std::vector<std::string>& notes, Rect client, int H, int y, Rgb colour)
 {
+    // A note's descenders reach a pixel below its cell: drawn transparent,
+    // the next note's cell leaves them whole.
+    dc.save();
+    dc.set_background_mode(BackgroundMode::transparent);
     shorshorov_font(dc, H);
     dc.set_text_color(colour);
     for (const std::string& note : notes) {
@@ -149,6 +153,9 @@ void shorshorov_draw_notes(Canvas& dc, const std::vector<std::string>& notes, Re
         dc.text_out(client.left + std::max(0, (client.right - client.left - n.cx) / 2), y, note);
         y += n.cy;
     }
+    dc.restore();
+    shorshorov_font(dc, H);
+    dc.set_text_color(colour);
 }
 
 int row_clear_of(int row, int above_y, InkRows above, InkRows text)

@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                    atlas_window(seyffarth_properties_vs_thickness_window, thickness_record, sample_seyffarth_steel)},
         WindowCase{"SeyffarthHazProfileWithGaps", 1,
                    atlas_window(seyffarth_haz_profile_window, point_record, sample_seyffarth_steel, 1),
-                   "Not plotted: peak below 850 °C at 12 of 50 points"},
+                   "Not plotted: peak below 850 °C at 16 of 50 points"},
         WindowCase{"ShorshorovPropertiesVsPreheat", 6,
                    atlas_window(shorshorov_properties_vs_preheat_window, preheat_record, sample_shorshorov_steel)},
         WindowCase{"ShorshorovStructureVsThickness", 1,

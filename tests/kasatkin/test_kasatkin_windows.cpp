@@ -384,8 +384,10 @@ TEST_F(KasatkinWindows, UnheatedPointLeavesTheRegimeUntouchedAndReportsInOneBox)
     kasatkin_structure_vs_thickness_window(thickness.data(), 50, nullptr, dc, 0, composition_dialog_start(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
+    // The top lies 327 cm behind the source: 42 °C, not the 33 °C the field
+    // has at the end of the first 100 cm searched.
     EXPECT_EQ(boxes[0].text,
-              "You are fault with temperature ... \nThe peak temperature at the point, 33 °C, does not "
+              "You are fault with temperature ... \nThe peak temperature at the point, 42 °C, does not "
               "reach 850 °C: choose a point nearer the weld line, or raise the power or lower the "
               "welding speed.");
     EXPECT_EQ(boxes[0].caption, "  Message!");

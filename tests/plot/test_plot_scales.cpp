@@ -33,6 +33,68 @@ TEST(TickStep, RoundsTheRawStepUpToAWholeMultipleOfThePowerBelow)
     }
 }
 
+// Ranges whose raw step, held as the nearest double, lies an ulp above a
+// whole number of tenths or hundredths: 0.28 / 4 gives 0.07000000000000001,
+// and the multiplier is 7, not 8; the count of steps likewise (0.54 / 0.09
+// gives 6.000000000000001 steps, which are 6). A thickness sweep from 0.8 to
+// 5.0 cm has the range 4.2.
+TEST(TickStep, ARawStepAnUlpAboveAWholeMultiplierTakesThatMultiplier)
+{
+    struct Case {
+        double range;
+        int wished;
+        double step;
+        int n;
+    };
+    const Case cases[] = {{0.28, 5, 0.07, 4}, {0.54, 7, 0.09, 6}, {4.2, 7, 0.7, 6}, {5.0 - 0.8, 7, 0.7, 6}};
+    for (const Case& c : cases) {
+        int n = c.wished;
+        double step = -1;
+        choose_tick_step(c.range, n, step);
+        EXPECT_EQ(step, c.step) << c.range;
+        EXPECT_EQ(n, c.n) << c.range;
+    }
+}
+
+// Every range of two decimals from 0.01 to 2000.00, with 5 and with 7 wished
+// values, against the rule in whole numbers: d = k / (100 (n - 1)), 10^p < d
+// <= 10^(p+1), step = ceil(d / 10^p) 10^p, steps = ceil(range / step).
+TEST(TickStep, EveryTwoDecimalRangeFollowsTheRuleInWholeNumbers)
+{
+    // 10^e as a whole number, e >= 0.
+    auto ten = [](int e) {
+        long long v = 1;
+        for (int i = 0; i < e; ++i) v *= 10;
+        return v;
+    };
+    int wrong = 0;
+    for (int wished : {5, 7}) {
+        const long long den = 100LL * (wished - 1);   // d = k / den
+        for (long long k = 1; k <= 200000; ++k) {
+            // The least p with k / den <= 10^(p+1).
+            int p = -6;
+            auto at_most = [&](int e) { return e >= 0 ? k <= den * ten(e) : k * ten(-e) <= den; };
+            while (!at_most(p + 1)) ++p;
+            // m = ceil(k / (den 10^p)); step = m 10^p.
+            const long long num = p >= 0 ? k : k * ten(-p);
+            const long long div = p >= 0 ? den * ten(p) : den;
+            const long long m = (num + div - 1) / div;
+            const double step = p >= 0 ? static_cast<double>(m * ten(p)) : static_cast<double>(m) / ten(-p);
+            // steps = ceil((k / 100) / (m 10^p)).
+            const long long s_num = p >= 0 ? k : k * ten(-p);
+            const long long s_div = p >= 0 ? 100 * m * ten(p) : 100 * m;
+            const long long steps = (s_num + s_div - 1) / s_div;
+            int n = wished;
+            double got = -1;
+            choose_tick_step(static_cast<double>(k) / 100, n, got);
+            if (got != step || n != steps) {
+                if (++wrong <= 10) ADD_FAILURE() << k / 100.0 << " with " << wished << ": " << got << " and " << n;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(TickStep, ZeroRangeGivesStepZeroAndLeavesTheCount)
 {
     int n = 7;

@@ -26,15 +26,20 @@ TEST_F(HazProfileWindow, ProfileSpansTheZoneFromEdgeToEdge)
     EXPECT_NEAR(p.zone.y1, -p.zone.y2, 1e-3);
     EXPECT_DOUBLE_EQ(p.y.front(), p.zone.y1);
     EXPECT_NEAR(p.y.back(), p.zone.y2, 1e-12);
-    // At each edge the section through the source is at 700 °C.
-    EXPECT_NEAR(current_model.temperature(0, p.zone.y2, 0), 700, 0.5);
-    // Every point of this zone passes through the interval.
-    for (const CoolingTime& c : p.cooling) EXPECT_TRUE(c.reached());
-    for (double t : p.t) EXPECT_GT(t, 0);
+    // At each edge the peak along the weld falls to 700 °C.
+    EXPECT_NEAR(find_peak(p.zone.y2, 0).T, 700, 0.5);
+    // The metal at the zone's outer parts peaks between 700 and 850 °C and
+    // does not pass through the interval: the three outermost points on
+    // either side are gaps; every other point has its time.
+    int gaps = 0;
+    for (const CoolingTime& c : p.cooling)
+        if (!c.reached()) ++gaps;
+    EXPECT_EQ(gaps, 6);
+    for (std::size_t i = 3; i + 3 < p.t.size(); ++i) EXPECT_GT(p.t[i], 0) << i;
 }
 
-// The zone is where the section through the source passes 700 °C; deep
-// under a body it never does, and there is no zone to profile.
+// The zone is where the metal is heated above 700 °C; deep under a body it
+// never is, and there is no zone to profile.
 TEST_F(HazProfileWindow, ZoneEdgesOrWhyThereIsNone)
 {
     const HazZone zone = find_haz_zone(0.0);
@@ -43,7 +48,7 @@ TEST_F(HazProfileWindow, ZoneEdgesOrWhyThereIsNone)
     const HazZone deep = find_haz_zone(50.0);
     EXPECT_FALSE(deep.found());
     EXPECT_EQ(haz_zone_failure_text(deep),
-              "The section through the source (x=0, z=50 [cm]) does not reach 700 [C deg.]: "
+              "The metal at depth z=50 [cm] is not heated above 700 [C deg.] anywhere across the weld: "
               "there is no heat-affected zone to profile");
 }
 
@@ -61,15 +66,15 @@ TEST_F(HazProfileWindow, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheWho
         EXPECT_EQ(std::isnan(p.t[i]), !c.reached()) << i;
         if (c.status == CoolingStatus::peak_below) ++cold;
     }
-    // Six points at either edge.
-    ASSERT_EQ(cold, 12);
-    for (int i : {0, 5, 44, 49}) EXPECT_TRUE(std::isnan(p.t[static_cast<std::size_t>(i)])) << i;
-    EXPECT_FALSE(std::isnan(p.t[6]));
+    // Eight points at either edge of the band heated to 700 °C.
+    ASSERT_EQ(cold, 16);
+    for (int i : {0, 7, 42, 49}) EXPECT_TRUE(std::isnan(p.t[static_cast<std::size_t>(i)])) << i;
+    EXPECT_FALSE(std::isnan(p.t[8]));
 
     RecordingCanvas dc;
     seyffarth_haz_profile_window(point_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(shown_texts(), "");
-    EXPECT_NE(dc.find_text("Not plotted: peak below 850 °C at 12 of 50 points"), nullptr);
+    EXPECT_NE(dc.find_text("Not plotted: peak below 850 °C at 16 of 50 points"), nullptr);
     const auto frame = std::find_if(dc.shapes.begin(), dc.shapes.end(), [](const auto& s) {
         return s.kind == RecordingCanvas::ShapeKind::rectangle && s.pen.style == PenStyle::dot;
     });
@@ -77,9 +82,9 @@ TEST_F(HazProfileWindow, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheWho
     const int L = frame->box.left, R = frame->box.right;
     const auto runs = runs_of(dc, Pen{PenStyle::solid, 2, {255, 0, 0}});
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0]->points.size(), 38u);
+    EXPECT_EQ(runs[0]->points.size(), 34u);
     EXPECT_EQ(runs[0]->points.front().x,
-              static_cast<int>(L + (p.y[6] - p.zone.y1) * (R - L) / (p.zone.y2 - p.zone.y1)));
+              static_cast<int>(L + (p.y[8] - p.zone.y1) * (R - L) / (p.zone.y2 - p.zone.y1)));
     render_window(seyffarth_haz_profile_window, point_defaults, 0, "haz_cooling_time_gaps_en");
 }
 
@@ -129,9 +134,10 @@ TEST_F(HazProfileWindow, CoolingTimeProfileTitlesAndCurve)
     RecordingCanvas dc;
     seyffarth_haz_profile_window(point_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(shown_texts(), "");
+    // The 44 points of the 50 whose peak reaches 850 °C.
     bool red_curve = false;
     for (const auto& p : dc.polylines)
-        if (p.pen == Pen{PenStyle::solid, 2, {255, 0, 0}} && p.points.size() == 50) red_curve = true;
+        if (p.pen == Pen{PenStyle::solid, 2, {255, 0, 0}} && p.points.size() == 44) red_curve = true;
     EXPECT_TRUE(red_curve);
 }
 

@@ -338,7 +338,9 @@ TEST(ShorshorovHazProfile, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheW
     EXPECT_EQ(message_box_take_log().size(), 1u);
 }
 
-TEST(ShorshorovHazProfile, SelectorPicksTheAxisTitleAndTheCurveHasFiftyPoints)
+// The curve has the 42 points of the 50 whose peak reaches 850 °C: the four
+// outermost on either side of the band heated to 700 °C stay below it.
+TEST(ShorshorovHazProfile, SelectorPicksTheAxisTitleAndTheCurveHasThePointsReached)
 {
     reset_program_state();
     const std::pair<int, const char*> cases[] = {{0, "Cooling velocity W, grad/s"},
@@ -356,7 +358,7 @@ TEST(ShorshorovHazProfile, SelectorPicksTheAxisTitleAndTheCurveHasFiftyPoints)
         EXPECT_TRUE(has_text(dc, "HAZ, cm"));
         EXPECT_TRUE(has_text(dc, "Mechanical properties under the atlas M.H. Shorshorov"));
         ASSERT_FALSE(dc.polylines.empty());
-        EXPECT_EQ(dc.polylines[0].points.size(), 50u);
+        EXPECT_EQ(dc.polylines[0].points.size(), 42u);
     }
 }
 
@@ -437,7 +439,7 @@ TEST(ShorshorovHazProfile, SteelLinesAndCompositionStandUnderTheTitle)
 
 // The profile runs from one 700 °C edge to the other: on the symmetric body
 // of the start scheme its points, and so its cooling rates, mirror about the
-// weld's axis.
+// weld's axis (the 42 whose peak reaches 850 °C are drawn).
 TEST(ShorshorovHazProfile, PointsSpanTheZoneFromEdgeToEdge)
 {
     reset_program_state();
@@ -446,7 +448,7 @@ TEST(ShorshorovHazProfile, PointsSpanTheZoneFromEdgeToEdge)
     EXPECT_TRUE(message_box_take_log().empty());
     ASSERT_FALSE(dc.polylines.empty());
     const auto& pts = dc.polylines[0].points;
-    ASSERT_EQ(pts.size(), 50u);
+    ASSERT_EQ(pts.size(), 42u);
     const int middle = (pts.front().x + pts.back().x) / 2;
     for (std::size_t i = 0; i < pts.size(); ++i) {
         const Point& a = pts[i];
@@ -573,7 +575,7 @@ TEST(ShorshorovHazProfile, NoZoneIsSaidOnceAndNothingIsDrawn)
     const auto boxes = message_box_take_log();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, haz_zone_failure_text(zone));
-    EXPECT_EQ(boxes[0].text.rfind("The section through the source (x=0, z=", 0), 0u) << boxes[0].text;
+    EXPECT_EQ(boxes[0].text.rfind("The metal at depth z=", 0), 0u) << boxes[0].text;
     EXPECT_EQ(boxes[0].caption, "  Message!");
     EXPECT_TRUE(dc.texts.empty());
     EXPECT_TRUE(dc.shapes.empty());

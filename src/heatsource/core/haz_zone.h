@@ -1,7 +1,11 @@
 // The heat-affected zone across the weld, as the profiles of both atlases
-// sample it: the band of the section through the source (x = 0) at depth z
-// that the installed scheme heats above 700 °C, between its two edges, and
+// sample it: the band of the body at depth z whose metal the installed
+// scheme heats above 700 °C as the source passes, between its two edges, and
 // evenly spaced points from one edge to the other.
+//
+// A point off the weld line reaches its peak behind the source, so the band
+// is wider than the 700 °C isotherm in the section through the source: the
+// edges are where the peak along the weld (find_peak) falls to 700 °C.
 #pragma once
 
 #include <vector>
@@ -10,15 +14,29 @@
 
 inline constexpr double haz_edge_temperature = 700;
 
+enum class HazZoneStatus {
+    found,
+    no_profile,   // the installed scheme's field is not steady in the frame of the source
+    not_heated,   // the peak on the weld line at depth z stays at or below 700 °C
+    not_finite,   // the field gave a value that is not a finite number
+    top_beyond_search,   // a peak on the way lies beyond the rear end of the search
+};
+
 struct HazZone {
+    HazZoneStatus status = HazZoneStatus::not_heated;
     double z = 0;
     double y1 = 0, y2 = 0;   // the edges, y1 <= 0 <= y2
-    Crossing low, high;   // the searches towards the model's lower and upper widths
-    // An edge is where the section falls to 700 °C, or the side of the part
-    // when the section is that hot all the way out; a section that never
-    // reaches 700 °C, or a field that is not a number, leaves no zone.
-    bool found() const;
+    // The edge searches towards the body's lower and upper widths: found,
+    // or beyond_range where the band is that hot out to the side of the
+    // part, whose side is then the edge.
+    Crossing low, high;
+    double y_beyond = 0;   // top_beyond_search: the lateral place of that peak
+    bool found() const { return status == HazZoneStatus::found; }
 };
+
+// Whether the installed scheme gives a zone at all: the schemes whose field
+// is steady in the frame of the source (1 to 6, 9 and 10).
+bool haz_zone_offered();
 
 HazZone find_haz_zone(double z);
 

@@ -67,6 +67,18 @@ int judge_peak(double T_peak, double T, IsothermTrace& trace)
     return isotherm_above_peak;
 }
 
+// The same for the top along the weld: a field still rising where the
+// search ends has no known top, and an isotherm hotter than its value there
+// is not known to lie above it: the search ended.
+int judge_peak(const Peak& top, double T, IsothermTrace& trace)
+{
+    if (top.beyond_search && !(top.T >= T)) {
+        trace.search_end = IsothermSearchEnd{"x", top.x};
+        return isotherm_search_ended;
+    }
+    return judge_peak(top.T, T, trace);
+}
+
 }   // namespace
 
 int trace_isotherm_xy(double T, double s, double* H, double* V, int n, IsothermTrace& trace)
@@ -74,7 +86,7 @@ int trace_isotherm_xy(double T, double s, double* H, double* V, int n, IsothermT
     if (n < 1 || !current_model.temperature) return isotherm_above_peak;
     const Peak top = find_peak(0, s);
     advance(trace, 5);
-    if (const int r = judge_peak(top.T, T, trace); r != isotherm_traced) return r;
+    if (const int r = judge_peak(top, T, trace); r != isotherm_traced) return r;
     const double x_peak = top.x;
     const Crossing front = find_front_crossing(0, s, x_peak, T);
     advance(trace, 10);
@@ -124,7 +136,7 @@ int trace_isotherm_xz(double T, double s, double* H, double* V, int n, IsothermT
     if (n < 1 || !current_model.temperature) return isotherm_above_peak;
     advance(trace, 5);
     const Peak top = find_peak(s, 0);
-    if (const int r = judge_peak(top.T, T, trace); r != isotherm_traced) return r;
+    if (const int r = judge_peak(top, T, trace); r != isotherm_traced) return r;
     const double x_peak = top.x;
     const Crossing front = find_front_crossing(s, 0, x_peak, T);
     advance(trace, 10);

@@ -176,14 +176,6 @@ Crossing bracket_result(const BracketSearch& s)
     return Crossing{s.h + (s.c - s.h) * (s.fh / (s.fh - s.fc)), SearchStatus::found};
 }
 
-// Goes on with a search that has ended, until its bracket is `width` wide.
-void bracket_narrow(BracketSearch& s, double width)
-{
-    if (s.not_a_number || !(width < s.width)) return;
-    s.width = width;
-    s.over = false;
-}
-
 template <class F> Crossing search_bracket(F f, double h, double fh, double c, double fc, FalsePosition rule)
 {
     BracketSearch search = bracket_search(h, fh, c, fc, rule);
@@ -227,7 +219,7 @@ struct Field {
 
 bool below_target(double fh) { return fh < 0; }
 
-constexpr double rear_search_end = -8000;
+constexpr double rear_search_end = -rear_search_length;
 
 constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 
@@ -254,36 +246,44 @@ double deviation(const double (&s)[5], double M)
 struct PeakSet {
     double x[5] = {};
     double T[5] = {};
+    // The search stopped at a sample that answered the caller's question,
+    // before the set was complete.
+    bool stopped = false;
+    // The first set's two rearmost samples, at x = -50 and at the rear end
+    // of the searched length, x = -100.
+    double before_rear_T = 0, rear_T = 0;
 };
 
 // The peak search on the field T; seen(x, T(x)) hears every evaluation.
-// Returns its last set, whose rear end is where the search ends. settled(s0,
-// s4) may end the search early on the two ends of a set's bracket; the set
-// is then that bracket with the inner samples of the set before it, which
-// lie outside it, so that only the ends are its samples.
-template <class Seen, class Settled>
-PeakSet peak_search(const Field& T, double y, double z, Seen seen, Settled settled, bool& ended_early)
+// Returns its last set, whose rear end is where the search ends. stop(x,
+// T(x)) may end the search at the first sample that answers the caller's
+// question; the set then says so (stopped) and holds no more than that.
+template <class Seen, class Stop> PeakSet peak_search(const Field& T, double y, double z, Seen seen, Stop stop)
 {
+    PeakSet set;
     auto at = [&](double x) {
         const double value = T(x, y, z);
         seen(x, value);
+        if (!set.stopped && stop(x, value)) set.stopped = true;
         return value;
     };
     double A = 100;
     double B = -100;
     double w = B - A;
     double s[5];
-    for (int k = 0; k < 5; ++k) s[k] = at(A + k * w / 4);
+    for (int k = 0; k < 5; ++k) {
+        s[k] = at(A + k * w / 4);
+        if (set.stopped) return set;
+    }
+    set.before_rear_T = s[3];
+    set.rear_T = s[4];
 
-    ended_early = settled(s[0], s[4]);
-    double d = ended_early ? 0 : 100;
+    double d = 100;
     for (int pass = 0; pass < peak_pass_limit && d > 0.01; ++pass) {
         int m = 0;
         for (int k = 1; k < 5; ++k)
             if (s[k] > s[m]) m = k;
         double M = s[m];
-        // The new bracket's ends are samples already taken: whether it
-        // settles the search is known before its inner samples are taken.
         if (m == 0) {
             B = A + w / 4;
             s[4] = s[1];
@@ -301,19 +301,13 @@ PeakSet peak_search(const Field& T, double y, double z, Seen seen, Settled settl
             s[4] = s4;
         }
         w = B - A;
-        if (settled(s[0], s[4])) {
-            ended_early = true;
-            break;
-        }
-        if (m == 0 || m == 4) {
-            for (int k = 1; k <= 3; ++k) s[k] = at(A + k * w / 4);
-        } else {
-            s[1] = at(A + w / 4);
-            s[3] = at(A + 3 * w / 4);
+        for (int k = 1; k <= 3; ++k) {
+            if (k == 2 && m != 0 && m != 4) continue;
+            s[k] = at(A + k * w / 4);
+            if (set.stopped) return set;
         }
         d = deviation(s, M);
     }
-    PeakSet set;
     for (int k = 0; k < 5; ++k) {
         set.x[k] = A + k * w / 4;
         set.T[k] = s[k];
@@ -327,12 +321,22 @@ PeakSet peak_search(const Field& T, double y, double z, Seen seen, Settled settl
 // The top of the field near the peak search's last set: the field rises to
 // its top and falls once along the weld, so the top lies between the
 // neighbours of the hottest sample (one quarter of the bracket beyond it at
-// an end of the set, never beyond the searched length). Golden sections
-// close on it until the four values they hold differ by no more than
-// peak_top_tolerance, which bounds how far the hottest of them lies below
-// the top. enough(T) ends the refinement at the first value that answers
-// the caller's question; a field without a finite top (the source's own
-// singular point) ends it where the bracket can shrink no further.
+// the front end of the set). Golden sections close on it until the four
+// values they hold differ by no more than peak_top_tolerance, which bounds
+// how far the hottest of them lies below the top. enough(T) ends the
+// refinement at the first value that answers the caller's question; a field
+// without a finite top (the source's own singular point) ends it where the
+// bracket can shrink no further.
+//
+// The search looks at |x| <= 100 only; where its hottest sample is the rear
+// end of that length, the field is still rising there, and its top lies
+// farther back (a thin plate, a slow diffusivity, a large heat input, a
+// point far from the weld): the walk doubles the distance behind the
+// source until the field falls again, out to the rear end of the crossing
+// searches, and the top lies between the neighbours of the hottest place it
+// found. A field still rising at that end, or still flat (the heat not yet
+// arrived), has no top within the field the program searches: the peak is
+// the value there, marked beyond_search.
 constexpr double peak_top_tolerance = 0.001;   // °C
 constexpr double peak_search_length = 100;   // the search runs over |x| <= 100
 
@@ -344,17 +348,56 @@ Peak refine_top(const Field& T, double y, double z, const PeakSet& set, Seen see
         if (set.T[k] > set.T[m]) m = k;
     Peak best{set.x[m], set.T[m]};
     if (enough(best.T) || !(best.T == best.T)) return best;
-    const double quarter = set.x[1] - set.x[0];
-    auto clamp_x = [](double x) { return std::clamp(x, -peak_search_length, peak_search_length); };
-    double a = m > 0 ? set.x[m - 1] : clamp_x(set.x[0] - quarter);
-    double b = m < 4 ? set.x[m + 1] : clamp_x(set.x[4] + quarter);
     auto at = [&](double x) {
         const double value = T(x, y, z);
         seen(x, value);
         return value;
     };
-    const double fa = m > 0 ? set.T[m - 1] : at(a);
-    const double fb = m < 4 ? set.T[m + 1] : at(b);
+    const double quarter = set.x[1] - set.x[0];
+    double a = 0, fa = 0, b = 0, fb = 0;
+    // The rear end of the searched length as hot as the hottest sample: the
+    // field is still rising there, or flat (exactly the initial temperature,
+    // where the heat has not arrived by many orders of magnitude, and where
+    // the search, taking the first of equal samples, has gone forward). A
+    // field that stays exactly that flat all the way is flat: its top is the
+    // one the search found.
+    bool walked = false;
+    if (!(set.rear_T < best.T) && set.rear_T == set.rear_T) {
+        double ahead = -peak_search_length / 2, f_ahead = set.before_rear_T;
+        double here = -peak_search_length, f_here = set.rear_T;
+        if (enough(f_here)) return Peak{here, f_here};
+        double behind = 0, f_behind = 0;
+        for (;;) {
+            if (here <= rear_search_end) break;
+            behind = std::max(2 * here, rear_search_end);
+            f_behind = at(behind);
+            if (std::isnan(f_behind)) return Peak{behind, f_behind};
+            if (f_behind < f_here) {
+                walked = true;
+                break;
+            }
+            ahead = here;
+            f_ahead = f_here;
+            here = behind;
+            f_here = f_behind;
+            if (enough(f_here)) return Peak{here, f_here};
+        }
+        if (here <= rear_search_end && f_here > set.rear_T) return Peak{here, f_here, true};
+        if (walked) {
+            a = behind;
+            fa = f_behind;
+            b = ahead;
+            fb = f_ahead;
+            best = Peak{here, f_here};
+        }
+    }
+    if (!walked) {
+        auto clamp_x = [](double x) { return std::clamp(x, -peak_search_length, peak_search_length); };
+        a = m > 0 ? set.x[m - 1] : clamp_x(set.x[0] - quarter);
+        b = m < 4 ? set.x[m + 1] : clamp_x(set.x[4] + quarter);
+        fa = m > 0 ? set.T[m - 1] : at(a);
+        fb = m < 4 ? set.T[m + 1] : at(b);
+    }
     const GoldenTop top = golden_top(at, a, fa, b, fb, peak_top_tolerance, enough);
     if (top.T > best.T) best = Peak{top.x, top.T};
     return best;
@@ -425,25 +468,67 @@ private:
     std::size_t n_ = 0;
 };
 
+// The point the cooling time's crossings are searched behind. They need the
+// peak only as a point at least as hot as the interval: the field rises to
+// its top and falls once along the weld, so between any such point and the
+// top the metal is hotter still, and behind it each temperature of the
+// interval is passed once, on the cooling branch. The peak search stops at
+// the first sample that reaches the interval once it has also seen one
+// behind it colder than the interval, which bounds both crossings. Where no
+// sample reaches the interval, the verdict is the top's: the refinement
+// stops at the first value that reaches the interval, and where none does,
+// the top it finds is the maximum the point reaches. T_from is raised to
+// raised_from where it equals T_to.
+Peak hot_point(const Field& T, double y, double z, double T_from, double T_to, double raised_from, SeenAlongWeld& seen)
+{
+    auto above_interval = [&](double value) { return value >= T_from && value >= T_to && value >= raised_from; };
+    const double coldest_target = std::min(raised_from, T_to);
+    auto heard = [&](double x, double value) { seen.add(x, value); };
+    bool hot_seen = false, cold_seen = false;
+    double hot_x = 0, hot_T = 0, cold_x = 0;
+    auto hot_and_cold_behind = [&](double x, double value) {
+        if (!hot_seen && above_interval(value)) {
+            hot_seen = true;
+            hot_x = x;
+            hot_T = value;
+        }
+        if (value < coldest_target && (!cold_seen || x < cold_x)) {
+            cold_seen = true;
+            cold_x = x;
+        }
+        return hot_seen && cold_seen && cold_x < hot_x;
+    };
+    const PeakSet set = peak_search(T, y, z, heard, hot_and_cold_behind);
+    return hot_seen ? Peak{hot_x, hot_T} : refine_top(T, y, z, set, heard, above_interval);
+}
+
 }   // namespace
 
 double find_peak_position(double y, double z)
 {
     const Field T;
-    bool early = false;
     return peak_search(
-               T, y, z, [](double, double) {}, [](double, double) { return false; }, early)
+               T, y, z, [](double, double) {}, [](double, double) { return false; })
         .x[4];
 }
 
 Peak find_peak(double y, double z)
 {
     const Field T;
-    bool early = false;
     auto nothing = [](double, double) {};
-    const PeakSet set = peak_search(
-        T, y, z, nothing, [](double, double) { return false; }, early);
-    return refine_top(T, y, z, set, nothing, [](double) { return false; });
+    return refine_top(T, y, z, peak_search(T, y, z, nothing, [](double, double) { return false; }), nothing,
+                      [](double) { return false; });
+}
+
+Crossing find_crossing_between(const std::function<double(double)>& f, double h, double fh, double c, double fc,
+                               double width)
+{
+    if (std::isnan(fh) || std::isnan(fc)) return Crossing{std::isnan(fh) ? h : c, SearchStatus::not_a_number};
+    BracketSearch search = bracket_search(h, fh, c, fc, FalsePosition::always);
+    search.width = width;
+    double x = 0;
+    while (bracket_next(search, x)) bracket_take(search, f(x));
+    return bracket_result(search);
 }
 
 Crossing find_rear_crossing(double y, double z, double x_peak, double target)
@@ -523,25 +608,14 @@ CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to
     }
     const Field T;
     SeenAlongWeld seen;
-    // The crossings need the peak only as a point at least as hot as the
-    // interval with the rear crossings behind it. Once both ends of the
-    // peak search's bracket are that hot, so is all of the bracket between
-    // them (the field rises to its peak and falls once), and with it the
-    // point where the full search would end: the search stops there, and
-    // the point reaches the interval exactly where the full search says so.
     const double raised_from = T_from == T_to ? 1.01 * T_from : T_from;
-    auto above_interval = [&](double value) { return value >= T_from && value >= T_to && value >= raised_from; };
-    auto heard = [&](double x, double value) { seen.add(x, value); };
-    bool settled = false;
-    const PeakSet set = peak_search(
-        T, y, z, heard, [&](double s0, double s4) { return above_interval(s0) && above_interval(s4); }, settled);
-    // A settled search has its hot point at the rear end of its bracket.
-    // Otherwise the verdict is the top's: the refinement stops at the
-    // first value that reaches the interval, and where none does, the top
-    // it finds is the maximum the point reaches.
-    const Peak top = settled ? Peak{set.x[4], set.T[4]} : refine_top(T, y, z, set, heard, above_interval);
+    const Peak top = hot_point(T, y, z, T_from, T_to, raised_from, seen);
     r.x_peak = top.x;
     r.t_max = top.T;
+    if (top.beyond_search) {
+        r.status = CoolingStatus::peak_beyond_search;
+        return r;
+    }
     if (std::isnan(r.t_max) || r.t_max == -HUGE_VAL) {
         r.status = CoolingStatus::not_finite;
         return r;
@@ -589,34 +663,33 @@ CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to
     Crossing from, to;
     std::optional<BracketSearch> from_search = begin_rear_crossing(r.T_from, from);
     std::optional<BracketSearch> to_search = begin_rear_crossing(r.T_to, to);
-    auto run = [&] {
-        double x_f = 0, x_t = 0;
-        for (;;) {
-            const bool from_on = from_search && bracket_next(*from_search, x_f);
-            const bool to_on = to_search && bracket_next(*to_search, x_t);
-            if (!from_on && !to_on) break;
-            // Neither evaluation waits for the other.
-            const double T_f = from_on ? T(x_f, y, z) : 0.0;
-            const double T_t = to_on ? T(x_t, y, z) : 0.0;
-            if (from_on) bracket_take(*from_search, T_f - r.T_from);
-            if (to_on) bracket_take(*to_search, T_t - r.T_to);
-        }
-        if (from_search) from = bracket_result(*from_search);
-        if (to_search) to = bracket_result(*to_search);
-    };
-    run();
     // The time is the distance between the crossings: both are narrowed to
     // 1e-5 of it, so that crossings that lie close together give the rate
-    // as well as crossings far apart.
-    if (from_search && to_search && from.found() && to.found()) {
-        const double resolution = 1e-12 * (1.0 + std::max(std::fabs(from.x), std::fabs(to.x)));
-        const double width = std::max(1e-5 * std::fabs(to.x - from.x), resolution);
-        if (width < from_search->width || width < to_search->width) {
-            bracket_narrow(*from_search, width);
-            bracket_narrow(*to_search, width);
-            run();
-        }
+    // as well as crossings far apart. The distance is not known before the
+    // crossings are, but it is at least the gap between the two brackets,
+    // which only grows as they close: each search stops once its bracket
+    // is 1e-5 of that gap wide (and no wider than 0.0001), so its last step
+    // is a step to the crossing, not one more narrowing after it.
+    auto pair_width = [](const BracketSearch& a, const BracketSearch& b) {
+        const double gap =
+            std::max(std::min(a.h, a.c), std::min(b.h, b.c)) - std::min(std::max(a.h, a.c), std::max(b.h, b.c));
+        const double far = std::max({std::fabs(a.h), std::fabs(a.c), std::fabs(b.h), std::fabs(b.c)});
+        return std::max(std::min(0.0001, 1e-5 * std::max(gap, 0.0)), 1e-12 * (1.0 + far));
+    };
+    double x_f = 0, x_t = 0;
+    for (;;) {
+        if (from_search && to_search) from_search->width = to_search->width = pair_width(*from_search, *to_search);
+        const bool from_on = from_search && bracket_next(*from_search, x_f);
+        const bool to_on = to_search && bracket_next(*to_search, x_t);
+        if (!from_on && !to_on) break;
+        // Neither evaluation waits for the other.
+        const double T_f = from_on ? T(x_f, y, z) : 0.0;
+        const double T_t = to_on ? T(x_t, y, z) : 0.0;
+        if (from_on) bracket_take(*from_search, T_f - r.T_from);
+        if (to_on) bracket_take(*to_search, T_t - r.T_to);
     }
+    if (from_search) from = bracket_result(*from_search);
+    if (to_search) to = bracket_result(*to_search);
     r.x_from = from.x;
     r.x_to = to.x;
     for (const Crossing* c : {&from, &to}) {

@@ -3,6 +3,12 @@
 // body, and the cooling time and rate between two temperatures.
 #pragma once
 
+#include <functional>
+
+// How far behind the source the searches along the weld go (cm): the rear
+// crossings and the peak.
+inline constexpr double rear_search_length = 8000;
+
 double find_peak_position(double y, double z);   // in [-100, 100]
 
 // The top of the field along the weld at (y, z): the peak search's last
@@ -10,9 +16,16 @@ double find_peak_position(double y, double z);   // in [-100, 100]
 // window judges by or shows is this one; find_peak_position alone stops a
 // few per cent short of it, or far from it where its samples happen to look
 // flat.
+//
+// The search follows the field as far back as its top lies, out to the rear
+// end of the crossing searches (8000 cm behind the source). A field still
+// rising there has no top the program can find: the peak is then marked
+// beyond_search and T is the value at that end, a bound below the top that
+// no window may show as the peak.
 struct Peak {
     double x = 0;   // cm, along the weld
     double T = 0;   // °C
+    bool beyond_search = false;
 };
 Peak find_peak(double y, double z);
 
@@ -43,6 +56,13 @@ Crossing find_half_width_other_side(double x, double z, double target, double bo
 // Into the body from z = 0 towards bound.
 Crossing find_depth(double x, double y, double target, double bound);
 
+// The crossing of any f of one coordinate between a hot end h (fh = f(h) >
+// 0) and a cold end c (fc = f(c) <= 0), by the method of the searches above,
+// until the bracket is `width` wide: found, or not_a_number where f gave a
+// value that is not a number on the way.
+Crossing find_crossing_between(const std::function<double(double)>& f, double h, double fh, double c, double fc,
+                               double width = 0.0001);
+
 // The cooling time between T_from and T_to behind the peak at (y, z), and
 // why there is none when there is none.
 enum class CoolingStatus {
@@ -51,6 +71,7 @@ enum class CoolingStatus {
     power_not_positive,   // a power that is zero, negative or not a number
     not_finite,   // the field (or the time made from it) is not a finite number
     peak_below,   // the peak at the point stays below the interval
+    peak_beyond_search,   // the field still rises at the rear end of the search, below the interval
     not_cooled,   // no cooling to `not_cooled_to` within the rear search
     interval_unresolved,   // both temperatures are passed at one place of the search
 };
@@ -62,7 +83,9 @@ struct CoolingTime {
     // The top at a point that stays below the interval (peak_below), as
     // find_peak gives it; at a point that reaches it, the search stops at
     // the first place it finds at least as hot as the interval, and these
-    // hold that hot point, which the crossings are searched behind.
+    // hold that hot point, which the crossings are searched behind; where
+    // the field still rises at the rear end of the search
+    // (peak_beyond_search), the value there.
     double x_peak = 0;
     double t_max = 0;
     double T_from = 0;   // the interval searched: T_from is raised by 1 % when

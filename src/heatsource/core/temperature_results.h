@@ -70,6 +70,7 @@ enum class CycleStatus {
     not_finite,   // the field gave a value that is not a finite number
     never_heated,   // the peak stays below T0 + 50
     not_cooled,   // no crossing of T0 + 50 on one side of the peak
+    top_beyond_search,   // the field still rises at the rear end of the search: T_peak is the value there
 };
 
 // The cycle a point (y, z) goes through: the temperature along the line

@@ -44,6 +44,14 @@ CycleStatus sample_cycle(ThermalCycle& c, int n, ProgressReport progress)
         x += c.dx;
     }
     if (std::any_of(Ts.begin(), Ts.end(), not_finite)) return CycleStatus::not_finite;
+    // The top shown is the hottest the metal is seen to reach: the field's
+    // top, or a sample of its own found hotter than the refinement's last
+    // value.
+    const auto hottest = std::max_element(Ts.begin(), Ts.end());
+    if (*hottest > c.T_peak) {
+        c.T_peak = *hottest;
+        c.x_peak = xs[static_cast<std::size_t>(hottest - Ts.begin())];
+    }
 
     c.time.reserve(n + 2);
     c.temp.reserve(n + 2);
@@ -97,6 +105,10 @@ ThermalCycle thermal_cycle_at(double y, double z, int steps, ProgressReport prog
     c.x_peak = top.x;
     c.T_peak = top.T;
     tell(progress, 5);
+    if (top.beyond_search) {
+        c.status = CycleStatus::top_beyond_search;
+        return c;
+    }
     const Crossing front = find_front_crossing(y, c.z, c.x_peak, c.T0 + 50);
     tell(progress, 10);
     const Crossing rear = find_rear_crossing(y, c.z, c.x_peak, c.T0 + 50);

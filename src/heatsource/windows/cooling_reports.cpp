@@ -8,9 +8,6 @@
 
 namespace {
 
-// The search behind the source ends this far back (cm).
-constexpr double rear_search_length = 8000;
-
 const Text5 speed_text{"The welding speed must be positive: v=%g", "Скорость сварки должна быть положительной: v=%g",
                        "Швидкість зварювання повинна бути додатною: v=%g",
                        "Die Schweissgeschwindigkeit muss positiv sein: v=%g",
@@ -49,6 +46,17 @@ const Text5 not_cooled_text{
     "Точка (y=%.5g z=%.5g [cm]) не охолоджується до %g [C deg.] на відстані %g см за джерелом",
     "Der Punkt (y=%.5g z=%.5g [cm]) kühlt nicht auf %g [C deg.] ab (gesucht bis %g cm hinter der Quelle)",
     "Le point (y=%.5g z=%.5g [cm]) ne refroidit pas jusqu'à %g [C deg.] à moins de %g cm derrière la source"};
+const Text5 beyond_search_text{
+    "The point (y=%.5g z=%.5g [cm]) is still heating %g cm behind the source, at %g [C deg.]: its peak lies "
+    "beyond the search",
+    "Точка (y=%.5g z=%.5g [cm]) ещё нагревается на расстоянии %g см за источником, при %g [C deg.]: её "
+    "максимальная температура лежит за пределами поиска",
+    "Точка (y=%.5g z=%.5g [cm]) ще нагрівається на відстані %g см за джерелом, при %g [C deg.]: її "
+    "максимальна температура лежить за межами пошуку",
+    "Der Punkt (y=%.5g z=%.5g [cm]) erwärmt sich %g cm hinter der Quelle noch, bei %g [C deg.]: seine "
+    "Höchsttemperatur liegt jenseits der Suche",
+    "Le point (y=%.5g z=%.5g [cm]) chauffe encore à %g cm derrière la source, à %g [C deg.] : sa température "
+    "maximale est au-delà de la recherche"};
 const Text5 unresolved_text{"The temperatures %g and %g [C deg.] are passed at the same place x=%g [cm]",
                             "Температуры %g и %g [C deg.] достигаются в одном и том же месте x=%g [cm]",
                             "Температури %g і %g [C deg.] досягаються в одному й тому самому місці x=%g [cm]",
@@ -60,6 +68,9 @@ const Text5 gap_peak{"peak below %g °C", "максимальная темпер
                      "Höchsttemperatur unter %g °C", "température maximale inférieure à %g °C"};
 const Text5 gap_not_cooled{"no cooling to %g °C", "нет охлаждения до %g °C", "немає охолодження до %g °C",
                            "keine Abkühlung auf %g °C", "pas de refroidissement jusqu'à %g °C"};
+const Text5 gap_beyond_search{"peak beyond %g cm behind the source", "максимум дальше %g см за источником",
+                              "максимум далі %g см за джерелом", "Höchstwert über %g cm hinter der Quelle",
+                              "maximum au-delà de %g cm derrière la source"};
 const Text5 gap_speed{"welding speed not positive", "скорость сварки не положительна",
                       "швидкість зварювання не додатна", "Schweißgeschwindigkeit nicht positiv",
                       "vitesse de soudage non positive"};
@@ -97,10 +108,16 @@ std::string cooling_failure_text(const CoolingTime& c, double y, double z)
     case CoolingStatus::power_not_positive: return cformat(pick(power_text), c.q);
     case CoolingStatus::not_finite: return cformat(pick(not_finite_text), y, z);
     case CoolingStatus::peak_below: return peak_temperature_text(c.t_max, y, z);
+    case CoolingStatus::peak_beyond_search: return peak_beyond_search_text(y, z, c.t_max);
     case CoolingStatus::not_cooled: return cformat(pick(not_cooled_text), y, z, c.not_cooled_to, rear_search_length);
     case CoolingStatus::interval_unresolved: return cformat(pick(unresolved_text), c.T_from, c.T_to, c.x_from);
     }
     return {};
+}
+
+std::string peak_beyond_search_text(double y, double z, double T_end)
+{
+    return cformat(pick(beyond_search_text), y, z, rear_search_length, T_end);
 }
 
 std::string peak_temperature_text(double t_max, double y, double z) { return cformat(pick(peak_text), t_max, y, z); }
@@ -122,6 +139,7 @@ void SweepGaps::leave_out(const CoolingTime& c)
     case CoolingStatus::power_not_positive: leave_out(gap_power); return;
     case CoolingStatus::not_finite: leave_out(gap_not_finite); return;
     case CoolingStatus::peak_below: leave_out(gap_peak, std::max(c.T_from, c.T_to)); return;
+    case CoolingStatus::peak_beyond_search: leave_out(gap_beyond_search, rear_search_length); return;
     case CoolingStatus::not_cooled: leave_out(gap_not_cooled, c.not_cooled_to); return;
     case CoolingStatus::interval_unresolved: leave_out(gap_unresolved); return;
     }

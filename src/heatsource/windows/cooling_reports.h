@@ -28,6 +28,10 @@ std::string cooling_failure_text(const CoolingTime& c, double y, double z);
 // less speed). And the fault line with the advice under it, the message of
 // the windows that stop there.
 std::string peak_temperature_text(double t_max, double y, double z);
+// A point whose field still rises at the rear end of the search, where it
+// has T_end: its peak is not known, so neither is whether it reaches a
+// temperature above T_end.
+std::string peak_beyond_search_text(double y, double z, double T_end);
 std::string peak_fault_caption();
 std::string peak_advice_text(const CoolingTime& c);
 std::string peak_fault_text(const CoolingTime& c);

@@ -71,6 +71,7 @@ void report(Window* window, const ThermalCycle& c)
     if (c.status == CycleStatus::not_finite) failure = cooling_text(CoolingStatus::not_finite, y, z);
     if (c.status == CycleStatus::never_heated) failure = cformat(pick(never_heated_text), y, z, c.T0, c.T_peak);
     if (c.status == CycleStatus::not_cooled) failure = cooling_text(CoolingStatus::not_cooled, y, z, c.T0 + 50);
+    if (c.status == CycleStatus::top_beyond_search) failure = peak_beyond_search_text(y, z, c.T_peak);
     if (!failure.empty()) show_window_message(window, failure, attention_caption());
 }
 

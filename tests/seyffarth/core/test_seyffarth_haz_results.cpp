@@ -90,7 +90,7 @@ TEST(SeyffarthHazResults, PointsWhosePeakStaysBelowTheIntervalAreGaps)
         EXPECT_EQ(std::isnan(p.t[i]), !p.cooling[i].reached()) << i;
         if (p.cooling[i].status == CoolingStatus::peak_below) ++cold;
     }
-    EXPECT_EQ(cold, 12);   // six at either edge
+    EXPECT_EQ(cold, 16);   // eight at either edge: the zone reaches out to where the peak falls to 700 °C
     EXPECT_EQ(p.y.front(), p.zone.y1);
 }
 
