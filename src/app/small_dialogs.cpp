@@ -6,6 +6,7 @@
 #include "rc_parser.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -110,7 +111,7 @@ bool show_languages_dialog()
 void show_graphicsmode_dialog()
 {
     current_dialog_proc = graphicsmode_dialog_proc;
-    dialog_box("GRAPHICSMODE", main_window, graphicsmode_dialog_proc);
+    dialog_box(std::string("GRAPHICSMODE") + language_suffix(), main_window, graphicsmode_dialog_proc);
 }
 
 void show_about_dialog()
@@ -128,5 +129,5 @@ void show_about_dialog()
 void show_caution_dialog()
 {
     current_dialog_proc = caution_dialog_proc;
-    dialog_box("CAUTION", main_window, caution_dialog_proc);
+    dialog_box(std::string("CAUTION") + language_suffix(), main_window, caution_dialog_proc);
 }

@@ -51,7 +51,7 @@ inline DialogHook start_up_answer(StartRecord* record, Language choice)
             dialog_click(dlg, 10028);
         } else if (name.rfind("ABOUT", 0) == 0) {
             dialog_click(dlg, 10028);
-        } else if (name == "CAUTION") {
+        } else if (name.rfind("CAUTION", 0) == 0) {
             dialog_click(dlg, 1);
         }
     };

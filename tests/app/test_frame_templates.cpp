@@ -60,18 +60,20 @@ TEST(Templates, SmallDialogsOfTheFrame)
     ASSERT_NE(find_control(*languages, 10028), nullptr);
     EXPECT_TRUE(find_control(*languages, 10028)->is_default_button());
 
-    const DialogTemplate* mode = find_dialog_template("GRAPHICSMODE");
-    ASSERT_NE(mode, nullptr);
-    for (int id : {10318, 10319}) {
-        ASSERT_NE(find_control(*mode, id), nullptr) << id;
-        EXPECT_EQ(find_control(*mode, id)->kind, ControlKind::radio_button);
-    }
-    ASSERT_NE(find_control(*mode, 10028), nullptr);
+    for (const char* suffix : {"E", "RU", "UA", "D", "F"}) {
+        const DialogTemplate* mode = find_dialog_template(std::string("GRAPHICSMODE_") + suffix);
+        ASSERT_NE(mode, nullptr) << suffix;
+        for (int id : {10318, 10319}) {
+            ASSERT_NE(find_control(*mode, id), nullptr) << id;
+            EXPECT_EQ(find_control(*mode, id)->kind, ControlKind::radio_button);
+        }
+        ASSERT_NE(find_control(*mode, 10028), nullptr);
 
-    const DialogTemplate* caution = find_dialog_template("CAUTION");
-    ASSERT_NE(caution, nullptr);
-    EXPECT_NE(find_control(*caution, 1), nullptr);
-    EXPECT_NE(find_control(*caution, 2), nullptr);
+        const DialogTemplate* caution = find_dialog_template(std::string("CAUTION_") + suffix);
+        ASSERT_NE(caution, nullptr) << suffix;
+        EXPECT_NE(find_control(*caution, 1), nullptr);
+        EXPECT_NE(find_control(*caution, 2), nullptr);
+    }
 
     for (const char* suffix : {"E", "RU", "UA", "D", "F"}) {
         const DialogTemplate* about = find_dialog_template(std::string("ABOUT_") + suffix);

@@ -165,7 +165,7 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
 
         // Two curve points: the middle (20 s, 450 degrees) and one further on.
         dialog_click_at(dlg, 370, 245);
-        EXPECT_EQ(status_bar_text(dlg, 2), " kuhlzeit: 20");
+        EXPECT_EQ(status_bar_text(dlg, 2), " cooling time: 20");
         EXPECT_EQ(status_bar_text(dlg, 3), " temperature: 450");
         expect_status_texts_whole(dlg);
         EXPECT_EQ(status_bar_text(dlg, 4), " Points: 1");
@@ -188,7 +188,7 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         // A label.
         dialog_click(dlg, 10319);
         push_dialog_hook([](Window* t, const std::string& n) {
-            EXPECT_EQ(n, "TXT");
+            EXPECT_EQ(n, "TXT_E");
             dialog_type_text(t, 1014, "Ferrit");
             dialog_click(t, 1010);
         });
@@ -346,7 +346,7 @@ TEST_F(DigitizerDialog, RussianStructurePointsColourStoreAndReopening)
         EXPECT_EQ(digitizer_mode, 4);
         ASSERT_TRUE(structure_list.has_value());
         push_dialog_hook([](Window* t, const std::string& n) {
-            EXPECT_EQ(n, "TXT2");
+            EXPECT_EQ(n, "TXT2_RU");
             EXPECT_EQ(get_item_text(t, 1017), "00");
             EXPECT_EQ(get_item_text(t, 1018), "400");
             dialog_type_text(t, 1015, "12.25");
@@ -521,9 +521,9 @@ TEST_F(DigitizerDialog, CancelInTheLabelAndStructureDialogsAddsNothing)
             std::function<void(Window*)> leave;
         };
         const Case cases[] = {
-            {10319, "TXT", [](Window* d) { dialog_click(d, 1011); }},
-            {10319, "TXT", [](Window* d) { dialog_close(d); }},
-            {10319, "TXT",
+            {10319, "TXT_RU", [](Window* d) { dialog_click(d, 1011); }},
+            {10319, "TXT_RU", [](Window* d) { dialog_close(d); }},
+            {10319, "TXT_RU",
              [](Window* d) {
                  dialog_type_text(d, 1014, "   ");
                  dialog_click(d, 1010);
@@ -533,8 +533,8 @@ TEST_F(DigitizerDialog, CancelInTheLabelAndStructureDialogsAddsNothing)
                  EXPECT_NE(log[0].text.find("пробелов"), std::string::npos) << log[0].text;
                  dialog_click(d, 1011);
              }},
-            {10321, "TXT2", [](Window* d) { dialog_click(d, 1011); }},
-            {10321, "TXT2", [](Window* d) { dialog_close(d); }},
+            {10321, "TXT2_RU", [](Window* d) { dialog_click(d, 1011); }},
+            {10321, "TXT2_RU", [](Window* d) { dialog_close(d); }},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.dialog);
