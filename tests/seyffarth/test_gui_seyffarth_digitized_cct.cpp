@@ -229,7 +229,7 @@ TEST_F(DigitizedCct, ADiagramDrawnToOtherAxisEndsIsDigitizedInItsUnits)
 
         // The top-right corner is 1000 s and 1000 degrees.
         dialog_click_at(dlg, 20 + picture_plot.right, 20 + picture_plot.top);
-        EXPECT_EQ(status_bar_text(dlg, 2), " kuhlzeit: 1000");
+        EXPECT_EQ(status_bar_text(dlg, 2), " cooling time: 1000");
         EXPECT_EQ(status_bar_text(dlg, 3), " temperature: 1000");
         curve_xs.clear();
         curve_ys.clear();
