@@ -21,6 +21,7 @@
 
 #include "app_runtime.h"
 #include "commands.h"
+#include "control_ids.h"
 #include "dialog.h"
 #include "dialog_driver.h"
 #include "frame.h"
@@ -87,12 +88,12 @@ bool main_window_started()
         for (int i = 0; i < 4; ++i)
             push_dialog_hook([](Window* dlg, const std::string& name) {
                 if (name == "LANGUAGES") {
-                    dialog_click(dlg, 10320);
-                    dialog_click(dlg, 10028);
+                    dialog_click(dlg, ctl::languages::english);
+                    dialog_click(dlg, ctl::languages::ok);
                 } else if (name.rfind("ABOUT", 0) == 0) {
-                    dialog_click(dlg, 10028);
-                } else if (name == "CAUTION") {
-                    dialog_click(dlg, 1);
+                    dialog_click(dlg, ctl::about::ok);
+                } else if (name.rfind("CAUTION", 0) == 0) {
+                    dialog_click(dlg, id_ok);
                 }
             });
         init_application("ENG");
@@ -110,7 +111,7 @@ bool run_command(int command)
     bool opened = false;
     push_dialog_hook([&opened](Window* dlg, const std::string&) {
         opened = true;
-        dialog_click(dlg, 10150);
+        dialog_click(dlg, ctl::velocity::ok);
     });
     send_message(main_window, Message{Msg::command, command});
     process_pending_messages();

@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "menu.h"
 #include "menu_items.h"
+#include "qt_language.h"
 #include "resources.h"
 
 namespace {
@@ -58,6 +59,7 @@ void switch_language()
 {
     Menu* old_menu = get_menu(main_window);
     if (!show_languages_dialog()) return;
+    follow_language_in_qt();
     Menu* new_menu = create_main_menu(menu_name_for_language());
     if (new_menu == nullptr) return;
     // The new menu keeps what the old one had grayed: Print, the items the

@@ -7,6 +7,7 @@
 #include "rc_parser.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -92,7 +93,10 @@ std::intptr_t caution_dialog_proc(Window* dlg, const Message& m)
 
 bool show_languages_dialog() { return dialog_box("LANGUAGES", main_window, languages_dialog_proc) == 1; }
 
-void show_graphicsmode_dialog() { dialog_box("GRAPHICSMODE", main_window, graphicsmode_dialog_proc); }
+void show_graphicsmode_dialog()
+{
+    dialog_box(std::string("GRAPHICSMODE") + language_suffix(), main_window, graphicsmode_dialog_proc);
+}
 
 void show_about_dialog()
 {
@@ -105,4 +109,4 @@ void show_about_dialog()
         if (*flag) dialog_box(name, main_window, about_dialog_proc);
 }
 
-void show_caution_dialog() { dialog_box("CAUTION", main_window, caution_dialog_proc); }
+void show_caution_dialog() { dialog_box(std::string("CAUTION") + language_suffix(), main_window, caution_dialog_proc); }

@@ -12,6 +12,7 @@
 #include "menu.h"
 #include "menu_items.h"
 #include "modelchoice.h"
+#include "qt_language.h"
 #include "resources.h"
 #include "scheme_views.h"
 
@@ -33,6 +34,9 @@ std::string class_name()
 void init_application(std::string_view command_line)
 {
     if (set_language_from_command_line(command_line)) show_languages_dialog();
+    // The toolkit's own texts (choosers, message-box buttons, context menus)
+    // in the chosen language from the start.
+    follow_language_in_qt();
     register_main_window_class();
     create_main_window();
 }

@@ -84,12 +84,12 @@ constexpr Text5 name_kappa_phase1{"Volume of the first phase,", "объём 1-о
                                   "Den Umfang der ersten Phase,", "Le volume de la première phase,"};
 constexpr Text5 name_kappa_phase2{"Volume of the second phase,", "объём 2-ой фазы,", "об'єм 2-ої фази,",
                                   "Den Umfang der zweiten Phase,", "Le volume de la deuxième phase,"};
-// The two specific-heat legends of dissimilar plates have one text only.
-constexpr Text5 name_c_plate1{"теплоёмкость,1-ой пластины,", "теплоёмкость,1-ой пластины,",
-                              "теплоёмкость,1-ой пластины,", "теплоёмкость,1-ой пластины,",
-                              "теплоёмкость,1-ой пластины,"};
-constexpr Text5 name_c_plate2{"теплоёмкость,2-ой пластины", "теплоёмкость,2-ой пластины", "теплоёмкость,2-ой пластины",
-                              "теплоёмкость,2-ой пластины", "теплоёмкость,2-ой пластины"};
+constexpr Text5 name_c_plate1{"heat capacity of first plate,", "теплоёмкость,1-ой пластины,",
+                              "теплоємність 1-ї пластини,", "Wärmekapazität der ersten Platte,",
+                              "chaleur massique de la 1-ère plaque,"};
+constexpr Text5 name_c_plate2{"heat capacity of second plate", "теплоёмкость,2-ой пластины",
+                              "теплоємність 2-ї пластини", "Wärmekapazität der zweiten Platte",
+                              "chaleur massique de la 2-ème plaque"};
 
 // ---------------------------------------------------------------------------
 // Units

@@ -97,8 +97,14 @@ void status_point(Window* dlg, int n, int px, int py, const CapturedPoint& p)
     status_parts(dlg, n);
     status_bar_set_text(dlg, 0, cformat(" x =  %u", static_cast<unsigned>(px)));
     status_bar_set_text(dlg, 1, cformat(" y =  %u", static_cast<unsigned>(py)));
-    status_bar_set_text(dlg, 2, cformat(" kuhlzeit: %g", p.t));
-    status_bar_set_text(dlg, 3, cformat(" temperature: %g", p.y));
+    status_bar_set_text(dlg, 2,
+                        cformat(pick(Text5{" cooling time: %g", " время охлаждения: %g", " час охолодження: %g",
+                                           " Kühlzeit: %g", " temps de refroidissement: %g"}),
+                                p.t));
+    status_bar_set_text(dlg, 3,
+                        cformat(pick(Text5{" temperature: %g", " температура: %g", " температура: %g",
+                                           " Temperatur: %g", " température: %g"}),
+                                p.y));
 }
 
 void take_picture(Window* dlg)

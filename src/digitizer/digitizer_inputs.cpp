@@ -116,6 +116,9 @@ std::intptr_t txt_dialog_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
     case Msg::init_dialog:
+        // Closing the dialog by its title bar is its Cancel, whatever the
+        // button reads in the language.
+        set_dialog_cancel_id(dlg, 1011);
         // The edit takes no more letters than a label keeps.
         set_edit_limit(dlg, ctl::label::text, static_cast<int>(txt_slot));
         set_item_text(dlg, ctl::label::text, digitizer.txt_text);
@@ -152,6 +155,7 @@ std::intptr_t txt2_dialog_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
     case Msg::init_dialog:
+        set_dialog_cancel_id(dlg, 1011);   // closing is Cancel, as in the label dialog
         for (std::size_t i = 0; i < 4; ++i) set_item_text(dlg, txt2_edits[i], digitizer.txt2_texts[i]);
         return 1;
     case Msg::paint: return paint_background(dlg);
@@ -250,6 +254,14 @@ bool run_file_chooser(Window* owner, FileDialogRequest& r, ChooserMemory& state,
     return chosen;
 }
 
+// The save choosers' titles and filters, in the window's language.
+const Text5 save_title{"   Choose file", "   Выберите файл", "   Виберіть файл", "   Wählen Sie die Datei",
+                       "   Choisissez le fichier"};
+const Text5 diagrams_filter{" 1. Diagrams ", " 1.Диаграмы ", " 1. Діаграми ", " 1. Diagramme ", " 1. Diagrammes "};
+const Text5 texts_filter_1{" 1. Texts ", " 1. Тексты ", " 1. Тексти ", " 1. Texte ", " 1. Textes "};
+const Text5 texts_filter_2{" 2. Texts ", " 2. Тексты ", " 2. Тексти ", " 2. Texte ", " 2. Textes "};
+const Text5 structure_filter{" 2. Texts_ ", " 2. Тексты_ ", " 2. Тексти_ ", " 2. Texte_ ", " 2. Textes_ "};
+
 }   // namespace
 
 double leading_number(const std::string& text) { return c_strtod(text); }
@@ -259,9 +271,9 @@ void show_vickershardness_dialog()
     open_dialog(std::string("VICKERSHARDNESS") + language_suffix(), vickershardness_dialog_proc);
 }
 
-void show_txt_dialog() { open_dialog("TXT", txt_dialog_proc); }
+void show_txt_dialog() { open_dialog(std::string("TXT") + language_suffix(), txt_dialog_proc); }
 
-void show_txt2_dialog() { open_dialog("TXT2", txt2_dialog_proc); }
+void show_txt2_dialog() { open_dialog(std::string("TXT2") + language_suffix(), txt2_dialog_proc); }
 
 void show_axis_dialog() { open_dialog(std::string("AXIS") + language_suffix(), axis_dialog_proc); }
 
@@ -278,18 +290,18 @@ bool choose_picture_file(Window* owner, FileDialogRequest& out)
 bool choose_spline_file(Window* owner, FileDialogRequest& out)
 {
     out = FileDialogRequest{};
-    out.filters = {{" 1.Диаграмы ", "*.spl"}, {" 2. Тексты ", "*.txt"}};
+    out.filters = {{pick(diagrams_filter), "*.spl"}, {pick(texts_filter_2), "*.txt"}};
     out.initial_dir = atlas_start_folder(true);
-    out.title = "   Выберите файл";
+    out.title = pick(save_title);
     return run_file_chooser(owner, out, digitizer.spline_chooser, true);
 }
 
 bool choose_text_file(Window* owner, FileDialogRequest& out)
 {
     out = FileDialogRequest{};
-    out.filters = {{" 1. Тексты ", "*.txt"}, {" 2. Тексты_ ", "*.tx_"}};
+    out.filters = {{pick(texts_filter_1), "*.txt"}, {pick(structure_filter), "*.tx_"}};
     out.initial_dir = atlas_start_folder(false);
-    out.title = "   Выберите файл";
+    out.title = pick(save_title);
     return run_file_chooser(owner, out, digitizer.text_chooser, true);
 }
 

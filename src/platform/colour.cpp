@@ -2,6 +2,7 @@
 
 #include "dialog_driver.h"
 #include "gui_app.h"
+#include "qt_language.h"
 #include "window_internal.h"
 
 #include <QColorDialog>
@@ -15,6 +16,7 @@ bool colour_dialog(ColourRequest& r)
     }
     if (dialog_test_mode()) return false;
     ensure_gui_app();
+    follow_language_in_qt();
     int used = std::min<int>(static_cast<int>(r.custom_colours.size()), QColorDialog::customCount());
     for (int i = 0; i < used; ++i) {
         const Rgb& c = r.custom_colours[static_cast<size_t>(i)];

@@ -2,6 +2,7 @@
 
 #include "dialog_driver.h"
 #include "gui_app.h"
+#include "qt_language.h"
 #include "window_internal.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@ bool run(FileDialogRequest& r, bool save)
     }
     if (dialog_test_mode()) return false;
     ensure_gui_app();
+    follow_language_in_qt();
     QWidget* parent = is_window(r.owner) && r.owner->top ? r.owner->top.data() : nullptr;
     QString dir = qs(r.initial_dir);
     if (dir.isEmpty() || !QDir(dir).exists()) {

@@ -3,6 +3,7 @@
 #include "dialog_driver.h"
 #include "gui_app.h"
 #include "lang.h"
+#include "qt_language.h"
 #include "text_detect.h"
 #include "vector_state.h"
 #include "window_internal.h"
@@ -46,6 +47,7 @@ int show_now(Window* owner, const MessageBoxRecord& r)
         return answer;
     }
     ensure_gui_app();
+    follow_language_in_qt();
     QWidget* parent = is_window(owner) && owner->top ? owner->top.data() : nullptr;
     int result = 0;
     {

@@ -6,6 +6,7 @@
 #include "lang.h"
 #include "msgbox.h"
 #include "qt_canvas.h"
+#include "qt_language.h"
 #include "window_internal.h"
 
 #include <QBuffer>
@@ -125,6 +126,7 @@ PrintJob* print_dialog(Window* owner)
     } else if (dialog_test_mode()) {
         return nullptr;
     } else {
+        follow_language_in_qt();
         QWidget* parent = job->owner && job->owner->top ? job->owner->top.data() : nullptr;
         QString preset = printer.outputFileName();
         QPrintDialog dlg(&printer, parent);

@@ -8,6 +8,7 @@
 #include "control_ids.h"
 #include "dialog.h"
 #include "fonts.h"
+#include "lang.h"
 #include "numfmt.h"
 #include "window.h"
 
@@ -27,6 +28,12 @@ double seconds_now()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+const Text5 wait_text{"Wait please...", "Подождите...", "Зачекайте...", "Bitte warten...", "Veuillez patienter..."};
+const Text5 parameters_text{"Parameters of thermal cyclys", "Параметры термоцикла", "Параметри термоциклу",
+                            "Die Parameter des Zyklus", "Les paramètres du cycle"};
+const Text5 calculated_text{" are being calculated.", " рассчитываются.", " розраховуються.", " werden berechnet.",
+                            " sont en calcul."};
+
 // The four lines, on grey bands, in the dialog's client area. They are drawn
 // at once: the computation that advances the window pumps no messages.
 // The lines start 55 pixels in, further left where the face in use is too
@@ -42,7 +49,7 @@ void draw_texts(Window* window, Canvas& dc)
     symbol_font.face = "MS Sans Serif";
     dc.select_font(symbol_font);
 
-    const char* const lines[] = {"Wait please...", "Parameters of thermal cyclys", " are being calculated."};
+    const char* const lines[] = {pick(wait_text), pick(parameters_text), pick(calculated_text)};
     const int rows[] = {10, 35, 50};
     const Rect client = get_client_rect(window);
     int widest = 0;
@@ -85,7 +92,7 @@ std::intptr_t progress_dialog_proc(Window* window, const Message& message)
 void open_window()
 {
     if (!owner || !is_window(owner)) return;
-    dialog = create_dialog("PROGRESS", owner, progress_dialog_proc);
+    dialog = create_dialog(std::string("PROGRESS") + language_suffix(), owner, progress_dialog_proc);
     if (!dialog) return;
     progress_set_range(dialog, ctl::progress::bar, 0, bar_range);
     progress_set_step(dialog, ctl::progress::bar, bar_step);

@@ -54,7 +54,7 @@ inline DialogHook start_up_answer(StartRecord* record, Language choice)
             dialog_click(dlg, ctl::languages::ok);
         } else if (name.rfind("ABOUT", 0) == 0) {
             dialog_click(dlg, ctl::about::ok);
-        } else if (name == "CAUTION") {
+        } else if (name.rfind("CAUTION", 0) == 0) {
             dialog_click(dlg, id_ok);
         }
     };

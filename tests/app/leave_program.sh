@@ -57,7 +57,8 @@ answer() {
 answer 'Velmarin ATLAS'
 main=$(find_window '^Velmarin$' 90)
 [ -n "$main" ] || fail "the main window did not come up"
-answer 'Precaution'
+# The display advice is titled in the language of the argument.
+answer 'Precaution|Предупреждение|Попередження|Hinweis|Avertissement'
 sleep 1
 kill -0 $pid 2>/dev/null || fail "the program ended before it was left"
 

@@ -61,18 +61,20 @@ TEST(Templates, SmallDialogsOfTheFrame)
     ASSERT_NE(find_control(*languages, ctl::languages::ok), nullptr);
     EXPECT_TRUE(find_control(*languages, ctl::languages::ok)->is_default_button());
 
-    const DialogTemplate* mode = find_dialog_template("GRAPHICSMODE");
-    ASSERT_NE(mode, nullptr);
-    for (int id : {ctl::graphics_mode::colour, ctl::graphics_mode::black_white}) {
-        ASSERT_NE(find_control(*mode, id), nullptr) << id;
-        EXPECT_EQ(find_control(*mode, id)->kind, ControlKind::radio_button);
-    }
-    ASSERT_NE(find_control(*mode, ctl::graphics_mode::ok), nullptr);
+    for (const char* suffix : {"E", "RU", "UA", "D", "F"}) {
+        const DialogTemplate* mode = find_dialog_template(std::string("GRAPHICSMODE_") + suffix);
+        ASSERT_NE(mode, nullptr) << suffix;
+        for (int id : {ctl::graphics_mode::colour, ctl::graphics_mode::black_white}) {
+            ASSERT_NE(find_control(*mode, id), nullptr) << id;
+            EXPECT_EQ(find_control(*mode, id)->kind, ControlKind::radio_button);
+        }
+        ASSERT_NE(find_control(*mode, ctl::graphics_mode::ok), nullptr);
 
-    const DialogTemplate* caution = find_dialog_template("CAUTION");
-    ASSERT_NE(caution, nullptr);
-    EXPECT_NE(find_control(*caution, id_ok), nullptr);
-    EXPECT_NE(find_control(*caution, id_cancel), nullptr);
+        const DialogTemplate* caution = find_dialog_template(std::string("CAUTION_") + suffix);
+        ASSERT_NE(caution, nullptr) << suffix;
+        EXPECT_NE(find_control(*caution, id_ok), nullptr);
+        EXPECT_NE(find_control(*caution, id_cancel), nullptr);
+    }
 
     for (const char* suffix : {"E", "RU", "UA", "D", "F"}) {
         const DialogTemplate* about = find_dialog_template(std::string("ABOUT_") + suffix);

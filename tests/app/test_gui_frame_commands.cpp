@@ -6,6 +6,7 @@
 #include "control_ids.h"
 #include "menu_items.h"
 #include "progress_dialog.h"
+#include "qt_language.h"
 
 #include <cmath>
 #include <filesystem>
@@ -316,6 +317,7 @@ TEST_F(Commands, LanguageSwitchKeepsItemStatesAndRedrawsTheWindow)
     EXPECT_EQ(opened, "LANGUAGES");
     EXPECT_EQ(checked, ctl::languages::english);   // the language in use is checked
     EXPECT_TRUE(lang_russian);
+    EXPECT_EQ(qt_texts_language(), Language::russian);
     EXPECT_EQ(get_menu_item_text(get_menu(main_window), cmd::print), "Печать");
     EXPECT_FALSE(item_grayed(cmd::print));
     for (int id : {10337, 10338, 10339, 10340}) EXPECT_TRUE(item_grayed(id)) << id;
@@ -371,7 +373,7 @@ TEST_F(Commands, GraphicsModePreselectsTheModeInUse)
     int checked = 0;
     auto answer = [&](int choose) {
         return [&checked, choose](Window* dlg, const std::string& name) {
-            EXPECT_EQ(name, "GRAPHICSMODE");
+            EXPECT_EQ(name, "GRAPHICSMODE_E");
             checked = is_button_checked(dlg, ctl::graphics_mode::colour)  ? ctl::graphics_mode::colour
                 : is_button_checked(dlg, ctl::graphics_mode::black_white) ? ctl::graphics_mode::black_white
                                                                           : 0;

@@ -8,6 +8,7 @@
 #include "control_ids.h"
 #include "fonts.h"
 #include "menu_items.h"
+#include "qt_language.h"
 #include "scheme_views.h"
 #include "screen.h"
 
@@ -52,6 +53,8 @@ TEST_F(StartUp, RussianCodeStartsInRussianWithoutAsking)
     // the Russian menu: its Print item stands in its second menu
     EXPECT_EQ(get_menu_item_text(get_menu(main_window), cmd::exit_program), "&Выход");
     EXPECT_EQ(get_menu_item_text(get_menu(main_window), cmd::print), "Печать");
+    // and the toolkit's own texts (choosers, message-box buttons) in Russian
+    EXPECT_EQ(qt_texts_language(), Language::russian);
 }
 
 TEST_F(StartUp, AnUnknownCodeStartsInEnglishWithoutAsking)
@@ -80,11 +83,11 @@ TEST_F(StartUp, CautionIsShownUnlessTheDisplayIsTheOneTheLayoutsWereMadeFor)
     for (const DisplayCase& c : cases) {
         fake_screen = ScreenFacts{c.width, 768, c.bits, 8, c.base_unit_y};
         const StartRecord record = start_program("ENG", Language::english, read_fake_screen);
-        const bool shown = std::find(record.dialogs.begin(), record.dialogs.end(), "CAUTION") != record.dialogs.end();
+        const bool shown = std::find(record.dialogs.begin(), record.dialogs.end(), "CAUTION_E") != record.dialogs.end();
         EXPECT_EQ(shown, c.caution) << c.width << " " << c.bits << " " << c.base_unit_y;
         // Caution comes after the About box, once the main window is up
         if (shown) {
-            EXPECT_EQ(record.dialogs.back(), "CAUTION");
+            EXPECT_EQ(record.dialogs.back(), "CAUTION_E");
         }
         stop_program();
     }

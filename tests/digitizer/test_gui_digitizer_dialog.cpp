@@ -166,7 +166,7 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
 
         // Two curve points: the middle (20 s, 450 degrees) and one further on.
         dialog_click_at(dlg, 370, 245);
-        EXPECT_EQ(status_bar_text(dlg, 2), " kuhlzeit: 20");
+        EXPECT_EQ(status_bar_text(dlg, 2), " cooling time: 20");
         EXPECT_EQ(status_bar_text(dlg, 3), " temperature: 450");
         expect_status_texts_whole(dlg);
         EXPECT_EQ(status_bar_text(dlg, 4), " Points: 1");
@@ -189,7 +189,7 @@ TEST_F(DigitizerDialog, CalibrateCaptureStoreAndSave)
         // A label.
         dialog_click(dlg, ctl::digitizer::input_labels);
         push_dialog_hook([](Window* t, const std::string& n) {
-            EXPECT_EQ(n, "TXT");
+            EXPECT_EQ(n, "TXT_E");
             dialog_type_text(t, ctl::label::text, "Ferrit");
             dialog_click(t, ctl::label::ok);
         });
@@ -350,7 +350,7 @@ TEST_F(DigitizerDialog, RussianStructurePointsColourStoreAndReopening)
         EXPECT_EQ(digitizer.digitizer_mode, 4);
         ASSERT_TRUE(digitizer.structure_list.has_value());
         push_dialog_hook([](Window* t, const std::string& n) {
-            EXPECT_EQ(n, "TXT2");
+            EXPECT_EQ(n, "TXT2_RU");
             EXPECT_EQ(get_item_text(t, ctl::structure_point::bainite), "00");
             EXPECT_EQ(get_item_text(t, ctl::structure_point::hardness), "400");
             dialog_type_text(t, ctl::structure_point::ferrite, "12.25");
@@ -431,8 +431,9 @@ namespace {
 void calibrated(Window* dlg, int radio)
 {
     if (digitizer.calibration_rect != Rect{100, 50, 600, 400}) {
-        check_radio_button(dlg, 10318, 10321, 10320);
-        push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, 1012); });
+        check_radio_button(dlg, ctl::digitizer::input_curves, ctl::digitizer::input_structure,
+                           ctl::digitizer::input_axes);
+        push_dialog_hook([](Window* axis, const std::string&) { dialog_click(axis, ctl::axes::build_axes); });
         dialog_click_at(dlg, 100, 50);
         dialog_click_at(dlg, 600, 400);
         dialog_click_at(dlg, 100, 400);
@@ -533,9 +534,9 @@ TEST_F(DigitizerDialog, CancelInTheLabelAndStructureDialogsAddsNothing)
             std::function<void(Window*)> leave;
         };
         const Case cases[] = {
-            {ctl::digitizer::input_labels, "TXT", [](Window* d) { dialog_click(d, ctl::label::cancel); }},
-            {ctl::digitizer::input_labels, "TXT", [](Window* d) { dialog_close(d); }},
-            {ctl::digitizer::input_labels, "TXT",
+            {ctl::digitizer::input_labels, "TXT_RU", [](Window* d) { dialog_click(d, ctl::label::cancel); }},
+            {ctl::digitizer::input_labels, "TXT_RU", [](Window* d) { dialog_close(d); }},
+            {ctl::digitizer::input_labels, "TXT_RU",
              [](Window* d) {
                  dialog_type_text(d, ctl::label::text, "   ");
                  dialog_click(d, ctl::label::ok);
@@ -545,8 +546,9 @@ TEST_F(DigitizerDialog, CancelInTheLabelAndStructureDialogsAddsNothing)
                  EXPECT_NE(log[0].text.find("пробелов"), std::string::npos) << log[0].text;
                  dialog_click(d, ctl::label::cancel);
              }},
-            {ctl::digitizer::input_structure, "TXT2", [](Window* d) { dialog_click(d, ctl::structure_point::cancel); }},
-            {ctl::digitizer::input_structure, "TXT2", [](Window* d) { dialog_close(d); }},
+            {ctl::digitizer::input_structure, "TXT2_RU",
+             [](Window* d) { dialog_click(d, ctl::structure_point::cancel); }},
+            {ctl::digitizer::input_structure, "TXT2_RU", [](Window* d) { dialog_close(d); }},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.dialog);

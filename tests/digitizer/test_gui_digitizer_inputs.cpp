@@ -52,7 +52,7 @@ TEST_F(DigitizerInputs, HardnessOkReadsTheNumberAndWithoutHvIsMinusOne)
 TEST_F(DigitizerInputs, LabelTextIsCutToFiveLettersAndKeptAfterCancel)
 {
     push_dialog_hook([](Window* d, const std::string& n) {
-        EXPECT_EQ(n, "TXT");
+        EXPECT_EQ(n, "TXT_E");
         EXPECT_EQ(get_item_text(d, ctl::label::text), "     ");
         dialog_type_text(d, ctl::label::text, "Бейнит");   // letters, not bytes: five of them stay
         dialog_click(d, ctl::label::ok);

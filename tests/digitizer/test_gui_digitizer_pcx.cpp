@@ -69,7 +69,7 @@ struct Session {
     Rect calibration{};
     WorldBox preview{};
     std::string phi;
-    std::string kuhlzeit;
+    std::string cooling_time;
     std::string temperature;
     std::size_t messages = 0;
 };
@@ -97,7 +97,7 @@ Session digitize(const fs::path& picture)
         s.preview = digitizer.preview_box;
         s.phi = status_bar_text(dlg, 3);
         dialog_click_at(dlg, 370, 245);   // a point of the first curve
-        s.kuhlzeit = status_bar_text(dlg, 2);
+        s.cooling_time = status_bar_text(dlg, 2);
         s.temperature = status_bar_text(dlg, 3);
         s.messages = message_box_take_log().size();   // Closing asks whether to save the point entered: No drops it.
         message_box_push_answer(id_no);
@@ -166,9 +166,9 @@ TEST_F(DigitizerPcx, EachDepthOpensAndCalibratesLikeTheSameBmp)
         EXPECT_EQ(with_pcx.preview.x_max, with_bmp.preview.x_max);
         EXPECT_EQ(with_pcx.preview.y_max, with_bmp.preview.y_max);
         EXPECT_EQ(with_pcx.phi, " phi = 0");
-        EXPECT_EQ(with_pcx.kuhlzeit, " kuhlzeit: 20");
+        EXPECT_EQ(with_pcx.cooling_time, " cooling time: 20");
         EXPECT_EQ(with_pcx.temperature, " temperature: 450");
-        EXPECT_EQ(with_pcx.kuhlzeit, with_bmp.kuhlzeit);
+        EXPECT_EQ(with_pcx.cooling_time, with_bmp.cooling_time);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "dialog.h"
 #include "fonts.h"
+#include "rc_parser.h"
+#include "resources.h"
+#include "statusbar.h"
+#include "window.h"
 
 #include <algorithm>
 #include <cctype>
@@ -79,6 +83,7 @@ const char* finding_kind_name(LayoutFindingKind kind)
     case LayoutFindingKind::covered: return "covered";
     case LayoutFindingKind::outside: return "outside";
     case LayoutFindingKind::crosses: return "crosses";
+    case LayoutFindingKind::foreign: return "foreign";
     }
     return "?";
 }
@@ -92,7 +97,8 @@ std::string LayoutFinding::describe() const
     case LayoutFindingKind::covered:
         out << " under the cell " << box_text(second.cell) << " of \"" << second.text << "\"";
         break;
-    case LayoutFindingKind::outside: break;
+    case LayoutFindingKind::outside:
+    case LayoutFindingKind::foreign: break;
     case LayoutFindingKind::crosses:
         out << " by the " << (rule.ellipse ? "ellipse" : "line") << " (" << rule.from.x << "," << rule.from.y << ")-("
             << rule.to.x << "," << rule.to.y << ") width " << rule.width;
@@ -283,7 +289,8 @@ bool only_touching(const LayoutFinding& f, int strip)
         }
         return true;
     case LayoutFindingKind::covered:
-    case LayoutFindingKind::outside: return false;
+    case LayoutFindingKind::outside:
+    case LayoutFindingKind::foreign: return false;
     }
     return false;
 }
@@ -507,5 +514,190 @@ std::vector<std::string> degree_marks_astray(const RecordingCanvas& dc)
         const bool raised = zero->ink.top <= c.top && zero->ink.bottom < c.bottom && zero->ink.bottom > c.top;
         if (!after || !raised) out.push_back(where(*zero) + " by " + where(title));
     }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Language
+
+namespace {
+
+// Words that every language of the program writes alike, so a Russian or
+// Ukrainian text may show them: units ("cm"), the symbols of quantities
+// (sections "xy", bounds "min" and "max", hardness "HV", strength "Rm") and
+// of the alloying elements, the button "OK", and names (the program, its
+// atlases and models, the picture format, the system the About box names).
+// A word goes here only when a Russian or Ukrainian writer would write it in
+// Latin letters too; anything else in the English texts is English.
+const std::set<std::string>& shared_words()
+{
+    static const std::set<std::string> words{
+        "cm",       "xy",    "xz",        "yz",         "min",
+        "max",      "hv",    "rm",        "ok",   // units, symbols, OK
+        "al",       "cr",    "cu",        "mn",         "mo",
+        "nb",       "ni",    "si",        "ti",   // elements
+        "velmarin", "atlas", "seyffarth", "shorshorov", "kasatkin",
+        "ion",      "bmp",   "windows",   "nt",   // names
+    };
+    return words;
+}
+
+std::string lower_ascii(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Runs of Latin letters, at least two long: single letters are the names of
+// coordinates and quantities (x, T, P) in every language.
+std::vector<std::string> latin_words(std::string_view text)
+{
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!is_ascii_letter(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < text.size() && is_ascii_letter(text[j])) ++j;
+        if (j - i >= 2) out.emplace_back(text.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+// Whether the UTF-8 text holds a letter of the Cyrillic block (U+0400 to
+// U+04FF: lead bytes 0xD0 to 0xD3).
+bool has_cyrillic(std::string_view text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (lead >= 0xD0 && lead <= 0xD3 && (next & 0xC0) == 0x80) return true;
+    }
+    return false;
+}
+
+// Words split at blanks and punctuation, kept whole with their letters of
+// any script, for naming the word that carries a Cyrillic letter.
+std::vector<std::string> blank_separated(std::string_view text)
+{
+    std::vector<std::string> out;
+    std::string word;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80 || is_ascii_letter(c) || std::isdigit(u)) {
+            word += c;
+        } else if (!word.empty()) {
+            out.push_back(word);
+            word.clear();
+        }
+    }
+    if (!word.empty()) out.push_back(word);
+    return out;
+}
+
+std::string without_mnemonics(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size() && text[i + 1] != '&') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+// Controls whose template text is shown as text (not a picture's or a
+// class's name).
+bool shows_its_text(const ControlTemplate& c)
+{
+    return c.kind != ControlKind::static_bitmap && c.kind != ControlKind::progress_bar && c.kind != ControlKind::edit &&
+        c.kind != ControlKind::combo_box && c.kind != ControlKind::list_box;
+}
+
+void add_menu_words(const std::vector<MenuItemTemplate>& items, std::set<std::string>& words)
+{
+    for (const MenuItemTemplate& item : items) {
+        const std::string text = without_mnemonics(item.text.substr(0, item.text.find('\t')));
+        for (const std::string& w : latin_words(text)) words.insert(lower_ascii(w));
+        add_menu_words(item.items, words);
+    }
+}
+
+}   // namespace
+
+const std::set<std::string>& english_words()
+{
+    static const std::set<std::string> words = [] {
+        std::set<std::string> out;
+        const auto add = [&](std::string_view text) {
+            for (const std::string& w : latin_words(without_mnemonics(text))) out.insert(lower_ascii(w));
+        };
+        for (const std::string& file : resource_files("dialogs/")) {
+            const auto text = resource_bytes(file);
+            if (!text) continue;
+            for (const DialogTemplate& t : parse_rc(*text, file).dialogs) {
+                if (template_language(t.name) != Language::english) continue;
+                add(t.caption);
+                for (const ControlTemplate& c : t.controls)
+                    if (shows_its_text(c)) add(c.text);
+            }
+        }
+        if (const auto menu = resource_bytes("menus/truetype_en.rc"))
+            for (const MenuTemplate& m : parse_rc(*menu, "menus/truetype_en.rc").menus) add_menu_words(m.items, out);
+        for (const std::string& w : shared_words()) out.erase(w);
+        return out;
+    }();
+    return words;
+}
+
+std::vector<std::string> foreign_words(std::string_view text, Language language)
+{
+    std::vector<std::string> out;
+    if (language == Language::russian || language == Language::ukrainian) {
+        for (const std::string& w : latin_words(text))
+            if (english_words().count(lower_ascii(w)) != 0) out.push_back(w);
+        return out;
+    }
+    for (const std::string& w : blank_separated(text))
+        if (has_cyrillic(w)) out.push_back(w);
+    return out;
+}
+
+std::optional<Language> template_language(std::string_view name)
+{
+    const std::size_t cut = name.rfind('_');
+    if (cut == std::string_view::npos) return std::nullopt;
+    const std::string_view suffix = name.substr(cut + 1);
+    if (suffix == "E") return Language::english;
+    if (suffix == "RU") return Language::russian;
+    if (suffix == "UA") return Language::ukrainian;
+    if (suffix == "D") return Language::german;
+    if (suffix == "F") return Language::french;
+    return std::nullopt;
+}
+
+std::vector<DialogFinding> check_dialog_language(const Window* dialog, Language language,
+                                                 const RecordingCanvas* painted)
+{
+    std::vector<DialogFinding> out;
+    const auto look = [&](const std::string& text, const std::string& where) {
+        const std::vector<std::string> words = foreign_words(text, language);
+        if (words.empty()) return;
+        std::string list;
+        for (const std::string& w : words) list += (list.empty() ? "" : ", ") + w;
+        out.push_back({LayoutFindingKind::foreign, text, where, "(" + list + ")"});
+    };
+    look(get_window_title(dialog), "the title");
+    for (const ShownControl& c : dialog_shown_controls(dialog))
+        for (const ShownLine& line : c.lines) look(line.text, control_name(c));
+    for (int part = 0; part < status_bar_part_count(dialog); ++part)
+        look(status_bar_text(dialog, part), "status bar part " + std::to_string(part));
+    if (painted != nullptr)
+        for (const PlacedText& t : placed_texts(*painted)) look(t.text, "painted at " + box_text(t.cell));
     return out;
 }

@@ -15,6 +15,7 @@
 //   outside   ink outside the client rectangle
 //   crosses   a solid line drawn runs through the ink of a text, or the
 //             outline of a label's ellipse does
+//   foreign   (dialogs) a text shows a word of another language
 // Dotted and dashed lines (grids, legend samples of dashed curves) and the
 // curves themselves (polylines) are not rules: text may stand over them. The
 // marker glyphs of curves belong to their curves: they may meet each other
@@ -22,12 +23,16 @@
 #pragma once
 
 #include "canvas.h"
+#include "lang.h"
 #include "recording_canvas.h"
 
 struct Window;
 
+#include <optional>
 #include <regex>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct PlacedText {
@@ -50,7 +55,7 @@ struct DrawnRule {
     bool ellipse = false;   // the outline of an ellipse in the box from..to
 };
 
-enum class LayoutFindingKind { overlap, covered, outside, crosses };
+enum class LayoutFindingKind { overlap, covered, outside, crosses, foreign };
 
 struct LayoutFinding {
     LayoutFindingKind kind = LayoutFindingKind::overlap;
@@ -115,3 +120,29 @@ struct DialogFinding {
 // pictures), of the controls' texts and of each other (ink that only
 // touches, in strips up to 2 px, aside).
 std::vector<DialogFinding> check_dialog_layout(const Window* dialog, const RecordingCanvas* painted = nullptr);
+
+// ---------------------------------------------------------------------------
+// Language: a dialog shows only its own language. An English, German or
+// French text has no Cyrillic letter; a Russian or Ukrainian text has no word
+// of the program's own English texts.
+
+// The words of the program's own English texts: every word of two letters or
+// more in the English dialog templates (captions and the texts of their
+// controls) and in the English menu, less the words every language writes
+// alike (units, symbols of quantities and elements, names).
+const std::set<std::string>& english_words();
+
+// The words of `text` that are not of `language`: for English, German and
+// French every word with a Cyrillic letter; for Russian and Ukrainian every
+// word of english_words() (compared without regard to case).
+std::vector<std::string> foreign_words(std::string_view text, Language language);
+
+// The language of a template by its suffix (_E, _RU, _UA, _D, _F); none for
+// one that exists once (the language choice, which names each language in
+// that language).
+std::optional<Language> template_language(std::string_view name);
+
+// Every text the dialog shows with a word of another language: its title,
+// its controls' texts, its status bar and what its procedure painted.
+std::vector<DialogFinding> check_dialog_language(const Window* dialog, Language language,
+                                                 const RecordingCanvas* painted = nullptr);

@@ -1,8 +1,9 @@
 // Every dialog template, as it opens: the texts of its controls inside their
 // controls and clear of each other, in all five languages (each language has
-// its own templates); and the dialogs that paint under their controls (the
-// data dialogs of the schemes, the model chooser, the digitization dialog),
-// their painted texts clear of the controls and of each other.
+// its own templates), and in its own language; and the dialogs that paint
+// under their controls (the data dialogs of the schemes, the model chooser,
+// the digitization dialog), their painted texts clear of the controls and of
+// each other and in the dialog's language.
 #include "layout_check.h"
 
 #include "dialog.h"
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,42 @@ Tally& tally()
     return t;
 }
 
+// The rule of the language check itself: which words of a text belong to
+// another language.
+TEST(DialogLanguage, NamesTheWordsOfAnotherLanguage)
+{
+    struct Case {
+        const char* text;
+        Language language;
+        std::vector<std::string> foreign;
+    };
+    const Case cases[] = {
+        {"P min, Вт", Language::english, {"Вт"}},
+        {"P min, Вт", Language::russian, {}},
+        {"Сooling rate", Language::english, {"Сooling"}},   // a Cyrillic С that looks Latin
+        {"Cooling rate", Language::english, {}},
+        {"T Jusqu'à", Language::french, {}},
+        {"Die Abhängigkeit der Eigenschaften", Language::german, {}},
+        {"T from", Language::russian, {"from"}},
+        {"Save spline as ...", Language::ukrainian, {"Save", "spline", "as"}},
+        {"&Cancel", Language::russian, {"Cancel"}},
+        // Units, symbols, elements and names are the same in every language.
+        {"Сечение z, cm", Language::russian, {}},
+        {"Выбор BMP-файла", Language::russian, {}},
+        {"Mn %", Language::ukrainian, {}},
+        {"min температура подогрева", Language::russian, {}},
+        {"Velmarin ATLAS  для Windows NT/95", Language::russian, {}},
+        {"Расчёт изотерм в сечении: xz", Language::russian, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(foreign_words(c.text, c.language), c.foreign) << c.text;
+    // The list is the program's own English: words of its templates and menu.
+    for (const char* word : {"cancel", "from", "temperature", "thickness", "digitization"})
+        EXPECT_EQ(english_words().count(word), 1u) << word;
+    EXPECT_EQ(template_language("VELOCITY_D"), Language::german);
+    EXPECT_EQ(template_language("ISOTERMESxyPPR1_UA"), Language::ukrainian);
+    EXPECT_EQ(template_language("LANGUAGES"), std::nullopt);
+}
+
 TEST_F(DialogLayout, EveryTemplateKeepsItsTextsInsideTheirControls)
 {
     const std::vector<std::string> names = all_template_names();
@@ -116,6 +154,8 @@ TEST_F(DialogLayout, EveryTemplateKeepsItsTextsInsideTheirControls)
         push_dialog_hook([&](Window* dlg, const std::string&) {
             opened = true;
             tally().report(name, check_dialog_layout(dlg));
+            if (const std::optional<Language> language = template_language(name))
+                tally().report(name, check_dialog_language(dlg, *language));
             end_dialog(dlg, 0);
         });
         dialog_box(name, nullptr, plain_dialog_proc);
@@ -137,6 +177,7 @@ TEST_F(DialogLayout, PaintedTextsStandClearOfTheControls)
             save_window_screenshot(dlg, (shots / (name + ".png")).string());
             EXPECT_FALSE(painted.texts.empty()) << name;
             tally().report(name, check_dialog_layout(dlg, &painted));
+            tally().report(name, check_dialog_language(dlg, current_language(), &painted));
             if (name.rfind("MODUL", 0) == 0) tally().report(name, captions_outside_their_pictures(dlg, painted));
             end_dialog(dlg, 0);
         });
@@ -161,6 +202,7 @@ TEST_F(DialogLayout, PaintedTextsStandClearOfTheControls)
             paint_window_on(dlg, painted);
             EXPECT_FALSE(painted.texts.empty()) << name;
             tally().report(name, check_dialog_layout(dlg, &painted));
+            tally().report(name, check_dialog_language(dlg, language, &painted));
             show_collected_at_next_paint();
             invalidate_window(dlg, true);
             update_window(dlg);

@@ -15,6 +15,16 @@ namespace {
 
 const char* const suffixes[] = {"_E", "_RU", "_UA", "_D", "_F"};
 
+// The Cancel button of a data dialog in its template's language.
+std::string cancel_text(const std::string& suffix)
+{
+    if (suffix == "_RU") return "&Отмена";
+    if (suffix == "_UA") return "&Відміна";
+    if (suffix == "_D") return "&Abbruch";
+    if (suffix == "_F") return "&Annuler";
+    return "&Cancel";
+}
+
 }   // namespace
 
 TEST(ModelChoiceTemplates, DataDialogsHaveTheirEditsButtonsAndFrameInEveryLanguage)
@@ -44,7 +54,7 @@ TEST(ModelChoiceTemplates, DataDialogsHaveTheirEditsButtonsAndFrameInEveryLangua
             const ControlTemplate* cancel = t->control(d.cancel);
             ASSERT_NE(cancel, nullptr);
             EXPECT_EQ(cancel->kind, ControlKind::push_button);
-            EXPECT_EQ(cancel->text, "&Cancel");
+            EXPECT_EQ(cancel->text, cancel_text(suffix));
             const bool frameless = d.scheme == 4 && (std::string(suffix) == "_E" || std::string(suffix) == "_D");
             const ControlTemplate* frame = t->control(ctl::data_dialog::picture_frame);
             EXPECT_EQ(frame == nullptr, frameless);
@@ -57,9 +67,11 @@ TEST(ModelChoiceTemplates, DataDialogsHaveTheirEditsButtonsAndFrameInEveryLangua
             EXPECT_EQ((t->style & rcstyle::ws_sysmenu) != 0, !sizing);
         }
     }
-    // A few captions exist once and stand in for the other languages.
-    EXPECT_EQ(find_dialog_template("PPR11DATA_F")->caption, find_dialog_template("PPR11DATA_RU")->caption);
-    EXPECT_EQ(find_dialog_template("COMPDATA_D")->caption, " 14. Сварка композитных пластин");
+    // Every caption in its own language.
+    EXPECT_EQ(find_dialog_template("PPR11DATA_F")->caption,
+              " 8. Rechargement du corps massif par la source faisant les hésitations transversales");
+    EXPECT_EQ(find_dialog_template("COMPDATA_D")->caption, " 14. Die Schweissung der Verbundplatten");
+    EXPECT_EQ(find_dialog_template("COMPDATA_F")->caption, " 14. La soudure des plaques composites");
     EXPECT_EQ(find_dialog_template("PPR1DATA_E")->caption, "1. Welding thin plates");
 }
 

@@ -9,8 +9,10 @@
 #include "app_runtime.h"
 #include "control_ids.h"
 #include "dialog.h"
+#include "lang.h"
 #include "msgbox.h"
 #include "progress_dialog.h"
+#include "recording_canvas.h"
 #include "window.h"
 
 namespace {
@@ -63,7 +65,7 @@ TEST_F(ProgressDialog, OpensWithAnEmptyBarAndTheProgressTemplate)
     Window* dialog = progress_dialog_window();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(is_window(dialog));
-    EXPECT_EQ(dialog_template_name(dialog), "PROGRESS");
+    EXPECT_EQ(dialog_template_name(dialog), "PROGRESS_E");
     EXPECT_EQ(get_window_title(dialog), "   Progress");
     EXPECT_EQ(progress_get_pos(dialog, ctl::progress::bar), 0);
     EXPECT_TRUE(progress_dialog_state().open);
@@ -94,6 +96,45 @@ TEST_F(ProgressDialog, TextsAreDrawnAtOnceWithoutAMessageLoop)
     ASSERT_NE(dialog, nullptr);
     // The grey band behind "Wait please..." at (55, 10).
     EXPECT_EQ(window_pixel(dialog, 56, 11), (Rgb{194, 194, 194}));
+}
+
+// The window speaks the language in force: its title and its lines.
+TEST_F(ProgressDialog, SpeaksTheLanguageInForce)
+{
+    struct Row {
+        Language language;
+        const char* name;
+        const char* title;
+        const char* lines[3];
+    };
+    const Row rows[] = {
+        {Language::english,
+         "PROGRESS_E",
+         "   Progress",
+         {"Wait please...", "Parameters of thermal cyclys", " are being calculated."}},
+        {Language::russian,
+         "PROGRESS_RU",
+         "   Выполнение",
+         {"Подождите...", "Параметры термоцикла", " рассчитываются."}},
+        {Language::german,
+         "PROGRESS_D",
+         "   Fortschritt",
+         {"Bitte warten...", "Die Parameter des Zyklus", " werden berechnet."}},
+    };
+    for (const Row& r : rows) {
+        set_language(r.language);
+        update_progress_dialog(-1);
+        Window* dialog = progress_dialog_window();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog_template_name(dialog), r.name);
+        EXPECT_EQ(get_window_title(dialog), r.title);
+        RecordingCanvas dc;
+        paint_window_on(dialog, dc);
+        ASSERT_GE(dc.texts.size(), 3u) << r.name;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(dc.texts[static_cast<std::size_t>(i)].text, r.lines[i]) << r.name;
+        update_progress_dialog(-2);
+    }
+    set_language(Language::english);
 }
 
 TEST_F(ProgressDialog, ClosingRepaintsTheOwnerInFullOnce)

@@ -113,7 +113,7 @@ std::intptr_t plain_dialog_proc(Window* dlg, const Message& m)
 TEST(Screenshot, AboutLanguagesAndCautionDialogs)
 {
     set_dialog_test_mode(true);
-    for (const char* name : {"ABOUT_E", "LANGUAGES", "CAUTION"}) {
+    for (const char* name : {"ABOUT_E", "LANGUAGES", "CAUTION_E", "CAUTION_RU"}) {
         ASSERT_NE(find_dialog_template(name), nullptr) << name;
         push_dialog_hook([](Window* dlg, const std::string& template_name) {
             EXPECT_TRUE(save_window_screenshot(dlg, output_dir + "/platform_dialog_" + template_name + ".png"));

@@ -22,10 +22,11 @@ const std::string output_dir = VELMARIN_TEST_OUTPUT_DIR "/resources/dialogs/";
 
 std::vector<std::string> template_names()
 {
-    std::vector<std::string> names = {"LANGUAGES", "GRAPHICSMODE", "CAUTION", "PROGRESS"};
-    for (const char* stem : {"ABOUT", "VELOCITY", "PROPERTIES", "PROPERTY", "SEYFFARTHPOGONENERGY", "THICKNESS",
-                             "PREHEAT", "TERMOCYCLYS", "TERMOCYCLYSPPR1", "TERMOCYCLYSALTAJ", "TERMOCYCLYSCOMP",
-                             "ISOTERMESxy", "ISOTERMESxyPPR1", "ISOTERMESyz", "ISOTERMESxz"})
+    std::vector<std::string> names = {"LANGUAGES"};
+    for (const char* stem :
+         {"GRAPHICSMODE", "CAUTION", "PROGRESS", "ABOUT", "VELOCITY", "PROPERTIES", "PROPERTY", "SEYFFARTHPOGONENERGY",
+          "THICKNESS", "PREHEAT", "TERMOCYCLYS", "TERMOCYCLYSPPR1", "TERMOCYCLYSALTAJ", "TERMOCYCLYSCOMP",
+          "ISOTERMESxy", "ISOTERMESxyPPR1", "ISOTERMESyz", "ISOTERMESxz"})
         for (const char* suffix : {"_E", "_RU", "_UA", "_D", "_F"}) names.push_back(std::string(stem) + suffix);
     return names;
 }

@@ -375,9 +375,9 @@ const std::vector<Family> families = {
      "Tahoma"},
     {"ABOUT", true, {}, about::ok, 0, "Arial"},
     {"LANGUAGES", false, {}, languages::ok, 0, "Tahoma"},
-    {"GRAPHICSMODE", false, {}, graphics_mode::ok, 0, "Tahoma"},
-    {"CAUTION", false, {}, id_ok, id_cancel, "MS Sans Serif"},
-    {"PROGRESS", false, {}, 0, 0, "Arial"},
+    {"GRAPHICSMODE", true, {}, graphics_mode::ok, 0, "Tahoma"},
+    {"CAUTION", true, {}, id_ok, id_cancel, "MS Sans Serif"},
+    {"PROGRESS", true, {}, 0, 0, "Arial"},
 };
 
 std::vector<std::string> names_of(const Family& f)
@@ -527,10 +527,12 @@ TEST(Dialogs, PositionsWhereLanguagesShiftTheLayout)
         {"LANGUAGES", languages::ukrainian, 21, 24, 88, 9},
         {"LANGUAGES", languages::german, 21, 88, 88, 9},
         {"LANGUAGES", languages::ok, 69, 108, 39, 17},
-        {"GRAPHICSMODE", graphics_mode::ok, 50, 62, 39, 17},
-        {"CAUTION", id_cancel, 106, 108, 26, 12},
-        {"CAUTION", id_ok, 149, 108, 26, 12},
-        {"PROGRESS", progress::bar, 9, 52, 116, 12},
+        {"GRAPHICSMODE_E", graphics_mode::ok, 50, 62, 39, 17},
+        {"GRAPHICSMODE_F", 10028, 50, 62, 39, 17},
+        {"CAUTION_E", id_cancel, 106, 108, 26, 12},
+        {"CAUTION_RU", id_ok, 149, 108, 26, 12},
+        {"PROGRESS_E", 10027, 9, 52, 116, 12},
+        {"PROGRESS_UA", progress::bar, 9, 52, 116, 12},
         {"ABOUT_UA", about::credits, 91, 276, 160, 10},
     };
     for (const Place& p : places) {
@@ -558,51 +560,69 @@ TEST(Dialogs, TextsAsTheProgramShowsThem)
                 if (c.kind == kind) out.push_back(c.text);
         return out;
     };
-    // The English cooling-rate caption starts with a Cyrillic capital Es.
-    EXPECT_EQ(caption("VELOCITY_E"), "\u0421ooling rate");
-    EXPECT_EQ(caption("VELOCITY_D"), "Скорость охлаждения");
-    EXPECT_EQ(caption("THICKNESS_F"), "Зависимость свойств  от толщины пластины");
+    // Each language in its own words: the English caption in Latin letters
+    // only, the German one German, the Ukrainian sections named right.
+    EXPECT_EQ(caption("VELOCITY_E"), "Cooling rate");
+    EXPECT_EQ(caption("VELOCITY_D"), "Abkühlgeschwindigkeit");
+    EXPECT_EQ(caption("THICKNESS_F"), "La dépendance des propriétés de l'épaisseur de la plaque");
     EXPECT_EQ(caption("TERMOCYCLYSALTAJ_D"), "    Die Rechnung des thermischen Umlaufes");
-    EXPECT_EQ(caption("ISOTERMESyz_UA"), "       Розрахунок ізотерм в перетині: xy");
-    EXPECT_EQ(caption("ISOTERMESxz_UA"), "       Расчёт изотерм в сечении: xz");
+    EXPECT_EQ(caption("ISOTERMESyz_UA"), "       Розрахунок ізотерм в перетині: yz");
+    EXPECT_EQ(caption("ISOTERMESxz_UA"), "       Розрахунок ізотерм в перетині: xz");
     EXPECT_EQ(caption("LANGUAGES"), "    Velmarin");
-    EXPECT_EQ(caption("CAUTION"), "  Precaution ");
-    EXPECT_EQ(caption("PROGRESS"), "   Progress");
-    for (const std::string& s : suffixes)
-        EXPECT_EQ(caption("ABOUT" + s), "               Velmarin ATLAS  for Windows NT/95");
+    EXPECT_EQ(caption("CAUTION_E"), "  Precaution ");
+    EXPECT_EQ(caption("CAUTION_RU"), "  Предупреждение ");
+    EXPECT_EQ(caption("PROGRESS_E"), "   Progress");
+    EXPECT_EQ(caption("PROGRESS_D"), "   Fortschritt");
+    EXPECT_EQ(caption("GRAPHICSMODE_UA"), "Графічний режим");
+    EXPECT_EQ(caption("ABOUT_E"), "               Velmarin ATLAS  for Windows NT/95");
+    EXPECT_EQ(caption("ABOUT_RU"), "               Velmarin ATLAS  для Windows NT/95");
+    EXPECT_EQ(caption("ABOUT_D"), "               Velmarin ATLAS  für Windows NT/95");
+    EXPECT_EQ(caption("TXT_F"), "    Saisissez le texte");
+    EXPECT_EQ(caption("TXT2_RU"), "Состав");
 
     EXPECT_EQ(texts("VELOCITY_F", ControlKind::static_text),
               (std::vector<std::string>{"y, cm", "z, cm", "T De", "T Jusqu'à"}));
     EXPECT_EQ(texts("SEYFFARTHPOGONENERGY_E", ControlKind::static_text),
               (std::vector<std::string>{"y - distance from an axis of a source, cm", "z - distance from a surface, cm",
-                                        "T from, \u0421", "T to, \u0421 ", "P min, Вт", "P max, Вт", "V min, cm/s",
-                                        "V max, cm/s"}));
-    EXPECT_EQ(texts("SEYFFARTHPOGONENERGY_F", ControlKind::static_text).back(), "V max, см/с");
-    EXPECT_EQ(texts("PREHEAT_F", ControlKind::static_text).at(4), "min max la température réchauffer ");
+                                        "T from, C", "T to, C", "P min, W", "P max, W", "V min, cm/s", "V max, cm/s"}));
+    EXPECT_EQ(texts("SEYFFARTHPOGONENERGY_RU", ControlKind::static_text).at(2), "T от, С");
+    EXPECT_EQ(texts("SEYFFARTHPOGONENERGY_F", ControlKind::static_text).back(), "V max, cm/s");
+    EXPECT_EQ(texts("PREHEAT_F", ControlKind::static_text).at(4), "température de préchauffage min");
+    EXPECT_EQ(texts("PROPERTIES_UA", ControlKind::static_text).at(2), "T від");
+    EXPECT_EQ(texts("THICKNESS_D", ControlKind::static_text).at(3), "T bis");
     EXPECT_EQ(texts("TERMOCYCLYSCOMP_RU", ControlKind::static_text), (std::vector<std::string>{"y, cm", "t, s"}));
     EXPECT_EQ(texts("ISOTERMESxyPPR1_E", ControlKind::static_text),
               (std::vector<std::string>{"Line 1", "Line 2", "Line  3", "Line  4", "Line 5"}));
     EXPECT_EQ(texts("ISOTERMESxyPPR1_D", ControlKind::static_text).at(4), "Die Linie  5");
     EXPECT_EQ(texts("ISOTERMESyz_UA", ControlKind::group_box), (std::vector<std::string>{"Температури:"}));
+    EXPECT_EQ(texts("ISOTERMESxz_UA", ControlKind::static_text).at(0), "Ізотерма 1");
     EXPECT_EQ(texts("LANGUAGES", ControlKind::radio_button),
               (std::vector<std::string>{"Україньська мова", "Русский язык", "English", "Français", "Deutsch "}));
-    EXPECT_EQ(texts("GRAPHICSMODE", ControlKind::radio_button),
+    EXPECT_EQ(texts("GRAPHICSMODE_E", ControlKind::radio_button),
               (std::vector<std::string>{"Color", "Black && White"}));   // "&&" shows as one "&"
-    EXPECT_EQ(texts("CAUTION", ControlKind::static_text).back(),
+    EXPECT_EQ(texts("GRAPHICSMODE_D", ControlKind::radio_button), (std::vector<std::string>{"Farbe", "Schwarzweiß"}));
+    EXPECT_EQ(texts("CAUTION_E", ControlKind::static_text).back(),
               "Advanced / General / Display / Font Size: Small Fonts");
-    for (const char* name : {"VELOCITY_UA", "TERMOCYCLYS_F", "PREHEAT_D"}) {
-        const DialogTemplate* d = dialog(name);
+    struct Buttons {
+        const char* name;
+        const char* cancel;
+    };
+    for (const Buttons& b :
+         {Buttons{"VELOCITY_E", "&Cancel"}, Buttons{"VELOCITY_UA", "&Відміна"}, Buttons{"PROPERTY_RU", "&Отмена"},
+          Buttons{"TERMOCYCLYS_F", "&Annuler"}, Buttons{"PREHEAT_D", "&Abbruch"}}) {
+        const DialogTemplate* d = dialog(b.name);
         ASSERT_NE(d, nullptr);
         for (const ControlTemplate& c : d->controls) {
             if (c.kind != ControlKind::push_button) continue;
-            EXPECT_EQ(c.text, c.is_default_button() ? "O&k" : "&Cancel") << name;
+            EXPECT_EQ(c.text, c.is_default_button() ? "O&k" : b.cancel) << b.name;
         }
     }
 }
 
 TEST(Dialogs, RadioButtonsFormOneGroup)
 {
-    for (const char* name : {"LANGUAGES", "GRAPHICSMODE"}) {
+    for (const char* name :
+         {"LANGUAGES", "GRAPHICSMODE_E", "GRAPHICSMODE_RU", "GRAPHICSMODE_UA", "GRAPHICSMODE_D", "GRAPHICSMODE_F"}) {
         const DialogTemplate* d = dialog(name);
         ASSERT_NE(d, nullptr);
         int radios = 0, group_starts = 0;

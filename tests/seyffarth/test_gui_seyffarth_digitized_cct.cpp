@@ -229,7 +229,7 @@ TEST_F(DigitizedCct, ADiagramDrawnToOtherAxisEndsIsDigitizedInItsUnits)
         dialog_click(dlg, ctl::digitizer::input_labels);
         push_dialog_hook([](Window* t, const std::string&) { dialog_click(t, ctl::label::cancel); });
         dialog_click_at(dlg, 20 + picture_plot.right, 20 + picture_plot.top);
-        EXPECT_EQ(status_bar_text(dlg, 2), " kuhlzeit: 1000");
+        EXPECT_EQ(status_bar_text(dlg, 2), " cooling time: 1000");
         EXPECT_EQ(status_bar_text(dlg, 3), " temperature: 1000");
         dialog_click(dlg, ctl::digitizer::input_curves);
         for (const auto& p : curve_points) {
