@@ -3,6 +3,7 @@
 // where no number can be given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "cooling_reports.h"
@@ -202,28 +204,24 @@ struct OutsideCase {
     const char* message;
 };
 
-// The thermal-cycle and cooling-rate windows judge a point alike: beside
-// the body, or outside the metal of a field that depends on the depth, the
-// point is refused, naming the coordinate and its range, and nothing is
-// drawn, written or kept; where the field is the same at every depth (the
-// thin plate, the two plates) a depth outside the plate is taken at its
-// nearest face, a depth beyond it with the message.
+// The thermal-cycle and cooling-rate windows take a point alike. Beside a
+// plate's outer edge (the two plates of different width) there is no metal:
+// the point is refused, naming y and the width, and nothing is drawn,
+// written or kept. A depth outside the body is taken at its nearest face,
+// one beyond the plate with the message and one above the surface without
+// a word, and both windows compute there.
 TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
 {
     const OutsideCase refused[] = {
-        {3, 0.5, 5.5, "z exceeds thickness of a plate z=5.5 > thickness =5"},
-        {2, 0.5, -0.1, "z is above the surface of the body z=-0.1, depth limits 0 ... 10000"},
-        {3, 0.5, -0.2, "z is above the surface of the body z=-0.2, depth limits 0 ... 5"},
         {4, 4.5, 0, "y is outside the width of the body y=4.5, limits -16 ... 4"},
         {4, -17, 0, "y is outside the width of the body y=-17, limits -16 ... 4"},
-        {2, 150, 0, "y is outside the width of the body y=150, limits -100 ... 100"},
     };
     for (const OutsideCase& c : refused) {
         SCOPED_TRACE(c.message);
         reset_program_state();
         ASSERT_TRUE(install_scheme(c.scheme));
         ASSERT_TRUE(cooling_rate_at(0, 0.2, 800, 500).reached());
-        EXPECT_NE(cooling_rate_at(c.y, c.z, 800, 500).place, PointPlace::inside);
+        EXPECT_EQ(cooling_rate_at(c.y, c.z, 800, 500).place, PointPlace::beside_width);
         compute(0, 0.2, 800, 500);
         fs::remove("velocity.txt");
         take_window_messages();
@@ -248,24 +246,33 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, c.message);
         const ThermalCycle refused_cycle = thermal_cycle_at(c.y, c.z, 50, nullptr);
-        EXPECT_TRUE(refused_cycle.status == CycleStatus::beside_width ||
-                    refused_cycle.status == CycleStatus::outside_depth);
+        EXPECT_EQ(refused_cycle.status, CycleStatus::beside_width);
         EXPECT_TRUE(refused_cycle.time.empty()) << "no cycle is kept";
     }
-    const OutsideCase taken[] = {
-        {1, 0.1, 7, "z exceeds thickness of a plate z=7 > thickness =5"},
-        {4, 0.1, 0.7, "z exceeds thickness of a plate z=0.7 > thickness =0.6"},
-        {5, 0.1, 3, "z exceeds thickness of a plate z=3 > thickness =2"},
-        {1, 0.1, -1, ""},
+    // The lower face of scheme 3's plate, 5 cm under the source, peaks at
+    // 180 °C: its interval lies lower.
+    struct TakenCase {
+        OutsideCase point;
+        double T_from, T_to;
     };
-    for (const OutsideCase& c : taken) {
+    const TakenCase taken[] = {
+        {{3, 0, 5.5, "z exceeds thickness of a plate z=5.5 > thickness =5"}, 150, 100},
+        {{2, 0.5, -0.1, ""}, 800, 500},
+        {{3, 0.5, -0.2, ""}, 800, 500},
+        {{1, 0.1, 7, "z exceeds thickness of a plate z=7 > thickness =5"}, 800, 500},
+        {{4, 0.1, 0.7, "z exceeds thickness of a plate z=0.7 > thickness =0.6"}, 800, 500},
+        {{5, 0.1, 3, "z exceeds thickness of a plate z=3 > thickness =2"}, 800, 500},
+        {{1, 0.1, -1, ""}, 800, 500},
+    };
+    for (const TakenCase& t : taken) {
+        const OutsideCase& c = t.point;
         SCOPED_TRACE(std::to_string(c.scheme) + " z " + std::to_string(c.z));
         reset_program_state();
         ASSERT_TRUE(install_scheme(c.scheme));
         double low = 0, face = 0;
         current_model.depth_range(c.y, low, face);
         const double at = c.z < low ? low : face;
-        compute(c.y, c.z, 800, 500);
+        compute(c.y, c.z, t.T_from, t.T_to);
         auto messages = take_window_messages();
         const std::vector<std::string> expected =
             c.message[0] ? std::vector<std::string>{c.message} : std::vector<std::string>{};
@@ -273,14 +280,15 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
         if (!expected.empty()) {
             EXPECT_EQ(messages[0].text, expected[0]);
         }
-        const PointCooling r = cooling_rate_at(c.y, c.z, 800, 500);
+        const PointCooling r = cooling_rate_at(c.y, c.z, t.T_from, t.T_to);
         ASSERT_TRUE(r.reached());
         EXPECT_EQ(r.z, at);
-        EXPECT_EQ(r.rate, cooling_rate_at(c.y, at, 800, 500).rate);
+        EXPECT_EQ(r.rate, cooling_rate_at(c.y, at, t.T_from, t.T_to).rate);
         RecordingCanvas repaint;
         cooling_rate_window(nullptr, 50, nullptr, repaint, 1, 0);
         char line[128];
-        std::snprintf(line, sizeof line, "In the temperature range (800,500) [C deg.] at point:(y=%g, z=%g)", c.y, at);
+        std::snprintf(line, sizeof line, "In the temperature range (%g,%g) [C deg.] at point:(y=%g, z=%g)", t.T_from,
+                      t.T_to, c.y, at);
         EXPECT_NE(repaint.find_text(line), nullptr) << repaint.all_text();
 
         const double record[point_record_size] = {c.y, c.z};
@@ -291,7 +299,37 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
         const ThermalCycle taken_cycle = thermal_cycle_at(c.y, c.z, 50, nullptr);
         EXPECT_EQ(taken_cycle.status, CycleStatus::computed);
         EXPECT_EQ(taken_cycle.z, at);
-        EXPECT_GT(taken_cycle.time.size(), 1u);
+        EXPECT_EQ(taken_cycle.temp, thermal_cycle_at(c.y, at, 50, nullptr).temp);
+    }
+}
+
+// The width the searches look across is no side of the metal: a point
+// beyond it is computed, and what it lacks is said as for any point far
+// from the weld (scheme 2 looks 100 cm aside, the strip electrode 20 cm):
+// its peak stays below the interval, and it never warms by 50 degrees.
+TEST_F(CoolingRateWindow, BeyondTheSearchedWidthTheMetalGoesOn)
+{
+    for (const auto& [scheme, y] : {std::pair{2, 110.0}, std::pair{6, 25.0}}) {
+        SCOPED_TRACE(scheme);
+        reset_program_state();
+        ASSERT_TRUE(install_scheme(scheme));
+        const PointCooling r = cooling_rate_at(y, 0, 800, 500);
+        EXPECT_EQ(r.place, PointPlace::inside);
+        EXPECT_FALSE(r.refused);
+        EXPECT_EQ(r.cooling.status, CoolingStatus::peak_below);
+        compute(y, 0, 800, 500);
+        auto messages = take_window_messages();
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[0].text.rfind("Maximum temperature=", 0), 0u) << messages[0].text;
+
+        const ThermalCycle cycle = thermal_cycle_at(y, 0, 50, nullptr);
+        EXPECT_EQ(cycle.status, CycleStatus::never_heated);
+        const double record[point_record_size] = {y, 0};
+        RecordingCanvas dc;
+        thermal_cycle_window(record, 50, nullptr, dc, 0, 0);
+        messages = take_window_messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].text.find("never rises 50 degrees"), std::string::npos) << messages[0].text;
     }
 }
 
@@ -344,6 +382,54 @@ TEST_F(CoolingRateWindow, UnusableRecordsGiveAMessageAndNoNumber)
         EXPECT_FALSE(take_window_messages().empty()) << y << " " << z << " " << from << " " << to;
     }
     EXPECT_FALSE(fs::exists("velocity.txt"));
+}
+
+// Every value of the summary lines under the result stands under its own
+// name, in every language: scheme 2's speed, contact resistance, power in W
+// and energy per unit length in J/cm (not under the thin plate's thickness,
+// heat transfer and power), the thin plate's heat transfer as such, and the
+// lines of the other schemes in each language's words. The window breaks
+// long lines at blanks, so the words are looked for among the drawn rows.
+TEST_F(CoolingRateWindow, SummaryNamesEachValueInEveryLanguage)
+{
+    struct Case {
+        int scheme;
+        Language language;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {2, Language::english, {"V=0.1,", "resistence=0,", "W=4500,", "[W];", "W=45000,", "[J/cm]."}},
+        {2, Language::russian, {"V=0.1,", "сопротивление=0,", "мощность=4500,", "[Вт];", "энергия=45000,", "[Дж/см]."}},
+        {2, Language::ukrainian, {"V=0.1,", "опір=0,", "потужність=4500,", "[Вт];", "енергія=45000,", "[Дж/см]."}},
+        {2, Language::german, {"V=0.1,", "Wärmewiderstand=0,", "Leistung=4500,", "Streckenenergie=45000,", "[J/cm]."}},
+        {1, Language::english, {"thickness=5,", "transfer=0,", "W/(cm^2*deg);", "P=4500,"}},
+        {1, Language::russian, {"s=5,", "Тотд=0,", "q=4500"}},
+        {4, Language::ukrainian, {"Тпров=0.1,", "товщина=0.6,", "тепловіддача=0.0008,", "q=520"}},
+        {6, Language::russian, {"Тпров=0.3,", "ленты=5,", "мощность=4500"}},
+        {9, Language::german, {"Wärmeleitf=0.1,", "Konzentrationskoeffizient=2;", "Leistung=10000."}},
+        {10, Language::french, {"Cond=0.1,", "concentration=2,", "puissance=2000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.scheme) + " " + pick(Text5{"en", "ru", "ua", "de", "fr"}, c.language));
+        reset_program_state();
+        ASSERT_TRUE(install_scheme(c.scheme));
+        set_language(c.language);
+        RecordingCanvas dc;
+        compute(0, 0.2, 800, 500, &dc);
+        ASSERT_TRUE(take_window_messages().empty());
+        std::vector<std::string> drawn;
+        for (const auto& t : dc.texts) {
+            std::istringstream words(t.text);
+            for (std::string w; words >> w;) drawn.push_back(w);
+        }
+        for (const std::string& w : c.words)
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), w), drawn.end()) << w << "\n" << dc.all_text();
+        // The file holds the same line.
+        char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
+        installed_view().summary(line1, line2, title);
+        const std::string text = read_file("velocity.txt");
+        EXPECT_EQ(text.substr(text.rfind('\n') + 1), line2);
+    }
 }
 
 TEST_F(CoolingRateWindow, TextsStayEnglishInOtherLanguages)

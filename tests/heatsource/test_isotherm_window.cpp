@@ -139,27 +139,42 @@ TEST_F(IsothermWindow, XySectionTracesClosedCurvesOfTheRightSize)
     EXPECT_TRUE(take_window_messages().empty());
 }
 
-TEST_F(IsothermWindow, NoIsothermReachedGivesOneBoxForTheLowest)
+// The boxes of one isotherm above the peak: the message with the
+// language's caption, then, with the progress dialog closed, once more.
+std::vector<ShownMessage> above_peak_boxes(const char* text) { return {{text, "  Attention!"}, {text, "  Message!"}}; }
+
+// Each isotherm above the section's peak gets its two boxes, in the order
+// of the record, and draws no curve.
+TEST_F(IsothermWindow, NoIsothermReachedGivesTwoBoxesForEach)
 {
     use_made_up_field();
     RecordingCanvas dc = run({1500, 1600, 1700, 1800, 1900, 0});
-    const auto messages = take_window_messages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Given isotherm t=1500 > Maximal temperature =1400");
-    EXPECT_EQ(messages[0].caption, "  Attention!");
+    std::vector<ShownMessage> expected;
+    for (const char* text :
+         {"Given isotherm t=1500 > Maximal temperature =1400", "Given isotherm t=1600 > Maximal temperature =1400",
+          "Given isotherm t=1700 > Maximal temperature =1400", "Given isotherm t=1800 > Maximal temperature =1400",
+          "Given isotherm t=1900 > Maximal temperature =1400"})
+        for (const ShownMessage& m : above_peak_boxes(text)) expected.push_back(m);
+    EXPECT_EQ(take_window_messages(), expected);
     EXPECT_TRUE(dc.polylines.empty());
 }
 
-TEST_F(IsothermWindow, IsothermAboveThePeakIsNamedOnTheWindowWithNoBoxAndLeavesNoStaleCurve)
+// An isotherm of 1500 °C over a peak of 1400 °C: a box naming both while
+// the progress dialog is open, the dialog closed, the same text once more;
+// the other four isotherms are drawn, and the legend names the fifth.
+TEST_F(IsothermWindow, IsothermAboveThePeakGivesTwoBoxesAndLeavesNoStaleCurve)
 {
     use_made_up_field();
     run(default_levels);   // five curves, the last one at 1350
-    progress_values.clear();
+    boxes_around_progress = {};
+    set_progress_observer(watch_progress_and_boxes);
     std::vector<double> levels = default_levels;
     levels[4] = 1500;
     RecordingCanvas dc = run(levels);
 
-    EXPECT_TRUE(take_window_messages().empty());
+    const std::vector<ShownMessage> boxes = above_peak_boxes("Given isotherm t=1500 > Maximal temperature =1400");
+    EXPECT_EQ(boxes_around_progress.before_close, std::vector<ShownMessage>{boxes[0]});
+    EXPECT_EQ(take_window_messages(), std::vector<ShownMessage>{boxes[1]});
 
     const Isotherms r = isotherms_of(levels);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(traced(r.curves[i]));
@@ -173,9 +188,33 @@ TEST_F(IsothermWindow, IsothermAboveThePeakIsNamedOnTheWindowWithNoBoxAndLeavesN
     const auto* line = dc.find_text("t= 1500  not reached in section z=0, cm: maximal temperature =1400");
     ASSERT_NE(line, nullptr) << dc.all_text();
     EXPECT_EQ(line->color, rgb(255, 0, 0));
-    // The progress window closes before the failure is reported.
-    EXPECT_EQ(std::count(progress_values.begin(), progress_values.end(), -2), 1);
+    const std::vector<int>& values = boxes_around_progress.values;
+    EXPECT_EQ(std::count(values.begin(), values.end(), -2), 1);
     EXPECT_FALSE(progress_dialog_state().open);
+}
+
+// The boxes speak the window's language, with its caption before the
+// progress dialog closes and "  Message!" after.
+TEST_F(IsothermWindow, AboveThePeakBoxesInEveryLanguage)
+{
+    const struct {
+        Language language;
+        const char* text;
+        const char* caption;
+    } cases[] = {
+        {Language::english, "Given isotherm t=1500 > Maximal temperature =1400", "  Attention!"},
+        {Language::russian, "заданная изотеpма t=1500 > максимальной =1400", "  Внимание!"},
+        {Language::ukrainian, "заданная изотеpма t=1500 > максимальной =1400", "  Увага!"},
+        {Language::german, "Aufgegeben isotherm t=1500 > Maximal temperatur =1400", "  Die Aufmerksamkeit!"},
+        {Language::french, "Donnéz isotherm =1500 > Maximal temperature =1400", "  Внимание!"},
+    };
+    for (const auto& c : cases) {
+        use_made_up_field();
+        set_language(c.language);
+        run({300, 500, 850, 1300, 1500, 0});
+        const std::vector<ShownMessage> expected{{c.text, c.caption}, {c.text, "  Message!"}};
+        EXPECT_EQ(take_window_messages(), expected);
+    }
 }
 
 TEST_F(IsothermWindow, FirstIsothermAboveThePeakLetsTheNextOneScaleThePlot)
@@ -258,15 +297,19 @@ TEST_F(IsothermWindow, SpeedThatIsNotPositiveGivesOneMessageAndNoPicture)
     EXPECT_EQ(scheme_messages[0].text, "The welding speed must be positive: v=-0.1");
 }
 
+// The section's depth beyond the plate is told before the progress dialog
+// opens; the isotherms are traced at the lower face.
 TEST_F(IsothermWindow, DepthBeyondThePlateIsReportedAndClamped)
 {
     use_made_up_field();
     field_zmax = 5;
+    boxes_around_progress = {};
+    set_progress_observer(watch_progress_and_boxes);
     run({300, 500, 850, 1300, 1350, 7});
-    const auto messages = take_window_messages();
-    ASSERT_GE(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "z exceeds thickness of a plate z=7 > thickness =5");
-    EXPECT_EQ(messages[0].caption, "  Attention!");
+    const std::vector<ShownMessage>& shown = boxes_around_progress.before_open;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "z exceeds thickness of a plate z=7 > thickness =5");
+    EXPECT_EQ(shown[0].caption, "  Attention!");
     EXPECT_EQ(isotherms_of({300, 500, 850, 1300, 1350, 7}).s, 5);
 }
 
@@ -286,21 +329,28 @@ TEST_P(IsothermSectionCoordinate, IsCheckedAgainstItsOwnSection)
     const SectionCase& c = GetParam();
     use_made_up_field();
     choose_isotherm_section(c.tracer);
+    boxes_around_progress = {};
+    set_progress_observer(watch_progress_and_boxes);
     run({300, 500, 850, 1300, 1350, c.entered});
+    const std::vector<ShownMessage>& shown_before_progress = boxes_around_progress.before_open;
+    const std::vector<int>& values = boxes_around_progress.values;
     EXPECT_EQ(isotherms_of({300, 500, 850, 1300, 1350, c.entered}).s, c.used);
-    const auto messages = take_window_messages();
-    if (std::string(c.message).empty()) {
-        EXPECT_TRUE(messages.empty());
-    } else {
-        // The section's message; then, where the moved section shows no
-        // isotherm at all, the one box that says the lowest is not reached.
-        ASSERT_GE(messages.size(), 1u);
-        ASSERT_LE(messages.size(), 2u);
-        EXPECT_EQ(messages[0].text, c.message);
-        if (messages.size() == 2) {
-            EXPECT_EQ(messages[1].text.rfind("Given isotherm t=300 > ", 0), 0u);
-        }
+    // The section's message comes first, before the progress dialog opens
+    // (a section that reaches no isotherm opens none); then the boxes of the
+    // isotherms the section does not reach.
+    std::vector<ShownMessage> messages = shown_before_progress;
+    for (ShownMessage& m : take_window_messages()) messages.push_back(std::move(m));
+    const bool opened = std::find(values.begin(), values.end(), -1) != values.end();
+    const std::size_t first_box = c.message[0] ? 1 : 0;
+    if (opened) {
+        EXPECT_EQ(shown_before_progress.size(), first_box);
     }
+    ASSERT_GE(messages.size(), first_box);
+    if (first_box) {
+        EXPECT_EQ(messages[0].text, c.message);
+    }
+    for (std::size_t i = first_box; i < messages.size(); ++i)
+        EXPECT_EQ(messages[i].text.rfind("Given isotherm t=", 0), 0u) << messages[i].text;
 }
 
 std::string section_case_name(const ::testing::TestParamInfo<SectionCase>& info)
@@ -371,9 +421,9 @@ struct NotReachedCase {
 
 // An isotherm that the section's peak does not reach is not in the section:
 // no curve, no extent of a point where the searches stopped ("0.00 < z <
-// 0.00"), but its row of the legend names it with the section's peak; a
-// message box says so only where the section shows no isotherm at all. 2 cm aside the made-up
-// field peaks at 1094.75 °C, 50 cm aside or ahead at the initial 20 °C.
+// 0.00"), but its row of the legend names it with the section's peak, and
+// its two boxes say so in every section. 2 cm aside the made-up field peaks
+// at 1094.75 °C, 50 cm aside or ahead at the initial 20 °C.
 TEST_F(IsothermWindow, IsothermsTheSectionDoesNotReachAreNamedNotDrawn)
 {
     const NotReachedCase cases[] = {
@@ -387,8 +437,7 @@ TEST_F(IsothermWindow, IsothermsTheSectionDoesNotReachAreNamedNotDrawn)
         use_made_up_field();
         choose_isotherm_section(c.tracer);
         RecordingCanvas dc = run({300, 500, 850, 1300, 1350, c.s});
-        // The legend names them; a box only where the section shows none.
-        EXPECT_EQ(take_window_messages().size(), c.traced == 0 ? 1u : 0u);
+        EXPECT_EQ(take_window_messages().size(), 2u * (5 - c.traced));
         const Isotherms r = isotherms_of({300, 500, 850, 1300, 1350, c.s});
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(traced(r.curves[i]), i < c.traced) << i;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lang.h"
+#include "numfmt.h"
 #include "progress_dialog.h"
 #include "recording_canvas.h"
 #include "scheme_views.h"
@@ -330,6 +331,152 @@ TEST_F(ThermalCycleWindow, ThinPlateDepthBeyondThePlateIsReportedAndClamped)
     EXPECT_NE(dc.find_text("Thermal cycle at designated point: y=0.05, cm; z = (0-5), cm;"), nullptr) << dc.all_text();
 }
 
+// A depth beyond the plate is told before the progress dialog opens, and the
+// cycle is computed at the plate's lower face; a depth above the body is
+// taken at the top face without a word. Either way the cycle is the one at
+// the face, and the point title gives the depth computed.
+TEST_F(ThermalCycleWindow, DepthOutsideTheBodyIsTakenAtItsFace)
+{
+    struct Case {
+        int scheme;
+        double y, z, face;
+        const char* message;   // empty: none
+    };
+    const Case cases[] = {
+        {3, 0, 5.5, 5, "z exceeds thickness of a plate z=5.5 > thickness =5"},
+        {2, 0, -0.5, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scheme);
+        reset_program_state();
+        ASSERT_TRUE(install_scheme(c.scheme));
+        boxes_around_progress = {};
+        set_progress_observer(watch_progress_and_boxes);
+        compute(c.y, c.z);
+        const std::vector<ShownMessage>& shown_before_progress = boxes_around_progress.before_open;
+        const std::vector<int>& values = boxes_around_progress.values;
+        EXPECT_TRUE(take_window_messages().empty()) << "no box after the progress dialog opened";
+        if (c.message[0]) {
+            ASSERT_EQ(shown_before_progress.size(), 1u);
+            EXPECT_EQ(shown_before_progress[0].text, c.message);
+            EXPECT_EQ(shown_before_progress[0].caption, "  Attention!");
+        } else {
+            EXPECT_TRUE(shown_before_progress.empty());
+        }
+        ASSERT_FALSE(values.empty());
+        EXPECT_EQ(values.front(), -1);
+        EXPECT_EQ(values.back(), -2);
+
+        const ThermalCycle r = thermal_cycle_at(c.y, c.z, 50, nullptr);
+        ASSERT_EQ(r.status, CycleStatus::computed);
+        EXPECT_EQ(r.z, c.face);
+        EXPECT_EQ(r.temp, thermal_cycle_at(c.y, c.face, 50, nullptr).temp);
+        RecordingCanvas dc;
+        thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
+        EXPECT_EQ(dc.polylines.size(), 1u);
+        const std::string title = cformat("Thermal cycle at designated point: y=%g, cm; z=%g, cm;", c.y, c.face);
+        EXPECT_NE(dc.find_text(title), nullptr) << dc.all_text();
+    }
+}
+
+// The temperature axis runs from 0 to the hottest sample, and its ticks
+// from the first multiple of their step not below the coldest: scheme 1 at
+// (0.3, 0.2) cools from 806.2 °C to 70 °C, step 200, labels 200 to 600 as
+// the ticks give them, and the top, which they leave unlabelled, labelled
+// on its own. A 1024 x 768 window: the plot from (135, 81) to (943, 498).
+TEST_F(ThermalCycleWindow, TemperatureAxisStartsAtZero)
+{
+    install_scheme(1);
+    compute(0.3, 0.2);
+    const ThermalCycle r = thermal_cycle_at(0.3, 0.2, 50, nullptr);
+    const double top = *std::max_element(r.temp.begin(), r.temp.end());
+    const double coldest = *std::min_element(r.temp.begin(), r.temp.end());
+    ASSERT_NEAR(top, 806.2, 0.05);
+    ASSERT_NEAR(coldest, 70, 1e-6);
+    RecordingCanvas dc;
+    thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
+    const double scale = (498.0 - 81.0) / top;
+    auto row = [&](double T) { return static_cast<int>(81 + (top - T) * scale); };
+
+    ASSERT_EQ(dc.polylines.size(), 1u);
+    const auto& points = dc.polylines[0].points;
+    const auto [high, low] =
+        std::minmax_element(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.y < b.y; });
+    EXPECT_EQ(high->y, 81);   // the top on the plot's top row
+    EXPECT_EQ(low->y, row(70));   // 70 °C stands 70 degrees above the bottom row, which is 0
+
+    RecordingCanvas measure;
+    for (const double T : {200.0, 400.0, 600.0}) {
+        const std::string text = cformat("%g", T);
+        const auto* label = dc.find_text(text);
+        ASSERT_NE(label, nullptr) << text << dc.all_text();
+        measure.select_font(label->font);
+        const Size e = measure.text_extent(text, true);
+        EXPECT_EQ(label->x, 135 - e.cx);
+        EXPECT_EQ(label->y, row(T) - e.cy / 2) << text;
+    }
+    const std::string top_text = cformat("%g", top);
+    const auto* top_label = dc.find_text(top_text);
+    ASSERT_NE(top_label, nullptr) << dc.all_text();
+    const Size e = measure.text_extent(top_text, true);
+    EXPECT_EQ(top_label->x, 135 - e.cx);
+    EXPECT_EQ(top_label->y, 81 - e.cy / 2);
+    for (const char* none : {"0", "800", "1000"}) {
+        const auto* text = dc.find_text(none);
+        EXPECT_TRUE(text == nullptr || text->y > 498) << none << " at " << text->x << ", " << text->y;
+    }
+}
+
+double hill_2080(double x, double y, double z) { return 20 + 2060 * std::exp(-(x * x + y * y + z * z)); }
+double unit_speed() { return 1; }
+double twenty() { return 20; }
+
+// The top takes a label of its own only where the highest tick label lies
+// a text's height or more below it. A field peaking at 2080 °C has ticks of
+// 400 from 400 to 2000, and 2000 stands 14 px under the top: no label
+// there; scheme 2's top of 2500 stands 500 degrees above its last label.
+TEST_F(ThermalCycleWindow, TopLabelStaysOffTheHighestTickLabel)
+{
+    struct Case {
+        bool made_up;
+        std::vector<const char*> labels;
+        const char* top;   // empty: none
+    };
+    const Case cases[] = {
+        {true, {"400", "800", "1200", "1600", "2000"}, ""},
+        {false, {"500", "1000", "1500", "2000"}, "2500"},
+    };
+    for (const Case& c : cases) {
+        reset_program_state();
+        if (c.made_up) {
+            current_model = HeatSourceModel{};
+            current_model.temperature = hill_2080;
+            current_model.velocity = unit_speed;
+            current_model.initial_temperature = twenty;
+        }
+        compute(0, c.made_up ? 0 : 0.5);
+        RecordingCanvas dc;
+        thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
+        ASSERT_EQ(dc.polylines.size(), 1u) << dc.all_text();
+        std::vector<const char*> labels = c.labels;
+        if (c.top[0]) labels.push_back(c.top);
+        for (const char* text : labels) {
+            const auto* label = dc.find_text(text);
+            ASSERT_NE(label, nullptr) << text << dc.all_text();
+            EXPECT_TRUE(texts_over(dc, *label).empty()) << text << ::testing::PrintToString(texts_over(dc, *label));
+        }
+        // The temperature labels end on the axis at column 135: only these.
+        std::vector<std::string> on_axis;
+        for (const auto& t : dc.texts) {
+            RecordingCanvas measure;
+            measure.select_font(t.font);
+            if (t.font.escapement == 0 && t.y < 498 && t.x + measure.text_extent(t.text, true).cx == 135)
+                on_axis.push_back(t.text);
+        }
+        EXPECT_EQ(on_axis, std::vector<std::string>(labels.begin(), labels.end()));
+    }
+}
+
 TEST_F(ThermalCycleWindow, TwoPlatesAreLabelledBySide)
 {
     install_scheme(4);
@@ -377,7 +524,8 @@ TEST_F(ThermalCycleWindow, PointWithoutACycleGivesOneMessageAndNoCurve)
         {"v = 0", [] { scheme_state.ppr2.parameters.v = 0; }, 0, 0.5, "The welding speed must be positive: v=0"},
         {"v < 0", [] { scheme_state.ppr2.parameters.v = -0.1; }, 0, 0.5, "The welding speed must be positive: v=-0.1"},
         {"q = 0", [] { scheme_state.ppr2.parameters.q = 0; }, 0, 0.5, "The source power must be positive: q=0"},
-        {"beyond the body", [] {}, 150, 0.5, "y is outside the width of the body y=150, limits -100 ... 100"},
+        {"beside a plate's edge", [] { install_scheme(4); }, 4.5, 0.5,
+         "y is outside the width of the body y=4.5, limits -16 ... 4"},
         {"never 50 degrees warmer", [] {}, 30, 0,
          "The temperature at the point (y=30 z=0 [cm]) never rises 50 degrees above the initial 20 "
          "[C deg.]: its maximum is "},

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "heatsource.h"
@@ -15,7 +17,9 @@
 struct ShownMessage {
     std::string text;
     std::string caption;
+    friend bool operator==(const ShownMessage&, const ShownMessage&) = default;
 };
+inline void PrintTo(const ShownMessage& m, std::ostream* os) { *os << m.caption << ": " << m.text; }
 
 // The message boxes shown since the last call, oldest first; the first call
 // turns the boxes into records, so that nothing waits for a click.
@@ -25,6 +29,24 @@ inline std::vector<ShownMessage> take_window_messages()
     std::vector<ShownMessage> taken;
     for (const MessageBoxRecord& box : message_box_take_log()) taken.push_back({box.text, box.caption});
     return taken;
+}
+
+// The boxes shown before the progress dialog opened (-1) and before it
+// closed (-2), and every progress value, heard while
+// watch_progress_and_boxes is the progress observer
+// (set_progress_observer); a test sets the record to {} first.
+struct BoxesAroundProgress {
+    std::vector<int> values;
+    std::vector<ShownMessage> before_open, before_close;
+};
+inline BoxesAroundProgress boxes_around_progress;
+inline void watch_progress_and_boxes(int value)
+{
+    BoxesAroundProgress& w = boxes_around_progress;
+    std::vector<ShownMessage>* into = value == -1 ? &w.before_open : value == -2 ? &w.before_close : nullptr;
+    if (into != nullptr)
+        for (ShownMessage& m : take_window_messages()) into->push_back(std::move(m));
+    w.values.push_back(value);
 }
 
 // The box a recorded text covers, measured in its own font; text that reads

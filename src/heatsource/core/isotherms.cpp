@@ -262,9 +262,19 @@ void place_section(Isotherms& r, double s)
 
 }   // namespace
 
-Isotherms isotherms_in_section(IsothermSection section, const double* T, double s, int steps, ProgressReport progress)
+Isotherms isotherm_section_at(IsothermSection section, double s)
 {
     Isotherms r;
+    double ymin = -100, ymax = 100;
+    if (current_model.width_range) current_model.width_range(r.one_body, ymin, ymax);
+    r.section = section;
+    place_section(r, thin_plate_installed() ? 0 : s);
+    return r;
+}
+
+Isotherms isotherms_in_section(IsothermSection section, const double* T, double s, int steps, ProgressReport progress)
+{
+    Isotherms r = isotherm_section_at(section, s);
     const int n = std::clamp(steps, 1, 10000);
     if (current_model.prepare) current_model.prepare();
     // The field of a source that stands still or runs backwards is not the
@@ -276,11 +286,7 @@ Isotherms isotherms_in_section(IsothermSection section, const double* T, double 
             return r;
         }
     }
-    double ymin = -100, ymax = 100;
-    if (current_model.width_range) current_model.width_range(r.one_body, ymin, ymax);
-    r.section = section;
     r.steps = n;
-    place_section(r, thin_plate_installed() ? 0 : s);
 
     const IsothermTracer tracer = tracer_of(section);
     for (int i = 0; i < isotherm_count; ++i) {

@@ -1,7 +1,5 @@
 // The body a point lies in, and the cooling rate between two temperatures
 // at a point.
-#include <algorithm>
-
 #include "temperature_results.h"
 
 BodyExtent body_extent_at(double y)
@@ -12,31 +10,29 @@ BodyExtent body_extent_at(double y)
     return b;
 }
 
+bool width_is_the_metals() { return installed_scheme() == 4; }
+
 PointPlace place_of_point(const BodyExtent& body, double y, double z)
 {
-    if (y < body.ymin || y > body.ymax) return PointPlace::beside_width;
+    // Beside the range the searches look across, the metal goes on.
+    if (width_is_the_metals() && (y < body.ymin || y > body.ymax)) return PointPlace::beside_width;
     if (z < body.zmin) return PointPlace::above_surface;
     if (z > body.zmax) return PointPlace::below_plate;
     return PointPlace::inside;
 }
 
-bool field_independent_of_depth()
-{
-    const int scheme = installed_scheme();
-    return scheme == 1 || scheme == 4 || scheme == 5;
-}
-
-TakenPoint take_point(const BodyExtent& body, double y, double z)
+TakenPoint take_point(double y, double z)
 {
     TakenPoint p;
-    p.place = place_of_point(body, y, z);
+    p.body = body_extent_at(y);
     p.z = z;
-    if (p.place == PointPlace::inside) return p;
-    if (p.place == PointPlace::beside_width || !field_independent_of_depth()) {
-        p.taken = false;
-        return p;
+    p.place = place_of_point(p.body, y, z);
+    switch (p.place) {
+    case PointPlace::inside: break;
+    case PointPlace::beside_width: p.taken = false; break;
+    case PointPlace::above_surface: p.z = p.body.zmin; break;
+    case PointPlace::below_plate: p.z = p.body.zmax; break;
     }
-    p.z = std::clamp(z, body.zmin, body.zmax);
     return p;
 }
 
@@ -50,9 +46,10 @@ PointCooling cooling_rate_at(double y, double z, double T_from, double T_to)
         return r;
     }
     // The cooling time of a point outside the metal would be the field's
-    // value where there is no metal.
-    r.body = body_extent_at(y);
-    const TakenPoint p = take_point(r.body, y, z);
+    // value where there is no metal: a depth outside the body is taken at
+    // its nearest face, as the thermal cycle takes it.
+    const TakenPoint p = take_point(y, z);
+    r.body = p.body;
     r.place = p.place;
     r.refused = !p.taken;
     r.z = p.z;

@@ -29,25 +29,28 @@ struct BodyExtent {
 };
 BodyExtent body_extent_at(double y);
 
+// Whether the installed body's width ends where the metal does: the two
+// plates of different width end at their outer edges. Every other scheme's
+// width is the range its searches look across, not a side of the metal.
+bool width_is_the_metals();
+
 // Where a point (y, z) lies against the body: in the metal, or which of its
-// coordinates leaves it.
+// coordinates leaves it (a lateral one only where the width is the metal's).
 enum class PointPlace { inside, beside_width, above_surface, below_plate };
 PointPlace place_of_point(const BodyExtent& body, double y, double z);
 
-// Whether the installed field is the same at every depth (the thin plate,
-// the two plates of schemes 4 and 5).
-bool field_independent_of_depth();
-
 // How the thermal cycle and the cooling rate take a point (y, z): a point
-// beside the body's width is refused; a depth above or below the body is
-// taken at its nearest face where the field does not depend on the depth,
-// and refused elsewhere, for there is no metal there to have a temperature.
+// beside a width that ends where the metal does is refused, for there is no
+// metal there to have a temperature; a depth above the body is taken at the
+// top face, one below the plate at its lower face (the windows say so), and
+// the computation goes on at the face.
 struct TakenPoint {
+    BodyExtent body;   // the body's extent at y
     PointPlace place = PointPlace::inside;   // where the point asked for lies
     bool taken = true;
     double z = 0;   // the depth to compute at, when taken
 };
-TakenPoint take_point(const BodyExtent& body, double y, double z);
+TakenPoint take_point(double y, double z);
 
 // Whether the installed scheme is the thin plate (no depth: its cycle and
 // isotherms lie in the plane z = 0).
@@ -65,8 +68,7 @@ enum class CycleStatus {
     no_field,   // no temperature or speed slot installed: nothing was computed
     speed_not_positive,   // v is zero, negative or not a number
     power_not_positive,   // q is zero, negative or not a number
-    beside_width,   // y lies outside the width of the body
-    outside_depth,   // z lies above or below a body whose field depends on the depth
+    beside_width,   // y lies beside a plate's outer edge, outside the metal
     not_finite,   // the field gave a value that is not a finite number
     never_heated,   // the peak stays below T0 + 50
     not_cooled,   // no crossing of T0 + 50 on one side of the peak
@@ -79,8 +81,7 @@ enum class CycleStatus {
 struct ThermalCycle {
     CycleStatus status = CycleStatus::no_field;
     // Where the point asked for lies (take_point): a depth outside the body
-    // is taken at its nearest face where the field is the same at every
-    // depth.
+    // is taken at its nearest face.
     PointPlace place = PointPlace::inside;
     BodyExtent body;
     double y = 0, z = 0;   // the point computed (z as taken)
@@ -191,6 +192,10 @@ struct Isotherms {
     int steps = 0;
     IsothermCurve curves[isotherm_count];
 };
+// The section an isotherm computation takes for s (the thin plate's at 0),
+// with the body's one-body flag; nothing is traced. A window tells where the
+// section moved before it computes.
+Isotherms isotherm_section_at(IsothermSection section, double s);
 // Five isotherms T[0..4] in the section at s (the thin plate's at 0) with
 // `steps` stations per side; each curve's own status is in its result.
 Isotherms isotherms_in_section(IsothermSection section, const double* T, double s, int steps, ProgressReport progress);

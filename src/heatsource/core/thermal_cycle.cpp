@@ -90,13 +90,13 @@ ThermalCycle thermal_cycle_at(double y, double z, int steps, ProgressReport prog
         }
     }
     c.T0 = current_model.initial_temperature ? current_model.initial_temperature() : 0;
-    // A point outside the metal has no cycle, unless the field is the same
-    // at every depth: then the depth is taken at the nearest face.
-    c.body = body_extent_at(y);
-    const TakenPoint p = take_point(c.body, y, z);
+    // A depth outside the body is taken at its nearest face; beside a
+    // plate's edge there is no metal to have a cycle.
+    const TakenPoint p = take_point(y, z);
+    c.body = p.body;
     c.place = p.place;
     if (!p.taken) {
-        c.status = c.place == PointPlace::beside_width ? CycleStatus::beside_width : CycleStatus::outside_depth;
+        c.status = CycleStatus::beside_width;
         return c;
     }
     c.z = p.z;

@@ -30,11 +30,11 @@ bool compute(const double* params, Window* window)
     const double y = params[point_y];
     const PointCooling r = cooling_rate_at(y, params[point_z], params[point_t_from], params[point_t_to]);
     if (r.no_field) return false;
-    // A point outside the metal is named with its range, and the window
-    // keeps its last result, as it does for every failure; a field the same
-    // at every depth is taken at the nearest face, as the thermal cycle does.
-    if (r.refused || r.place == PointPlace::below_plate)
-        report_point_outside(window, r.place, r.body, y, params[point_z]);
+    // A depth beyond the plate is told and taken at the plate's lower face,
+    // as the thermal cycle takes it; a point beside a plate's edge is
+    // refused, and the window keeps its last result, as it does for every
+    // failure.
+    report_point_outside(window, r.place, r.body, y, params[point_z]);
     if (r.refused) return false;
     const double z = r.z;
     const CoolingTime& c = r.cooling;

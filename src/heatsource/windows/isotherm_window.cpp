@@ -64,21 +64,26 @@ void report_section_outside(Window* window, Section section, double s, double lo
     show_window_message(window, cformat(pick(length_text), s, lo, hi), attention_caption());
 }
 
+// An isotherm above the section's peak: the message with the caption of
+// the language, the progress dialog closed, and the message once more, so
+// that it is read with the computation over. Its row of the legend names it
+// too.
 void report_above_peak(Window* window, double T, double peak)
 {
     static const Text5 text{
         "Given isotherm t=%-.6g > Maximal temperature =%-.6g", "заданная изотеpма t=%-.6g > максимальной =%-.6g",
         "заданная изотеpма t=%-.6g > максимальной =%-.6g", "Aufgegeben isotherm t=%-.6g > Maximal temperatur =%-.6g",
         "Donnéz isotherm =%-.6g > Maximal temperature =%-.6g"};
-    show_window_message(window, cformat(pick(text), T, peak), attention_caption());
+    const std::string message = cformat(pick(text), T, peak);
+    show_window_message(window, message, attention_caption());
+    end_computation_progress();
+    show_window_message(window, message, "  Message!");
 }
 
 // An isotherm whose search ran to the end of its region, or met a value
 // that is not a number, has no curve: its line would print the end of the
-// search (such as -8000 < x < 1000) as if it were the isotherm's size. One
-// above the section's peak is named on its line of the legend, and needs no
-// box of its own.
-void report_untraced(Window* window, double T, int result, const IsothermTrace& trace)
+// search (such as -8000 < x < 1000) as if it were the isotherm's size.
+void report_untraced(Window* window, const IsothermCurve& c)
 {
     static const Text5 search_end_text{
         "Isotherm t=%-.6g reaches the end of the searched region at %s=%-.6g [cm] and is not drawn",
@@ -98,37 +103,34 @@ void report_untraced(Window* window, double T, int result, const IsothermTrace& 
         "keine endliche Zahl ist",
         "L'isotherme t=%-.6g n'est pas tracée : le champ de températures donne une valeur qui "
         "n'est pas un nombre fini"};
-    if (result == isotherm_above_peak) return;
-    const IsothermSearchEnd& end = trace.search_end;
-    const std::string message = result == isotherm_search_ended
-        ? cformat(pick(search_end_text), T, end.coordinate, end.at + 0.0)
-        : cformat(pick(not_finite_text), T);
+    const IsothermSearchEnd& end = c.trace.search_end;
+    const std::string message = c.result == isotherm_search_ended
+        ? cformat(pick(search_end_text), c.T, end.coordinate, end.at + 0.0)
+        : cformat(pick(not_finite_text), c.T);
+    end_computation_progress();
     show_window_message(window, message, attention_caption());
 }
 
-// Says why the isotherms just computed are not all drawn: the section
-// moved into its range, then each isotherm without a curve.
+// Tells where the section was moved, before the computation begins.
+void report_section(Window* window, const Isotherms& placed)
+{
+    if (placed.section == Section::xy && placed.s_beyond) report_depth_beyond_plate(window, placed.s_asked, placed.hi);
+    if (placed.section != Section::xy && (placed.s_below || placed.s_beyond))
+        report_section_outside(window, placed.section, placed.s_asked, placed.lo, placed.hi);
+}
+
+// Says why the isotherms just computed are not all drawn, each in the
+// order of the record.
 void report(Window* window, const Isotherms& r)
 {
     if (r.status == IsothermsStatus::speed_not_positive) {
         check_welding_speed(window, r.v);
         return;
     }
-    if (r.section == Section::xy && r.s_beyond) report_depth_beyond_plate(window, r.s_asked, r.hi);
-    if (r.section != Section::xy && (r.s_below || r.s_beyond))
-        report_section_outside(window, r.section, r.s_asked, r.lo, r.hi);
-    const IsothermCurve* lowest_above_peak = nullptr;
-    bool any_traced = false;
     for (const IsothermCurve& c : r.curves) {
-        any_traced = any_traced || c.result == isotherm_traced;
-        if (c.result == isotherm_above_peak && (lowest_above_peak == nullptr || c.T < lowest_above_peak->T))
-            lowest_above_peak = &c;
-        if (c.result != isotherm_traced) report_untraced(window, c.T, c.result, c.trace);
+        if (c.result == isotherm_above_peak) report_above_peak(window, c.T, c.trace.peak_temperature);
+        if (c.result == isotherm_search_ended || c.result == isotherm_not_finite) report_untraced(window, c);
     }
-    // Isotherms above the peak are named on the legend; a box only says so
-    // where the section shows no isotherm at all.
-    if (!any_traced && lowest_above_peak != nullptr)
-        report_above_peak(window, lowest_above_peak->T, lowest_above_peak->trace.peak_temperature);
 }
 
 // Keeps what the window draws of the isotherms: each traced curve with its
@@ -162,11 +164,13 @@ bool compute(const double* params, int steps, Window* window)
 {
     const IsothermTracer tracer =
         window_inputs.current_isotherm_tracer ? window_inputs.current_isotherm_tracer : trace_isotherm_xy;
+    const Section section = section_of(tracer);
+    const double s = params[isotherm_section];
+    report_section(window, isotherm_section_at(section, s));
     set_progress_dialog_owner(window);
-    const Isotherms r = isotherms_in_section(section_of(tracer), params + isotherm_t1, params[isotherm_section], steps,
-                                             show_computation_progress);
-    end_computation_progress();
+    const Isotherms r = isotherms_in_section(section, params + isotherm_t1, s, steps, show_computation_progress);
     report(window, r);
+    end_computation_progress();
     keep(r);
     return r.status == IsothermsStatus::computed;
 }

@@ -56,24 +56,38 @@ void install_start_scheme() { install_start_operations(); }
 
 void reinstall_start_scheme() { reinstall_start_operations(); }
 
-// The short panel lines of the plate and body schemes: the material, and the
-// regime's speed, thickness (or depth), heat transfer and power, each
-// language in its own words.
-struct ShortRegime {
-    double v, s, transfer, q;
-};
+namespace {
 
-void short_material_lines(char* line1, char* line2, double lambda, double c, double rho, double T0, ShortRegime regime)
+// The material line of the summaries that name the material in their
+// language's short words, and the short regime line of the plate schemes:
+// speed, thickness, heat transfer and power.
+void material_line(char* line1, double lambda, double c, double rho, double T0)
 {
     static const Text5 material{"Cond=%g, Cap=%g, dens=%g, To=%g,", "Тпров=%g, Темк=%g, плотн=%g, Тс=%g,",
                                 "Тпров=%g, Темк=%g, плотн=%g, Тс=%g,", "Wärmeleitf=%g, Wärmekap=%g, Dichte=%g, Ta=%g,",
                                 "Cond=%g, Cap=%g, dens=%g, To=%g,"};
+    put_text(line1, cformat(pick(material), lambda, c, rho, T0));
+}
+
+void plate_regime_line(char* line2, double v, double delta, double alpha, double q)
+{
     static const Text5 regime_line{" V=%g, s=%g, Transf=%g, q=%g", " V=%g, s=%g, Тотд=%g, q=%g",
                                    " V=%g, s=%g, Тотд=%g, q=%g", " V=%g, s=%g, Wärmeüb=%g, q=%g",
                                    " V=%g, s=%g, Transf=%g, q=%g"};
-    put_text(line1, cformat(pick(material), lambda, c, rho, T0));
-    put_text(line2, cformat(pick(regime_line), regime.v, regime.s, regime.transfer, regime.q));
+    put_text(line2, cformat(pick(regime_line), v, delta, alpha, q));
 }
+
+// Line 1 of the schemes whose English summary names the material in words
+// of its own: those words in English, the material line elsewhere.
+void material_line_or(char* line1, const char* english, double lambda, double c, double rho, double T0)
+{
+    if (current_language() == Language::english)
+        put_text(line1, cformat(english, lambda, c, rho, T0));
+    else
+        material_line(line1, lambda, c, rho, T0);
+}
+
+}   // namespace
 
 // ---------------------------------------------------------------------------
 // Scheme 1: thin plate
@@ -85,7 +99,8 @@ void ppr1_summary(char* line1, char* line2, char* title)
     case Language::russian:
     case Language::ukrainian:
     case Language::german:
-        short_material_lines(line1, line2, p.lambda, p.c, p.rho, p.T0, {p.v, p.delta, p.alpha, p.q});
+        material_line(line1, p.lambda, p.c, p.rho, p.T0);
+        plate_regime_line(line2, p.v, p.delta, p.alpha, p.q);
         break;
     case Language::english:
     case Language::french:   // French has no lines of its own: the English ones
@@ -93,8 +108,10 @@ void ppr1_summary(char* line1, char* line2, char* title)
                  cformat("Thermal conductivity=%g, W/cm*deg; Heat capacity=%g, J/gram*deg; "
                          "Density=%g, gram/cm^3; To=%g, C;",
                          p.lambda, p.c, p.rho, p.T0));
+        // The faces' coefficient is a heat transfer, named as scheme 3 names
+        // its own.
         put_text(line2,
-                 cformat("V=%g, cm/s; Plate thickness=%g, cm; Thermal contact Res=%g; "
+                 cformat("V=%g, cm/s; Plate thickness=%g, cm; Heat transfer=%g, W/(cm^2*deg); "
                          "P=%g, W; Pl=%g, J/cm; Ps=%g, J/cm^2.",
                          p.v, p.delta, p.alpha, p.q, p.q / p.v, p.q / p.v / p.delta));
         break;
@@ -118,24 +135,28 @@ void ppr1_caption(char* line1, char* line2, char* line3)
 void ppr2_summary(char* line1, char* line2, char* title)
 {
     const Ppr2Parameters& p = scheme_state.ppr2.parameters;
+    // Line 2 names the speed, the contact resistance, the power and the
+    // energy per unit length, each with its unit, in every language.
+    static const Text5 regime{
+        " V=%g, [cm/s]; Thermal contact resistence=%g, [cm^2*deg/W], W=%g, [W]; Linear W=%g, [J/cm].",
+        " V=%g, [см/с]; термическое сопротивление=%g, [см^2*град/Вт], мощность=%g, [Вт]; "
+        "погонная энергия=%g, [Дж/см].",
+        " V=%g, [см/с]; термічний опір=%g, [см^2*град/Вт], потужність=%g, [Вт]; погонна енергія=%g, [Дж/см].",
+        " V=%g, [cm/s]; Wärmewiderstand=%g, [cm^2*Grad/W], Leistung=%g, [W]; Streckenenergie=%g, [J/cm].",
+        " V=%g, [cm/s]; Thermal contact resistence=%g, [cm^2*deg/W], W=%g, [W]; Linear W=%g, [J/cm]."};
     switch (current_language()) {
     case Language::russian:
     case Language::ukrainian:
-    case Language::german:
-        short_material_lines(line1, line2, p.lambda, p.c, p.rho, p.T0, {p.v, p.R_T, p.q, p.q / p.v});
-        break;
+    case Language::german: material_line(line1, p.lambda, p.c, p.rho, p.T0); break;
     case Language::english:
     case Language::french:   // French has no lines of its own: the English ones
         put_text(line1,
                  cformat("Thermal conductivity=%g, [W/cm*deg]; Heat capacity=%g, "
                          "[J/gram*deg]; Density=%g, [gram/cm^3]; Initial t=%g, [C]",
                          p.lambda, p.c, p.rho, p.T0));
-        put_text(line2,
-                 cformat(" V=%g, [cm/s]; Thermal contact resistence=%g, [cm^2*deg/W], "
-                         "W=%g, [W]; Linear W=%g, [J/cm].",
-                         p.v, p.R_T, p.q, p.q / p.v));
         break;
     }
+    put_text(line2, cformat(pick(regime), p.v, p.R_T, p.q, p.q / p.v));
     if (p.R_T == 0) {
         put_text(title,
                  pick(Text5{"2. Welding of semiinfinite body", "2. Сварка полубесконечного тела",
@@ -168,7 +189,8 @@ void ppr3_summary(char* line1, char* line2, char* title)
     switch (current_language()) {
     case Language::russian:
     case Language::ukrainian:
-        short_material_lines(line1, line2, p.lambda, p.c, p.rho, p.T0, {p.v, p.delta, p.alpha, p.q});
+        material_line(line1, p.lambda, p.c, p.rho, p.T0);
+        plate_regime_line(line2, p.v, p.delta, p.alpha, p.q);
         break;
     case Language::english:
     case Language::german:
@@ -203,10 +225,13 @@ void ppr3_caption(char* line1, char* line2, char* line3)
 void ppr4_summary(char* line1, char* line2, char* title)
 {
     const Ppr4Parameters& p = scheme_state.ppr4.parameters;
-    put_text(line1, cformat("conductivity=%g, capacity=%g, density=%g, To=%g", p.lambda, p.c, p.rho, p.T0));
-    put_text(line2,
-             cformat(" V=%g, thickness=%g, contact resistence=%g, h1=%g, h2=%g, q=%g", p.v, p.delta, p.alpha, p.h1,
-                     p.h2, p.q));
+    static const Text5 regime{" V=%g, thickness=%g, heat transfer=%g, h1=%g, h2=%g, q=%g",
+                              " V=%g, толщина=%g, теплоотдача=%g, h1=%g, h2=%g, q=%g",
+                              " V=%g, товщина=%g, тепловіддача=%g, h1=%g, h2=%g, q=%g",
+                              " V=%g, Dicke=%g, Wärmeübergang=%g, h1=%g, h2=%g, q=%g",
+                              " V=%g, épaisseur=%g, transfert thermique=%g, h1=%g, h2=%g, q=%g"};
+    material_line_or(line1, "conductivity=%g, capacity=%g, density=%g, To=%g", p.lambda, p.c, p.rho, p.T0);
+    put_text(line2, cformat(pick(regime), p.v, p.delta, p.alpha, p.h1, p.h2, p.q));
     put_text(title,
              pick(Text5{"4. Welding of two homogeneous plates of various width",
                         "4.Сварка двух однородных пластин различной ширины",
@@ -234,7 +259,8 @@ void ppr5_summary(char* line1, char* line2, char* title)
     switch (current_language()) {
     case Language::russian:
     case Language::ukrainian:
-        short_material_lines(line1, line2, p.lambda1, p.c1, p.rho1, p.T0, {p.v, p.delta1, p.alpha, p.q});
+        material_line(line1, p.lambda1, p.c1, p.rho1, p.T0);
+        plate_regime_line(line2, p.v, p.delta1, p.alpha, p.q);
         break;
     case Language::english:
     case Language::german:
@@ -244,7 +270,7 @@ void ppr5_summary(char* line1, char* line2, char* title)
                          "Density: g1=%g, g1=%g;",
                          p.lambda1, p.lambda2, p.c1, p.c2, p.rho1, p.rho2));
         put_text(line2,
-                 cformat(" Initial t=%g,Thickness: d1=%g, d2=%g; Resistance=%g, Power=%g", p.T0, p.delta1, p.delta2,
+                 cformat(" Initial t=%g,Thickness: d1=%g, d2=%g; Heat transfer=%g, Power=%g", p.T0, p.delta1, p.delta2,
                          p.alpha, p.q));
         break;
     }
@@ -268,10 +294,12 @@ void ppr5_caption(char* line1, char* line2, char* line3)
 void ppr9_summary(char* line1, char* line2, char* title)
 {
     const Ppr9Parameters& p = scheme_state.ppr9.parameters;
-    put_text(
-        line1,
-        cformat("Thermal conductivity=%g; Heat capacity=%g; Density=%g; Initial t=%g,", p.lambda, p.c, p.rho, p.T0));
-    put_text(line2, cformat(" V=%g, half width of strip=%g, Power=%g", p.v, p.B, p.q));
+    static const Text5 regime{" V=%g, half width of strip=%g, Power=%g", " V=%g, полуширина ленты=%g, мощность=%g",
+                              " V=%g, напівширина стрічки=%g, потужність=%g", " V=%g, halbe Bandbreite=%g, Leistung=%g",
+                              " V=%g, demi-largeur de la bande=%g, puissance=%g"};
+    material_line_or(line1, "Thermal conductivity=%g; Heat capacity=%g; Density=%g; Initial t=%g,", p.lambda, p.c,
+                     p.rho, p.T0);
+    put_text(line2, cformat(pick(regime), p.v, p.B, p.q));
     put_text(title,
              pick(Text5{"6. Surfacing by strip electrodes of a massive body",
                         "6. Наплавка ленточным электродом массивного тела",
@@ -295,12 +323,14 @@ void ppr9_caption(char* line1, char* line2, char* line3)
 void ppr10_summary(char* line1, char* line2, char* title)
 {
     const Ppr10Parameters& p = scheme_state.ppr10.parameters;
-    put_text(
-        line1,
-        cformat("Thermal conductivity=%g; Heat capacity=%g; Density=%g; Initial t=%g,", p.lambda, p.c, p.rho, p.T0));
-    put_text(line2,
-             cformat(" Vx=%g, Thickness=%g; resistance=%g, amplitude=%g; Vy=%g; Power=%g", p.v_x, p.delta, p.alpha, p.A,
-                     p.v_y, p.q));
+    static const Text5 regime{" Vx=%g, Thickness=%g; heat transfer=%g, amplitude=%g; Vy=%g; Power=%g",
+                              " Vx=%g, толщина=%g; теплоотдача=%g, амплитуда=%g; Vy=%g; мощность=%g",
+                              " Vx=%g, товщина=%g; тепловіддача=%g, амплітуда=%g; Vy=%g; потужність=%g",
+                              " Vx=%g, Dicke=%g; Wärmeübergang=%g, Amplitude=%g; Vy=%g; Leistung=%g",
+                              " Vx=%g, épaisseur=%g; transfert thermique=%g, amplitude=%g; Vy=%g; puissance=%g"};
+    material_line_or(line1, "Thermal conductivity=%g; Heat capacity=%g; Density=%g; Initial t=%g,", p.lambda, p.c,
+                     p.rho, p.T0);
+    put_text(line2, cformat(pick(regime), p.v_x, p.delta, p.alpha, p.A, p.v_y, p.q));
     put_text(title,
              pick(Text5{"7. Surfacing of plate by oscillating electrode",
                         "7. Наплавка пластины источником совершающим пилообразные колебания",
@@ -327,10 +357,14 @@ void ppr10_caption(char* line1, char* line2, char* line3)
 void ppr11_summary(char* line1, char* line2, char* title)
 {
     const Ppr11Parameters& p = scheme_state.ppr11.parameters;
-    put_text(
-        line1,
-        cformat("Thermal conductivity=%g; Heat capacity=%g; Density=%g; Initial t=%g,", p.lambda, p.c, p.rho, p.T0));
-    put_text(line2, cformat(" Vx=%g, resistance=%g, amplitude=%g; Vy=%g; Power=%g", p.v_x, p.alpha, p.A, p.v_y, p.q));
+    static const Text5 regime{" Vx=%g, heat transfer=%g, amplitude=%g; Vy=%g; Power=%g",
+                              " Vx=%g, теплоотдача=%g, амплитуда=%g; Vy=%g; мощность=%g",
+                              " Vx=%g, тепловіддача=%g, амплітуда=%g; Vy=%g; потужність=%g",
+                              " Vx=%g, Wärmeübergang=%g, Amplitude=%g; Vy=%g; Leistung=%g",
+                              " Vx=%g, transfert thermique=%g, amplitude=%g; Vy=%g; puissance=%g"};
+    material_line_or(line1, "Thermal conductivity=%g; Heat capacity=%g; Density=%g; Initial t=%g,", p.lambda, p.c,
+                     p.rho, p.T0);
+    put_text(line2, cformat(pick(regime), p.v_x, p.alpha, p.A, p.v_y, p.q));
     put_text(title,
              pick(Text5{"8. Surfacing of body by oscillating electrode",
                         "8. Наплавка массивного тела источником совершающим пилообразные "
@@ -359,10 +393,14 @@ void ppr11_caption(char* line1, char* line2, char* line3)
 void ppr14_summary(char* line1, char* line2, char* title)
 {
     const Ppr14Parameters& p = scheme_state.ppr14.parameters;
-    put_text(
-        line1,
-        cformat("Thermal conductivity=%g; Heat capacity=%g; Density=%g; Initial t=%g;", p.lambda, p.c, p.rho, p.T0));
-    put_text(line2, cformat(" V=%g; f -concentration coef=%g; Power=%g.", p.v, p.f, p.q));
+    static const Text5 regime{" V=%g; f -concentration coef=%g; Power=%g.",
+                              " V=%g; f - коэффициент сосредоточенности=%g; мощность=%g.",
+                              " V=%g; f - коефіцієнт зосередженості=%g; потужність=%g.",
+                              " V=%g; f - Konzentrationskoeffizient=%g; Leistung=%g.",
+                              " V=%g; f - coefficient de concentration=%g; puissance=%g."};
+    material_line_or(line1, "Thermal conductivity=%g; Heat capacity=%g; Density=%g; Initial t=%g;", p.lambda, p.c,
+                     p.rho, p.T0);
+    put_text(line2, cformat(pick(regime), p.v, p.f, p.q));
     put_text(title,
              pick(Text5{"9.EBW of solid body with deep penetration by line heat source",
                         "9. Сварка массивного тела с глубоким проплавлением",
@@ -387,11 +425,13 @@ void ppr14_caption(char* line1, char* line2, char* line3)
 void ppr15_summary(char* line1, char* line2, char* title)
 {
     const Ppr15Parameters& p = scheme_state.ppr15.parameters;
-    put_text(
-        line1,
-        cformat("Thermal conductivity=%g; Heat capacity=%g; Density=%g; Initial t=%g,", p.lambda, p.c, p.rho, p.T0));
-    // One text for every language: German and French have none of their own.
-    put_text(line2, cformat(" V=%g, Concentration coef=%g, Power=%g", p.v, p.k, p.q));
+    static const Text5 regime{
+        " V=%g, Concentration coef=%g, Power=%g", " V=%g, коэффициент сосредоточенности=%g, мощность=%g",
+        " V=%g, коефіцієнт зосередженості=%g, потужність=%g", " V=%g, Konzentrationskoeffizient=%g, Leistung=%g",
+        " V=%g, coefficient de concentration=%g, puissance=%g"};
+    material_line_or(line1, "Thermal conductivity=%g; Heat capacity=%g; Density=%g; Initial t=%g,", p.lambda, p.c,
+                     p.rho, p.T0);
+    put_text(line2, cformat(pick(regime), p.v, p.k, p.q));
     put_text(title,
              pick(Text5{"10. Welding a massive body by a normal - circular source",
                         "10. Сварка массивного тела нормально-круговым источником",

@@ -88,19 +88,11 @@ void report_outside_width(Window* window, double y, double ymin, double ymax)
 
 void report_point_outside(Window* window, PointPlace place, const BodyExtent& body, double y, double z)
 {
-    static const Text5 above_text{
-        "z is above the surface of the body z=%-.6g, depth limits %-.6g ... %-.6g",
-        "z выше поверхности тела z=%-.6g, пределы глубины %-.6g ... %-.6g",
-        "z вище поверхні тіла z=%-.6g, межі глибини %-.6g ... %-.6g",
-        "z liegt über der Oberfläche des Körpers z=%-.6g, Grenzen der Tiefe %-.6g ... %-.6g",
-        "z est au-dessus de la surface du corps z=%-.6g, limites de profondeur %-.6g ... %-.6g"};
     switch (place) {
-    case PointPlace::inside: return;
+    case PointPlace::inside:
+    case PointPlace::above_surface: return;   // taken at the top face without a word
     case PointPlace::beside_width: report_outside_width(window, y, body.ymin, body.ymax); return;
     case PointPlace::below_plate: report_depth_beyond_plate(window, z, body.zmax); return;
-    case PointPlace::above_surface:
-        show_window_message(window, cformat(pick(above_text), z, body.zmin, body.zmax), attention_caption());
-        return;
     }
 }
 

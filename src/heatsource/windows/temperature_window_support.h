@@ -40,8 +40,10 @@ void report_depth_beyond_plate(Window* window, double z, double zmax);
 // the message with y and the two limits.
 void report_outside_width(Window* window, double y, double ymin, double ymax);
 
-// The report of a point outside the metal, naming the coordinate and its
-// range: the width's limits, the surface, the plate's thickness.
+// The report of a point outside the metal: beside a plate's edge (refused)
+// the width's limits, below the plate its thickness (the point is taken at
+// the lower face). A depth above the body is taken at the top face without
+// a word.
 void report_point_outside(Window* window, PointPlace place, const BodyExtent& body, double y, double z);
 
 // The progress a core function reports, in the progress dialog of the

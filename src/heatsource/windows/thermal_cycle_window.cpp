@@ -20,7 +20,7 @@ ThermalCycle cycle;
 
 struct CycleAxes {
     double t_min = 0, t_max = 0, T_min = 0, T_max = 0;
-    double T_low = 0, T_high = 0;   // the temperature axis: whole ticks around the samples
+    double T_bottom = 0;   // the temperature axis's lower end: 0, or the coldest sample below it
     int nx = 7, ny = 7;
     double time_ticks[16] = {};
     double temp_ticks[16] = {};
@@ -50,36 +50,39 @@ std::string cooling_text(CoolingStatus status, double y, double z, double T = 0,
     return cooling_failure_text(c, y, z);
 }
 
-// Says why the cycle just computed has no samples, or that its depth was
-// taken at the plate's lower face.
+// Says why the cycle just computed has no samples. Where the point lies
+// was told before the computation began.
 void report(Window* window, const ThermalCycle& c)
 {
     const double y = c.y, z = c.z;
+    std::string failure;
     switch (c.status) {
     case CycleStatus::computed:
-    case CycleStatus::no_field: break;
+    case CycleStatus::no_field:
+    case CycleStatus::beside_width: return;
     case CycleStatus::speed_not_positive: check_welding_speed(window, c.v); return;
     case CycleStatus::power_not_positive:
-        show_window_message(window, cooling_text(CoolingStatus::power_not_positive, y, z, 0, c.q), attention_caption());
-        return;
-    case CycleStatus::beside_width:
-    case CycleStatus::outside_depth: report_point_outside(window, c.place, c.body, y, c.z_asked); return;
-    default: break;
+        failure = cooling_text(CoolingStatus::power_not_positive, y, z, 0, c.q);
+        break;
+    case CycleStatus::not_finite: failure = cooling_text(CoolingStatus::not_finite, y, z); break;
+    case CycleStatus::never_heated: failure = cformat(pick(never_heated_text), y, z, c.T0, c.T_peak); break;
+    case CycleStatus::not_cooled: failure = cooling_text(CoolingStatus::not_cooled, y, z, c.T0 + 50); break;
+    case CycleStatus::top_beyond_search: failure = peak_beyond_search_text(y, z, c.T_peak); break;
     }
-    if (c.place == PointPlace::below_plate) report_point_outside(window, c.place, c.body, y, c.z_asked);
-    std::string failure;
-    if (c.status == CycleStatus::not_finite) failure = cooling_text(CoolingStatus::not_finite, y, z);
-    if (c.status == CycleStatus::never_heated) failure = cformat(pick(never_heated_text), y, z, c.T0, c.T_peak);
-    if (c.status == CycleStatus::not_cooled) failure = cooling_text(CoolingStatus::not_cooled, y, z, c.T0 + 50);
-    if (c.status == CycleStatus::top_beyond_search) failure = peak_beyond_search_text(y, z, c.T_peak);
-    if (!failure.empty()) show_window_message(window, failure, attention_caption());
+    show_window_message(window, failure, attention_caption());
 }
 
 void compute(const double* params, int steps, Window* window)
 {
     if (!current_model.temperature || !current_model.velocity) return;
+    const double y = params[point_y], z = params[point_z];
+    // A depth beyond the plate is told before the computation begins, and
+    // the cycle is then computed at the plate's lower face; beside a
+    // plate's edge the point is refused.
+    const TakenPoint p = take_point(y, z);
+    report_point_outside(window, p.place, p.body, y, z);
     set_progress_dialog_owner(window);
-    ThermalCycle c = thermal_cycle_at(params[point_y], params[point_z], steps, show_computation_progress);
+    ThermalCycle c = thermal_cycle_at(y, z, steps, show_computation_progress);
     end_computation_progress();
     report(window, c);
     cycle = std::move(c);
@@ -102,18 +105,30 @@ bool build_axes(CycleAxes& a)
     choose_tick_step(a.t_max - a.t_min, a.nx, step_x);
     a.nx = std::clamp(a.nx, 0, 12);
     fill_tick_values(a.t_min, step_x, a.nx, a.time_ticks);
+    // The temperature axis starts at 0, so that the heights of the cycle's
+    // parts compare as temperatures do; its ticks start at the coldest
+    // sample. A cycle in metal colder than 0 °C starts the axis at its
+    // coldest sample, which would else be drawn below the plot.
     a.ny = 7;
     choose_tick_step(a.T_max - a.T_min, a.ny, step_y);
-    // The axis runs from the tick at or below the coldest sample to the one
-    // at or above the top, and labels both, so the top can be read and the
-    // labels spread over the whole axis wherever the point lies.
-    a.T_low = step_y > 0 ? std::floor(a.T_min / step_y) * step_y : a.T_min;
-    a.T_high = step_y > 0 ? std::ceil(a.T_max / step_y) * step_y : a.T_max;
-    if (!(a.T_high > a.T_low)) a.T_high = a.T_low + 25;
-    a.ny = step_y > 0 ? static_cast<int>(std::lround((a.T_high - a.T_low) / step_y)) : 2;
-    a.ny = std::clamp(a.ny, 1, 12);
-    fill_tick_values(a.T_low, step_y, a.ny, a.temp_ticks);
+    a.ny = std::clamp(a.ny, 2, 12);
+    fill_tick_values(a.T_min, step_y, a.ny, a.temp_ticks);
+    a.T_bottom = std::min(0.0, a.T_min);
     return true;
+}
+
+// The axis's top is the hottest sample. Where the highest labelled tick
+// lies a text's height or more below it, the top gets a label of its own,
+// drawn as the axis draws its labels, so the peak can be read.
+void label_axis_top(Canvas& dc, const Rect& P, const CycleAxes& a)
+{
+    const int highest = a.ny - 2;
+    const double scale = std::abs(P.bottom - P.top) / (a.T_max - a.T_bottom);
+    const int row = static_cast<int>(P.top + (a.T_max - a.temp_ticks[highest]) * scale);
+    const std::string label = cformat("%g", a.T_max);
+    const Size e = dc.text_extent(label, true);
+    if (row - P.top < e.cy) return;
+    dc.text_out(P.left - e.cx, P.top - e.cy / 2, label);
 }
 
 void draw(Window* window, Canvas& dc, int print_flag)
@@ -136,12 +151,12 @@ void draw(Window* window, Canvas& dc, int print_flag)
     P.top = r.top + 3 * ch;
     P.right = r.right - 3 * ch;
     P.bottom = r.bottom - 10 * ch;
-    const WorldBox box{a.t_min, a.T_high, a.t_max, a.T_low};
+    const WorldBox box{a.t_min, a.T_max, a.t_max, a.T_bottom};
 
     dc.select_pen(Pen{PenStyle::dot, 1, rgb(127, 127, 127)});
     dc.rectangle(P.left, P.top, P.right, P.bottom);
     draw_vertical_grid(dc, P, box, a.nx, a.time_ticks);
-    draw_horizontal_grid(dc, P, box, a.ny, a.temp_ticks);
+    draw_horizontal_grid(dc, P, box, a.ny - 2, a.temp_ticks);
     dc.select_pen(frame_pen);
 
     dc.select_pen(Pen{PenStyle::solid, 2, rgb(255, 0, 0)});
@@ -150,7 +165,8 @@ void draw(Window* window, Canvas& dc, int print_flag)
     select_window_font(dc, H);
     dc.select_pen(Pen{PenStyle::solid, 2, rgb(0, 0, 0)});
     draw_x_axis(dc, P.bottom, P.left, P.right, a.t_min, a.t_max, a.nx, 6, a.time_ticks);
-    draw_y_axis(dc, P.left, P.bottom, P.top, a.T_high, a.T_low, a.ny, 6, a.temp_ticks);
+    draw_y_axis(dc, P.left, P.bottom, P.top, a.T_max, a.T_bottom, a.ny - 2, 6, a.temp_ticks);
+    label_axis_top(dc, P, a);
 
     const Rgb remembered = dc.text_color();
     dc.set_text_color(rgb(128, 0, 0));
