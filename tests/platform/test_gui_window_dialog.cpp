@@ -36,7 +36,6 @@ namespace lt_languages {
 constexpr int ukrainian = 10318;
 constexpr int russian = 10319;
 constexpr int english = 10320;
-constexpr int french = 10321;
 constexpr int german = 10322;
 constexpr int ok = 10028;
 }   // namespace lt_languages
