@@ -651,7 +651,8 @@ TEST(AtlasReaders, Utf16MarksAndNulBytesAreNamed)
 // a code page of old systems that a file shows too little of is named.
 TEST(AtlasReaders, LabelsAndTablesTakeTheDescriptorsCodePage)
 {
-    const std::string descriptor_text = "A B\r\nC D\r\nfifth\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\nM.BMP 1 1 1 2 3 4 5 6\r\n";
+    const std::string descriptor_text =
+        "A B\r\nC D\r\nfifth\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\nM.BMP 1 1 1 2 3 4 5 6\r\n";
     struct Case {
         std::string grade;   // the descriptor's last line, as written
         TextCoding coding;

@@ -56,8 +56,8 @@ const Case cases[] = {
     {"a Russian title", cp1251("Сталь 09Г2Д для мостов"), TextCoding::cp1251, "Сталь 09Г2Д для мостов"},
     {"a Ukrainian title", cp1251("Зварювання сталі"), TextCoding::cp1251, "Зварювання сталі"},
     {"a title in capitals", cp1251("СТАЛЬ ДЛЯ МОСТОВ"), TextCoding::cp1251, "СТАЛЬ ДЛЯ МОСТОВ"},
-    {"an English line above a Russian grade", cp1251("Sample steel (made-up data)\r\n09Г2Д\r\n"),
-     TextCoding::cp1251, "Sample steel (made-up data)\r\n09Г2Д\r\n"},
+    {"an English line above a Russian grade", cp1251("Sample steel (made-up data)\r\n09Г2Д\r\n"), TextCoding::cp1251,
+     "Sample steel (made-up data)\r\n09Г2Д\r\n"},
     {"Russian label texts", cp1251("Аус 1 2\r\nМн 3 4\r\nF 5 6\r\n"), TextCoding::cp1251,
      "Аус 1 2\r\nМн 3 4\r\nF 5 6\r\n"},
     {"a short name of one letter", cp1251("Ж"), TextCoding::cp1251, "Ж"},
@@ -87,8 +87,7 @@ const Case cases[] = {
     {"a label with a Cyrillic A", cp1251("А") + "c3", TextCoding::cp1251, "Аc3"},
     {"a label with a Cyrillic M", cp1251("М") + "s", TextCoding::cp1251, "Мs"},
     // Old Unix and DOS code pages.
-    {"a KOI8-R title", old_code_page(U"Сталь для мостов", TextCoding::koi8r), TextCoding::koi8r,
-     "Сталь для мостов"},
+    {"a KOI8-R title", old_code_page(U"Сталь для мостов", TextCoding::koi8r), TextCoding::koi8r, "Сталь для мостов"},
     {"a code page 866 title", old_code_page(U"Сталь для мостов", TextCoding::cp866), TextCoding::cp866,
      "Сталь для мостов"},
     {"a code page 866 grade", old_code_page(U"09Г2Д", TextCoding::cp866), TextCoding::cp866, "09Г2Д"},
@@ -99,19 +98,21 @@ const Case cases[] = {
     // UTF-8 and UTF-16.
     {"UTF-8 Cyrillic", "09Г2Д", TextCoding::utf8, "09Г2Д"},
     {"UTF-8 umlauts", "Größe", TextCoding::utf8, "Größe"},
-    {"UTF-8 with its mark", "\xEF\xBB\xBF"
-                            "09Г2Д\r\n",
+    {"UTF-8 with its mark",
+     "\xEF\xBB\xBF"
+     "09Г2Д\r\n",
      TextCoding::utf8, "09Г2Д\r\n"},
     {"ASCII", "S355J2", TextCoding::ascii, "S355J2"},
-    {"ASCII after a UTF-8 mark", "\xEF\xBB\xBF"
-                                 "S355",
+    {"ASCII after a UTF-8 mark",
+     "\xEF\xBB\xBF"
+     "S355",
      TextCoding::ascii, "S355"},
-    {"UTF-16 with its mark", std::string("\xFF\xFE"
-                                         "S\0003\0",
-                                         6),
+    {"UTF-16 with its mark",
+     std::string("\xFF\xFE"
+                 "S\0003\0",
+                 6),
      TextCoding::utf16, nullptr},
-    {"UTF-16 little-endian without a mark", std::string("S\0003\0005\0005\0\r\0\n\0", 12), TextCoding::utf16,
-     nullptr},
+    {"UTF-16 little-endian without a mark", std::string("S\0003\0005\0005\0\r\0\n\0", 12), TextCoding::utf16, nullptr},
     {"UTF-16 big-endian without a mark", std::string("\0S\0003\0005\0005\0\r\0\n", 12), TextCoding::utf16, nullptr},
     {"Cyrillic UTF-16 without a mark", std::string("!\4B\0040\4;\4L\4 \0", 12), TextCoding::utf16, nullptr},
 };
@@ -135,10 +136,7 @@ TEST(TextDetect, EveryTextReadsTheSameInEveryLanguage)
 }
 
 // Inside a text a UTF-8 mark is a letter (U+FEFF), not a mark.
-TEST(TextDetect, Utf8MarkOnlyAtTheStart)
-{
-    EXPECT_EQ(read_file_text("A\xEF\xBB\xBF").text, "A\xEF\xBB\xBF");
-}
+TEST(TextDetect, Utf8MarkOnlyAtTheStart) { EXPECT_EQ(read_file_text("A\xEF\xBB\xBF").text, "A\xEF\xBB\xBF"); }
 
 // A text that no reader could decide alone (one letter, "Ä" or "Д", the same
 // byte) takes the reading of another file of its steel, else code page 1251.

@@ -26,7 +26,7 @@ bool is_ascii(std::string_view text)
 bool is_text_unit(unsigned unit)
 {
     return unit == '\t' || unit == '\n' || unit == '\r' || (unit >= 0x20 && unit < 0x7F) ||
-           (unit >= 0xA0 && unit < 0x530) || (unit >= 0x2000 && unit < 0x2200);
+        (unit >= 0xA0 && unit < 0x530) || (unit >= 0x2000 && unit < 0x2200);
 }
 
 // UTF-16 without a byte-order mark: an even number of bytes that all read
@@ -115,7 +115,8 @@ char32_t letter_of(TextCoding coding, unsigned char b)
             for (unsigned b = 0; b < 256; ++b) t[p][b] = code_point(code_pages[p], static_cast<unsigned char>(b));
         return t;
     }();
-    return tables[page_index(coding)][b];
+    const std::size_t page = page_index(coding);
+    return page < tables.size() ? tables[page][b] : b;
 }
 
 std::u32string read_in(std::string_view text, TextCoding coding)
@@ -131,7 +132,7 @@ bool is_cyrillic_capital(char32_t c) { return (c >= 0x400 && c < 0x430) || (c >=
 bool is_latin_letter(char32_t c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7) ||
-           c == 0x152 || c == 0x153 || c == 0x160 || c == 0x161 || c == 0x178 || c == 0x17D || c == 0x17E;
+        c == 0x152 || c == 0x153 || c == 0x160 || c == 0x161 || c == 0x178 || c == 0x17D || c == 0x17E;
 }
 bool is_letter(char32_t c) { return is_latin_letter(c) || is_cyrillic(c); }
 bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
@@ -140,16 +141,16 @@ bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 bool is_russian_or_ukrainian(char32_t c)
 {
     return (c >= 0x410 && c < 0x450) || c == 0x401 || c == 0x451 || c == 0x404 || c == 0x454 || c == 0x406 ||
-           c == 0x456 || c == 0x407 || c == 0x457 || c == 0x490 || c == 0x491;
+        c == 0x456 || c == 0x407 || c == 0x457 || c == 0x490 || c == 0x491;
 }
 
 // The signs of the upper half a technical text holds.
 bool is_text_sign(char32_t c)
 {
-    static constexpr char32_t signs[] = {0xA0,   0xA7,   0xA9,   0xAB,   0xAE,   0xB0,   0xB1,   0xB2,   0xB3,
-                                         0xB5,   0xB7,   0xB9,   0xBB,   0xBC,   0xBD,   0xBE,   0xD7,   0xF7,
-                                         0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2022,
-                                         0x2026, 0x2030, 0x20AC, 0x2116, 0x2122};
+    static constexpr char32_t signs[] = {0xA0,   0xA7,   0xA9,   0xAB,   0xAE,   0xB0,   0xB1,   0xB2,
+                                         0xB3,   0xB5,   0xB7,   0xB9,   0xBB,   0xBC,   0xBD,   0xBE,
+                                         0xD7,   0xF7,   0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C,
+                                         0x201D, 0x201E, 0x2022, 0x2026, 0x2030, 0x20AC, 0x2116, 0x2122};
     return std::find(std::begin(signs), std::end(signs), c) != std::end(signs);
 }
 
@@ -194,10 +195,10 @@ Confidence detector_confidence(std::string_view text)
         const std::string_view name = ucsdet_getName(matches[i], &s);
         const int confidence = ucsdet_getConfidence(matches[i], &s);
         if (U_FAILURE(s)) continue;
-        int* slot = name == "windows-1251"                         ? &c.of[page_index(TextCoding::cp1251)]
-                    : name == "windows-1252" || name == "ISO-8859-1" ? &c.of[page_index(TextCoding::cp1252)]
-                    : name == "KOI8-R"                               ? &c.of[page_index(TextCoding::koi8r)]
-                                                                     : nullptr;
+        int* slot = name == "windows-1251"                   ? &c.of[page_index(TextCoding::cp1251)]
+            : name == "windows-1252" || name == "ISO-8859-1" ? &c.of[page_index(TextCoding::cp1252)]
+            : name == "KOI8-R"                               ? &c.of[page_index(TextCoding::koi8r)]
+                                                             : nullptr;
         if (slot) *slot = std::max(*slot, confidence);
     }
     return c;
@@ -250,8 +251,14 @@ bool telling(unsigned char b)
 bool is_space_byte(unsigned char b) { return b == ' ' || (b >= '\t' && b <= '\r'); }
 
 // Cyrillic capitals that look like Latin ones, and the reverse.
-bool is_cyrillic_look_alike(char32_t c) { return std::u32string_view(U"АВЕКМНОРСТХ").find(c) != std::u32string_view::npos; }
-bool is_latin_look_alike(char32_t c) { return std::string_view("ABCEHKMOPTX").find(static_cast<char>(c)) != std::string_view::npos && c < 0x80; }
+bool is_cyrillic_look_alike(char32_t c)
+{
+    return std::u32string_view(U"АВЕКМНОРСТХ").find(c) != std::u32string_view::npos;
+}
+bool is_latin_look_alike(char32_t c)
+{
+    return std::string_view("ABCEHKMOPTX").find(static_cast<char>(c)) != std::string_view::npos && c < 0x80;
+}
 
 // A short label typed partly in the other alphabet: its first letter a
 // look-alike of that alphabet ("Аc3", "Мs" with a Cyrillic capital; "Cт3сп"
@@ -268,8 +275,9 @@ bool mixed_label(std::string_view token)
     const auto rest_all = [&](auto test) { return std::all_of(letters.begin() + 1, letters.end(), test); };
     if (letters[0] >= 0x80)
         return is_cyrillic_look_alike(letter_of(TextCoding::cp1251, letters[0])) &&
-               rest_all([](unsigned char b) { return b < 0x80; });
-    return is_latin_look_alike(letters[0]) && letters.size() >= 3 && rest_all([](unsigned char b) { return b >= 0x80; });
+            rest_all([](unsigned char b) { return b < 0x80; });
+    return is_latin_look_alike(letters[0]) && letters.size() >= 3 &&
+        rest_all([](unsigned char b) { return b >= 0x80; });
 }
 
 // The evidence of one run of letters that holds upper-half bytes alone.
@@ -289,8 +297,8 @@ void lone_run(std::string_view text, std::size_t start, std::size_t end, bool la
         shape.cp1252 += 3;   // "100×20"
     } else if (digit_before || digit_after) {
         shape.cp1251 += 1;   // a letter of a grade, "09Г2Д"
-    } else if (latin_line && std::u32string_view(U"ÐÞÝðþý").find(letter_of(TextCoding::cp1252, b)) ==
-                                   std::u32string_view::npos) {
+    } else if (latin_line &&
+               std::u32string_view(U"ÐÞÝðþý").find(letter_of(TextCoding::cp1252, b)) == std::u32string_view::npos) {
         shape.cp1252 += 1;   // "Bar Ø 20", "S355 Ö", "Acier à grain fin"; not a letter of Icelandic alone
     }
 }
@@ -303,8 +311,8 @@ Shape word_shape(std::string_view text)
         std::size_t line_end = text.find('\n', line_start);
         if (line_end == std::string_view::npos) line_end = text.size();
         const std::string_view line = text.substr(line_start, line_end - line_start);
-        const bool latin_line =
-            std::any_of(line.begin(), line.end(), [](char c) { return is_ascii_letter(static_cast<unsigned char>(c)); });
+        const bool latin_line = std::any_of(line.begin(), line.end(),
+                                            [](char c) { return is_ascii_letter(static_cast<unsigned char>(c)); });
         std::size_t i = 0;
         while (i < line.size()) {
             if (is_space_byte(static_cast<unsigned char>(line[i]))) {
@@ -376,7 +384,10 @@ struct Judgement {
     bool sure = true;
 };
 
-bool holds(const std::vector<TextCoding>& set, TextCoding c) { return std::find(set.begin(), set.end(), c) != set.end(); }
+bool holds(const std::vector<TextCoding>& set, TextCoding c)
+{
+    return std::find(set.begin(), set.end(), c) != set.end();
+}
 
 // Among the Cyrillic code pages still possible, the one whose capitals fall
 // right; code page 1251 where it does as well as any.
@@ -514,8 +525,7 @@ std::string valid_utf8_text(std::string_view text)
             i += n;
         }
     }
-    const TextCoding coding =
-        code_page_of(stray, TextCoding::ascii, {TextCoding::cp1251, TextCoding::cp1252}).coding;
+    const TextCoding coding = code_page_of(stray, TextCoding::ascii, {TextCoding::cp1251, TextCoding::cp1252}).coding;
     std::string out;
     out.reserve(text.size() * 2);
     for (std::size_t i = 0; i < text.size();) {

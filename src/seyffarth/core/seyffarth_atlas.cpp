@@ -23,8 +23,8 @@ void read_table(SeyffarthSteelData& s)
         s.table_read = AtlasReadResult{false, true, cformat("File %s not exist... ", s.path.c_str())};
         return;
     }
-    s.table_read = read_structure_table(seyffarth_atlas_file(s.path, s.descriptor.structure), s.rows,
-                                        s.descriptor.text_coding);
+    s.table_read =
+        read_structure_table(seyffarth_atlas_file(s.path, s.descriptor.structure), s.rows, s.descriptor.text_coding);
 }
 
 void read_cct(SeyffarthSteelData& s)
