@@ -233,6 +233,9 @@ std::string words_with_upper_half(std::string_view text)
 
 // Detector confidences closer than this are no evidence either way.
 constexpr int detector_margin = 10;
+// The upper-half letters below which the detector's KOI8-R judgement counts
+// for nothing.
+constexpr std::ptrdiff_t detector_koi8_letters = 12;
 
 // ---------------------------------------------------------------- word shapes
 
@@ -291,10 +294,14 @@ void lone_run(std::string_view text, std::size_t start, std::size_t end, bool la
     const bool digit_before = start > 0 && is_digit(static_cast<unsigned char>(text[start - 1]));
     const bool digit_after = end < text.size() && is_digit(static_cast<unsigned char>(text[end]));
     const char32_t cyrillic = letter_of(TextCoding::cp1251, b);
+    const char32_t western = letter_of(TextCoding::cp1252, b);
+    // A letter of code page 1251 that code page 1252 reads as a sign of
+    // numbers: "100×20", "10²", "Ø20".
+    const bool number_sign = is_letter(cyrillic) && (!is_letter(western) || western == U'Ø' || western == U'ø');
     if (std::u32string_view(U"ЬьЪъЫы").find(cyrillic) != std::u32string_view::npos) {
         shape.cp1252 += 3;   // no Russian word is a soft or hard sign alone
-    } else if (digit_before && digit_after && !is_letter(letter_of(TextCoding::cp1252, b))) {
-        shape.cp1252 += 3;   // "100×20"
+    } else if ((digit_before || digit_after) && number_sign) {
+        shape.cp1252 += 3;
     } else if (digit_before || digit_after) {
         shape.cp1251 += 1;   // a letter of a grade, "09Г2Д"
     } else if (latin_line &&
@@ -353,8 +360,8 @@ Shape word_shape(std::string_view text)
 }
 
 // How many Cyrillic words read with capitals and small letters in an order
-// no Russian text writes: a small letter before a capital ("уФБМШ"), a small
-// letter between digits ("09з2д").
+// no Russian text writes: a small letter before a capital ("уФБМШ"), small
+// letters of a grade ("09з2д", "10иуод").
 int case_faults(const std::u32string& text)
 {
     int faults = 0;
@@ -371,8 +378,11 @@ int case_faults(const std::u32string& text)
         const auto length = static_cast<std::ptrdiff_t>(i - start);
         const bool capitalised = capitals == 1 && is_cyrillic_capital(text[start]);
         if (capitals != 0 && capitals != length && !capitalised) ++faults;
-        const bool between_digits = start > 0 && is_digit(text[start - 1]) && i < text.size() && is_digit(text[i]);
-        if (capitals == 0 && between_digits) ++faults;
+        // A grade writes its elements in capitals; small letters stand after
+        // the last digit, two of them ("Ст3сп").
+        const bool after_digit = start > 0 && is_digit(text[start - 1]);
+        const bool before_digit = i < text.size() && is_digit(text[i]);
+        if (capitals == 0 && after_digit && (before_digit || length > 2)) ++faults;
     }
     return faults;
 }
@@ -431,7 +441,12 @@ Judgement code_page_of(std::string_view text, TextCoding steel, const std::vecto
     }
     if (possible.size() == 1) return {possible.front(), true};
 
-    const Confidence detected = detector_confidence(words_with_upper_half(text));
+    const std::string words = words_with_upper_half(text);
+    Confidence detected = detector_confidence(words);
+    // Its KOI8-R model takes a word or two of code page 1251 for KOI8-R
+    // ("мартенсит"): on so little text that claim is no evidence.
+    const auto upper_half = std::count_if(words.begin(), words.end(), [](char c) { return c & 0x80; });
+    if (upper_half < detector_koi8_letters) detected.of[page_index(TextCoding::koi8r)] = 0;
     TextCoding top = possible.front();
     int first = -1;
     int second = -1;
