@@ -22,11 +22,12 @@ bool is_ascii(std::string_view text)
 // ---------------------------------------------------------------- UTF-16
 
 // A unit that a text file of the atlases may hold: line ends and tabs, the
-// Latin, Greek and Cyrillic letters, and the general punctuation and signs.
+// Latin, Greek and Cyrillic letters, dashes, quotes and the signs of units.
 bool is_text_unit(unsigned unit)
 {
     return unit == '\t' || unit == '\n' || unit == '\r' || (unit >= 0x20 && unit < 0x7F) ||
-        (unit >= 0xA0 && unit < 0x530) || (unit >= 0x2000 && unit < 0x2200);
+        (unit >= 0xA0 && unit < 0x530) || (unit >= 0x2013 && unit <= 0x2026) || unit == 0x2030 || unit == 0x20AC ||
+        unit == 0x2116 || unit == 0x2122 || unit == 0x2212;
 }
 
 // UTF-16 without a byte-order mark: an even number of bytes that all read
