@@ -83,8 +83,7 @@ struct CctAxes {
 // figures), 0 .. 900 degrees on a linear axis.
 bool atlas_box(const SeyffarthBox& b)
 {
-    return !b.value_log && b.x_min == 0 && std::abs(b.x_max - seyffarth_ln400) < 1e-4 && b.y_min == 0 &&
-        b.y_max == 900;
+    return !b.value_log && b.x_min == 0 && std::abs(b.x_max - seyffarth_ln400) < 1e-4 && b.y_min == 0 && b.y_max == 900;
 }
 
 // The axes of a curve set's box, the time axis from x_min (ln s).
@@ -95,8 +94,8 @@ CctAxes cct_axes(const SeyffarthBox& b, double x_min)
     a.value_log = b.value_log;
     a.value_min = b.y_min;
     a.value_max = b.y_max;
-    a.box = WorldBox{x_min, b.value_log ? std::log(b.y_max) : b.y_max, b.x_max,
-                     b.value_log ? std::log(b.y_min) : b.y_min};
+    a.box =
+        WorldBox{x_min, b.value_log ? std::log(b.y_max) : b.y_max, b.x_max, b.value_log ? std::log(b.y_min) : b.y_min};
     return a;
 }
 

@@ -93,8 +93,10 @@ void expect_axes_inside(const RecordingCanvas& dc, double t_lo, double t_hi, dou
     std::vector<const RecordingCanvas::TextCall*> time_labels, value_labels;
     for (const auto& t : dc.texts) {
         if (!(t.color == cct_blue)) continue;
-        if (t.y > plot.bottom) time_labels.push_back(&t);
-        else if (t.x + measure_text(t.font, t.text, true).cx == plot.left) value_labels.push_back(&t);
+        if (t.y > plot.bottom)
+            time_labels.push_back(&t);
+        else if (t.x + measure_text(t.font, t.text, true).cx == plot.left)
+            value_labels.push_back(&t);
     }
     const auto find = [](const std::vector<const RecordingCanvas::TextCall*>& in, const std::string& text) {
         for (const auto* t : in)
@@ -124,8 +126,7 @@ void expect_axes_inside(const RecordingCanvas& dc, double t_lo, double t_hi, dou
     const auto place = [&](double v) { return v_log ? std::log(v) : v; };
     for (const auto* t : value_labels) {
         const double v = std::atof(t->text.c_str());
-        const double at =
-            plot.top + (place(v_hi) - place(v)) * (plot.bottom - plot.top) / (place(v_hi) - place(v_lo));
+        const double at = plot.top + (place(v_hi) - place(v)) * (plot.bottom - plot.top) / (place(v_hi) - place(v_lo));
         EXPECT_NEAR(centre_y(*t), at, 1.0) << t->text;
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](int y) { return std::abs(y - centre_y(*t)) <= 1.0; }))
             << t->text;
@@ -189,8 +190,9 @@ TEST(SeyffarthCctBoxes, AHandWrittenAtlasBoxKeepsTheAtlasGrid)
     reset_program_state();
     const fs::path dir = fixture_dir("cct_box_hand_written");
     const SteelChoice steel = fixture_steel(dir, structure_table);
-    write_file(dir / "cct.spl", " 36 0 0 5.99146 900\n 0 0 0 0 0\n 0 0 0 0 0\n 0 0 0 0 0\n 0 0 0 0 0\n"
-                                " 3 255 0.5 800 2 700 4 600 5.5 500 0");
+    write_file(dir / "cct.spl",
+               " 36 0 0 5.99146 900\n 0 0 0 0 0\n 0 0 0 0 0\n 0 0 0 0 0\n 0 0 0 0 0\n"
+               " 3 255 0.5 800 2 700 4 600 5.5 500 0");
     write_file(dir / "labels.txt", "\n 1\nF 2 750");
     RecordingCanvas dc;
     seyffarth_cct_diagram_window(nullptr, 50, nullptr, dc, 0, steel, 0);
