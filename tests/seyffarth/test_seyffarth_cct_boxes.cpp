@@ -161,6 +161,7 @@ TEST(SeyffarthCctBoxes, EachDigitizedBoxIsDrawnOnItsOwnAxes)
         EXPECT_TRUE(shown_boxes().empty());
         expect_axes_inside(at_point, std::exp(r.time_axis_start), c.v[1], c.v[2], c.v[3], c.y_log != 0);
         render_window(seyffarth_cct_diagram_window, nullptr, steel, std::string("cct_box_") + c.name);
+        render_window(seyffarth_cct_at_point_window, record, steel, std::string("cct_box_at_point_") + c.name);
     }
 }
 
