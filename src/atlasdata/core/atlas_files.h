@@ -94,11 +94,14 @@ int parse_micrograph_line(std::string_view line, MicrographLine& out);
 // ---------------------------------------------------------------- curve sets
 // In memory: element 0 holds N, elements 1..N-1 the numbers in file order
 // (elements 1-4 the plot box x min, y min, x max, y max; 5-16 six range
-// pairs; 17-24 reserved; from 25 the curve records [n, colour number, n + 1
-// points x y, label value]). The vector holds exactly N elements.
+// pairs; 17 is 1 where the value axis is logarithmic (the values stay
+// values; a diagram drawn on such an axis is digitized so); 18-24 reserved;
+// from 25 the curve records [n, colour number, n + 1 points x y, label
+// value]). The vector holds exactly N elements.
 using CurveSet = std::vector<double>;
 
 inline constexpr int curve_set_header = 25;   // first curve record
+inline constexpr int curve_set_value_log = 17;   // 1: a logarithmic value axis
 inline constexpr int curve_set_max_count = 7999;   // largest N
 inline constexpr int curve_max_points = 100;   // points per curve
 
