@@ -525,15 +525,21 @@ AtlasReadResult read_label_text(std::string_view text, const std::string& path, 
         if (tokens.size() > 3u * (label_records_max + 1)) break;
     }
     records.clear();
+    // The digitizer writes an empty first line and then its count alone on
+    // a line; an atlas file starts with its first record, whatever that
+    // record's text is (a number too). So a file whose first line holds
+    // nothing and whose first line with anything on it holds one token is
+    // the digitizer's; a blank line before three-field records is not.
+    const bool digitized = !tokens.empty() && tokens[0].line > 1 &&
+        (tokens.size() == 1 || tokens[1].line != tokens[0].line);
     std::size_t start = 0;
     double announced = 0;
-    if (tokens.size() % 3 == 1 && to_number(tokens[0].text, announced) && is_whole(announced, 0, 1e9)) {
-        // The digitizer's count line.
+    if (digitized) {
         if (form) *form = LabelForm::digitized;
-        const std::size_t present = (tokens.size() - 1) / 3;
-        if (static_cast<double>(present) != announced)
-            return failure(at_line(path, tokens[0].line) + "its count line announces " + number_text(announced) +
-                           " labels but " + std::to_string(present) + " follow");
+        if (!to_number(tokens[0].text, announced) || !is_whole(announced, 0, 1e9))
+            return failure(at_line(path, tokens[0].line) + "its count line holds \"" + shown(tokens[0].text) +
+                           "\"; a label file that begins with an empty line is the digitizer's, whose next line "
+                           "gives the number of its labels");
         start = 1;
     }
     for (std::size_t i = start; i < tokens.size(); i += 3) {
@@ -555,10 +561,19 @@ AtlasReadResult read_label_text(std::string_view text, const std::string& path, 
                            shown(label) + "\") has a position that is not two finite numbers");
         records.push_back(std::move(r));
     }
+    if (digitized && static_cast<double>(records.size()) != announced)
+        return failure(at_line(path, tokens[0].line) + "its count line announces " + number_text(announced) +
+                       " labels but " + std::to_string(records.size()) + " follow");
     return {};
 }
 
 // ---------------------------------------------------------- structure table
+
+bool structure_shares_past_whole(double ferrite, double bainite, double pearlite)
+{
+    constexpr double binary_rounding = 1e-9;
+    return ferrite + bainite + pearlite > structure_share_sum_max + binary_rounding;
+}
 
 AtlasReadResult read_structure_table(const std::string& path, std::vector<StructureRow>& rows)
 {
@@ -606,15 +621,25 @@ AtlasReadResult read_structure_text(std::string_view text, const std::string& pa
         for (int k = 0; k < 3; ++k)
             if (const std::string fault = share_fault(values[k + 1], phases[k]); !fault.empty())
                 return failure(at_line(path, first_line) + row + fault);
+        double shares[3] = {share_within_ends(values[1]), share_within_ends(values[2]),
+                            share_within_ends(values[3])};
+        const double sum = shares[0] + shares[1] + shares[2];
+        if (structure_shares_past_whole(shares[0], shares[1], shares[2]))
+            return failure(at_line(path, first_line) + row + " gives ferrite + bainite + pearlite = " +
+                           number_text(values[1] + values[2] + values[3]) +
+                           " %; the shares of a row add up to 100 % at most");
+        // Within rounding of 100 %: the shares in proportion, martensite 0.
+        if (sum > 100)
+            for (double& share : shares) share *= 100 / sum;
         StructureRow r;
         r.cooling_time = values[0];
-        r.ferrite = share_within_ends(values[1]);
-        r.bainite = share_within_ends(values[2]);
-        r.pearlite = share_within_ends(values[3]);
+        r.ferrite = shares[0];
+        r.bainite = shares[1];
+        r.pearlite = shares[2];
         r.hv = got == 5 ? values[4] : 0.0;
         r.complete = got == 5;
         r.x = std::log(r.cooling_time);
-        r.martensite = 100.0 - r.ferrite - r.bainite - r.pearlite;
+        r.martensite = std::max(0.0, 100.0 - r.ferrite - r.bainite - r.pearlite);
         rows.push_back(r);
         if (got == 4) break;   // the text ended after four numbers
     }
