@@ -38,12 +38,12 @@ bool read_numbers(Window* dlg, const int* edits, const char* const* fields, std:
     for (std::size_t i = 0; i < n; ++i) {
         typed[i] = get_item_text(dlg, edits[i]);
         if (!parse_double(typed[i], read[i])) {
-            message_box(dlg,
-                        cformat(pick(Text5{"\"%s\" is not a number: %s", "\"%s\" — не число: %s",
-                                           "\"%s\" — не число: %s", "\"%s\" ist keine Zahl: %s",
-                                           "\"%s\" n'est pas un nombre : %s"}),
-                                typed[i].c_str(), fields[i]),
-                        "  Message!", mb_iconerror);
+            message_box(
+                dlg,
+                cformat(pick(Text5{"\"%s\" is not a number: %s", "\"%s\" — не число: %s", "\"%s\" — не число: %s",
+                                   "\"%s\" ist keine Zahl: %s", "\"%s\" n'est pas un nombre : %s"}),
+                        typed[i].c_str(), fields[i]),
+                "  Message!", mb_iconerror);
             return false;
         }
     }

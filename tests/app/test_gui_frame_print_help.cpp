@@ -1,11 +1,12 @@
 // Print and Help through the menu: the print dialog decides, the window now
-// shown is drawn on the page, a missing printer gives a PDF and a message;
-// Help opens the pages of the language in use.
+// shown is drawn on the page (the micrograph as the screen shows it), a
+// missing printer gives a PDF named after the window and a message; Help
+// opens the pages of the language in use.
 #include "frame_test_support.h"
 
+#include "atlas_files.h"
 #include "commands.h"
 #include "control_ids.h"
-#include "atlas_files.h"
 #include "help.h"
 #include "plot.h"
 #include "print.h"
@@ -132,11 +133,18 @@ TEST_F(PrintAndHelp, TheIsothermsAndTheCoolingRatePrintToo)
     push_chooser_answer(ChooserAnswer{});
     run_menu_command(cmd::print);
 
+    // Each page is named after its window; a second print of a window
+    // takes the next free name.
+    push_chooser_answer(ChooserAnswer{});
+    run_menu_command(cmd::print);
     std::vector<fs::path> files = pdf_files(dir_);
-    ASSERT_EQ(files.size(), 2u);
     std::sort(files.begin(), files.end());
-    EXPECT_NE(pdf_text(files[0]).find("2. Welding of semiinfinite body"), std::string::npos);
-    EXPECT_NE(pdf_text(files[1]).find("2. Welding of semiinfinite body"), std::string::npos);
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[0].filename(), "velmarin-Cooling_velocity_and_time-2.pdf");
+    EXPECT_EQ(files[1].filename(), "velmarin-Cooling_velocity_and_time.pdf");
+    EXPECT_EQ(files[2].filename(), "velmarin-Isoterm_xy.pdf");
+    for (const fs::path& file : files)
+        EXPECT_NE(pdf_text(file).find("2. Welding of semiinfinite body"), std::string::npos) << file;
 }
 
 TEST_F(PrintAndHelp, ABlankWindowPrintsAnEmptyPage)
@@ -150,6 +158,7 @@ TEST_F(PrintAndHelp, ABlankWindowPrintsAnEmptyPage)
     const std::vector<fs::path> files = pdf_files(dir_);
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(pdf_text(files[0]).find("Welding"), std::string::npos);
+    EXPECT_EQ(files[0].filename(), "velmarin.pdf");   // after the program's own window
 }
 
 // The micrograph on paper is the screen's drawing grown onto the page: the
@@ -221,6 +230,21 @@ TEST_F(PrintAndHelp, TheMicrographPrintsAsTheScreenShowsIt)
     const std::vector<fs::path> files = pdf_files(dir_);
     ASSERT_EQ(files.size(), 1u);
     EXPECT_NE(pdf_text(files[0]).find("Microstructure under the atlas M.H. Shorshorov"), std::string::npos);
+    EXPECT_EQ(files[0].filename(), "velmarin-CCT_atlas_by_Shorshorov-Mekhanical_properties.pdf");
+    EXPECT_EQ(shown_window_name(), "CCT atlas by Shorshorov - Mekhanical properties");
+    // In another language, the window is named in its words.
+    push_dialog_hook([](Window* dlg, const std::string&) {
+        dialog_click(dlg, ctl::languages::russian);
+        dialog_click(dlg, ctl::languages::ok);
+    });
+    run_menu_command(cmd::language);
+    EXPECT_EQ(shown_window_name(),
+              "Атлас фазовых превращений и изменений свойств стали при сварке М.Х.Zoduzuruv - Механические свойства");
+    push_chooser_answer(ChooserAnswer{});
+    run_menu_command(cmd::print);
+    EXPECT_TRUE(fs::exists(dir_ /
+                           "velmarin-Атлас_фазовых_превращений_и_изменений_свойств_стали_при_сварке_М_Х_"
+                           "Zoduzuruv-Механические_свойства.pdf"));
 }
 
 TEST_F(PrintAndHelp, HelpOpensTheContentsOfTheLanguageInUse)

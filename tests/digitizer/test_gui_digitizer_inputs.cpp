@@ -270,8 +270,9 @@ TEST_F(DigitizerInputs, StructureSharesATableCannotHoldAreRefused)
     // In the window's language; a row mended in the dialog is taken.
     const std::pair<Language, const char*> languages[] = {
         {Language::english, "Ferrite, pearlite and bainite add up to 130 %"},
-        {Language::russian, "Феррит, перлит и бейнит в сумме дают 130 %: сумма долей точки не больше 100 %, "
-                            "остальное — мартенсит."},
+        {Language::russian,
+         "Феррит, перлит и бейнит в сумме дают 130 %: сумма долей точки не больше 100 %, "
+         "остальное — мартенсит."},
         {Language::ukrainian, "Ферит, перліт і бейніт у сумі дають 130 %"},
         {Language::german, "Ferrit, Perlit und Bainit ergeben zusammen 130 %"},
         {Language::french, "Ferrite, perlite et bainite font ensemble 130 %"},

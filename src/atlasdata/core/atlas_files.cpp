@@ -530,8 +530,8 @@ AtlasReadResult read_label_text(std::string_view text, const std::string& path, 
     // record's text is (a number too). So a file whose first line holds
     // nothing and whose first line with anything on it holds one token is
     // the digitizer's; a blank line before three-field records is not.
-    const bool digitized = !tokens.empty() && tokens[0].line > 1 &&
-        (tokens.size() == 1 || tokens[1].line != tokens[0].line);
+    const bool digitized =
+        !tokens.empty() && tokens[0].line > 1 && (tokens.size() == 1 || tokens[1].line != tokens[0].line);
     std::size_t start = 0;
     double announced = 0;
     if (digitized) {
@@ -621,12 +621,11 @@ AtlasReadResult read_structure_text(std::string_view text, const std::string& pa
         for (int k = 0; k < 3; ++k)
             if (const std::string fault = share_fault(values[k + 1], phases[k]); !fault.empty())
                 return failure(at_line(path, first_line) + row + fault);
-        double shares[3] = {share_within_ends(values[1]), share_within_ends(values[2]),
-                            share_within_ends(values[3])};
+        double shares[3] = {share_within_ends(values[1]), share_within_ends(values[2]), share_within_ends(values[3])};
         const double sum = shares[0] + shares[1] + shares[2];
         if (structure_shares_past_whole(shares[0], shares[1], shares[2]))
-            return failure(at_line(path, first_line) + row + " gives ferrite + bainite + pearlite = " +
-                           number_text(values[1] + values[2] + values[3]) +
+            return failure(at_line(path, first_line) + row +
+                           " gives ferrite + bainite + pearlite = " + number_text(values[1] + values[2] + values[3]) +
                            " %; the shares of a row add up to 100 % at most");
         // Within rounding of 100 %: the shares in proportion, martensite 0.
         if (sum > 100)
