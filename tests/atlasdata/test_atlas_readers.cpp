@@ -746,7 +746,7 @@ TEST(StructureTableReader, RowsWhoseSharesAddPastTheWholeAreRefusedOnTheirLine)
     EXPECT_NEAR(rows[0].ferrite, 60.0, 1e-12);
     EXPECT_NEAR(rows[0].bainite, 20.0, 1e-12);
     EXPECT_NEAR(rows[0].pearlite, 20.0, 1e-12);
-    EXPECT_EQ(rows[0].martensite, 0.0);
+    EXPECT_NEAR(rows[0].martensite, 0.0, 1e-12);
     EXPECT_EQ(rows[1].ferrite, 50.0);
     EXPECT_EQ(rows[1].martensite, 0.0);
     EXPECT_EQ(rows[2].martensite, 10.0);

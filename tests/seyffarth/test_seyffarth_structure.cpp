@@ -213,11 +213,11 @@ TEST(SeyffarthStructureAtPoint, FailuresComeBeforeAnyDrawing)
     }
 }
 
-TEST(SeyffarthStructureDiagram, MartensiteIsAbsoluteAndMarkersStandEveryFourthRow)
+TEST(SeyffarthStructureDiagram, MartensiteIsTheRestAndMarkersStandEveryFourthRow)
 {
     reset_program_state();
     std::string table = "t8/5 F B P HV\n";
-    for (int i = 0; i <= 20; ++i) table += cformat("%d %s 300\n", 1 + 10 * i, i == 0 ? "60 30 20" : "10 20 30");
+    for (int i = 0; i <= 20; ++i) table += cformat("%d %s 300\n", 1 + 10 * i, i == 0 ? "60 30 0" : "10 20 30");
     const SteelChoice steel = fixture_steel(fixture_dir("diagram"), table);
     RecordingCanvas dc;
     seyffarth_structure_diagram_window(nullptr, 50, nullptr, dc, 0, steel, 0);
@@ -226,7 +226,10 @@ TEST(SeyffarthStructureDiagram, MartensiteIsAbsoluteAndMarkersStandEveryFourthRo
     const Rect plot = drawn_grid_plot(dc);
     const WorldBox box = seyffarth_structure_box();
 
-    // The martensite curve (green, drawn twice) starts at +10, not -10.
+    // The martensite curve (green, drawn twice) starts at the first row's
+    // rest, 10. (Its absolute value, |100 - F - B - P|, is the rest itself
+    // for every row a table can hold: a row whose shares add up past
+    // 100.5 % is refused.)
     const RecordingCanvas::PolylineCall* green = nullptr;
     for (const auto& p : dc.polylines)
         if (p.pen.color == (Rgb{0, 127, 0})) {

@@ -185,6 +185,10 @@ std::string share_fault(double v, const char* name)
 
 double share_within_ends(double v) { return std::clamp(v, 0.0, 100.0); }
 
+// What the binary sum of shares written with a few decimals may differ by
+// from the sum written.
+constexpr double binary_rounding = 1e-9;
+
 // Case-insensitive comparison of file-name parts (ASCII letters).
 bool same_name(std::string_view a, std::string_view b)
 {
@@ -571,7 +575,6 @@ AtlasReadResult read_label_text(std::string_view text, const std::string& path, 
 
 bool structure_shares_past_whole(double ferrite, double bainite, double pearlite)
 {
-    constexpr double binary_rounding = 1e-9;
     return ferrite + bainite + pearlite > structure_share_sum_max + binary_rounding;
 }
 
@@ -628,7 +631,9 @@ AtlasReadResult read_structure_text(std::string_view text, const std::string& pa
                            " gives ferrite + bainite + pearlite = " + number_text(values[1] + values[2] + values[3]) +
                            " %; the shares of a row add up to 100 % at most");
         // Within rounding of 100 %: the shares in proportion, martensite 0.
-        if (sum > 100)
+        // (Shares written to 100 % whose binary sum's last digit passes it
+        // are left as written.)
+        if (sum > 100 + binary_rounding)
             for (double& share : shares) share *= 100 / sum;
         StructureRow r;
         r.cooling_time = values[0];
@@ -638,7 +643,7 @@ AtlasReadResult read_structure_text(std::string_view text, const std::string& pa
         r.hv = got == 5 ? values[4] : 0.0;
         r.complete = got == 5;
         r.x = std::log(r.cooling_time);
-        r.martensite = std::max(0.0, 100.0 - r.ferrite - r.bainite - r.pearlite);
+        r.martensite = 100.0 - r.ferrite - r.bainite - r.pearlite;
         rows.push_back(r);
         if (got == 4) break;   // the text ended after four numbers
     }
