@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "captions.h"
@@ -211,6 +213,31 @@ TEST(SeyffarthStructureAtPoint, FailuresComeBeforeAnyDrawing)
         EXPECT_TRUE(dc.texts.empty());
         EXPECT_EQ(shown_boxes().size(), 1u);
     }
+}
+
+// A table whose row adds up to 130 % is refused on that row's line, and the
+// window shows no shares that add up to more than 100 %.
+TEST(SeyffarthStructureAtPoint, ARowWhoseSharesAddPastTheWholeIsNamedAndNothingShowsMore)
+{
+    reset_program_state();
+    const SteelChoice steel = fixture_steel(fixture_dir("sum130"), "Kuhlzeit(850-500) F   Zw   P\n"
+                                                                   "1 10 50 20 350\n"
+                                                                   "20 52.4 50.9 26.7 250\n"
+                                                                   "400 70 10 20 150\n");
+    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    RecordingCanvas dc;
+    seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, steel, 0);
+    const auto boxes = shown_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("line 3: row 2 gives ferrite + bainite + pearlite = 130 %"), std::string::npos)
+        << boxes[0].text;
+    double sum = 0;
+    for (const char* name : {"Martensite = ", "ferrite:= ", "bainite = ", "Pearlite = "}) {
+        const auto* t = text_starting(dc, name);
+        ASSERT_NE(t, nullptr) << name;
+        sum += std::strtod(t->text.c_str() + std::strlen(name), nullptr);
+    }
+    EXPECT_NEAR(sum, 100, 0.05);   // the first row's shares, the rows before the one refused
 }
 
 TEST(SeyffarthStructureDiagram, MartensiteIsTheRestAndMarkersStandEveryFourthRow)
