@@ -220,10 +220,11 @@ TEST(SeyffarthStructureAtPoint, FailuresComeBeforeAnyDrawing)
 TEST(SeyffarthStructureAtPoint, ARowWhoseSharesAddPastTheWholeIsNamedAndNothingShowsMore)
 {
     reset_program_state();
-    const SteelChoice steel = fixture_steel(fixture_dir("sum130"), "Kuhlzeit(850-500) F   Zw   P\n"
-                                                                   "1 10 50 20 350\n"
-                                                                   "20 52.4 50.9 26.7 250\n"
-                                                                   "400 70 10 20 150\n");
+    const SteelChoice steel = fixture_steel(fixture_dir("sum130"),
+                                            "Kuhlzeit(850-500) F   Zw   P\n"
+                                            "1 10 50 20 350\n"
+                                            "20 52.4 50.9 26.7 250\n"
+                                            "400 70 10 20 150\n");
     const double record[4] = {0.05, 0.0, 850.0, 500.0};
     RecordingCanvas dc;
     seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, steel, 0);
