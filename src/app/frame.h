@@ -27,6 +27,9 @@ struct FrameState {
     // The paint callback that a repaint of the main window calls; the blank
     // painter when no result window is shown.
     PaintCallback current_paint = blank_on_paint;
+    // The menu command whose window is shown (0: none, the blank window),
+    // which names the window's printed page.
+    int shown_command = 0;
     // The print flag that repaints and commands hand the window routines: 0,
     // the screen.
     int paint_print_flag = 0;
@@ -111,6 +114,12 @@ void switch_language();
 
 // Print the window now shown.
 void print_current_window();
+// The name of the window now shown, which names its printed page (and the
+// PDF file it becomes): the menu path of the command that showed it, below
+// the menu bar, in the menu's language ("CCT atlas by Shorshorov -
+// Mekhanical properties"); the main window's title while no command's
+// window is shown.
+std::string shown_window_name();
 // What Print draws on its page: the window now shown, by the routine its
 // paint callback uses, laid out on the page's plot rectangle.
 void draw_window_on_page(Canvas& page);

@@ -107,11 +107,25 @@ void digitization_command()
 
 }   // namespace
 
-void run_command(int id)
+namespace {
+
+// The commands that leave the window shown as it is (they may draw it
+// again): every other command shows a window of its own or the blank one.
+bool keeps_the_window(int id)
 {
-    // A command that this build cannot run does nothing, like the blank
-    // menu-bar item.
-    if (!command_is_wired(id)) return;
+    switch (id) {
+    case cmd::exit_program:
+    case cmd::about:
+    case cmd::print:
+    case cmd::language:
+    case cmd::graphics_mode:
+    case cmd::help: return true;
+    default: return false;
+    }
+}
+
+void dispatch_command(int id)
+{
     switch (id) {
     case cmd::exit_program: destroy_window(main_window); break;
     case cmd::about:
@@ -135,6 +149,18 @@ void run_command(int id)
             run_steel_command(id);
         break;
     }
+}
+
+}   // namespace
+
+void run_command(int id)
+{
+    // A command that this build cannot run does nothing, like the blank
+    // menu-bar item.
+    if (!command_is_wired(id)) return;
+    dispatch_command(id);
+    // The window a command leaves shown is the one its page is named after.
+    if (!keeps_the_window(id)) frame.shown_command = frame.current_paint == blank_on_paint ? 0 : id;
 }
 
 std::intptr_t main_window_proc(Window* window, const Message& message)

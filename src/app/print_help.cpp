@@ -5,6 +5,7 @@
 #include "heatsource.h"
 #include "help.h"
 #include "measuring_canvas.h"
+#include "menu.h"
 #include "plot.h"
 #include "print.h"
 #include "scheme_views.h"
@@ -13,6 +14,9 @@
 #include "shorshorov_commands.h"
 #include "steel_commands.h"
 #include "temperature_windows.h"
+
+#include <string>
+#include <vector>
 
 void draw_window_on_page(Canvas& dc)
 {
@@ -45,14 +49,61 @@ void draw_window_on_page(Canvas& dc)
     // the blank window prints an empty page
 }
 
+namespace {
+
+// A menu text as a name: without its mnemonic marks ("&&" is one '&'), its
+// blanks closed up.
+std::string menu_text_as_name(const std::string& text)
+{
+    std::string out;
+    bool blank = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '&') {
+            if (i + 1 >= text.size() || text[i + 1] != '&') continue;
+            ++i;
+        }
+        if (c == ' ' || c == '\t') {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.empty()) out.push_back(' ');
+        blank = false;
+        out.push_back(c);
+    }
+    return out;
+}
+
+}   // namespace
+
+std::string shown_window_name()
+{
+    if (frame.shown_command != 0 && frame.current_paint != blank_on_paint) {
+        std::vector<std::string> path = get_menu_item_path(get_menu(main_window), frame.shown_command);
+        // The menu-bar item ("Computations", "Atlas") says too little to
+        // tell one window from another; the popups below it and the item do.
+        if (path.size() > 1) path.erase(path.begin());
+        std::string name;
+        for (const std::string& part : path) {
+            const std::string text = menu_text_as_name(part);
+            if (text.empty()) continue;
+            if (!name.empty()) name += " - ";
+            name += text;
+        }
+        if (!name.empty()) return name;
+    }
+    return get_window_title(main_window);
+}
+
 void print_current_window()
 {
     // The page goes to the printer chosen in the print dialog; Cancel there
-    // prints nothing. Without a printer the page becomes a PDF file, and a
-    // message says where.
-    PrintJob* job = print_dialog(main_window);
+    // prints nothing. Without a printer the page becomes a PDF file named
+    // after the window, and a message says where.
+    const std::string name = shown_window_name();
+    PrintJob* job = print_dialog(main_window, name);
     if (job == nullptr) return;
-    if (print_start_doc(job, "readme.txt") && print_start_page(job)) {
+    if (print_start_doc(job, name) && print_start_page(job)) {
         if (Canvas* dc = print_canvas(job)) draw_window_on_page(*dc);
         print_end_page(job);
         print_end_doc(job);

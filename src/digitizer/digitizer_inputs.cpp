@@ -38,8 +38,12 @@ bool read_numbers(Window* dlg, const int* edits, const char* const* fields, std:
     for (std::size_t i = 0; i < n; ++i) {
         typed[i] = get_item_text(dlg, edits[i]);
         if (!parse_double(typed[i], read[i])) {
-            message_box(dlg, cformat("\"%s\" is not a number: %s", typed[i].c_str(), fields[i]), "  Message!",
-                        mb_iconerror);
+            message_box(
+                dlg,
+                cformat(pick(Text5{"\"%s\" is not a number: %s", "\"%s\" — не число: %s", "\"%s\" — не число: %s",
+                                   "\"%s\" ist keine Zahl: %s", "\"%s\" n'est pas un nombre : %s"}),
+                        typed[i].c_str(), fields[i]),
+                "  Message!", mb_iconerror);
             return false;
         }
     }
@@ -151,6 +155,51 @@ std::intptr_t txt_dialog_proc(Window* dlg, const Message& m)
     }
 }
 
+// The structure-point dialog's fields in slot order (bainite, ferrite,
+// pearlite, HV), as its labels read in each language.
+const Text5 txt2_fields[4] = {
+    {"Bainite, %", "Бейнит, %", "Бейніт, %", "Bainit, %", "Bainite, %"},
+    {"Ferrite, %", "Феррит, %", "Ферит, %", "Ferrit, %", "Ferrite, %"},
+    {"Pearlite, %", "Перлит, %", "Перліт, %", "Perlit, %", "Perlite, %"},
+    {"HV", "HV", "HV", "HV", "HV"},
+};
+
+// Why the shares of a structure point cannot stand in a structure table
+// (slot order: bainite, ferrite, pearlite); empty when they can. Martensite
+// is what the three leave, so each lies from 0 to 100 % and together they
+// reach 100 % at most; a table read off a diagram may pass that by its
+// rounding, up to structure_share_sum_max, as the atlas reader allows.
+std::string structure_shares_refusal(const std::array<double, 4>& v)
+{
+    static const Text5 phase[3] = {{"Bainite", "Бейнит", "Бейніт", "Bainit", "Bainite"},
+                                   {"Ferrite", "Феррит", "Ферит", "Ferrit", "Ferrite"},
+                                   {"Pearlite", "Перлит", "Перліт", "Perlit", "Perlite"}};
+    // Ferrite first, as the dialog lists them from the top.
+    for (const int slot : {1, 2, 0}) {
+        const double share = v[static_cast<std::size_t>(slot)];
+        if (share >= 0 && share <= 100) continue;
+        return cformat(pick(Text5{"%s = %g %%: a share lies from 0 to 100 %%.",
+                                  "%s = %g %%: доля фазы лежит в пределах от 0 до 100 %%.",
+                                  "%s = %g %%: частка фази лежить у межах від 0 до 100 %%.",
+                                  "%s = %g %%: ein Anteil liegt zwischen 0 und 100 %%.",
+                                  "%s = %g %% : une proportion est comprise entre 0 et 100 %%."}),
+                       pick(phase[slot]), share);
+    }
+    if (structure_shares_past_whole(v[1], v[0], v[2]))
+        return cformat(pick(Text5{"Ferrite, pearlite and bainite add up to %g %%: the shares of a point add up to "
+                                  "100 %% at most, martensite being the rest.",
+                                  "Феррит, перлит и бейнит в сумме дают %g %%: сумма долей точки не больше "
+                                  "100 %%, остальное — мартенсит.",
+                                  "Ферит, перліт і бейніт у сумі дають %g %%: сума часток точки не більша за "
+                                  "100 %%, решта — мартенсит.",
+                                  "Ferrit, Perlit und Bainit ergeben zusammen %g %%: die Anteile eines Punktes "
+                                  "ergeben höchstens 100 %%, der Rest ist Martensit.",
+                                  "Ferrite, perlite et bainite font ensemble %g %% : les proportions d'un point "
+                                  "font au plus 100 %%, le reste étant de la martensite."}),
+                       v[0] + v[1] + v[2]);
+    return {};
+}
+
 std::intptr_t txt2_dialog_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
@@ -161,8 +210,18 @@ std::intptr_t txt2_dialog_proc(Window* dlg, const Message& m)
     case Msg::paint: return paint_background(dlg);
     case Msg::command:
         if (m.wparam() == ctl::structure_point::ok) {
-            static constexpr const char* fields[] = {"bainite, %", "ferrite, %", "pearlite, %", "HV"};
-            if (!read_numbers(dlg, txt2_edits.data(), fields, 4, nullptr, digitizer.txt2_texts.data())) return 1;
+            // Shares a structure table cannot hold are told and nothing is
+            // kept: the dialog stays open with them to be mended.
+            const char* const fields[] = {pick(txt2_fields[0]), pick(txt2_fields[1]), pick(txt2_fields[2]),
+                                          pick(txt2_fields[3])};
+            std::array<double, 4> values{};
+            std::array<std::string, 4> texts;
+            if (!read_numbers(dlg, txt2_edits.data(), fields, 4, values.data(), texts.data())) return 1;
+            if (const std::string why = structure_shares_refusal(values); !why.empty()) {
+                message_box(dlg, why, "  Message!", mb_iconerror);
+                return 1;
+            }
+            digitizer.txt2_texts = texts;
             digitizer.structure_texts = digitizer.txt2_texts;
             last_dialog.dialog_accepted = 1;
             end_dialog(dlg, 1);

@@ -69,6 +69,23 @@ const MenuNode* find_node(const std::vector<MenuNode>& items, int id)
     return find_node(const_cast<std::vector<MenuNode>&>(items), id);
 }
 
+// The texts from the menu bar down to the first item with the id, depth
+// first as find_node looks; false when there is none under `items`.
+bool find_path(const std::vector<MenuNode>& items, int id, std::vector<std::string>& path)
+{
+    for (const auto& n : items) {
+        if (!n.popup && !n.separator && n.id == id) {
+            path.push_back(n.text);
+            return true;
+        }
+        if (!n.popup) continue;
+        path.push_back(n.text);
+        if (find_path(n.items, id, path)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
 void collect_ids(const std::vector<MenuNode>& items, std::vector<int>& out)
 {
     for (const auto& n : items) {
@@ -256,6 +273,13 @@ std::string get_menu_item_text(const Menu* menu, int id)
     if (!menu_alive(menu)) return {};
     const MenuNode* n = find_node(menu->items, id);
     return n ? n->text : std::string();
+}
+
+std::vector<std::string> get_menu_item_path(const Menu* menu, int id)
+{
+    std::vector<std::string> path;
+    if (menu_alive(menu)) find_path(menu->items, id, path);
+    return path;
 }
 
 void copy_menu_item_states(const Menu* from, Menu* to)

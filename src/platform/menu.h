@@ -45,6 +45,10 @@ void draw_menu_bar(Window* window);
 int enable_menu_item(Menu* menu, int id, unsigned state);
 int get_menu_item_state(const Menu* menu, int id);
 std::string get_menu_item_text(const Menu* menu, int id);
+// The texts of the popups that lead to the item with the id (the first, as
+// above), from the menu bar down, and the item's own text last, each as the
+// table gives it ('&' and all); empty when the menu has no such item.
+std::vector<std::string> get_menu_item_path(const Menu* menu, int id);
 // For each id, the first item with it in `to` takes the state of the first
 // item with it in `from` (a second occurrence keeps its own state, as state
 // set by id never reached it); items without a counterpart keep theirs.

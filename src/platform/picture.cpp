@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QSvgRenderer>
 
 #include <cstdint>
@@ -160,4 +161,30 @@ Picture load_picture_file(const std::string& path, std::string& why)
     ensure_gui_app();
     why.clear();
     return picture_from_path(QString::fromStdString(path), path, why);
+}
+
+Picture picture_part(const Picture& picture, const Rect& source)
+{
+    Picture part;
+    part.name = picture.name;
+    if (!picture.valid()) return part;
+    const QRect wanted = QRect(source.left, source.top, source.width(), source.height())
+                             .intersected(QRect(0, 0, picture.width, picture.height));
+    if (wanted.isEmpty()) return part;
+    QImage whole = picture.data->image;
+    if (!picture.data->svg.isEmpty()) {
+        ensure_gui_app();
+        whole = QImage(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        QSvgRenderer renderer(picture.data->svg);
+        QPainter painter(&whole);
+        renderer.render(&painter, QRectF(0, 0, picture.width, picture.height));
+    }
+    auto data = std::make_shared<PictureData>();
+    data->image = whole.copy(wanted);
+    if (data->image.isNull()) return part;
+    part.width = wanted.width();
+    part.height = wanted.height();
+    part.data = std::move(data);
+    return part;
 }

@@ -29,3 +29,10 @@ Picture load_picture_resource(std::string_view name);
 inline constexpr std::size_t picture_max_file_size = std::size_t{256} << 20;
 Picture load_picture_file(const std::string& path);
 Picture load_picture_file(const std::string& path, std::string& why);
+
+// The part `source` of a picture (in its own pixels; clipped to it) as a
+// picture of its own, for a canvas to draw that part alone: nothing of the
+// rest then reaches past it, not even an edge on a page. A drawing is
+// rendered at its own size first. Invalid when nothing of `source` lies in
+// the picture.
+Picture picture_part(const Picture& picture, const Rect& source);

@@ -75,14 +75,19 @@ bool name_taken(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-// A file name of our own that names nothing yet: an earlier print is never
-// overwritten, and a link left under the name is not written through.
+// A file name of our own, after the document (the window printed), that
+// names nothing yet: an earlier print is never overwritten, and a link left
+// under the name is not written through.
 QString fresh_pdf_path(const std::string& document_name)
 {
-    QString stem = QFileInfo(QString::fromStdString(document_name)).completeBaseName();
-    if (stem.isEmpty()) stem = QStringLiteral("page");
+    const std::string stem = safe_file_stem(document_name);
     QDir dir(pdf_folder());
-    QString base = QStringLiteral("velmarin-") + stem;
+    // The program's own window is "velmarin" once, not twice.
+    QString base = QString::fromUtf8(stem.data(), static_cast<qsizetype>(stem.size()));
+    if (base.compare(QStringLiteral("velmarin"), Qt::CaseInsensitive) != 0)
+        base.prepend(QStringLiteral("velmarin-"));
+    else
+        base = QStringLiteral("velmarin");
     QString path = dir.filePath(base + QStringLiteral(".pdf"));
     for (int n = 2; name_taken(path); ++n) path = dir.filePath(base + QStringLiteral("-%1.pdf").arg(n));
     return path;
@@ -106,8 +111,9 @@ std::string format_with_path(const char* text, const std::string& path)
 
 void print_pdf_only(bool on) { force_pdf = on; }
 
-PrintJob* print_dialog(Window* owner)
+PrintJob* print_dialog(Window* owner, std::string_view document_name)
 {
+    const std::string name(document_name);
     ensure_gui_app();
     auto job = std::make_unique<PrintJob>();
     job->owner = is_window(owner) ? owner : nullptr;
@@ -117,7 +123,7 @@ PrintJob* print_dialog(Window* owner)
     if (no_printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setResolution(300);
-        printer.setOutputFileName(fresh_pdf_path("readme.txt"));
+        printer.setOutputFileName(fresh_pdf_path(name));
         job->pdf_is_ours = true;
     }
     ChooserAnswer a;
@@ -137,7 +143,7 @@ PrintJob* print_dialog(Window* owner)
     }
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         if (printer.outputFileName().isEmpty()) {
-            printer.setOutputFileName(fresh_pdf_path("readme.txt"));
+            printer.setOutputFileName(fresh_pdf_path(name));
             job->pdf_is_ours = true;
         }
         job->pdf_path = printer.outputFileName().toStdString();
@@ -220,6 +226,10 @@ bool print_end_doc(PrintJob* job)
         if (!ok || bytes.isEmpty()) {
             why = "The page could not be drawn.";
         } else {
+            // A file that came under our name while the page was drawn is
+            // left alone: the page takes the next free name.
+            if (job->pdf_is_ours && name_taken(QString::fromStdString(job->pdf_path)))
+                job->pdf_path = fresh_pdf_path(job->document_name).toStdString();
             const WriteOutcome w = write_file_whole(
                 job->pdf_path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
             if (!w.ok) why = w.message;

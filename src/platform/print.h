@@ -1,9 +1,9 @@
 // Printing: the print dialog, then one document of pages on the chosen
 // printer, drawn through a canvas.
 //
-//   PrintJob* job = print_dialog(main_window);   // nullptr: cancelled, nothing printed
+//   PrintJob* job = print_dialog(main_window, "Thermocyclis");   // nullptr: cancelled, nothing printed
 //   if (job) {
-//       print_start_doc(job, "readme.txt");
+//       print_start_doc(job, "Thermocyclis");
 //       print_start_page(job);
 //       Canvas* dc = print_canvas(job);            // page pixels; print_caps(job) for the size
 //       ... draw ...
@@ -14,8 +14,11 @@
 //
 // Where the machine has no printer the pages go to a PDF file (in
 // $VELMARIN_PDF_DIR, else the user's documents folder, else the home
-// folder; an existing file or link is never overwritten, a number is
-// added), and print_end_doc shows a message that names the file. The PDF is
+// folder), named after the document: "velmarin-" and the document's name
+// made safe as a file name (safe_file_stem, file_write.h), "Isoterm xy"
+// giving "velmarin-Isoterm_xy.pdf". An existing file or link is never
+// overwritten: "-2", "-3", ... is added. print_end_doc shows a message that
+// names the file. The PDF is
 // made in memory and written whole through the saver (file_write.h): a full
 // disk, a missing or read-only folder give an error box with the reason and
 // the name, never a message that it was written. print_pdf_only(true)
@@ -30,7 +33,8 @@
 struct Window;
 struct PrintJob;
 
-PrintJob* print_dialog(Window* owner);
+// The document's name, the window printed, names its PDF file.
+PrintJob* print_dialog(Window* owner, std::string_view document_name = {});
 bool print_start_doc(PrintJob* job, std::string_view document_name);
 bool print_start_page(PrintJob* job);
 Canvas* print_canvas(PrintJob* job);   // valid between start and end of a page

@@ -437,6 +437,15 @@ void get_print_plot_rect(Canvas& dc, Rect& rect)
     }
 }
 
+double page_growth(Canvas& page, Rect screen_client)
+{
+    if (screen_client.height() <= 0) return 1.0;
+    Rect plot;
+    get_print_plot_rect(page, plot);
+    if (plot.height() <= 0) return 1.0;
+    return static_cast<double>(plot.height()) / screen_client.height();
+}
+
 int plot_x(Rect rect, WorldBox box, double x)
 {
     const auto s = axis_scale(rect.left, rect.right, box.x_min, box.x_max);

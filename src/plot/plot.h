@@ -156,6 +156,14 @@ void get_print_plot_rect(Canvas& dc, Rect& rect);
 // proportions they have on the screen.
 void select_page_default_font(Canvas& page, Rect screen_client);
 
+// How much larger the page draws than the window on the screen: the page's
+// plot rectangle's height over the height of the window's client
+// (`screen_client`), the same growth the page's default font takes; 1 when
+// the client has no height. What a window draws at a fixed size in pixels
+// (a picture) grows by it on paper, so that the page shows what the screen
+// does.
+double page_growth(Canvas& page, Rect screen_client);
+
 // The mapping above, for drawing at plot positions. A coordinate that cannot
 // be mapped gives the rectangle's left (top, bottom) edge.
 int plot_x(Rect rect, WorldBox box, double x);

@@ -6,8 +6,10 @@
 #include "msgbox.h"
 #include "numfmt.h"
 #include "picture.h"
+#include "plot.h"
 #include "scheme_views.h"
 #include "temperature_window_support.h"
+#include "window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,23 +20,22 @@ constexpr int picture_width = 379;
 constexpr int picture_height = 600;
 constexpr int tile_size = 200;
 
-// Draws the 200 x 200 tile at (ox, oy) of the picture, loaded at 379 x 600,
-// with its top-left corner at (x, y). The canvas copies whole pictures only:
-// the whole picture is placed so that the tile lands there, and what lies
-// around the tile is painted white again. So the tile goes first on the page.
-void draw_tile(Canvas& dc, const Picture& picture, int ox, int oy, int x, int y, Rect client)
+// Draws the part of the picture that the tile at (ox, oy) of the picture,
+// shown at 379 x 600, holds: 200 x 200, or what the picture's width leaves
+// of it in a right-hand tile (the rest of that tile stays white). Only that
+// part is drawn, with its top-left corner at (x, y) and grown by `growth`
+// (the page against the screen), so nothing of the rest of the picture, not
+// even its edge, reaches the texts around the tile. In a window too small
+// for it the tile may reach over the window's frame: the frame again.
+void draw_tile(Canvas& dc, const Picture& picture, int ox, int oy, int x, int y, double growth, Rect client)
 {
-    const Rect whole{x - ox, y - oy, x - ox + picture_width, y - oy + picture_height};
-    dc.draw_picture(picture, whole);
-    const Rgb white{255, 255, 255};
-    const int right = x + tile_size, bottom = y + tile_size;
-    dc.fill_rect(Rect{whole.left, whole.top, whole.right, y}, white);
-    dc.fill_rect(Rect{whole.left, bottom, whole.right, whole.bottom}, white);
-    dc.fill_rect(Rect{whole.left, y, x, bottom}, white);
-    dc.fill_rect(Rect{right, y, std::max(right, whole.right), bottom}, white);
-    // The part of a right-hand tile beyond the picture's width stays white.
-    dc.fill_rect(Rect{std::min(right, whole.right), y, right, bottom}, white);
-    dc.select_brush(Brush{BrushStyle::null, white});
+    const double sx = static_cast<double>(picture.width) / picture_width;
+    const double sy = static_cast<double>(picture.height) / picture_height;
+    const int shown = std::min(tile_size, picture_width - ox);
+    const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
+    const Rect source{px(ox * sx), px(oy * sy), px((ox + shown) * sx), px((oy + tile_size) * sy)};
+    dc.draw_picture(picture_part(picture, source), Rect{x, y, x + px(shown * growth), y + px(tile_size * growth)});
+    dc.select_brush(Brush{BrushStyle::null, Rgb{255, 255, 255}});
     dc.select_pen(Pen{});
     dc.rectangle(client.left, client.top, client.right, client.bottom);
     dc.select_brush(Brush{});
@@ -92,10 +93,15 @@ void shorshorov_micrograph_window(const double* params, int, Window* window, Can
         header = m.boxes();
     }
     const int c = lines.c;
-    const int tile_x = client.left + (client.right - client.left) / 2 - 100;
+    // The tile is 200 pixels on the screen; on paper it grows as the rest of
+    // the window does, so the page shows the screen's proportions.
+    const double growth =
+        dc.is_printer() && window != nullptr && is_window(window) ? page_growth(dc, get_client_rect(window)) : 1.0;
+    const int tile = static_cast<int>(std::lround(tile_size * growth));
+    const int tile_x = client.left + (client.right - client.left) / 2 - tile / 2;
     const int tile_y = client.top + 3 * c +
-        shorshorov_clearing_shift(Rect{tile_x, client.top + 3 * c, tile_x + tile_size, client.top + 3 * c + tile_size},
-                                  header, true);
+        shorshorov_clearing_shift(Rect{tile_x, client.top + 3 * c, tile_x + tile, client.top + 3 * c + tile}, header,
+                                  true);
     const std::string& picture_path = r.picture;
     std::string why;
     const Picture picture = load_picture_file(picture_path, why);
@@ -114,7 +120,7 @@ void shorshorov_micrograph_window(const double* params, int, Window* window, Can
                             picture_path.c_str(), picture.width, picture.height, needed.cx, needed.cy),
                     "  Message!");
     } else {
-        draw_tile(dc, picture, (k % 2) * tile_size, (k / 2) * tile_size, tile_x, tile_y, client);
+        draw_tile(dc, picture, (k % 2) * tile_size, (k / 2) * tile_size, tile_x, tile_y, growth, client);
     }
     draw_header(dc);
     shorshorov_draw_table(dc, client, H, s, &ShorshorovSteel::shorshorov_draw_structure_table, client.left + 10,

@@ -272,28 +272,38 @@ TEST(LabelFileReader, RecordsWithSevenCharacterTexts)
     EXPECT_EQ(records[2].y, 100.0);
 }
 
-TEST(LabelFileReader, DigitizerCountLineIsRecognised)
+// The digitizer's file is told by its empty first line and its count alone
+// on the next, never by how its tokens count up: a number is as good a label
+// text as any in both forms.
+TEST(LabelFileReader, TheDigitizersFormIsToldByItsEmptyFirstLine)
 {
-    const std::string path = write_file("l2.txt", "\n 2\nF 1.5 700\n30 2 650");
-    std::vector<LabelRecord> records;
-    LabelForm form = LabelForm::atlas;
-    ASSERT_TRUE(read_label_file(path, records, &form).ok);
-    EXPECT_EQ(form, LabelForm::digitized);
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].text, "F");
-    EXPECT_EQ(records[1].text, "30");
-
-    // Numbers as texts are fine in an atlas file with no count line.
-    const std::string plain = write_file("l3.txt", "1 2 3\n4 5 6\n");
-    ASSERT_TRUE(read_label_file(plain, records, &form).ok);
-    EXPECT_EQ(form, LabelForm::atlas);
-    EXPECT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].text, "1");
-
-    // A digitizer's file without labels is still the digitizer's.
-    ASSERT_TRUE(read_label_file(write_file("l4.txt", "\n 0"), records, &form).ok);
-    EXPECT_EQ(form, LabelForm::digitized);
-    EXPECT_TRUE(records.empty());
+    struct Case {
+        const char* name;
+        const char* content;
+        LabelForm form;
+        std::vector<std::string> texts;   // the records read
+    };
+    const Case cases[] = {
+        {"d_number.txt", "\n 2\n30 1.5 700\n40 2 650", LabelForm::digitized, {"30", "40"}},
+        {"d_letter.txt", "\n 2\nF 1.5 700\n30 2 650", LabelForm::digitized, {"F", "30"}},
+        {"d_crlf.txt", "\r\n 1\r\n5 1 2\r\n", LabelForm::digitized, {"5"}},
+        {"d_empty.txt", "\n 0", LabelForm::digitized, {}},
+        {"a_numbers.txt", "1 2 3\n4 5 6\n", LabelForm::atlas, {"1", "4"}},
+        // Ten tokens, the first a whole number: still the atlas's records.
+        {"a_ten.txt", "3 0.25 868\n7 1.5 700\n9 2 650\n", LabelForm::atlas, {"3", "7", "9"}},
+        // A blank line before records of three fields is no count line.
+        {"a_blank_first.txt", "\n5 1 2\n6 3 4", LabelForm::atlas, {"5", "6"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<LabelRecord> records;
+        LabelForm form = c.form == LabelForm::atlas ? LabelForm::digitized : LabelForm::atlas;
+        const AtlasReadResult r = read_label_file(write_file(c.name, c.content), records, &form);
+        ASSERT_TRUE(r.ok) << c.name << ": " << r.message;
+        EXPECT_EQ(form, c.form) << c.name;
+        std::vector<std::string> texts;
+        for (const LabelRecord& record : records) texts.push_back(record.text);
+        EXPECT_EQ(texts, c.texts) << c.name;
+    }
 }
 
 TEST(LabelFileReader, FaultsAreNamed)
@@ -309,7 +319,12 @@ TEST(LabelFileReader, FaultsAreNamed)
         {"long.txt", "ABCDEFGH 1 2", "\"ABCDEFGH\" of label 1 is longer than 7 characters"},
         {"short.txt", "a 1 2\nb 3", "line 2: label 2 (\"b\") lacks its y"},
         {"shorter.txt", "a 1 2\nb 3 4 c", "label 3 (\"c\") lacks its x and y"},
-        {"count.txt", "\n 3\nF 1.5 700\n30 2 650", "count line announces 3 labels but 2 follow"},
+        {"count.txt", "\n 3\nF 1.5 700\n30 2 650", "line 2: its count line announces 3 labels but 2 follow"},
+        {"count_word.txt", "\n x\n30 1.5 700", "line 2: its count line holds \"x\""},
+        // An atlas file with a number as its first label and one stray
+        // token: the stray token is named, not a count line it lacks.
+        {"stray.txt", "4 1.5 700\n30 2 650\nx", "line 3: label 3 (\"x\") lacks its x and y"},
+        {"stray_ten.txt", "4 1 2\n7 3 4\n9 5 6\n12", "line 4: label 4 (\"12\") lacks its x and y"},
         {"number.txt", "a 1 2\nb x 4", "label 2 (\"b\") has a position that is not two finite numbers"},
         {"infinite.txt", "a 1 2\nb 3\n-inf", "line 2: label 2 (\"b\") has a position that is not two finite"},
         {"nul.txt", std::string("a 1 2\nb\0c 3 4", 14), "line 2: it holds a NUL byte; an atlas file is plain text"},
@@ -750,6 +765,48 @@ TEST(AtlasReaders, SharesBeyondZeroToHundredAreRefusedOnTheirLine)
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_NE(r.message.find("File " + path + ", " + c.expected), std::string::npos) << c.name << ": " << r.message;
     }
+}
+
+// Martensite is what ferrite, bainite and pearlite leave: a row whose three
+// add up to more than 100 % (beyond the half per cent of a digitized
+// diagram's rounding) is refused on its line, and the rows before it kept.
+// Within the rounding the shares are taken in proportion, martensite 0.
+TEST(StructureTableReader, RowsWhoseSharesAddPastTheWholeAreRefusedOnTheirLine)
+{
+    struct Case {
+        const char* name;
+        const char* content;
+        const char* expected;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {"sum130.tx_", "Kuhlzeit(850-500) F   Zw   P\n2 50 30 20 300\n5 60 40 30 250\n8 70 10 20 200\n",
+         "line 3: row 2 gives ferrite + bainite + pearlite = 130 %; the shares of a row add up to 100 % at most", 1},
+        {"sum100.51.tx_", "h\n1 60.31 20.1 20.1 300\n", "line 2: row 1 gives ferrite + bainite + pearlite = 100.51 %",
+         0},
+        {"sum_ends.tx_", "h\n1 100.8 0.6 0 300\n", "line 2: row 1 gives ferrite + bainite + pearlite = 101.4 %", 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<StructureRow> rows;
+        const std::string path = write_file(c.name, c.content);
+        const AtlasReadResult r = read_structure_table(path, rows);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_NE(r.message.find("File " + path + ", " + c.expected), std::string::npos) << c.name << ": " << r.message;
+        EXPECT_EQ(rows.size(), c.kept) << c.name;
+    }
+
+    std::vector<StructureRow> rows;
+    const AtlasReadResult r = read_structure_table(
+        write_file("sum100.5.tx_", "h\n1 60.3 20.1 20.1 300\n2 50 30 20 250\n3 40 30 20 200\n"), rows);
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_NEAR(rows[0].ferrite, 60.0, 1e-12);
+    EXPECT_NEAR(rows[0].bainite, 20.0, 1e-12);
+    EXPECT_NEAR(rows[0].pearlite, 20.0, 1e-12);
+    EXPECT_NEAR(rows[0].martensite, 0.0, 1e-12);
+    EXPECT_EQ(rows[1].ferrite, 50.0);
+    EXPECT_EQ(rows[1].martensite, 0.0);
+    EXPECT_EQ(rows[2].martensite, 10.0);
 }
 
 // The rounding of a digitized atlas: a share a little below 0 or above 100

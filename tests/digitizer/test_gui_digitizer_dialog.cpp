@@ -549,6 +549,17 @@ TEST_F(DigitizerDialog, CancelInTheLabelAndStructureDialogsAddsNothing)
             {ctl::digitizer::input_structure, "TXT2_RU",
              [](Window* d) { dialog_click(d, ctl::structure_point::cancel); }},
             {ctl::digitizer::input_structure, "TXT2_RU", [](Window* d) { dialog_close(d); }},
+            // Shares a table cannot hold are told before anything is stored.
+            {ctl::digitizer::input_structure, "TXT2_RU",
+             [](Window* d) {
+                 dialog_type_text(d, ctl::structure_point::ferrite, "150");
+                 dialog_click(d, ctl::structure_point::ok);
+                 EXPECT_TRUE(dialog_is_open(d));
+                 const std::vector<MessageBoxRecord> log = message_box_take_log();
+                 ASSERT_EQ(log.size(), 1u);
+                 EXPECT_NE(log[0].text.find("Феррит = 150 %"), std::string::npos) << log[0].text;
+                 dialog_click(d, ctl::structure_point::cancel);
+             }},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.dialog);

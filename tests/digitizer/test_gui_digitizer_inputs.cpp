@@ -214,6 +214,90 @@ TEST_F(DigitizerInputs, NumbersThatAreNotNumbersAreRefusedAndTheDialogStaysOpen)
     EXPECT_EQ(digitizer.vickershardness_text, "5");
 }
 
+// The shares of a structure point must stand in a structure table: each
+// from 0 to 100 %, ferrite, pearlite and bainite together 100 % at most
+// (100.5 % taken as rounding). Others are told in the window's language
+// and nothing is kept; the dialog stays open to mend them.
+TEST_F(DigitizerInputs, StructureSharesATableCannotHoldAreRefused)
+{
+    message_box_take_log();
+    struct Row {
+        const char* ferrite;
+        const char* pearlite;
+        const char* bainite;
+        const char* told;   // nullptr: accepted
+    };
+    const Row rows[] = {
+        {"150", "0", "0", "Ferrite = 150 %: a share lies from 0 to 100 %."},
+        {"-5", "20", "50", "Ferrite = -5 %: a share lies from 0 to 100 %."},
+        {"20", "101", "0", "Pearlite = 101 %: a share lies from 0 to 100 %."},
+        {"60", "20", "50",
+         "Ferrite, pearlite and bainite add up to 130 %: the shares of a point add up to 100 % at most, martensite "
+         "being the rest."},
+        {"60.31", "20.1", "20.1", "add up to 100.51 %"},
+        {"60.3", "20.1", "20.1", nullptr},
+        {"100", "0", "0", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.ferrite + std::string("/") + row.pearlite + "/" + row.bainite);
+        reset_program_state();
+        push_dialog_hook([&row](Window* d, const std::string&) {
+            dialog_type_text(d, ctl::structure_point::ferrite, row.ferrite);
+            dialog_type_text(d, ctl::structure_point::pearlite, row.pearlite);
+            dialog_type_text(d, ctl::structure_point::bainite, row.bainite);
+            dialog_click(d, ctl::structure_point::ok);
+            if (row.told == nullptr) return;
+            EXPECT_TRUE(dialog_is_open(d));
+            EXPECT_EQ(get_item_text(d, ctl::structure_point::ferrite), row.ferrite);   // there to be mended
+            dialog_click(d, ctl::structure_point::cancel);
+        });
+        show_txt2_dialog();
+        const auto log = message_box_take_log();
+        if (row.told == nullptr) {
+            EXPECT_TRUE(log.empty());
+            EXPECT_EQ(last_dialog.dialog_accepted, 1);
+            EXPECT_EQ(digitizer.structure_texts[1], row.ferrite);
+            continue;
+        }
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].text.find(row.told), std::string::npos) << log[0].text;
+        EXPECT_EQ(last_dialog.dialog_accepted, 0);
+        // Nothing kept: the dialog reopens with the texts accepted before.
+        EXPECT_EQ(digitizer.structure_texts, (std::array<std::string, 4>{"00", "00", "00", "400"}));
+        EXPECT_EQ(digitizer.txt2_texts, digitizer.structure_texts);
+    }
+
+    // In the window's language; a row mended in the dialog is taken.
+    const std::pair<Language, const char*> languages[] = {
+        {Language::english, "Ferrite, pearlite and bainite add up to 130 %"},
+        {Language::russian,
+         "Феррит, перлит и бейнит в сумме дают 130 %: сумма долей точки не больше 100 %, "
+         "остальное — мартенсит."},
+        {Language::ukrainian, "Ферит, перліт і бейніт у сумі дають 130 %"},
+        {Language::german, "Ferrit, Perlit und Bainit ergeben zusammen 130 %"},
+        {Language::french, "Ferrite, perlite et bainite font ensemble 130 %"},
+    };
+    for (const auto& [language, told] : languages) {
+        reset_program_state(language);
+        push_dialog_hook([](Window* d, const std::string&) {
+            dialog_type_text(d, ctl::structure_point::ferrite, "60");
+            dialog_type_text(d, ctl::structure_point::pearlite, "20");
+            dialog_type_text(d, ctl::structure_point::bainite, "50");
+            dialog_click(d, ctl::structure_point::ok);
+            EXPECT_TRUE(dialog_is_open(d));
+            dialog_type_text(d, ctl::structure_point::bainite, "15");
+            dialog_click(d, ctl::structure_point::ok);
+        });
+        show_txt2_dialog();
+        const auto log = message_box_take_log();
+        ASSERT_EQ(log.size(), 1u) << told;
+        EXPECT_NE(log[0].text.find(told), std::string::npos) << log[0].text;
+        EXPECT_EQ(last_dialog.dialog_accepted, 1);
+        EXPECT_EQ(digitizer.structure_texts, (std::array<std::string, 4>{"15", "60", "20", "400"}));
+    }
+    reset_program_state();
+}
+
 TEST_F(DigitizerInputs, ChoosersRememberTheirNameAndFilter)
 {
     FileDialogRequest r;

@@ -219,3 +219,38 @@ TEST(FileWrite, AnIncompleteWriteLeavesTheOldFileWhole)
     EXPECT_FALSE(no_folder.ok);
     EXPECT_NE(no_folder.message.find("missing"), std::string::npos);
 }
+
+// A window's name as the stem of a file name: safe on every system, still
+// readable, in any script.
+TEST(SafeFileStem, KeepsLettersAndDigitsAndJoinsTheRestByOneMark)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Thermocyclis", "Thermocyclis"},
+        {"Isoterm xy", "Isoterm_xy"},
+        {"CCT atlas by Shorshorov - Mekhanical properties", "CCT_atlas_by_Shorshorov-Mekhanical_properties"},
+        {"Cooling  velocity and time", "Cooling_velocity_and_time"},
+        {"Model J.Ion for C-Mn steels", "Model_J_Ion_for_C-Mn_steels"},
+        {"Атлас ССТ Шоршорова - Механические свойства", "Атлас_ССТ_Шоршорова-Механические_свойства"},
+        {"Gefüge über Vorwärmung", "Gefüge_über_Vorwärmung"},
+        {"../../etc/passwd", "etc_passwd"},
+        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
+        {" \tline\nbreak\r ", "line_break"},
+        {std::string("nul\0byte", 8), "nul_byte"},
+        {"\xFF\xFE"
+         "bad\xC3"
+         " bytes",
+         "bad_bytes"},
+        {"zero\xE2\x80\x8Bwidth", "zero_width"},
+        {"", "page"},
+        {"...", "page"},
+        {"-rf", "rf"},
+    };
+    for (const auto& [name, stem] : cases) EXPECT_EQ(safe_file_stem(name), stem) << name;
+    // At most 200 bytes, whole letters.
+    EXPECT_EQ(safe_file_stem(std::string(300, 'x')), std::string(200, 'x'));
+    std::string cyrillic;
+    for (int i = 0; i < 101; ++i) cyrillic += i == 0 ? "xж" : "ж";
+    std::string kept = "x";
+    for (int i = 0; i < 99; ++i) kept += "ж";
+    EXPECT_EQ(safe_file_stem(cyrillic), kept);
+}

@@ -335,6 +335,39 @@ TEST(QtCanvas, PictureIsStretchedOntoTheRectangle)
     EXPECT_EQ(img.pixel(41, 31), white);
 }
 
+// A part of a picture is a picture of that part alone: drawn, it shows the
+// part's pixels and nothing of the rest; a part reaching past the picture
+// is cut to it, and one wholly outside gives no picture.
+TEST(QtCanvas, APartOfAPictureDrawsThatPartAlone)
+{
+    {
+        // Four quadrants: red, green / blue, black.
+        ImageCanvas src(20, 20, Rgb{200, 0, 0});
+        src.canvas().fill_rect(Rect{10, 0, 20, 10}, Rgb{0, 200, 0});
+        src.canvas().fill_rect(Rect{0, 10, 10, 20}, Rgb{0, 0, 200});
+        src.canvas().fill_rect(Rect{10, 10, 20, 20}, black);
+        ASSERT_TRUE(src.save_png(output("canvas_quadrants.png")));
+    }
+    const Picture pic = load_picture_file(output("canvas_quadrants.png"));
+    ASSERT_TRUE(pic.valid());
+    const Picture green = picture_part(pic, Rect{10, 0, 20, 10});
+    ASSERT_TRUE(green.valid());
+    EXPECT_EQ(green.width, 10);
+    EXPECT_EQ(green.height, 10);
+    ImageCanvas img(50, 50);
+    img.canvas().draw_picture(green, Rect{10, 10, 40, 40});   // grown three times
+    for (const auto& [x, y] : {std::pair{10, 10}, std::pair{39, 10}, std::pair{10, 39}, std::pair{39, 39}})
+        EXPECT_EQ(img.pixel(x, y), (Rgb{0, 200, 0})) << x << "," << y;
+    EXPECT_EQ(img.pixel(9, 9), white);
+    EXPECT_EQ(img.pixel(40, 40), white);
+
+    const Picture cut = picture_part(pic, Rect{15, 15, 40, 40});
+    EXPECT_EQ(cut.width, 5);
+    EXPECT_EQ(cut.height, 5);
+    EXPECT_FALSE(picture_part(pic, Rect{20, 0, 30, 10}).valid());
+    EXPECT_FALSE(picture_part(Picture{}, Rect{0, 0, 5, 5}).valid());
+}
+
 TEST(QtCanvas, ResourcePictureByNameWithoutRegardToCase)
 {
     const Picture upper = load_picture_resource("ATLAS_E");

@@ -71,7 +71,7 @@ TEST_F(PrintTest, WithoutPrinterThePageGoesToAPdfThatHoldsWhatWasDrawn)
     push_chooser_answer(ChooserAnswer{});   // OK in the print dialog
     PrintJob* job = print_dialog(nullptr);
     ASSERT_NE(job, nullptr);
-    ASSERT_TRUE(print_start_doc(job, "readme.txt"));
+    ASSERT_TRUE(print_start_doc(job, "Isoterm xy"));
     ASSERT_TRUE(print_start_page(job));
     DeviceCaps caps = print_caps(job);
     // An A4 or Letter page at 300 dpi, less its margins.
@@ -94,10 +94,10 @@ TEST_F(PrintTest, WithoutPrinterThePageGoesToAPdfThatHoldsWhatWasDrawn)
     ASSERT_TRUE(print_end_page(job));
     ASSERT_TRUE(print_end_doc(job));
     std::string path = print_output_file(job);
-    EXPECT_EQ(print_document_name(job), "readme.txt");
+    EXPECT_EQ(print_document_name(job), "Isoterm xy");
     print_close(job);
 
-    EXPECT_EQ(fs::path(path), dir / "velmarin-readme.pdf");
+    EXPECT_EQ(fs::path(path), dir / "velmarin-Isoterm_xy.pdf");
     ASSERT_TRUE(fs::exists(path));
     std::string text = pdf_text(path);
     EXPECT_NE(text.find("Thermal cycle at y=0.05 cm"), std::string::npos) << text;
@@ -110,11 +110,11 @@ TEST_F(PrintTest, WithoutPrinterThePageGoesToAPdfThatHoldsWhatWasDrawn)
     push_chooser_answer(ChooserAnswer{});
     job = print_dialog(nullptr);
     ASSERT_NE(job, nullptr);
-    print_start_doc(job, "readme.txt");
+    print_start_doc(job, "Isoterm xy");
     print_start_page(job);
     print_end_page(job);
     print_end_doc(job);
-    EXPECT_EQ(fs::path(print_output_file(job)), dir / "velmarin-readme-2.pdf");
+    EXPECT_EQ(fs::path(print_output_file(job)), dir / "velmarin-Isoterm_xy-2.pdf");
     print_close(job);
     EXPECT_NE(pdf_text(path).find("Thermal cycle"), std::string::npos);
     message_box_take_log();
@@ -129,7 +129,7 @@ std::vector<MessageBoxRecord> print_one_page(std::string& path)
     push_chooser_answer(ChooserAnswer{});
     PrintJob* job = print_dialog(nullptr);
     if (job == nullptr) return {};
-    print_start_doc(job, "readme.txt");
+    print_start_doc(job, "Isoterm xy");
     print_start_page(job);
     Canvas* dc = print_canvas(job);
     FontRecord f;
@@ -180,9 +180,9 @@ TEST_F(PrintTest, APdfThatCannotBeWrittenGivesAnErrorBox)
         EXPECT_EQ(log[0].text,
                   "No printer is installed, and the page could not be written to a PDF file.\n"
                   "The file " +
-                      (c.folder / "velmarin-readme.pdf").string() + " cannot be written: " + c.reason + ".")
+                      (c.folder / "velmarin-Isoterm_xy.pdf").string() + " cannot be written: " + c.reason + ".")
             << c.name;
-        EXPECT_FALSE(fs::exists(c.folder / "velmarin-readme.pdf")) << c.name;
+        EXPECT_FALSE(fs::exists(c.folder / "velmarin-Isoterm_xy.pdf")) << c.name;
     }
     EXPECT_EQ(entries(dir), std::vector<std::string>{"plain"});
 }
@@ -191,14 +191,14 @@ TEST_F(PrintTest, APdfThatCannotBeWrittenGivesAnErrorBox)
 // through: the page takes the next free name and the link stays as it was.
 TEST_F(PrintTest, ALinkThatLeadsNowhereIsNotWrittenThrough)
 {
-    fs::create_symlink(dir / "elsewhere" / "target.pdf", dir / "velmarin-readme.pdf");
+    fs::create_symlink(dir / "elsewhere" / "target.pdf", dir / "velmarin-Isoterm_xy.pdf");
     std::string path;
     const auto log = print_one_page(path);
-    EXPECT_EQ(fs::path(path), dir / "velmarin-readme-2.pdf");
+    EXPECT_EQ(fs::path(path), dir / "velmarin-Isoterm_xy-2.pdf");
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].flags & 0xF0, mb_iconinformation);
     EXPECT_TRUE(fs::is_regular_file(path));
-    EXPECT_TRUE(fs::is_symlink(dir / "velmarin-readme.pdf"));
+    EXPECT_TRUE(fs::is_symlink(dir / "velmarin-Isoterm_xy.pdf"));
     EXPECT_FALSE(fs::exists(dir / "elsewhere"));
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "captions.h"
@@ -213,11 +215,37 @@ TEST(SeyffarthStructureAtPoint, FailuresComeBeforeAnyDrawing)
     }
 }
 
-TEST(SeyffarthStructureDiagram, MartensiteIsAbsoluteAndMarkersStandEveryFourthRow)
+// A table whose row adds up to 130 % is refused on that row's line, and the
+// window shows no shares that add up to more than 100 %.
+TEST(SeyffarthStructureAtPoint, ARowWhoseSharesAddPastTheWholeIsNamedAndNothingShowsMore)
+{
+    reset_program_state();
+    const SteelChoice steel = fixture_steel(fixture_dir("sum130"),
+                                            "Kuhlzeit(850-500) F   Zw   P\n"
+                                            "1 10 50 20 350\n"
+                                            "20 52.4 50.9 26.7 250\n"
+                                            "400 70 10 20 150\n");
+    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    RecordingCanvas dc;
+    seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, steel, 0);
+    const auto boxes = shown_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("line 3: row 2 gives ferrite + bainite + pearlite = 130 %"), std::string::npos)
+        << boxes[0].text;
+    double sum = 0;
+    for (const char* name : {"Martensite = ", "ferrite:= ", "bainite = ", "Pearlite = "}) {
+        const auto* t = text_starting(dc, name);
+        ASSERT_NE(t, nullptr) << name;
+        sum += std::strtod(t->text.c_str() + std::strlen(name), nullptr);
+    }
+    EXPECT_NEAR(sum, 100, 0.05);   // the first row's shares, the rows before the one refused
+}
+
+TEST(SeyffarthStructureDiagram, MartensiteIsTheRestAndMarkersStandEveryFourthRow)
 {
     reset_program_state();
     std::string table = "t8/5 F B P HV\n";
-    for (int i = 0; i <= 20; ++i) table += cformat("%d %s 300\n", 1 + 10 * i, i == 0 ? "60 30 20" : "10 20 30");
+    for (int i = 0; i <= 20; ++i) table += cformat("%d %s 300\n", 1 + 10 * i, i == 0 ? "60 30 0" : "10 20 30");
     const SteelChoice steel = fixture_steel(fixture_dir("diagram"), table);
     RecordingCanvas dc;
     seyffarth_structure_diagram_window(nullptr, 50, nullptr, dc, 0, steel, 0);
@@ -226,7 +254,10 @@ TEST(SeyffarthStructureDiagram, MartensiteIsAbsoluteAndMarkersStandEveryFourthRo
     const Rect plot = drawn_grid_plot(dc);
     const WorldBox box = seyffarth_structure_box();
 
-    // The martensite curve (green, drawn twice) starts at +10, not -10.
+    // The martensite curve (green, drawn twice) starts at the first row's
+    // rest, 10. (Its absolute value, |100 - F - B - P|, is the rest itself
+    // for every row a table can hold: a row whose shares add up past
+    // 100.5 % is refused.)
     const RecordingCanvas::PolylineCall* green = nullptr;
     for (const auto& p : dc.polylines)
         if (p.pen.color == (Rgb{0, 127, 0})) {

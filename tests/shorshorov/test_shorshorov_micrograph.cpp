@@ -20,7 +20,10 @@ TEST(ShorshorovMicrograph, DrawsThePictureTitleAndStructureTable)
     EXPECT_TRUE(message_box_take_log().empty());
     ASSERT_EQ(dc.pictures.size(), 1u);
     EXPECT_TRUE(dc.pictures[0].valid);
-    EXPECT_EQ(dc.pictures[0].dest.right - dc.pictures[0].dest.left, 379);
+    // The tile alone: 200 pixels high, and a right-hand tile as wide as the
+    // 379 pixels of the picture leave it.
+    EXPECT_EQ(dc.pictures[0].dest.height(), 200);
+    EXPECT_EQ(dc.pictures[0].dest.width(), 179);
     const auto has_title = [](const RecordingCanvas& c, const char* text) {
         return std::any_of(c.texts.begin(), c.texts.end(),
                            [&](const auto& t) { return t.text == text && t.font.face == "Times New Roman Cyr"; });
@@ -94,10 +97,10 @@ TEST(ShorshorovMicrograph, PictureSmallerThanItsTileIsRefused)
     EXPECT_FALSE(dc.texts.empty());
 }
 
-// The tile is drawn first (it whitens the picture's area around itself), at
-// 3 lines of the title lines' font or under the title lines and the
-// composition table where they reach over it: no text stands on the
-// picture, for a steel with wide title lines too, at every window size.
+// The tile alone is drawn, at 3 lines of the title lines' font or under the
+// title lines and the composition table where they reach over it: no text
+// stands on the picture, for a steel with wide title lines too, at every
+// window size.
 TEST(ShorshorovMicrograph, NoTextStandsOnTheTile)
 {
     for (const char* file : {"09G2S.301", "15ХСНД.307"})
@@ -114,9 +117,9 @@ TEST(ShorshorovMicrograph, NoTextStandsOnTheTile)
             dc.set_background_mode(BackgroundMode::transparent);
             shorshorov_micrograph_window(property_defaults, 50, nullptr, dc, 0, steel, 0);
             ASSERT_EQ(dc.pictures.size(), 1u) << file;
-            const Rect& whole = dc.pictures[0].dest;
-            const Rect tile{whole.left + (k % 2) * 200, whole.top + (k / 2) * 200, whole.left + (k % 2) * 200 + 200,
-                            whole.top + (k / 2) * 200 + 200};
+            const Rect& part = dc.pictures[0].dest;
+            const Rect tile{part.left, part.top, part.left + 200, part.top + 200};
+            EXPECT_EQ(part.width(), k % 2 == 0 ? 200 : 179) << file;
             for (const auto& t : dc.texts) {
                 const Rect cell = text_cell(t);
                 const bool on_tile = cell.left < tile.right && tile.left < cell.right && cell.top < tile.bottom &&

@@ -195,6 +195,10 @@ std::string share_fault(double v, const char* name)
 
 double share_within_ends(double v) { return std::clamp(v, 0.0, 100.0); }
 
+// What the binary sum of shares written with a few decimals may differ by
+// from the sum written.
+constexpr double binary_rounding = 1e-9;
+
 // Case-insensitive comparison of file-name parts (ASCII letters).
 bool same_name(std::string_view a, std::string_view b)
 {
@@ -538,15 +542,21 @@ AtlasReadResult read_label_text(std::string_view text, const std::string& path, 
         if (tokens.size() > 3u * (label_records_max + 1)) break;
     }
     records.clear();
+    // The digitizer writes an empty first line and then its count alone on
+    // a line; an atlas file starts with its first record, whatever that
+    // record's text is (a number too). So a file whose first line holds
+    // nothing and whose first line with anything on it holds one token is
+    // the digitizer's; a blank line before three-field records is not.
+    const bool digitized =
+        !tokens.empty() && tokens[0].line > 1 && (tokens.size() == 1 || tokens[1].line != tokens[0].line);
     std::size_t start = 0;
     double announced = 0;
-    if (tokens.size() % 3 == 1 && to_number(tokens[0].text, announced) && is_whole(announced, 0, 1e9)) {
-        // The digitizer's count line.
+    if (digitized) {
         if (form) *form = LabelForm::digitized;
-        const std::size_t present = (tokens.size() - 1) / 3;
-        if (static_cast<double>(present) != announced)
-            return failure(at_line(path, tokens[0].line) + "its count line announces " + number_text(announced) +
-                           " labels but " + std::to_string(present) + " follow");
+        if (!to_number(tokens[0].text, announced) || !is_whole(announced, 0, 1e9))
+            return failure(at_line(path, tokens[0].line) + "its count line holds \"" + shown(tokens[0].text) +
+                           "\"; a label file that begins with an empty line is the digitizer's, whose next line "
+                           "gives the number of its labels");
         start = 1;
     }
     for (std::size_t i = start; i < tokens.size(); i += 3) {
@@ -568,10 +578,18 @@ AtlasReadResult read_label_text(std::string_view text, const std::string& path, 
                            shown(label) + "\") has a position that is not two finite numbers");
         records.push_back(std::move(r));
     }
+    if (digitized && static_cast<double>(records.size()) != announced)
+        return failure(at_line(path, tokens[0].line) + "its count line announces " + number_text(announced) +
+                       " labels but " + std::to_string(records.size()) + " follow");
     return {};
 }
 
 // ---------------------------------------------------------- structure table
+
+bool structure_shares_past_whole(double ferrite, double bainite, double pearlite)
+{
+    return ferrite + bainite + pearlite > structure_share_sum_max + binary_rounding;
+}
 
 AtlasReadResult read_structure_table(const std::string& path, std::vector<StructureRow>& rows, TextCoding steel)
 {
@@ -621,11 +639,22 @@ AtlasReadResult read_structure_text(std::string_view text, const std::string& pa
         for (int k = 0; k < 3; ++k)
             if (const std::string fault = share_fault(values[k + 1], phases[k]); !fault.empty())
                 return failure(at_line(path, first_line) + row + fault);
+        double shares[3] = {share_within_ends(values[1]), share_within_ends(values[2]), share_within_ends(values[3])};
+        const double sum = shares[0] + shares[1] + shares[2];
+        if (structure_shares_past_whole(shares[0], shares[1], shares[2]))
+            return failure(at_line(path, first_line) + row +
+                           " gives ferrite + bainite + pearlite = " + number_text(values[1] + values[2] + values[3]) +
+                           " %; the shares of a row add up to 100 % at most");
+        // Within rounding of 100 %: the shares in proportion, martensite 0.
+        // (Shares written to 100 % whose binary sum's last digit passes it
+        // are left as written.)
+        if (sum > 100 + binary_rounding)
+            for (double& share : shares) share *= 100 / sum;
         StructureRow r;
         r.cooling_time = values[0];
-        r.ferrite = share_within_ends(values[1]);
-        r.bainite = share_within_ends(values[2]);
-        r.pearlite = share_within_ends(values[3]);
+        r.ferrite = shares[0];
+        r.bainite = shares[1];
+        r.pearlite = shares[2];
         r.hv = got == 5 ? values[4] : 0.0;
         r.complete = got == 5;
         r.x = std::log(r.cooling_time);

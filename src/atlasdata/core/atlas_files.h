@@ -143,9 +143,13 @@ struct LabelRecord {
 enum class LabelForm { atlas, digitized };
 
 // Records "text x y" separated by any white space. A file written by the
-// digitizer starts with a count line; it is recognised (a whole number
-// followed by exactly that many records), checked and left out of the
-// records, and `form` (when given) says which kind the file is.
+// digitizer starts with an empty line and then its count alone on a line:
+// that is how it is recognised (a file whose first line is empty and whose
+// first line with anything on it holds one token), whatever its records
+// hold; the count must be a whole number and match the records that follow,
+// and it is left out of them. An atlas file starts with its first record,
+// whose text may be a number too. `form` (when given) says which kind the
+// file is.
 // Missing file: " File not present <path>", the records untouched.
 // `steel`: how the steel's descriptor reads (its text_coding), for a text
 // that gives no evidence of its own.
@@ -160,7 +164,11 @@ AtlasReadResult read_label_text(std::string_view text, const std::string& path, 
 // hold only four. At most 200 records; a cooling time must be above 0. A
 // share within rounding of its ends (-1 to 101 %) is held at the end; one
 // beyond is refused, naming its line (the same for the shares of a
-// Shorshorov steel file's data rows).
+// Shorshorov steel file's data rows). Ferrite, bainite and pearlite of a row
+// add up to at most 100 % (martensite is the rest): up to
+// structure_share_sum_max they carry the rounding of a digitized diagram and
+// are taken in proportion so that they add up to 100 (martensite 0); a row
+// whose shares add up to more is refused, naming its line.
 struct StructureRow {
     double cooling_time = 0;   // t8/5, s
     double ferrite = 0;
@@ -172,6 +180,11 @@ struct StructureRow {
     double martensite = 0;   // 100 - ferrite - bainite - pearlite
 };
 inline constexpr int structure_rows_max = 200;
+inline constexpr double structure_share_sum_max = 100.5;
+// Whether ferrite, bainite and pearlite add up to more than
+// structure_share_sum_max; shares written with a few decimals that add up
+// to it exactly stay within, whatever the binary sum's last digit.
+bool structure_shares_past_whole(double ferrite, double bainite, double pearlite);
 // Missing file: "File <path> not exist... ".
 AtlasReadResult read_structure_table(const std::string& path, std::vector<StructureRow>& rows,
                                      TextCoding steel = TextCoding::ascii);

@@ -3,6 +3,7 @@
 #include "lang.h"
 #include "numfmt.h"
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -190,4 +191,80 @@ WriteOutcome write_file_whole(const std::string& path, std::string_view text)
     }
     sync_folder(folder);
     return {};
+}
+
+namespace {
+
+// The code point of the UTF-8 sequence at text[i] and its length; 0 for a
+// byte that starts no whole sequence.
+std::size_t utf8_sequence(std::string_view text, std::size_t i, char32_t& cp)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char b = byte(i);
+    std::size_t n = 0;
+    if (b < 0x80) {
+        cp = b;
+        return 1;
+    }
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+        cp = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        cp = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        cp = b & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + n > text.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    const char32_t least[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+// Whether a code point may stand in a file name as it is: ASCII letters,
+// digits, '-' and '_', and the printing characters beyond ASCII (no C1
+// controls, no-break or invisible spaces, direction marks or line breaks).
+bool kept_in_file_name(char32_t cp)
+{
+    if (cp < 0x80) return std::isalnum(static_cast<int>(cp)) != 0 || cp == '-' || cp == '_';
+    if (cp <= 0xA0 || cp == 0xAD) return false;
+    if ((cp >= 0x2000 && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202F) || (cp >= 0x205F && cp <= 0x206F))
+        return false;
+    return cp != 0x3000 && cp != 0xFEFF;
+}
+
+}   // namespace
+
+std::string safe_file_stem(std::string_view name)
+{
+    // Room for a prefix, a number and the extension within the 255 bytes a
+    // file name may take.
+    constexpr std::size_t most = 200;
+    std::string out;
+    bool gap = false;
+    for (std::size_t i = 0; i < name.size();) {
+        char32_t cp = 0;
+        const std::size_t n = utf8_sequence(name, i, cp);
+        if (n == 0 || !kept_in_file_name(cp)) {
+            gap = true;
+            i += n == 0 ? 1 : n;
+            continue;
+        }
+        const bool mark = gap && !out.empty() && out.back() != '-' && out.back() != '_' && cp != '-' && cp != '_';
+        if (out.size() + (mark ? 1 : 0) + n > most) break;
+        if (mark) out.push_back('_');
+        gap = false;
+        out.append(name.substr(i, n));
+        i += n;
+    }
+    while (!out.empty() && (out.back() == '_' || out.back() == '-')) out.pop_back();
+    while (!out.empty() && (out.front() == '_' || out.front() == '-')) out.erase(0, 1);
+    return out.empty() ? std::string("page") : out;
 }

@@ -21,3 +21,12 @@ struct WriteOutcome {
 };
 
 WriteOutcome write_file_whole(const std::string& path, std::string_view text);
+
+// A name (a window's title, a command's menu text) as the stem of a file
+// name that is safe on every system: letters and digits of any script, '-'
+// and '_' stay; every run of anything else (blanks, '/', '\\', ':', '.',
+// quotes, control characters, bytes that are not UTF-8) becomes one '_',
+// none at either end or beside a '-'. At most 200 bytes (whole letters),
+// so that the file name stays within what every system takes; "page" when
+// nothing is left.
+std::string safe_file_stem(std::string_view name);

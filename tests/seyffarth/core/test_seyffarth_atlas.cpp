@@ -122,11 +122,19 @@ TEST(SeyffarthPhases, TableLengthsAndTheLastRecordOfFourNumbers)
         EXPECT_EQ(ph.n, c.n);
         EXPECT_EQ(static_cast<int>(ph.x.size()), c.n + 1);
     }
-    // The structure diagram's martensite is |100 - F - B - P|.
+    // The structure diagram's martensite is |100 - F - B - P|. A table read
+    // never holds a row whose shares add up past 100.5 % (the reader refuses
+    // it on its line); rows made otherwise may.
     const SeyffarthSteelData over =
         seyffarth_steel_data(fixture_steel(dir, "h\n1 60 30 20 300\n"), {.structure = true});
-    EXPECT_EQ(seyffarth_phases(over.rows).m[0], -10);
-    EXPECT_EQ(seyffarth_phases(over.rows, {.absolute_martensite = true}).m[0], 10);
+    EXPECT_FALSE(over.table_read.ok);
+    EXPECT_NE(over.table_read.message.find("line 2: row 1 gives ferrite + bainite + pearlite = 110 %"),
+              std::string::npos)
+        << over.table_read.message;
+    EXPECT_TRUE(over.rows.empty());
+    const StructureRow made{.cooling_time = 1, .ferrite = 60, .bainite = 30, .pearlite = 20};
+    EXPECT_EQ(seyffarth_phases(std::span(&made, 1)).m[0], -10);
+    EXPECT_EQ(seyffarth_phases(std::span(&made, 1), {.absolute_martensite = true}).m[0], 10);
 }
 
 TEST(SeyffarthPhases, SharesAtEveryCoolingTimeAreValuesOfTheTable)
