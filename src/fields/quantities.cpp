@@ -16,9 +16,13 @@ namespace {
 //     leaves every scale a window can draw.
 //   temperature: absolute zero; above 100000 °C no isotherm or interval is
 //     a temperature of the metal, and its label no longer fits its line.
-//   speed: 0.001 cm/s (electroslag) to 1000 cm/s (remote laser scanning).
-//   length: 1 µm foils to 100 m; the plate sums and the searches run over
-//     the plate's thickness and width.
+//   speed: 0.001 cm/s (electroslag) to 200 cm/s (laser welding of thin
+//     sheet); beyond it the pulsed sources' cycle takes minutes to sum.
+//   cross speed: an oscillation to 1000 cm/s (a scanner's wobble of a few
+//     kHz).
+//   length: 10 µm foils to 100 m. An oscillation narrower than 0.001 cm
+//     crosses the weld so often that the sum over its sweeps passes its cap
+//     at the start values.
 //   power: up to 1 MW, every arc, beam and electroslag process.
 //   concentration: k = 3/r², from a Gaussian 170 cm wide (1e-4) to a 2 µm
 //     beam focus (1e8, where the field is the point source's); f likewise,
@@ -29,13 +33,14 @@ namespace {
 //   coordinates and depths: 100 m from the source, beyond every plate.
 //   time: over eleven days of a cycle.
 //   content: a share of the whole.
-constexpr std::array<QuantityRange, 21> table{{
+constexpr std::array<QuantityRange, 22> table{{
     {0.0001, 100, true, " W/(cm·°C)", " Вт/(см·°C)"},   // conductivity
     {0.01, 100, true, " J/(g·°C)", " Дж/(г·°C)"},   // specific_heat
     {0.01, 100, true, " g/cm³", " г/см³"},   // density
     {-273.15, 100000, true, " °C", " °C"},   // temperature
-    {0.001, 1000, true, " cm/s", " см/с"},   // speed
-    {0.0001, 10000, true, " cm", " см"},   // length
+    {0.001, 200, true, " cm/s", " см/с"},   // speed
+    {0.001, 1000, true, " cm/s", " см/с"},   // cross_speed
+    {0.001, 10000, true, " cm", " см"},   // length
     {0, 10000, true, " cm", " см"},   // length_or_zero
     {0, 100, true, " W/(cm²·°C)", " Вт/(см²·°C)"},   // heat_transfer
     {0, 1000, true, " cm²·°C/W", " см²·°C/Вт"},   // resistance

@@ -2,7 +2,7 @@
 // of the quantities below, and the quantity's row in one table says which
 // values the computation can use. The rows are wide enough for every real
 // process and material (laser and electron-beam spots and keyholes, speeds
-// from 0.001 to 200 cm/s and beyond, foils to the thickest plates, polymers
+// from 0.001 to 200 cm/s, foils to the thickest plates, polymers
 // to diamond, pulsing to 100 kHz) and end only where a computation could no
 // longer use the value: zero or less where a model divides by it or takes its
 // root, below absolute zero, a share beyond the whole, a value so large that
@@ -17,7 +17,8 @@ enum class Quantity {
     specific_heat,   // c, J/(g·°C)
     density,   // γ, g/cm³
     temperature,   // an initial or preheat temperature, an isotherm, an end of a cooling interval
-    speed,   // a welding or cross speed, a bound of a speed sweep
+    speed,   // a welding speed, a bound of a speed sweep
+    cross_speed,   // v_y, the speed of an oscillation across the weld
     length,   // a thickness, a width, an amplitude, a bound of a thickness sweep
     length_or_zero,   // the layered body's layer thickness: 0 is the continuous body
     heat_transfer,   // α, W/(cm²·°C)

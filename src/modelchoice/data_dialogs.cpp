@@ -240,7 +240,7 @@ void add_electrode_and_source_dialogs(std::vector<DataDialog>& d)
                                {0, "legend_delta", 0, "5.0", Quantity::length, n_delta},
                                {0, "legend_alpha", 0, "0.0003", Quantity::heat_transfer, n_alpha},
                                {0, "legend_a", 0, "4.6", Quantity::length, n_a},
-                               {0, "legend_v_y", 0, "7.0", Quantity::speed, n_vy},
+                               {0, "legend_v_y", 0, "7.0", Quantity::cross_speed, n_vy},
                                {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
                            })});
     d.push_back({8, "PPR11DATA", "PprBmp_11", ctl::ppr11_data::ok, ctl::ppr11_data::cancel, 19, 2.8, false,
@@ -253,7 +253,7 @@ void add_electrode_and_source_dialogs(std::vector<DataDialog>& d)
                                {0, "legend_v_x", 0, "0.28", Quantity::speed, n_vx},
                                {0, "legend_alpha", 0, "0.0003", Quantity::heat_transfer, n_alpha},
                                {0, "legend_a", 0, "4.6", Quantity::length, n_a},
-                               {0, "legend_v_y", 0, "7.0", Quantity::speed, n_vy},
+                               {0, "legend_v_y", 0, "7.0", Quantity::cross_speed, n_vy},
                                {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
                            })});
     d.push_back({9, "PPR14DATA", "PprBmp_14", ctl::ppr14_data::ok, ctl::ppr14_data::cancel, 18, 3.0, false,
