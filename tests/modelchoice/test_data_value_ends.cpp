@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -59,4 +60,35 @@ TEST(DataValueEnds, EveryEndOfEveryRangeGivesAFiniteField)
             }
         }
     }
+}
+
+// A laser or electron-beam focus of 0.1 mm (k = 1.2e5 1/cm²) and finer:
+// scheme 10's field 0.05 cm behind the source at its start data rises
+// smoothly with k towards the moving point source's, 20 + q/(2πλR) =
+// 47766.5 °C, which a focus of any size stays below.
+TEST(DataValueEnds, AFineFocusGivesTheFieldTowardsThePointSource)
+{
+    reset_program_state();
+    const DataDialog& d = *find_data_dialog(10);
+    ASSERT_TRUE(install_scheme(10));
+    auto field_at = [&](const char* k) {
+        std::vector<std::string> texts;
+        for (const DataValue& v : d.values) texts.emplace_back(v.default_text);
+        texts[5] = k;
+        std::vector<double> values(d.values.size() + scheme_parameter_max, 0.0);
+        EXPECT_EQ(read_data_values(d, texts, values.data()), "") << k;
+        current_model.set_data(values.data());
+        current_model.prepare();
+        return current_model.temperature(-0.05, 0, 0);
+    };
+    EXPECT_NEAR(field_at("1e4"), 46401.7, 0.05);
+    EXPECT_NEAR(field_at("1e5"), 47620.4, 0.05);
+    const double fine = field_at("1.2e5");
+    EXPECT_NEAR(field_at("1e6"), 47751.8, 0.05);
+    EXPECT_GT(fine, field_at("1e5"));
+    EXPECT_LT(fine, field_at("1e6"));
+    const double point_source = 20 + 4500 / (2 * std::numbers::pi * 0.3 * 0.05);
+    EXPECT_NEAR(point_source, 47766.5, 0.05);
+    EXPECT_LT(field_at("1e8"), point_source);
+    EXPECT_NEAR(field_at("1e8"), point_source, 0.5);
 }
