@@ -62,8 +62,7 @@ bool read_composition(Window* dlg, const std::vector<ChemistryBox>& boxes, std::
     std::vector<ValueField> fields;
     texts.clear();
     for (const ChemistryBox& box : boxes) {
-        fields.push_back(
-            {box.id, Text5{box.label, box.label, box.label, box.label, box.label}, Quantity::content});
+        fields.push_back({box.id, Text5{box.label, box.label, box.label, box.label, box.label}, Quantity::content});
         texts.push_back(get_item_text(dlg, box.id));
     }
     std::vector<double> values(boxes.size(), 0.0);

@@ -281,8 +281,7 @@ TEST(DataValues, AValueOutOfRangeIsRefusedWithTheRange)
         {Language::russian, "Значение \"λ, теплопроводность\" должно лежать в пределах от 0.0001 до 100 Вт/(см·°C)."},
         {Language::ukrainian, "Значення \"λ, теплопровідність\" має лежати в межах від 0.0001 до 100 Вт/(см·°C)."},
         {Language::german, "Der Wert \"λ, Wärmeleitfähigkeit\" muss zwischen 0.0001 und 100 W/(cm·°C) liegen."},
-        {Language::french,
-         "La valeur \"λ, conductivité thermique\" doit être comprise entre 0.0001 et 100 W/(cm·°C)."},
+        {Language::french, "La valeur \"λ, conductivité thermique\" doit être comprise entre 0.0001 et 100 W/(cm·°C)."},
     };
     const DataDialog& d = *find_data_dialog(1);
     for (const auto& [language, expected] : messages) {
@@ -293,7 +292,7 @@ TEST(DataValues, AValueOutOfRangeIsRefusedWithTheRange)
     set_language(Language::english);
     double values[12] = {};
     EXPECT_EQ(read_data_values(d, texts_with(d, 4, "1e-300"), values, nullptr),
-              "The value of \"v, welding speed\" must lie between 0.001 and 1000 cm/s.");
+              "The value of \"v, welding speed\" must lie between 0.001 and 200 cm/s.");
     EXPECT_EQ(read_data_values(*find_data_dialog(5), texts_with(*find_data_dialog(5), 4, "1e30"), values, nullptr),
               "The value of \"γ1, density of plate 1\" must lie between 0.01 and 100 g/cm³.");
 }
