@@ -4,6 +4,13 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# Qt wants a private runtime folder; a machine without a login session (a
+# container, CI, ssh without systemd) has none, and every GUI test would warn
+# about it. One inside the build folder, readable only by its owner, is enough.
+ifeq ($(XDG_RUNTIME_DIR),)
+export XDG_RUNTIME_DIR := $(abspath $(BUILD))/runtime
+endif
+
 .PHONY: run test build deps configure clean bench
 
 deps:
@@ -15,6 +22,7 @@ $(BUILD)/build.ninja:
 configure: deps $(BUILD)/build.ninja
 
 build: configure
+	@mkdir -p $(XDG_RUNTIME_DIR) && chmod 700 $(XDG_RUNTIME_DIR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build

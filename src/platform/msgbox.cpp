@@ -97,7 +97,9 @@ namespace platform_detail {
 void message_box_new_command() { shown_this_command.clear(); }
 }   // namespace platform_detail
 
-int message_box(Window* owner, std::string_view text, std::string_view caption, unsigned flags)
+namespace {
+
+int show_or_defer(Window* owner, std::string_view text, std::string_view caption, unsigned flags)
 {
     // A report may quote a path on a disk whose names are in a code page,
     // beside UTF-8 text: the UTF-8 is kept and only the stray bytes are
@@ -112,6 +114,17 @@ int message_box(Window* owner, std::string_view text, std::string_view caption, 
     }
     if (!seen(r)) shown_this_command.push_back(r);
     return show_now(owner, r);
+}
+
+}   // namespace
+
+int message_box(Window* owner, std::string_view text, std::string_view caption, unsigned flags)
+{
+    const int answer = show_or_defer(owner, text, caption, flags);
+    // Again once the box's texts are freed: the routine that asked goes on
+    // computing from here.
+    clear_upper_vector_state();
+    return answer;
 }
 
 void message_box_set_record_mode(bool on) { record_mode = on; }

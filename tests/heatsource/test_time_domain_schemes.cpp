@@ -545,11 +545,11 @@ TEST_F(TimeDomain, PulsedSummaryShowsTheCurrentTime)
     set_language(Language::german);
     char line1[heat_text_size], line2[heat_text_size], title[heat_text_size];
     rom1_summary(line1, line2, title);
-    EXPECT_STREQ(line2, " density=7.8, t0=1, tp=0.5, t=0, Ti=20");
+    EXPECT_STREQ(line2, " Dichte=7.8, t0=1, tp=0.5, t=0, Ti=20");
     double from = 0, to = 0;
     rom1_pulse_time_window(from, to);
     rom1_summary(line1, line2, title);
-    EXPECT_STREQ(line2, " density=7.8, t0=1, tp=0.5, t=1510, Ti=20");
+    EXPECT_STREQ(line2, " Dichte=7.8, t0=1, tp=0.5, t=1510, Ti=20");
     set_language(Language::english);
 }
 

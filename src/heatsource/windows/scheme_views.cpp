@@ -87,6 +87,26 @@ void material_line_or(char* line1, const char* english, double lambda, double c,
         material_line(line1, lambda, c, rho, T0);
 }
 
+// The two lines of the pulsed schemes' summaries.
+void pulse_material_line(char* line1, const PulseParameters& p)
+{
+    static const Text5 material{"Wmax=%g, Wmin=%g, velocity=%g, conductivity=%g, Heat capasity=%g,",
+                                "Wmax=%g, Wmin=%g, скорость=%g, теплопроводность=%g, теплоемкость=%g,",
+                                "Wmax=%g, Wmin=%g, швидкість=%g, теплопровідність=%g, теплоємність=%g,",
+                                "Wmax=%g, Wmin=%g, Geschwindigkeit=%g, Wärmeleitfähigkeit=%g, Wärmekapazität=%g,",
+                                "Wmax=%g, Wmin=%g, vitesse=%g, conductivité=%g, capacité thermique=%g,"};
+    put_text(line1, cformat(pick(material), p.q1, p.q2, p.v, p.lambda, p.c));
+}
+
+// The time shown is the one the last computed cycle was observed at.
+void pulse_regime_line(char* line2, const PulseParameters& p, double t_now)
+{
+    static const Text5 regime{" density=%g, t0=%g, tp=%g, t=%g, Ti=%g", " плотность=%g, t0=%g, tp=%g, t=%g, Ti=%g",
+                              " густина=%g, t0=%g, tp=%g, t=%g, Ti=%g", " Dichte=%g, t0=%g, tp=%g, t=%g, Ti=%g",
+                              " densité=%g, t0=%g, tp=%g, t=%g, Ti=%g"};
+    put_text(line2, cformat(pick(regime), p.rho, p.t_cycle, p.t_pulse, t_now, p.T0));
+}
+
 }   // namespace
 
 // ---------------------------------------------------------------------------
@@ -103,18 +123,23 @@ void ppr1_summary(char* line1, char* line2, char* title)
         plate_regime_line(line2, p.v, p.delta, p.alpha, p.q);
         break;
     case Language::english:
-    case Language::french:   // French has no lines of its own: the English ones
-        put_text(line1,
-                 cformat("Thermal conductivity=%g, W/cm*deg; Heat capacity=%g, J/gram*deg; "
-                         "Density=%g, gram/cm^3; To=%g, C;",
-                         p.lambda, p.c, p.rho, p.T0));
+    case Language::french: {
+        static const Text5 material{"Thermal conductivity=%g, W/cm*deg; Heat capacity=%g, J/gram*deg; "
+                                    "Density=%g, gram/cm^3; To=%g, C;",
+                                    "", "", "",
+                                    "Conductivité=%g, W/cm*deg; Capacité thermique=%g, J/g*deg; "
+                                    "Densité=%g, g/cm^3; To=%g, C;"};
         // The faces' coefficient is a heat transfer, named as scheme 3 names
         // its own.
-        put_text(line2,
-                 cformat("V=%g, cm/s; Plate thickness=%g, cm; Heat transfer=%g, W/(cm^2*deg); "
-                         "P=%g, W; Pl=%g, J/cm; Ps=%g, J/cm^2.",
-                         p.v, p.delta, p.alpha, p.q, p.q / p.v, p.q / p.v / p.delta));
+        static const Text5 regime{"V=%g, cm/s; Plate thickness=%g, cm; Heat transfer=%g, W/(cm^2*deg); "
+                                  "P=%g, W; Pl=%g, J/cm; Ps=%g, J/cm^2.",
+                                  "", "", "",
+                                  "V=%g, cm/s; Épaisseur=%g, cm; Transfert thermique=%g, W/(cm^2*deg); "
+                                  "P=%g, W; Pl=%g, J/cm; Ps=%g, J/cm^2."};
+        put_text(line1, cformat(pick(material), p.lambda, p.c, p.rho, p.T0));
+        put_text(line2, cformat(pick(regime), p.v, p.delta, p.alpha, p.q, p.q / p.v, p.q / p.v / p.delta));
         break;
+    }
     }
     put_text(title,
              pick(Text5{"1. Welding of thin plate", "1. Сварка тонкой пластины", "1. Зварювання тонкої пластини",
@@ -143,18 +168,21 @@ void ppr2_summary(char* line1, char* line2, char* title)
         "погонная энергия=%g, [Дж/см].",
         " V=%g, [см/с]; термічний опір=%g, [см^2*град/Вт], потужність=%g, [Вт]; погонна енергія=%g, [Дж/см].",
         " V=%g, [cm/s]; Wärmewiderstand=%g, [cm^2*Grad/W], Leistung=%g, [W]; Streckenenergie=%g, [J/cm].",
-        " V=%g, [cm/s]; Thermal contact resistence=%g, [cm^2*deg/W], W=%g, [W]; Linear W=%g, [J/cm]."};
+        " V=%g, [cm/s]; Résistance de contact=%g, [cm^2*deg/W], P=%g, [W]; Énergie linéique=%g, [J/cm]."};
     switch (current_language()) {
     case Language::russian:
     case Language::ukrainian:
     case Language::german: material_line(line1, p.lambda, p.c, p.rho, p.T0); break;
     case Language::english:
-    case Language::french:   // French has no lines of its own: the English ones
-        put_text(line1,
-                 cformat("Thermal conductivity=%g, [W/cm*deg]; Heat capacity=%g, "
-                         "[J/gram*deg]; Density=%g, [gram/cm^3]; Initial t=%g, [C]",
-                         p.lambda, p.c, p.rho, p.T0));
+    case Language::french: {
+        static const Text5 material{"Thermal conductivity=%g, [W/cm*deg]; Heat capacity=%g, "
+                                    "[J/gram*deg]; Density=%g, [gram/cm^3]; Initial t=%g, [C]",
+                                    "", "", "",
+                                    "Conductivité=%g, [W/cm*deg]; Capacité thermique=%g, "
+                                    "[J/g*deg]; Densité=%g, [g/cm^3]; t initiale=%g, [C]"};
+        put_text(line1, cformat(pick(material), p.lambda, p.c, p.rho, p.T0));
         break;
+    }
     }
     put_text(line2, cformat(pick(regime), p.v, p.R_T, p.q, p.q / p.v));
     if (p.R_T == 0) {
@@ -194,16 +222,25 @@ void ppr3_summary(char* line1, char* line2, char* title)
         break;
     case Language::english:
     case Language::german:
-    case Language::french:
-        put_text(line1,
-                 cformat("Thermal conductivity=%g, W/cm*deg; Heat capacity=%g, J/g*deg; "
-                         "Density=%g, g/cm^3; To=%g, C, V=%g, cm/s",
-                         p.lambda, p.c, p.rho, p.T0, p.v));
-        put_text(line2,
-                 cformat("Plate thickness=%g, cm; Heat transfer=%g, W/(cm^2*deg);  P=%g, W, "
-                         "Pl=%g, J/cm; P=%g, J/cm^2.",
-                         p.delta, p.alpha, p.q, p.q / p.v, p.q / p.v / p.delta));
+    case Language::french: {
+        static const Text5 material{"Thermal conductivity=%g, W/cm*deg; Heat capacity=%g, J/g*deg; "
+                                    "Density=%g, g/cm^3; To=%g, C, V=%g, cm/s",
+                                    "", "",
+                                    "Wärmeleitfähigkeit=%g, W/cm*Grad; Wärmekapazität=%g, J/g*Grad; "
+                                    "Dichte=%g, g/cm^3; Ta=%g, C, V=%g, cm/s",
+                                    "Conductivité=%g, W/cm*deg; Capacité thermique=%g, J/g*deg; "
+                                    "Densité=%g, g/cm^3; To=%g, C, V=%g, cm/s"};
+        static const Text5 regime{"Plate thickness=%g, cm; Heat transfer=%g, W/(cm^2*deg);  P=%g, W, "
+                                  "Pl=%g, J/cm; P=%g, J/cm^2.",
+                                  "", "",
+                                  "Plattendicke=%g, cm; Wärmeübergang=%g, W/(cm^2*Grad);  P=%g, W, "
+                                  "Pl=%g, J/cm; Ps=%g, J/cm^2.",
+                                  "Épaisseur=%g, cm; Transfert thermique=%g, W/(cm^2*deg);  P=%g, W, "
+                                  "Pl=%g, J/cm; Ps=%g, J/cm^2."};
+        put_text(line1, cformat(pick(material), p.lambda, p.c, p.rho, p.T0, p.v));
+        put_text(line2, cformat(pick(regime), p.delta, p.alpha, p.q, p.q / p.v, p.q / p.v / p.delta));
         break;
+    }
     }
     put_text(title,
              pick(Text5{"3. Multi-layer homogeneous plate", "3. Многослойная однородная пластина",
@@ -264,15 +301,19 @@ void ppr5_summary(char* line1, char* line2, char* title)
         break;
     case Language::english:
     case Language::german:
-    case Language::french:
-        put_text(line1,
-                 cformat("Conductiv: c1=%g, c2=%g; Capacity: g1=%g, g1=%g; "
-                         "Density: g1=%g, g1=%g;",
-                         p.lambda1, p.lambda2, p.c1, p.c2, p.rho1, p.rho2));
-        put_text(line2,
-                 cformat(" Initial t=%g,Thickness: d1=%g, d2=%g; Heat transfer=%g, Power=%g", p.T0, p.delta1, p.delta2,
-                         p.alpha, p.q));
+    case Language::french: {
+        // Each plate's value under its own index: the second plate's
+        // capacity and density are not the first's.
+        static const Text5 material{"Conductiv: c1=%g, c2=%g; Capacity: g1=%g, g2=%g; Density: g1=%g, g2=%g;", "", "",
+                                    "Wärmeleitf: l1=%g, l2=%g; Wärmekap: c1=%g, c2=%g; Dichte: r1=%g, r2=%g;",
+                                    "Conductivité: c1=%g, c2=%g; Capacité: g1=%g, g2=%g; Densité: g1=%g, g2=%g;"};
+        static const Text5 regime{" Initial t=%g,Thickness: d1=%g, d2=%g; Heat transfer=%g, Power=%g", "", "",
+                                  " Ta=%g, Dicke: d1=%g, d2=%g; Wärmeübergang=%g, Leistung=%g",
+                                  " t initiale=%g, Épaisseur: d1=%g, d2=%g; Transfert thermique=%g, Puissance=%g"};
+        put_text(line1, cformat(pick(material), p.lambda1, p.lambda2, p.c1, p.c2, p.rho1, p.rho2));
+        put_text(line2, cformat(pick(regime), p.T0, p.delta1, p.delta2, p.alpha, p.q));
         break;
+    }
     }
     put_text(title,
              pick(Text5{"5. Welding two heterogenious plates", "5. Сварка двух разнородных пластин",
@@ -457,13 +498,8 @@ void ppr15_caption(char* line1, char* line2, char* line3)
 void rom1_summary(char* line1, char* line2, char* title)
 {
     const PulseParameters& p = scheme_state.rom1.parameters;
-    put_text(
-        line1,
-        cformat("Wmax=%g, Wmin=%g, velocity=%g, conductivity=%g, Heat capasity=%g,", p.q1, p.q2, p.v, p.lambda, p.c));
-    // The time shown is the one the last computed cycle was observed at.
-    put_text(line2,
-             cformat(" density=%g, t0=%g, tp=%g, t=%g, Ti=%g", p.rho, p.t_cycle, p.t_pulse,
-                     scheme_state.rom1.pulse.t_now, p.T0));
+    pulse_material_line(line1, p);
+    pulse_regime_line(line2, p, scheme_state.rom1.pulse.t_now);
     put_text(title,
              pick(Text5{
                  "11. Welding a massive body by a pulse source", "11.Сварка массивного тела импульсным источником",
@@ -485,12 +521,8 @@ void rom1_caption(char* line1, char* line2, char* line3)
 void rom2_summary(char* line1, char* line2, char* title)
 {
     const PulseParameters& p = scheme_state.rom2.parameters;
-    put_text(
-        line1,
-        cformat("Wmax=%g, Wmin=%g, velocity=%g, conductivity=%g, Heat capasity=%g,", p.q1, p.q2, p.v, p.lambda, p.c));
-    put_text(line2,
-             cformat(" density=%g, t0=%g, tp=%g, t=%g, Ti=%g", p.rho, p.t_cycle, p.t_pulse,
-                     scheme_state.rom2.pulse.t_now, p.T0));
+    pulse_material_line(line1, p);
+    pulse_regime_line(line2, p, scheme_state.rom2.pulse.t_now);
     put_text(
         title,
         pick(Text5{"12. Welding a plate by a pulse source", "12.Сварка пластины импульсным источником",
@@ -512,12 +544,8 @@ void rom2_caption(char* line1, char* line2, char* line3)
 void rom3_summary(char* line1, char* line2, char* title)
 {
     const PulseParameters& p = scheme_state.rom3.parameters;
-    put_text(
-        line1,
-        cformat("Wmax=%g, Wmin=%g, velocity=%g, conductivity=%g, Heat capasity=%g,", p.q1, p.q2, p.v, p.lambda, p.c));
-    put_text(line2,
-             cformat(" density=%g, t0=%g, tp=%g, t=%g, Ti=%g", p.rho, p.t_cycle, p.t_pulse,
-                     scheme_state.rom3.pulse.t_now, p.T0));
+    pulse_material_line(line1, p);
+    pulse_regime_line(line2, p, scheme_state.rom3.pulse.t_now);
     put_text(
         title,
         pick(Text5{" 13. Welding of a thin plate by a pulse source ", "13.Сварка тонкой пластины импульсным источником",
@@ -553,16 +581,17 @@ void comp_summary(char* line1, char* line2, char* title)
         break;
     case Language::english:
     case Language::german:
-    case Language::french:
-        put_text(line1,
-                 cformat("Conductivity: k1=%g, k2=%g; Capacity: c1=%g, c2=%g; "
-                         "Density: g1=%g,g2=%g;",
-                         p.lambda1, p.lambda2, p.c1, p.c2, p.rho1, p.rho2));
-        put_text(line2,
-                 cformat(" Volume: p1=%g, p2=%g; initial t=%g; V==%g; Thickness=%g; "
-                         "Power=%g",
-                         p.p1, p.p2, p.T0, p.v, p.delta, p.q));
+    case Language::french: {
+        static const Text5 material{"Conductivity: k1=%g, k2=%g; Capacity: c1=%g, c2=%g; Density: g1=%g,g2=%g;", "", "",
+                                    "Wärmeleitf: k1=%g, k2=%g; Wärmekap: c1=%g, c2=%g; Dichte: g1=%g,g2=%g;",
+                                    "Conductivité: k1=%g, k2=%g; Capacité: c1=%g, c2=%g; Densité: g1=%g,g2=%g;"};
+        static const Text5 regime{" Volume: p1=%g, p2=%g; initial t=%g; V==%g; Thickness=%g; Power=%g", "", "",
+                                  " Volumen: p1=%g, p2=%g; Ta=%g; V=%g; Dicke=%g; Leistung=%g",
+                                  " Volume: p1=%g, p2=%g; t initiale=%g; V=%g; Épaisseur=%g; Puissance=%g"};
+        put_text(line1, cformat(pick(material), p.lambda1, p.lambda2, p.c1, p.c2, p.rho1, p.rho2));
+        put_text(line2, cformat(pick(regime), p.p1, p.p2, p.T0, p.v, p.delta, p.q));
         break;
+    }
     }
     put_text(title,
              pick(Text5{"14. Welding  of  composit plates", "14. Сварка композитных пластин",
