@@ -11,9 +11,8 @@ namespace {
 
 // The table, one row per quantity in the order of the enumeration. Why each
 // end lies where it does:
-//   λ, c, γ: from aerogels and polymers (a composite's polymer phase, λ =
-//     0.002) to diamond and beyond; below 1e-4 the source's rise q/(2πλR)
-//     leaves every scale a window can draw.
+//   λ, c, γ: from aerogels, polymers (a composite's polymer phase, λ =
+//     0.002) and lithium to diamond and osmium, with decades to spare.
 //   temperature: absolute zero; above 100000 °C no isotherm or interval is
 //     a temperature of the metal, and its label no longer fits its line.
 //   speed: 0.001 cm/s (electroslag) to 200 cm/s (laser welding of thin
@@ -23,10 +22,11 @@ namespace {
 //   length: 10 µm foils to 100 m. An oscillation narrower than 0.001 cm
 //     crosses the weld so often that the sum over its sweeps passes its cap
 //     at the start values.
+//   α to 100 W/(cm²·°C), beyond a water quench; R_T to an insulating gap.
 //   power: up to 1 MW, every arc, beam and electroslag process.
-//   concentration: k = 3/r², from a Gaussian 170 cm wide (1e-4) to a 2 µm
-//     beam focus (1e8, where the field is the point source's); f likewise,
-//     from a keyhole a metre deep.
+//   concentration: k = 3/r², from a Gaussian of 170 cm radius (1e-4) to a
+//     beam focus of 2 µm (1e8, where the field is the point source's); f
+//     likewise, from a keyhole 170 cm deep.
 //   cycle time: 100 kHz pulsing; the point is observed at most 1000 s into
 //     the weld, so the cycles stay below the 1e9 a sum over them can tell
 //     apart in a double.

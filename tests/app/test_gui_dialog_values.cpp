@@ -54,8 +54,8 @@ struct Process {
 const Process processes[] = {
     {"a laser or electron-beam focus of 0.1 mm (k = 3/r²)", 10, {{5, "1.2e5"}}},
     {"a laser focus of 35 µm", 10, {{5, "1e6"}}},
-    {"an electron-beam keyhole about 25 cm deep", 9, {{5, "0.003"}}},
-    {"an electron-beam keyhole about 20 cm deep", 9, {{5, "0.005"}}},
+    {"an electron-beam keyhole about 32 cm deep (f = 3/depth²)", 9, {{5, "0.003"}}},
+    {"an electron-beam keyhole about 25 cm deep", 9, {{5, "0.005"}}},
     {"pulsed arc at 20 kHz", 11, {{6, "5e-5"}, {7, "2.5e-5"}, {8, "1e-5"}}},
     {"pulsed laser at 100 kHz", 12, {{6, "1e-5"}, {7, "2e-6"}, {8, "0"}}},
     {"laser welding of thin sheet at 150 cm/s", 2, {{4, "150"}, {7, "3000"}}},
