@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -21,14 +22,19 @@ int trunc_px(double v)
     return static_cast<int>(std::clamp(v, -pixel_limit, pixel_limit));
 }
 
-// The mapping of the plotting toolkit, in floating point (top-anchored y).
+// A value as a logarithmic axis places it; NaN (no place) at or below 0.
+double log_value(double v) { return v > 0 ? std::log(v) : std::numeric_limits<double>::quiet_NaN(); }
+
+// The mapping of the plotting toolkit, in floating point (top-anchored y);
+// on a logarithmic value axis y maps the value's logarithm.
 struct Mapping {
     double scale_x = 0;
     double scale_y = 0;
     Rect rect;
     WorldBox box;
+    bool value_log = false;
     double x(double wx) const { return rect.left + (wx - box.x_min) * scale_x; }
-    double y(double wy) const { return rect.top + (box.y_max - wy) * scale_y; }
+    double y(double wy) const { return rect.top + (box.y_max - (value_log ? log_value(wy) : wy)) * scale_y; }
 };
 
 double axis_scale(int p0, int p1, double w0, double w1)
@@ -39,11 +45,12 @@ double axis_scale(int p0, int p1, double w0, double w1)
     return std::isfinite(s) ? s : 0.0;
 }
 
-Mapping mapping(WorldBox box, Rect rect)
+Mapping mapping(WorldBox box, Rect rect, bool value_log = false)
 {
     Mapping m;
     m.rect = rect;
     m.box = box;
+    m.value_log = value_log;
     m.scale_x = axis_scale(rect.left, rect.right, box.x_min, box.x_max);
     m.scale_y = axis_scale(rect.top, rect.bottom, box.y_min, box.y_max);
     return m;
@@ -111,7 +118,8 @@ PlacedLabel place_hardness_label(double px, double py, Size extent, const std::v
 
 }   // namespace
 
-void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect, std::span<const Rect> keep_off)
+void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect, std::span<const Rect> keep_off,
+                    bool value_log)
 {
     const std::size_t end = curve_set_usable(curves);
     const Mapping map = mapping(box, rect);
@@ -126,6 +134,7 @@ void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Re
         p = r.next;
         if (r.n < 0) continue;
         copy_curve_points(curves, r, xs, ys);
+        if (value_log) std::transform(ys.begin(), ys.end(), ys.begin(), log_value);
         const Rgb colour = colour_of(r.colour);
         dc.select_pen(Pen{PenStyle::solid, 1, colour});
         draw_polyline(dc, r.n, xs, ys, 1, rect, box);
@@ -175,7 +184,8 @@ std::vector<KeepClear> draw_free_labels(Canvas& dc, std::span<const LabelRecord>
 }   // namespace
 
 std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<const LabelRecord> records,
-                                       WorldBox box, Rect rect, std::span<const Rect> keep_off, LabelForm form)
+                                       WorldBox box, Rect rect, std::span<const Rect> keep_off, LabelForm form,
+                                       bool value_log)
 {
     text_font.face = "Times New Roman";
     text_font.height = client_height / 35;
@@ -183,7 +193,7 @@ std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<
     text_font.weight = 400;
     const FontRecord font = text_font;
     dc.select_font(font);
-    const Mapping map = mapping(box, rect);
+    const Mapping map = mapping(box, rect, value_log);
     if (form == LabelForm::digitized) return draw_free_labels(dc, records, map);
     const bool colour = colour_mode != 0;
     const Rgb black{0, 0, 0};

@@ -24,9 +24,12 @@ struct Window;
 // an earlier labelled one moves the least distance that keeps each outline
 // off the other's value, and off the boxes of `keep_off` (a line drawn
 // later). Leaves the background mode transparent and the text colour of the
-// last label when a label was drawn; the pen is restored.
+// last label when a label was drawn; the pen is restored. On a logarithmic
+// value axis (`value_log`) the box's y ends are the logarithms of the
+// values' ends and each value is drawn at its logarithm (a value at or
+// below 0, which such an axis cannot show, leaves a gap).
 void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect,
-                    std::span<const Rect> keep_off = {});
+                    std::span<const Rect> keep_off = {}, bool value_log = false);
 
 // The labels of a CCT diagram. A file of the digitizer (LabelForm::digitized)
 // holds free labels: each text is drawn centred on its point, in black. An
@@ -41,8 +44,10 @@ void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Re
 // every text's cell and every ellipse it drew (not the lines), so that a
 // window can keep its own marks off them. A circled label moves the least
 // distance that keeps it off the boxes of `keep_off` (a line of the window).
+// On a logarithmic value axis (`value_log`, as draw_curve_set) each label
+// stands at the logarithm of its value; a line's text keeps the value.
 std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<const LabelRecord> records,
                                        WorldBox box, Rect rect, std::span<const Rect> keep_off = {},
-                                       LabelForm form = LabelForm::atlas);
+                                       LabelForm form = LabelForm::atlas, bool value_log = false);
 std::vector<KeepClear> draw_cct_labels(Canvas& dc, Window* window, std::span<const LabelRecord> records, WorldBox box,
                                        Rect rect, LabelForm form = LabelForm::atlas);

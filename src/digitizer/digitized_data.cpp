@@ -12,7 +12,8 @@ namespace {
 // box ln 1 .. ln 400 s, 0 .. 900 degrees unless the axes said otherwise), the
 // property ranges in the pairs where the property windows look for them (HV
 // 80..440 in 5-6, Rm 100..1300 in 7-8, then A 0..48, Z 0..96, K 0..36), as
-// the atlas's own property files hold them, then reserved zeros. A header
+// the atlas's own property files hold them, then zeros (17 becomes 1 for a
+// logarithmic value axis). A header
 // with 0..0 in 5-6 would give those windows an HV range of no height.
 constexpr double curve_header[24] = {
     0, 0, 5.991464547743, 900, 80, 440, 100, 1300, 0, 48, 0, 96, 0, 36, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -43,7 +44,7 @@ void reset_digitized_curves()
 }
 
 bool append_digitized_curve(std::span<const double> xs, std::span<const double> ys, std::uint32_t colour, double hv,
-                            int p, WorldBox box)
+                            int p, WorldBox box, bool value_log)
 {
     if (p < 1 || p > digitized_curve_max_points) return false;
     if (xs.size() < static_cast<size_t>(p) || ys.size() < static_cast<size_t>(p)) return false;
@@ -59,6 +60,7 @@ bool append_digitized_curve(std::span<const double> xs, std::span<const double> 
         digitizer.spline_buffer[3] = box.x_max;
         digitizer.spline_buffer[4] = box.y_max;
     }
+    digitizer.spline_buffer[curve_set_value_log] = value_log ? 1 : 0;
     int e = digitizer.spline_end;
     digitizer.spline_buffer[e++] = p - 1;
     digitizer.spline_buffer[e++] = colour & 0xFFFFFFu;

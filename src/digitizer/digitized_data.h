@@ -50,12 +50,13 @@ void reset_digitized_curves();
 // Writes the header and appends the record of the first p points. The
 // header's first four numbers are `box`, the box of the diagram the points
 // were taken from (x = ln t, y in the value axis's units), so that a window
-// draws the set on the axes it was digitized on. False (nothing stored) when
+// draws the set on the axes it was digitized on; number 17 is 1 where the
+// value axis is logarithmic (`value_log`). False (nothing stored) when
 // p is outside 1..100 (a curve without points is no curve the curve-set
 // reader takes), the lists hold fewer than p points, a number is not finite,
 // or the record does not fit into the buffer.
 bool append_digitized_curve(std::span<const double> xs, std::span<const double> ys, std::uint32_t colour, double hv,
-                            int p, WorldBox box = digitizer_box);
+                            int p, WorldBox box = digitizer_box, bool value_log = false);
 
 // The file texts, exactly as written.
 std::string spline_file_text();

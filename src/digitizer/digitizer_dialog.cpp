@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -31,7 +32,7 @@ void tell(Window* owner, const std::string& text) { message_box(owner, text, mes
 void draw_grid(Canvas& dc, Rect rect, Rgb colour, std::span<const double> values)
 {
     const int left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
-    if (right - left == 0 || bottom - top == 0) return;
+    if (right - left == 0 || bottom - top == 0 || values.empty()) return;
     const double v_first = values.front(), v_last = values.back();
     dc.set_text_color(colour);
     const double sx = std::abs(right - left) / (std::log(400.0) - std::log(1.0));
@@ -155,7 +156,8 @@ void store_curve(Window* dlg)
 {
     const int p = static_cast<int>(digitizer.curve_xs.size());
     if (!append_digitized_curve(digitizer.curve_xs, digitizer.curve_ys, colour_number(digitizer.curve_colour),
-                                digitizer.curve_hardness, p, stored_box(digitizer.diagram_axes))) {
+                                digitizer.curve_hardness, p, stored_box(digitizer.diagram_axes),
+                                digitizer.diagram_axes.y_log != 0)) {
         tell(dlg,
              pick(Text5{"The curve does not fit into the curve set any more: save the curves with "
                         "\"Save spline as ...\" and start a new set.",
@@ -208,7 +210,8 @@ void draw_axes_grid(Canvas& dc)
     if (digitizer.diagram_axes.grid == AxisGrid::time_temperature)
         draw_time_temperature_grid(dc, digitizer.calibration_rect, digitizer.axes_colour);
     if (digitizer.diagram_axes.grid == AxisGrid::time_property)
-        draw_time_property_grid(dc, digitizer.calibration_rect, digitizer.axes_colour);
+        draw_time_property_grid(dc, digitizer.calibration_rect, digitizer.axes_colour,
+                                digitizer.diagram_axes.value_bottom);
 }
 
 // The stored curves and labels in the axes' own scales, so that the preview
@@ -611,8 +614,8 @@ void on_command(Window* dlg, int id)
 WorldBox stored_box(const DiagramAxes& axes)
 {
     const WorldBox& b = axes.box;
-    return WorldBox{axes.x_log ? b.x_min : std::log(b.x_min), axes.y_log ? std::exp(b.y_max) : b.y_max,
-                    axes.x_log ? b.x_max : std::log(b.x_max), axes.y_log ? std::exp(b.y_min) : b.y_min};
+    return WorldBox{axes.x_log ? b.x_min : std::log(b.x_min), axes.value_top, axes.x_log ? b.x_max : std::log(b.x_max),
+                    axes.value_bottom};
 }
 
 bool capture_point(Rect rect, int px, int py, CapturedPoint& out, const DiagramAxes& axes)
@@ -660,9 +663,11 @@ bool axis_preview(const double values[4], int xlog, int ylog, DiagramAxes& axes,
     const double a1 = values[0], a2 = values[1], a3 = values[2], a4 = values[3];
     if (a1 == 0 && a2 == 400 && a3 == 0 && xlog && !ylog && (a4 == 900 || a4 == 440)) {
         if (a4 == 440) {
+            // The ends as typed: a diagram whose hardness axis starts at 0
+            // is read on 0 .. 440, its points where the picture has them.
             axes.grid = AxisGrid::time_property;
-            axes.box.y_min = property_values[0];
-            axes.box.y_max = property_values[12];
+            axes.box.y_min = axes.value_bottom = a3;
+            axes.box.y_max = axes.value_top = a4;
         }
         return true;
     }
@@ -708,12 +713,21 @@ bool axis_preview(const double values[4], int xlog, int ylog, DiagramAxes& axes,
     axes.box.x_max = xlog ? std::log(a2) : a2;
     axes.box.y_min = ylog ? std::log(a3) : a3;
     axes.box.y_max = ylog ? std::log(a4) : a4;
+    axes.value_bottom = a3;
+    axes.value_top = a4;
     return true;
 }
 
 void draw_time_temperature_grid(Canvas& dc, Rect rect, Rgb colour) { draw_grid(dc, rect, colour, temperature_values); }
 
-void draw_time_property_grid(Canvas& dc, Rect rect, Rgb colour) { draw_grid(dc, rect, colour, property_values); }
+void draw_time_property_grid(Canvas& dc, Rect rect, Rgb colour, double value_bottom)
+{
+    std::vector<double> values;
+    if (value_bottom < property_values[0]) values.push_back(value_bottom);
+    for (double v : property_values)
+        if (v >= value_bottom) values.push_back(v);
+    draw_grid(dc, rect, colour, values);
+}
 
 std::intptr_t pcx_dialog_proc(Window* dlg, const Message& m)
 {

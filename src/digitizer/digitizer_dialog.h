@@ -30,15 +30,20 @@ inline constexpr Rect digitizer_picture_rect{20, 20, 660, 500};
 // `grid` is the atlas grid whose axes these are, drawn over the picture
 // (none for other axes: a grid would label the picture with other numbers).
 enum class AxisGrid { time_temperature, time_property, none };
+// `value_bottom` and `value_top` are the value axis's ends as typed, which
+// the stored box keeps (the logarithms of a logarithmic axis would come back
+// a hair off them).
 struct DiagramAxes {
     WorldBox box = digitizer_box;
     int x_log = 1;
     int y_log = 0;
     AxisGrid grid = AxisGrid::time_temperature;
+    double value_bottom = digitizer_box.y_min;
+    double value_top = digitizer_box.y_max;
 };
 
 // The box the captured points are stored in: x = ln t from the first to the
-// last time, y from the lower to the upper value.
+// last time, y from the lower to the upper value as typed.
 WorldBox stored_box(const DiagramAxes& axes);
 
 // A click in world coordinates, and its cooling time.
@@ -61,15 +66,18 @@ std::string calibration_refusal(Rect rect);
 
 // The axes the axis values give. The values 0, 400, 0, 900 (time axis logarithmic, value axis linear) stand for the
 // atlas's CCT diagram, 1 to 400 s and 0 to 900 degrees, drawn with its grid;
-// 0, 400, 0, 440 for its property diagram, 1 to 400 s and 80 to 440, drawn
-// with the property grid. False (axes left as the atlas's, message set) for
+// 0, 400, 0, 440 for a property diagram on the atlas's time axis, 1 to
+// 400 s and 0 to 440 as typed, drawn with the property grid. False (axes left as the atlas's, message set) for
 // ends that cannot make axes: not numbers, the right or upper end not above
 // the other, a time at or below 0 s (the points keep ln t), or a value at or
 // below 0 on a logarithmic value axis.
 bool axis_preview(const double values[4], int xlog, int ylog, DiagramAxes& axes, std::string& message);
 
 void draw_time_temperature_grid(Canvas& dc, Rect rect, Rgb colour);
-void draw_time_property_grid(Canvas& dc, Rect rect, Rgb colour);
+// The property grid (80, 110, ..., 440) over a value axis from
+// `value_bottom` (the atlas's property diagram begins at 80; a lower bottom
+// gets a line and label of its own).
+void draw_time_property_grid(Canvas& dc, Rect rect, Rgb colour, double value_bottom = 80);
 
 std::intptr_t pcx_dialog_proc(Window* dlg, const Message& m);
 void show_pcx_dialog();

@@ -104,7 +104,7 @@ int show_or_defer(Window* owner, std::string_view text, std::string_view caption
     // A report may quote a path on a disk whose names are in a code page,
     // beside UTF-8 text: the UTF-8 is kept and only the stray bytes are
     // decoded, so the box text is valid UTF-8 in every case.
-    MessageBoxRecord r{valid_utf8_text(text, language_charset()), std::string(caption), flags};
+    MessageBoxRecord r{valid_utf8_text(text), std::string(caption), flags};
     if (platform_detail::paint_depth() > 0) {
         if (seen(r)) return answer_for(flags);
         shown_this_command.push_back(r);

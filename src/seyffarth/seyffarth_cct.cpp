@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdlib>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,9 +53,6 @@ int column(Rect plot, WorldBox box, double x)
     return held(plot.left + (x - box.x_min) * std::abs(plot.right - plot.left) / range);
 }
 
-// The curve set's world box as the plot maps it.
-WorldBox world_box(const SeyffarthBox& b) { return WorldBox{b.x_min, b.y_max, b.x_max, b.y_min}; }
-
 // Reports the CCT curve set's read; true when it gives a box to draw on.
 bool cct_curves_usable(Window* window, const SeyffarthSteelData& steel, bool has_box)
 {
@@ -70,18 +69,154 @@ bool cct_labels_usable(Window* window, const SeyffarthSteelData& steel)
     return !steel.labels_read.missing;
 }
 
-// Frame, time ticks, temperature lines and axis, and the curves.
-void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox box, const CurveSet& curves,
-                           std::span<const Rect> keep_off = {})
+// The plot's axes: the box as it maps (x ln s; y the value, or its
+// logarithm on a logarithmic value axis), the value axis's ends, and whether
+// the box is the atlas's own (its grid is drawn then).
+struct CctAxes {
+    WorldBox box;
+    double value_min = 0, value_max = 0;
+    bool atlas = true;
+    bool value_log = false;
+};
+
+// The atlas's own box: ln 1 .. ln 400 s (its files write ln 400 to six
+// figures), 0 .. 900 degrees on a linear axis.
+bool atlas_box(const SeyffarthBox& b)
 {
-    dc.select_brush(Brush{BrushStyle::solid, {255, 255, 255}});
-    dc.select_pen(seyffarth_pen(PenStyle::solid, 1, cct_blue));
-    dc.set_text_color(seyffarth_colour(cct_blue));
-    seyffarth_font(dc, page.H);
+    return !b.value_log && b.x_min == 0 && std::abs(b.x_max - seyffarth_ln400) < 1e-4 && b.y_min == 0 && b.y_max == 900;
+}
+
+// The axes of a curve set's box, the time axis from x_min (ln s).
+CctAxes cct_axes(const SeyffarthBox& b, double x_min)
+{
+    CctAxes a;
+    a.atlas = atlas_box(b);
+    a.value_log = b.value_log;
+    a.value_min = b.y_min;
+    a.value_max = b.y_max;
+    a.box =
+        WorldBox{x_min, b.value_log ? std::log(b.y_max) : b.y_max, b.x_max, b.value_log ? std::log(b.y_min) : b.y_min};
+    return a;
+}
+
+// Where a value stands on the value axis: itself, or its logarithm (NaN, no
+// place, at or below 0).
+double axis_position(const CctAxes& a, double v)
+{
+    if (!a.value_log) return v;
+    return v > 0 ? std::log(v) : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The values an axis from lo to hi marks between its ends: on a logarithmic
+// axis that spans a decade or more 1, 2 and 5 times each power of ten (the
+// powers alone beyond five decades, where those would crowd); otherwise
+// the tick-step chooser's steps, about `count` of them.
+std::vector<double> inner_ticks(double lo, double hi, bool logarithmic, int count)
+{
+    std::vector<double> out;
+    if (!(std::isfinite(lo) && std::isfinite(hi) && hi > lo)) return out;
+    const double margin = 1e-9 * (hi - lo);
+    const auto inside = [&](double v) { return v > lo + margin && v < hi - margin; };
+    if (logarithmic && lo > 0 && hi / lo >= 10) {
+        const bool sparse = hi / lo > 1e5;
+        const int first = static_cast<int>(std::floor(std::log10(lo)));
+        const int last = static_cast<int>(std::ceil(std::log10(hi)));
+        for (int e = first; e <= last; ++e)
+            for (double m : {1.0, 2.0, 5.0}) {
+                const double v = m * std::pow(10.0, e);
+                if ((!sparse || m == 1.0) && inside(v)) out.push_back(v);
+            }
+        return out;
+    }
+    int n = count;
+    double step = 0;
+    choose_tick_step(hi - lo, n, step);
+    if (!(step > 0)) return out;
+    for (double v : tick_values(lo, step, n))
+        if (inside(v)) out.push_back(v);
+    return out;
+}
+
+// Whether a label from `left` to `right` keeps a few pixels off every label
+// drawn (each from first to second).
+bool clear_of_labels(int left, int right, const std::vector<std::pair<int, int>>& drawn)
+{
+    const int gap = 4;
+    return std::none_of(drawn.begin(), drawn.end(),
+                        [&](const auto& d) { return left < d.second + gap && d.first < right + gap; });
+}
+
+// The time axis of a box of its own: a line across the plot at each end and
+// at each inner tick (inner_ticks on the logarithmic axis of the times), the
+// label "%g" of each centred on it with its top at B + h; the two ends are
+// labelled first, and an inner label that would crowd a drawn one is left
+// out, never its line.
+void draw_own_time_axis(Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox box)
+{
+    const double lo = std::exp(box.x_min), hi = std::exp(box.x_max);
+    if (!(std::isfinite(lo) && std::isfinite(hi) && hi > lo)) return;
+    std::vector<std::pair<int, int>> drawn;
+    const auto mark = [&](int x, double t, bool end) {
+        dc.move_to(x, plot.bottom);
+        dc.line_to(x, plot.top);
+        const std::string label = cformat("%g", t);
+        const int width = dc.text_extent(label).cx;
+        const int left = x - width / 2;
+        if (!end && !clear_of_labels(left, left + width, drawn)) return;
+        dc.text_out(left, plot.bottom + page.h, label);
+        drawn.emplace_back(left, left + width);
+    };
+    mark(plot.left, lo, true);
+    mark(plot.right, hi, true);
+    for (double t : inner_ticks(lo, hi, true, 7)) mark(plot_x(plot, box, std::log(t)), t, false);
+}
+
+// The value axis of a box of its own: the axis line at L, and at each end
+// and inner tick (inner_ticks, about nine) a tick of 2 px left of it with
+// the label "%g" ending there, centred on the tick's row, and at the inner
+// ones a line across the plot; the ends are labelled first, and an inner
+// label whose ink would reach a drawn label's cell (or whose cell would
+// reach that one's ink) is left out, never its tick or line.
+void draw_own_value_axis(Canvas& dc, Rect plot, const CctAxes& a)
+{
     dc.move_to(plot.left, plot.bottom);
-    dc.line_to(plot.right, plot.bottom);
-    dc.move_to(plot.left, plot.top);
-    dc.line_to(plot.right, plot.top);
+    dc.line_to(plot.left, plot.top);
+    struct Rows {
+        int cell_top, cell_bottom, ink_top, ink_bottom;
+    };
+    std::vector<Rows> drawn;
+    const auto mark = [&](int y, double v, bool end) {
+        if (!end) {
+            dc.move_to(plot.left, y);
+            dc.line_to(plot.right, y);
+        }
+        dc.move_to(plot.left - 2, y);
+        dc.line_to(plot.left, y);
+        const std::string label = cformat("%g", v);
+        const Size size = dc.text_extent(label, true);
+        const int top = y - size.cy / 2;
+        const InkRows ink = text_ink_rows(dc, label);
+        const Rows rows{top, top + size.cy, top + ink.top, top + ink.bottom};
+        const bool crowded = std::any_of(drawn.begin(), drawn.end(), [&](const Rows& d) {
+            return (rows.ink_top < d.cell_bottom && d.cell_top < rows.ink_bottom) ||
+                (d.ink_top < rows.cell_bottom && rows.cell_top < d.ink_bottom);
+        });
+        if (!end && crowded) return;
+        dc.text_out(plot.left - size.cx, top, label);
+        drawn.push_back(rows);
+    };
+    if (!(a.value_max > a.value_min)) return;
+    mark(plot.bottom, a.value_min, true);
+    mark(plot.top, a.value_max, true);
+    for (double v : inner_ticks(a.value_min, a.value_max, a.value_log, 9))
+        mark(plot_y_top(plot, a.box, axis_position(a, v)), v, false);
+}
+
+// The atlas's grid on its own box: the twelve time ticks (and the decades
+// below 1 s an axis reaching further left needs), the lines at 0, 100, ...,
+// 900 degrees counted from the bottom edge, and the temperature axis.
+void draw_atlas_grid(Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox box)
+{
     int drawn_right = std::numeric_limits<int>::min() / 2;
     for (double t : seyffarth_time_ticks_from(std::min(0.0, box.x_min))) {
         const int x = column(plot, box, std::log(t));
@@ -101,15 +236,36 @@ void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, Wor
         }
     }
     draw_y_axis(dc, plot.left, plot.bottom, plot.top, box.y_max, box.y_min, 9, 2, temperature_values);
-    draw_curve_set(dc, curves, box, plot, keep_off);
 }
 
-void draw_labels(Window* window, Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox box,
+// Frame, time ticks, value lines and axis (the atlas's grid on its own box,
+// else one taken from the box the file gives), and the curves.
+void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, const CctAxes& axes,
+                           const CurveSet& curves, std::span<const Rect> keep_off = {})
+{
+    dc.select_brush(Brush{BrushStyle::solid, {255, 255, 255}});
+    dc.select_pen(seyffarth_pen(PenStyle::solid, 1, cct_blue));
+    dc.set_text_color(seyffarth_colour(cct_blue));
+    seyffarth_font(dc, page.H);
+    dc.move_to(plot.left, plot.bottom);
+    dc.line_to(plot.right, plot.bottom);
+    dc.move_to(plot.left, plot.top);
+    dc.line_to(plot.right, plot.top);
+    if (axes.atlas) {
+        draw_atlas_grid(dc, page, plot, axes.box);
+    } else {
+        draw_own_time_axis(dc, page, plot, axes.box);
+        draw_own_value_axis(dc, plot, axes);
+    }
+    draw_curve_set(dc, curves, axes.box, plot, keep_off, axes.value_log);
+}
+
+void draw_labels(Window* window, Canvas& dc, const SeyffarthPage& page, Rect plot, const CctAxes& axes,
                  const SeyffarthSteelData& steel)
 {
     if (!cct_labels_usable(window, steel)) return;
     seyffarth_font(dc, page.H);
-    draw_cct_labels(dc, page.client.height(), steel.labels, box, plot, {}, steel.label_form);
+    draw_cct_labels(dc, page.client.height(), steel.labels, axes.box, plot, {}, steel.label_form, axes.value_log);
 }
 
 void draw_axis_titles(Canvas& dc, const SeyffarthPage& page, Rect plot)
@@ -143,9 +299,9 @@ void seyffarth_cct_diagram_window(const double*, int, Window* window, Canvas& dc
 
     SeyffarthBox file_box;
     if (cct_curves_usable(window, data, seyffarth_curve_box(data.cct_curves, file_box))) {
-        const WorldBox box = world_box(file_box);
-        draw_diagram_and_axes(dc, page, plot, box, data.cct_curves);
-        draw_labels(window, dc, page, plot, box, data);
+        const CctAxes axes = cct_axes(file_box, file_box.x_min);
+        draw_diagram_and_axes(dc, page, plot, axes, data.cct_curves);
+        draw_labels(window, dc, page, plot, axes, data);
         draw_axis_titles(dc, page, plot);
     }
     seyffarth_draw_title(dc, page, pick(diagram_title));
@@ -161,14 +317,14 @@ void draw_point_diagram(Window* window, Canvas& dc, const SeyffarthPage& page, R
 {
     // A point that cools through the interval before the diagram's time
     // axis begins gets the axis reaching back to where its curve starts.
-    WorldBox box = world_box(r.box);
-    box.x_min = r.time_axis_start;
+    const CctAxes axes = cct_axes(r.box, r.time_axis_start);
+    const WorldBox box = axes.box;
     // The line at the point's cooling time, 3 px wide: the circled
     // hardness values move off it, so that it runs through none.
     const int x_t = column(plot, box, r.point.L);
     const Rect time_line{x_t - 2, plot.top, x_t + 3, plot.bottom + 1};
     const std::span<const Rect> keep_off(&time_line, 1);
-    draw_diagram_and_axes(dc, page, plot, box, r.steel.cct_curves, keep_off);
+    draw_diagram_and_axes(dc, page, plot, axes, r.steel.cct_curves, keep_off);
 
     const bool have_labels = cct_labels_usable(window, r.steel);
     // The curve's markers keep off the labels drawn over it.
@@ -176,8 +332,8 @@ void draw_point_diagram(Window* window, Canvas& dc, const SeyffarthPage& page, R
     if (have_labels) {
         MeasuringCanvas measure(dc);
         seyffarth_font(measure, page.H);
-        label_boxes =
-            draw_cct_labels(measure, page.client.height(), r.steel.labels, box, plot, keep_off, r.steel.label_form);
+        label_boxes = draw_cct_labels(measure, page.client.height(), r.steel.labels, box, plot, keep_off,
+                                      r.steel.label_form, axes.value_log);
     }
     dc.select_pen(seyffarth_pen(PenStyle::solid, 3, {127, 0, 0}));
     dc.move_to(x_t, plot.bottom);
@@ -185,16 +341,20 @@ void draw_point_diagram(Window* window, Canvas& dc, const SeyffarthPage& page, R
     // The cooling curve from one second after the upper temperature was
     // passed down to the lower one.
     const int N = static_cast<int>(r.curve.ln_t.size()) - 1;
+    std::vector<double> at(r.curve.temperature.size());
+    std::transform(r.curve.temperature.begin(), r.curve.temperature.end(), at.begin(),
+                   [&](double T) { return axis_position(axes, T); });
     dc.select_pen(seyffarth_pen(PenStyle::solid, 5, cct_blue));
-    draw_polyline(dc, N, r.curve.ln_t, r.curve.temperature, 1, plot, box);
+    draw_polyline(dc, N, r.curve.ln_t, at, 1, plot, box);
     dc.set_text_color(seyffarth_colour({0, 0, 255}));
     dc.set_background_mode(BackgroundMode::opaque);
-    draw_curve_markers(dc, N, r.curve.ln_t, r.curve.temperature, 5, N / 7, 0xC0, plot, box, page.H, label_boxes);
+    draw_curve_markers(dc, N, r.curve.ln_t, at, 5, N / 7, 0xC0, plot, box, page.H, label_boxes);
     dc.set_background_mode(BackgroundMode::transparent);
 
     if (have_labels) {
         seyffarth_font(dc, page.H);
-        draw_cct_labels(dc, page.client.height(), r.steel.labels, box, plot, keep_off, r.steel.label_form);
+        draw_cct_labels(dc, page.client.height(), r.steel.labels, box, plot, keep_off, r.steel.label_form,
+                        axes.value_log);
     }
     draw_axis_titles(dc, page, plot);
 }

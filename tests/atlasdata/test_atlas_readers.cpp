@@ -1,6 +1,7 @@
 #include "atlas_files.h"
 #include "atlas_reports.h"
 #include "curve_set.h"
+#include "lang.h"
 #include "msgbox.h"
 #include "text_code.h"
 
@@ -624,6 +625,16 @@ TEST(AtlasReaders, Utf16MarksAndNulBytesAreNamed)
         EXPECT_NE(rc.read(utf16).message.find("File " + utf16 + " begins with the byte-order mark of UTF-16 text"),
                   std::string::npos)
             << rc.name;
+        // Without its mark, UTF-16 is named all the same, not taken for a
+        // file with NUL bytes in it.
+        std::string two_bytes;
+        for (char c : rc.sound) two_bytes += std::string{c, '\0'};
+        const std::string unmarked = write_file(std::string("utf16le_") + rc.name, two_bytes);
+        EXPECT_EQ(rc.read(unmarked).message,
+                  "File " + unmarked +
+                      " holds UTF-16 text (two bytes a letter, without a byte-order mark); atlas files are plain "
+                      "text of one byte per letter: save it as ANSI or UTF-8 text")
+            << rc.name;
 
         std::string with_nul = rc.sound;
         std::size_t third = 0;
@@ -633,6 +644,52 @@ TEST(AtlasReaders, Utf16MarksAndNulBytesAreNamed)
         const AtlasReadResult n = rc.read(nul);
         EXPECT_EQ(n.message, "File " + nul + ", line 3: it holds a NUL byte; an atlas file is plain text") << rc.name;
     }
+}
+
+// A steel's files read as its descriptor does where their own text gives no
+// evidence (one letter alone reads "Ä" in code page 1252, "Д" in 1251), and
+// a code page of old systems that a file shows too little of is named.
+TEST(AtlasReaders, LabelsAndTablesTakeTheDescriptorsCodePage)
+{
+    const std::string descriptor_text =
+        "A B\r\nC D\r\nfifth\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\nM.BMP 1 1 1 2 3 4 5 6\r\n";
+    struct Case {
+        std::string grade;   // the descriptor's last line, as written
+        TextCoding coding;
+        const char* label;   // the label "\xC4" as the steel reads it
+    };
+    const Case cases[] = {
+        {to_code_page("Stahl für Brücken", charset_western), TextCoding::cp1252, "Ä"},
+        {to_code_page("Сталь для мостов", charset_cyrillic), TextCoding::cp1251, "Д"},
+        {"S355J2", TextCoding::ascii, "Д"},
+        {"\xF3\xD4\xC1\xCC\xD8 \xC4\xCC\xD1 \xCD\xCF\xD3\xD4\xCF\xD7", TextCoding::koi8r, "д"},   // KOI8-R
+    };
+    for (const Case& c : cases)
+        for (const Language language : {Language::english, Language::russian}) {
+            set_language(language);
+            SteelDescriptor d;
+            ASSERT_TRUE(read_steel_descriptor_text(descriptor_text + c.grade + "\r\n", "d.sp0", d).ok) << c.label;
+            EXPECT_EQ(d.text_coding, c.coding) << c.label;
+            std::vector<LabelRecord> labels;
+            ASSERT_TRUE(read_label_text("\xC4 0.5 700\r\n", "l.txt", labels, nullptr, d.text_coding).ok);
+            ASSERT_EQ(labels.size(), 1u);
+            EXPECT_EQ(labels[0].text, c.label);
+            std::vector<StructureRow> rows;
+            ASSERT_TRUE(read_structure_text("t8/5 \xC4\r\n3 10 20 30 400\r\n", "s.tx_", rows, d.text_coding).ok);
+        }
+    clear_language();
+
+    // KOI8-R labels alone ("Аус", "Мн"): their capitals fall right only in
+    // KOI8-R, but too few letters for the detector to be sure.
+    const std::string koi8_labels = "\xE1\xD5\xD3 1 2\r\n\xED\xCE 3 4\r\n";
+    std::vector<LabelRecord> labels;
+    EXPECT_EQ(read_label_text(koi8_labels, "l.txt", labels).message,
+              "File l.txt looks written in KOI8-R, but its text is too short to tell the code page for sure: save it "
+              "as ANSI or UTF-8 text");
+    ASSERT_TRUE(read_label_text(koi8_labels, "l.txt", labels, nullptr, TextCoding::koi8r).ok);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].text, "Аус");
+    EXPECT_EQ(labels[1].text, "Мн");
 }
 
 // Files from older systems end their lines with a carriage return alone.

@@ -78,6 +78,34 @@ TEST_F(DigitizedFiles, OneCurveOfTwoPointsIsSevenLinesAndReadsBack)
     EXPECT_DOUBLE_EQ(set[31], 5);
 }
 
+// A diagram read on a logarithmic value axis typed 10 to 1000: the box is
+// written with the typed ends (not the exponentials of their logarithms),
+// and number 17 says the axis is logarithmic.
+TEST_F(DigitizedFiles, ALogarithmicValueAxisIsWrittenWithItsTypedEnds)
+{
+    DiagramAxes axes;
+    std::string message;
+    const double typed[4] = {1, 1000, 10, 1000};
+    ASSERT_TRUE(axis_preview(typed, 1, 1, axes, message)) << message;
+    const double xs[] = {std::log(20.0), std::log(100.0)};
+    const double ys[] = {450, 30};
+    ASSERT_TRUE(append_digitized_curve(xs, ys, 255, 0, 2, stored_box(axes), true));
+    EXPECT_EQ(spline_file_text(),
+              " 32  0 10 6.907755278982137 1000\n"
+              " 80 440 100 1300 0\n"
+              " 48 0 96 0 36\n"
+              " 0 0 1 0 0\n"
+              " 0 0 0 0 0\n"
+              " 1 255 2.995732273553991 450 4.605170185988092\n"
+              " 30 0");
+    CurveSet set;
+    ASSERT_TRUE(read_curve_text(spline_file_text(), "log.spl", set).ok);
+    EXPECT_EQ(set[curve_set_value_log], 1);
+    // A linear axis leaves the number 0.
+    ASSERT_TRUE(append_digitized_curve(xs, ys, 255, 0, 2, stored_box(axes), false));
+    EXPECT_EQ(digitizer.spline_buffer[curve_set_value_log], 0);
+}
+
 TEST_F(DigitizedFiles, RecordsWithoutHardnessNoRecordWithoutPointsAndAfterAReset)
 {
     const double xs[] = {1.0};

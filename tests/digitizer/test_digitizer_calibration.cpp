@@ -54,7 +54,8 @@ TEST(DigitizerCalibration, AxisValuesChooseTheGridAndTheAxes)
         WorldBox box;   // in the axes' own scales
     };
     const WorldBox fixed = digitizer_box;
-    const WorldBox property{0, 440, 5.991464547743, 80};
+    // The property diagram's axes keep the 0 typed as their bottom.
+    const WorldBox property{0, 440, 5.991464547743, 0};
     const Case cases[] = {
         {{0, 400, 0, 900}, 1, 0, true, AxisGrid::time_temperature, fixed},
         {{0, 400, 0, 440}, 1, 0, true, AxisGrid::time_property, property},
@@ -105,6 +106,9 @@ TEST(DigitizerCalibration, PointsAreReadInTheUnitsOfTheAxisEnds)
         {{10, 110, 200, 1200}, 0, 0, 350, 225, 60, 700},
         {{1, 400, 10, 1000}, 1, 1, 350, 225, 20, 100},
         {{0, 400, 0, 900}, 1, 0, 600, 50, 400, 900},
+        // A hardness axis typed from 0: its bottom is 0, its middle 220.
+        {{0, 400, 0, 440}, 1, 0, 100, 400, 1, 0},
+        {{0, 400, 0, 440}, 1, 0, 350, 225, 20, 220},
     };
     for (const auto& c : cases) {
         DiagramAxes axes;
@@ -116,16 +120,28 @@ TEST(DigitizerCalibration, PointsAreReadInTheUnitsOfTheAxisEnds)
         EXPECT_NEAR(p.x, std::log(c.t), 1e-9) << c.v[1] << ' ' << c.px;
         EXPECT_NEAR(p.y, c.y, 1e-9 * std::max(1.0, c.y)) << c.v[1] << ' ' << c.py;
     }
-    // The box the points are stored in: ln t and the values themselves.
-    DiagramAxes axes;
-    std::string message;
-    const double v[4] = {1, 1000, 10, 1000};
-    ASSERT_TRUE(axis_preview(v, 1, 1, axes, message));
-    const WorldBox stored = stored_box(axes);
-    EXPECT_DOUBLE_EQ(stored.x_min, 0);
-    EXPECT_DOUBLE_EQ(stored.x_max, std::log(1000.0));
-    EXPECT_NEAR(stored.y_min, 10, 1e-12);
-    EXPECT_NEAR(stored.y_max, 1000, 1e-9);
+    // The box the points are stored in: ln t and the values as typed, the
+    // ends of a logarithmic axis exactly.
+    const struct {
+        double v[4];
+        int xlog, ylog;
+        WorldBox stored;
+    } boxes[] = {
+        {{1, 1000, 10, 1000}, 1, 1, {0, 1000, std::log(1000.0), 10}},
+        {{0.1, 100, 0.3, 7}, 0, 1, {std::log(0.1), 7, std::log(100.0), 0.3}},
+        {{0, 400, 0, 440}, 1, 0, {0, 440, 5.991464547743, 0}},
+        {{0, 400, 0, 900}, 1, 0, digitizer_box},
+    };
+    for (const auto& b : boxes) {
+        DiagramAxes axes;
+        std::string message;
+        ASSERT_TRUE(axis_preview(b.v, b.xlog, b.ylog, axes, message)) << message;
+        const WorldBox stored = stored_box(axes);
+        EXPECT_DOUBLE_EQ(stored.x_min, b.stored.x_min) << b.v[0];
+        EXPECT_DOUBLE_EQ(stored.x_max, b.stored.x_max) << b.v[1];
+        EXPECT_EQ(stored.y_min, b.stored.y_min) << b.v[2];
+        EXPECT_EQ(stored.y_max, b.stored.y_max) << b.v[3];
+    }
 }
 
 TEST(DigitizerCalibration, TimeTemperatureGridLinesTicksAndLabels)
@@ -174,6 +190,21 @@ TEST(DigitizerCalibration, TimeTemperatureGridLinesTicksAndLabels)
     EXPECT_EQ(prop.texts.size(), 13u + 12u);
     EXPECT_NE(prop.find_text("440"), nullptr);
     EXPECT_EQ(prop.find_text("900"), nullptr);
+
+    // Over a hardness axis from 0 the grid's lines stand at their values:
+    // 0 at the bottom with a label of its own, 220 half way up.
+    RecordingCanvas from_zero;
+    from_zero.select_font(f);
+    draw_time_property_grid(from_zero, Rect{100, 50, 600, 400}, blue, 0);
+    ASSERT_NE(from_zero.find_text("0"), nullptr);
+    const auto* t80 = from_zero.find_text("80");
+    ASSERT_NE(t80, nullptr);
+    const Size e80 = from_zero.text_extent("80", true);
+    EXPECT_EQ(t80->y, static_cast<int>(400 - 80 * 350 / 440.0 - e80.cy / 2.0));
+    const int y80 = static_cast<int>(50 + (440 - 80) * 350 / 440.0);
+    EXPECT_TRUE(std::any_of(from_zero.lines.begin(), from_zero.lines.end(), [&](const auto& l) {
+        return l.from == (Point{100, y80}) && l.to == (Point{600, y80});
+    }));
 
     RecordingCanvas none;
     draw_time_temperature_grid(none, Rect{0, 0, 0, 0}, blue);

@@ -1,5 +1,7 @@
-// The code page of a file's text, judged from the text: short texts such as
-// a grade alone, in either code page, whatever the window's language.
+// The code page of a file's text, judged from the text alone: short texts
+// such as a grade, a label or a unit, in every code page the atlases were
+// written in, read the same in every window's language.
+#include "lang.h"
 #include "text_code.h"
 #include "text_detect.h"
 
@@ -9,107 +11,181 @@
 
 namespace {
 
-struct Sample {
-    const char* name;
-    const char* letters;   // as the file shows them
-    TextCoding written;   // how the file holds them
-};
-
-// Every sample is written in its coding and read back under both fallbacks:
-// the file's evidence decides, not the window's language.
-const Sample samples[] = {
-    {"a grade alone", "09Г2Д", TextCoding::cp1251},
-    {"a grade with a blank after it", "15ХСНД ", TextCoding::cp1251},
-    {"a grade of capitals and digits", "12Х18Н10Т", TextCoding::cp1251},
-    {"a Russian title", "Сталь 09Г2Д для мостов", TextCoding::cp1251},
-    {"a Ukrainian title", "Зварювання сталі", TextCoding::cp1251},
-    {"an English line above a Russian grade", "Sample steel (made-up data)\r\n09Г2Д\r\n", TextCoding::cp1251},
-    {"label texts", "Аус 1 2\r\nМн 3 4\r\nF 5 6\r\n", TextCoding::cp1251},
-    {"a German title", "Stahl für Brücken", TextCoding::cp1252},
-    {"German label texts, one a letter alone", "Zwö 0.25 867\rÜ 0.14 323\r", TextCoding::cp1252},
-    {"a German word alone", "Größe", TextCoding::cp1252},
-    {"a German grade", "Stähle", TextCoding::cp1252},
-    {"a French title", "Acier à grain fin, soudé", TextCoding::cp1252},
-    {"UTF-8 Cyrillic", "09Г2Д", TextCoding::utf8},
-    {"UTF-8 umlauts", "Größe", TextCoding::utf8},
-    {"ASCII", "S355J2", TextCoding::ascii},
-};
-
-std::string written(const Sample& s)
+// Bytes of KOI8-R and code page 866 for the Cyrillic letters the samples use.
+std::string old_code_page(std::u32string_view letters, TextCoding coding)
 {
-    switch (s.written) {
-    case TextCoding::cp1251: return to_code_page(s.letters, charset_cyrillic);
-    case TextCoding::cp1252: return to_code_page(s.letters, charset_western);
-    default: return s.letters;
+    static const std::u32string_view alphabet = U"абвгдежзийклмнопрстуфхцчшщъыьэюяАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+    // KOI8-R: small letters from 0xC0, capitals from 0xE0, in the order "юабцдефгхийклмнопярстужвьызшэщчъ".
+    static const std::u32string_view koi8_order = U"юабцдефгхийклмнопярстужвьызшэщчъ";
+    std::string out;
+    for (char32_t c : letters) {
+        const std::size_t k = alphabet.find(c);
+        if (k == std::u32string_view::npos) {
+            out.push_back(static_cast<char>(c));
+            continue;
+        }
+        const bool capital = k >= 32;
+        const std::size_t n = k % 32;
+        if (coding == TextCoding::cp866) {
+            out.push_back(static_cast<char>(capital ? 0x80 + n : n < 16 ? 0xA0 + n : 0xE0 + n - 16));
+        } else {
+            const std::size_t pos = koi8_order.find(alphabet[n]);
+            out.push_back(static_cast<char>((capital ? 0xE0 : 0xC0) + pos));
+        }
     }
+    return out;
 }
+
+struct Case {
+    const char* name;
+    std::string bytes;
+    TextCoding coding;   // how the text reads
+    const char* letters;   // the letters it shows; nullptr where it is refused
+};
+
+std::string cp1251(const char* utf8) { return to_code_page(utf8, charset_cyrillic); }
+std::string cp1252(const char* utf8) { return to_code_page(utf8, charset_western); }
+
+const Case cases[] = {
+    // What the files of the two Windows code pages hold.
+    {"a grade alone", cp1251("09Г2Д"), TextCoding::cp1251, "09Г2Д"},
+    {"a grade with a blank after it", cp1251("15ХСНД "), TextCoding::cp1251, "15ХСНД "},
+    {"a grade of capitals and digits", cp1251("12Х18Н10Т"), TextCoding::cp1251, "12Х18Н10Т"},
+    {"a grade with one letter between digits", cp1251("20Х13"), TextCoding::cp1251, "20Х13"},
+    {"a grade with its small suffix", cp1251("Ст3сп"), TextCoding::cp1251, "Ст3сп"},
+    {"a Russian title", cp1251("Сталь 09Г2Д для мостов"), TextCoding::cp1251, "Сталь 09Г2Д для мостов"},
+    {"a Ukrainian title", cp1251("Зварювання сталі"), TextCoding::cp1251, "Зварювання сталі"},
+    {"a title in capitals", cp1251("СТАЛЬ ДЛЯ МОСТОВ"), TextCoding::cp1251, "СТАЛЬ ДЛЯ МОСТОВ"},
+    {"an English line above a Russian grade", cp1251("Sample steel (made-up data)\r\n09Г2Д\r\n"), TextCoding::cp1251,
+     "Sample steel (made-up data)\r\n09Г2Д\r\n"},
+    {"Russian label texts", cp1251("Аус 1 2\r\nМн 3 4\r\nF 5 6\r\n"), TextCoding::cp1251,
+     "Аус 1 2\r\nМн 3 4\r\nF 5 6\r\n"},
+    {"a short name of one letter", cp1251("Ж"), TextCoding::cp1251, "Ж"},
+    {"a word of small letters alone", cp1251("мартенсит"), TextCoding::cp1251, "мартенсит"},
+    {"a word of capitals alone", cp1251("МАРТЕНСИТ"), TextCoding::cp1251, "МАРТЕНСИТ"},
+    {"a short grade", cp1251("Ст3"), TextCoding::cp1251, "Ст3"},
+    {"a Russian temperature", cp1251("Температура 20 °C"), TextCoding::cp1251, "Температура 20 °C"},
+    {"micrometres beside a Russian word", cp1251("зерно 5 µm"), TextCoding::cp1251, "зерно 5 µm"},
+    {"a German title", cp1252("Stahl für Brücken"), TextCoding::cp1252, "Stahl für Brücken"},
+    {"German label texts, one a letter alone", cp1252("Zwö 0.25 867\rÜ 0.14 323\r"), TextCoding::cp1252,
+     "Zwö 0.25 867\rÜ 0.14 323\r"},
+    {"a German word alone", cp1252("Größe"), TextCoding::cp1252, "Größe"},
+    {"a German grade", cp1252("Stähle"), TextCoding::cp1252, "Stähle"},
+    {"a German short name", cp1252("Öl"), TextCoding::cp1252, "Öl"},
+    {"a German word with sharp s", cp1252("Maß"), TextCoding::cp1252, "Maß"},
+    {"a French title", cp1252("Acier à grain fin, soudé"), TextCoding::cp1252, "Acier à grain fin, soudé"},
+    // A letter or sign of code page 1252 that stands alone.
+    {"a grade with a letter after a blank", cp1252("S355 Ö"), TextCoding::cp1252, "S355 Ö"},
+    {"a grade with a soft sign's byte alone", cp1252("S 355 Ü"), TextCoding::cp1252, "S 355 Ü"},
+    {"labels, the last a soft sign's byte", cp1252("F P Ü"), TextCoding::cp1252, "F P Ü"},
+    {"a times sign between digits", cp1252("Plate 100×20"), TextCoding::cp1252, "Plate 100×20"},
+    {"a diameter sign alone", cp1252("Bar Ø 20"), TextCoding::cp1252, "Bar Ø 20"},
+    {"a French word of one letter", cp1252("Acier à grain fin"), TextCoding::cp1252, "Acier à grain fin"},
+    {"a unit with a square", cp1252("N/mm²"), TextCoding::cp1252, "N/mm²"},
+    {"a half", cp1252("½"), TextCoding::cp1252, "½"},
+    {"a unit with a cube", cp1252("mm³"), TextCoding::cp1252, "mm³"},
+    {"a diameter before its number", cp1252("Bar Ø20"), TextCoding::cp1252, "Bar Ø20"},
+    {"a power of ten", cp1252("10²"), TextCoding::cp1252, "10²"},
+    {"a number sign in a Russian line", cp1251("Плита №1"), TextCoding::cp1251, "Плита №1"},
+    {"a number sign in a Latin line", cp1251("Plate №1"), TextCoding::cp1251, "Plate №1"},
+    // A short label typed partly in the other alphabet.
+    {"a grade begun with a Latin C", "C" + cp1251("т3сп"), TextCoding::cp1251, "Cт3сп"},
+    {"a label with a Cyrillic A", cp1251("А") + "c3", TextCoding::cp1251, "Аc3"},
+    {"a label with a Cyrillic M", cp1251("М") + "s", TextCoding::cp1251, "Мs"},
+    // Old Unix and DOS code pages.
+    {"a KOI8-R title", old_code_page(U"Сталь для мостов", TextCoding::koi8r), TextCoding::koi8r, "Сталь для мостов"},
+    {"a code page 866 title", old_code_page(U"Сталь для мостов", TextCoding::cp866), TextCoding::cp866,
+     "Сталь для мостов"},
+    {"a code page 866 grade", old_code_page(U"09Г2Д", TextCoding::cp866), TextCoding::cp866, "09Г2Д"},
+    {"a code page 866 descriptor line", old_code_page(U"Низколегированная сталь 09Г2Д", TextCoding::cp866),
+     TextCoding::cp866, "Низколегированная сталь 09Г2Д"},
+    {"a KOI8-R grade alone, too short to be sure", old_code_page(U"09Г2Д", TextCoding::koi8r), TextCoding::koi8r,
+     nullptr},
+    {"another KOI8-R grade alone", old_code_page(U"10ХСНД", TextCoding::koi8r), TextCoding::koi8r, nullptr},
+    {"a code page 866 grade with its small suffix, too short to be sure", old_code_page(U"Ст3сп", TextCoding::cp866),
+     TextCoding::cp866, nullptr},
+    // UTF-8 and UTF-16.
+    {"UTF-8 Cyrillic", "09Г2Д", TextCoding::utf8, "09Г2Д"},
+    {"UTF-8 umlauts", "Größe", TextCoding::utf8, "Größe"},
+    {"UTF-8 with its mark",
+     "\xEF\xBB\xBF"
+     "09Г2Д\r\n",
+     TextCoding::utf8, "09Г2Д\r\n"},
+    {"ASCII", "S355J2", TextCoding::ascii, "S355J2"},
+    {"ASCII after a UTF-8 mark",
+     "\xEF\xBB\xBF"
+     "S355",
+     TextCoding::ascii, "S355"},
+    {"UTF-16 with its mark",
+     std::string("\xFF\xFE"
+                 "S\0003\0",
+                 6),
+     TextCoding::utf16, nullptr},
+    {"UTF-16 little-endian without a mark", std::string("S\0003\0005\0005\0\r\0\n\0", 12), TextCoding::utf16, nullptr},
+    {"UTF-16 big-endian without a mark", std::string("\0S\0003\0005\0005\0\r\0\n", 12), TextCoding::utf16, nullptr},
+    {"Cyrillic UTF-16 without a mark", std::string("!\4B\0040\4;\4L\4 \0", 12), TextCoding::utf16, nullptr},
+};
 
 }   // namespace
 
-TEST(TextDetect, ShortTextsAreReadInTheCodePageTheyShow)
+// Every case reads alike in an English and a Russian window: the letters it
+// means, or a refusal that names its code page.
+TEST(TextDetect, EveryTextReadsTheSameInEveryLanguage)
 {
-    for (const Sample& s : samples) {
-        const std::string bytes = written(s);
-        for (const int fallback : {charset_western, charset_cyrillic}) {
-            EXPECT_EQ(detect_text_coding(bytes, fallback), s.written) << s.name << ", fallback " << fallback;
-            EXPECT_EQ(decoded_file_text(bytes, fallback), s.letters) << s.name << ", fallback " << fallback;
+    for (const Case& c : cases) {
+        for (const Language language : {Language::english, Language::russian}) {
+            set_language(language);
+            const TextReading r = read_file_text(c.bytes);
+            EXPECT_EQ(r.coding, c.coding) << c.name << ": read as " << coding_name(r.coding);
+            EXPECT_EQ(r.readable(), c.letters != nullptr) << c.name;
+            EXPECT_EQ(r.text, c.letters ? c.letters : "") << c.name;
         }
     }
+    clear_language();
 }
 
-TEST(TextDetect, Utf8ByteOrderMarkIsDropped)
-{
-    EXPECT_EQ(detect_text_coding("\xEF\xBB\xBF"
-                                 "09Г2Д",
-                                 charset_western),
-              TextCoding::utf8);
-    EXPECT_EQ(decoded_file_text("\xEF\xBB\xBF"
-                                "09Г2Д\r\n",
-                                charset_western),
-              "09Г2Д\r\n");
-    EXPECT_EQ(decoded_file_text("\xEF\xBB\xBF"
-                                "S355",
-                                charset_cyrillic),
-              "S355");
-    // Only at the start: inside a text the bytes are a letter (U+FEFF).
-    EXPECT_EQ(decoded_file_text("A\xEF\xBB\xBF", charset_western), "A\xEF\xBB\xBF");
-}
+// Inside a text a UTF-8 mark is a letter (U+FEFF), not a mark.
+TEST(TextDetect, Utf8MarkOnlyAtTheStart) { EXPECT_EQ(read_file_text("A\xEF\xBB\xBF").text, "A\xEF\xBB\xBF"); }
 
-// Where the bytes give no evidence either way, the window's code page reads
-// them; both code pages agree on most such bytes anyway.
-TEST(TextDetect, TextsWithoutEvidenceTakeTheFallback)
+// A text that no reader could decide alone (one letter, "Ä" or "Д", the same
+// byte) takes the reading of another file of its steel, else code page 1251.
+TEST(TextDetect, TextsWithoutEvidenceTakeTheSteelsReading)
 {
-    EXPECT_EQ(detect_text_coding("\xA5", charset_cyrillic), TextCoding::cp1251);
-    EXPECT_EQ(detect_text_coding("\xA5", charset_western), TextCoding::cp1252);
-    EXPECT_EQ(decoded_file_text("20 \xB0"
-                                "C",
-                                charset_western),
-              "20 °C");
-    EXPECT_EQ(decoded_file_text("20 \xB0"
-                                "C",
-                                charset_cyrillic),
-              "20 °C");
+    const std::string alone = "\xC4 0.5 700\r\n";
+    EXPECT_EQ(read_file_text(alone).text, "Д 0.5 700\r\n");
+    EXPECT_EQ(read_file_text(alone, TextCoding::cp1251).text, "Д 0.5 700\r\n");
+    EXPECT_EQ(read_file_text(alone, TextCoding::cp1252).text, "Ä 0.5 700\r\n");
+    EXPECT_EQ(read_file_text(alone, TextCoding::koi8r).text, "д 0.5 700\r\n");
+    // The file's own evidence goes before the steel's.
+    EXPECT_EQ(read_file_text(cp1252("S 355 Ü"), TextCoding::cp1251).text, "S 355 Ü");
+    EXPECT_EQ(read_file_text(cp1251("09Г2Д"), TextCoding::cp1252).text, "09Г2Д");
+    // Labels of a KOI8-R steel: too short alone, sure with the descriptor's reading.
+    const std::string labels = old_code_page(U"Аус 1 2\r\nМн 3 4\r\n", TextCoding::koi8r);
+    EXPECT_FALSE(read_file_text(labels).readable());
+    EXPECT_EQ(read_file_text(labels).coding, TextCoding::koi8r);
+    EXPECT_EQ(read_file_text(labels, TextCoding::koi8r).text, "Аус 1 2\r\nМн 3 4\r\n");
 }
 
 // A message joins UTF-8 text to the bytes of a path: the UTF-8 is kept, the
 // stray bytes decoded in the code page they show.
 TEST(TextDetect, MixedTextsBecomeValidUtf8)
 {
-    struct Case {
+    struct Mixed {
         std::string text;
         const char* shown;
     };
-    const Case cases[] = {
-        {"File /data/атлас/" + to_code_page("НЕТУ.TX_", charset_cyrillic) + " not exist... ",
-         "File /data/атлас/НЕТУ.TX_ not exist... "},
-        {"Файл /data/" + to_code_page("Größe", charset_western) + ".spl: 25 °C", "Файл /data/Größe.spl: 25 °C"},
+    const Mixed cases[] = {
+        {"File /data/атлас/" + cp1251("НЕТУ.TX_") + " not exist... ", "File /data/атлас/НЕТУ.TX_ not exist... "},
+        {"Файл /data/" + cp1252("Größe") + ".spl: 25 °C", "Файл /data/Größe.spl: 25 °C"},
         {"plain UTF-8 stays: Сталь Größe", "plain UTF-8 stays: Сталь Größe"},
         {std::string("cut \xD0"), "cut Р"},
     };
-    for (const Case& c : cases)
-        for (const int fallback : {charset_western, charset_cyrillic}) {
-            const std::string out = valid_utf8_text(c.text, fallback);
+    for (const Mixed& c : cases)
+        for (const Language language : {Language::english, Language::russian}) {
+            set_language(language);
+            const std::string out = valid_utf8_text(c.text);
             EXPECT_TRUE(is_utf8(out)) << c.shown;
-            EXPECT_EQ(out, c.shown) << "fallback " << fallback;
+            EXPECT_EQ(out, c.shown);
         }
+    clear_language();
 }

@@ -1,6 +1,8 @@
 // One Seyffarth and one Shorshorov steel, written by hand as other systems
 // write them: in code page 1251, in code page 1252, in UTF-8 and in UTF-8
-// with a byte-order mark; lines ended by CR LF or by CR alone; the names in
+// with a byte-order mark, in KOI8-R and code page 866 of old Unix and DOS
+// systems; short texts that only their shape tells (a letter or sign of code
+// page 1252 alone, labels typed partly in the other alphabet); lines ended by CR LF or by CR alone; the names in
 // the files in capitals, those on disk in small letters. Every atlas window
 // of each steel, in English, Russian and German, must draw the letters the
 // file shows: the same grade, titles and labels in every language, never the
@@ -23,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -33,7 +37,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Coding { cp1251, cp1252, utf8, utf8_bom };
+enum class Coding { cp1251, cp1252, utf8, utf8_bom, koi8r, cp866 };
 
 // What one steel's files say, in the letters a reader sees.
 struct Letters {
@@ -56,18 +60,48 @@ struct Written {
 const Letters cyrillic{"09Г2Д", "Сталь для мостов", "ЗТВ в зависимости от W", "ДАННЫЕ", "данные", "Аус", "Мн"};
 const Letters german{"Größe", "Stahl für Brücken", "Wärmeeinflusszone über W", "ÜBERSICHT", "übersicht", "Zwö", "Ü"};
 
+// Texts that only their shape tells: a letter or sign of code page 1252
+// alone ("S355 Ö", "Ü", "100×20", "N/mm²", "à"), labels and a grade whose
+// first letter was typed in the other alphabet ("Аc3" and "Мs" with a
+// Cyrillic capital, "Cт3сп" with a Latin C).
+const Letters western_signs{"S355 Ö", "Plate 100×20, N/mm²", "Acier à grain fin, Bar Ø 20", "ÖL", "öl", "Ü", "Öl"};
+const Letters mixed_labels{"Cт3сп", "Cт3сп", "Cт3сп 20 °C", "СТ3", "ст3", "Аc3", "Мs"};
+
 const Written files[] = {
     {Coding::cp1251, "CP1251", "\r\n", cyrillic},
     {Coding::cp1252, "CP1252", "\r", german},
     {Coding::utf8, "UTF-8", "\r", cyrillic},
     {Coding::utf8_bom, "UTF-8+BOM", "\r\n", german},
+    {Coding::koi8r, "KOI8-R", "\n", cyrillic},
+    {Coding::cp866, "CP866", "\r\n", cyrillic},
+    {Coding::cp1252, "CP1252-signs", "\r\n", western_signs},
+    {Coding::cp1251, "CP1251-mixed", "\r\n", mixed_labels},
 };
 
 const Language languages[] = {Language::english, Language::russian, Language::german};
 
+// The text in a code page of old systems, as their editors wrote it.
+std::string in_old_code_page(const std::string& utf8, const char* code_page)
+{
+    const iconv_t cd = iconv_open(code_page, "UTF-8");
+    std::string in = utf8;
+    std::string out(utf8.size(), '\0');
+    char* src = in.data();
+    char* dst = out.data();
+    std::size_t in_left = in.size();
+    std::size_t out_left = out.size();
+    const std::size_t done = iconv(cd, &src, &in_left, &dst, &out_left);
+    iconv_close(cd);
+    EXPECT_NE(done, static_cast<std::size_t>(-1)) << utf8;
+    out.resize(out.size() - out_left);
+    return out;
+}
+
 std::string bytes_of(const Written& w, const std::string& utf8)
 {
     switch (w.coding) {
+    case Coding::koi8r: return in_old_code_page(utf8, "KOI8-R");
+    case Coding::cp866: return in_old_code_page(utf8, "CP866");
     case Coding::cp1251: return to_code_page(utf8, charset_cyrillic);
     case Coding::cp1252: return to_code_page(utf8, charset_western);
     case Coding::utf8: return utf8;
@@ -212,9 +246,7 @@ const AtlasWindow windows[] = {
 std::vector<std::string> misread(const Written& w, const std::string& utf8)
 {
     std::vector<std::string> out;
-    const std::string bytes = w.coding == Coding::cp1251 ? to_code_page(utf8, charset_cyrillic)
-        : w.coding == Coding::cp1252                     ? to_code_page(utf8, charset_western)
-                                                         : utf8;
+    const std::string bytes = bytes_of(w, utf8);
     for (const int charset : {charset_cyrillic, charset_western}) {
         std::string shown;
         for (const char c : bytes) shown += file_text(std::string(1, c), charset);
@@ -265,7 +297,9 @@ TEST(AtlasTextCoding, EveryWindowDrawsTheFilesLettersInEveryLanguage)
     fs::remove_all(root);
     std::string table = "| window | language |";
     for (const Written& w : files) table += std::string(" ") + w.tag + " |";
-    table += "\n|---|---|---|---|---|---|\n";
+    table += "\n|---|---|";
+    for (std::size_t i = 0; i < std::size(files); ++i) table += "---|";
+    table += "\n";
     for (const AtlasWindow& win : windows)
         for (const Language language : languages) {
             table += std::string("| ") + win.name + " | " + language_tag(language) + " |";

@@ -1,7 +1,6 @@
 #include "atlas_files.h"
 
 #include "file_read.h"
-#include "lang.h"
 #include "numfmt.h"
 #include "text_code.h"
 #include "text_detect.h"
@@ -35,7 +34,7 @@ AtlasReadResult failure(std::string message, bool missing = false)
     r.missing = missing;
     // A message may join the text of a file to a path on a disk whose names
     // are in a code page: it is shown as UTF-8 throughout.
-    r.message = valid_utf8_text(message, language_charset());
+    r.message = valid_utf8_text(message);
     return r;
 }
 
@@ -139,18 +138,29 @@ int line_at(std::string_view text, std::size_t pos)
 
 // The text of a file as the readers take it: decoded once, by what it
 // holds, into UTF-8 (a UTF-8 byte-order mark dropped), so every record
-// holds the letters the file shows whatever the window's language. What no
-// reading rule can make sense of is named before anything is read: text of
-// two bytes a letter, and a NUL byte.
-AtlasReadResult decoded_text(std::string_view text, const std::string& path, std::string& decoded)
+// holds the letters the file shows whatever the window's language; where
+// the file alone gives no evidence, as `steel` (another file of the same
+// steel) reads. What no reading rule can make sense of is named before
+// anything is read: text of two bytes a letter, a NUL byte, and a code page
+// of old systems that the text shows too little of to be sure.
+AtlasReadResult decoded_text(std::string_view text, const std::string& path, std::string& decoded,
+                             TextCoding steel = TextCoding::ascii, TextCoding* coding = nullptr)
 {
-    if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF")
+    TextReading reading = read_file_text(text, steel);
+    if (reading.coding == TextCoding::utf16) {
+        const bool marked = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
         return failure("File " + path +
-                       " begins with the byte-order mark of UTF-16 text; atlas files are plain text of one byte "
-                       "per letter: save it as ANSI or UTF-8 text");
+                       (marked ? " begins with the byte-order mark of UTF-16 text"
+                               : " holds UTF-16 text (two bytes a letter, without a byte-order mark)") +
+                       "; atlas files are plain text of one byte per letter: save it as ANSI or UTF-8 text");
+    }
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
         return failure(at_line(path, line_at(text, nul)) + "it holds a NUL byte; an atlas file is plain text");
-    decoded = decoded_file_text(text, language_charset());
+    if (!reading.sure)
+        return failure("File " + path + " looks written in " + coding_name(reading.coding) +
+                       ", but its text is too short to tell the code page for sure: save it as ANSI or UTF-8 text");
+    if (coding) *coding = reading.coding;
+    decoded = std::move(reading.text);
     return {};
 }
 
@@ -315,7 +325,9 @@ AtlasReadResult read_steel_descriptor(const std::string& path, SteelDescriptor& 
 AtlasReadResult read_steel_descriptor_text(std::string_view text, const std::string& path, SteelDescriptor& descriptor)
 {
     std::string decoded;
-    if (AtlasReadResult fault = decoded_text(text, path, decoded); !fault.ok) return fault;
+    if (AtlasReadResult fault = decoded_text(text, path, decoded, TextCoding::ascii, &descriptor.text_coding);
+        !fault.ok)
+        return fault;
     text = decoded;
     Scanner in(text);
     static const char* const name_roles[4] = {"CCT curve file", "property curve file", "label file", "structure table"};
@@ -501,18 +513,19 @@ std::string first_characters(std::string_view text, std::size_t characters)
     return std::string(text);
 }
 
-AtlasReadResult read_label_file(const std::string& path, std::vector<LabelRecord>& records, LabelForm* form)
+AtlasReadResult read_label_file(const std::string& path, std::vector<LabelRecord>& records, LabelForm* form,
+                                TextCoding steel)
 {
     return from_file(path, not_present,
-                     [&](std::string_view text) { return read_label_text(text, path, records, form); });
+                     [&](std::string_view text) { return read_label_text(text, path, records, form, steel); });
 }
 
 AtlasReadResult read_label_text(std::string_view text, const std::string& path, std::vector<LabelRecord>& records,
-                                LabelForm* form)
+                                LabelForm* form, TextCoding steel)
 {
     if (form) *form = LabelForm::atlas;
     std::string decoded;
-    if (AtlasReadResult fault = decoded_text(text, path, decoded); !fault.ok) return fault;
+    if (AtlasReadResult fault = decoded_text(text, path, decoded, steel); !fault.ok) return fault;
     text = decoded;
     struct Token {
         std::string_view text;
@@ -560,17 +573,19 @@ AtlasReadResult read_label_text(std::string_view text, const std::string& path, 
 
 // ---------------------------------------------------------- structure table
 
-AtlasReadResult read_structure_table(const std::string& path, std::vector<StructureRow>& rows)
+AtlasReadResult read_structure_table(const std::string& path, std::vector<StructureRow>& rows, TextCoding steel)
 {
     rows.clear();
-    return from_file(path, not_exist, [&](std::string_view text) { return read_structure_text(text, path, rows); });
+    return from_file(path, not_exist,
+                     [&](std::string_view text) { return read_structure_text(text, path, rows, steel); });
 }
 
-AtlasReadResult read_structure_text(std::string_view text, const std::string& path, std::vector<StructureRow>& rows)
+AtlasReadResult read_structure_text(std::string_view text, const std::string& path, std::vector<StructureRow>& rows,
+                                    TextCoding steel)
 {
     rows.clear();
     std::string decoded;
-    if (AtlasReadResult fault = decoded_text(text, path, decoded); !fault.ok) return fault;
+    if (AtlasReadResult fault = decoded_text(text, path, decoded, steel); !fault.ok) return fault;
     text = decoded;
     Scanner in(text);
     std::string header;

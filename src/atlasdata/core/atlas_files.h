@@ -27,6 +27,8 @@
 // hands its bytes on.
 #pragma once
 
+#include "text_detect.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -70,6 +72,9 @@ struct SteelDescriptor {
     std::string composition_line;
     std::string micrograph_line;
     std::string grade_line;   // ...except this one, whose line end becomes a blank
+    // How the file's text reads; the steel's label file and structure table
+    // take it where their own text gives no evidence (text_detect.h).
+    TextCoding text_coding = TextCoding::ascii;
 };
 // Missing file: " File not present <path>".
 AtlasReadResult read_steel_descriptor(const std::string& path, SteelDescriptor& descriptor);
@@ -89,11 +94,14 @@ int parse_micrograph_line(std::string_view line, MicrographLine& out);
 // ---------------------------------------------------------------- curve sets
 // In memory: element 0 holds N, elements 1..N-1 the numbers in file order
 // (elements 1-4 the plot box x min, y min, x max, y max; 5-16 six range
-// pairs; 17-24 reserved; from 25 the curve records [n, colour number, n + 1
-// points x y, label value]). The vector holds exactly N elements.
+// pairs; 17 is 1 where the value axis is logarithmic (the values stay
+// values; a diagram drawn on such an axis is digitized so); 18-24 reserved;
+// from 25 the curve records [n, colour number, n + 1 points x y, label
+// value]). The vector holds exactly N elements.
 using CurveSet = std::vector<double>;
 
 inline constexpr int curve_set_header = 25;   // first curve record
+inline constexpr int curve_set_value_log = 17;   // 1: a logarithmic value axis
 inline constexpr int curve_set_max_count = 7999;   // largest N
 inline constexpr int curve_max_points = 100;   // points per curve
 
@@ -139,9 +147,12 @@ enum class LabelForm { atlas, digitized };
 // followed by exactly that many records), checked and left out of the
 // records, and `form` (when given) says which kind the file is.
 // Missing file: " File not present <path>", the records untouched.
-AtlasReadResult read_label_file(const std::string& path, std::vector<LabelRecord>& records, LabelForm* form = nullptr);
+// `steel`: how the steel's descriptor reads (its text_coding), for a text
+// that gives no evidence of its own.
+AtlasReadResult read_label_file(const std::string& path, std::vector<LabelRecord>& records, LabelForm* form = nullptr,
+                                TextCoding steel = TextCoding::ascii);
 AtlasReadResult read_label_text(std::string_view text, const std::string& path, std::vector<LabelRecord>& records,
-                                LabelForm* form = nullptr);
+                                LabelForm* form = nullptr, TextCoding steel = TextCoding::ascii);
 
 // ---------------------------------------------------------- structure table
 // One header line (skipped whole), then records of five numbers in free
@@ -162,8 +173,10 @@ struct StructureRow {
 };
 inline constexpr int structure_rows_max = 200;
 // Missing file: "File <path> not exist... ".
-AtlasReadResult read_structure_table(const std::string& path, std::vector<StructureRow>& rows);
-AtlasReadResult read_structure_text(std::string_view text, const std::string& path, std::vector<StructureRow>& rows);
+AtlasReadResult read_structure_table(const std::string& path, std::vector<StructureRow>& rows,
+                                     TextCoding steel = TextCoding::ascii);
+AtlasReadResult read_structure_text(std::string_view text, const std::string& path, std::vector<StructureRow>& rows,
+                                    TextCoding steel = TextCoding::ascii);
 
 // ---------------------------------------------------- Shorshorov steel file
 // Three title lines, the micrograph line (the picture's name is its first

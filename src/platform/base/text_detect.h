@@ -1,21 +1,37 @@
 // The code page of a text written on another system, found from the text.
 //
 // Atlas files come from systems that wrote Russian and Ukrainian text in
-// code page 1251 and German and French text in code page 1252, and from
-// newer ones that write UTF-8, with or without a byte-order mark. A file's
-// text is decoded once, when it is read, by what the file holds, so the same
-// file shows the same letters in every language:
+// code page 1251 and German and French text in code page 1252, from older
+// Unix and DOS systems that wrote Russian in KOI8-R and code page 866, and
+// from newer ones that write UTF-8, with or without a byte-order mark. A
+// file's text is decoded once, when it is read, by what the file holds, so
+// the same file shows the same letters in every language:
 //
-//   const std::string text = decoded_file_text(bytes, language_charset());
+//   const TextReading r = read_file_text(bytes);
+//   if (r.readable()) use(r.text);
 //
-// Valid UTF-8 is UTF-8. Any other text is code page 1251 or 1252, as a
-// charset detector judges it from the letters' frequencies; where it finds
-// no evidence either way (a grade alone, "09Г2Д" or "Größe", is too short
-// for frequencies), the way the letters of the upper half stand in their
-// words decides: code page 1252 letters stand among Latin letters ("für"),
-// code page 1251 letters in words of their own, between digits and blanks.
-// Only a text that gives no evidence at all is read in the code page of
-// `fallback_charset` (text_code.h: 204 for 1251, any other for 1252).
+// The judgement never depends on the window's language:
+//   - a byte-order mark names UTF-8 or UTF-16; UTF-16 without a mark is told
+//     by its bytes (a NUL beside every letter of the first half);
+//   - valid UTF-8 is UTF-8;
+//   - a code page under which the bytes read as signs a text never holds
+//     (a frame-drawing sign, an undefined byte, a letter of another
+//     language) is out, and where one code page alone remains it is the one;
+//   - a charset detector decides where the letters' frequencies say enough;
+//   - otherwise the shape of the words decides between 1251 and 1252: a
+//     letter among Latin letters ("für", "mm²", "Öl"), a soft sign standing
+//     alone, a sign between digits ("100×20") and a lone letter in a line of
+//     Latin words ("Bar Ø 20") count for 1252; a word of upper-half letters
+//     ("Сталь"), a letter beside digits ("09Г2Д") and a short label whose
+//     first letter is typed in the other alphabet ("Аc3" with a Cyrillic А,
+//     "Cт3сп" with a Latin C) count for 1251;
+//   - a Cyrillic text whose capitals and small letters fall right only in
+//     KOI8-R or code page 866 is that code page; where the detector did not
+//     confirm it, the reading is not sure and a reader refuses the file,
+//     naming the code page.
+// A text that gives no evidence at all (one letter alone, "Д" or "Ä") takes
+// the reading of another file of the same steel when one is given, and
+// otherwise code page 1251, in every window.
 //
 // Plain C++ in its interface; the detector stays inside the platform layer.
 #pragma once
@@ -23,17 +39,28 @@
 #include <string>
 #include <string_view>
 
-enum class TextCoding { ascii, utf8, cp1251, cp1252 };
+enum class TextCoding { ascii, utf8, cp1251, cp1252, koi8r, cp866, utf16 };
 
-// How `bytes` are written (a UTF-8 byte-order mark at the start counts as
-// UTF-8 evidence and is not part of the text).
-TextCoding detect_text_coding(std::string_view bytes, int fallback_charset);
+struct TextReading {
+    TextCoding coding = TextCoding::ascii;
+    // False where the text looks written in `coding` but shows too little of
+    // itself to tell for sure: its letters are not given.
+    bool sure = true;
+    std::string text;   // UTF-8, a byte-order mark dropped; empty unless readable()
 
-// The text as UTF-8, a UTF-8 byte-order mark at the start dropped.
-std::string decoded_file_text(std::string_view bytes, int fallback_charset);
+    bool readable() const { return sure && coding != TextCoding::utf16; }
+};
+
+// How `bytes` read. `steel` is how another file of the same steel reads
+// (TextCoding::ascii when there is none): it decides where these bytes
+// alone give no evidence.
+TextReading read_file_text(std::string_view bytes, TextCoding steel = TextCoding::ascii);
+
+// The name a message gives the coding: "code page 1251", "KOI8-R", ...
+std::string coding_name(TextCoding coding);
 
 // A text that may join UTF-8 to bytes of a code page (a message that quotes
 // a path of a disk whose names were written in code page 1251) as valid
-// UTF-8: its UTF-8 sequences kept, its other bytes decoded in the code page
-// they show, as decoded_file_text would judge them.
-std::string valid_utf8_text(std::string_view text, int fallback_charset);
+// UTF-8: its UTF-8 sequences kept, its other bytes decoded in code page 1251
+// or 1252, as the stray bytes together show.
+std::string valid_utf8_text(std::string_view text);

@@ -23,14 +23,15 @@ void read_table(SeyffarthSteelData& s)
         s.table_read = AtlasReadResult{false, true, cformat("File %s not exist... ", s.path.c_str())};
         return;
     }
-    s.table_read = read_structure_table(seyffarth_atlas_file(s.path, s.descriptor.structure), s.rows);
+    s.table_read =
+        read_structure_table(seyffarth_atlas_file(s.path, s.descriptor.structure), s.rows, s.descriptor.text_coding);
 }
 
 void read_cct(SeyffarthSteelData& s)
 {
     s.cct_read = read_curve_file(seyffarth_atlas_file(s.path, s.descriptor.cct_curves), s.cct_curves);
     const std::string labels = seyffarth_atlas_file(s.path, s.descriptor.labels);
-    s.labels_read = read_label_file(labels, s.labels, &s.label_form);
+    s.labels_read = read_label_file(labels, s.labels, &s.label_form, s.descriptor.text_coding);
     if (s.labels_read.ok && s.label_form == LabelForm::atlas) {
         const std::string why = cct_labels_fault(s.labels);
         if (!why.empty()) s.labels_read = AtlasReadResult{false, false, "File " + labels + ": " + why};

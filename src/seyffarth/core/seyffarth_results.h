@@ -86,10 +86,12 @@ struct SeyffarthStructure {
 SeyffarthStructure seyffarth_structure_at(double y, double z, double T_from, double T_to, const std::string& steel_path,
                                           SeyffarthTableOptions options = {});
 
-// A curve set's box as its header gives it (numbers 1 to 4); the set of a
-// file that could not be read has none.
+// A curve set's box as its header gives it (numbers 1 to 4), and whether its
+// value axis is logarithmic (number 17, taken where both ends lie above 0);
+// the set of a file that could not be read has none.
 struct SeyffarthBox {
     double x_min = 0, y_min = 0, x_max = 0, y_max = 0;   // x: ln of seconds
+    bool value_log = false;
 };
 bool seyffarth_curve_box(std::span<const double> curves, SeyffarthBox& box);
 
