@@ -55,15 +55,14 @@ void fill_list(Window* dlg, const ChemistryBox& box)
 }
 
 // Reads the texts of the boxes whole; a text that is not a number, or a
-// negative content, is refused with a message naming the box, and the
-// dialog stays open. Returns true when every value was stored.
+// content beyond 0 to 100 %, is refused with a message naming the box, and
+// the dialog stays open. Returns true when every value was stored.
 bool read_composition(Window* dlg, const std::vector<ChemistryBox>& boxes, std::vector<std::string>& texts)
 {
     std::vector<ValueField> fields;
     texts.clear();
     for (const ChemistryBox& box : boxes) {
-        fields.push_back(
-            {box.id, Text5{box.label, box.label, box.label, box.label, box.label}, ValueRule::non_negative});
+        fields.push_back({box.id, Text5{box.label, box.label, box.label, box.label, box.label}, Quantity::content});
         texts.push_back(get_item_text(dlg, box.id));
     }
     std::vector<double> values(boxes.size(), 0.0);

@@ -95,10 +95,10 @@ using Record = std::array<double, point_record_size>;
 // the cooling interval, upper temperature first.
 std::vector<ValueField> point_fields(int y, int z, int t_from, int t_to)
 {
-    return {{y, name_y, ValueRule::any},
-            {z, name_z, ValueRule::non_negative},
-            {t_from, name_t_from, ValueRule::any},
-            {t_to, name_t_to, ValueRule::any}};
+    return {{y, name_y, Quantity::coordinate},
+            {z, name_z, Quantity::depth},
+            {t_from, name_t_from, Quantity::temperature},
+            {t_to, name_t_to, Quantity::temperature}};
 }
 
 // The same four of the steel windows' point and range dialogs, which number
@@ -195,10 +195,10 @@ ParameterDialog energy_dialog()
             ctl::point_range::ok,
             ctl::point_range::cancel,
             with(point_range_fields(),
-                 {{ctl::energy::p_min, name_p_min, ValueRule::positive},
-                  {ctl::energy::p_max, name_p_max, ValueRule::positive},
-                  {ctl::energy::v_min, name_v_min, ValueRule::positive},
-                  {ctl::energy::v_max, name_v_max, ValueRule::positive}}),
+                 {{ctl::energy::p_min, name_p_min, Quantity::sweep_power},
+                  {ctl::energy::p_max, name_p_max, Quantity::sweep_power},
+                  {ctl::energy::v_min, name_v_min, Quantity::speed},
+                  {ctl::energy::v_max, name_v_max, Quantity::speed}}),
             {{2, 3}, {5, 4}, {7, 6}},
             &dialogs.energy_texts,
             dialogs.energy_record.data(),
@@ -211,8 +211,8 @@ ParameterDialog thickness_dialog()
             ctl::point_range::ok,
             ctl::point_range::cancel,
             with(point_range_fields(),
-                 {{ctl::thickness::min, name_thickness_min, ValueRule::positive},
-                  {ctl::thickness::max, name_thickness_max, ValueRule::positive}}),
+                 {{ctl::thickness::min, name_thickness_min, Quantity::length},
+                  {ctl::thickness::max, name_thickness_max, Quantity::length}}),
             {{2, 3}, {5, 4}},
             &dialogs.thickness_texts,
             dialogs.thickness_record.data(),
@@ -225,8 +225,8 @@ ParameterDialog preheat_dialog()
             ctl::point_range::ok,
             ctl::point_range::cancel,
             with(point_range_fields(),
-                 {{ctl::preheat::min, name_preheat_min, ValueRule::any},
-                  {ctl::preheat::max, name_preheat_max, ValueRule::any}}),
+                 {{ctl::preheat::min, name_preheat_min, Quantity::temperature},
+                  {ctl::preheat::max, name_preheat_max, Quantity::temperature}}),
             {{2, 3}, {5, 4}},
             &dialogs.preheat_texts,
             dialogs.preheat_record.data(),
@@ -248,29 +248,29 @@ const CycleVariantSpec& cycle_variant_spec(CycleVariant variant)
 {
     static const CycleVariantSpec quasi{
         "TERMOCYCLYS",
-        {{ctl::thermal_cycle::y, name_y, ValueRule::any}, {ctl::thermal_cycle::z, name_z, ValueRule::non_negative}},
+        {{ctl::thermal_cycle::y, name_y, Quantity::coordinate}, {ctl::thermal_cycle::z, name_z, Quantity::depth}},
         {},
         {{"0.05", "0.00"}}};
     static const CycleVariantSpec thin_plate{
-        "TERMOCYCLYSPPR1", {{ctl::thermal_cycle_thin_plate::y, name_y, ValueRule::any}}, {}, {{"0.05"}}};
+        "TERMOCYCLYSPPR1", {{ctl::thermal_cycle_thin_plate::y, name_y, Quantity::coordinate}}, {}, {{"0.05"}}};
     static const CycleVariantSpec oscillating{"TERMOCYCLYSALTAJ",
-                                              {{ctl::thermal_cycle_oscillating::y, name_y, ValueRule::any},
-                                               {ctl::thermal_cycle_oscillating::z, name_z, ValueRule::non_negative},
-                                               {ctl::thermal_cycle_oscillating::x, name_x, ValueRule::any},
-                                               {ctl::thermal_cycle_oscillating::t1, name_t1, ValueRule::non_negative},
-                                               {ctl::thermal_cycle_oscillating::t2, name_t2, ValueRule::non_negative}},
+                                              {{ctl::thermal_cycle_oscillating::y, name_y, Quantity::coordinate},
+                                               {ctl::thermal_cycle_oscillating::z, name_z, Quantity::depth},
+                                               {ctl::thermal_cycle_oscillating::x, name_x, Quantity::coordinate},
+                                               {ctl::thermal_cycle_oscillating::t1, name_t1, Quantity::time},
+                                               {ctl::thermal_cycle_oscillating::t2, name_t2, Quantity::time}},
                                               // an interval entered backwards is sampled backwards
                                               {},
                                               {{"1.", "0.", "0.", "60.", "75."}}};
     static const CycleVariantSpec pulse{
         "TERMOCYCLYS",
-        {{ctl::thermal_cycle::y, name_y, ValueRule::any}, {ctl::thermal_cycle::z, name_z, ValueRule::non_negative}},
+        {{ctl::thermal_cycle::y, name_y, Quantity::coordinate}, {ctl::thermal_cycle::z, name_z, Quantity::depth}},
         {},
         {{"0.05", "0.00"}}};
     static const CycleVariantSpec composite{
         "TERMOCYCLYSCOMP",
-        {{ctl::thermal_cycle_composite::y, name_y, ValueRule::any},
-         {ctl::thermal_cycle_composite::start_time, name_start_time, ValueRule::positive}},
+        {{ctl::thermal_cycle_composite::y, name_y, Quantity::coordinate},
+         {ctl::thermal_cycle_composite::start_time, name_start_time, Quantity::start_time}},
         {},
         {{"0.05", "30."}}};
     switch (variant) {
@@ -328,7 +328,7 @@ ParameterDialog isotermes_dialog()
     std::vector<ValueField> fields;
     const std::array<int, 5> edits{ctl::isotherms::isoline_1, ctl::isotherms::isoline_2, ctl::isotherms::isoline_3,
                                    ctl::isotherms::isoline_4, ctl::isotherms::isoline_5};
-    for (std::size_t i = 0; i < edits.size(); ++i) fields.push_back({edits[i], name_isoline[i], ValueRule::any});
+    for (std::size_t i = 0; i < edits.size(); ++i) fields.push_back({edits[i], name_isoline[i], Quantity::temperature});
     ParameterDialog dialog{"",
                            ctl::isotherms::ok,
                            ctl::isotherms::cancel,
@@ -345,13 +345,13 @@ ParameterDialog isotermes_dialog()
     dialog.texts = &dialogs.isotherm_section_texts;
     if (window_inputs.current_isotherm_tracer == trace_isotherm_yz) {
         dialog.stem = "ISOTERMESyz";
-        dialog.fields.push_back({ctl::isotherms::section, name_section_x, ValueRule::any});
+        dialog.fields.push_back({ctl::isotherms::section, name_section_x, Quantity::coordinate});
     } else if (window_inputs.current_isotherm_tracer == trace_isotherm_xz) {
         dialog.stem = "ISOTERMESxz";
-        dialog.fields.push_back({ctl::isotherms::section, name_section_y, ValueRule::any});
+        dialog.fields.push_back({ctl::isotherms::section, name_section_y, Quantity::coordinate});
     } else {
         dialog.stem = "ISOTERMESxy";
-        dialog.fields.push_back({ctl::isotherms::section, name_section_z, ValueRule::non_negative});
+        dialog.fields.push_back({ctl::isotherms::section, name_section_z, Quantity::depth});
     }
     return dialog;
 }

@@ -9,11 +9,12 @@
 #include "heatsource.h"
 #include "msgbox.h"
 #include "numfmt.h"
+#include "quantities.h"
 #include "scheme_views.h"
 
 #include <array>
 #include <cstddef>
-#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -102,61 +103,6 @@ const Text5 n_kappa1{"κ1, volume share of phase 1", "κ1, объёмная до
 const Text5 n_kappa2{"κ2, volume share of phase 2", "κ2, объёмная доля фазы 2", "κ2, об'ємна частка фази 2",
                      "κ2, Volumenanteil der Phase 2", "κ2, fraction volumique de la phase 2"};
 
-constexpr DataRule any = DataRule::any;
-constexpr DataRule nonneg = DataRule::non_negative;
-constexpr DataRule pos = DataRule::positive;
-
-// The values each kind of field accepts, by its legend: every metal and
-// every process a welding engineer meets (from lithium to osmium, from
-// electroslag to electron-beam welding, foils to thick sections, cryogenic
-// to preheated), with room to spare. Beyond them lie values no computation
-// here can use: a conductivity of 1e308 makes every temperature T0, a speed
-// of 1e-300 a cycle of 1e300 s. The plates' and phases' fields take the
-// ranges of their quantity.
-struct FieldRange {
-    const char* legend;
-    double low, high;
-    const char* unit_lat;   // after the upper end, in English, German and French
-    const char* unit_cyr;   // in Russian and Ukrainian
-};
-
-constexpr FieldRange field_ranges[] = {
-    {"legend_lambda", 0.01, 10, " W/(cm·°C)", " Вт/(см·°C)"},
-    {"legend_c", 0.05, 5, " J/(g·°C)", " Дж/(г·°C)"},
-    {"legend_gamma", 0.5, 25, " g/cm³", " г/см³"},
-    {"legend_t0", -273, 1500, " °C", " °C"},
-    {"legend_v", 1e-3, 200, " cm/s", " см/с"},
-    {"legend_v_x", 1e-3, 200, " cm/s", " см/с"},
-    {"legend_v_y", 1e-3, 1000, " cm/s", " см/с"},
-    {"legend_delta", 1e-3, 200, " cm", " см"},
-    {"legend_delta_layer", 0, 200, " cm", " см"},
-    {"legend_alpha", 0, 10, " W/(cm²·°C)", " Вт/(см²·°C)"},
-    {"legend_r_t", 0, 100, " cm²·°C/W", " см²·°C/Вт"},
-    {"legend_q", 0, 1e6, " W", " Вт"},
-    {"legend_q1", 0, 1e6, " W", " Вт"},
-    {"legend_q2", 0, 1e6, " W", " Вт"},
-    {"legend_h1", 1e-3, 1000, " cm", " см"},
-    {"legend_h2", 1e-3, 1000, " cm", " см"},
-    {"legend_d", 1e-3, 100, " cm", " см"},
-    {"legend_a", 1e-3, 100, " cm", " см"},
-    {"legend_k", 0.01, 1e5, " 1/cm²", " 1/см²"},
-    {"legend_t_cycle", 1e-4, 1000, " s", " с"},
-    {"legend_t_pulse", 1e-5, 1000, " s", " с"},
-    {"legend_delta_t", 0, 1e4, " s", " с"},
-    {"legend_kappa", 0, 1, "", ""},
-};
-
-// The range of a field by its legend, a plate's or a phase's by the
-// quantity's own ("legend_lambda_plate1" by "legend_lambda").
-const FieldRange* range_of(std::string_view legend)
-{
-    for (const char* suffix : {"_plate1", "_plate2", "_phase1", "_phase2"})
-        if (legend.ends_with(suffix)) legend.remove_suffix(std::string_view(suffix).size());
-    for (const FieldRange& r : field_ranges)
-        if (legend == r.legend) return &r;
-    return nullptr;
-}
-
 // Edits e, e+1, ... in value order, each in the legend row of its number.
 std::vector<DataValue> rows_from(int first_edit, std::vector<DataValue> values)
 {
@@ -172,17 +118,17 @@ std::vector<DataValue> pulsed_values(int first_edit)
 {
     return rows_from(first_edit,
                      {
-                         {0, "legend_q1", 0, "5000.", nonneg, n_q1},
-                         {0, "legend_q2", 0, "2500.", nonneg, n_q2},
-                         {0, "legend_v", 0, "0.1", pos, n_v},
-                         {0, "legend_lambda", 0, "0.4", pos, n_lambda},
-                         {0, "legend_c", 0, "0.628", pos, n_c},
-                         {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                         {0, "legend_t_cycle", 0, "0.2", pos, n_t_cycle},
-                         {0, "legend_t_pulse", 0, "0.1", pos, n_t_pulse},
-                         {0, "legend_delta_t", 0, "0.05", nonneg, n_delta_t},
-                         {0, "legend_t0", 0, "20.", any, n_t0},
-                         {0, "legend_delta", 0, "1.", pos, n_delta},
+                         {0, "legend_q1", 0, "5000.", Quantity::power, n_q1},
+                         {0, "legend_q2", 0, "2500.", Quantity::power, n_q2},
+                         {0, "legend_v", 0, "0.1", Quantity::speed, n_v},
+                         {0, "legend_lambda", 0, "0.4", Quantity::conductivity, n_lambda},
+                         {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
+                         {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
+                         {0, "legend_t_cycle", 0, "0.2", Quantity::cycle_time, n_t_cycle},
+                         {0, "legend_t_pulse", 0, "0.1", Quantity::pulse_time, n_t_pulse},
+                         {0, "legend_delta_t", 0, "0.05", Quantity::time_in_cycle, n_delta_t},
+                         {0, "legend_t0", 0, "20.", Quantity::temperature, n_t0},
+                         {0, "legend_delta", 0, "1.", Quantity::length, n_delta},
                      });
 }
 
@@ -193,14 +139,14 @@ void add_plate_dialogs(std::vector<DataDialog>& d)
     d.push_back({1, "PPR1DATA", "PprBmp_1", ctl::ppr1_data::ok, ctl::ppr1_data::cancel, 18, 2.5, false,
                  rows_from(ctl::ppr1_data::lambda,
                            {
-                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                               {0, "legend_c", 0, "0.628", pos, n_c},
-                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                               {0, "legend_t0", 0, "20.0", any, n_t0},
-                               {0, "legend_v", 0, "0.1", pos, n_v},
-                               {0, "legend_delta", 0, "1.0", pos, n_delta},
-                               {0, "legend_alpha", 0, "0.02", nonneg, n_alpha},
-                               {0, "legend_q", 0, "800.0", nonneg, n_q},
+                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
+                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
+                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
+                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
+                               {0, "legend_v", 0, "0.1", Quantity::speed, n_v},
+                               {0, "legend_delta", 0, "1.0", Quantity::length, n_delta},
+                               {0, "legend_alpha", 0, "0.02", Quantity::heat_transfer, n_alpha},
+                               {0, "legend_q", 0, "800.0", Quantity::power, n_q},
                            })});
     // Layer thickness and resistance stand in swapped rows; a zero layer
     // thickness is the continuous body.
@@ -213,58 +159,58 @@ void add_plate_dialogs(std::vector<DataDialog>& d)
                  3.0,
                  false,
                  {
-                     {ctl::ppr2_data::lambda, "legend_lambda", 1, "0.3", pos, n_lambda},
-                     {ctl::ppr2_data::c, "legend_c", 2, "0.628", pos, n_c},
-                     {ctl::ppr2_data::gamma, "legend_gamma", 3, "7.8", pos, n_gamma},
-                     {ctl::ppr2_data::t0, "legend_t0", 4, "20.0", any, n_t0},
-                     {ctl::ppr2_data::v, "legend_v", 5, "0.1", pos, n_v},
-                     {ctl::ppr2_data::delta_layer, "legend_delta_layer", 7, "1.0", nonneg, n_delta_c},
-                     {ctl::ppr2_data::r_t, "legend_r_t", 6, "0.0", nonneg, n_r_t},
-                     {ctl::ppr2_data::q, "legend_q", 8, "4500", nonneg, n_q},
+                     {ctl::ppr2_data::lambda, "legend_lambda", 1, "0.3", Quantity::conductivity, n_lambda},
+                     {ctl::ppr2_data::c, "legend_c", 2, "0.628", Quantity::specific_heat, n_c},
+                     {ctl::ppr2_data::gamma, "legend_gamma", 3, "7.8", Quantity::density, n_gamma},
+                     {ctl::ppr2_data::t0, "legend_t0", 4, "20.0", Quantity::temperature, n_t0},
+                     {ctl::ppr2_data::v, "legend_v", 5, "0.1", Quantity::speed, n_v},
+                     {ctl::ppr2_data::delta_layer, "legend_delta_layer", 7, "1.0", Quantity::length_or_zero, n_delta_c},
+                     {ctl::ppr2_data::r_t, "legend_r_t", 6, "0.0", Quantity::resistance, n_r_t},
+                     {ctl::ppr2_data::q, "legend_q", 8, "4500", Quantity::power, n_q},
                  }});
     d.push_back({3, "PPR3DATA", "PprBmp_3", ctl::ppr3_data::ok, ctl::ppr3_data::cancel, 21, 3.0, false,
                  rows_from(ctl::ppr3_data::lambda,
                            {
-                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                               {0, "legend_c", 0, "0.628", pos, n_c},
-                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                               {0, "legend_t0", 0, "20.0", any, n_t0},
-                               {0, "legend_v", 0, "0.1", pos, n_v},
-                               {0, "legend_delta", 0, "1.0", pos, n_delta},
-                               {0, "legend_alpha", 0, "0.003", nonneg, n_alpha},
-                               {0, "legend_r_t", 0, "0.0", nonneg, n_r_t},
-                               {0, "legend_delta_layer", 0, "1.0", pos, n_delta_c},
-                               {0, "legend_q", 0, "800.0", nonneg, n_q},
+                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
+                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
+                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
+                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
+                               {0, "legend_v", 0, "0.1", Quantity::speed, n_v},
+                               {0, "legend_delta", 0, "1.0", Quantity::length, n_delta},
+                               {0, "legend_alpha", 0, "0.003", Quantity::heat_transfer, n_alpha},
+                               {0, "legend_r_t", 0, "0.0", Quantity::resistance, n_r_t},
+                               {0, "legend_delta_layer", 0, "1.0", Quantity::length, n_delta_c},
+                               {0, "legend_q", 0, "800.0", Quantity::power, n_q},
                            })});
     d.push_back({4, "PPR4DATA", "PprBmp_4", ctl::ppr4_data::ok, ctl::ppr4_data::cancel, 21, 2.5, false,
                  rows_from(ctl::ppr4_data::lambda,
                            {
-                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                               {0, "legend_c", 0, "0.628", pos, n_c},
-                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                               {0, "legend_t0", 0, "20.0", any, n_t0},
-                               {0, "legend_v", 0, "0.1", pos, n_v},
-                               {0, "legend_delta", 0, "0.6", pos, n_delta},
-                               {0, "legend_alpha", 0, "0.0008", nonneg, n_alpha},
-                               {0, "legend_h1", 0, "16.", pos, n_h1},
-                               {0, "legend_h2", 0, "4.0", pos, n_h2},
-                               {0, "legend_q", 0, "4500.0", nonneg, n_q},
+                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
+                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
+                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
+                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
+                               {0, "legend_v", 0, "0.1", Quantity::speed, n_v},
+                               {0, "legend_delta", 0, "0.6", Quantity::length, n_delta},
+                               {0, "legend_alpha", 0, "0.0008", Quantity::heat_transfer, n_alpha},
+                               {0, "legend_h1", 0, "16.", Quantity::length, n_h1},
+                               {0, "legend_h2", 0, "4.0", Quantity::length, n_h2},
+                               {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
                            })});
     d.push_back({5, "PPR5DATA", "PprBmp_5", ctl::ppr5_data::ok, ctl::ppr5_data::cancel, 25, 2.5, false,
                  rows_from(ctl::ppr5_data::lambda_plate1,
                            {
-                               {0, "legend_lambda_plate1", 0, "0.3", pos, n_lambda1},
-                               {0, "legend_lambda_plate2", 0, "0.628", pos, n_lambda2},
-                               {0, "legend_c_plate1", 0, "0.2", pos, n_c1},
-                               {0, "legend_c_plate2", 0, "0.5", pos, n_c2},
-                               {0, "legend_gamma_plate1", 0, "7.8", pos, n_gamma1},
-                               {0, "legend_gamma_plate2", 0, "2.6", pos, n_gamma2},
-                               {0, "legend_t0", 0, "20.0", any, n_t0},
-                               {0, "legend_v", 0, "0.2", pos, n_v},
-                               {0, "legend_delta_plate1", 0, "1.0", pos, n_delta1},
-                               {0, "legend_delta_plate2", 0, "2.0", pos, n_delta2},
-                               {0, "legend_alpha", 0, "0.0000", nonneg, n_alpha},
-                               {0, "legend_q", 0, "800.", nonneg, n_q},
+                               {0, "legend_lambda_plate1", 0, "0.3", Quantity::conductivity, n_lambda1},
+                               {0, "legend_lambda_plate2", 0, "0.628", Quantity::conductivity, n_lambda2},
+                               {0, "legend_c_plate1", 0, "0.2", Quantity::specific_heat, n_c1},
+                               {0, "legend_c_plate2", 0, "0.5", Quantity::specific_heat, n_c2},
+                               {0, "legend_gamma_plate1", 0, "7.8", Quantity::density, n_gamma1},
+                               {0, "legend_gamma_plate2", 0, "2.6", Quantity::density, n_gamma2},
+                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
+                               {0, "legend_v", 0, "0.2", Quantity::speed, n_v},
+                               {0, "legend_delta_plate1", 0, "1.0", Quantity::length, n_delta1},
+                               {0, "legend_delta_plate2", 0, "2.0", Quantity::length, n_delta2},
+                               {0, "legend_alpha", 0, "0.0000", Quantity::heat_transfer, n_alpha},
+                               {0, "legend_q", 0, "800.", Quantity::power, n_q},
                            })});
 }
 
@@ -275,62 +221,62 @@ void add_electrode_and_source_dialogs(std::vector<DataDialog>& d)
     d.push_back({6, "PPR9DATA", "PprBmp_9", ctl::ppr9_data::ok, ctl::ppr9_data::cancel, 17, 3.0, false,
                  rows_from(ctl::ppr9_data::lambda,
                            {
-                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                               {0, "legend_c", 0, "0.628", pos, n_c},
-                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                               {0, "legend_t0", 0, "20.", any, n_t0},
-                               {0, "legend_v", 0, "0.8", pos, n_v},
-                               {0, "legend_d", 0, "0.8", pos, n_d},
-                               {0, "legend_q", 0, "4500.0", nonneg, n_q},
+                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
+                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
+                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
+                               {0, "legend_t0", 0, "20.", Quantity::temperature, n_t0},
+                               {0, "legend_v", 0, "0.8", Quantity::speed, n_v},
+                               {0, "legend_d", 0, "0.8", Quantity::length, n_d},
+                               {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
                            })});
     d.push_back({7, "PPR10DATA", "PprBmp_10", ctl::ppr10_data::ok, ctl::ppr10_data::cancel, 21, 3.0, false,
                  rows_from(ctl::ppr10_data::lambda,
                            {
-                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                               {0, "legend_c", 0, "0.628", pos, n_c},
-                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                               {0, "legend_t0", 0, "20.0", any, n_t0},
-                               {0, "legend_v_x", 0, "0.28", pos, n_vx},
-                               {0, "legend_delta", 0, "5.0", pos, n_delta},
-                               {0, "legend_alpha", 0, "0.0003", nonneg, n_alpha},
-                               {0, "legend_a", 0, "4.6", pos, n_a},
-                               {0, "legend_v_y", 0, "7.0", pos, n_vy},
-                               {0, "legend_q", 0, "4500.0", nonneg, n_q},
+                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
+                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
+                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
+                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
+                               {0, "legend_v_x", 0, "0.28", Quantity::speed, n_vx},
+                               {0, "legend_delta", 0, "5.0", Quantity::length, n_delta},
+                               {0, "legend_alpha", 0, "0.0003", Quantity::heat_transfer, n_alpha},
+                               {0, "legend_a", 0, "4.6", Quantity::length, n_a},
+                               {0, "legend_v_y", 0, "7.0", Quantity::cross_speed, n_vy},
+                               {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
                            })});
     d.push_back({8, "PPR11DATA", "PprBmp_11", ctl::ppr11_data::ok, ctl::ppr11_data::cancel, 19, 2.8, false,
                  rows_from(ctl::ppr11_data::lambda,
                            {
-                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                               {0, "legend_c", 0, "0.628", pos, n_c},
-                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                               {0, "legend_t0", 0, "20.0", any, n_t0},
-                               {0, "legend_v_x", 0, "0.28", pos, n_vx},
-                               {0, "legend_alpha", 0, "0.0003", nonneg, n_alpha},
-                               {0, "legend_a", 0, "4.6", pos, n_a},
-                               {0, "legend_v_y", 0, "7.0", pos, n_vy},
-                               {0, "legend_q", 0, "4500.0", nonneg, n_q},
+                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
+                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
+                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
+                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
+                               {0, "legend_v_x", 0, "0.28", Quantity::speed, n_vx},
+                               {0, "legend_alpha", 0, "0.0003", Quantity::heat_transfer, n_alpha},
+                               {0, "legend_a", 0, "4.6", Quantity::length, n_a},
+                               {0, "legend_v_y", 0, "7.0", Quantity::cross_speed, n_vy},
+                               {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
                            })});
     d.push_back({9, "PPR14DATA", "PprBmp_14", ctl::ppr14_data::ok, ctl::ppr14_data::cancel, 18, 3.0, false,
                  rows_from(ctl::ppr14_data::lambda,
                            {
-                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                               {0, "legend_c", 0, "0.628", pos, n_c},
-                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                               {0, "legend_t0", 0, "20.0", any, n_t0},
-                               {0, "legend_v", 0, "0.3", pos, n_v},
-                               {0, "legend_k", 0, "2.0", pos, n_k},
-                               {0, "legend_q", 0, "10000.0", nonneg, n_q},
+                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
+                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
+                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
+                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
+                               {0, "legend_v", 0, "0.3", Quantity::speed, n_v},
+                               {0, "legend_k", 0, "2.0", Quantity::concentration, n_k},
+                               {0, "legend_q", 0, "10000.0", Quantity::power, n_q},
                            })});
     d.push_back({10, "PPR15DATA", "PprBmp_15", ctl::ppr15_data::ok, ctl::ppr15_data::cancel, 18, 3.0, false,
                  rows_from(ctl::ppr15_data::lambda,
                            {
-                               {0, "legend_lambda", 0, "0.3", pos, n_lambda},
-                               {0, "legend_c", 0, "0.628", pos, n_c},
-                               {0, "legend_gamma", 0, "7.8", pos, n_gamma},
-                               {0, "legend_t0", 0, "20.0", any, n_t0},
-                               {0, "legend_v", 0, "10.0", pos, n_v},
-                               {0, "legend_k", 0, "3.0", pos, n_k},
-                               {0, "legend_q", 0, "4500.0", nonneg, n_q},
+                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
+                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
+                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
+                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
+                               {0, "legend_v", 0, "10.0", Quantity::speed, n_v},
+                               {0, "legend_k", 0, "3.0", Quantity::concentration, n_k},
+                               {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
                            })});
 }
 
@@ -346,18 +292,18 @@ void add_pulsed_and_composite_dialogs(std::vector<DataDialog>& d)
     d.push_back({14, "CompDATA", "COMPBMP", ctl::comp_data::ok, ctl::comp_data::cancel, 23, 2.5, false,
                  rows_from(ctl::comp_data::lambda_phase1,
                            {
-                               {0, "legend_lambda_phase1", 0, "0.44", pos, n_lambda_ph1},
-                               {0, "legend_lambda_phase2", 0, "0.12", pos, n_lambda_ph2},
-                               {0, "legend_c_phase1", 0, "0.22", pos, n_c_ph1},
-                               {0, "legend_c_phase2", 0, "0.148", pos, n_c_ph2},
-                               {0, "legend_gamma_phase1", 0, "2.700", pos, n_gamma_ph1},
-                               {0, "legend_gamma_phase2", 0, "7.800", pos, n_gamma_ph2},
-                               {0, "legend_kappa_phase1", 0, "0.75", nonneg, n_kappa1},
-                               {0, "legend_kappa_phase2", 0, "0.25", nonneg, n_kappa2},
-                               {0, "legend_t0", 0, "20", any, n_t0},
-                               {0, "legend_v", 0, "6", pos, n_v},
-                               {0, "legend_delta", 0, "0.1", pos, n_delta},
-                               {0, "legend_q", 0, "3000.", nonneg, n_q},
+                               {0, "legend_lambda_phase1", 0, "0.44", Quantity::conductivity, n_lambda_ph1},
+                               {0, "legend_lambda_phase2", 0, "0.12", Quantity::conductivity, n_lambda_ph2},
+                               {0, "legend_c_phase1", 0, "0.22", Quantity::specific_heat, n_c_ph1},
+                               {0, "legend_c_phase2", 0, "0.148", Quantity::specific_heat, n_c_ph2},
+                               {0, "legend_gamma_phase1", 0, "2.700", Quantity::density, n_gamma_ph1},
+                               {0, "legend_gamma_phase2", 0, "7.800", Quantity::density, n_gamma_ph2},
+                               {0, "legend_kappa_phase1", 0, "0.75", Quantity::volume_share, n_kappa1},
+                               {0, "legend_kappa_phase2", 0, "0.25", Quantity::volume_share, n_kappa2},
+                               {0, "legend_t0", 0, "20", Quantity::temperature, n_t0},
+                               {0, "legend_v", 0, "6", Quantity::speed, n_v},
+                               {0, "legend_delta", 0, "0.1", Quantity::length, n_delta},
+                               {0, "legend_q", 0, "3000.", Quantity::power, n_q},
                            })});
 }
 
@@ -370,23 +316,6 @@ std::vector<DataDialog> make_dialogs()
     return d;
 }
 
-const Text5 not_a_number{
-    "The value of \"%s\" is not a number: \"%s\".\nPlease enter a number with a decimal point.",
-    "Значение \"%s\" не является числом: \"%s\".\nВведите число с десятичной точкой.",
-    "Значення \"%s\" не є числом: \"%s\".\nВведіть число з десятковою крапкою.",
-    "Der Wert \"%s\" ist keine Zahl: \"%s\".\nBitte eine Zahl mit Dezimalpunkt eingeben.",
-    "La valeur \"%s\" n'est pas un nombre : \"%s\".\nEntrez un nombre avec un point décimal.",
-};
-const Text5 not_positive{
-    "The value of \"%s\" must be greater than zero.", "Значение \"%s\" должно быть больше нуля.",
-    "Значення \"%s\" має бути більшим за нуль.",      "Der Wert \"%s\" muss größer als null sein.",
-    "La valeur \"%s\" doit être supérieure à zéro.",
-};
-const Text5 negative{
-    "The value of \"%s\" must not be negative.",   "Значение \"%s\" не может быть отрицательным.",
-    "Значення \"%s\" не може бути від'ємним.",     "Der Wert \"%s\" darf nicht negativ sein.",
-    "La valeur \"%s\" ne doit pas être négative.",
-};
 const Text5 no_phase{
     "The volume shares \"%s\" and \"%s\" must not both be zero.",
     "Объёмные доли \"%s\" и \"%s\" не могут обе быть равны нулю.",
@@ -400,11 +329,6 @@ const Text5 longer_than{
     "Значення \"%s\" не може бути більшим за значення \"%s\".",
     "Der Wert \"%s\" darf nicht größer als der Wert \"%s\" sein.",
     "La valeur \"%s\" ne doit pas être supérieure à la valeur \"%s\".",
-};
-const Text5 out_of_range{
-    "The value of \"%s\" must lie between %g and %g%s.",     "Значение \"%s\" должно лежать в пределах от %g до %g%s.",
-    "Значення \"%s\" має лежати в межах від %g до %g%s.",    "Der Wert \"%s\" muss zwischen %g und %g%s liegen.",
-    "La valeur \"%s\" doit être comprise entre %g et %g%s.",
 };
 const Text5 message_caption{"  Attention!", "  Внимание!", "  Увага!", "  Achtung!", "  Attention !"};
 
@@ -609,15 +533,6 @@ const std::vector<std::string>& data_dialog_texts(int scheme)
 
 void forget_data_dialogs() { all_texts() = {}; }
 
-bool data_value_range(const DataValue& value, double& low, double& high)
-{
-    const FieldRange* range = range_of(value.painter);
-    if (range == nullptr) return false;
-    low = range->low;
-    high = range->high;
-    return true;
-}
-
 std::string read_data_values(const DataDialog& dialog, const std::vector<std::string>& texts, double* values,
                              int* failed)
 {
@@ -629,15 +544,8 @@ std::string read_data_values(const DataDialog& dialog, const std::vector<std::st
     for (std::size_t i = 0; i < dialog.values.size(); ++i) {
         const DataValue& v = dialog.values[i];
         const std::string text = i < texts.size() ? texts[i] : std::string();
-        const char* name = pick(v.name);
-        if (!parse_double(text, read[i])) return fail(i, cformat(pick(not_a_number), name, text.c_str()));
-        if (v.rule == DataRule::positive && !(read[i] > 0)) return fail(i, cformat(pick(not_positive), name));
-        if (v.rule == DataRule::non_negative && read[i] < 0) return fail(i, cformat(pick(negative), name));
-        const FieldRange* range = range_of(v.painter);
-        if (range != nullptr && !(read[i] >= range->low && read[i] <= range->high)) {
-            const char* unit = lang_russian || lang_ukrainian ? range->unit_cyr : range->unit_lat;
-            return fail(i, cformat(pick(out_of_range), name, range->low, range->high, unit));
-        }
+        std::string message = read_value(text, v.quantity, pick(v.name), read[i]);
+        if (!message.empty()) return fail(i, std::move(message));
     }
     // A pulse is part of its cycle: a longer one would leave a pause of
     // negative length and reach past the moment the point is observed.

@@ -11,6 +11,7 @@
 #include "canvas.h"
 #include "dialog.h"
 #include "lang.h"
+#include "quantities.h"
 
 #include <cstdint>
 #include <string>
@@ -101,21 +102,13 @@ std::intptr_t compdata_dialog_proc(Window* dialog, const Message& message);
 // Opens the data dialog of scheme n (1..14); false for another number.
 bool show_scheme_data_dialog(int n);
 
-// What a value needs to be usable by its scheme.
-enum class DataRule {
-    any,   // every finite number (an initial temperature)
-    non_negative,   // >= 0 (a heat-transfer coefficient, a resistance, a power, a share)
-    positive,   // > 0 (a speed, a conductivity, a heat capacity, a density, a
-    // thickness, a width, a time: the scheme divides by it)
-};
-
 // One value of a data dialog.
 struct DataValue {
     int edit;   // its edit control
     const char* painter;   // the legend painter ("legend_lambda")
     int row;   // legend row, 1 first
     const char* default_text;
-    DataRule rule;
+    Quantity quantity;   // what it takes (quantities.h)
     Text5 name;   // how a message names it
 };
 
@@ -140,14 +133,11 @@ const std::vector<std::string>& data_dialog_texts(int scheme);
 // reset, which nothing else calls.
 void forget_data_dialogs();
 
-// The values a field accepts, low..high, from the one table of the ranges of
-// every kind of field; false for a field the table does not know.
-bool data_value_range(const DataValue& value, double& low, double& high);
-
 // Reads the texts as the dialog's values: each whole, one finite number in the
-// C locale, usable by the scheme and within its field's range. Returns "" and
-// fills `values`, or the message that names the first refused field (its
-// index in *failed) and, for a value out of range, the range.
+// C locale, that its quantity takes (quantities.h), a pulse within its cycle,
+// some of one phase. Returns "" and fills `values`, or the message that
+// names the first refused field (its index in *failed) and, for a value out
+// of its quantity's range, the range.
 std::string read_data_values(const DataDialog& dialog, const std::vector<std::string>& texts, double* values,
                              int* failed = nullptr);
 

@@ -9,10 +9,10 @@
 namespace {
 
 const std::vector<ValueField> point_and_interval{
-    {101, {"y, cm"}, ValueRule::any},
-    {102, {"z, cm"}, ValueRule::non_negative},
-    {103, {"T from, °C", "T от, °C"}, ValueRule::any},
-    {104, {"T to, °C"}, ValueRule::any},
+    {101, {"y, cm"}, Quantity::coordinate},
+    {102, {"z, cm"}, Quantity::depth},
+    {103, {"T from, °C", "T от, °C"}, Quantity::temperature},
+    {104, {"T to, °C"}, Quantity::temperature},
 };
 const std::vector<ValueOrder> interval{{2, 3}};
 
@@ -64,15 +64,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedTexts,
 
 TEST_F(ValueTextsTest, PositiveValuesRefuseZeroAndNegative)
 {
-    const std::vector<ValueField> fields{{1, {"V min, cm/s"}, ValueRule::positive},
-                                         {2, {"V max, cm/s"}, ValueRule::positive}};
+    const std::vector<ValueField> fields{{1, {"P min, W"}, Quantity::sweep_power},
+                                         {2, {"P max, W"}, Quantity::sweep_power}};
     const std::vector<ValueOrder> bounds{{1, 0}};
     double values[2] = {};
-    EXPECT_NE(read_values({"0", "0.1"}, fields, bounds, values).find("\"V min, cm/s\" must be greater than zero"),
+    EXPECT_NE(read_values({"0", "0.1"}, fields, bounds, values).find("\"P min, W\" must be greater than zero"),
               std::string::npos);
-    EXPECT_NE(read_values({"0.1", "-1"}, fields, bounds, values).find("\"V max, cm/s\" must be greater than zero"),
+    EXPECT_NE(read_values({"0.1", "-1"}, fields, bounds, values).find("\"P max, W\" must be greater than zero"),
               std::string::npos);
-    EXPECT_NE(read_values({"0.2", "0.1"}, fields, bounds, values).find("\"V max, cm/s\" must not be less"),
+    EXPECT_NE(read_values({"0.2", "0.1"}, fields, bounds, values).find("\"P max, W\" must not be less"),
               std::string::npos);
     // equal bounds are a sweep of one value, as the defaults have it
     EXPECT_EQ(read_values({"00.1", "00.1"}, fields, bounds, values), "");
@@ -84,8 +84,8 @@ TEST_F(ValueTextsTest, PositiveValuesRefuseZeroAndNegative)
 // the bound itself is taken, a value beyond it refused with both named.
 TEST_F(ValueTextsTest, ValuesBeyondALimitAreRefusedInEveryLanguage)
 {
-    const std::vector<ValueField> fields{{1, {"y, cm", "y, см", "y, см", "y, cm", "y, cm"}, ValueRule::any},
-                                         {2, {"z, cm", "z, см", "z, см", "z, cm", "z, cm"}, ValueRule::non_negative}};
+    const std::vector<ValueField> fields{{1, {"y, cm", "y, см", "y, см", "y, cm", "y, cm"}, Quantity::coordinate},
+                                         {2, {"z, cm", "z, см", "z, см", "z, cm", "z, cm"}, Quantity::depth}};
     const std::vector<ValueLimit> limits{{1,
                                           0.8,
                                           {"the plate δ = %g cm", "пластина δ = %g см", "пластина δ = %g см",

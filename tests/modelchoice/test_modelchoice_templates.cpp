@@ -231,11 +231,10 @@ std::string exact(double value)
 
 }   // namespace
 
-// Every field of every dialog has a range, and takes exactly the values in
-// it: 1e308 and 1e-300 (values no computation can use: a conductivity that
-// leaves every point at T0, a speed that makes a cycle of 1e300 s) are
-// refused unless the range reaches them, the ends are taken, and a value
-// just beyond an end is refused, naming the field.
+// Every field of every dialog takes exactly its quantity's range: 1e308 and
+// -1e308 are refused, 1e-300 only where the range reaches it, the ends are
+// taken (a low end of zero where the field may be zero), and a value just
+// beyond an end is refused, naming the field.
 TEST(DataValues, EveryFieldTakesItsRangeAndNothingBeyond)
 {
     set_language(Language::english);
@@ -243,8 +242,9 @@ TEST(DataValues, EveryFieldTakesItsRangeAndNothingBeyond)
         for (std::size_t i = 0; i < d.values.size(); ++i) {
             const DataValue& v = d.values[i];
             SCOPED_TRACE(std::to_string(d.scheme) + " " + v.painter);
-            double low = 0, high = 0;
-            ASSERT_TRUE(data_value_range(v, low, high));
+            const QuantityRange& range = quantity_range(v.quantity);
+            const double low = range.low;
+            const double high = range.high;
             ASSERT_LT(low, high);
             const double tiny = 1e-300;
             const struct {
@@ -252,10 +252,9 @@ TEST(DataValues, EveryFieldTakesItsRangeAndNothingBeyond)
                 bool taken;
             } cases[] = {
                 {"1e308", false},
-                {"1e-300", tiny >= low && tiny <= high},
+                {"1e-300", tiny > low && tiny <= high},
                 {"-1e308", false},
-                // A field the scheme divides by takes no zero, whatever its range.
-                {exact(low), low > 0 || v.rule != DataRule::positive},
+                {exact(low), range.low_taken},
                 {exact(high), true},
                 {exact(low > 0 ? low * (1 - 1e-9) : low - 1e-9 * (high - low)), false},
                 {exact(high * (1 + 1e-9)), false},
@@ -278,11 +277,11 @@ TEST(DataValues, EveryFieldTakesItsRangeAndNothingBeyond)
 TEST(DataValues, AValueOutOfRangeIsRefusedWithTheRange)
 {
     const std::pair<Language, const char*> messages[] = {
-        {Language::english, "The value of \"λ, thermal conductivity\" must lie between 0.01 and 10 W/(cm·°C)."},
-        {Language::russian, "Значение \"λ, теплопроводность\" должно лежать в пределах от 0.01 до 10 Вт/(см·°C)."},
-        {Language::ukrainian, "Значення \"λ, теплопровідність\" має лежати в межах від 0.01 до 10 Вт/(см·°C)."},
-        {Language::german, "Der Wert \"λ, Wärmeleitfähigkeit\" muss zwischen 0.01 und 10 W/(cm·°C) liegen."},
-        {Language::french, "La valeur \"λ, conductivité thermique\" doit être comprise entre 0.01 et 10 W/(cm·°C)."},
+        {Language::english, "The value of \"λ, thermal conductivity\" must lie between 0.0001 and 100 W/(cm·°C)."},
+        {Language::russian, "Значение \"λ, теплопроводность\" должно лежать в пределах от 0.0001 до 100 Вт/(см·°C)."},
+        {Language::ukrainian, "Значення \"λ, теплопровідність\" має лежати в межах від 0.0001 до 100 Вт/(см·°C)."},
+        {Language::german, "Der Wert \"λ, Wärmeleitfähigkeit\" muss zwischen 0.0001 und 100 W/(cm·°C) liegen."},
+        {Language::french, "La valeur \"λ, conductivité thermique\" doit être comprise entre 0.0001 et 100 W/(cm·°C)."},
     };
     const DataDialog& d = *find_data_dialog(1);
     for (const auto& [language, expected] : messages) {
@@ -295,5 +294,5 @@ TEST(DataValues, AValueOutOfRangeIsRefusedWithTheRange)
     EXPECT_EQ(read_data_values(d, texts_with(d, 4, "1e-300"), values, nullptr),
               "The value of \"v, welding speed\" must lie between 0.001 and 200 cm/s.");
     EXPECT_EQ(read_data_values(*find_data_dialog(5), texts_with(*find_data_dialog(5), 4, "1e30"), values, nullptr),
-              "The value of \"γ1, density of plate 1\" must lie between 0.5 and 25 g/cm³.");
+              "The value of \"γ1, density of plate 1\" must lie between 0.01 and 100 g/cm³.");
 }

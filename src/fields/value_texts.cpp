@@ -4,28 +4,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace {
-
-const Text5 not_a_number{
-    "The value of \"%s\" is not a number: \"%s\".\nPlease enter a number with a decimal point.",
-    "Значение \"%s\" не является числом: \"%s\".\nВведите число с десятичной точкой.",
-    "Значення \"%s\" не є числом: \"%s\".\nВведіть число з десятковою крапкою.",
-    "Der Wert \"%s\" ist keine Zahl: \"%s\".\nBitte eine Zahl mit Dezimalpunkt eingeben.",
-    "La valeur \"%s\" n'est pas un nombre : \"%s\".\nEntrez un nombre avec un point décimal.",
-};
-
-const Text5 not_positive{
-    "The value of \"%s\" must be greater than zero.", "Значение \"%s\" должно быть больше нуля.",
-    "Значення \"%s\" має бути більшим за нуль.",      "Der Wert \"%s\" muss größer als null sein.",
-    "La valeur \"%s\" doit être supérieure à zéro.",
-};
-
-const Text5 negative{
-    "The value of \"%s\" must not be negative.",   "Значение \"%s\" не может быть отрицательным.",
-    "Значення \"%s\" не може бути від'ємним.",     "Der Wert \"%s\" darf nicht negativ sein.",
-    "La valeur \"%s\" ne doit pas être négative.",
-};
 
 const Text5 wrong_order{
     "The value of \"%s\" must not be less than the value of \"%s\".",
@@ -62,10 +43,8 @@ std::string read_values(const std::vector<std::string>& texts, const std::vector
     std::vector<double> read(fields.size(), 0.0);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string text = i < texts.size() ? texts[i] : std::string();
-        const char* name = pick(fields[i].name);
-        if (!parse_double(text, read[i])) return fail(i, cformat(pick(not_a_number), name, text.c_str()));
-        if (fields[i].rule == ValueRule::positive && !(read[i] > 0)) return fail(i, cformat(pick(not_positive), name));
-        if (fields[i].rule == ValueRule::non_negative && read[i] < 0) return fail(i, cformat(pick(negative), name));
+        std::string message = read_value(text, fields[i].quantity, pick(fields[i].name), read[i]);
+        if (!message.empty()) return fail(i, std::move(message));
     }
     for (const ValueOrder& order : orders) {
         const auto upper = static_cast<std::size_t>(order.upper);

@@ -1,28 +1,23 @@
 // The value texts of the computation dialogs: what each edit holds between
 // openings, and how the texts become the doubles of a record.
 //
-// A text is read whole, as one finite number in the C locale; a text that is
-// not, or a value the computation cannot use (a negative depth, a zero speed
-// bound, an interval in the wrong order), is refused with a message that
+// A text is read whole, as one finite number in the C locale, and judged by
+// its quantity's row (quantities.h); a text that is not a number, a value
+// its quantity does not take, an interval in the wrong order or a value
+// beyond a bound of the installed scheme is refused with a message that
 // names the field, and the dialog stays open with the user's text.
 #pragma once
 
 #include "lang.h"
+#include "quantities.h"
 
 #include <string>
 #include <vector>
 
-// What the computation needs of one value.
-enum class ValueRule {
-    any,   // every finite number
-    non_negative,   // >= 0 (a depth, a section depth)
-    positive,   // > 0 (a speed, a power, a thickness, a time)
-};
-
 struct ValueField {
     int edit = 0;   // the edit control that shows the text
-    Text5 name;   // how the message names the field
-    ValueRule rule = ValueRule::any;
+    Text5 name;   // how the message names the field, as its dialog does
+    Quantity quantity = Quantity::coordinate;   // what the field takes
 };
 
 // Two fields whose values must keep an order: `upper` not below `lower`
@@ -55,7 +50,8 @@ struct ValueTexts {
 };
 
 // Reads texts[i] into values[i] for every field, in order. On the first text
-// that is not a number, or value that breaks its rule, an order or a limit,
+// that is not a number, or value that its quantity does not take, that breaks
+// an order or a limit,
 // returns the message naming the field (and its index in *failed when given)
 // and leaves `values` untouched; returns an empty string when every value
 // was stored.

@@ -1,0 +1,205 @@
+// Every value a user types is judged by one table, in every dialog: the data
+// of real processes and materials are taken as typed; a value no computation
+// can use is refused with a message that names the field as its dialog does,
+// with its range and unit in plain numbers and the window's language, and the
+// dialog stays open with the value to mend.
+#include "chemistry_dialogs.h"
+#include "frame_test_support.h"
+#include "modelchoice.h"
+#include "parameter_dialogs.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class DialogValues : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        set_dialog_test_mode(true);
+        clear_dialog_hooks();
+        reset_program_state();
+        message_box_take_log();
+    }
+    void TearDown() override
+    {
+        clear_dialog_hooks();
+        message_box_take_log();
+        set_language(Language::english);
+    }
+};
+
+// What the data dialog handed its scheme at OK.
+std::vector<double> handed;
+int handed_count = 0;
+std::size_t value_count = 0;
+
+void record_values(SchemeParameters values)
+{
+    handed.assign(values, values + value_count);
+    ++handed_count;
+}
+
+// One process: the values typed into its scheme's data dialog, by the
+// index of the value.
+struct Process {
+    const char* what;
+    int scheme;
+    std::vector<std::pair<std::size_t, const char*>> typed;
+};
+
+const Process processes[] = {
+    {"a laser or electron-beam focus of 0.1 mm (k = 3/r²)", 10, {{5, "1.2e5"}}},
+    {"a laser focus of 35 µm", 10, {{5, "1e6"}}},
+    {"an electron-beam keyhole about 32 cm deep (f = 3/depth²)", 9, {{5, "0.003"}}},
+    {"an electron-beam keyhole about 25 cm deep", 9, {{5, "0.005"}}},
+    {"pulsed arc at 20 kHz", 11, {{6, "5e-5"}, {7, "2.5e-5"}, {8, "1e-5"}}},
+    {"pulsed laser at 100 kHz", 12, {{6, "1e-5"}, {7, "2e-6"}, {8, "0"}}},
+    {"laser welding of thin sheet at 150 cm/s", 2, {{4, "150"}, {7, "3000"}}},
+    {"electroslag welding of a 30 cm plate", 3, {{4, "0.02"}, {5, "30"}, {9, "60000"}}},
+    {"micro-plasma welding of a 0.1 mm foil with 50 W", 1, {{5, "0.01"}, {7, "50"}}},
+    {"copper", 2, {{0, "3.9"}, {1, "0.385"}, {2, "8.96"}}},
+    {"titanium Ti-6Al-4V", 1, {{0, "0.067"}, {1, "0.56"}, {2, "4.43"}}},
+    {"copper beside aluminium", 5, {{0, "3.9"}, {1, "2.37"}, {2, "0.385"}, {3, "0.9"}, {4, "8.96"}, {5, "2.7"}}},
+    {"a carbon-fibre composite with a polymer phase", 14, {{1, "0.002"}, {3, "1.2"}, {5, "1.2"}}},
+};
+
+}   // namespace
+
+TEST_F(DialogValues, RealProcessesAreTakenAsTyped)
+{
+    for (const Process& p : processes) {
+        SCOPED_TRACE(p.what);
+        ASSERT_TRUE(install_scheme(p.scheme));
+        const DataDialog& d = *find_data_dialog(p.scheme);
+        value_count = d.values.size();
+        current_model.set_data = record_values;
+        handed_count = 0;
+        push_dialog_hook([&](Window* dlg, const std::string&) {
+            for (const auto& [index, text] : p.typed) dialog_type_text(dlg, d.values[index].edit, text);
+            dialog_click(dlg, d.ok);
+        });
+        show_scheme_data_dialog(p.scheme);
+        EXPECT_TRUE(message_box_take_log().empty());
+        ASSERT_EQ(handed_count, 1);
+        for (const auto& [index, text] : p.typed) EXPECT_DOUBLE_EQ(handed[index], std::stod(text)) << index;
+        EXPECT_EQ(last_dialog.dialog_accepted, 1);
+    }
+}
+
+namespace {
+
+// A dialog, the edit typed into and how the dialog is left once the message
+// has been seen (Cancel, or a value it takes and OK where it has no Cancel).
+struct Refusal {
+    const char* dialog;
+    std::function<void()> open;
+    int edit;
+    const char* text;
+    int ok;
+    std::function<void(Window*)> leave;
+    Language language;
+    const char* message;
+};
+
+std::function<void(Window*)> press(int id)
+{
+    return [id](Window* dlg) { dialog_click(dlg, id); };
+}
+
+std::function<void(Window*)> mend(int edit, const char* text)
+{
+    return [edit, text](Window* dlg) {
+        dialog_type_text(dlg, edit, text);
+        dialog_click(dlg, id_ok);
+    };
+}
+
+std::function<void()> data_dialog(int scheme)
+{
+    return [scheme] {
+        install_scheme(scheme);
+        show_scheme_data_dialog(scheme);
+    };
+}
+
+std::function<void()> with_scheme_2(void (*show)())
+{
+    return [show] {
+        install_scheme(2);
+        show();
+    };
+}
+
+const Refusal refusals[] = {
+    {"scheme 10's data", data_dialog(10), ctl::ppr15_data::k, "1e308", ctl::ppr15_data::ok,
+     press(ctl::ppr15_data::cancel), Language::english,
+     "The value of \"k, concentration coefficient\" must lie between 0.0001 and 100000000 1/cm²."},
+    {"scheme 1's data", data_dialog(1), ctl::ppr1_data::t0, "-300", ctl::ppr1_data::ok, press(ctl::ppr1_data::cancel),
+     Language::english, "The value of \"T0, initial temperature\" must lie between -273.15 and 100000 °C."},
+    {"scheme 1's data", data_dialog(1), ctl::ppr1_data::q, "2e6", ctl::ppr1_data::ok, press(ctl::ppr1_data::cancel),
+     Language::english, "The value of \"q, power\" must lie between 0 and 1000000 W."},
+    {"scheme 14's data", data_dialog(14), ctl::comp_data::kappa_phase1, "1.5", ctl::comp_data::ok,
+     press(ctl::comp_data::cancel), Language::german,
+     "Der Wert \"κ1, Volumenanteil der Phase 1\" muss zwischen 0 und 1 liegen."},
+    {"the thermal-cycle point", with_scheme_2(show_termocyclys_dialog), ctl::thermal_cycle::y, "1e308",
+     ctl::thermal_cycle::ok, press(ctl::thermal_cycle::cancel), Language::english,
+     "The value of \"y, cm\" must lie between -10000 and 10000 cm."},
+    {"the isotherms", with_scheme_2(show_isotermes_dialog), ctl::isotherms::isoline_1, "1e308", ctl::isotherms::ok,
+     press(ctl::isotherms::cancel), Language::english,
+     "The value of \"Isoline 1, °C\" must lie between -273.15 and 100000 °C."},
+    {"the energy sweep", show_seyffarthpogonenergy_dialog, ctl::energy::p_max, "1e308", ctl::point_range::ok,
+     press(ctl::point_range::cancel), Language::english,
+     "The value of \"P max, W\" must be greater than 0 and not greater than 1000000 W."},
+    {"the energy sweep", show_seyffarthpogonenergy_dialog, ctl::energy::p_max, "1e308", ctl::point_range::ok,
+     press(ctl::point_range::cancel), Language::russian,
+     "Значение \"P max, Вт\" должно быть больше 0 и не больше 1000000 Вт."},
+    {"the thickness sweep", show_thickness_dialog, ctl::thickness::max, "1e308", ctl::point_range::ok,
+     press(ctl::point_range::cancel), Language::english,
+     "The value of \"max thickness, cm\" must lie between 0.001 and 10000 cm."},
+    {"the preheat sweep", show_preheat_dialog, ctl::preheat::min, "-1e308", ctl::point_range::ok,
+     press(ctl::point_range::cancel), Language::english,
+     "The value of \"min preheat temperature, °C\" must lie between -273.15 and 100000 °C."},
+    {"the preheat sweep", show_preheat_dialog, ctl::preheat::max, "1e308", ctl::point_range::ok,
+     press(ctl::point_range::cancel), Language::french,
+     "La valeur \"température de préchauffage max, °C\" doit être comprise entre -273.15 et 100000 °C."},
+    {"the Kasatkin composition", show_chemistry_dialog, ctl::kasatkin_chemistry::c, "150", id_ok,
+     mend(ctl::kasatkin_chemistry::c, "0.2"), Language::english, "The value of \"C %\" must lie between 0 and 100 %."},
+    {"the Kasatkin composition", show_chemistry_dialog, ctl::kasatkin_chemistry::c, "1e308", id_ok,
+     mend(ctl::kasatkin_chemistry::c, "0.2"), Language::ukrainian,
+     "Значення \"C %\" має лежати в межах від 0 до 100 %."},
+    {"the Ion composition", show_chemistryion_dialog, ctl::ion_chemistry::c, "1e308", id_ok,
+     mend(ctl::ion_chemistry::c, "0.1"), Language::english, "The value of \"C %\" must lie between 0 and 100 %."},
+};
+
+}   // namespace
+
+TEST_F(DialogValues, ValuesNoComputationCanUseAreRefusedWhileTheDialogIsOpen)
+{
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(std::string(r.dialog) + ": " + r.text);
+        set_language(r.language);
+        bool open_after_ok = false;
+        std::string shown;
+        std::vector<MessageBoxRecord> boxes;
+        push_dialog_hook([&](Window* dlg, const std::string&) {
+            dialog_type_text(dlg, r.edit, r.text);
+            dialog_click(dlg, r.ok);
+            open_after_ok = dialog_is_open(dlg);
+            shown = get_item_text(dlg, r.edit);
+            boxes = message_box_take_log();
+            r.leave(dlg);
+        });
+        r.open();
+        EXPECT_EQ(pending_dialog_hooks(), 0u);
+        EXPECT_TRUE(open_after_ok);
+        EXPECT_EQ(shown, r.text);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, r.message);
+        EXPECT_EQ(boxes[0].caption, value_message_caption());
+        EXPECT_TRUE(message_box_take_log().empty());
+    }
+}
