@@ -52,7 +52,7 @@ const Text5 titles[3] = {
     {"Dependence  of mechanical properties upon heat input", "Зависимость механических свойств от погонной энергии",
      "Залежність механічних властивостей від погоної енергії",
      "Die Abhängigkeit der mechanischen Eigenschaften von der Beziehung die Energie die Geschwindigkeit",
-     "La dépendance de laLa dépendance des propriétés mécaniques de la relation l'énergie la vitesse"},
+     "La dépendance des propriétés mécaniques de la relation l'énergie la vitesse"},
     {"Dependence of mechanical property on preliminary heating",
      "Зависимость механических свойства от предварительного подогрева",
      "Залежність механічних властивостей від попеднього підігріву",

@@ -11,6 +11,7 @@
 #include "msgbox.h"
 #include "numfmt.h"
 #include "scheme_views.h"
+#include "steel_window_texts.h"
 #include "spline.h"
 #include "temperature_window_support.h"
 #include "window.h"
@@ -482,7 +483,7 @@ int seyffarth_draw_structure_titles(Canvas& dc, const SeyffarthPage& page, Rect 
     seyffarth_font(dc, title_height, 900);
     dc.text_out(page.client.left + size.cy, plot.top + (plot.bottom - plot.top + size.cx) / 2, text);
 
-    const std::string time_title = "t 8/5, c";
+    const std::string time_title = pick(steel_text_rows::cooling_time_short);
     const int h3 = seyffarth_font(dc, title_height);
     const Size t = dc.text_extent(time_title);
     const int y = static_cast<int>(plot.bottom + 1.5 * h3);

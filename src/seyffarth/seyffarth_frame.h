@@ -194,7 +194,7 @@ void seyffarth_draw_structure_grid_and_axis(Canvas& dc, Rect plot);
 // its top at B + h in font H) and the time axis line.
 void seyffarth_draw_time_axis(Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox box);
 
-// The rotated structure title and the time title "t 8/5, c"; returns the y
+// The rotated structure title and the time title "t 8/5, s"; returns the y
 // under the time title.
 int seyffarth_draw_structure_titles(Canvas& dc, const SeyffarthPage& page, Rect plot);
 

@@ -13,6 +13,7 @@
 #include "measuring_canvas.h"
 #include "numfmt.h"
 #include "scheme_views.h"
+#include "steel_window_texts.h"
 
 #include <cmath>
 #include <cstddef>
@@ -90,7 +91,6 @@ constexpr Text5 properties_diagram_title{
 
 constexpr Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
                                   "Temperature, C"};
-constexpr Text5 time_title{"t 8/5, s", "t 8/5, с", "t 8/5, с", "t 8/5, s", "t 8/5, s"};
 
 int letters(std::string_view text)
 {
@@ -310,7 +310,7 @@ void draw_cooling_overlay(Canvas& dc, const SeyffarthPage& page, Rect plot, cons
 void draw_time_title(Canvas& dc, const SeyffarthPage& page, Rect plot, Rgb colour)
 {
     seyffarth_font(dc, page.H);
-    const std::string text = pick(time_title);
+    const std::string text = pick(steel_text_rows::cooling_time_short);
     const Size size = dc.text_extent(text);
     dc.set_text_color(seyffarth_colour(colour));
     dc.text_out(page.client.left + (page.client.width() - size.cx) / 2, static_cast<int>(plot.bottom + 1.8 * page.h),

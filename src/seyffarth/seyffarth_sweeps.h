@@ -153,7 +153,9 @@ struct SweepRange {
 SweepRange sweep_range(std::span<const double> xs, std::span<const double> ys);
 void widen_range(double& lo, double& hi);
 
-// The title under the plot of each swept quantity, and the t8/5 axis title.
+// The title under the plot of each swept quantity (the structure windows
+// write the preheat's unit "°C"), and the t8/5 axis title.
 struct Text5;
 const Text5& seyffarth_x_title(RegimeSweep kind);
+const Text5& seyffarth_structure_x_title(RegimeSweep kind);
 const Text5& seyffarth_t85_text();

@@ -66,7 +66,7 @@ const Text5 energy_properties_title{
     "Dependence  of mechanical properties upon heat input", "Зависимость механических свойств от погонной энергии",
     "Залежність механічних властивостей від погоної енергії",
     "Die Abhängigkeit der mechanischen Eigenschaften von der Beziehung die Energie die Geschwindigkeit",
-    "La dépendance de laLa dépendance des propriétés mécaniques de la relation l'énergie la vitesse"};
+    "La dépendance des propriétés mécaniques de la relation l'énergie la vitesse"};
 const Text5 energy_structure_title{"Dependence of phase structure on energy on unit of length",
                                    "Зависимость фазового состава от погонной энергии",
                                    "Залежність фазового складу від погонної енергії",

@@ -127,6 +127,37 @@ TEST_F(CoolingRateWindow, FileHoldsTheRateAndTheFourLines)
         EXPECT_EQ(e.path().filename().string().find(".velocity.txt"), std::string::npos) << e.path();
 }
 
+// The window draws the two result lines in its language; the file keeps
+// them in English.
+TEST_F(CoolingRateWindow, LinesDrawnInTheWindowsLanguageTheFileInEnglish)
+{
+    const struct {
+        Language language;
+        const char* range;
+        const char* rate;
+    } cases[] = {
+        {Language::russian, "В интервале температур (800,500) [°C] в точке:(y=0, z=0.5)",
+         "скорость охлаждения равна -15.5 [°C/с]; время охлаждения=19.3"},
+        {Language::ukrainian, "В інтервалі температур (800,500) [°C] у точці:(y=0, z=0.5)",
+         "швидкість охолодження дорівнює -15.5 [°C/с]; час охолодження=19.3"},
+        {Language::german, "Im Temperaturbereich (800,500) [°C] im Punkt:(y=0, z=0.5)",
+         "die Abkühlgeschwindigkeit beträgt -15.5 [°C/s]; die Abkühlzeit=19.3"},
+        {Language::french, "Dans l'intervalle de températures (800,500) [°C] au point:(y=0, z=0.5)",
+         "la vitesse de refroidissement vaut -15.5 [°C/s]; le temps de refroidissement=19.3"},
+    };
+    for (const auto& c : cases) {
+        set_language(c.language);
+        RecordingCanvas dc;
+        compute(0, 0.5, 800, 500, &dc);
+        EXPECT_NE(dc.find_text(c.range), nullptr) << dc.all_text();
+        EXPECT_NE(dc.find_text(c.rate), nullptr) << dc.all_text();
+        EXPECT_EQ(dc.find_text(scheme_two_line_a), nullptr);
+        const std::string text = read_file("velocity.txt");
+        EXPECT_NE(text.find("\n" + scheme_two_line_a + "\n" + scheme_two_line_b + "\n"), std::string::npos) << text;
+    }
+    set_language(Language::english);
+}
+
 // The file is rewritten at every drawing, repaints too, so it always holds
 // what the window shows.
 TEST_F(CoolingRateWindow, RepaintRewritesTheFile)

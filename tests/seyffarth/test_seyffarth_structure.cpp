@@ -337,7 +337,7 @@ std::vector<std::string> one_note_under_each_x_title(const SteelChoice& steel, b
     } cases[] = {{properties ? seyffarth_properties_vs_energy_window : seyffarth_structure_vs_energy_window, energy,
                   "rate of energy input, kJ/cm"},
                  {properties ? seyffarth_properties_vs_preheat_window : seyffarth_structure_vs_preheat_window, preheat,
-                  "Preheating, C"}};
+                  properties ? "Preheating, C" : "Preheating, °C"}};
     std::vector<std::string> found;
     for (const auto& c : cases) {
         reset_program_state();
