@@ -183,13 +183,14 @@ void draw_point_diagram(Window* window, Canvas& dc, const SeyffarthPage& page, R
     dc.move_to(x_t, plot.bottom);
     dc.line_to(x_t, plot.top);
     // The cooling curve from one second after the upper temperature was
-    // passed down to the lower one.
-    const int N = static_cast<int>(r.curve.ln_t.size()) - 1;
+    // passed down to the lower one, as far as the diagram's last time.
+    const SeyffarthCoolingCurve curve = seyffarth_curve_until(r.curve, box.x_max);
+    const int N = static_cast<int>(curve.ln_t.size()) - 1;
     dc.select_pen(seyffarth_pen(PenStyle::solid, 5, cct_blue));
-    draw_polyline(dc, N, r.curve.ln_t, r.curve.temperature, 1, plot, box);
+    draw_polyline(dc, N, curve.ln_t, curve.temperature, 1, plot, box);
     dc.set_text_color(seyffarth_colour({0, 0, 255}));
     dc.set_background_mode(BackgroundMode::opaque);
-    draw_curve_markers(dc, N, r.curve.ln_t, r.curve.temperature, 5, N / 7, 0xC0, plot, box, page.H, label_boxes);
+    draw_curve_markers(dc, N, curve.ln_t, curve.temperature, 5, N / 7, 0xC0, plot, box, page.H, label_boxes);
     dc.set_background_mode(BackgroundMode::transparent);
 
     if (have_labels) {
@@ -206,6 +207,9 @@ void draw_point_texts(Canvas& dc, const SeyffarthPage& page, Rect plot, const Se
 {
     const Rect c = page.client;
     const int h = page.h;
+    const SeyffarthPoint& point = r.point;
+    const std::string result =
+        cformat(pick(seyffarth_result_format), point.cooling.T_from, point.cooling.T_to, point.y, point.z, point.t);
     {
         char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
         if (installed_view().summary != nullptr) installed_view().summary(line1, line2, title);
@@ -215,15 +219,15 @@ void draw_point_texts(Canvas& dc, const SeyffarthPage& page, Rect plot, const Se
         const LineInside at = line_inside(dc, model, c.left, page.H * 4 / 3, c.left + 2, c.right - 2,
                                           [](Canvas& d, int height) { seyffarth_font(d, height); });
         dc.set_text_color(black);
-        dc.text_out(c.left + (c.width() - at.width) / 2, static_cast<int>(c.bottom - 8.2 * h), model);
+        dc.text_out(c.left + (c.width() - at.width) / 2,
+                    seyffarth_model_row_over(dc, page, model, static_cast<int>(c.bottom - 8.2 * h), result,
+                                             static_cast<int>(c.bottom - 7.0 * h)),
+                    model);
     }
     seyffarth_draw_end_line(dc, page, end_line, end_y);
     seyffarth_font(dc, page.H);
     dc.set_text_color(seyffarth_colour({120, 0, 95}));
-    const SeyffarthPoint& point = r.point;
-    seyffarth_draw_result_line(
-        dc, page, plot.left, static_cast<int>(c.bottom - 7.0 * h),
-        cformat(pick(seyffarth_result_format), point.cooling.T_from, point.cooling.T_to, point.y, point.z, point.t));
+    seyffarth_draw_result_line(dc, page, plot.left, static_cast<int>(c.bottom - 7.0 * h), result);
     const struct {
         const Text5* format;
         double value;

@@ -137,7 +137,8 @@ int sweep_notes_room(Canvas& dc, const std::vector<std::string>& notes, int H);
 int draw_sweep_notes(Canvas& dc, const std::vector<std::string>& notes, Rect client, int H, int y,
                      const std::vector<Rect>& beside = {});
 // The left end of a text whose cell is `box`: where it stands, or moved
-// left the least distance that clears the boxes it meets (not past
+// left the least distance that keeps a blank pixel column between it and
+// the boxes it meets (not past
 // `left_limit`).
 int left_clear_of(Rect box, const std::vector<Rect>& others, int left_limit);
 

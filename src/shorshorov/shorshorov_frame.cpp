@@ -161,7 +161,8 @@ void shorshorov_draw_notes(Canvas& dc, const std::vector<std::string>& notes, Re
 int row_clear_of(int row, int above_y, InkRows above, InkRows text)
 {
     if (text.bottom <= text.top || above.bottom <= above.top) return row;
-    return std::max(row, above_y + above.bottom - text.top);
+    // A blank pixel row between the two inks.
+    return std::max(row, above_y + above.bottom + 1 - text.top);
 }
 
 namespace {
@@ -331,7 +332,8 @@ int shorshorov_clearing_shift(const Rect& box, const std::vector<Rect>& others, 
         for (const Rect& o : others) {
             const Rect b = down ? moved(box, 0, shift) : moved(box, shift, 0);
             if (!rects_meet(b, o)) continue;
-            shift = down ? o.bottom - box.top : o.right - box.left;
+            // A blank pixel between them.
+            shift = down ? o.bottom + 1 - box.top : o.right + 1 - box.left;
             again = true;
         }
     }

@@ -300,8 +300,8 @@ SweepScales sweep_scales(const ShorshorovSweep& r)
 {
     SweepScales s;
     double unused_lo = 0, unused_hi = 0;
-    find_data_extent(r.ranged, r.x, r.x, s.xmin, s.xmax, unused_lo, unused_hi);
-    find_data_extent(r.ranged, r.x, r.W, unused_lo, unused_hi, s.Wmin, s.Wmax);
+    find_data_extent(r.size(), r.x, r.x, s.xmin, s.xmax, unused_lo, unused_hi);
+    find_data_extent(r.size(), r.x, r.W, unused_lo, unused_hi, s.Wmin, s.Wmax);
     widen(s.Wmin, s.Wmax);
     widen(s.xmin, s.xmax);
     double sx = 0, sW = 0;

@@ -114,7 +114,9 @@ void draw(Window* window, Canvas& dc, int print_flag)
     select_window_font(dc, H);
     const Size cell = dc.text_extent("Привет   ", true);
     const int L = r.left + cell.cx;
-    const int B = r.bottom - 5 * cell.cy;
+    // A pixel above the bottom, so that the last row's descenders stay off
+    // the frame.
+    const int B = r.bottom - 5 * cell.cy - 1;
     const int h = cell.cy;
 
     const Rgb remembered = dc.text_color();

@@ -363,7 +363,7 @@ void draw_titles(Canvas& dc, const Layout& l, bool plotted)
     }
 
     const int title_x = l.r.left + 2 * (l.P.left - l.r.left);
-    select_fitting_font(dc, title, l.H23, title_x, l.r.right);
+    select_fitting_font(dc, title, l.H23, title_x, l.r.right - 2);   // two pixels clear of the frame
     dc.text_out(title_x, l.r.top + 3, title);
     select_window_font(dc, l.H28);
     dc.set_text_color(before);
