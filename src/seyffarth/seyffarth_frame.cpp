@@ -11,8 +11,8 @@
 #include "msgbox.h"
 #include "numfmt.h"
 #include "scheme_views.h"
-#include "steel_window_texts.h"
 #include "spline.h"
+#include "steel_window_texts.h"
 #include "temperature_window_support.h"
 #include "window.h"
 

@@ -437,7 +437,7 @@ void seyffarth_properties_diagram_window(const double*, int, Window* window, Can
     seyffarth_draw_property_panels(dc, page, plot, data.property_curves, composition);
     seyffarth_draw_property_time_grid(dc, page, plot, data.property_curves);
     draw_time_title(dc, page, plot, black);
-    const int title_ink =
-        seyffarth_draw_title_at(dc, page, pick(properties_diagram_title), c.left + h, static_cast<int>(c.top + 0.3 * h));
+    const int title_ink = seyffarth_draw_title_at(dc, page, pick(properties_diagram_title), c.left + h,
+                                                  static_cast<int>(c.top + 0.3 * h));
     seyffarth_draw_class_and_grade(dc, page, steel, data.descriptor, 1.3, 2.5, title_ink);
 }

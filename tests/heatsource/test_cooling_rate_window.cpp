@@ -80,14 +80,14 @@ TEST_F(CoolingRateWindow, SchemeTwoRateAndTimeAtItsDefaults)
     EXPECT_TRUE(take_window_messages().empty());
 
     // 1024 x 768: H = 27, the cell of "Привет   " with the terminating zero
-    // gives L and the rows below B = bottom - 5h. The scheme's two summary
+    // gives L and the rows below B = bottom - 5h - 1. The scheme's two summary
     // lines are wider than the window: each breaks at a blank into two rows,
     // so lines A and B stand two rows higher and the last row stays at B + 4h.
     RecordingCanvas measure;
     FontRecord font = dc.texts.front().font;
     measure.select_font(font);
     const Size cell = measure.text_extent("Привет   ", true);
-    const int B = 768 - 5 * cell.cy;
+    const int B = 768 - 5 * cell.cy - 1;
     const auto* a = dc.find_text(scheme_two_line_a);
     const auto* b = dc.find_text(scheme_two_line_b);
     ASSERT_NE(a, nullptr);
@@ -463,12 +463,12 @@ TEST_F(CoolingRateWindow, SummaryNamesEachValueInEveryLanguage)
     }
 }
 
-TEST_F(CoolingRateWindow, TextsStayEnglishInOtherLanguages)
+TEST_F(CoolingRateWindow, SummaryInTheWindowsLanguage)
 {
     set_language(Language::german);
     RecordingCanvas dc;
     compute(0, 0.5, 800, 500, &dc);
-    EXPECT_NE(dc.find_text("cooling rate equals to -15.5 [C deg./sec]; cooling time=19.3"), nullptr);
+    EXPECT_NE(dc.find_text("die Abkühlgeschwindigkeit beträgt -15.5 [°C/s]; die Abkühlzeit=19.3"), nullptr);
     EXPECT_NE(dc.find_text("2. Die Schweissung des halbunendlichen Körpers"), nullptr) << dc.all_text();
     EXPECT_EQ(dc.texts.front().font.charset, 0);
 }

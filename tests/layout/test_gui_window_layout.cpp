@@ -588,8 +588,8 @@ TEST_P(WindowLayout, NoTextOverAnotherOrOutsideTheWindow)
                 if (t.curve_mark) continue;
                 const std::vector<std::string> words = foreign_words(t.text, language);
                 if (!words.empty() && !foreign_part_is_atlas_data(t.text, words))
-                    ADD_FAILURE() << surface.name << " " << where << ": a text of another language: " << t.text
-                                  << " (" << words.front() << ")";
+                    ADD_FAILURE() << surface.name << " " << where << ": a text of another language: " << t.text << " ("
+                                  << words.front() << ")";
             }
             // Curves and grid lines stay inside their plots.
             for (const std::string& line : drawn_outside_plots(dc))

@@ -11,6 +11,7 @@
 #include "plot.h"
 #include "seyffarth_point_test_support.h"
 #include "seyffarth_sweeps.h"
+#include "steel_window_texts.h"
 #include "text_cells.h"
 
 using namespace seyffarth_test;
@@ -55,7 +56,7 @@ TEST(SeyffarthStructureAtPoint, TextsPlacesAndMarkerForTheEqualInterval)
     const Layout l = drawn_layout(dc);
     const auto* end =
         dc.find_text(cformat("t8/5 = %.3g s lies below the atlas's first row, 1 s: that row's values", p.t));
-    const auto* time_title = dc.find_text("t 8/5, c");
+    const auto* time_title = dc.find_text("t 8/5, s");
     ASSERT_NE(end, nullptr);
     ASSERT_NE(time_title, nullptr);
     EXPECT_EQ(end->y, time_title->y + measure_text(time_title->font, time_title->text).cy);
@@ -246,7 +247,7 @@ TEST(SeyffarthStructureDiagram, MartensiteIsAbsoluteAndMarkersStandEveryFourthRo
 
     EXPECT_EQ(text_starting(dc, "In a range"), nullptr);
     EXPECT_EQ(text_starting(dc, " Account on model"), nullptr);
-    ASSERT_NE(dc.find_text("t 8/5, c"), nullptr);
+    ASSERT_NE(dc.find_text("t 8/5, s"), nullptr);
     const auto* rotated = dc.find_text("Structure, %");
     ASSERT_NE(rotated, nullptr);
     EXPECT_EQ(rotated->font.escapement, 900);
@@ -306,7 +307,9 @@ TEST(SeyffarthStructureAtPoint, ACoolingTimeBeyondTheTableSaysItTakesTheLastRow)
         EXPECT_TRUE(shown_boxes().empty());
         const auto* line = dc.find_text(cformat(c.line, p.t));
         ASSERT_NE(line, nullptr) << dc.all_text();
-        EXPECT_GT(line->y, dc.find_text("t 8/5, c")->y);
+        const auto* time_title = dc.find_text(pick(steel_text_rows::cooling_time_short, c.language));
+        ASSERT_NE(time_title, nullptr) << dc.all_text();
+        EXPECT_GT(line->y, time_title->y);
         EXPECT_TRUE(texts_meeting(dc, *line, 1024).empty()) << ::testing::PrintToString(texts_meeting(dc, *line, 1024));
         // The shares drawn are the last row's.
         if (c.language == Language::english) {

@@ -31,12 +31,16 @@ struct Window6 {
     const Text5& (*x_title)(RegimeSweep);
 };
 const Window6 windows[] = {
-    {"structure against energy input", seyffarth_structure_vs_energy_window, energy_start, RegimeSweep::energy, 2, seyffarth_structure_x_title},
-    {"properties against energy input", seyffarth_properties_vs_energy_window, energy_start, RegimeSweep::energy, 2, seyffarth_x_title},
-    {"structure against preheat", seyffarth_structure_vs_preheat_window, preheat_start, RegimeSweep::preheat, 2, seyffarth_structure_x_title},
-    {"properties against preheat", seyffarth_properties_vs_preheat_window, preheat_start, RegimeSweep::preheat, 2, seyffarth_x_title},
-    {"structure against thickness", seyffarth_structure_vs_thickness_window, thickness_start, RegimeSweep::thickness,
-     1, seyffarth_structure_x_title},
+    {"structure against energy input", seyffarth_structure_vs_energy_window, energy_start, RegimeSweep::energy, 2,
+     seyffarth_structure_x_title},
+    {"properties against energy input", seyffarth_properties_vs_energy_window, energy_start, RegimeSweep::energy, 2,
+     seyffarth_x_title},
+    {"structure against preheat", seyffarth_structure_vs_preheat_window, preheat_start, RegimeSweep::preheat, 2,
+     seyffarth_structure_x_title},
+    {"properties against preheat", seyffarth_properties_vs_preheat_window, preheat_start, RegimeSweep::preheat, 2,
+     seyffarth_x_title},
+    {"structure against thickness", seyffarth_structure_vs_thickness_window, thickness_start, RegimeSweep::thickness, 1,
+     seyffarth_structure_x_title},
     {"properties against thickness", seyffarth_properties_vs_thickness_window, thickness_start, RegimeSweep::thickness,
      1, seyffarth_x_title},
 };

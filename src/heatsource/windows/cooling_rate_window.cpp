@@ -152,8 +152,8 @@ void draw(Window* window, Canvas& dc, int print_flag)
     // installed now; before the first result there is nothing to write. A
     // failed or refused write leaves the earlier file as it was.
     if (!stored.valid) return;
-    const std::string contents =
-        cformat("%g", stored.rate) + "\n" + range_text(range_line.en) + "\n" + rate_text(rate_line.en) + "\n" + line1 + "\n" + line2;
+    const std::string contents = cformat("%g", stored.rate) + "\n" + range_text(range_line.en) + "\n" +
+        rate_text(rate_line.en) + "\n" + line1 + "\n" + line2;
     const WriteOutcome w = write_file_whole(cooling_rate_file_name, contents);
     if (!w.ok) show_window_message(window, w.message, message_caption);
 }
