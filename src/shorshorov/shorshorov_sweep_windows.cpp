@@ -684,9 +684,17 @@ void draw_property_curves(Canvas& dc, const SweepLayout& layout, const SweepPage
             dc.set_text_color(b.colour);
             draw_y_axis(dc, *b.axis_x, B, T, (*b.column)[1], (*b.column)[0], layout.scale_axis_last, 6, b.ticks);
         }
-        shorshorov_font(dc, g.H, 900);
+        // A title so long that its key line above it would shrink to a few
+        // dots takes a smaller font, which leaves the line two of its
+        // heights.
+        int title_font = g.H;
+        shorshorov_font(dc, title_font, 900);
+        Size e = dc.text_extent(pick(*b.title));
+        while (title_font > 1 && B - e.cx - e.cy / 2 - T < 2 * e.cy) {
+            shorshorov_font(dc, --title_font, 900);
+            e = dc.text_extent(pick(*b.title));
+        }
         dc.set_text_color(b.colour);
-        const Size e = dc.text_extent(pick(*b.title));
         dc.text_out(b.title_x, B, pick(*b.title));
         shorshorov_font(dc, g.H);
         dc.select_pen(Pen{b.style, 1, b.colour});
