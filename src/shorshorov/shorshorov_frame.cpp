@@ -324,16 +324,19 @@ Rect moved(Rect r, int dx, int dy) { return Rect{r.left + dx, r.top + dy, r.righ
 
 }   // namespace
 
-int shorshorov_clearing_shift(const Rect& box, const std::vector<Rect>& others, bool down)
+namespace {
+Rect grown_by(const Rect& r, int gap) { return Rect{r.left - gap, r.top - gap, r.right + gap, r.bottom + gap}; }
+}   // namespace
+
+int shorshorov_clearing_shift(const Rect& box, const std::vector<Rect>& others, bool down, int gap)
 {
     int shift = 0;
     for (bool again = true; again;) {
         again = false;
         for (const Rect& o : others) {
             const Rect b = down ? moved(box, 0, shift) : moved(box, shift, 0);
-            if (!rects_meet(b, o)) continue;
-            // A blank pixel between them.
-            shift = down ? o.bottom + 1 - box.top : o.right + 1 - box.left;
+            if (!rects_meet(grown_by(b, gap), o)) continue;
+            shift = down ? o.bottom + gap - box.top : o.right + gap - box.left;
             again = true;
         }
     }
@@ -384,8 +387,11 @@ Rect shorshorov_place_composition(Canvas& dc, Rect client, int H, const Shorshor
         box = shorshorov_draw_table(m, client, H, s, &ShorshorovSteel::shorshorov_draw_composition_table, x, y);
     }
     if (box.right <= box.left) return Rect{x, y, x, y};
-    const int down = shorshorov_clearing_shift(box, texts, true);
-    const int right = shorshorov_clearing_shift(box, texts, false);
+    // A quarter of the font's height between the table and the lines beside
+    // or over it.
+    const int gap = std::max(1, H / 4);
+    const int down = shorshorov_clearing_shift(box, texts, true, gap);
+    const int right = shorshorov_clearing_shift(box, texts, false, gap);
     if (right < down && box.right + right <= client.right) {
         x += right;
         return moved(box, right, 0);
