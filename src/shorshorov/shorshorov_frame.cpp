@@ -402,7 +402,10 @@ Rect shorshorov_place_composition(Canvas& dc, Rect client, int H, const Shorshor
 
 void shorshorov_draw_model_line(Canvas& dc, Rect client, int x, int y, int height, std::string_view text)
 {
-    const LineInside at = line_inside(dc, text, x, height, client.left + 2, client.right - 2,
+    // A quarter of its height clear of the frame, which its closing quote
+    // would otherwise graze.
+    const int margin = std::max(2, height / 4);
+    const LineInside at = line_inside(dc, text, x, height, client.left + margin, client.right - margin,
                                       [](Canvas& d, int h) { shorshorov_font(d, h); });
     dc.text_out(at.x, y, text);
 }

@@ -26,7 +26,7 @@ void shorshorov_font(Canvas& dc, int height, int escapement = 0, int charset = -
 
 // A model line at (x, y) in font `height`, in the colour set: moved left,
 // and in a smaller font where the client is too narrow for it, so that it
-// ends inside the client.
+// ends inside the client, a quarter of its height clear of the frame.
 void shorshorov_draw_model_line(Canvas& dc, Rect client, int x, int y, int height, std::string_view text);
 
 // Height of "Sample" in the font now selected.
