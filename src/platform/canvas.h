@@ -138,6 +138,12 @@ public:
     virtual void set_pixel(int x, int y, Rgb color) = 0;
     virtual void draw_picture(const Picture& picture, const Rect& dest) = 0;
 
+    // What follows until leave_plot belongs to the plot rectangle `plot` (a
+    // curve or the grid of a plot): a recording keeps it, so that a check can
+    // find what was drawn outside its plot; drawing is not clipped to it.
+    virtual void enter_plot(const Rect& /*plot*/) {}
+    virtual void leave_plot() {}
+
     // The whole drawing state (font, pens, brush, colours, modes, position).
     virtual void save() = 0;
     virtual void restore() = 0;

@@ -83,7 +83,7 @@ void RecordingCanvas::move_to(int x, int y) { state_.position = Point{x, y}; }
 
 void RecordingCanvas::line_to(int x, int y)
 {
-    lines.push_back(LineCall{state_.position, Point{x, y}, state_.pen});
+    lines.push_back(LineCall{state_.position, Point{x, y}, state_.pen, plot_});
     state_.position = Point{x, y};
 }
 
@@ -91,7 +91,7 @@ Point RecordingCanvas::current_position() const { return state_.position; }
 
 void RecordingCanvas::polyline(const std::vector<Point>& points)
 {
-    polylines.push_back(PolylineCall{points, state_.pen});
+    polylines.push_back(PolylineCall{points, state_.pen, plot_});
 }
 
 void RecordingCanvas::rectangle(int left, int top, int right, int bottom)

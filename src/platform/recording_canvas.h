@@ -6,6 +6,7 @@
 
 #include "canvas.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,12 @@ public:
         Point from;
         Point to;
         Pen pen;
+        std::optional<Rect> plot;   // the plot it was drawn in (enter_plot), if any
     };
     struct PolylineCall {
         std::vector<Point> points;
         Pen pen;
+        std::optional<Rect> plot;
     };
     enum class ShapeKind { rectangle, ellipse, arc, fill_rect, pixel };
     struct ShapeCall {
@@ -91,6 +94,9 @@ public:
     void set_pixel(int x, int y, Rgb color) override;
     void draw_picture(const Picture& picture, const Rect& dest) override;
 
+    void enter_plot(const Rect& plot) override { plot_ = plot; }
+    void leave_plot() override { plot_.reset(); }
+
     void save() override;
     void restore() override;
     int saved_depth() const { return static_cast<int>(saved_.size()); }
@@ -114,4 +120,5 @@ private:
     bool printer_ = false;
     State state_;
     std::vector<State> saved_;
+    std::optional<Rect> plot_;
 };

@@ -253,8 +253,26 @@ int ticks_within(std::span<const double> ticks, int n, double lo, double hi)
     return last;
 }
 
+namespace {
+
+// The plot a curve or grid is drawn in, told to the canvas for as long as
+// the drawing lasts.
+class InPlot {
+public:
+    InPlot(Canvas& dc, const Rect& plot) : dc_(dc) { dc_.enter_plot(plot); }
+    ~InPlot() { dc_.leave_plot(); }
+    InPlot(const InPlot&) = delete;
+    InPlot& operator=(const InPlot&) = delete;
+
+private:
+    Canvas& dc_;
+};
+
+}   // namespace
+
 void draw_vertical_grid(Canvas& dc, Rect rect, WorldBox box, int /*n*/, std::span<const double> xs)
 {
+    const InPlot in_plot(dc, rect);
     const auto scale = axis_scale(rect.left, rect.right, box.x_min, box.x_max);
     if (!scale) return;
     for (const double x : xs) {
@@ -267,6 +285,7 @@ void draw_vertical_grid(Canvas& dc, Rect rect, WorldBox box, int /*n*/, std::spa
 
 void draw_horizontal_grid(Canvas& dc, Rect rect, WorldBox box, int n, std::span<const double> ys)
 {
+    const InPlot in_plot(dc, rect);
     const auto scale = axis_scale(rect.bottom, rect.top, box.y_max, box.y_min);
     if (!scale) return;
     const std::size_t count = std::min(n >= 0 ? static_cast<std::size_t>(n) + 1 : 0, ys.size());
@@ -280,6 +299,7 @@ void draw_horizontal_grid(Canvas& dc, Rect rect, WorldBox box, int n, std::span<
 void draw_polyline(Canvas& dc, int n, std::span<const double> xs, std::span<const double> ys, int style, Rect rect,
                    WorldBox box)
 {
+    const InPlot in_plot(dc, rect);
     const auto sx = axis_scale(rect.left, rect.right, box.x_min, box.x_max);
     const auto sy = axis_scale(rect.bottom, rect.top, box.y_max, box.y_min);
     if (!sx || !sy) return;

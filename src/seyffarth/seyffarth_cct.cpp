@@ -339,16 +339,17 @@ void draw_point_diagram(Window* window, Canvas& dc, const SeyffarthPage& page, R
     dc.move_to(x_t, plot.bottom);
     dc.line_to(x_t, plot.top);
     // The cooling curve from one second after the upper temperature was
-    // passed down to the lower one.
-    const int N = static_cast<int>(r.curve.ln_t.size()) - 1;
-    std::vector<double> at(r.curve.temperature.size());
-    std::transform(r.curve.temperature.begin(), r.curve.temperature.end(), at.begin(),
+    // passed down to the lower one, as far as the diagram's last time.
+    const SeyffarthCoolingCurve curve = seyffarth_curve_until(r.curve, box.x_max);
+    const int N = static_cast<int>(curve.ln_t.size()) - 1;
+    std::vector<double> at(curve.temperature.size());
+    std::transform(curve.temperature.begin(), curve.temperature.end(), at.begin(),
                    [&](double T) { return axis_position(axes, T); });
     dc.select_pen(seyffarth_pen(PenStyle::solid, 5, cct_blue));
-    draw_polyline(dc, N, r.curve.ln_t, at, 1, plot, box);
+    draw_polyline(dc, N, curve.ln_t, at, 1, plot, box);
     dc.set_text_color(seyffarth_colour({0, 0, 255}));
     dc.set_background_mode(BackgroundMode::opaque);
-    draw_curve_markers(dc, N, r.curve.ln_t, at, 5, N / 7, 0xC0, plot, box, page.H, label_boxes);
+    draw_curve_markers(dc, N, curve.ln_t, at, 5, N / 7, 0xC0, plot, box, page.H, label_boxes);
     dc.set_background_mode(BackgroundMode::transparent);
 
     if (have_labels) {
@@ -359,6 +360,38 @@ void draw_point_diagram(Window* window, Canvas& dc, const SeyffarthPage& page, R
     draw_axis_titles(dc, page, plot);
 }
 
+// The model line and the result line under the plot: the model line in the
+// font that fits it in the window, at bottom - 8.2h, or up the least
+// distance that keeps a blank row between it and the result line.
+struct PointLines {
+    std::string model, result;
+    int model_x = 0, model_y = 0, result_y = 0;
+    int model_font = 0;
+};
+
+PointLines point_lines(Canvas& dc, const SeyffarthPage& page, const SeyffarthCct& r)
+{
+    const Rect c = page.client;
+    const int h = page.h;
+    PointLines lines;
+    const SeyffarthPoint& point = r.point;
+    lines.result =
+        cformat(pick(seyffarth_result_format), point.cooling.T_from, point.cooling.T_to, point.y, point.z, point.t);
+    char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
+    if (installed_view().summary != nullptr) installed_view().summary(line1, line2, title);
+    // Centred on the width it is drawn in, so that a long scheme name
+    // is not cut at the right edge.
+    lines.model = seyffarth_model_line(title);
+    const LineInside at = line_inside(dc, lines.model, c.left, page.H * 4 / 3, c.left + 2, c.right - 2,
+                                      [](Canvas& d, int height) { seyffarth_font(d, height); });
+    lines.model_font = at.height;
+    lines.model_x = c.left + (c.width() - at.width) / 2;
+    lines.result_y = static_cast<int>(c.bottom - 7.0 * h);
+    lines.model_y = seyffarth_model_row_over(dc, page, lines.model, static_cast<int>(c.bottom - 8.2 * h), lines.result,
+                                             lines.result_y);
+    return lines;
+}
+
 // The model line, the line of a cooling time beyond the table's rows (at
 // end_y), the result line and the shares under the plot.
 void draw_point_texts(Canvas& dc, const SeyffarthPage& page, Rect plot, const SeyffarthCct& r,
@@ -366,24 +399,14 @@ void draw_point_texts(Canvas& dc, const SeyffarthPage& page, Rect plot, const Se
 {
     const Rect c = page.client;
     const int h = page.h;
-    {
-        char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
-        if (installed_view().summary != nullptr) installed_view().summary(line1, line2, title);
-        // Centred on the width it is drawn in, so that a long scheme name
-        // is not cut at the right edge.
-        const std::string model = seyffarth_model_line(title);
-        const LineInside at = line_inside(dc, model, c.left, page.H * 4 / 3, c.left + 2, c.right - 2,
-                                          [](Canvas& d, int height) { seyffarth_font(d, height); });
-        dc.set_text_color(black);
-        dc.text_out(c.left + (c.width() - at.width) / 2, static_cast<int>(c.bottom - 8.2 * h), model);
-    }
+    const PointLines lines = point_lines(dc, page, r);
+    seyffarth_font(dc, lines.model_font);
+    dc.set_text_color(black);
+    dc.text_out(lines.model_x, lines.model_y, lines.model);
     seyffarth_draw_end_line(dc, page, end_line, end_y);
     seyffarth_font(dc, page.H);
     dc.set_text_color(seyffarth_colour({120, 0, 95}));
-    const SeyffarthPoint& point = r.point;
-    seyffarth_draw_result_line(
-        dc, page, plot.left, static_cast<int>(c.bottom - 7.0 * h),
-        cformat(pick(seyffarth_result_format), point.cooling.T_from, point.cooling.T_to, point.y, point.z, point.t));
+    seyffarth_draw_result_line(dc, page, plot.left, lines.result_y, lines.result);
     const struct {
         const Text5* format;
         double value;
@@ -413,8 +436,6 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
     if (!seyffarth_point_usable(window, r.point)) return;
 
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
-    const Rect c = page.client;
-    const int h = page.h;
     if (!seyffarth_descriptor_usable(r.steel)) return;
     seyffarth_draw_composition(dc, page, r.steel.descriptor);
     if (!seyffarth_table_usable(window, r.steel)) return;
@@ -427,7 +448,7 @@ void seyffarth_cct_at_point_window(const double* params, int steps, Window* wind
     const int h1 = seyffarth_font(dc, static_cast<int>(1.2 * page.H));
     Rect plot = cct_plot(page, 11);
     const int under_title = static_cast<int>(1.5 * h1) + h1;
-    if (end_row > 0) plot.bottom = std::min(plot.bottom, static_cast<int>(c.bottom - 8.2 * h) - end_row - under_title);
+    if (end_row > 0) plot.bottom = std::min(plot.bottom, point_lines(dc, page, r).model_y - end_row - under_title);
 
     if (cct_curves_usable(window, r.steel, r.has_box)) draw_point_diagram(window, dc, page, plot, r);
     seyffarth_draw_title(dc, page, pick(point_title));

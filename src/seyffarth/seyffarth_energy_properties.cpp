@@ -52,7 +52,7 @@ const Text5 titles[3] = {
     {"Dependence  of mechanical properties upon heat input", "Зависимость механических свойств от погонной энергии",
      "Залежність механічних властивостей від погоної енергії",
      "Die Abhängigkeit der mechanischen Eigenschaften von der Beziehung die Energie die Geschwindigkeit",
-     "La dépendance de laLa dépendance des propriétés mécaniques de la relation l'énergie la vitesse"},
+     "La dépendance des propriétés mécaniques de la relation l'énergie la vitesse"},
     {"Dependence of mechanical property on preliminary heating",
      "Зависимость механических свойства от предварительного подогрева",
      "Залежність механічних властивостей від попеднього підігріву",
@@ -295,8 +295,20 @@ void draw_time_curve(Canvas& dc, const PropertyLayout& layout, const Page& g, co
         dc.move_to(line_x, T + (B - T + ls.cx) / 2 - ls.cx);
         dc.line_to(line_x, T);
     }
-    // The glyph over the line keeps its column: left of it, it would leave the window.
-    draw_sweep_glyph(dc, left + mul(0.1, ls.cy), static_cast<int>(T - 0.5 * ls.cy), 0xC0, g.H, blue);
+    // The glyph over the line keeps its column: left of it, it would leave the
+    // window. Where it comes within a pixel of the top label's ink, it goes up
+    // the least distance that keeps a blank row between.
+    const int glyph_x = left + mul(0.1, ls.cy);
+    int glyph_y = static_cast<int>(T - 0.5 * ls.cy);
+    {
+        steel_font(dc, g.H);
+        const int labels_top = T - dc.text_extent("0").cy / 2 + text_ink_rows(dc, "0123456789").top;
+        MeasuringCanvas m(dc);
+        draw_sweep_glyph(m, glyph_x, glyph_y, 0xC0, g.H, blue);
+        const Rect glyph = m.reach();
+        if (glyph.right + 1 > labels_left && glyph.bottom + 1 > labels_top) glyph_y -= glyph.bottom + 1 - labels_top;
+    }
+    draw_sweep_glyph(dc, glyph_x, glyph_y, 0xC0, g.H, blue);
 }
 
 // The six property curves, each with its markers, its rotated title with a

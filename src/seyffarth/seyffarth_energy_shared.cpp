@@ -160,8 +160,10 @@ int left_clear_of(Rect box, const std::vector<Rect>& others, int left_limit)
         again = false;
         for (const Rect& o : others) {
             if (!rects_meet(Rect{x, box.top, x + (box.right - box.left), box.bottom}, o)) continue;
-            if (o.left - (box.right - box.left) < left_limit || o.left - (box.right - box.left) >= x) continue;
-            x = o.left - (box.right - box.left);
+            // A blank pixel column between them.
+            const int clear = o.left - 1 - (box.right - box.left);
+            if (clear < left_limit || clear >= x) continue;
+            x = clear;
             again = true;
         }
     }

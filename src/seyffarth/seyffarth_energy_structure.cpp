@@ -11,6 +11,7 @@
 #include "heatsource.h"
 #include "lang.h"
 #include "steel_window_frame.h"
+#include "steel_window_texts.h"
 #include "table_ends.h"
 
 #include <algorithm>
@@ -36,7 +37,6 @@ const Text5 phase_labels[4] = {
 };
 const Text5 beanite_label{"Beanite, %", "Бейнит, %", "Бейніт, %", "Beanite, %", "Beanite, %"};
 
-const Text5 t85_text{"t 8/5, s", "t 8/5, с", "t 8/5, с", "t 8/5, s", "t 8/5, s"};
 const Text5 structure_title_text{"Structure, %", "Структура, %", "Структура, %", "Die Struktur, %", "La structure, %"};
 
 const Text5 titles[3] = {
@@ -110,7 +110,7 @@ struct StructureLayout {
     // title's own height.
     bool structure_title_in_h;
     double x_title_row;   // under the plot, in the x title's own height
-    bool x_title_on_plot;   // centred on the plot with a raised degree sign, else on the client
+    bool x_title_on_plot;   // centred on the plot, else on the client
 };
 
 const StructureLayout& structure_layout(RegimeSweep kind)
@@ -187,43 +187,23 @@ struct Page {
     int H = 0, h = 0;
 };
 
-// Where the x title (and after the preheat's, the raised zero of its °C)
-// stands, in rows under the plot's bottom. The title keeps its row unless
-// the x axis's labels reach it; then it starts under their row. The zero
-// stands after the title's C as a superscript: its ink's top a third of its
-// height above the C's; where that brings it onto the labels' ink, title and
-// zero go down together.
+// Where the x title stands, in rows under the plot's bottom: its row unless
+// the x axis's labels reach it; then it starts under their row.
 struct XTitleRows {
-    int title = 0, zero = 0;
+    int title = 0;
     int height = 0;   // from the title's row to the first row under its ink
 };
 
-// Where the raised zero of °C starts, from the x title's left end, in the
-// title's font: just after the title's last letter, the C.
-int degree_mark_offset(Canvas& dc, const std::string& title) { return dc.text_extent(title).cx + 1; }
-
-XTitleRows x_title_rows(Canvas& dc, RegimeSweep kind, const StructureLayout& layout, int H, int h)
+XTitleRows x_title_rows(Canvas& dc, RegimeSweep kind, int H, int h)
 {
     XTitleRows r;
-    const std::string xt = pick(seyffarth_x_title(kind));
+    const std::string xt = pick(seyffarth_structure_x_title(kind));
     const int H12 = mul(1.2, H);
     steel_font(dc, H12);
     const int cell = dc.text_extent(xt).cy;
-    const int layout_row = static_cast<int>(layout.x_title_row * cell);
+    const int layout_row = static_cast<int>(structure_layout(kind).x_title_row * cell);
     r.title = std::max(layout_row, h / 2 + h);   // the labels stand h / 2 under the plot, in font H
     r.height = row_under(dc, 0, xt);
-    if (!layout.x_title_on_plot) return r;
-    const InkRows c_ink = text_ink_rows(dc, "C");
-    steel_font(dc, 3 * H / 5);
-    const InkRows zero_ink = text_ink_rows(dc, "0");
-    r.zero = r.title + c_ink.top - zero_ink.top - (zero_ink.bottom - zero_ink.top) / 3;
-    steel_font(dc, H);
-    const int labels_ink = h / 2 + text_ink_rows(dc, "0123456789.").bottom;
-    if (zero_ink.top + r.zero < labels_ink) {
-        const int down = labels_ink - (zero_ink.top + r.zero);
-        r.zero += down;
-        r.title += down;
-    }
     return r;
 }
 
@@ -242,7 +222,7 @@ Page lay_out_page(RegimeSweep kind, const StructureLayout& layout, Window* windo
     g.plot.left = g.client.left + static_cast<int>(width / layout.plot_left);
     g.plot.right = g.client.right - width / 4;
     g.plot.top = g.client.top + 9 * g.h;
-    const XTitleRows x = x_title_rows(dc, kind, layout, g.H, g.h);
+    const XTitleRows x = x_title_rows(dc, kind, g.H, g.h);
     const int rows = x.title + x.height + sweep_notes_room(dc, notes, g.H);
     const int model_row = sweep_footer(dc, g.client, g.H, at.y, at.z).model_y;
     g.plot.bottom = std::min(g.client.bottom - 10 * g.h, model_row - rows);
@@ -289,7 +269,7 @@ void draw_time_curve(Canvas& dc, const StructureLayout& layout, const Page& g, c
     steel_font(dc, g.H);
     draw_y_axis(dc, axis_x, g.plot.bottom, g.plot.top, range.y_max, range.y_min, nt - 2, 6, tticks);
 
-    const std::string title = pick(t85_text);
+    const std::string title = pick(seyffarth_t85_text());
     const int title_height = mul(layout.t_title_font, g.H);
     const Size ts = steel_extent(dc, title, title_height);
     const int title_x = g.client.left + mul(layout.t_title_column, layout.t_title_column_in_h ? g.h : ts.cy);
@@ -404,7 +384,7 @@ std::vector<Rect> legend_cells(Canvas& dc, const StructureLayout& layout, const 
         const int x = static_cast<int>(g.plot.right + column * cw), y = g.plot.top + row * g.h;
         cells.push_back(Rect{x, y, x + ls.cx, y + ls.cy});
     };
-    cell(pick(t85_text), layout.t_legend_column, 11);
+    cell(pick(seyffarth_t85_text()), layout.t_legend_column, 11);
     for (const PhaseStyle& ph : *layout.phases)
         cell(pick(ph.column == 1 ? *layout.bainite_label : phase_labels[ph.column]), 1.2, ph.row);
     return cells;
@@ -418,17 +398,13 @@ void draw_x_title(Canvas& dc, RegimeSweep kind, const StructureLayout& layout, c
     const int H12 = mul(1.2, g.H);
     const int L = g.plot.left, R = g.plot.right, B = g.plot.bottom;
     const std::vector<Rect> legend = legend_cells(dc, layout, g);
-    const std::string xt = pick(seyffarth_x_title(kind));
-    const XTitleRows rows = x_title_rows(dc, kind, layout, g.H, g.h);
+    const std::string xt = pick(seyffarth_structure_x_title(kind));
+    const XTitleRows rows = x_title_rows(dc, kind, g.H, g.h);
     const Size xs = steel_extent(dc, xt, H12);
     const int title_y = B + rows.title;
     if (layout.x_title_on_plot) {
         const int x0 = L + (R - L - xs.cx) / 2;
         text_at(dc, x0, title_y, xt, {0, 0, 0});
-        // The degree sign of °C as a raised small zero after the "C".
-        const int zero_x = x0 + degree_mark_offset(dc, xt);
-        steel_font(dc, 3 * g.H / 5);
-        text_at(dc, zero_x, B + rows.zero, "0", {0, 0, 0});
     } else {
         const int x0 = g.client.left + (g.client.right - g.client.left - xs.cx) / 2;
         text_at(dc, left_clear_of(Rect{x0, title_y, x0 + xs.cx, title_y + xs.cy}, legend, g.client.left), title_y, xt,
@@ -451,7 +427,15 @@ const Text5& seyffarth_x_title(RegimeSweep kind)
     return x_titles[kind_index(kind)];
 }
 
-const Text5& seyffarth_t85_text() { return t85_text; }
+const Text5& seyffarth_structure_x_title(RegimeSweep kind)
+{
+    // The preheat's unit written as every other temperature is, °C.
+    static const Text5 preheat_in_degrees{"Preheating, °C", "Подогрев, °C", "Підігрів, °C", "Die Anwärmung, °C",
+                                          "Ayant réchauffé, °C"};
+    return kind == RegimeSweep::preheat ? preheat_in_degrees : seyffarth_x_title(kind);
+}
+
+const Text5& seyffarth_t85_text() { return steel_text_rows::cooling_time_short; }
 
 void structure_sweep_window(RegimeSweep kind, const double* params, int steps, Window* window, Canvas& dc,
                             const SteelChoice& steel)

@@ -12,6 +12,7 @@
 #include "numfmt.h"
 #include "scheme_views.h"
 #include "spline.h"
+#include "steel_window_texts.h"
 #include "temperature_window_support.h"
 #include "window.h"
 
@@ -335,22 +336,38 @@ void seyffarth_draw_title(Canvas& dc, const SeyffarthPage& page, std::string_vie
     seyffarth_draw_title_at(dc, page, text, page.client.left + 2 * h1, static_cast<int>(page.client.top + 0.3 * h1));
 }
 
-void seyffarth_draw_title_at(Canvas& dc, const SeyffarthPage& page, std::string_view text, int x, int y)
+int seyffarth_model_row_over(Canvas& dc, const SeyffarthPage& page, const std::string& model, int model_y,
+                             const std::string& result, int result_y)
+{
+    const FontRecord model_font = dc.selected_font();
+    const InkRows model_ink = text_ink_rows(dc, model);
+    seyffarth_font(dc, page.H);
+    const int result_top = result_y + text_ink_rows(dc, result).top;
+    dc.select_font(model_font);
+    return std::min(model_y, result_top - 1 - model_ink.bottom);
+}
+
+int seyffarth_draw_title_at(Canvas& dc, const SeyffarthPage& page, std::string_view text, int x, int y)
 {
     seyffarth_font(dc, static_cast<int>(1.2 * page.H));
     dc.set_text_color(seyffarth_colour({255, 0, 95}));
     dc.text_out(x, y, text);
+    return y + text_ink_rows(dc, text).bottom;
 }
 
 void seyffarth_draw_class_and_grade(Canvas& dc, const SeyffarthPage& page, const SteelChoice& steel,
-                                    const SteelDescriptor& descriptor, double class_at, double grade_at)
+                                    const SteelDescriptor& descriptor, double class_at, double grade_at, int ink_above)
 {
     seyffarth_font(dc, page.H);
     dc.set_text_color(black);
     const int x = page.client.left + 2 * page.h;
-    dc.text_out(x, static_cast<int>(page.client.top + class_at * page.h),
-                seyffarth_class_line(seyffarth_class_name(steel.filter_index)));
-    dc.text_out(x, static_cast<int>(page.client.top + grade_at * page.h), seyffarth_grade_line(descriptor.grade_line));
+    const std::string class_line = seyffarth_class_line(seyffarth_class_name(steel.filter_index));
+    const int class_y = static_cast<int>(page.client.top + class_at * page.h);
+    const InkRows ink = text_ink_rows(dc, class_line);
+    const int down = ink.bottom > ink.top ? std::max(0, ink_above + 1 - (class_y + ink.top)) : 0;
+    dc.text_out(x, class_y + down, class_line);
+    dc.text_out(x, static_cast<int>(page.client.top + grade_at * page.h) + down,
+                seyffarth_grade_line(descriptor.grade_line));
 }
 
 namespace {
@@ -472,6 +489,27 @@ void seyffarth_draw_time_axis(Canvas& dc, const SeyffarthPage& page, Rect plot, 
     dc.line_to(plot.right, plot.bottom + 1);
 }
 
+SeyffarthCoolingCurve seyffarth_curve_until(const SeyffarthCoolingCurve& curve, double x_max)
+{
+    SeyffarthCoolingCurve out;
+    const std::size_t n = std::min(curve.ln_t.size(), curve.temperature.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = curve.ln_t[i], T = curve.temperature[i];
+        if (x <= x_max) {
+            out.ln_t.push_back(x);
+            out.temperature.push_back(T);
+            continue;
+        }
+        if (i > 0 && curve.ln_t[i - 1] < x_max) {
+            const double x0 = curve.ln_t[i - 1], T0 = curve.temperature[i - 1];
+            out.ln_t.push_back(x_max);
+            out.temperature.push_back(T0 + (T - T0) * (x_max - x0) / (x - x0));
+        }
+        break;
+    }
+    return out;
+}
+
 int seyffarth_draw_structure_titles(Canvas& dc, const SeyffarthPage& page, Rect plot)
 {
     const int title_height = static_cast<int>(1.2 * page.H);
@@ -482,7 +520,7 @@ int seyffarth_draw_structure_titles(Canvas& dc, const SeyffarthPage& page, Rect 
     seyffarth_font(dc, title_height, 900);
     dc.text_out(page.client.left + size.cy, plot.top + (plot.bottom - plot.top + size.cx) / 2, text);
 
-    const std::string time_title = "t 8/5, c";
+    const std::string time_title = pick(steel_text_rows::cooling_time_short);
     const int h3 = seyffarth_font(dc, title_height);
     const Size t = dc.text_extent(time_title);
     const int y = static_cast<int>(plot.bottom + 1.5 * h3);

@@ -136,12 +136,22 @@ int seyffarth_turned_title_height(Canvas& dc, std::string_view text, int H, int 
 // The title in font (int)(1.2 H), colour (255, 0, 95), at (left + 2 h1,
 // (int)(top + 0.3 h1)), h1 the line height of that font; or at (x, y).
 void seyffarth_draw_title(Canvas& dc, const SeyffarthPage& page, std::string_view text);
-void seyffarth_draw_title_at(Canvas& dc, const SeyffarthPage& page, std::string_view text, int x, int y);
+// The row of the model line (in the font selected) over the result line at
+// result_y (in font H): model_y, or up the least distance that keeps a
+// blank row between their inks. The model line's font stays selected.
+int seyffarth_model_row_over(Canvas& dc, const SeyffarthPage& page, const std::string& model, int model_y,
+                             const std::string& result, int result_y);
+
+// Returns the first row under the title's ink.
+int seyffarth_draw_title_at(Canvas& dc, const SeyffarthPage& page, std::string_view text, int x, int y);
 
 // Class line and grade line, font H, black, at (left + 2h, top + class_at·h)
-// and (left + 2h, top + grade_at·h).
+// and (left + 2h, top + grade_at·h); where the class line's ink would come
+// within a pixel of row `ink_above` (the first row under the ink over it),
+// both go down the least distance that keeps a blank row between.
 void seyffarth_draw_class_and_grade(Canvas& dc, const SeyffarthPage& page, const SteelChoice& steel,
-                                    const SteelDescriptor& descriptor, double class_at = 1.5, double grade_at = 2.7);
+                                    const SteelDescriptor& descriptor, double class_at = 1.5, double grade_at = 2.7,
+                                    int ink_above = 0);
 
 // The model line in font 4H/3, black, at (x, y): a line too long for the
 // page moves left, and in a smaller font where the page is too narrow for
@@ -176,6 +186,11 @@ WorldBox seyffarth_structure_box();
 // further (seyffarth_time_axis_start).
 int seyffarth_time_marker_x(Rect plot, double ln_t, double x_min = 0.0);
 
+// The part of a cooling curve up to the diagram's last time, x_max (a
+// logarithm of seconds): the curve ends where it crosses it, so that it stays
+// inside the plot.
+SeyffarthCoolingCurve seyffarth_curve_until(const SeyffarthCoolingCurve& curve, double x_max);
+
 // Whether a tick label from column `left` to `right` leaves a few pixels
 // after the label drawn before it (which ended at `drawn_right`, updated when
 // it does): an axis that reaches down to milliseconds crowds its labels where
@@ -194,7 +209,7 @@ void seyffarth_draw_structure_grid_and_axis(Canvas& dc, Rect plot);
 // its top at B + h in font H) and the time axis line.
 void seyffarth_draw_time_axis(Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox box);
 
-// The rotated structure title and the time title "t 8/5, c"; returns the y
+// The rotated structure title and the time title "t 8/5, s"; returns the y
 // under the time title.
 int seyffarth_draw_structure_titles(Canvas& dc, const SeyffarthPage& page, Rect plot);
 

@@ -260,7 +260,9 @@ void draw_haz_plot(Canvas& dc, const HazLayout& l, const HazAxes& a, const HazSe
     dc.select_pen(Pen{PenStyle::dot, 1, {127, 127, 127}});
     dc.rectangle(plot.left, plot.top, plot.right, plot.bottom);
     draw_vertical_grid(dc, plot, a.box, a.nx - 1, a.xticks);
-    draw_horizontal_grid(dc, plot, a.box, selector == 0 ? a.ny - 1 : a.ny - 2, a.yticks);
+    // A grid line only at a tick inside the plot, as the axis labels them.
+    const int within = ticks_within(a.yticks, a.ny, a.ymin, a.ymax);
+    draw_horizontal_grid(dc, plot, a.box, std::min(selector == 0 ? a.ny - 1 : a.ny - 2, within), a.yticks);
     dc.set_text_color({0, 0, 0});
     haz_font(dc, l.base);
     dc.select_pen(Pen{PenStyle::solid, 2, {0, 0, 0}});

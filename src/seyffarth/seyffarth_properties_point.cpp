@@ -13,7 +13,9 @@
 #include "measuring_canvas.h"
 #include "numfmt.h"
 #include "scheme_views.h"
+#include "steel_window_texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -90,7 +92,6 @@ constexpr Text5 properties_diagram_title{
 
 constexpr Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
                                   "Temperature, C"};
-constexpr Text5 time_title{"t 8/5, s", "t 8/5, с", "t 8/5, с", "t 8/5, s", "t 8/5, s"};
 
 int letters(std::string_view text)
 {
@@ -267,8 +268,8 @@ bool property_curves_usable(Window* window, const SeyffarthSteelData& steel)
 
 // The cooling curve at the point: temperature against the time since the
 // upper temperature was passed, on its own temperature axis. Its markers
-// keep off the panels' titles and glyphs (a curve that runs on past 400 s
-// reaches the elongation title right of the plot).
+// keep off the panels' titles and glyphs. A curve that runs on past 400 s
+// ends at the plot's right side.
 void draw_cooling_overlay(Canvas& dc, const SeyffarthPage& page, Rect plot, const SeyffarthProperties& r,
                           std::span<const KeepClear> titles)
 {
@@ -282,9 +283,10 @@ void draw_cooling_overlay(Canvas& dc, const SeyffarthPage& page, Rect plot, cons
     dc.move_to(x_t, plot.bottom);
     dc.line_to(x_t, plot.top);
 
-    const int N = static_cast<int>(r.curve.ln_t.size()) - 1;
-    const std::vector<double>& xs = r.curve.ln_t;
-    const std::vector<double>& ts = r.curve.temperature;
+    const SeyffarthCoolingCurve curve = seyffarth_curve_until(r.curve, box.x_max);
+    const int N = static_cast<int>(curve.ln_t.size()) - 1;
+    const std::vector<double>& xs = curve.ln_t;
+    const std::vector<double>& ts = curve.temperature;
 
     const std::string title = pick(temperature_title);
     dc.set_text_color(seyffarth_colour(overlay_blue));
@@ -310,7 +312,7 @@ void draw_cooling_overlay(Canvas& dc, const SeyffarthPage& page, Rect plot, cons
 void draw_time_title(Canvas& dc, const SeyffarthPage& page, Rect plot, Rgb colour)
 {
     seyffarth_font(dc, page.H);
-    const std::string text = pick(time_title);
+    const std::string text = pick(steel_text_rows::cooling_time_short);
     const Size size = dc.text_extent(text);
     dc.set_text_color(seyffarth_colour(colour));
     dc.text_out(page.client.left + (page.client.width() - size.cx) / 2, static_cast<int>(plot.bottom + 1.8 * page.h),
@@ -354,22 +356,25 @@ void seyffarth_properties_at_point_window(const double* params, int steps, Windo
     draw_time_title(dc, page, plot, overlay_blue);
 
     // Text block.
-    seyffarth_draw_title_at(dc, page, pick(properties_point_title), c.left + h, static_cast<int>(c.top + 0.3 * h));
-    seyffarth_draw_class_and_grade(dc, page, steel, descriptor, 1.3, 2.5);
+    const std::string result =
+        cformat(pick(seyffarth_result_format), point.cooling.T_from, point.cooling.T_to, point.y, point.z, point.t);
+    const int title_ink =
+        seyffarth_draw_title_at(dc, page, pick(properties_point_title), c.left + h, static_cast<int>(c.top + 0.3 * h));
+    seyffarth_draw_class_and_grade(dc, page, steel, descriptor, 1.3, 2.5, title_ink);
     {
         char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
         if (installed_view().summary != nullptr) installed_view().summary(line1, line2, title);
         const std::string model = seyffarth_model_line(title);
         const LineInside at = line_inside(dc, model, c.left, static_cast<int>(1.2 * page.H), c.left + 2, c.right - 2,
                                           [](Canvas& d, int height) { seyffarth_font(d, height); });
+        const int model_y = seyffarth_model_row_over(dc, page, model, static_cast<int>(c.bottom - 8.2 * h), result,
+                                                     static_cast<int>(c.bottom - 7.2 * h));
         dc.set_text_color(seyffarth_colour({120, 0, 95}));
-        dc.text_out(c.left + (c.width() - at.width) / 2, static_cast<int>(c.bottom - 8.2 * h), model);
+        dc.text_out(c.left + (c.width() - at.width) / 2, model_y, model);
     }
     seyffarth_font(dc, page.H);
     dc.set_text_color(seyffarth_colour({120, 0, 95}));
-    seyffarth_draw_result_line(
-        dc, page, c.left + 5 * h, static_cast<int>(c.bottom - 7.2 * h),
-        cformat(pick(seyffarth_result_format), point.cooling.T_from, point.cooling.T_to, point.y, point.z, point.t));
+    seyffarth_draw_result_line(dc, page, c.left + 5 * h, static_cast<int>(c.bottom - 7.2 * h), result);
 
     static const std::array<std::pair<const char*, Rgb>, 6> fragments{{
         {" HV= %-.3g,", {127, 0, 0}},
@@ -432,6 +437,7 @@ void seyffarth_properties_diagram_window(const double*, int, Window* window, Can
     seyffarth_draw_property_panels(dc, page, plot, data.property_curves, composition);
     seyffarth_draw_property_time_grid(dc, page, plot, data.property_curves);
     draw_time_title(dc, page, plot, black);
-    seyffarth_draw_title_at(dc, page, pick(properties_diagram_title), c.left + h, static_cast<int>(c.top + 0.3 * h));
-    seyffarth_draw_class_and_grade(dc, page, steel, data.descriptor, 1.3, 2.5);
+    const int title_ink = seyffarth_draw_title_at(dc, page, pick(properties_diagram_title), c.left + h,
+                                                  static_cast<int>(c.top + 0.3 * h));
+    seyffarth_draw_class_and_grade(dc, page, steel, data.descriptor, 1.3, 2.5, title_ink);
 }

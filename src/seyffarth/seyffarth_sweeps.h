@@ -137,7 +137,8 @@ int sweep_notes_room(Canvas& dc, const std::vector<std::string>& notes, int H);
 int draw_sweep_notes(Canvas& dc, const std::vector<std::string>& notes, Rect client, int H, int y,
                      const std::vector<Rect>& beside = {});
 // The left end of a text whose cell is `box`: where it stands, or moved
-// left the least distance that clears the boxes it meets (not past
+// left the least distance that keeps a blank pixel column between it and
+// the boxes it meets (not past
 // `left_limit`).
 int left_clear_of(Rect box, const std::vector<Rect>& others, int left_limit);
 
@@ -153,7 +154,9 @@ struct SweepRange {
 SweepRange sweep_range(std::span<const double> xs, std::span<const double> ys);
 void widen_range(double& lo, double& hi);
 
-// The title under the plot of each swept quantity, and the t8/5 axis title.
+// The title under the plot of each swept quantity (the structure windows
+// write the preheat's unit "°C"), and the t8/5 axis title.
 struct Text5;
 const Text5& seyffarth_x_title(RegimeSweep kind);
+const Text5& seyffarth_structure_x_title(RegimeSweep kind);
 const Text5& seyffarth_t85_text();

@@ -161,7 +161,8 @@ void shorshorov_draw_notes(Canvas& dc, const std::vector<std::string>& notes, Re
 int row_clear_of(int row, int above_y, InkRows above, InkRows text)
 {
     if (text.bottom <= text.top || above.bottom <= above.top) return row;
-    return std::max(row, above_y + above.bottom - text.top);
+    // A blank pixel row between the two inks.
+    return std::max(row, above_y + above.bottom + 1 - text.top);
 }
 
 namespace {
@@ -323,15 +324,19 @@ Rect moved(Rect r, int dx, int dy) { return Rect{r.left + dx, r.top + dy, r.righ
 
 }   // namespace
 
-int shorshorov_clearing_shift(const Rect& box, const std::vector<Rect>& others, bool down)
+namespace {
+Rect grown_by(const Rect& r, int gap) { return Rect{r.left - gap, r.top - gap, r.right + gap, r.bottom + gap}; }
+}   // namespace
+
+int shorshorov_clearing_shift(const Rect& box, const std::vector<Rect>& others, bool down, int gap)
 {
     int shift = 0;
     for (bool again = true; again;) {
         again = false;
         for (const Rect& o : others) {
             const Rect b = down ? moved(box, 0, shift) : moved(box, shift, 0);
-            if (!rects_meet(b, o)) continue;
-            shift = down ? o.bottom - box.top : o.right - box.left;
+            if (!rects_meet(grown_by(b, gap), o)) continue;
+            shift = down ? o.bottom + gap - box.top : o.right + gap - box.left;
             again = true;
         }
     }
@@ -382,8 +387,11 @@ Rect shorshorov_place_composition(Canvas& dc, Rect client, int H, const Shorshor
         box = shorshorov_draw_table(m, client, H, s, &ShorshorovSteel::shorshorov_draw_composition_table, x, y);
     }
     if (box.right <= box.left) return Rect{x, y, x, y};
-    const int down = shorshorov_clearing_shift(box, texts, true);
-    const int right = shorshorov_clearing_shift(box, texts, false);
+    // A quarter of the font's height between the table and the lines beside
+    // or over it.
+    const int gap = std::max(1, H / 4);
+    const int down = shorshorov_clearing_shift(box, texts, true, gap);
+    const int right = shorshorov_clearing_shift(box, texts, false, gap);
     if (right < down && box.right + right <= client.right) {
         x += right;
         return moved(box, right, 0);
@@ -394,7 +402,10 @@ Rect shorshorov_place_composition(Canvas& dc, Rect client, int H, const Shorshor
 
 void shorshorov_draw_model_line(Canvas& dc, Rect client, int x, int y, int height, std::string_view text)
 {
-    const LineInside at = line_inside(dc, text, x, height, client.left + 2, client.right - 2,
+    // A quarter of its height clear of the frame, which its closing quote
+    // would otherwise graze.
+    const int margin = std::max(2, height / 4);
+    const LineInside at = line_inside(dc, text, x, height, client.left + margin, client.right - margin,
                                       [](Canvas& d, int h) { shorshorov_font(d, h); });
     dc.text_out(at.x, y, text);
 }

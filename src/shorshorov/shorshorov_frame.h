@@ -26,7 +26,7 @@ void shorshorov_font(Canvas& dc, int height, int escapement = 0, int charset = -
 
 // A model line at (x, y) in font `height`, in the colour set: moved left,
 // and in a smaller font where the client is too narrow for it, so that it
-// ends inside the client.
+// ends inside the client, a quarter of its height clear of the frame.
 void shorshorov_draw_model_line(Canvas& dc, Rect client, int x, int y, int height, std::string_view text);
 
 // Height of "Sample" in the font now selected.
@@ -126,8 +126,9 @@ using ShorshorovTablePainter = void (ShorshorovSteel::*)(int, int, int, int, Can
 Rect shorshorov_draw_table(Canvas& dc, Rect client, int H, const ShorshorovSteel& s, ShorshorovTablePainter table,
                            int x, int y, const char* face = "Times New Roman");
 
-// How far `box` goes down (or right) until it meets none of `others`.
-int shorshorov_clearing_shift(const Rect& box, const std::vector<Rect>& others, bool down);
+// How far `box` goes down (or right) until it stands at least `gap` blank
+// pixels clear of every one of `others`.
+int shorshorov_clearing_shift(const Rect& box, const std::vector<Rect>& others, bool down, int gap = 1);
 
 // Where the composition table goes: at (x, y), or, where it would meet the
 // title block or a steel line there (the class line is wider than the title

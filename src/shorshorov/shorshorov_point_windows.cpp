@@ -41,7 +41,7 @@ int structure_title_x(Canvas& dc, Rect client, int H)
 
 // The least left side of the plot at which the ordinate's labels (font H,
 // ending at the axis with their terminating zero, centred on their ticks)
-// put no ink on `title`'s ink.
+// stand a blank pixel column clear of `title`'s ink.
 int ordinate_clear_of(Canvas& dc, Rect plot, int H, Rect title)
 {
     MeasuringCanvas m(dc);
@@ -54,7 +54,7 @@ int ordinate_clear_of(Canvas& dc, Rect plot, int H, Rect title)
         const int y = static_cast<int>(plot.top + (100 - t) * scale - size.cy / 2);
         for (const Rect& g : text_glyph_boxes(m.selected_font(), label))
             if (y + g.bottom > title.top && y + g.top < title.bottom)
-                left = std::max(left, title.right - g.left + size.cx);
+                left = std::max(left, title.right + 1 - g.left + size.cx);   // a blank column between
     }
     return left;
 }

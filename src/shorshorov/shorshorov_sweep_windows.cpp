@@ -66,7 +66,7 @@ const Text5 energy_properties_title{
     "Dependence  of mechanical properties upon heat input", "Зависимость механических свойств от погонной энергии",
     "Залежність механічних властивостей від погоної енергії",
     "Die Abhängigkeit der mechanischen Eigenschaften von der Beziehung die Energie die Geschwindigkeit",
-    "La dépendance de laLa dépendance des propriétés mécaniques de la relation l'énergie la vitesse"};
+    "La dépendance des propriétés mécaniques de la relation l'énergie la vitesse"};
 const Text5 energy_structure_title{"Dependence of phase structure on energy on unit of length",
                                    "Зависимость фазового состава от погонной энергии",
                                    "Залежність фазового складу від погонної енергії",
@@ -300,8 +300,8 @@ SweepScales sweep_scales(const ShorshorovSweep& r)
 {
     SweepScales s;
     double unused_lo = 0, unused_hi = 0;
-    find_data_extent(r.ranged, r.x, r.x, s.xmin, s.xmax, unused_lo, unused_hi);
-    find_data_extent(r.ranged, r.x, r.W, unused_lo, unused_hi, s.Wmin, s.Wmax);
+    find_data_extent(r.size(), r.x, r.x, s.xmin, s.xmax, unused_lo, unused_hi);
+    find_data_extent(r.size(), r.x, r.W, unused_lo, unused_hi, s.Wmin, s.Wmax);
     widen(s.Wmin, s.Wmax);
     widen(s.xmin, s.xmax);
     double sx = 0, sW = 0;
@@ -684,9 +684,17 @@ void draw_property_curves(Canvas& dc, const SweepLayout& layout, const SweepPage
             dc.set_text_color(b.colour);
             draw_y_axis(dc, *b.axis_x, B, T, (*b.column)[1], (*b.column)[0], layout.scale_axis_last, 6, b.ticks);
         }
-        shorshorov_font(dc, g.H, 900);
+        // A title so long that its key line above it would shrink to a few
+        // dots takes a smaller font, which leaves the line two of its
+        // heights.
+        int title_font = g.H;
+        shorshorov_font(dc, title_font, 900);
+        Size e = dc.text_extent(pick(*b.title));
+        while (title_font > 1 && B - e.cx - e.cy / 2 - T < 2 * e.cy) {
+            shorshorov_font(dc, --title_font, 900);
+            e = dc.text_extent(pick(*b.title));
+        }
         dc.set_text_color(b.colour);
-        const Size e = dc.text_extent(pick(*b.title));
         dc.text_out(b.title_x, B, pick(*b.title));
         shorshorov_font(dc, g.H);
         dc.select_pen(Pen{b.style, 1, b.colour});

@@ -330,9 +330,9 @@ int y_axis_label_width(Canvas& dc, std::span<const double> ticks)
 PlotColumn turned_title_column(Canvas& dc, std::string_view text, int font_height, int x, int base_height)
 {
     // Turned, the glyphs' descenders reach right of the cell as they reach
-    // below it upright.
+    // below it upright; a blank pixel column follows them.
     steel_font(dc, font_height);
-    const int width = row_under(dc, 0, text);
+    const int width = row_under(dc, 0, text) + 1;
     steel_font(dc, base_height);
     return PlotColumn{x, width};
 }

@@ -80,14 +80,14 @@ TEST_F(CoolingRateWindow, SchemeTwoRateAndTimeAtItsDefaults)
     EXPECT_TRUE(take_window_messages().empty());
 
     // 1024 x 768: H = 27, the cell of "Привет   " with the terminating zero
-    // gives L and the rows below B = bottom - 5h. The scheme's two summary
+    // gives L and the rows below B = bottom - 5h - 1. The scheme's two summary
     // lines are wider than the window: each breaks at a blank into two rows,
     // so lines A and B stand two rows higher and the last row stays at B + 4h.
     RecordingCanvas measure;
     FontRecord font = dc.texts.front().font;
     measure.select_font(font);
     const Size cell = measure.text_extent("Привет   ", true);
-    const int B = 768 - 5 * cell.cy;
+    const int B = 768 - 5 * cell.cy - 1;
     const auto* a = dc.find_text(scheme_two_line_a);
     const auto* b = dc.find_text(scheme_two_line_b);
     ASSERT_NE(a, nullptr);
@@ -125,6 +125,37 @@ TEST_F(CoolingRateWindow, FileHoldsTheRateAndTheFourLines)
     EXPECT_EQ(text, first_line + "\n" + scheme_two_line_a + "\n" + scheme_two_line_b + "\n" + line1 + "\n" + line2);
     for (const auto& e : fs::directory_iterator("."))   // no temporary file left beside it
         EXPECT_EQ(e.path().filename().string().find(".velocity.txt"), std::string::npos) << e.path();
+}
+
+// The window draws the two result lines in its language; the file keeps
+// them in English.
+TEST_F(CoolingRateWindow, LinesDrawnInTheWindowsLanguageTheFileInEnglish)
+{
+    const struct {
+        Language language;
+        const char* range;
+        const char* rate;
+    } cases[] = {
+        {Language::russian, "В интервале температур (800,500) [°C] в точке:(y=0, z=0.5)",
+         "скорость охлаждения равна -15.5 [°C/с]; время охлаждения=19.3"},
+        {Language::ukrainian, "В інтервалі температур (800,500) [°C] у точці:(y=0, z=0.5)",
+         "швидкість охолодження дорівнює -15.5 [°C/с]; час охолодження=19.3"},
+        {Language::german, "Im Temperaturbereich (800,500) [°C] im Punkt:(y=0, z=0.5)",
+         "die Abkühlgeschwindigkeit beträgt -15.5 [°C/s]; die Abkühlzeit=19.3"},
+        {Language::french, "Dans l'intervalle de températures (800,500) [°C] au point:(y=0, z=0.5)",
+         "la vitesse de refroidissement vaut -15.5 [°C/s]; le temps de refroidissement=19.3"},
+    };
+    for (const auto& c : cases) {
+        set_language(c.language);
+        RecordingCanvas dc;
+        compute(0, 0.5, 800, 500, &dc);
+        EXPECT_NE(dc.find_text(c.range), nullptr) << dc.all_text();
+        EXPECT_NE(dc.find_text(c.rate), nullptr) << dc.all_text();
+        EXPECT_EQ(dc.find_text(scheme_two_line_a), nullptr);
+        const std::string text = read_file("velocity.txt");
+        EXPECT_NE(text.find("\n" + scheme_two_line_a + "\n" + scheme_two_line_b + "\n"), std::string::npos) << text;
+    }
+    set_language(Language::english);
 }
 
 // The file is rewritten at every drawing, repaints too, so it always holds
@@ -432,12 +463,12 @@ TEST_F(CoolingRateWindow, SummaryNamesEachValueInEveryLanguage)
     }
 }
 
-TEST_F(CoolingRateWindow, TextsStayEnglishInOtherLanguages)
+TEST_F(CoolingRateWindow, SummaryInTheWindowsLanguage)
 {
     set_language(Language::german);
     RecordingCanvas dc;
     compute(0, 0.5, 800, 500, &dc);
-    EXPECT_NE(dc.find_text("cooling rate equals to -15.5 [C deg./sec]; cooling time=19.3"), nullptr);
+    EXPECT_NE(dc.find_text("die Abkühlgeschwindigkeit beträgt -15.5 [°C/s]; die Abkühlzeit=19.3"), nullptr);
     EXPECT_NE(dc.find_text("2. Die Schweissung des halbunendlichen Körpers"), nullptr) << dc.all_text();
     EXPECT_EQ(dc.texts.front().font.charset, 0);
 }

@@ -463,6 +463,8 @@ struct IsothermTitleCase {
     Language language;
     const char* figure;
     const char* heading;
+    const char* vertical;   // the axes' names, with the language's unit
+    const char* horizontal;
 };
 
 class IsothermTitles : public IsothermWindow, public ::testing::WithParamInterface<IsothermTitleCase> {};
@@ -490,13 +492,13 @@ TEST_P(IsothermTitles, TitlesWhereTheLayoutPutsThem)
     FontRecord big = figure->font;
     big.height = 33;
     measure.select_font(big);
-    const Size cell = measure.text_extent("Y, cm");
-    const auto* vertical = dc.find_text("Y, cm");
+    const Size cell = measure.text_extent(c.vertical);
+    const auto* vertical = dc.find_text(c.vertical);
     ASSERT_NE(vertical, nullptr);
     EXPECT_EQ(vertical->x, 135 - cell.cx);
     EXPECT_EQ(vertical->y, 81 - cell.cy + 1);
     EXPECT_EQ(vertical->color, rgb(0, 0, 128));
-    const auto* horizontal = dc.find_text("X, cm");
+    const auto* horizontal = dc.find_text(c.horizontal);
     ASSERT_NE(horizontal, nullptr);
     EXPECT_EQ(horizontal->x, 944);
     EXPECT_EQ(horizontal->y, 390 + 2 * cell.cy);
@@ -513,8 +515,9 @@ TEST_P(IsothermTitles, TitlesWhereTheLayoutPutsThem)
 INSTANTIATE_TEST_SUITE_P(
     Languages, IsothermTitles,
     ::testing::Values(IsothermTitleCase{Language::english, "Fig.2. Isotermal curves in section z=0, cm",
-                                        "The sizes of isotermes:"},
-                      IsothermTitleCase{Language::ukrainian, "Мал.2. Ізолінії в розрізі z=0, cm", "Розміри ізотерм:"}),
+                                        "The sizes of isotermes:", "Y, cm", "X, cm"},
+                      IsothermTitleCase{Language::ukrainian, "Мал.2. Ізолінії в розрізі z=0, см",
+                                        "Розміри ізотерм:", "Y, см", "X, см"}),
     [](const auto& info) { return info.param.language == Language::english ? "English" : "Ukrainian"; });
 
 TEST_F(IsothermWindow, TwoPlatesAreLabelledBelowAndAboveThePlot)

@@ -43,7 +43,7 @@ const TextCase text_cases[] = {
      "Platte"},
     {"ppr1", Language::french, ppr1_summary, ppr1_caption,
      "Conductivité=0.3, W/cm*deg; Capacité thermique=0.628, J/g*deg; Densité=7.8, g/cm^3; To=20, C;",
-     "V=0.1, cm/s; Épaisseur=5, cm; Transfert thermique=0, W/(cm^2*deg); P=4500, W; Pl=45000, J/cm; Ps=9000, J/cm^2.",
+     "V=0.1, cm/s; épaisseur=5, cm; Transfert thermique=0, W/(cm^2*deg); P=4500, W; Pl=45000, J/cm; Ps=9000, J/cm^2.",
      "1. La soudure de la plaque fine", "1. La soudure", "de la plaque", "fine"},
     {"ppr2", Language::english, ppr2_summary, ppr2_caption,
      "Thermal conductivity=0.3, [W/cm*deg]; Heat capacity=0.628, [J/gram*deg]; Density=7.8, [gram/cm^3]; Initial t=20, "
@@ -63,7 +63,7 @@ const TextCase text_cases[] = {
     {"ppr2", Language::french, ppr2_summary, ppr2_caption,
      "Conductivité=0.3, [W/cm*deg]; Capacité thermique=0.628, [J/g*deg]; Densité=7.8, [g/cm^3]; t initiale=20, "
      "[C]",
-     " V=0.1, [cm/s]; Résistance de contact=0, [cm^2*deg/W], P=4500, [W]; Énergie linéique=45000, [J/cm].",
+     " V=0.1, [cm/s]; Résistance de contact=0, [cm^2*deg/W], P=4500, [W]; énergie linéique=45000, [J/cm].",
      "2. La soudure du corps semi-infini", "2.La soudure", "du corps semi-infini", "feuilleté"},
     {"ppr3", Language::english, ppr3_summary, ppr3_caption,
      "Thermal conductivity=0.3, W/cm*deg; Heat capacity=0.628, J/g*deg; Density=7.8, g/cm^3; To=20, C, V=0.1, cm/s",
@@ -81,7 +81,7 @@ const TextCase text_cases[] = {
      "3. Blätter- gleichartigen Platten", "3. Blätter- gleichartigen", "Platten", " "},
     {"ppr3", Language::french, ppr3_summary, ppr3_caption,
      "Conductivité=0.3, W/cm*deg; Capacité thermique=0.628, J/g*deg; Densité=7.8, g/cm^3; To=20, C, V=0.1, cm/s",
-     "Épaisseur=5, cm; Transfert thermique=0.003, W/(cm^2*deg);  P=4500, W, Pl=45000, J/cm; Ps=9000, J/cm^2.",
+     "épaisseur=5, cm; Transfert thermique=0.003, W/(cm^2*deg);  P=4500, W, Pl=45000, J/cm; Ps=9000, J/cm^2.",
      "3. Plaques feuilletées homogènes", "3. Plaques", "feuilletées", "homogènes"},
     {"ppr4", Language::english, ppr4_summary, ppr4_caption, "conductivity=0.1, capacity=0.15, density=7.8, To=20",
      " V=0.1, thickness=0.6, heat transfer=0.0008, h1=16, h2=4, q=520",
@@ -116,7 +116,7 @@ const TextCase text_cases[] = {
      "5. Die Schweissung zwei", "ungleichartiger", "Platten"},
     {"ppr5", Language::french, ppr5_summary, ppr5_caption,
      "Conductivité: c1=0.09, c2=0.315; Capacité: g1=0.152856, g2=0.238462; Densité: g1=7.8, g2=2.6;",
-     " t initiale=20, Épaisseur: d1=1, d2=2; Transfert thermique=0, Puissance=1000",
+     " t initiale=20, épaisseur: d1=1, d2=2; Transfert thermique=0, Puissance=1000",
      "5. La soudure de deux plaques diverses", "5.La soudure", "de deux plaques", "diverses"},
     {"ppr9", Language::english, ppr9_summary, ppr9_caption,
      "Thermal conductivity=0.3; Heat capacity=0.628; Density=7.8; Initial t=20,",
@@ -291,7 +291,7 @@ const TextCase text_cases[] = {
      "14. Die Schweissung Verbundwerkstoff der Platten", "14.Die Schweissung", "Verbundwerkstoff", "der Platten"},
     {"comp", Language::french, comp_summary, comp_caption,
      "Conductivité: k1=0.44, k2=0.12; Capacité: c1=0.22, c2=0.148; Densité: g1=2.7,g2=7.8;",
-     " Volume: p1=0.75, p2=0.25; t initiale=20; V=6; Épaisseur=0.1; Puissance=3000",
+     " Volume: p1=0.75, p2=0.25; t initiale=20; V=6; épaisseur=0.1; Puissance=3000",
      "14. La soudure composit des plaques", "14.La soudure", "composit", "des plaques"},
 };
 

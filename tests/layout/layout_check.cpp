@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <regex>
 #include <sstream>
@@ -50,6 +51,12 @@ bool inside(const Rect& inner, const Rect& outer)
         inner.bottom <= outer.bottom;
 }
 
+// The client less its outermost pixels: ink there touches the frame.
+Rect clear_of_frame(const Rect& client)
+{
+    return Rect{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
+}
+
 std::string box_text(const Rect& r)
 {
     std::ostringstream out;
@@ -84,6 +91,7 @@ const char* finding_kind_name(LayoutFindingKind kind)
     case LayoutFindingKind::outside: return "outside";
     case LayoutFindingKind::crosses: return "crosses";
     case LayoutFindingKind::foreign: return "foreign";
+    case LayoutFindingKind::touching: return "touching";
     }
     return "?";
 }
@@ -93,7 +101,8 @@ std::string LayoutFinding::describe() const
     std::ostringstream out;
     out << finding_kind_name(kind) << ": " << text_text(first);
     switch (kind) {
-    case LayoutFindingKind::overlap: out << " and " << text_text(second); break;
+    case LayoutFindingKind::overlap:
+    case LayoutFindingKind::touching: out << " and " << text_text(second); break;
     case LayoutFindingKind::covered:
         out << " under the cell " << box_text(second.cell) << " of \"" << second.text << "\"";
         break;
@@ -250,6 +259,17 @@ bool glyphs_meet(const PlacedText& a, const PlacedText& b)
     return false;
 }
 
+// Whether a glyph of one text stands within a pixel of a glyph of the other:
+// their boxes, one grown by a pixel each way, meet.
+bool glyphs_abut(const PlacedText& a, const PlacedText& b)
+{
+    const auto grown = [](const Rect& r) { return Rect{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}; };
+    if (!boxes_meet(grown(a.ink), b.ink)) return false;
+    for (const Rect& g : b.glyphs)
+        if (glyphs_meet(a, grown(g))) return true;
+    return false;
+}
+
 bool rule_crosses_glyphs(const DrawnRule& rule, const PlacedText& t)
 {
     if (!rule_crosses(rule, t.ink)) return false;
@@ -288,11 +308,31 @@ bool only_touching(const LayoutFinding& f, int strip)
             if (f.rule.ellipse || !slight(band, g)) return false;
         }
         return true;
+    case LayoutFindingKind::touching: return true;
     case LayoutFindingKind::covered:
     case LayoutFindingKind::outside:
     case LayoutFindingKind::foreign: return false;
     }
     return false;
+}
+
+bool pieces_of_one_line(const LayoutFinding& f, int strip)
+{
+    if (f.kind != LayoutFindingKind::overlap && f.kind != LayoutFindingKind::touching) return false;
+    const PlacedText& a = f.first;
+    const PlacedText& b = f.second;
+    if (a.escapement != 0 || b.escapement != 0) return false;
+    if (a.font_height == b.font_height)
+        return a.cell.top == b.cell.top &&
+            (std::abs(a.cell.right - b.cell.left) <= 1 || std::abs(b.cell.right - a.cell.left) <= 1);
+    if (!(a.ink.top < b.ink.bottom && b.ink.top < a.ink.bottom)) return false;
+    // Each glyph of one that comes within a pixel of a glyph of the other
+    // stands beside it, not over or under it.
+    const auto grown = [](const Rect& r) { return Rect{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}; };
+    for (const Rect& x : a.glyphs)
+        for (const Rect& y : b.glyphs)
+            if (boxes_meet(grown(x), y) && std::min(x.right, y.right) - std::max(x.left, y.left) > strip) return false;
+    return true;
 }
 
 std::vector<LayoutFinding> check_layout(const RecordingCanvas& dc, Rect client)
@@ -302,7 +342,7 @@ std::vector<LayoutFinding> check_layout(const RecordingCanvas& dc, Rect client)
     std::vector<LayoutFinding> out;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const PlacedText& a = texts[i];
-        if (a.ink.width() > 0 && !inside(a.ink, client)) {
+        if (a.ink.width() > 0 && !inside(a.ink, clear_of_frame(client))) {
             LayoutFinding f;
             f.kind = LayoutFindingKind::outside;
             f.first = a;
@@ -321,6 +361,10 @@ std::vector<LayoutFinding> check_layout(const RecordingCanvas& dc, Rect client)
                 out.push_back(f);
             } else if (b.opaque && glyphs_meet(a, b.cell)) {
                 f.kind = LayoutFindingKind::covered;
+                out.push_back(f);
+            } else if (glyphs_abut(a, b)) {
+                if (a.text == b.text && a.ink == b.ink) continue;
+                f.kind = LayoutFindingKind::touching;
                 out.push_back(f);
             }
         }
@@ -432,7 +476,7 @@ std::vector<DialogFinding> check_dialog_layout(const Window* dialog, const Recor
 
     for (const PlacedText& t : placed_texts(*painted)) {
         if (t.ink.width() <= 0) continue;
-        if (!inside(t.ink, client))
+        if (!inside(t.ink, clear_of_frame(client)))
             out.push_back(
                 {LayoutFindingKind::outside, t.text, "the client " + box_text(client), "ink " + box_text(t.ink)});
         for (const ShownControl& c : controls) {
@@ -514,6 +558,28 @@ std::vector<std::string> degree_marks_astray(const RecordingCanvas& dc)
         const bool raised = zero->ink.top <= c.top && zero->ink.bottom < c.bottom && zero->ink.bottom > c.top;
         if (!after || !raised) out.push_back(where(*zero) + " by " + where(title));
     }
+    return out;
+}
+
+std::vector<std::string> drawn_outside_plots(const RecordingCanvas& dc)
+{
+    std::vector<std::string> out;
+    const auto look = [&](const std::vector<Point>& points, const Pen& pen, const Rect& plot, const char* what) {
+        const int slack = std::max(1, pen.width) / 2 + 1;
+        for (const Point& p : points) {
+            if (p.x >= plot.left - slack && p.x <= plot.right + slack && p.y >= plot.top - slack &&
+                p.y <= plot.bottom + slack)
+                continue;
+            std::ostringstream text;
+            text << what << " through (" << p.x << "," << p.y << ") outside its plot " << box_text(plot);
+            out.push_back(text.str());
+            return;
+        }
+    };
+    for (const RecordingCanvas::PolylineCall& c : dc.polylines)
+        if (c.plot && c.pen.style != PenStyle::null) look(c.points, c.pen, *c.plot, "a curve");
+    for (const RecordingCanvas::LineCall& c : dc.lines)
+        if (c.plot && c.pen.style != PenStyle::null) look({c.from, c.to}, c.pen, *c.plot, "a line");
     return out;
 }
 

@@ -12,9 +12,12 @@
 //   overlap   a glyph of one text meets a glyph of another
 //   covered   an opaque text drawn later blanks its cell over the ink of an
 //             earlier one (or over a line, which the text then crosses)
-//   outside   ink outside the client rectangle
+//   outside   ink outside the client rectangle, or on its outermost pixels
+//             (touching the frame)
 //   crosses   a solid line drawn runs through the ink of a text, or the
 //             outline of a label's ellipse does
+//   touching  the glyphs of two texts stand closer than a pixel: they do
+//             not meet, but no blank pixel lies between them
 //   foreign   (dialogs) a text shows a word of another language
 // Dotted and dashed lines (grids, legend samples of dashed curves) and the
 // curves themselves (polylines) are not rules: text may stand over them. The
@@ -55,12 +58,12 @@ struct DrawnRule {
     bool ellipse = false;   // the outline of an ellipse in the box from..to
 };
 
-enum class LayoutFindingKind { overlap, covered, outside, crosses, foreign };
+enum class LayoutFindingKind { overlap, covered, outside, crosses, foreign, touching };
 
 struct LayoutFinding {
     LayoutFindingKind kind = LayoutFindingKind::overlap;
     PlacedText first;   // the text drawn first (the only one for outside/crosses)
-    PlacedText second;   // overlap and covered: the later text
+    PlacedText second;   // overlap, covered and touching: the later text
     DrawnRule rule;   // crosses: the line
     std::string describe() const;
 };
@@ -80,9 +83,17 @@ std::vector<LayoutFinding> check_layout(const RecordingCanvas& dc, Rect client);
 
 // Whether the finding only touches: the glyphs of its two texts (or its
 // line and the text's glyphs) meet in strips at most `strip` pixels wide or
-// high, as where descenders graze the text below. A text covered by an
-// opaque cell, or outside the window, never only touches.
+// high, as where descenders graze the text below; a touching finding only
+// touches. A text covered by an opaque cell, or outside the window, never
+// only touches.
 bool only_touching(const LayoutFinding& f, int strip = 2);
+
+// Whether the finding's two texts are pieces of one written line: a script
+// (a smaller font: an exponent, a subscript, the raised zero of a degree)
+// beside its letters, each glyph of one that comes within a pixel of a glyph
+// of the other beside it, sharing at most `strip` columns; or a piece in the
+// same font that goes on where the other's cell ends, on its row.
+bool pieces_of_one_line(const LayoutFinding& f, int strip = 2);
 
 // Whether the boxes share at least one pixel (right and bottom are outside).
 bool boxes_meet(const Rect& a, const Rect& b);
@@ -100,6 +111,11 @@ std::vector<std::string> turned_numbers(const RecordingCanvas& dc);
 std::vector<std::string> labels_without_sample_line(const RecordingCanvas& dc, const std::regex& labels);
 std::vector<std::string> degree_marks_astray(const RecordingCanvas& dc);
 
+// The curves and grid lines drawn outside the plot they were drawn in (the
+// plot the toolkit told the canvas): a point further out than the pen's
+// half width and the pixel of a bold curve's second line.
+std::vector<std::string> drawn_outside_plots(const RecordingCanvas& dc);
+
 // ---------------------------------------------------------------------------
 // Dialogs: what the controls of an open dialog show of their own texts, and
 // what its procedure paints under them.
@@ -115,10 +131,10 @@ struct DialogFinding {
 // The controls' own texts: each line inside its control and inside the
 // client rectangle, no line of one control over a line of another.
 // `painted` (optional) is what the dialog's paint drew: its texts must stand
-// inside the client rectangle and clear of the controls that cover the
-// dialog's surface (buttons, edits, combo and list boxes, progress bars,
-// pictures), of the controls' texts and of each other (ink that only
-// touches, in strips up to 2 px, aside).
+// inside the client rectangle, clear of its frame, and clear of the controls
+// that cover the dialog's surface (buttons, edits, combo and list boxes,
+// progress bars, pictures), of the controls' texts and of each other (ink
+// that only touches, in strips up to 2 px, aside).
 std::vector<DialogFinding> check_dialog_layout(const Window* dialog, const RecordingCanvas* painted = nullptr);
 
 // ---------------------------------------------------------------------------

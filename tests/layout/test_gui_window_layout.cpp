@@ -1,21 +1,24 @@
 // Every result window as the user first sees it: each family at the start
 // values of its dialogs, for every scheme that serves it (each scheme at its
 // data dialog's start values), in all five languages, on a 1024 x 768 client.
-// No text over another, none outside the window, none crossed by an axis, a
-// table rule or a label's ellipse, except the cases kept below, where the
+// No text over another or closer to it than a pixel, none outside the
+// window, none crossed by an axis, a table rule or a label's ellipse, no
+// curve or grid line outside its plot, and no word of another language
+// (the atlases' own data aside), except the cases kept below, where the
 // window's own coordinates put two things in one place.
 //
 // Every family is strict at every surface (the default window, 1024 x 768,
 // maximized, the A4 page both ways round; the digitizer's view in its
-// dialog): it is drawn there in every run, and nothing passes but texts that
-// only touch: a kept case that takes a finding where ink is covered is a
+// dialog): it is drawn there in every run, and nothing passes but a line
+// that only grazes a text, and texts that only touch where a kept case puts
+// them together: a kept case that takes a finding where ink is covered is a
 // failure. At every surface numbers (axis labels) stand upright, each legend
 // label of the structure curves has a sample line beside it, and the raised
 // zero of a °C stands just after its C.
 //
-// English and Russian pictures of every family (all schemes for the
+// English, Russian and German pictures of every family (all schemes for the
 // temperature windows, the start scheme or the first one served for the
-// others) go to
+// others; all five languages with VELMARIN_LAYOUT_PICTURES=all) go to
 // VELMARIN_TEST_OUTPUT_DIR/layout/windows/ to be looked at.
 #include "kept_cases.h"
 #include "layout_check.h"
@@ -43,6 +46,7 @@
 #include "seyffarth_sweeps.h"
 #include "shorshorov.h"
 #include "steel_choice.h"
+#include "temperature_window_support.h"
 #include "temperature_windows.h"
 #include "text_code.h"
 
@@ -94,6 +98,14 @@ const std::vector<Surface> all_surfaces{{"default", 992, 693},
                                         {"maximized", 1280, 1000},
                                         {"portrait", 210, 297, true},
                                         {"landscape", 297, 210, true}};
+
+// VELMARIN_LAYOUT_PICTURES=all: the pictures in all five languages, not
+// only English, Russian and German.
+bool every_language_pictured()
+{
+    const char* which = std::getenv("VELMARIN_LAYOUT_PICTURES");
+    return which != nullptr && std::string(which) == "all";
+}
 
 // The kept cases are measured on the 1024 x 768 client. The other rows of
 // the table draw the lenient families too, for VELMARIN_LAYOUT_FINDINGS to
@@ -364,7 +376,7 @@ std::pair<int, int> finding_rows(const LayoutFinding& f)
         top = std::min(top, row);
         bottom = std::max(bottom, row);
     };
-    if (f.kind == LayoutFindingKind::overlap) take(f.second.ink.top);
+    if (f.kind == LayoutFindingKind::overlap || f.kind == LayoutFindingKind::touching) take(f.second.ink.top);
     if (f.kind == LayoutFindingKind::covered) take(f.second.cell.top);
     return {top, bottom};
 }
@@ -400,15 +412,6 @@ bool fits(const KeptWindowCase& c, const std::string& family, const std::string&
 constexpr Language languages[] = {Language::english, Language::russian, Language::ukrainian, Language::german,
                                   Language::french};
 
-bool has_cyrillic(std::string_view text)
-{
-    // U+0400..U+04FF: lead bytes 0xD0..0xD3.
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b >= 0xD0 && b <= 0xD3;
-    });
-}
-
 // Everything the sample atlases hold, as the windows read it: the files'
 // texts in the Cyrillic code page, and the files' names.
 const std::string& atlas_data_text()
@@ -432,22 +435,17 @@ const std::string& atlas_data_text()
     return corpus;
 }
 
-// A drawn text whose Cyrillic part is the atlas's own data (a grade, a class,
-// a title line the steel's file gives): from its first word with a Cyrillic
-// letter to its last, as it stands in the data. Words end at blanks, colons
-// and quotes, so "Grade of steel:<grade>" carries just the grade.
-bool cyrillic_is_atlas_data(std::string_view text)
+// A drawn text whose words of another language are the atlas's own data (a
+// grade, a class, a title line the steel's file gives): from the first such
+// word to the last, as it stands in the data.
+bool foreign_part_is_atlas_data(std::string_view text, const std::vector<std::string>& words)
 {
-    const auto separator = [](char c) { return c == ' ' || c == ':' || c == '"'; };
     std::size_t first = std::string_view::npos, last = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        while (i < text.size() && separator(text[i])) ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !separator(text[i])) ++i;
-        if (start < i && has_cyrillic(text.substr(start, i - start))) {
-            if (first == std::string_view::npos) first = start;
-            last = i;
-        }
+    for (const std::string& w : words) {
+        const std::size_t at = text.find(w);
+        if (at == std::string_view::npos) return false;
+        first = std::min(first, at);
+        last = std::max(last, text.rfind(w) + w.size());
     }
     if (first == std::string_view::npos) return true;
     return atlas_data_text().find(text.substr(first, last - first)) != std::string::npos;
@@ -583,13 +581,26 @@ TEST_P(WindowLayout, NoTextOverAnotherOrOutsideTheWindow)
             const std::vector<MessageBoxRecord> boxes = message_box_take_log();
             if (!dc.texts.empty()) ++drawn;
             keep_recording(surface, family.name, variant, dc, boxes);
-            // An English, German or French window draws no Cyrillic letter but
-            // in the atlas's own data.
-            if (language != Language::russian && language != Language::ukrainian)
-                for (const auto& t : dc.texts)
-                    if (has_cyrillic(t.text) && !cyrillic_is_atlas_data(t.text))
-                        ADD_FAILURE() << surface.name << " " << where << ": a Cyrillic text: " << t.text;
+            // A window shows only its own language, but in the atlas's own
+            // data: an English, German or French one no Cyrillic letter, a
+            // Russian or Ukrainian one no word of the program's English texts.
+            for (const PlacedText& t : placed_texts(dc)) {
+                if (t.curve_mark) continue;
+                const std::vector<std::string> words = foreign_words(t.text, language);
+                if (!words.empty() && !foreign_part_is_atlas_data(t.text, words))
+                    ADD_FAILURE() << surface.name << " " << where << ": a text of another language: " << t.text << " ("
+                                  << words.front() << ")";
+            }
+            // Curves and grid lines stay inside their plots.
+            for (const std::string& line : drawn_outside_plots(dc))
+                ADD_FAILURE() << surface.name << " " << where << ": " << line;
             for (const LayoutFinding& f : check_layout(dc, frame)) {
+                // Two texts stand at least a pixel apart, but a script at its
+                // letters and where a kept case puts them together; a line
+                // may graze a text.
+                const bool two_texts =
+                    (f.kind == LayoutFindingKind::overlap || f.kind == LayoutFindingKind::touching) &&
+                    !pieces_of_one_line(f);
                 const bool touching = only_touching(f);
                 bool kept = false;
                 for (std::size_t k = 0; k < kept_window_cases().size() && !kept; ++k) {
@@ -605,7 +616,8 @@ TEST_P(WindowLayout, NoTextOverAnotherOrOutsideTheWindow)
                                       << f.describe();
                 }
                 if (!kept) {
-                    if (!(strict && touching)) ADD_FAILURE() << surface.name << " " << where << ": " << f.describe();
+                    if (!(strict && touching && !two_texts))
+                        ADD_FAILURE() << surface.name << " " << where << ": " << f.describe();
                     if (findings)
                         findings << surface.name << "\t" << where << "\tUNKEPT\t" << f.describe()
                                  << (touching ? "\ttouching\n" : "\n");
@@ -622,7 +634,8 @@ TEST_P(WindowLayout, NoTextOverAnotherOrOutsideTheWindow)
             for (const std::string& t : degree_marks_astray(dc))
                 ADD_FAILURE() << surface.name << " " << where << ": a degree mark away from its C: " << t;
             const bool picture = !surface.page &&
-                (language == Language::english || language == Language::russian || language == Language::german) &&
+                (every_language_pictured() || language == Language::english || language == Language::russian ||
+                 language == Language::german) &&
                 (family.compute || scheme == picture_scheme);
             if (picture) {
                 ImageCanvas image(frame.right, frame.bottom);
@@ -641,6 +654,46 @@ TEST_P(WindowLayout, NoTextOverAnotherOrOutsideTheWindow)
         if (named[k] == 0 || !at_1024) continue;
         EXPECT_GT(used[k], 0) << "kept case no longer seen: " << c.layout;
     }
+}
+
+// The rules of the check itself: a curve or a grid line beyond its plot, and
+// two texts with no blank pixel between them.
+TEST(WindowLayoutRules, CurvesOutsideTheirPlotAndTextsWithinAPixel)
+{
+    const Rect plot{100, 100, 300, 200};
+    const WorldBox box{0, 10, 10, 0};
+    const std::vector<double> xs{0, 5, 10, 11}, ys{0, 10, 5, 5};
+    RecordingCanvas inside_plot;
+    draw_polyline(inside_plot, 2, xs, ys, 2, plot, box);
+    draw_horizontal_grid(inside_plot, plot, box, 1, std::vector<double>{0, 10});
+    EXPECT_EQ(drawn_outside_plots(inside_plot), std::vector<std::string>{});
+    RecordingCanvas beyond;
+    draw_polyline(beyond, 3, xs, ys, 1, plot, box);   // x = 11 maps to 320
+    draw_horizontal_grid(beyond, plot, box, 1, std::vector<double>{0, 12});
+    EXPECT_EQ(drawn_outside_plots(beyond).size(), 2u);
+    // A line drawn outside any plot is not a curve.
+    RecordingCanvas frame;
+    frame.move_to(0, 0);
+    frame.line_to(500, 0);
+    EXPECT_EQ(drawn_outside_plots(frame), std::vector<std::string>{});
+
+    const auto findings = [](int gap) {
+        RecordingCanvas dc;
+        select_window_font(dc, 24);
+        dc.text_out(100, 100, "AB");
+        const Rect first = placed_texts(dc).front().ink;
+        RecordingCanvas probe;
+        select_window_font(probe, 24);
+        probe.text_out(0, 100, "CD");
+        const int left = placed_texts(probe).front().ink.left;
+        dc.text_out(first.right + gap - left, 100, "CD");
+        std::vector<LayoutFindingKind> kinds;
+        for (const LayoutFinding& f : check_layout(dc, Rect{0, 0, 1024, 768})) kinds.push_back(f.kind);
+        return kinds;
+    };
+    EXPECT_EQ(findings(-1), std::vector<LayoutFindingKind>{LayoutFindingKind::overlap});
+    EXPECT_EQ(findings(0), std::vector<LayoutFindingKind>{LayoutFindingKind::touching});
+    EXPECT_EQ(findings(1), std::vector<LayoutFindingKind>{});
 }
 
 std::string test_name(const ::testing::TestParamInfo<std::tuple<Family, Surface>>& info)

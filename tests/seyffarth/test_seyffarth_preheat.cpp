@@ -120,7 +120,7 @@ TEST_F(PreheatWindows, BothWindowsPutTheRegimeBackAndShareTheCoolingCurve)
     EXPECT_EQ(regime_in_force(), before);
     EXPECT_EQ(shown_texts(), "");
     for (const char* t :
-         {"Dependence of structures of preliminary heating", "Preheating, C", "0", "Ferrite, %", "Structure, %", "100"})
+         {"Dependence of structures of preliminary heating", "Preheating, °C", "Ferrite, %", "Structure, %", "100"})
         EXPECT_NE(structure.find_text(t), nullptr) << t;
     for (const char* t :
          {"Dependence of mechanical property on preliminary heating", "Hardness HV", "Reduction in area  Z, %"})

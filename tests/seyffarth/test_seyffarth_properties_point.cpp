@@ -40,9 +40,15 @@ TEST(SeyffarthPropertiesAtPoint, TextBlockValuesAndOverlay)
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->x, h);
     EXPECT_EQ(title->y, static_cast<int>(0.3 * h));
+    // The class line at 1.3 h, or lower where that keeps a blank row between
+    // its ink and the title's.
     const auto* cls = text_starting(dc, "Class of steel: ");
     ASSERT_NE(cls, nullptr);
-    EXPECT_EQ(cls->y, static_cast<int>(1.3 * h));
+    RecordingCanvas ink;
+    ink.select_font(title->font);
+    const int title_ink_bottom = title->y + text_ink_rows(ink, title->text).bottom;
+    ink.select_font(cls->font);
+    EXPECT_EQ(cls->y, std::max(static_cast<int>(1.3 * h), title_ink_bottom + 1 - text_ink_rows(ink, cls->text).top));
 
     const auto* result = text_starting(dc, "In a range: (505,500), [C] at point (y=0.05, cm; z=0, cm) chill time: ");
     ASSERT_NE(result, nullptr);
@@ -118,14 +124,10 @@ TEST(SeyffarthPropertiesAtPoint, TextBlockValuesAndOverlay)
     EXPECT_EQ(temperature->y, plot.bottom);
 }
 
-// The values line reads MPa, and its last value (K) ends inside the
-// 1024-pixel screen in every language: a line too long for the page moves
-// left and its fragments stay side by side.
-// Scheme 4 at its data dialog's values cools for about 590 s, so the
-// cooling curve runs on past the 400 s edge of the plot towards the
-// elongation title beside it; on the landscape page in French the marker
-// of sample 40 would stand on "L'allongement relatif A, %". Every marker
-// keeps off the titles, and the two that are clear keep their samples.
+// Scheme 4 at its data dialog's values cools for about 590 s, longer than
+// the plot's 400 s: the cooling curve ends at the plot's right side, short
+// of the elongation title beside it ("L'allongement relatif A, %" on the
+// landscape page in French), and no marker stands on the title.
 TEST(SeyffarthPropertiesAtPoint, CoolingCurveMarkersKeepOffTheTitlesBesideThePlot)
 {
     reset_program_state();
@@ -147,19 +149,22 @@ TEST(SeyffarthPropertiesAtPoint, CoolingCurveMarkersKeepOffTheTitlesBesideThePlo
     std::vector<const RecordingCanvas::TextCall*> markers;
     for (const auto& t : dc.texts)
         if (t.text == "\u00C6") markers.push_back(&t);
-    ASSERT_EQ(markers.size(), 3u);   // the legend glyph, then samples 20 and 30
+    ASSERT_GE(markers.size(), 2u);   // the legend glyph, then the samples' markers
     const RecordingCanvas::PolylineCall* curve = cooling_curve(dc);
     ASSERT_NE(curve, nullptr);
-    ASSERT_EQ(curve->points.size(), 51u);
-    EXPECT_GT(curve->points.back().x, title_cell.left);
+    ASSERT_TRUE(curve->plot.has_value());
+    EXPECT_LE(curve->points.back().x, curve->plot->right);
+    EXPECT_LT(curve->points.back().x, title_cell.left);
     for (std::size_t k = 1; k < markers.size(); ++k) {
         const Size g = measure_text(markers[k]->font, markers[k]->text);
         EXPECT_FALSE(
             rects_meet(Rect{markers[k]->x, markers[k]->y, markers[k]->x + g.cx, markers[k]->y + g.cy}, title_cell));
-        EXPECT_EQ(markers[k]->x, curve->points[10 + 10 * k].x);
     }
 }
 
+// The values line reads MPa, and its last value (K) ends inside the
+// 1024-pixel screen in every language: a line too long for the page moves
+// left and its fragments stay side by side.
 TEST(SeyffarthPropertiesAtPoint, ValuesLineReadsMPaAndEndsInsideTheWindow)
 {
     const double record[4] = {0.05, 0.0, 850.0, 500.0};

@@ -13,6 +13,7 @@
 #include "plot.h"
 #include "seyffarth_point_test_support.h"
 #include "seyffarth_sweeps.h"
+#include "steel_window_texts.h"
 #include "text_cells.h"
 
 using namespace seyffarth_test;
@@ -57,7 +58,7 @@ TEST(SeyffarthStructureAtPoint, TextsPlacesAndMarkerForTheEqualInterval)
     const Layout l = drawn_layout(dc);
     const auto* end =
         dc.find_text(cformat("t8/5 = %.3g s lies below the atlas's first row, 1 s: that row's values", p.t));
-    const auto* time_title = dc.find_text("t 8/5, c");
+    const auto* time_title = dc.find_text("t 8/5, s");
     ASSERT_NE(end, nullptr);
     ASSERT_NE(time_title, nullptr);
     EXPECT_EQ(end->y, time_title->y + measure_text(time_title->font, time_title->text).cy);
@@ -277,7 +278,7 @@ TEST(SeyffarthStructureDiagram, MartensiteIsTheRestAndMarkersStandEveryFourthRow
 
     EXPECT_EQ(text_starting(dc, "In a range"), nullptr);
     EXPECT_EQ(text_starting(dc, " Account on model"), nullptr);
-    ASSERT_NE(dc.find_text("t 8/5, c"), nullptr);
+    ASSERT_NE(dc.find_text("t 8/5, s"), nullptr);
     const auto* rotated = dc.find_text("Structure, %");
     ASSERT_NE(rotated, nullptr);
     EXPECT_EQ(rotated->font.escapement, 900);
@@ -337,7 +338,9 @@ TEST(SeyffarthStructureAtPoint, ACoolingTimeBeyondTheTableSaysItTakesTheLastRow)
         EXPECT_TRUE(shown_boxes().empty());
         const auto* line = dc.find_text(cformat(c.line, p.t));
         ASSERT_NE(line, nullptr) << dc.all_text();
-        EXPECT_GT(line->y, dc.find_text("t 8/5, c")->y);
+        const auto* time_title = dc.find_text(pick(steel_text_rows::cooling_time_short, c.language));
+        ASSERT_NE(time_title, nullptr) << dc.all_text();
+        EXPECT_GT(line->y, time_title->y);
         EXPECT_TRUE(texts_meeting(dc, *line, 1024).empty()) << ::testing::PrintToString(texts_meeting(dc, *line, 1024));
         // The shares drawn are the last row's.
         if (c.language == Language::english) {
@@ -368,7 +371,7 @@ std::vector<std::string> one_note_under_each_x_title(const SteelChoice& steel, b
     } cases[] = {{properties ? seyffarth_properties_vs_energy_window : seyffarth_structure_vs_energy_window, energy,
                   "rate of energy input, kJ/cm"},
                  {properties ? seyffarth_properties_vs_preheat_window : seyffarth_structure_vs_preheat_window, preheat,
-                  "Preheating, C"}};
+                  properties ? "Preheating, C" : "Preheating, °C"}};
     std::vector<std::string> found;
     for (const auto& c : cases) {
         reset_program_state();

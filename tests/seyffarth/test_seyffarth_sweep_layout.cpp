@@ -28,16 +28,21 @@ struct Window6 {
     const double* record;
     RegimeSweep kind;
     int scheme;   // the thickness windows need a plate
+    const Text5& (*x_title)(RegimeSweep);
 };
 const Window6 windows[] = {
-    {"structure against energy input", seyffarth_structure_vs_energy_window, energy_start, RegimeSweep::energy, 2},
-    {"properties against energy input", seyffarth_properties_vs_energy_window, energy_start, RegimeSweep::energy, 2},
-    {"structure against preheat", seyffarth_structure_vs_preheat_window, preheat_start, RegimeSweep::preheat, 2},
-    {"properties against preheat", seyffarth_properties_vs_preheat_window, preheat_start, RegimeSweep::preheat, 2},
-    {"structure against thickness", seyffarth_structure_vs_thickness_window, thickness_start, RegimeSweep::thickness,
-     1},
+    {"structure against energy input", seyffarth_structure_vs_energy_window, energy_start, RegimeSweep::energy, 2,
+     seyffarth_structure_x_title},
+    {"properties against energy input", seyffarth_properties_vs_energy_window, energy_start, RegimeSweep::energy, 2,
+     seyffarth_x_title},
+    {"structure against preheat", seyffarth_structure_vs_preheat_window, preheat_start, RegimeSweep::preheat, 2,
+     seyffarth_structure_x_title},
+    {"properties against preheat", seyffarth_properties_vs_preheat_window, preheat_start, RegimeSweep::preheat, 2,
+     seyffarth_x_title},
+    {"structure against thickness", seyffarth_structure_vs_thickness_window, thickness_start, RegimeSweep::thickness, 1,
+     seyffarth_structure_x_title},
     {"properties against thickness", seyffarth_properties_vs_thickness_window, thickness_start, RegimeSweep::thickness,
-     1},
+     1, seyffarth_x_title},
 };
 
 RecordingCanvas screen(int width, int height)
@@ -87,15 +92,10 @@ const RecordingCanvas::TextCall* text_equal(const RecordingCanvas& dc, const std
     return nullptr;
 }
 
-// The texts whose cells meet the text's, leaving out the raised small zero
-// that the preheat's x title carries over its letters (its ink stands clear
-// of theirs, which the window layout check asserts).
+// The texts whose cells meet the text's.
 std::vector<std::string> meeting(const RecordingCanvas& dc, const RecordingCanvas::TextCall& text)
 {
-    std::vector<std::string> met;
-    for (const std::string& m : texts_meeting(dc, text, 1 << 20))
-        if (m != "0") met.push_back(m);
-    return met;
+    return texts_meeting(dc, text, 1 << 20);
 }
 
 }   // namespace
@@ -123,7 +123,7 @@ TEST(SeyffarthSweepLayout, RowsStandOneUnderAnotherMaximizedAndOnThePage)
 
                 // Under the plot: the x title, the model line and the point
                 // line meet no other text; the panel starts under the point line.
-                const auto* x_title = text_equal(dc, pick(seyffarth_x_title(w.kind)));
+                const auto* x_title = text_equal(dc, pick(w.x_title(w.kind)));
                 ASSERT_NE(x_title, nullptr) << where;
                 EXPECT_EQ(meeting(dc, *x_title), std::vector<std::string>{}) << where << ": x title";
                 const auto model = std::find_if(dc.texts.begin(), dc.texts.end(), [](const auto& t) {

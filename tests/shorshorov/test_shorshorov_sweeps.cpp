@@ -135,15 +135,17 @@ TEST(ShorshorovSweeps, PointsNotReachedAreAGapInEveryCurveUnderTheWholeRange)
         if (line.pen == Pen{PenStyle::solid, 1, Rgb{200, 200, 200}}) L = line.from.x, R = line.to.x;
     ASSERT_LT(L, R);
     // The rate curve and the martensite curve begin at the first point
-    // reached, in its place on that axis (the range ends at point 49).
+    // reached, in its place on that axis (the range ends at the last point,
+    // 50, so that every curve ends inside the plot).
     const int first_x =
-        static_cast<int>(L + (energy_at(cold) - energy_at(0)) * (R - L) / (energy_at(49) - energy_at(0)));
+        static_cast<int>(L + (energy_at(cold) - energy_at(0)) * (R - L) / (energy_at(50) - energy_at(0)));
     for (const Pen& pen : {Pen{PenStyle::solid, 2, Rgb{0, 0, 200}}, Pen{PenStyle::solid, 2, Rgb{0, 200, 0}}}) {
         const auto curve =
             std::find_if(dc.polylines.begin(), dc.polylines.end(), [&](const auto& line) { return line.pen == pen; });
         ASSERT_NE(curve, dc.polylines.end());
         EXPECT_EQ(curve->points.front().x, first_x);
         EXPECT_EQ(static_cast<int>(curve->points.size()), 51 - cold);
+        EXPECT_LE(curve->points.back().x, R);
     }
 }
 

@@ -19,11 +19,26 @@ struct RateStore {
     double y = 0, z = 0, T_from = 0, T_to = 0, v = 0;
     double x_peak = 0, T_max = 0, x1 = 0, x2 = 0;
     double rate = 0, time = 0;
-    std::string line_a, line_b;
 };
 RateStore stored;
 
 const char* const message_caption = "  Message!";
+
+// The two result lines: "velocity.txt" keeps them in English whatever the
+// language; the window draws them in its own.
+const Text5 range_line{"In the temperature range (%g,%g) [C deg.] at point:(y=%g, z=%g)",
+                       "В интервале температур (%g,%g) [°C] в точке:(y=%g, z=%g)",
+                       "В інтервалі температур (%g,%g) [°C] у точці:(y=%g, z=%g)",
+                       "Im Temperaturbereich (%g,%g) [°C] im Punkt:(y=%g, z=%g)",
+                       "Dans l'intervalle de températures (%g,%g) [°C] au point:(y=%g, z=%g)"};
+const Text5 rate_line{"cooling rate equals to %-.3lg [C deg./sec]; cooling time=%-.3lg",
+                      "скорость охлаждения равна %-.3lg [°C/с]; время охлаждения=%-.3lg",
+                      "швидкість охолодження дорівнює %-.3lg [°C/с]; час охолодження=%-.3lg",
+                      "die Abkühlgeschwindigkeit beträgt %-.3lg [°C/s]; die Abkühlzeit=%-.3lg",
+                      "la vitesse de refroidissement vaut %-.3lg [°C/s]; le temps de refroidissement=%-.3lg"};
+
+std::string range_text(const char* format) { return cformat(format, stored.T_from, stored.T_to, stored.y, stored.z); }
+std::string rate_text(const char* format) { return cformat(format, stored.rate, stored.time); }
 
 bool compute(const double* params, Window* window)
 {
@@ -62,8 +77,6 @@ bool compute(const double* params, Window* window)
     stored.x2 = c.x_to;
     stored.rate = r.rate;
     stored.time = r.time;
-    stored.line_a = cformat("In the temperature range (%g,%g) [C deg.] at point:(y=%g, z=%g)", c.T_from, c.T_to, y, z);
-    stored.line_b = cformat("cooling rate equals to %-.3lg [C deg./sec]; cooling time=%-.3lg", r.rate, r.time);
     return true;
 }
 
@@ -101,7 +114,9 @@ void draw(Window* window, Canvas& dc, int print_flag)
     select_window_font(dc, H);
     const Size cell = dc.text_extent("Привет   ", true);
     const int L = r.left + cell.cx;
-    const int B = r.bottom - 5 * cell.cy;
+    // A pixel above the bottom, so that the last row's descenders stay off
+    // the frame.
+    const int B = r.bottom - 5 * cell.cy - 1;
     const int h = cell.cy;
 
     const Rgb remembered = dc.text_color();
@@ -115,7 +130,9 @@ void draw(Window* window, Canvas& dc, int print_flag)
     // at blanks, and the rows above it move up by the rows it takes, so the
     // block keeps its bottom and nothing runs past the frame.
     std::vector<std::string> rows;
-    for (const std::string& line : {stored.line_a, stored.line_b, std::string(line1), std::string(line2)})
+    const std::string line_a = stored.valid ? range_text(pick(range_line)) : std::string();
+    const std::string line_b = stored.valid ? rate_text(pick(rate_line)) : std::string();
+    for (const std::string& line : {line_a, line_b, std::string(line1), std::string(line2)})
         for (std::string& row : broken_at_blanks(dc, line, r.right - L - (L - r.left))) rows.push_back(std::move(row));
     // The rows are one cell apart, and on a page the descenders of this face
     // reach a row below the cell: an opaque cell would blank them.
@@ -135,8 +152,8 @@ void draw(Window* window, Canvas& dc, int print_flag)
     // installed now; before the first result there is nothing to write. A
     // failed or refused write leaves the earlier file as it was.
     if (!stored.valid) return;
-    const std::string contents =
-        cformat("%g", stored.rate) + "\n" + stored.line_a + "\n" + stored.line_b + "\n" + line1 + "\n" + line2;
+    const std::string contents = cformat("%g", stored.rate) + "\n" + range_text(range_line.en) + "\n" +
+        rate_text(rate_line.en) + "\n" + line1 + "\n" + line2;
     const WriteOutcome w = write_file_whole(cooling_rate_file_name, contents);
     if (!w.ok) show_window_message(window, w.message, message_caption);
 }

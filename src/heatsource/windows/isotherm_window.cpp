@@ -322,25 +322,29 @@ void draw_titles(Canvas& dc, const Layout& l, bool plotted)
     if (installed_view().draw_panel) installed_view().draw_panel(dc, l.r, 1, 1, 1, 1);
 
     static const Text5 figure_xy{"Fig.2. Isotermal curves in section z=%-.5g, cm",
-                                 "Рис.2. Изолинии в сечении z=%-.5g, cm", "Мал.2. Ізолінії в розрізі z=%-.5g, cm",
+                                 "Рис.2. Изолинии в сечении z=%-.5g, см", "Мал.2. Ізолінії в розрізі z=%-.5g, см",
                                  "Mal.2. Isothermenfeld   z=%-.5g, cm",
                                  "Fig. 2. Les lignes isothermiques dans la section z=%-.5g, cm"};
     static const Text5 figure_yz{"Fig.2. Isotermal curves in section x=%-.5g, cm",
-                                 "Рис.2. Изолинии в сечении x=%-.5g, cm", "Мал.2. Ізолінії в розрізі x=%-.5g, cm",
+                                 "Рис.2. Изолинии в сечении x=%-.5g, см", "Мал.2. Ізолінії в розрізі x=%-.5g, см",
                                  "Mal.2. Isothermenfeld   x=%-.5g, cm",
                                  "Fig. 2. Les lignes isothermiques dans la section x=%-.5g, cm"};
     static const Text5 figure_xz{"Fig.2. Isotermal curves in section y=%-.5g, cm",
-                                 "Рис.2. Изолинии в сечении y=%-.5g, cm", "Мал.2. Ізолінії в розрізі y=%-.5g, cm",
+                                 "Рис.2. Изолинии в сечении y=%-.5g, см", "Мал.2. Ізолінії в розрізі y=%-.5g, см",
                                  "Mal.2. Isothermenfeld   y=%-.5g, cm",
                                  "Fig. 2. Les lignes isothermiques dans la section y=%-.5g, cm"};
     const Text5& figure = section == Section::xy ? figure_xy : section == Section::yz ? figure_yz : figure_xz;
     const std::string figure_title = cformat(pick(figure), store.s);
-    const char* vertical_title = section == Section::xy ? "Y, cm" : "Z, cm";
-    const char* horizontal_title = section == Section::yz ? "Y, cm" : "X, cm";
+    // The axes' names, each with the unit in the window's language.
+    static const Text5 axis_x{"X, cm", "X, см", "X, см", "X, cm", "X, cm"};
+    static const Text5 axis_y{"Y, cm", "Y, см", "Y, см", "Y, cm", "Y, cm"};
+    static const Text5 axis_z{"Z, cm", "Z, см", "Z, см", "Z, cm", "Z, cm"};
+    const std::string vertical_title = pick(section == Section::xy ? axis_y : axis_z);
+    const std::string horizontal_title = pick(section == Section::yz ? axis_y : axis_x);
 
     if (plotted) {
         select_window_font(dc, l.H23);
-        const Size axis_cell = dc.text_extent("Y, cm");
+        const Size axis_cell = dc.text_extent(pick(axis_y));
         dc.set_text_color(rgb(0, 0, 128));
         dc.text_out(l.P.left - axis_cell.cx, l.P.top - axis_cell.cy + 1, vertical_title);
         const int hx = section == Section::xz ? l.P.right + 1 - axis_cell.cx : l.P.right + 1;
@@ -359,7 +363,7 @@ void draw_titles(Canvas& dc, const Layout& l, bool plotted)
     }
 
     const int title_x = l.r.left + 2 * (l.P.left - l.r.left);
-    select_fitting_font(dc, title, l.H23, title_x, l.r.right);
+    select_fitting_font(dc, title, l.H23, title_x, l.r.right - 2);   // two pixels clear of the frame
     dc.text_out(title_x, l.r.top + 3, title);
     select_window_font(dc, l.H28);
     dc.set_text_color(before);

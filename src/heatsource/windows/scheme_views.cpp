@@ -134,7 +134,7 @@ void ppr1_summary(char* line1, char* line2, char* title)
         static const Text5 regime{"V=%g, cm/s; Plate thickness=%g, cm; Heat transfer=%g, W/(cm^2*deg); "
                                   "P=%g, W; Pl=%g, J/cm; Ps=%g, J/cm^2.",
                                   "", "", "",
-                                  "V=%g, cm/s; Épaisseur=%g, cm; Transfert thermique=%g, W/(cm^2*deg); "
+                                  "V=%g, cm/s; épaisseur=%g, cm; Transfert thermique=%g, W/(cm^2*deg); "
                                   "P=%g, W; Pl=%g, J/cm; Ps=%g, J/cm^2."};
         put_text(line1, cformat(pick(material), p.lambda, p.c, p.rho, p.T0));
         put_text(line2, cformat(pick(regime), p.v, p.delta, p.alpha, p.q, p.q / p.v, p.q / p.v / p.delta));
@@ -168,7 +168,7 @@ void ppr2_summary(char* line1, char* line2, char* title)
         "погонная энергия=%g, [Дж/см].",
         " V=%g, [см/с]; термічний опір=%g, [см^2*град/Вт], потужність=%g, [Вт]; погонна енергія=%g, [Дж/см].",
         " V=%g, [cm/s]; Wärmewiderstand=%g, [cm^2*Grad/W], Leistung=%g, [W]; Streckenenergie=%g, [J/cm].",
-        " V=%g, [cm/s]; Résistance de contact=%g, [cm^2*deg/W], P=%g, [W]; Énergie linéique=%g, [J/cm]."};
+        " V=%g, [cm/s]; Résistance de contact=%g, [cm^2*deg/W], P=%g, [W]; énergie linéique=%g, [J/cm]."};
     switch (current_language()) {
     case Language::russian:
     case Language::ukrainian:
@@ -235,7 +235,7 @@ void ppr3_summary(char* line1, char* line2, char* title)
                                   "", "",
                                   "Plattendicke=%g, cm; Wärmeübergang=%g, W/(cm^2*Grad);  P=%g, W, "
                                   "Pl=%g, J/cm; Ps=%g, J/cm^2.",
-                                  "Épaisseur=%g, cm; Transfert thermique=%g, W/(cm^2*deg);  P=%g, W, "
+                                  "épaisseur=%g, cm; Transfert thermique=%g, W/(cm^2*deg);  P=%g, W, "
                                   "Pl=%g, J/cm; Ps=%g, J/cm^2."};
         put_text(line1, cformat(pick(material), p.lambda, p.c, p.rho, p.T0, p.v));
         put_text(line2, cformat(pick(regime), p.delta, p.alpha, p.q, p.q / p.v, p.q / p.v / p.delta));
@@ -309,7 +309,7 @@ void ppr5_summary(char* line1, char* line2, char* title)
                                     "Conductivité: c1=%g, c2=%g; Capacité: g1=%g, g2=%g; Densité: g1=%g, g2=%g;"};
         static const Text5 regime{" Initial t=%g,Thickness: d1=%g, d2=%g; Heat transfer=%g, Power=%g", "", "",
                                   " Ta=%g, Dicke: d1=%g, d2=%g; Wärmeübergang=%g, Leistung=%g",
-                                  " t initiale=%g, Épaisseur: d1=%g, d2=%g; Transfert thermique=%g, Puissance=%g"};
+                                  " t initiale=%g, épaisseur: d1=%g, d2=%g; Transfert thermique=%g, Puissance=%g"};
         put_text(line1, cformat(pick(material), p.lambda1, p.lambda2, p.c1, p.c2, p.rho1, p.rho2));
         put_text(line2, cformat(pick(regime), p.T0, p.delta1, p.delta2, p.alpha, p.q));
         break;
@@ -587,7 +587,7 @@ void comp_summary(char* line1, char* line2, char* title)
                                     "Conductivité: k1=%g, k2=%g; Capacité: c1=%g, c2=%g; Densité: g1=%g,g2=%g;"};
         static const Text5 regime{" Volume: p1=%g, p2=%g; initial t=%g; V==%g; Thickness=%g; Power=%g", "", "",
                                   " Volumen: p1=%g, p2=%g; Ta=%g; V=%g; Dicke=%g; Leistung=%g",
-                                  " Volume: p1=%g, p2=%g; t initiale=%g; V=%g; Épaisseur=%g; Puissance=%g"};
+                                  " Volume: p1=%g, p2=%g; t initiale=%g; V=%g; épaisseur=%g; Puissance=%g"};
         put_text(line1, cformat(pick(material), p.lambda1, p.lambda2, p.c1, p.c2, p.rho1, p.rho2));
         put_text(line2, cformat(pick(regime), p.p1, p.p2, p.T0, p.v, p.delta, p.q));
         break;

@@ -133,7 +133,6 @@ ShorshorovSweep shorshorov_sweep(const std::string& path, RegimeSweep kind, cons
     const bool energy = kind == RegimeSweep::energy;
     const int points = shorshorov_sweep_points(kind, steps);
     const RegimePlan plan = regime_plan(kind, params, points, energy ? points - 1 : 50);
-    r.ranged = energy ? points - 1 : points;
     size_sweep(r, points);
     run_regime_sweep(
         plan,

@@ -80,9 +80,6 @@ ShorshorovMicrograph shorshorov_micrograph_at(const std::string& path, double y,
 // regime: every point is judged under its own.
 struct ShorshorovSweep : ShorshorovOpening {
     RegimeSweep kind = RegimeSweep::preheat;
-    // The points that enter the axes' ranges: the energy sweep's last point
-    // is drawn but does not.
-    int ranged = 0;
     int usable = 0;   // the points with a cooling rate
     std::vector<double> x;   // energy input kJ/cm (per cm of a plate's thickness), preheat °C or thickness cm
     std::vector<CoolingRate> cooling;

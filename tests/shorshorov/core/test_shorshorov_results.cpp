@@ -264,7 +264,6 @@ std::array<int, 3> check_sweep(const SweepCase& c)
     const bool energy = c.kind == RegimeSweep::energy;
     const int points = energy ? c.steps + 1 : 50;
     EXPECT_EQ(r.size(), points);
-    EXPECT_EQ(r.ranged, energy ? points - 1 : points);
     int usable = 0;
     for (int k = 0; k < r.size(); ++k) {
         SCOPED_TRACE("point " + std::to_string(k));
