@@ -12,6 +12,7 @@
 #include "commands.h"
 #include "control_ids.h"
 #include "dialog.h"
+#include "msgbox.h"
 #include "vector_state.h"
 #include "vector_state_probe.h"
 
@@ -110,7 +111,10 @@ TEST_F(VectorState, AWindowAtAPointComputesCleanAtItsCommandAndAtEveryRepaint)
 // the routine goes on computing when they close.
 TEST_F(VectorState, AComputationGoesOnCleanAfterAMessageBoxOrADialogThatQtShowed)
 {
+    // Qt shows the box and the dialog: neither is a record, nor answered by
+    // the test driver.
     set_dialog_test_mode(false);
+    message_box_set_record_mode(false);
     // Closes the modal window once it is up, leaving the state in use as
     // drawing it may have.
     QTimer closer;
@@ -127,6 +131,7 @@ TEST_F(VectorState, AComputationGoesOnCleanAfterAMessageBoxOrADialogThatQtShowed
                [](Window*, const Message& m) -> std::intptr_t { return m.msg == Msg::init_dialog ? 1 : 0; });
     EXPECT_FALSE(upper_vector_state_in_use()) << "after the dialog";
     closer.stop();
+    message_box_set_record_mode(true);
     set_dialog_test_mode(true);
 }
 
