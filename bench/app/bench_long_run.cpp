@@ -128,6 +128,7 @@ void long_run(benchmark::State& state)
     state.counters["rss_growth_mb"] = last - first;
 }
 
-BENCHMARK(long_run)->Arg(2)->Arg(6)->Iterations(1)->Unit(benchmark::kSecond);
+// The sweeps run on workers: the CPU time is the process's.
+BENCHMARK(long_run)->Arg(2)->Arg(6)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }   // namespace

@@ -80,8 +80,12 @@ int register_all()
                 if (scheme == 5 && (which == Window::isotherms_yz || which == Window::isotherms_xz)) continue;
                 const std::string name = std::string(names[static_cast<int>(which)]) +
                     "/scheme:" + std::to_string(scheme) + (ordinary_data ? "/ordinary" : "/start");
+                // The cycles of the time-domain schemes sample on workers: the
+                // CPU time is the process's.
                 benchmark::RegisterBenchmark(name.c_str(), window, scheme, ordinary_data, which)
-                    ->Unit(benchmark::kMillisecond);
+                    ->Unit(benchmark::kMillisecond)
+                    ->MeasureProcessCPUTime()
+                    ->UseRealTime();
             }
     return 0;
 }

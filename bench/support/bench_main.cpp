@@ -1,11 +1,21 @@
 // The main() of every benchmark program. Run by hand, a program prints
 // Google Benchmark's own table. When VELMARIN_BENCH_ROWS names a file, it
-// appends one line per benchmark to that file instead (the name, a tab and
-// the time of one iteration in nanoseconds, or "error", a tab and the
-// reason), and one more for each counter named "<what>_seconds", a time per
-// iteration, named "<benchmark>/<what>", or "<what>_count", a number (the
-// name, a tab, "count", a tab and the number); so that `make bench` can show the
-// results of every program in one table (velmarin_bench_table).
+// appends one line per benchmark to that file instead, so that `make bench`
+// can show the results of every program in one table (velmarin_bench_table).
+// The lines, fields separated by tabs:
+//
+//     name  wall_ns  cpu_ns     the wall time and the CPU time of one iteration
+//     name  error  reason       the benchmark could not run
+//     name/what  wall_ns [cpu_ns]   a counter "<what>_seconds" (a time per
+//                               iteration; its CPU time from "<what>_cpu_seconds")
+//     name/what  count  n       a counter "<what>_count", a number
+//     name/what  mb  n          a counter "<what>_mb", megabytes
+//
+// The CPU time is the benchmark's own (the calling thread's, or the whole
+// process's where it is registered with MeasureProcessCPUTime), unless the
+// benchmark reports it as the counter "cpu_seconds": the window benchmarks
+// time one of two calls per iteration and take the process's CPU time around
+// that call themselves.
 #include "gui_app.h"
 
 #include <benchmark/benchmark.h>
@@ -34,20 +44,7 @@ public:
             if (run.error_occurred) {
                 out_ << "error\t" << run.error_message << '\n';
             } else {
-                const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-                out_ << seconds * 1e9 << '\n';
-                const std::string suffix = "_seconds", count_suffix = "_count";
-                auto ends_with = [](const std::string& name, const std::string& end) {
-                    return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
-                };
-                for (const auto& [name, counter] : run.counters) {
-                    if (ends_with(name, suffix))
-                        out_ << run.benchmark_name() << '/' << name.substr(0, name.size() - suffix.size()) << '\t'
-                             << counter.value * 1e9 << '\n';
-                    else if (ends_with(name, count_suffix))
-                        out_ << run.benchmark_name() << '/' << name.substr(0, name.size() - count_suffix.size())
-                             << "\tcount\t" << counter.value << '\n';
-                }
+                write_times(run);
             }
             out_.flush();
             // A whole run takes minutes: show that it moves.
@@ -61,6 +58,38 @@ public:
     }
 
 private:
+    // The times of one iteration, and the rows of the run's counters.
+    void write_times(const Run& run)
+    {
+        const auto counter = [&](const std::string& name) -> const benchmark::Counter* {
+            const auto it = run.counters.find(name);
+            return it == run.counters.end() ? nullptr : &it->second;
+        };
+        const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const benchmark::Counter* own_cpu = counter("cpu_seconds");
+        out_ << run.GetAdjustedRealTime() / unit * 1e9 << '\t'
+             << (own_cpu != nullptr ? own_cpu->value : run.GetAdjustedCPUTime() / unit) * 1e9 << '\n';
+        for (const auto& [name, value] : run.counters) {
+            const std::string row = run.benchmark_name() + '/';
+            if (name == "cpu_seconds" || ends_with(name, "_cpu_seconds")) continue;
+            if (ends_with(name, "_seconds")) {
+                const std::string what = name.substr(0, name.size() - 8);
+                out_ << row << what << '\t' << value.value * 1e9;
+                if (const benchmark::Counter* cpu = counter(what + "_cpu_seconds")) out_ << '\t' << cpu->value * 1e9;
+                out_ << '\n';
+            } else if (ends_with(name, "_count")) {
+                out_ << row << name.substr(0, name.size() - 6) << "\tcount\t" << value.value << '\n';
+            } else if (ends_with(name, "_mb")) {
+                out_ << row << name.substr(0, name.size() - 3) << "\tmb\t" << value.value << '\n';
+            }
+        }
+    }
+
+    static bool ends_with(const std::string& name, const std::string& end)
+    {
+        return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    }
+
     std::ofstream out_;
     int count_ = 0;
 };

@@ -1,9 +1,11 @@
 // Prints the results that the benchmark programs appended to one file (see
 // bench_main.cpp) as one table: a row per benchmark, a column per heat-source
 // scheme for the benchmarks run once per scheme ("name/scheme:N"), and one
-// column for those that have no scheme.
+// column for those that have no scheme; each column holds the wall time and
+// the CPU time side by side (or a count, or megabytes).
 //
 //     velmarin_bench_table ROWS_FILE
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,9 +26,16 @@ struct Column {
     bool operator<(const Column& o) const { return number != o.number ? number < o.number : text < o.text; }
 };
 
+// What a row shows in a column: the wall time and the CPU time, or a count,
+// megabytes or "error" in the first place and nothing in the second.
+struct Cell {
+    std::string first;
+    std::string cpu;
+};
+
 struct Row {
     std::string name;
-    std::map<std::string, std::string> cells;   // column text -> time or "error"
+    std::map<std::string, Cell> cells;   // column text -> cell
 };
 
 // 3 significant digits in the unit that suits the time.
@@ -59,7 +68,7 @@ void split_name(const std::string& full, std::string& name, std::string& scheme)
             scheme = part.substr(7);
             continue;
         }
-        if (part == "real_time" || part == "manual_time" || part.rfind("min_time:", 0) == 0 ||
+        if (part == "real_time" || part == "manual_time" || part == "process_time" || part.rfind("min_time:", 0) == 0 ||
             part.rfind("iterations:", 0) == 0 || part.rfind("repeats:", 0) == 0)
             continue;
         if (!name.empty()) name += '/';
@@ -91,15 +100,21 @@ int main(int argc, char** argv)
         std::string scheme;
         split_name(line.substr(0, tab), name, scheme);
         const std::string value = line.substr(tab + 1);
-        std::string cell;
+        Cell cell;
         if (value.rfind("error", 0) == 0) {
-            cell = "error";
+            cell.first = "error";
         } else if (value.rfind("count\t", 0) == 0) {
             char text[32];
             std::snprintf(text, sizeof text, "%.3g", std::atof(value.c_str() + 6));
-            cell = text;
+            cell.first = text;
+        } else if (value.rfind("mb\t", 0) == 0) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.3gMB", std::atof(value.c_str() + 3));
+            cell.first = text;
         } else {
-            cell = format_time(std::atof(value.c_str()));
+            cell.first = format_time(std::atof(value.c_str()));
+            const std::size_t cpu = value.find('\t');
+            if (cpu != std::string::npos) cell.cpu = format_time(std::atof(value.c_str() + cpu + 1));
         }
         auto [it, added] = index.emplace(name, rows.size());
         if (added) rows.push_back(Row{name, {}});
@@ -113,18 +128,25 @@ int main(int argc, char** argv)
 
     std::size_t name_width = 9;
     for (const Row& r : rows) name_width = std::max(name_width, r.name.size());
-    const int cell_width = 9;
+    // A column: the wall time, then the CPU time.
+    const int part_width = 8;
 
-    std::printf("Real time of one call. Windows: compute and draw into a 1000x700 image, at the start values of\n"
-                "the scheme's data dialog and of the window's own dialog.\n\n");
+    std::printf("Wall time and CPU time of one call. Windows: compute and draw into a 1000x700 image, at the\n"
+                "start values of the scheme's data dialog and of the window's own dialog.\n\n");
     std::printf("%-*s", static_cast<int>(name_width), "benchmark");
-    for (const Column& c : columns) std::printf("%*s", cell_width, c.text.empty() ? "-" : ("s" + c.text).c_str());
+    for (const Column& c : columns)
+        std::printf("%*s%*s", part_width, c.text.empty() ? "-" : ("s" + c.text).c_str(), part_width, "");
+    std::printf("\n%-*s", static_cast<int>(name_width), "");
+    for (std::size_t i = 0; i < columns.size(); ++i) std::printf("%*s%*s", part_width, "wall", part_width, "cpu");
     std::printf("\n");
     for (const Row& r : rows) {
         std::printf("%-*s", static_cast<int>(name_width), r.name.c_str());
         for (const Column& c : columns) {
             auto it = r.cells.find(c.text);
-            std::printf("%*s", cell_width, it == r.cells.end() ? "." : it->second.c_str());
+            if (it == r.cells.end())
+                std::printf("%*s%*s", part_width, ".", part_width, "");
+            else
+                std::printf("%*s%*s", part_width, it->second.first.c_str(), part_width, it->second.cpu.c_str());
         }
         std::printf("\n");
     }
@@ -133,6 +155,11 @@ int main(int argc, char** argv)
                 "also run on the blocks the program starts with; -: no scheme; .: the scheme does not serve it.\n"
                 "A row ending in /evaluations is a count: the field evaluations per t8/5 where it is reached.\n"
                 "A window row times each call right after drawing on the same thread, as the program runs it;\n"
-                "its /clean row the call made next to it with the vector state that drawing leaves cleared first.\n");
+                "its /clean row the call made next to it with the vector state that drawing leaves cleared first.\n"
+                "wall: what a user waits; cpu: the CPU time of the whole process (the sweep workers' too) for the\n"
+                "windows, the sweep points, the mended windows and the long run, of the calling thread for the\n"
+                "others, which compute on it alone. On a busy machine wall exceeds cpu by the time spent waiting\n"
+                "for a core; on an idle one, cpu exceeds wall where workers share a sweep.\n"
+                "long_run/rss_*: the resident memory after the first and the last round, and the growth between.\n");
     return 0;
 }

@@ -2,7 +2,8 @@
 // block the program starts with, on 1, 2, 4 and 8 workers: the 50 cooling
 // times of the energy sweep at the dialog's start record and the HAZ
 // profile's 50 points, without the drawing and the atlas files that the
-// windows add to them, to see how the computation itself spreads over cores.
+// windows add to them, to see how the computation itself spreads over cores
+// (the CPU time is the process's: every worker's).
 #include "window_families.h"
 
 #include <benchmark/benchmark.h>
@@ -51,5 +52,6 @@ void register_sweep_workers()
                                          points, family.compute, workers)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime()
+                ->MeasureProcessCPUTime()
                 ->MinTime(0.2);
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <time.h>
 #include <vector>
 
 #include "fonts.h"
@@ -38,15 +39,30 @@ void start_program()
     (void)started;
 }
 
-// Seconds one call of the window takes, right after `before` ran on the same
-// thread.
-template <class Before> double timed_call(const WindowCall& call, Canvas& dc, Before before)
+// The process's CPU time so far (every thread: the sweeps' workers too).
+double process_cpu_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// What one call of the window took: the wall clock and the process's CPU.
+struct CallTime {
+    double wall = 0;
+    double cpu = 0;
+};
+
+// One call of the window, right after `before` ran on the same thread.
+template <class Before> CallTime timed_call(const WindowCall& call, Canvas& dc, Before before)
 {
     before();
+    const double cpu_start = process_cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
     call(dc);
     benchmark::ClobberMemory();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return CallTime{wall, process_cpu_seconds() - cpu_start};
 }
 
 // Every iteration calls the window twice on the same thread: right after
@@ -54,7 +70,10 @@ template <class Before> double timed_call(const WindowCall& call, Canvas& dc, Be
 // before a command), which is the iteration's time, and with the vector
 // state cleared instead, the counter "clean_seconds". The two calls take
 // turns at going first, and a busy machine slows both alike, so their ratio
-// is what drawing costs the computation after it.
+// is what drawing costs the computation after it. The CPU time of each call
+// (the process's, with the sweeps' workers) goes to the counters
+// "cpu_seconds" and "clean_cpu_seconds": on a busy machine the wall clock
+// also counts the time the call waited for a core.
 void run_set_up(benchmark::State& state, const RowSetup& setup, const WindowCall& call, const BeforeCall& before = {})
 {
     start_program();
@@ -76,21 +95,26 @@ void run_set_up(benchmark::State& state, const RowSetup& setup, const WindowCall
             dc.fill_rect(whole, Rgb{255, 255, 255});
     };
     const auto nothing = [] { clear_upper_vector_state(); };
-    double clean = 0;
+    CallTime clean, after_drawing_total;
     bool drawn_first = true;
     for (auto _ : state) {
-        double after_drawing = 0;
+        CallTime after_drawing, without;
         if (drawn_first) {
             after_drawing = timed_call(call, dc, draw);
-            clean += timed_call(call, dc, nothing);
+            without = timed_call(call, dc, nothing);
         } else {
-            clean += timed_call(call, dc, nothing);
+            without = timed_call(call, dc, nothing);
             after_drawing = timed_call(call, dc, draw);
         }
         drawn_first = !drawn_first;
-        state.SetIterationTime(after_drawing);
+        clean.wall += without.wall;
+        clean.cpu += without.cpu;
+        after_drawing_total.cpu += after_drawing.cpu;
+        state.SetIterationTime(after_drawing.wall);
     }
-    state.counters["clean_seconds"] = benchmark::Counter(clean, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_seconds"] = benchmark::Counter(after_drawing_total.cpu, benchmark::Counter::kAvgIterations);
+    state.counters["clean_seconds"] = benchmark::Counter(clean.wall, benchmark::Counter::kAvgIterations);
+    state.counters["clean_cpu_seconds"] = benchmark::Counter(clean.cpu, benchmark::Counter::kAvgIterations);
     message_box_take_log();
 }
 

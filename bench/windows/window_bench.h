@@ -42,7 +42,8 @@ using WindowCall = std::function<void(Canvas& dc)>;
 // before a command, and calls the window once on it (the iteration's time),
 // and calls it once more with the vector state cleared in place of the
 // drawing (the counter "clean_seconds", a row "family/clean/scheme:N" in the
-// table). Message boxes are recorded, not shown.
+// table). Each call's CPU time is the process's (the sweeps' workers with
+// it). Message boxes are recorded, not shown.
 void register_window(const std::string& family, std::span<const int> schemes, WindowCall call);
 
 // A window that uses no heat-source model ("family", no scheme column).

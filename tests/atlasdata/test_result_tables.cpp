@@ -1,15 +1,20 @@
 // Result tables through the recording canvas: texts, where they go, in which
-// font, and the ruling lines; and one picture of every table per language.
+// font, and the ruling lines; and every table per language, compared with its
+// recording stored in recordings/ (VELMARIN_UPDATE_RECORDINGS=1 rewrites them,
+// see stored_recording.h) and saved as a picture for a person to look at.
 #include "result_tables.h"
 
 #include "fonts.h"
 #include "image_canvas.h"
 #include "lang.h"
 #include "recording_canvas.h"
+#include "recording_listing.h"
+#include "stored_recording.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -311,60 +316,75 @@ TEST_F(ResultTables, PointPropertyTableLeavesAGapOfTheMinimumWidth)
     EXPECT_EQ(dc.texts[dc.texts.size() - 2].text, "W, C/s");
 }
 
+namespace {
+
+// Every table of the three steel models, one below the other.
+void draw_every_table(Canvas& dc)
+{
+    dc.set_background_mode(BackgroundMode::transparent);
+    FontRecord font = table_font();
+    dc.select_font(font);
+
+    KasatkinSteel k;
+    k.parse_composition("0.15 0.3 1.0 0.012 0.02 0.1 0 0.05 0.02");
+    k.martensite = 0.0836;
+    k.ferrite_pearlite = 0.2941;
+    k.bainite = 0.6223;
+    k.hv = 237.17;
+    k.rm = 1250.4;
+    k.r02 = 537.61;
+    k.elongation = 17.244;
+    k.reduction = 39.448;
+    k.toughness = 9.748;
+    k.y = 0.35;
+    k.z = 0;
+    k.cooling_time = 10;
+    k.draw_composition_table(10, 10, 50, 20, dc);
+    k.kasatkin_draw_structure_table(10, 70, 50, 20, dc);
+    k.kasatkin_draw_property_table(10, 130, 50, 20, dc);
+
+    IonSteel ion;
+    ion.content = k.content;
+    ion.martensite = 0.01905;
+    ion.ferrite_pearlite = 0.22509;
+    ion.bainite = 0.75586;
+    ion.hv = 243.11;
+    ion.y = 0.35;
+    ion.cooling_time = 10;
+    ion.ion_draw_structure_table(10, 190, 50, 20, dc);
+
+    ShorshorovSteel s;
+    s.shorshorov_parse_composition("0.14 0.25 0.9 0.1 0.2 0.05 0.02 0.03 0.2 0 0 0 0.02 0.01 0.05");
+    s.shorshorov_parse_base_properties("1 520 24 60 160");
+    s.martensite = 12;
+    s.ferrite = 30;
+    s.pearlite_bainite = 58;
+    s.hv30 = 250;
+    s.rm = 800;
+    s.elongation = 12;
+    s.reduction = 40;
+    s.y = 0.4;
+    s.cooling_rate = 25.5;
+    s.shorshorov_draw_composition_table(10, 250, 20, 20, dc);
+    s.shorshorov_draw_structure_table(10, 310, 20, 20, dc);
+    s.shorshorov_draw_point_property_table(10, 370, 20, 20, dc);
+}
+
+}   // namespace
+
 TEST(ResultTablePicture, EveryTableInEnglishAndRussian)
 {
     for (auto [language, suffix] : {std::pair{Language::english, "en"}, std::pair{Language::russian, "ru"}}) {
         set_language(language);
+        RecordingCanvas recording;
+        draw_every_table(recording);
+        const std::string difference =
+            compare_with_stored_recording(std::filesystem::path(VELMARIN_TEST_SOURCE_DIR) / "recordings" /
+                                              (std::string("steel_tables_") + suffix + ".txt"),
+                                          "the steel tables", suffix, recording_listing(recording));
+        EXPECT_TRUE(difference.empty()) << difference;
         ImageCanvas image(1100, 560);
-        Canvas& dc = image.canvas();
-        dc.set_background_mode(BackgroundMode::transparent);
-        FontRecord font = table_font();
-        dc.select_font(font);
-
-        KasatkinSteel k;
-        k.parse_composition("0.15 0.3 1.0 0.012 0.02 0.1 0 0.05 0.02");
-        k.martensite = 0.0836;
-        k.ferrite_pearlite = 0.2941;
-        k.bainite = 0.6223;
-        k.hv = 237.17;
-        k.rm = 1250.4;
-        k.r02 = 537.61;
-        k.elongation = 17.244;
-        k.reduction = 39.448;
-        k.toughness = 9.748;
-        k.y = 0.35;
-        k.z = 0;
-        k.cooling_time = 10;
-        k.draw_composition_table(10, 10, 50, 20, dc);
-        k.kasatkin_draw_structure_table(10, 70, 50, 20, dc);
-        k.kasatkin_draw_property_table(10, 130, 50, 20, dc);
-
-        IonSteel ion;
-        ion.content = k.content;
-        ion.martensite = 0.01905;
-        ion.ferrite_pearlite = 0.22509;
-        ion.bainite = 0.75586;
-        ion.hv = 243.11;
-        ion.y = 0.35;
-        ion.cooling_time = 10;
-        ion.ion_draw_structure_table(10, 190, 50, 20, dc);
-
-        ShorshorovSteel s;
-        s.shorshorov_parse_composition("0.14 0.25 0.9 0.1 0.2 0.05 0.02 0.03 0.2 0 0 0 0.02 0.01 0.05");
-        s.shorshorov_parse_base_properties("1 520 24 60 160");
-        s.martensite = 12;
-        s.ferrite = 30;
-        s.pearlite_bainite = 58;
-        s.hv30 = 250;
-        s.rm = 800;
-        s.elongation = 12;
-        s.reduction = 40;
-        s.y = 0.4;
-        s.cooling_rate = 25.5;
-        s.shorshorov_draw_composition_table(10, 250, 20, 20, dc);
-        s.shorshorov_draw_structure_table(10, 310, 20, 20, dc);
-        s.shorshorov_draw_point_property_table(10, 370, 20, 20, dc);
-
+        draw_every_table(image.canvas());
         const std::string path = std::string(VELMARIN_TEST_OUTPUT_DIR) + "/steel_tables_" + suffix + ".png";
         EXPECT_TRUE(image.save_png(path)) << path;
         // Text went down in black.

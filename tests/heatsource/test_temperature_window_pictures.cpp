@@ -1,17 +1,21 @@
-// Whole temperature windows rendered to PNG files for a person to look at:
-// the thermal cycle, the cooling rate and the isotherms of every section a
-// scheme offers, for four schemes in two languages. The tests check only that
-// something was drawn where the plot lies; the look is judged from the files
-// in VELMARIN_TEST_OUTPUT_DIR/windows/.
+// Whole temperature windows: the thermal cycle, the cooling rate and the
+// isotherms of every section a scheme offers, for four schemes in two
+// languages. Each drawing is compared with its recording stored in
+// recordings/windows/ (see stored_recording.h; VELMARIN_UPDATE_RECORDINGS=1
+// rewrites them), and rendered to a PNG file in
+// VELMARIN_TEST_OUTPUT_DIR/windows/ for a person to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "fonts.h"
 #include "image_canvas.h"
 #include "lang.h"
 #include "recording_canvas.h"
+#include "recording_listing.h"
+#include "stored_recording.h"
 #include "temperature_windows.h"
 #include "window_test_support.h"
 
@@ -20,6 +24,25 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path output_dir = fs::path(VELMARIN_TEST_OUTPUT_DIR) / "windows";
+const fs::path stored_dir = fs::path(VELMARIN_TEST_SOURCE_DIR) / "recordings" / "windows";
+
+// The window as `draw` draws it, once on a recording canvas, compared with
+// the recording stored as `stem`.txt, and once on a 1024 x 768 picture saved
+// as `stem`.png.
+void compare_and_save(const std::string& stem, const std::string& window, Language language,
+                      const std::function<void(Canvas&)>& draw)
+{
+    RecordingCanvas recording;
+    draw(recording);
+    EXPECT_FALSE(recording.texts.empty()) << stem;
+    const std::string difference = compare_with_stored_recording(stored_dir / (stem + ".txt"), window,
+                                                                 language_tag(language), recording_listing(recording));
+    EXPECT_TRUE(difference.empty()) << difference;
+    ImageCanvas image(1024, 768);
+    draw(image.canvas());
+    fs::create_directories(output_dir);
+    EXPECT_TRUE(image.save_png((output_dir / (stem + ".png")).string())) << stem;
+}
 
 struct PictureCase {
     int scheme;
@@ -51,20 +74,12 @@ protected:
         fs::current_path(previous_);
         set_language(Language::english);
     }
-    std::string file(const std::string& window) const
+    // The window's drawing, as stored and as a picture, named by the case.
+    void compare_and_save(const std::string& window, const std::function<void(Canvas&)>& draw) const
     {
-        return (output_dir /
-                (window + "_scheme" + std::to_string(GetParam().scheme) + "_" + language_tag(GetParam().language) +
-                 ".png"))
-            .string();
-    }
-    // Something other than white inside the plot area.
-    static bool drawn(const ImageCanvas& image)
-    {
-        for (int y = 100; y < 400; y += 3)
-            for (int x = 150; x < 900; x += 3)
-                if (image.pixel(x, y) != Rgb{255, 255, 255}) return true;
-        return false;
+        ::compare_and_save(window + "_scheme" + std::to_string(GetParam().scheme) + "_" +
+                               language_tag(GetParam().language),
+                           window + " of scheme " + std::to_string(GetParam().scheme), GetParam().language, draw);
     }
     fs::path previous_;
 };
@@ -74,18 +89,16 @@ TEST_P(TemperatureWindowPictures, ThermalCycle)
     const double record[point_record_size] = {0.05, 0.0};
     RecordingCanvas scratch;
     thermal_cycle_window(record, 50, nullptr, scratch, 0, 0);
-    ImageCanvas image(1024, 768);
-    Canvas& dc = image.canvas();
-    dc.set_text_color(rgb(128, 0, 0));
-    thermal_cycle_window(record, 50, nullptr, dc, 1, 0);
-    EXPECT_TRUE(image.save_png(file("thermal_cycle")));
-    EXPECT_TRUE(drawn(image));
+    compare_and_save("thermal_cycle", [&](Canvas& dc) {
+        dc.set_text_color(rgb(128, 0, 0));
+        thermal_cycle_window(record, 50, nullptr, dc, 1, 0);
+    });
 }
 
-// A window of scheme n computed (phase 0) and drawn (phase 1) into a
-// 1024 x 768 picture saved under `name` in the output folder; an isotherm
+// A window of scheme n computed (phase 0) and drawn (phase 1), compared with
+// its stored recording and saved as a picture under `stem`; an isotherm
 // window traces `section`.
-bool render_window(int scheme, WindowRoutine routine, const double* record, int steps, const std::string& name,
+void render_window(int scheme, WindowRoutine routine, const double* record, int steps, const std::string& stem,
                    IsothermTracer section = trace_isotherm_xy)
 {
     reset_program_state();
@@ -95,12 +108,10 @@ bool render_window(int scheme, WindowRoutine routine, const double* record, int 
     take_window_messages();
     RecordingCanvas scratch;
     routine(record, steps, nullptr, scratch, 0, 0);
-    ImageCanvas image(1024, 768);
-    Canvas& dc = image.canvas();
-    dc.set_text_color(rgb(128, 0, 0));
-    routine(record, steps, nullptr, dc, 1, 0);
-    fs::create_directories(output_dir);
-    return image.save_png((output_dir / name).string());
+    compare_and_save(stem, stem, Language::english, [&](Canvas& dc) {
+        dc.set_text_color(rgb(128, 0, 0));
+        routine(record, steps, nullptr, dc, 1, 0);
+    });
 }
 
 // Scheme 1 at y = 0.3 cm: the peak of 802 °C falls between two samples
@@ -108,18 +119,17 @@ bool render_window(int scheme, WindowRoutine routine, const double* record, int 
 TEST(TemperatureWindowPicture, ThinPlateCycleRisesToItsPeak)
 {
     const double record[point_record_size] = {0.3, 0.2};
-    EXPECT_TRUE(render_window(1, thermal_cycle_window, record, 50, "thermal_cycle_peak_scheme1_en.png"));
+    render_window(1, thermal_cycle_window, record, 50, "thermal_cycle_peak_scheme1_en");
     EXPECT_TRUE(take_window_messages().empty());
 }
 
 TEST_P(TemperatureWindowPictures, CoolingRate)
 {
     const double record[point_record_size] = {0.05, 0.0, 800, 500};
-    ImageCanvas image(1024, 768);
-    Canvas& dc = image.canvas();
-    dc.set_text_color(rgb(128, 0, 0));
-    cooling_rate_window(record, 50, nullptr, dc, 0, 0);
-    EXPECT_TRUE(image.save_png(file("cooling_rate")));
+    compare_and_save("cooling_rate", [&](Canvas& dc) {
+        dc.set_text_color(rgb(128, 0, 0));
+        cooling_rate_window(record, 50, nullptr, dc, 0, 0);
+    });
     EXPECT_TRUE(cooling_rate_at(0.05, 0.0, 800, 500).reached());
 }
 
@@ -135,20 +145,17 @@ TEST_P(TemperatureWindowPictures, Isotherms)
     for (const Section& s : sections) {
         if (s.tracer != trace_isotherm_xy && !offers_all_sections(GetParam().scheme)) continue;
         choose_isotherm_section(s.tracer);
-        ImageCanvas image(1024, 768);
-        Canvas& dc = image.canvas();
-        dc.set_background_mode(BackgroundMode::transparent);
-        dc.set_text_color(rgb(128, 0, 0));
-        isotherm_window(record, 40, nullptr, dc, 0, 0);
+        RecordingCanvas scratch;
+        scratch.set_background_mode(BackgroundMode::transparent);
+        scratch.set_text_color(rgb(128, 0, 0));
+        isotherm_window(record, 40, nullptr, scratch, 0, 0);
         // The repaint that the closing progress window causes.
-        ImageCanvas repaint(1024, 768);
-        Canvas& pc = repaint.canvas();
-        pc.set_background_mode(BackgroundMode::transparent);
-        pc.set_text_color(rgb(128, 0, 0));
-        pc.select_font(chosen_font);   // as the paint callback selects it
-        isotherm_window(record, 40, nullptr, pc, 1, 0);
-        EXPECT_TRUE(repaint.save_png(file(s.name)));
-        EXPECT_TRUE(drawn(repaint)) << s.name;
+        compare_and_save(s.name, [&](Canvas& dc) {
+            dc.set_background_mode(BackgroundMode::transparent);
+            dc.set_text_color(rgb(128, 0, 0));
+            dc.select_font(chosen_font);   // as the paint callback selects it
+            isotherm_window(record, 40, nullptr, dc, 1, 0);
+        });
     }
 }
 
@@ -169,8 +176,7 @@ namespace {
 TEST(TemperatureWindowPicture, IsothermsNotReachedInTheSectionAreNamed)
 {
     const double record[isotherm_record_size] = {300, 500, 850, 1300, 1500, 1.0};
-    EXPECT_TRUE(
-        render_window(2, isotherm_window, record, 40, "isotherms_xz_not_reached_scheme2_en.png", trace_isotherm_xz));
+    render_window(2, isotherm_window, record, 40, "isotherms_xz_not_reached_scheme2_en", trace_isotherm_xz);
     const char* text = "Given isotherm t=1500 > Maximal temperature =1310.87";
     const std::vector<ShownMessage> boxes{{text, "  Attention!"}, {text, "  Message!"}};
     EXPECT_EQ(take_window_messages(), boxes);

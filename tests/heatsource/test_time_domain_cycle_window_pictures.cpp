@@ -1,8 +1,9 @@
-// The thermal-cycle windows of the oscillating, pulsed and composite schemes
-// rendered whole to PNG files for a person to look at, each scheme in English
-// and one other language, at the point dialog's starting values. The tests
-// check that a curve was drawn inside the plot; the look is judged from the
-// files in VELMARIN_TEST_OUTPUT_DIR/windows/.
+// The thermal-cycle windows of the oscillating, pulsed and composite schemes,
+// each scheme in English and one other language, at the point dialog's
+// starting values. Each drawing is compared with its recording stored in
+// recordings/windows/ (see stored_recording.h; VELMARIN_UPDATE_RECORDINGS=1
+// rewrites them), and rendered whole to a PNG file in
+// VELMARIN_TEST_OUTPUT_DIR/windows/ for a person to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +14,9 @@
 #include "image_canvas.h"
 #include "lang.h"
 #include "recording_canvas.h"
+#include "recording_listing.h"
 #include "scheme_views.h"
+#include "stored_recording.h"
 #include "temperature_windows.h"
 #include "window_test_support.h"
 
@@ -58,15 +61,22 @@ TEST_P(TimeDomainCyclePictures, ThermalCycle)
     const std::vector<double> record = thermal_cycle_start_record(GetParam().scheme);
     RecordingCanvas scratch;
     installed_view().cycle_routine(record.data(), 50, nullptr, scratch, 0, 0);
+    const std::string stem =
+        "time_cycle_scheme" + std::to_string(GetParam().scheme) + "_" + language_tag(GetParam().language);
+    const auto draw = [&](Canvas& dc) {
+        dc.set_text_color(rgb(128, 0, 0));
+        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+    };
+    RecordingCanvas recording;
+    draw(recording);
+    const std::string difference =
+        compare_with_stored_recording(fs::path(VELMARIN_TEST_SOURCE_DIR) / "recordings" / "windows" / (stem + ".txt"),
+                                      "the thermal cycle of scheme " + std::to_string(GetParam().scheme),
+                                      language_tag(GetParam().language), recording_listing(recording));
+    EXPECT_TRUE(difference.empty()) << difference;
     ImageCanvas image(1024, 768);
-    Canvas& dc = image.canvas();
-    dc.set_text_color(rgb(128, 0, 0));
-    installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
-    const std::string file =
-        (output_dir /
-         ("time_cycle_scheme" + std::to_string(GetParam().scheme) + "_" + language_tag(GetParam().language) + ".png"))
-            .string();
-    EXPECT_TRUE(image.save_png(file));
+    draw(image.canvas());
+    EXPECT_TRUE(image.save_png((output_dir / (stem + ".png")).string()));
     // The dark red curve lies inside the plot (135, 81)-(943, 498).
     int curve = 0;
     for (int y = 81; y <= 498; ++y)

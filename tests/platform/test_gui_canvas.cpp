@@ -392,7 +392,8 @@ TEST(QtCanvas, MissingPictureIsInvalidAndDrawsNothing)
     EXPECT_TRUE(ink(img).empty());
 }
 
-// A sheet of everything the canvas draws, to be looked at.
+// A sheet of everything the canvas draws, to be looked at; each piece is
+// where it was drawn, in its colour.
 TEST(QtCanvas, SampleSheet)
 {
     ImageCanvas img(640, 420);
@@ -445,4 +446,34 @@ TEST(QtCanvas, SampleSheet)
     c.select_font(times(18, 900));
     c.text_out(610, 410, "upward");
     EXPECT_TRUE(img.save_png(output("canvas_sample_sheet.png")));
+
+    // Whether some pixel of the box (inclusive) satisfies `is`.
+    const auto any_in = [&](int left, int top, int right, int bottom, auto is) {
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                if (is(img.pixel(x, y))) return true;
+        return false;
+    };
+    const auto inked = [](Rgb p) { return p != white; };
+    // Every face draws its line, the symbol faces too.
+    for (int row = 0; row < 8; ++row) EXPECT_TRUE(any_in(10, 8 + 26 * row, 400, 8 + 26 * row + 24, inked)) << row;
+    // Each pen style draws blue along its row.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(any_in(10, 230 + 8 * i, 300, 230 + 8 * i, [](Rgb p) { return p == Rgb{0, 0, 160}; })) << i;
+    // The thick red line is three pixels across halfway along.
+    int red = 0;
+    for (int y = 290; y <= 315; ++y) red += img.pixel(155, y) == Rgb{200, 0, 0} ? 1 : 0;
+    EXPECT_GE(red, 3);
+    // The rectangle and the ellipse are filled with the brush inside a black
+    // outline; the ellipse leaves its box's corners white.
+    EXPECT_EQ(img.pixel(390, 260), (Rgb{255, 255, 160}));
+    EXPECT_EQ(img.pixel(330, 260), black);
+    EXPECT_EQ(img.pixel(545, 260), (Rgb{255, 255, 160}));
+    EXPECT_EQ(img.pixel(473, 223), white);
+    // The arc is the upper right quarter only.
+    EXPECT_TRUE(any_in(428, 320, 436, 330, [](Rgb p) { return p == black; }));
+    EXPECT_FALSE(any_in(340, 385, 356, 405, inked));
+    // The turned text reads upward from its corner, right of it.
+    EXPECT_TRUE(any_in(610, 340, 632, 409, inked));
+    EXPECT_FALSE(any_in(560, 340, 605, 409, inked));
 }
