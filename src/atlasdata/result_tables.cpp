@@ -61,12 +61,12 @@ const Text5 structure_heading2{"of metal", "металла", "металу", "de
 const Text5 property_heading1{"Properties", " Свойства ", "Властивості", "Die Eigenschaften", "Propriétés"};
 const Text5 property_heading2 = structure_heading2;
 
-const Text5 martensite_label{"Martensite %", "Мартенсит, %", "Мартенсит, %", "Martensite, %", "Martensite, %"};
-const Text5 ion_ferrite_pearlite_label{"Ferite+perlite, %", "Феррит+перлит, %", "Феррит+перлит, %", "Ferite+perlite, %",
-                                       "Ferite+perlite, %"};
-const Text5 kasatkin_ferrite_label{"Ferite, %", "Феррит, %", "Феррит, %", "Ferite, %", "Ferite, %"};
-const Text5 ion_bainite_label{"bainite, %", "Бейнит, %", "Бейніт, %", "bainite, %", "bainite, %"};
-const Text5 kasatkin_bainite_label{"Bainite, %", "Бейнит, %", "Бейніт, %", "Bainite, %", "Bainite, %"};
+const Text5 martensite_label{"Martensite %", "Мартенсит, %", "Мартенсит, %", "Martensit, %", "Martensite, %"};
+const Text5 ion_ferrite_pearlite_label{"Ferite+perlite, %", "Феррит+перлит, %", "Феррит+перлит, %", "Ferrit+Perlit, %",
+                                       "Ferrite+perlite, %"};
+const Text5 kasatkin_ferrite_label{"Ferite, %", "Феррит, %", "Феррит, %", "Ferrit, %", "Ferrite, %"};
+const Text5 ion_bainite_label{"bainite, %", "Бейнит, %", "Бейніт, %", "Bainit, %", "bainite, %"};
+const Text5 kasatkin_bainite_label{"Bainite, %", "Бейнит, %", "Бейніт, %", "Bainit, %", "Bainite, %"};
 const Text5 y_label{" y, cm", " y, см", " y, см", " y, cm", " y, cm"};
 const Text5 z_label{" z, cm", " z, см", " z, см", " z, cm", " z, cm"};
 const Text5 cooling_time_label{"Cooling time, s", "Время охлаждения, с", "Час охоладження, с",

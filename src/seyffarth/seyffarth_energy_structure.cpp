@@ -30,12 +30,12 @@ struct PhaseStyle {
 };
 
 const Text5 phase_labels[4] = {
-    {"Martensite, %", "Мартенсит, %", "Мартенсит, %", "Martensite, %", "Martensite, %"},
-    {"Bainite, %", "Бейнит, %", "Бейніт, %", "Bainite, %", "Bainite, %"},
-    {"Pearlite, %", "Перлит, %", "Перліт, %", "Pearlite, %", "Pearlite, %"},
-    {"Ferrite, %", "Феррит, %", "Ферит, %", "Ferrite, %", "Ferrite, %"},
+    {"Martensite, %", "Мартенсит, %", "Мартенсит, %", "Martensit, %", "Martensite, %"},
+    {"Bainite, %", "Бейнит, %", "Бейніт, %", "Bainit, %", "Bainite, %"},
+    {"Pearlite, %", "Перлит, %", "Перліт, %", "Perlit, %", "Perlite, %"},
+    {"Ferrite, %", "Феррит, %", "Ферит, %", "Ferrit, %", "Ferrite, %"},
 };
-const Text5 beanite_label{"Beanite, %", "Бейнит, %", "Бейніт, %", "Beanite, %", "Beanite, %"};
+const Text5 beanite_label{"Beanite, %", "Бейнит, %", "Бейніт, %", "Bainit, %", "Bainite, %"};
 
 const Text5 structure_title_text{"Structure, %", "Структура, %", "Структура, %", "Die Struktur, %", "La structure, %"};
 

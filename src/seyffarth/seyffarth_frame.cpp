@@ -24,15 +24,14 @@ CompositionRecord* seyffarth_composition = nullptr;
 
 namespace {
 
-// Per language, the fifteen class names; the German and French windows show
-// the English ones, which keep the letters they were written with.
+// Per language, the fifteen class names.
 constexpr std::array<const char*, 15> class_names_en{
     " 1.General-application building steels",
     " 2.The structural behavior with enough corrosion-resistant",
     " 3.Enhanced by heat-treatment steels",
     " 4.Heat resisting proof against hydrogen pressure",
     " 5.Low-alloyed steel tool steel",
-    " 6.Сorrosion-resistant steel",
+    " 6.Corrosion-resistant steel",
     " 7.Model of C-Mn steel",
     " 8.Model of C-Si steel",
     " 9.Model of C-Si-Mn steel",
@@ -40,7 +39,7 @@ constexpr std::array<const char*, 15> class_names_en{
     " 11.Low-alloyed core-mold casting",
     " 12.Heat-resisting core-mold casting",
     " 13. Manualy built-up metal",
-    " 14. Metal built-up by an electrode in protective gasзе",
+    " 14. Metal built-up by an electrode in protective gas",
     " 15. Metal built-up under fluxing",
 };
 
@@ -78,6 +77,42 @@ constexpr std::array<const char*, 15> class_names_ua{
     " 13.Метал наплавленный вручну",
     " 14.Метал наплавлений в захисному газі електродом, що плавиться",
     " 15.Метал наплавлений під флюсом",
+};
+
+constexpr std::array<const char*, 15> class_names_de{
+    " 1.Allgemeine Baustähle",
+    " 2.Höherfeste korrosionsträge Stähle",
+    " 3.Vergütungsstähle",
+    " 4.Warmfeste druckwasserstoffbeständige Stähle",
+    " 5.Niedriglegierter Werkzeugstahl",
+    " 6.Korrosionsbeständiger Stahl",
+    " 7.Modell eines C-Mn-Stahls",
+    " 8.Modell eines C-Si-Stahls",
+    " 9.Modell eines C-Si-Mn-Stahls",
+    " 10.Anlegierter Stahlguss",
+    " 11.Niedriglegierter Stahlguss",
+    " 12.Warmfester Stahlguss",
+    " 13.E-Schweißgut",
+    " 14.MAG-Schweißgut",
+    " 15.UP-Schweißgut",
+};
+
+constexpr std::array<const char*, 15> class_names_fr{
+    " 1.Aciers de construction d'usage général",
+    " 2.Aciers à haute résistance, résistants à la corrosion",
+    " 3.Aciers pour trempe et revenu",
+    " 4.Aciers réfractaires résistant à l'hydrogène sous pression",
+    " 5.Acier à outils faiblement allié",
+    " 6.Acier résistant à la corrosion",
+    " 7.Modèle d'acier C-Mn",
+    " 8.Modèle d'acier C-Si",
+    " 9.Modèle d'acier C-Si-Mn",
+    " 10.Acier moulé légèrement allié",
+    " 11.Acier moulé faiblement allié",
+    " 12.Acier moulé réfractaire",
+    " 13.Métal déposé à la main",
+    " 14.Métal déposé sous gaz de protection, électrode fusible",
+    " 15.Métal déposé sous flux",
 };
 
 constexpr Text5 class_line_format{"Class of steel: \"%s\"", "Класс стали: \"%s\"", "Клас сталі: \"%s\"",
@@ -180,6 +215,8 @@ const char* seyffarth_class_name(int filter_index, Language language)
     switch (language) {
     case Language::russian: return class_names_ru[k];
     case Language::ukrainian: return filter_index >= 7 && filter_index <= 9 ? class_names_ru[k] : class_names_ua[k];
+    case Language::german: return class_names_de[k];
+    case Language::french: return class_names_fr[k];
     default: return class_names_en[k];
     }
 }

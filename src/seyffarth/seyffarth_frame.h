@@ -39,7 +39,6 @@ inline constexpr const char* seyffarth_message_caption = "  Message!";
 // Class names and shared texts
 
 // The steel class name (filter index 1..15) in a language; "" outside 1..15.
-// German and French show the English names.
 const char* seyffarth_class_name(int filter_index, Language language);
 const char* seyffarth_class_name(int filter_index);
 

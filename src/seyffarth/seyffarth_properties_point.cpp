@@ -91,7 +91,7 @@ constexpr Text5 properties_diagram_title{
     "Les propriétés mécaniques selon l'atlas P. Seyffarth"};
 
 constexpr Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
-                                  "Temperature, C"};
+                                  "Température, C"};
 
 int letters(std::string_view text)
 {

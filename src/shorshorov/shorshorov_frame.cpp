@@ -170,6 +170,13 @@ namespace {
 const Text5 atlas_text{"according to  atlas by M.H. Shorshorov", "по атласу М.Х.Zoduzuruv", "за атласом М.Х.Zoduzuruv",
                        "nach dem Atlas M.H. Shorshorov", "selon l'atlas M.H. Shorshorov"};
 
+// The steel lines of the English, German and French windows: the class
+// label is followed by the group's number and its chooser description, the
+// grade label by the file's third title line. Russian and Ukrainian windows
+// draw the file's title lines instead; their labels stand for completeness.
+const Text5 class_label{"Class of steel:", "Класс стали:", "Клас сталі:", "Stahlklasse: ", "Classe d'acier : "};
+const Text5 grade_label{"Grade of steel:", "Марка стали:", "Марка сталі:", "Stahlsorte: ", "Nuance d'acier : "};
+
 // Where the title block puts its two lines.
 struct TitleRows {
     int x = 0, y = 0, font = 0;   // the title, in font `font`
@@ -251,8 +258,8 @@ int shorshorov_draw_steel_lines(Canvas& dc, Rect client, int H, const Shorshorov
         const int k = steel.filter_index;
         if (k >= 1 && static_cast<std::size_t>(k) <= steel.filters.size())
             group = steel.filters[static_cast<std::size_t>(k - 1)].description;
-        line_at(2.8, "Class of steel:" + std::to_string(k < 0 ? 0 : k) + " " + group);
-        line_at(4.0, "Grade of steel:" + shorshorov_shown_line(table.file.titles[2]));
+        line_at(2.8, std::string(pick(class_label)) + std::to_string(k < 0 ? 0 : k) + " " + group);
+        line_at(4.0, std::string(pick(grade_label)) + shorshorov_shown_line(table.file.titles[2]));
     }
     shorshorov_font(dc, H);
     return c;

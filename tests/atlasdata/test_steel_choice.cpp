@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace {
 
 class SteelChoiceTest : public ::testing::Test {
@@ -73,7 +78,7 @@ TEST_F(SteelChoiceTest, ListsAndTitlesFollowTheLanguage)
     EXPECT_EQ(std::string(steel_chooser_title()), "  Wählen Sie die Gruppe und die Marke des Stahls");
     push_chooser_answer({true, "/atlas/x.gs1", 10, {}});
     EXPECT_EQ(choose_seyffarth_steel(nullptr).filter_index, 10);
-    EXPECT_EQ(shorshorov_steel_filters()[2].description, " 3.1.-Low-alloyed constructional silicomanganese steel ");
+    EXPECT_EQ(shorshorov_steel_filters()[2].description, " 3.1.-Niedriglegierter Baustahl, Silizium-Mangan");
 
     set_language(Language::russian);
     EXPECT_EQ(seyffarth_steel_filters()[0].description, " 1.Общие строительные стали");
@@ -84,11 +89,100 @@ TEST_F(SteelChoiceTest, ListsAndTitlesFollowTheLanguage)
     EXPECT_EQ(seyffarth_steel_filters()[14], (FileFilter{" 15.Метал наплавлений під флюсом", "*.sg3"}));
 
     set_language(Language::french);
-    EXPECT_EQ(seyffarth_steel_filters()[0].description, " 1.General-application building steels");
+    EXPECT_EQ(seyffarth_steel_filters()[0].description, " 1.Aciers de construction d'usage général");
+    EXPECT_EQ(shorshorov_steel_filters()[21].description, " 4.13.-Acier au chrome-nickel-molybdène");
     EXPECT_EQ(std::string(steel_chooser_title()), "  Choisissez le groupe et la marque de l'acier");
 
     const char* patterns[] = {"*.sp0", "*.sp1", "*.sp2", "*.sp3", "*.sp4", "*.sp5", "*.sm1", "*.sm2",
                               "*.sm3", "*.gs1", "*.gs2", "*.gs3", "*.sg1", "*.sg2", "*.sg3"};
     const auto list = seyffarth_steel_filters(Language::english);
     for (std::size_t i = 0; i < 15; ++i) EXPECT_EQ(list[i].pattern, patterns[i]);
+}
+
+namespace {
+
+// The code points of a UTF-8 text.
+std::u32string code_points(const std::string& text)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? b : b & (0x3F >> (n - 1));
+        for (int k = 1; k < n && i + k < text.size(); ++k) c = (c << 6) | (text[i + k] & 0x3F);
+        out.push_back(c);
+        i += n;
+    }
+    return out;
+}
+
+bool cyrillic(char32_t c) { return c >= 0x400 && c <= 0x4FF; }
+bool latin(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F); }
+
+// The words of a text: runs of Latin or Cyrillic letters.
+std::vector<std::u32string> words(const std::string& text)
+{
+    std::vector<std::u32string> out(1);
+    for (char32_t c : code_points(text)) {
+        if (latin(c) || cyrillic(c))
+            out.back().push_back(c);
+        else if (!out.back().empty())
+            out.emplace_back();
+    }
+    if (out.back().empty()) out.pop_back();
+    return out;
+}
+
+// The leading number of a description, " 3.1.-" giving "3.1.".
+std::string leading_number(const std::string& text)
+{
+    const std::size_t from = text.find_first_not_of(' ');
+    const std::size_t to = text.find_first_not_of("0123456789.", from);
+    return text.substr(0, to);
+}
+
+}   // namespace
+
+// A German or French chooser showing the English description, a Cyrillic
+// letter inside a Latin word ("Сorrosion" with a Cyrillic Es), a Russian word
+// glued to an English one: each showed a user a text not of their language.
+TEST_F(SteelChoiceTest, EveryDescriptionIsInItsOwnLanguageAndScript)
+{
+    const std::u32string element_symbols[] = {U"C", U"Mn", U"Si"};
+    using Lister = std::vector<FileFilter> (*)(Language);
+    for (Lister list : {Lister{&seyffarth_steel_filters}, Lister{&shorshorov_steel_filters}}) {
+        const auto english = list(Language::english);
+        const bool seyffarth = english.size() == 15;
+        for (Language language :
+             {Language::english, Language::russian, Language::ukrainian, Language::german, Language::french}) {
+            const auto own = list(language);
+            ASSERT_EQ(own.size(), english.size());
+            const bool cyrillic_text = language == Language::russian || language == Language::ukrainian;
+            for (std::size_t i = 0; i < own.size(); ++i) {
+                const std::string& text = own[i].description;
+                SCOPED_TRACE(text);
+                EXPECT_EQ(own[i].pattern, english[i].pattern);
+                if (language == Language::german || language == Language::french) {
+                    EXPECT_NE(text, english[i].description);
+                }
+                // The German class descriptions keep their own numbering.
+                if (!(seyffarth && language == Language::german)) {
+                    EXPECT_EQ(leading_number(text), leading_number(english[i].description));
+                }
+                for (const std::u32string& w : words(text)) {
+                    const bool has_cyrillic = std::any_of(w.begin(), w.end(), cyrillic);
+                    const bool has_latin = std::any_of(w.begin(), w.end(), latin);
+                    EXPECT_FALSE(has_cyrillic && has_latin) << "a word of both scripts";
+                    if (!cyrillic_text) {
+                        EXPECT_FALSE(has_cyrillic) << "a Cyrillic letter in a Latin text";
+                    }
+                    if (cyrillic_text && has_latin) {
+                        EXPECT_NE(std::find(std::begin(element_symbols), std::end(element_symbols), w),
+                                  std::end(element_symbols))
+                            << "a Latin word other than an element's symbol in a Cyrillic text";
+                    }
+                }
+            }
+        }
+    }
 }

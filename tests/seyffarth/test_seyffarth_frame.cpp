@@ -22,8 +22,12 @@ TEST(SeyffarthFrame, ClassNamesByLanguageAndIndex)
         std::string name;
     } cases[] = {
         {1, Language::english, " 1.General-application building steels"},
-        {6, Language::german, " 6.Сorrosion-resistant steel"},   // a Cyrillic capital Es stays
-        {14, Language::french, " 14. Metal built-up by an electrode in protective gasзе"},
+        {6, Language::english, " 6.Corrosion-resistant steel"},   // a Latin C, not a Cyrillic Es
+        {14, Language::english, " 14. Metal built-up by an electrode in protective gas"},
+        {6, Language::german, " 6.Korrosionsbeständiger Stahl"},
+        {14, Language::german, " 14.MAG-Schweißgut"},
+        {1, Language::french, " 1.Aciers de construction d'usage général"},
+        {14, Language::french, " 14.Métal déposé sous gaz de protection, électrode fusible"},
         {3, Language::russian, " 3.Термически улучшеные стали"},
         {7, Language::ukrainian, " 7.Модель C-Mn стали"},
         {15, Language::ukrainian, " 15.Метал наплавлений під флюсом"},

@@ -96,7 +96,10 @@ TEST(CodePageSteel, ShorshorovWindowsShowItsRussianTitlesInEveryLanguage)
             EXPECT_NE(at_point.all.find("Образец стали (придуманные данные)"), std::string::npos) << at_point.all;
             EXPECT_NE(sweep.all.find("ЗТВ в зависимости от W (800-500 C), C/с"), std::string::npos) << sweep.all;
         } else {
-            EXPECT_NE(at_point.all.find("Grade of steel:15ХСНД"), std::string::npos) << at_point.all;
+            const char* grade = languages[k] == Language::german ? "Stahlsorte: 15ХСНД"
+                : languages[k] == Language::french               ? "Nuance d'acier : 15ХСНД"
+                                                                 : "Grade of steel:15ХСНД";
+            EXPECT_NE(at_point.all.find(grade), std::string::npos) << at_point.all;
         }
     }
 }
