@@ -200,7 +200,7 @@ void draw(Window* window, Canvas& dc, int print_flag)
     dc.set_text_color(rgb(0, 0, 0));
 
     static const Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
-                                         "Temperature, C"};
+                                         "Température, C"};
     select_window_font(dc, (4 * H) / 3, 900);
     const char* t_title = pick(temperature_title);
     int w = dc.text_extent(t_title).cx;

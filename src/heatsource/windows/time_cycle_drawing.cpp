@@ -144,7 +144,7 @@ void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycle
     // erase the labels' lower edge where the two meet.
     dc.set_background_mode(BackgroundMode::transparent);
     static const Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
-                                         "Temperature, C"};
+                                         "Température, C"};
     select_window_font(dc, H * 5 / 4, 900);
     dc.set_text_color(look.temperature_title_color);
     const char* t_title = pick(temperature_title);
