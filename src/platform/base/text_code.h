@@ -36,6 +36,11 @@ std::string file_text(std::string_view text, int charset);
 // has no byte for is kept as its UTF-8 bytes.
 std::string to_code_page(std::string_view utf8, int charset);
 
+// A byte of a KOI8-R or code page 866 text (old Unix and DOS atlases) as its
+// code point; the detector reads those pages, no file is written in them.
+char32_t koi8r_letter(unsigned char b);
+char32_t cp866_letter(unsigned char b);
+
 // One code point appended as UTF-8.
 void append_utf8(char32_t code_point, std::string& out);
 
