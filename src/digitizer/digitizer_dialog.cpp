@@ -25,9 +25,10 @@ constexpr double grid_times[12] = {1, 2, 4, 6, 8, 10, 20, 40, 60, 100, 200, 400}
 constexpr double temperature_values[10] = {0, 100, 200, 300, 400, 500, 600, 700, 800, 900};
 constexpr double property_values[13] = {80, 110, 140, 170, 200, 230, 260, 290, 320, 350, 380, 410, 440};
 
-const char* const message_caption = "  Message!";
-
-void tell(Window* owner, const std::string& text) { message_box(owner, text, message_caption, mb_ok | mb_iconwarning); }
+void tell(Window* owner, const std::string& text)
+{
+    message_box(owner, text, message_caption(), mb_ok | mb_iconwarning);
+}
 
 void draw_grid(Canvas& dc, Rect rect, Rgb colour, std::span<const double> values)
 {
@@ -446,7 +447,7 @@ void on_click(Window* dlg, Point p)
 
 void report_write(Window* dlg, const WriteOutcome& w)
 {
-    if (!w.ok) message_box(dlg, w.message, message_caption, mb_ok | mb_iconerror);
+    if (!w.ok) message_box(dlg, w.message, message_caption(), mb_ok | mb_iconerror);
 }
 
 // The three saves; each is true when its file was written.

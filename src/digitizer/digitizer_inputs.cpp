@@ -43,7 +43,7 @@ bool read_numbers(Window* dlg, const int* edits, const char* const* fields, std:
                 cformat(pick(Text5{"\"%s\" is not a number: %s", "\"%s\" — не число: %s", "\"%s\" — не число: %s",
                                    "\"%s\" ist keine Zahl: %s", "\"%s\" n'est pas un nombre : %s"}),
                         typed[i].c_str(), fields[i]),
-                "  Message!", mb_iconerror);
+                message_caption(), mb_iconerror);
             return false;
         }
     }
@@ -113,7 +113,7 @@ void tell_blanks_stored(Window* dlg, const std::string& typed)
                                    "L'étiquette est gardée sous la forme \"%s\" : un fichier d'étiquettes garde "
                                    "chaque étiquette en un mot, les espaces à l'intérieur deviennent \"_\"."}),
                         kept.c_str()),
-                "  Message!", mb_ok | mb_iconinformation);
+                message_caption(), mb_ok | mb_iconinformation);
 }
 
 std::intptr_t txt_dialog_proc(Window* dlg, const Message& m)
@@ -135,7 +135,7 @@ std::intptr_t txt_dialog_proc(Window* dlg, const Message& m)
             const std::string typed = first_characters(get_item_text(dlg, ctl::label::text), txt_slot);
             const std::string why = label_text_refusal(typed);
             if (!why.empty()) {
-                message_box(dlg, why, "  Message!", mb_iconerror);
+                message_box(dlg, why, message_caption(), mb_iconerror);
                 return 1;
             }
             tell_blanks_stored(dlg, typed);
@@ -218,7 +218,7 @@ std::intptr_t txt2_dialog_proc(Window* dlg, const Message& m)
             std::array<std::string, 4> texts;
             if (!read_numbers(dlg, txt2_edits.data(), fields, 4, values.data(), texts.data())) return 1;
             if (const std::string why = structure_shares_refusal(values); !why.empty()) {
-                message_box(dlg, why, "  Message!", mb_iconerror);
+                message_box(dlg, why, message_caption(), mb_iconerror);
                 return 1;
             }
             digitizer.txt2_texts = texts;
@@ -260,7 +260,7 @@ std::intptr_t axis_dialog_proc(Window* dlg, const Message& m)
             DiagramAxes axes;
             std::string why;
             if (!axis_preview(values.data(), xlog, ylog, axes, why)) {
-                message_box(dlg, why, "  Message!", mb_iconerror);
+                message_box(dlg, why, message_caption(), mb_iconerror);
                 return 1;
             }
             digitizer.axis_values = values;

@@ -28,8 +28,6 @@ const Text5 not_above_limit{
     "La valeur \"%s\" doit être supérieure à %s.",
 };
 
-const Text5 caption{"  Attention!", "  Внимание!", "  Увага!", "  Achtung!", "  Attention !"};
-
 }   // namespace
 
 std::string read_values(const std::vector<std::string>& texts, const std::vector<ValueField>& fields,
@@ -65,4 +63,4 @@ std::string read_values(const std::vector<std::string>& texts, const std::vector
     return {};
 }
 
-const char* value_message_caption() { return pick(caption); }
+const char* value_message_caption() { return attention_caption(); }

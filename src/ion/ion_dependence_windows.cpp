@@ -102,9 +102,7 @@ void ion_hardness_vs_chemistry_window(const double* params, int, Window* window,
     if (!params) return;
     const IonContentSweep r = ion_content_sweep(params[0], params[1], params[2], params[3], selector, composition);
     // A depth beyond the body is said, and taken at the body's far face.
-    if (r.beyond_body)
-        show_window_message(window, cformat("z превышает толщину пластины z=%-.6g > толщина =%-.6g", params[1], r.z),
-                            "  Внимание!");
+    if (r.beyond_body) report_depth_beyond_plate(window, params[1], r.z);
     const SteelPoint p = steel_point_of(params[0], r.z, r.entry);
     if (!steel_point_usable(window, p, r.entry.status, true)) return;
     const std::size_t k = static_cast<std::size_t>(r.element);

@@ -78,5 +78,5 @@ void kasatkin_report_range(Window* window, const KasatkinOutside& outside)
     std::string message;
     if (outside.shares) message = pick(text);
     if (outside.properties()) message += (message.empty() ? "" : "\n\n") + kasatkin_property_text(outside);
-    show_window_message(window, message, steel_message_caption);
+    show_window_message(window, message, message_caption());
 }

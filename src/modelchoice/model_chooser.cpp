@@ -26,8 +26,6 @@ const Text5 not_built{
     "Le modèle de source de chaleur %d n'est pas disponible dans cette version du programme.\nChoisissez un autre "
     "modèle.",
 };
-const Text5 message_caption{"  Attention!", "  Внимание!", "  Увага!", "  Achtung!", "  Attention !"};
-
 void set_item(int id, bool enabled)
 {
     if (chooser_menu_ops.set_item != nullptr) {
@@ -85,7 +83,7 @@ const std::vector<ChooserCell>& chooser_cells()
 bool choose_scheme(int n)
 {
     if (!install_scheme(n)) {
-        message_box(main_window, cformat(pick(not_built), n), pick(message_caption), mb_iconwarning);
+        message_box(main_window, cformat(pick(not_built), n), attention_caption(), mb_iconwarning);
         return false;
     }
     const SchemeMenuState s = menu_state_of(n);

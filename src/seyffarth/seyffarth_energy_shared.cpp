@@ -223,7 +223,7 @@ bool seyffarth_sweep_usable(Window* window, const SeyffarthSweep& sweep, const S
 {
     switch (sweep.status) {
     case SeyffarthStatus::point_not_reached:
-        message_box(window, peak_fault_text(sweep.entry), "  Message!");
+        message_box(window, peak_fault_text(sweep.entry), message_caption());
         return false;
     // A sweep with no point to draw only says why.
     case SeyffarthStatus::no_point: steel_report_empty_sweep(window, gaps); return false;

@@ -258,11 +258,9 @@ bool seyffarth_point_usable(Window* window, const SeyffarthPoint& p)
 {
     switch (p.cooling.status) {
     case CoolingStatus::reached: return true;
-    case CoolingStatus::peak_below:
-        message_box(window, peak_fault_text(p.cooling), seyffarth_message_caption);
-        return false;
+    case CoolingStatus::peak_below: message_box(window, peak_fault_text(p.cooling), message_caption()); return false;
     case CoolingStatus::speed_not_positive: check_welding_speed(window, p.cooling.v); return false;
-    default: message_box(window, cooling_failure_text(p.cooling, p.y, p.z), seyffarth_message_caption); return false;
+    default: message_box(window, cooling_failure_text(p.cooling, p.y, p.z), message_caption()); return false;
     }
 }
 

@@ -33,8 +33,6 @@
 using SeyffarthWindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc, int selector,
                                         SteelChoice steel, int print_flag);
 
-inline constexpr const char* seyffarth_message_caption = "  Message!";
-
 // ---------------------------------------------------------------------------
 // Class names and shared texts
 

@@ -347,10 +347,10 @@ bool haz_profile_usable(Window* window, const SeyffarthHazProfile& p, const Swee
             message_box(window, cooling_failure_text(p.at_point, y, z) + "\n" + peak_advice_text(p.at_point),
                         peak_fault_caption());
         else
-            message_box(window, cooling_failure_text(p.at_point, y, z), "  Message!");
+            message_box(window, cooling_failure_text(p.at_point, y, z), message_caption());
         return false;
-    case SeyffarthStatus::no_zone: message_box(window, haz_zone_failure_text(p.zone), "  Message!"); return false;
-    case SeyffarthStatus::no_point: message_box(window, gaps.note(), "  Message!"); return false;
+    case SeyffarthStatus::no_zone: message_box(window, haz_zone_failure_text(p.zone), message_caption()); return false;
+    case SeyffarthStatus::no_point: message_box(window, gaps.note(), message_caption()); return false;
     // A descriptor that cannot be read stops the window after its one message.
     case SeyffarthStatus::descriptor_unread: return seyffarth_descriptor_usable(p.steel);
     default: return true;

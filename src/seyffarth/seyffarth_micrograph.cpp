@@ -68,7 +68,7 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
     if (!seyffarth_micrograph_geometry(micrograph, r.fields, r.tile, plot.bottom - plot.top, g)) {
         message_box(window,
                     seyffarth_micrograph_line_fault(steel.file_name, descriptor.micrograph_line, micrograph, r.fields),
-                    seyffarth_message_caption);
+                    message_caption());
     } else {
         const std::string path = seyffarth_atlas_file(steel.file_name, micrograph.file);
         std::string why;
@@ -87,7 +87,7 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
                                 "(%d, %d) of the %u x %u the steel's descriptor gives",
                                 path.c_str(), picture.width, picture.height, g.source_x + g.source_w,
                                 g.source_y + g.source_h, micrograph.width, micrograph.height),
-                        seyffarth_message_caption);
+                        message_caption());
         } else {
             const int x = plot.left + ((plot.right - plot.left) - g.dest_w) / 2;
             const int y = plot.top;

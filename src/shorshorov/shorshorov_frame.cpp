@@ -48,15 +48,15 @@ bool shorshorov_report(Window* window, const ShorshorovOpening& result, Shorshor
     const ShorshorovPoint& p = result.point;
     switch (result.status) {
     case ShorshorovStatus::no_table: return false;
-    case ShorshorovStatus::no_thickness: message_box(window, no_thickness_text(), "  Message!"); return false;
+    case ShorshorovStatus::no_thickness: message_box(window, no_thickness_text(), message_caption()); return false;
     case ShorshorovStatus::not_reached:
         if (p.cooling.status != CoolingStatus::peak_below)
-            message_box(window, cooling_failure_text(p.cooling, p.y, p.z), "  Message!");
+            message_box(window, cooling_failure_text(p.cooling, p.y, p.z), message_caption());
         else if (entry == ShorshorovEntry::haz_profile)
             message_box(window, cooling_failure_text(p.cooling, p.y, p.z) + "\n" + peak_advice_text(p.cooling),
                         peak_fault_caption());
         else
-            message_box(window, peak_fault_text(p.cooling), "  Message!");
+            message_box(window, peak_fault_text(p.cooling), message_caption());
         return false;
     default: return true;
     }

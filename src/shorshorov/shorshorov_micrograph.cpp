@@ -111,14 +111,14 @@ void shorshorov_micrograph_window(const double* params, int, Window* window, Can
         // A file that is there gives the loader's reason for showing nothing.
         message_box(window,
                     atlas_file_absent(picture_path) ? cformat("File %s not exist... ", picture_path.c_str()) : why,
-                    "  Message!");
+                    message_caption());
     } else if (picture.width < needed.cx || picture.height < needed.cy) {
         // Stretched up to its frame, a smaller picture would show some other
         // part of itself as this cooling rate's structure.
         message_box(window,
                     cformat("The micrograph %s is %d x %d pixels; the tile of this cooling rate needs %d x %d",
                             picture_path.c_str(), picture.width, picture.height, needed.cx, needed.cy),
-                    "  Message!");
+                    message_caption());
     } else {
         draw_tile(dc, picture, (k % 2) * tile_size, (k / 2) * tile_size, tile_x, tile_y, growth, client);
     }

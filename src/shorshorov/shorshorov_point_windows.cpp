@@ -467,12 +467,12 @@ void shorshorov_haz_profile_window(const double* params, int steps, Window* wind
     }();
     if (!shorshorov_report(window, r, ShorshorovEntry::haz_profile)) return;
     if (r.status == ShorshorovStatus::no_zone) {
-        message_box(window, haz_zone_failure_text(r.zone), "  Message!");
+        message_box(window, haz_zone_failure_text(r.zone), message_caption());
         return;
     }
     const SweepGaps gaps = shorshorov_gaps(r.cooling);
     if (r.status == ShorshorovStatus::no_point) {
-        message_box(window, gaps.note(), "  Message!");
+        message_box(window, gaps.note(), message_caption());
         return;
     }
     const int sel = std::clamp(selector, 0, 4);

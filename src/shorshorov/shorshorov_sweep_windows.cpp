@@ -777,7 +777,7 @@ void sweep_window(const SweepLayout& layout, const double* params, int steps, Wi
     if (!shorshorov_report(window, r, ShorshorovEntry::sweep)) return;
     const SweepGaps gaps = shorshorov_gaps(r.cooling);
     if (r.status == ShorshorovStatus::no_point) {
-        message_box(window, gaps.note(), "  Message!");
+        message_box(window, gaps.note(), message_caption());
         return;
     }
     const ShorshorovTable& table = r.table;

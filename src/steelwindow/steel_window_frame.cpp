@@ -38,13 +38,13 @@ SteelPoint steel_point_of(double y, double z, const CoolingTime& c)
 
 void steel_report_two_boxes(Window* window, const SteelPoint& p)
 {
-    show_window_message(window, peak_temperature_text(p.T_max, p.y, p.z), steel_message_caption);
+    show_window_message(window, peak_temperature_text(p.T_max, p.y, p.z), message_caption());
     steel_report_one_box(window, p);
 }
 
 void steel_report_one_box(Window* window, const SteelPoint& p)
 {
-    show_window_message(window, peak_fault_text(p.cooling), steel_message_caption);
+    show_window_message(window, peak_fault_text(p.cooling), message_caption());
 }
 
 bool steel_point_usable(Window* window, const SteelPoint& p, CoolingStatus status, bool two_boxes, bool sweep)
@@ -63,7 +63,7 @@ bool steel_point_usable(Window* window, const SteelPoint& p, CoolingStatus statu
         return false;
     default:
         if (sweep) return true;
-        show_window_message(window, cooling_failure_text(p.cooling, p.y, p.z), steel_message_caption);
+        show_window_message(window, cooling_failure_text(p.cooling, p.y, p.z), message_caption());
         return false;
     }
 }
@@ -71,7 +71,7 @@ bool steel_point_usable(Window* window, const SteelPoint& p, CoolingStatus statu
 bool steel_sweep_possible(Window* window, bool thickness_sweep)
 {
     if (!thickness_sweep || scheme_has_thickness()) return true;
-    show_window_message(window, no_thickness_text(), steel_message_caption);
+    show_window_message(window, no_thickness_text(), message_caption());
     return false;
 }
 
@@ -88,12 +88,12 @@ void steel_report_ion_range(Window* window, double ce)
         "Bainitanteil wäre negativ. Bainit wird als 0 genommen, Ferrit+Perlit ergänzt auf 100 %%.",
         "L'équivalent carbone CE=%.3g sort du domaine de validité du modèle : la proportion de bainite serait "
         "négative. La bainite est prise égale à 0, ferrite+perlite complète à 100 %%."};
-    show_window_message(window, cformat(pick(text), ce), steel_message_caption);
+    show_window_message(window, cformat(pick(text), ce), message_caption());
 }
 
 void steel_report_empty_sweep(Window* window, const SweepGaps& gaps)
 {
-    show_window_message(window, gaps.note(), steel_message_caption);
+    show_window_message(window, gaps.note(), message_caption());
 }
 
 int steel_sweep_note_room(Canvas& dc, const SweepGaps& gaps, int H)

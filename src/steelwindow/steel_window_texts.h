@@ -38,4 +38,3 @@ extern const Text5 ferrite_unit_lower;   // "ferrite, %%"
 }   // namespace steel_text_rows
 
 // Shown in every language.
-inline constexpr const char* steel_message_caption = "  Message!";

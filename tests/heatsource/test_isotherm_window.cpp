@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "lang.h"
+#include "numfmt.h"
 #include "point_workers.h"
 #include "progress_dialog.h"
 #include "recording_canvas.h"
 #include "scheme_views.h"
+#include "solvers.h"
 #include "temperature_windows.h"
 #include "window_test_support.h"
 
@@ -197,24 +199,54 @@ TEST_F(IsothermWindow, IsothermAboveThePeakGivesTwoBoxesAndLeavesNoStaleCurve)
 // progress dialog closes and "  Message!" after.
 TEST_F(IsothermWindow, AboveThePeakBoxesInEveryLanguage)
 {
+    // Each language its own words and captions: the Ukrainian text is not
+    // the Russian one, the French box is not captioned in Russian.
     const struct {
         Language language;
         const char* text;
         const char* caption;
+        const char* second_caption;
     } cases[] = {
-        {Language::english, "Given isotherm t=1500 > Maximal temperature =1400", "  Attention!"},
-        {Language::russian, "заданная изотеpма t=1500 > максимальной =1400", "  Внимание!"},
-        {Language::ukrainian, "заданная изотеpма t=1500 > максимальной =1400", "  Увага!"},
-        {Language::german, "Aufgegeben isotherm t=1500 > Maximal temperatur =1400", "  Die Aufmerksamkeit!"},
-        {Language::french, "Donnéz isotherm =1500 > Maximal temperature =1400", "  Внимание!"},
+        {Language::english, "Given isotherm t=1500 > Maximal temperature =1400", "  Attention!", "  Message!"},
+        {Language::russian, "заданная изотерма t=1500 > максимальной =1400", "  Внимание!", "  Сообщение!"},
+        {Language::ukrainian, "задана ізотерма t=1500 > максимальної =1400", "  Увага!", "  Повідомлення!"},
+        {Language::german, "Aufgegeben isotherm t=1500 > Maximal temperatur =1400", "  Die Aufmerksamkeit!",
+         "  Meldung!"},
+        {Language::french, "Donnéz isotherm =1500 > Maximal temperature =1400", "  Attention !", "  Message !"},
     };
     for (const auto& c : cases) {
         use_made_up_field();
         set_language(c.language);
         run({300, 500, 850, 1300, 1500, 0});
-        const std::vector<ShownMessage> expected{{c.text, c.caption}, {c.text, "  Message!"}};
-        EXPECT_EQ(take_window_messages(), expected);
+        const std::vector<ShownMessage> expected{{c.text, c.caption}, {c.text, c.second_caption}};
+        EXPECT_EQ(take_window_messages(), expected) << static_cast<int>(c.language);
     }
+}
+
+// On a real scheme: the semi-infinite body at its start data, the xy section
+// 1 cm below the surface, whose hottest point lies on the weld line. An
+// isotherm above that peak gets the two boxes naming it and the section's
+// peak; the isotherms below it are traced.
+TEST_F(IsothermWindow, AboveTheSectionsPeakOnTheSemiInfiniteBody)
+{
+    install_scheme(2);
+    const double depth = 1.0;
+    const double peak = find_peak(0, depth).T;
+    ASSERT_GT(peak, 850);
+    ASSERT_LT(peak, 2500);
+    const double above = std::ceil(peak) + 100;
+    const double fourth = peak > 1300 ? 1300.0 : 800.0;
+    run({300, 500, 850, fourth, above, depth});
+    const std::vector<ShownMessage> shown = take_window_messages();
+    ASSERT_EQ(shown.size(), 2u);
+    const Isotherms r = isotherms_of({300, 500, 850, fourth, above, depth});
+    EXPECT_EQ(r.curves[4].result, isotherm_above_peak);
+    EXPECT_NEAR(r.curves[4].trace.peak_temperature, peak, 0.01 * peak);
+    const std::string text =
+        cformat("Given isotherm t=%-.6g > Maximal temperature =%-.6g", above, r.curves[4].trace.peak_temperature);
+    const std::vector<ShownMessage> expected{{text, "  Attention!"}, {text, "  Message!"}};
+    EXPECT_EQ(shown, expected);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(traced(r.curves[static_cast<std::size_t>(i)])) << i;
 }
 
 TEST_F(IsothermWindow, FirstIsothermAboveThePeakLetsTheNextOneScaleThePlot)

@@ -132,8 +132,9 @@ TEST_F(IonWindows, DepthBeyondThePlateIsReportedAndTakenAtItsFace)
     ion_hardness_vs_chemistry_window(deep, 50, nullptr, dc, 2, example_composition(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "z превышает толщину пластины z=10 > толщина =5");
-    EXPECT_EQ(boxes[0].caption, "  Внимание!");
+    // The message every temperature window gives, in the window's language.
+    EXPECT_EQ(boxes[0].text, "z exceeds thickness of a plate z=10 > thickness =5");
+    EXPECT_EQ(boxes[0].caption, "  Attention!");
     EXPECT_NE(dc.find_text(" (y=0.1, cm; z=5, cm)"), nullptr) << dc.all_text();
     EXPECT_NE(dc.find_text("Mn, %"), nullptr);
 }

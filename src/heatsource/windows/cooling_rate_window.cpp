@@ -22,8 +22,6 @@ struct RateStore {
 };
 RateStore stored;
 
-const char* const message_caption = "  Message!";
-
 // The two result lines: "velocity.txt" keeps them in English whatever the
 // language; the window draws them in its own.
 const Text5 range_line{"In the temperature range (%g,%g) [C deg.] at point:(y=%g, z=%g)",
@@ -60,9 +58,9 @@ bool compute(const double* params, Window* window)
         // The peak below the interval in the window's own words; any other
         // reason in the words every window uses; then the fault line, with
         // what would reach the interval where the peak is too low.
-        show_window_message(window, cooling_failure_text(c, y, z), message_caption);
+        show_window_message(window, cooling_failure_text(c, y, z), message_caption());
         show_window_message(window, c.status == CoolingStatus::peak_below ? peak_fault_text(c) : peak_fault_caption(),
-                            message_caption);
+                            message_caption());
         return false;
     }
     stored.valid = 1;
@@ -155,7 +153,7 @@ void draw(Window* window, Canvas& dc, int print_flag)
     const std::string contents = cformat("%g", stored.rate) + "\n" + range_text(range_line.en) + "\n" +
         rate_text(rate_line.en) + "\n" + line1 + "\n" + line2;
     const WriteOutcome w = write_file_whole(cooling_rate_file_name, contents);
-    if (!w.ok) show_window_message(window, w.message, message_caption);
+    if (!w.ok) show_window_message(window, w.message, message_caption());
 }
 
 }   // namespace

@@ -71,13 +71,13 @@ void report_section_outside(Window* window, Section section, double s, double lo
 void report_above_peak(Window* window, double T, double peak)
 {
     static const Text5 text{
-        "Given isotherm t=%-.6g > Maximal temperature =%-.6g", "заданная изотеpма t=%-.6g > максимальной =%-.6g",
-        "заданная изотеpма t=%-.6g > максимальной =%-.6g", "Aufgegeben isotherm t=%-.6g > Maximal temperatur =%-.6g",
+        "Given isotherm t=%-.6g > Maximal temperature =%-.6g", "заданная изотерма t=%-.6g > максимальной =%-.6g",
+        "задана ізотерма t=%-.6g > максимальної =%-.6g", "Aufgegeben isotherm t=%-.6g > Maximal temperatur =%-.6g",
         "Donnéz isotherm =%-.6g > Maximal temperature =%-.6g"};
     const std::string message = cformat(pick(text), T, peak);
     show_window_message(window, message, attention_caption());
     end_computation_progress();
-    show_window_message(window, message, "  Message!");
+    show_window_message(window, message, message_caption());
 }
 
 // An isotherm whose search ran to the end of its region, or met a value

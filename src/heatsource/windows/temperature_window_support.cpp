@@ -60,17 +60,11 @@ void show_window_message(Window* window, const std::string& text, const std::str
     message_box(window, text, caption);
 }
 
-const char* attention_caption()
-{
-    static const Text5 caption{"  Attention!", "  Внимание!", "  Увага!", "  Die Aufmerksamkeit!", "  Внимание!"};
-    return pick(caption);
-}
-
 void report_depth_beyond_plate(Window* window, double z, double zmax)
 {
     static const Text5 text{"z exceeds thickness of a plate z=%-.6g > thickness =%-.6g",
                             "z превышает толщину пластины z=%-.6g > толщина =%-.6g",
-                            "z превышает толщину пластины z=%-.6g > толщина =%-.6g",
+                            "z перевищує товщину пластини z=%-.6g > товщина =%-.6g",
                             "Z übertritt die Dicke der Platte z=%-.6g > Die Dicke  =%-.6g",
                             "z excède l'épaisseur de la plaque z=%-.6g > L'épaisseur =%-.6g"};
     show_window_message(window, cformat(pick(text), z, zmax), attention_caption());

@@ -31,7 +31,6 @@ Rect window_drawing_rect(Window* window, Canvas& dc, int print_flag);
 void show_window_message(Window* window, const std::string& text, const std::string& caption);
 
 // "Attention" in the five languages, as the depth and isotherm reports use it.
-const char* attention_caption();
 
 // The report of a depth below the plate: shows the message with z and zmax.
 void report_depth_beyond_plate(Window* window, double z, double zmax);

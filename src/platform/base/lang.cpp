@@ -42,6 +42,18 @@ const char* pick(const Text5& texts, Language language)
 
 const char* pick(const Text5& texts) { return pick(texts, current_language()); }
 
+const char* attention_caption()
+{
+    static const Text5 caption{"  Attention!", "  Внимание!", "  Увага!", "  Die Aufmerksamkeit!", "  Attention !"};
+    return pick(caption);
+}
+
+const char* message_caption()
+{
+    static const Text5 caption{"  Message!", "  Сообщение!", "  Повідомлення!", "  Meldung!", "  Message !"};
+    return pick(caption);
+}
+
 int language_charset() { return (lang_russian || lang_ukrainian) ? 204 : 0; }
 
 const char* language_suffix()

@@ -31,6 +31,11 @@ struct Text5 {
 const char* pick(const Text5& texts);   // for the current language
 const char* pick(const Text5& texts, Language language);
 
+// The captions of the program's message boxes, in the current language: a
+// box that asks the user to mend something, and one that only tells.
+const char* attention_caption();
+const char* message_caption();
+
 // Character set of fonts for the current language: 204 for Russian and
 // Ukrainian, 0 otherwise.
 int language_charset();
