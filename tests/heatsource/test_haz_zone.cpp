@@ -142,6 +142,34 @@ TEST_F(HazZoneTest, APlatesSideIsAnEdgeAndTwoPlatesHaveEdgesOfTheirOwn)
     EXPECT_GT(std::fabs(zone.y2 + zone.y1), 0.1);   // the plates conduct differently
 }
 
+// A body without sides of its own (scheme 1's plate, 0.5 cm thick, at
+// 0.001 cm/s and 30 kW) still above 700 °C where the search across the weld
+// ends at 100 cm: that end is how far the search goes, not an edge of the
+// zone, and the zone is not found. Scheme 4's side stays an edge (above).
+TEST_F(HazZoneTest, TheEndOfTheSearchAcrossTheWeldIsNoEdge)
+{
+    ASSERT_TRUE(install_scheme(1));
+    current_model.prepare();
+    current_model.set_regime(0.001, 30000, current_model.initial_temperature(), 0.5);
+    current_model.prepare();
+    int one_body = 0;
+    double y_min = 0, y_max = 0;
+    current_model.width_range(one_body, y_min, y_max);
+    ASSERT_GT(peak_at(y_max), 700);
+    const HazZone zone = find_haz_zone(0);
+    EXPECT_FALSE(zone.found());
+    EXPECT_EQ(zone.status, HazZoneStatus::beyond_width);
+    EXPECT_EQ(zone.y_beyond, y_min);
+    EXPECT_EQ(haz_zone_failure_text(zone),
+              "At depth z=0 [cm] the metal is still heated above 700 [C deg.] at y=-100 [cm], where the search "
+              "across the weld ends: the edge of the heat-affected zone is not found");
+    set_language(Language::russian);
+    EXPECT_EQ(haz_zone_failure_text(zone),
+              "На глубине z=0 [cm] металл ещё нагревается выше 700 [C deg.] при y=-100 [cm], где кончается поиск "
+              "поперёк шва: граница зоны термического влияния не найдена");
+    set_language(Language::english);
+}
+
 // A scheme whose field is not steady in the frame of the source gives no
 // zone, and says so; so does a depth the source never heats to 700 °C.
 TEST_F(HazZoneTest, NoZoneAndWhy)

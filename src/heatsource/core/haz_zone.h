@@ -20,6 +20,7 @@ enum class HazZoneStatus {
     not_heated,   // the peak on the weld line at depth z stays at or below 700 °C
     not_finite,   // the field gave a value that is not a finite number
     top_beyond_search,   // a peak on the way lies beyond the rear end of the search
+    beyond_width,   // the band is still that hot where the lateral search ends, off the body's side
 };
 
 struct HazZone {
@@ -30,7 +31,7 @@ struct HazZone {
     // or beyond_range where the band is that hot out to the side of the
     // part, whose side is then the edge.
     Crossing low, high;
-    double y_beyond = 0;   // top_beyond_search: the lateral place of that peak
+    double y_beyond = 0;   // top_beyond_search, beyond_width: the lateral place of that peak
     bool found() const { return status == HazZoneStatus::found; }
 };
 

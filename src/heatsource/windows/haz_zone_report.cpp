@@ -46,6 +46,18 @@ const Text5 beyond_search_text{
     "À y=%.5g z=%.5g [cm] le métal chauffe encore à %g cm derrière la source : le bord de la zone affectée "
     "thermiquement n'est pas trouvé"};
 
+const Text5 beyond_width_text{
+    "At depth z=%.5g [cm] the metal is still heated above %g [C deg.] at y=%.5g [cm], where the search across "
+    "the weld ends: the edge of the heat-affected zone is not found",
+    "На глубине z=%.5g [cm] металл ещё нагревается выше %g [C deg.] при y=%.5g [cm], где кончается поиск "
+    "поперёк шва: граница зоны термического влияния не найдена",
+    "На глибині z=%.5g [cm] метал ще нагрівається вище %g [C deg.] при y=%.5g [cm], де закінчується пошук "
+    "поперек шва: межу зони термічного впливу не знайдено",
+    "In der Tiefe z=%.5g [cm] wird das Metall über %g [C deg.] erwärmt noch bei y=%.5g [cm], wo die Suche quer "
+    "zur Naht endet: der Rand der Wärmeeinflusszone wird nicht gefunden",
+    "À la profondeur z=%.5g [cm] le métal est encore chauffé au-dessus de %g [C deg.] à y=%.5g [cm], où la "
+    "recherche en travers du cordon s'arrête : le bord de la zone affectée thermiquement n'est pas trouvé"};
+
 }   // namespace
 
 std::string haz_zone_failure_text(const HazZone& zone)
@@ -57,6 +69,8 @@ std::string haz_zone_failure_text(const HazZone& zone)
     case HazZoneStatus::not_finite: return cformat(pick(not_finite_text), zone.z);
     case HazZoneStatus::top_beyond_search:
         return cformat(pick(beyond_search_text), zone.y_beyond, zone.z, rear_search_length);
+    case HazZoneStatus::beyond_width:
+        return cformat(pick(beyond_width_text), zone.z, haz_edge_temperature, zone.y_beyond);
     }
     return {};
 }
