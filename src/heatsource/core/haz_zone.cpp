@@ -2,6 +2,7 @@
 
 #include "model.h"
 #include "schemes.h"
+#include "temperature_results.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,11 +63,6 @@ double walk_start(const Crossing& section, double bound)
     return std::copysign(std::min(0.1, std::fabs(bound)), bound);
 }
 
-// Whether the width range is the body's own sides: the two plates of scheme 4
-// have widths of their own; every other body reaches farther than its width
-// range, which is only how far the lateral searches go.
-bool width_range_is_side() { return current_model.width_range == ppr4_width_range; }
-
 }   // namespace
 
 bool haz_zone_offered()
@@ -112,7 +108,7 @@ HazZone find_haz_zone(double z)
         zone.y_beyond = peak_above.y_beyond;
         return zone;
     }
-    if (!width_range_is_side()) {
+    if (!width_is_the_metals()) {
         for (const Crossing* edge : {&zone.low, &zone.high}) {
             if (edge->status != SearchStatus::beyond_range) continue;
             zone.status = HazZoneStatus::beyond_width;
