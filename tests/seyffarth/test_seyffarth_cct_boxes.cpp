@@ -251,9 +251,9 @@ TEST(SeyffarthCctBoxes, ABoxThatCannotCarryTheAxesIsNamed)
         reset_program_state();
         const fs::path dir = fixture_dir(std::string("cct_bad_box_") + c.name);
         const SteelChoice steel = fixture_steel(dir, structure_table);
-        write_file(dir / "cct.spl", std::string(" 36 ") + c.box + "\n 0 0 0 0 0\n 0 0 0 0 0\n 0 0 " +
-                                        (c.log_flag ? "1" : "0") +
-                                        " 0 0\n 0 0 0 0 0\n 3 255 0.5 800 2 700 4 600 5.5 500 0");
+        write_file(dir / "cct.spl",
+                   std::string(" 36 ") + c.box + "\n 0 0 0 0 0\n 0 0 0 0 0\n 0 0 " + (c.log_flag ? "1" : "0") +
+                       " 0 0\n 0 0 0 0 0\n 3 255 0.5 800 2 700 4 600 5.5 500 0");
         write_file(dir / "labels.txt", "\n 1\nF 2 750");
         const std::string path = (dir / "cct.spl").string();
 

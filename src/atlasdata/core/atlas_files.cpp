@@ -506,8 +506,9 @@ std::string curve_set_box_fault(std::span<const double> curves)
         number_text(x_max) + " " + number_text(y_max) + ")";
     const double t_min = std::exp(x_min), t_max = std::exp(x_max);
     if (!(t_min > 0 && std::isfinite(t_max) && t_max > t_min))
-        return box + " gives no time axis: its time ends, ln of seconds, must rise from the first to the third "
-                     "number and stand for times above 0 s that a number can hold";
+        return box +
+            " gives no time axis: its time ends, ln of seconds, must rise from the first to the third "
+            "number and stand for times above 0 s that a number can hold";
     if (!(std::isfinite(y_max - y_min) && y_max > y_min))
         return box + " gives no value axis: its value ends must rise from the second to the fourth number";
     if (curves.size() > curve_set_value_log && curves[curve_set_value_log] == 1 && !(y_min > 0))
