@@ -275,3 +275,27 @@ TEST(SeyffarthCctBoxes, ABoxThatCannotCarryTheAxesIsNamed)
         EXPECT_EQ(shown_boxes().size(), 1u);
     }
 }
+
+// On a logarithmic value axis a label at a value at or below 0, and the
+// hardness of a curve ending there, have no place: they are left out, not
+// drawn at the page's corner; the rest is drawn.
+TEST(SeyffarthCctBoxes, ALabelALogarithmicAxisCannotPlaceIsLeftOut)
+{
+    reset_program_state();
+    const fs::path dir = fixture_dir("cct_log_axis_unplaced");
+    const SteelChoice steel = fixture_steel(dir, structure_table);
+    write_file(dir / "cct.spl",
+               " 43 0 10 5.99146 1000\n 0 0 0 0 0\n 0 0 0 0 0\n 0 0 1 0 0\n 0 0 0 0 0\n"
+               " 3 255 0.5 800 2 700 4 600 5.5 -5 300\n 1 255 0.5 500 5 20 250");
+    write_file(dir / "labels.txt", "\n 2\nF 2 500\nB 3 -5");
+    RecordingCanvas dc;
+    seyffarth_cct_diagram_window(nullptr, 50, nullptr, dc, 0, steel, 0);
+    EXPECT_TRUE(shown_boxes().empty());
+    const Rect plot = drawn_cct_plot(dc);
+    const auto* f = dc.find_text("F");
+    ASSERT_NE(f, nullptr);
+    EXPECT_GT(f->y, plot.top);
+    EXPECT_EQ(dc.find_text("B"), nullptr);
+    EXPECT_EQ(dc.find_text("300"), nullptr);
+    EXPECT_NE(dc.find_text("250"), nullptr);
+}
