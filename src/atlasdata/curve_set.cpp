@@ -138,7 +138,8 @@ void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Re
         const Rgb colour = colour_of(r.colour);
         dc.select_pen(Pen{PenStyle::solid, 1, colour});
         draw_polyline(dc, r.n, xs, ys, 1, rect, box);
-        if (!(r.label > 0)) continue;
+        // A curve ending at a value its axis cannot place has no end to label.
+        if (!(r.label > 0) || !std::isfinite(ys.back())) continue;
         const std::string text = cformat("%g", r.label);
         const Size extent = dc.text_extent(text);
         const PlacedLabel label = place_hardness_label(map.x(xs.back()), map.y(ys.back()), extent, labels, keep_off);
@@ -172,6 +173,9 @@ std::vector<KeepClear> draw_free_labels(Canvas& dc, std::span<const LabelRecord>
     std::vector<KeepClear> drawn;
     dc.set_text_color(Rgb{0, 0, 0});
     for (const LabelRecord& r : records) {
+        // A point the axes cannot place (a value at or below 0 on a
+        // logarithmic axis) leaves its label out rather than at the corner.
+        if (!std::isfinite(map.x(r.x)) || !std::isfinite(map.y(r.y))) continue;
         const Size e = dc.text_extent(r.text);
         const int x = trunc_px(map.x(r.x) - e.cx / 2);
         const int y = trunc_px(map.y(r.y) - e.cy / 2);

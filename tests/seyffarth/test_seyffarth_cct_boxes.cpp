@@ -224,3 +224,78 @@ TEST(SeyffarthCctBoxes, AHandWrittenAtlasBoxKeepsTheAtlasGrid)
     EXPECT_NE(dc.find_text("0"), nullptr);
     EXPECT_NE(dc.find_text("900"), nullptr);
 }
+
+// Curve sets written by hand whose box cannot carry the diagram's axes: time
+// ends equal, reversed or beyond what a number holds, value ends reversed or
+// beyond what a number holds, a logarithmic value axis reaching 0. Each
+// window tells it once, naming the file and its box, and draws no diagram
+// on it; the program goes on.
+TEST(SeyffarthCctBoxes, ABoxThatCannotCarryTheAxesIsNamed)
+{
+    const struct {
+        const char* name;
+        const char* box;   // numbers 1 to 4
+        bool log_flag;   // number 17
+        const char* why;
+    } cases[] = {
+        {"time_ends_equal", "0 0 0 900", false, "gives no time axis"},
+        {"time_reversed", "5.99146 0 0 900", false, "gives no time axis"},
+        {"time_past_a_number", "0 0 800 900", false, "gives no time axis"},
+        {"values_reversed", "0 900 5.99146 0", false, "gives no value axis"},
+        {"values_past_a_number", "0 -1e308 5.99146 1e308", false, "gives no value axis"},
+        {"log_axis_from_0", "0 0 5.99146 900", true, "logarithmic"},
+        {"log_axis_below_0", "0 -10 5.99146 900", true, "logarithmic"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_program_state();
+        const fs::path dir = fixture_dir(std::string("cct_bad_box_") + c.name);
+        const SteelChoice steel = fixture_steel(dir, structure_table);
+        write_file(dir / "cct.spl",
+                   std::string(" 36 ") + c.box + "\n 0 0 0 0 0\n 0 0 0 0 0\n 0 0 " + (c.log_flag ? "1" : "0") +
+                       " 0 0\n 0 0 0 0 0\n 3 255 0.5 800 2 700 4 600 5.5 500 0");
+        write_file(dir / "labels.txt", "\n 1\nF 2 750");
+        const std::string path = (dir / "cct.spl").string();
+
+        RecordingCanvas diagram;
+        seyffarth_cct_diagram_window(nullptr, 50, nullptr, diagram, 0, steel, 0);
+        const auto told = shown_boxes();
+        ASSERT_EQ(told.size(), 1u);
+        const std::string& text = told[0].text;
+        EXPECT_NE(text.find(path), std::string::npos) << text;
+        EXPECT_NE(text.find("its box (numbers 1 to 4: "), std::string::npos) << text;
+        EXPECT_NE(text.find(c.why), std::string::npos) << text;
+        EXPECT_TRUE(diagram.polylines.empty());
+        EXPECT_EQ(diagram.find_text("F"), nullptr);
+
+        const double record[4] = {0.5, 0.5, 850.0, 500.0};
+        EXPECT_FALSE(seyffarth_cct_at(record[0], record[1], record[2], record[3], steel.file_name, 50).has_box);
+        RecordingCanvas at_point;
+        seyffarth_cct_at_point_window(record, 50, nullptr, at_point, 0, steel, 0);
+        EXPECT_EQ(shown_boxes().size(), 1u);
+    }
+}
+
+// On a logarithmic value axis a label at a value at or below 0, and the
+// hardness of a curve ending there, have no place: they are left out, not
+// drawn at the page's corner; the rest is drawn.
+TEST(SeyffarthCctBoxes, ALabelALogarithmicAxisCannotPlaceIsLeftOut)
+{
+    reset_program_state();
+    const fs::path dir = fixture_dir("cct_log_axis_unplaced");
+    const SteelChoice steel = fixture_steel(dir, structure_table);
+    write_file(dir / "cct.spl",
+               " 43 0 10 5.99146 1000\n 0 0 0 0 0\n 0 0 0 0 0\n 0 0 1 0 0\n 0 0 0 0 0\n"
+               " 3 255 0.5 800 2 700 4 600 5.5 -5 300\n 1 255 0.5 500 5 20 250");
+    write_file(dir / "labels.txt", "\n 2\nF 2 500\nB 3 -5");
+    RecordingCanvas dc;
+    seyffarth_cct_diagram_window(nullptr, 50, nullptr, dc, 0, steel, 0);
+    EXPECT_TRUE(shown_boxes().empty());
+    const Rect plot = drawn_cct_plot(dc);
+    const auto* f = dc.find_text("F");
+    ASSERT_NE(f, nullptr);
+    EXPECT_GT(f->y, plot.top);
+    EXPECT_EQ(dc.find_text("B"), nullptr);
+    EXPECT_EQ(dc.find_text("300"), nullptr);
+    EXPECT_NE(dc.find_text("250"), nullptr);
+}

@@ -498,6 +498,24 @@ AtlasReadResult read_curve_text(std::string_view text, const std::string& path, 
     return {};
 }
 
+std::string curve_set_box_fault(std::span<const double> curves)
+{
+    if (curves.size() < 5) return "it holds no box (numbers 1 to 4)";
+    const double x_min = curves[1], y_min = curves[2], x_max = curves[3], y_max = curves[4];
+    const std::string box = "its box (numbers 1 to 4: " + number_text(x_min) + " " + number_text(y_min) + " " +
+        number_text(x_max) + " " + number_text(y_max) + ")";
+    const double t_min = std::exp(x_min), t_max = std::exp(x_max);
+    if (!(t_min > 0 && std::isfinite(t_max) && t_max > t_min))
+        return box +
+            " gives no time axis: its time ends, ln of seconds, must rise from the first to the third "
+            "number and stand for times above 0 s that a number can hold";
+    if (!(std::isfinite(y_max - y_min) && y_max > y_min))
+        return box + " gives no value axis: its value ends must rise from the second to the fourth number";
+    if (curves.size() > curve_set_value_log && curves[curve_set_value_log] == 1 && !(y_min > 0))
+        return box + " gives no value axis: number 17 makes the value axis logarithmic, whose ends lie above 0";
+    return {};
+}
+
 // ---------------------------------------------------------------- CCT labels
 
 std::size_t label_text_length(std::string_view text)

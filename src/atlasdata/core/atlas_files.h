@@ -31,6 +31,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,6 +115,13 @@ inline constexpr int curve_max_points = 100;   // points per curve
 // Missing file: " File not present <path>", the set empty.
 AtlasReadResult read_curve_file(const std::string& path, CurveSet& curves);
 AtlasReadResult read_curve_text(std::string_view text, const std::string& path, CurveSet& curves);
+
+// What keeps a CCT curve set's box (numbers 1-4) from carrying its axes, for
+// a message after "File <path>: "; empty when it can. Each axis runs up from
+// its first end: the time ends (ln s) give times above 0 and finite, the
+// value ends are finite, and on a logarithmic value axis (number 17 is 1)
+// both above 0.
+std::string curve_set_box_fault(std::span<const double> curves);
 
 // ---------------------------------------------------------------- CCT labels
 // A label text holds at most 7 characters (letters, not bytes: a Cyrillic

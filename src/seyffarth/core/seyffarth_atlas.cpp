@@ -29,7 +29,13 @@ void read_table(SeyffarthSteelData& s)
 
 void read_cct(SeyffarthSteelData& s)
 {
-    s.cct_read = read_curve_file(seyffarth_atlas_file(s.path, s.descriptor.cct_curves), s.cct_curves);
+    const std::string cct = seyffarth_atlas_file(s.path, s.descriptor.cct_curves);
+    s.cct_read = read_curve_file(cct, s.cct_curves);
+    // A set read whole whose box cannot carry the diagram's axes is named
+    // here; a fault of the reading stays the one told.
+    if (s.cct_read.ok)
+        if (const std::string why = curve_set_box_fault(s.cct_curves); !why.empty())
+            s.cct_read = AtlasReadResult{false, false, "File " + cct + ": " + why};
     const std::string labels = seyffarth_atlas_file(s.path, s.descriptor.labels);
     s.labels_read = read_label_file(labels, s.labels, &s.label_form, s.descriptor.text_coding);
     if (s.labels_read.ok && s.label_form == LabelForm::atlas) {

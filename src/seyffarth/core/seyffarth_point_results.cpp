@@ -87,10 +87,9 @@ SeyffarthStructure seyffarth_structure_at(double y, double z, double T_from, dou
 
 bool seyffarth_curve_box(std::span<const double> curves, SeyffarthBox& box)
 {
-    if (curves.size() < 5) return false;
+    if (!curve_set_box_fault(curves).empty()) return false;
     box = SeyffarthBox{curves[1], curves[2], curves[3], curves[4]};
-    box.value_log = curves.size() > curve_set_value_log && curves[curve_set_value_log] == 1 && box.y_min > 0 &&
-        box.y_max > box.y_min;
+    box.value_log = curves.size() > curve_set_value_log && curves[curve_set_value_log] == 1;
     return true;
 }
 

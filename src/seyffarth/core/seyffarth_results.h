@@ -87,8 +87,9 @@ SeyffarthStructure seyffarth_structure_at(double y, double z, double T_from, dou
                                           SeyffarthTableOptions options = {});
 
 // A curve set's box as its header gives it (numbers 1 to 4), and whether its
-// value axis is logarithmic (number 17, taken where both ends lie above 0);
-// the set of a file that could not be read has none.
+// value axis is logarithmic (number 17); a set whose box cannot carry the
+// axes (curve_set_box_fault), and that of a file that could not be read,
+// has none.
 struct SeyffarthBox {
     double x_min = 0, y_min = 0, x_max = 0, y_max = 0;   // x: ln of seconds
     bool value_log = false;
