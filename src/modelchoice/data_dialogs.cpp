@@ -11,6 +11,7 @@
 #include "numfmt.h"
 #include "quantities.h"
 #include "scheme_views.h"
+#include "value_texts.h"
 
 #include <array>
 #include <cstddef>
@@ -312,7 +313,6 @@ const Text5 longer_than{
     "Der Wert \"%s\" darf nicht größer als der Wert \"%s\" sein.",
     "La valeur \"%s\" ne doit pas être supérieure à la valeur \"%s\".",
 };
-const Text5 message_caption{"  Attention!", "  Внимание!", "  Увага!", "  Achtung!", "  Attention !"};
 
 const Text5 heading{
     "The thermal and physical characteristics of a material and mode of welding:",
@@ -459,7 +459,7 @@ std::intptr_t data_dialog_proc(int scheme, Window* dlg, const Message& m)
         int failed = 0;
         const std::string message = read_data_values(d, entered, values, &failed);
         if (!message.empty()) {
-            message_box(dlg, message, pick(message_caption), mb_iconwarning);
+            message_box(dlg, message, value_message_caption(), mb_iconwarning);
             set_item_focus(dlg, d.values[static_cast<std::size_t>(failed)].edit);
             return 1;
         }
