@@ -522,13 +522,11 @@ std::string read_data_values(const DataDialog& dialog, const std::vector<std::st
         if (failed != nullptr) *failed = static_cast<int>(index);
         return message;
     };
-    std::vector<double> read(dialog.values.size(), 0.0);
-    for (std::size_t i = 0; i < dialog.values.size(); ++i) {
-        const DataValue& v = dialog.values[i];
-        const std::string text = i < texts.size() ? texts[i] : std::string();
-        std::string message = read_value(text, v.quantity, pick(v.name), read[i]);
-        if (!message.empty()) return fail(i, std::move(message));
-    }
+    std::vector<ValueField> fields;
+    for (const DataValue& v : dialog.values) fields.push_back({v.edit, v.name, v.quantity});
+    std::vector<double> read(fields.size(), 0.0);
+    std::string message = read_values(texts, fields, {}, read.data(), failed);
+    if (!message.empty()) return message;
     // A pulse is part of its cycle: a longer one would leave a pause of
     // negative length and reach past the moment the point is observed.
     if (dialog.pulsed && read.size() > 7 && read[7] > read[6])
