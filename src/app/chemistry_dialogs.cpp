@@ -69,7 +69,7 @@ bool read_composition(Window* dlg, const std::vector<ChemistryBox>& boxes, std::
     int failed = 0;
     const std::string message = read_values(texts, fields, {}, values.data(), &failed);
     if (!message.empty()) {
-        message_box(dlg, message, value_message_caption(), mb_iconwarning);
+        message_box(dlg, message, attention_caption(), mb_iconwarning);
         set_item_focus(dlg, boxes[static_cast<std::size_t>(failed)].id);
         return false;
     }

@@ -33,7 +33,7 @@ std::intptr_t parameter_dialog_proc(Window* dlg, const Message& m)
         int failed = 0;
         const std::string message = read_values(entered, d.fields, d.orders, d.record, &failed, scheme_limits(d));
         if (!message.empty()) {
-            message_box(dlg, message, value_message_caption(), mb_iconwarning);
+            message_box(dlg, message, attention_caption(), mb_iconwarning);
             set_item_focus(dlg, d.fields[static_cast<std::size_t>(failed)].edit);
             return 1;
         }

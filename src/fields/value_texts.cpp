@@ -62,5 +62,3 @@ std::string read_values(const std::vector<std::string>& texts, const std::vector
     for (std::size_t i = 0; i < read.size(); ++i) values[i] = read[i];
     return {};
 }
-
-const char* value_message_caption() { return attention_caption(); }

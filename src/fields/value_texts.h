@@ -58,6 +58,3 @@ struct ValueTexts {
 std::string read_values(const std::vector<std::string>& texts, const std::vector<ValueField>& fields,
                         const std::vector<ValueOrder>& orders, double* values, int* failed = nullptr,
                         const std::vector<ValueLimit>& limits = {});
-
-// The caption of the messages that refuse a value.
-const char* value_message_caption();

@@ -11,6 +11,7 @@
 #include "numfmt.h"
 #include "quantities.h"
 #include "scheme_views.h"
+#include "value_texts.h"
 
 #include <array>
 #include <cstddef>
@@ -113,6 +114,20 @@ std::vector<DataValue> rows_from(int first_edit, std::vector<DataValue> values)
     return values;
 }
 
+// λ, c and γ of one steel and its initial temperature T0, the first four
+// rows of every dialog of a single plate or body, then the scheme's own rows.
+std::vector<DataValue> plate_rows(int first_edit, const char* t0_text, std::vector<DataValue> own)
+{
+    std::vector<DataValue> values{
+        {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
+        {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
+        {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
+        {0, "legend_t0", 0, t0_text, Quantity::temperature, n_t0},
+    };
+    values.insert(values.end(), own.begin(), own.end());
+    return rows_from(first_edit, std::move(values));
+}
+
 // The three pulsed dialogs have the same values and defaults.
 std::vector<DataValue> pulsed_values(int first_edit)
 {
@@ -137,17 +152,13 @@ std::vector<DataValue> pulsed_values(int first_edit)
 void add_plate_dialogs(std::vector<DataDialog>& d)
 {
     d.push_back({1, "PPR1DATA", "PprBmp_1", ctl::ppr1_data::ok, ctl::ppr1_data::cancel, 18, 2.5, false,
-                 rows_from(ctl::ppr1_data::lambda,
-                           {
-                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
-                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
-                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
-                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
-                               {0, "legend_v", 0, "0.1", Quantity::speed, n_v},
-                               {0, "legend_delta", 0, "1.0", Quantity::length, n_delta},
-                               {0, "legend_alpha", 0, "0.02", Quantity::heat_transfer, n_alpha},
-                               {0, "legend_q", 0, "800.0", Quantity::power, n_q},
-                           })});
+                 plate_rows(ctl::ppr1_data::lambda, "20.0",
+                            {
+                                {0, "legend_v", 0, "0.1", Quantity::speed, n_v},
+                                {0, "legend_delta", 0, "1.0", Quantity::length, n_delta},
+                                {0, "legend_alpha", 0, "0.02", Quantity::heat_transfer, n_alpha},
+                                {0, "legend_q", 0, "800.0", Quantity::power, n_q},
+                            })});
     // Layer thickness and resistance stand in swapped rows; a zero layer
     // thickness is the continuous body.
     d.push_back({2,
@@ -169,33 +180,25 @@ void add_plate_dialogs(std::vector<DataDialog>& d)
                      {ctl::ppr2_data::q, "legend_q", 8, "4500", Quantity::power, n_q},
                  }});
     d.push_back({3, "PPR3DATA", "PprBmp_3", ctl::ppr3_data::ok, ctl::ppr3_data::cancel, 21, 3.0, false,
-                 rows_from(ctl::ppr3_data::lambda,
-                           {
-                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
-                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
-                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
-                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
-                               {0, "legend_v", 0, "0.1", Quantity::speed, n_v},
-                               {0, "legend_delta", 0, "1.0", Quantity::length, n_delta},
-                               {0, "legend_alpha", 0, "0.003", Quantity::heat_transfer, n_alpha},
-                               {0, "legend_r_t", 0, "0.0", Quantity::resistance, n_r_t},
-                               {0, "legend_delta_layer", 0, "1.0", Quantity::length, n_delta_c},
-                               {0, "legend_q", 0, "800.0", Quantity::power, n_q},
-                           })});
+                 plate_rows(ctl::ppr3_data::lambda, "20.0",
+                            {
+                                {0, "legend_v", 0, "0.1", Quantity::speed, n_v},
+                                {0, "legend_delta", 0, "1.0", Quantity::length, n_delta},
+                                {0, "legend_alpha", 0, "0.003", Quantity::heat_transfer, n_alpha},
+                                {0, "legend_r_t", 0, "0.0", Quantity::resistance, n_r_t},
+                                {0, "legend_delta_layer", 0, "1.0", Quantity::length, n_delta_c},
+                                {0, "legend_q", 0, "800.0", Quantity::power, n_q},
+                            })});
     d.push_back({4, "PPR4DATA", "PprBmp_4", ctl::ppr4_data::ok, ctl::ppr4_data::cancel, 21, 2.5, false,
-                 rows_from(ctl::ppr4_data::lambda,
-                           {
-                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
-                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
-                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
-                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
-                               {0, "legend_v", 0, "0.1", Quantity::speed, n_v},
-                               {0, "legend_delta", 0, "0.6", Quantity::length, n_delta},
-                               {0, "legend_alpha", 0, "0.0008", Quantity::heat_transfer, n_alpha},
-                               {0, "legend_h1", 0, "16.", Quantity::length, n_h1},
-                               {0, "legend_h2", 0, "4.0", Quantity::length, n_h2},
-                               {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
-                           })});
+                 plate_rows(ctl::ppr4_data::lambda, "20.0",
+                            {
+                                {0, "legend_v", 0, "0.1", Quantity::speed, n_v},
+                                {0, "legend_delta", 0, "0.6", Quantity::length, n_delta},
+                                {0, "legend_alpha", 0, "0.0008", Quantity::heat_transfer, n_alpha},
+                                {0, "legend_h1", 0, "16.", Quantity::length, n_h1},
+                                {0, "legend_h2", 0, "4.0", Quantity::length, n_h2},
+                                {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
+                            })});
     d.push_back({5, "PPR5DATA", "PprBmp_5", ctl::ppr5_data::ok, ctl::ppr5_data::cancel, 25, 2.5, false,
                  rows_from(ctl::ppr5_data::lambda_plate1,
                            {
@@ -219,65 +222,45 @@ void add_plate_dialogs(std::vector<DataDialog>& d)
 void add_electrode_and_source_dialogs(std::vector<DataDialog>& d)
 {
     d.push_back({6, "PPR9DATA", "PprBmp_9", ctl::ppr9_data::ok, ctl::ppr9_data::cancel, 17, 3.0, false,
-                 rows_from(ctl::ppr9_data::lambda,
-                           {
-                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
-                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
-                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
-                               {0, "legend_t0", 0, "20.", Quantity::temperature, n_t0},
-                               {0, "legend_v", 0, "0.8", Quantity::speed, n_v},
-                               {0, "legend_d", 0, "0.8", Quantity::length, n_d},
-                               {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
-                           })});
+                 plate_rows(ctl::ppr9_data::lambda, "20.",
+                            {
+                                {0, "legend_v", 0, "0.8", Quantity::speed, n_v},
+                                {0, "legend_d", 0, "0.8", Quantity::length, n_d},
+                                {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
+                            })});
     d.push_back({7, "PPR10DATA", "PprBmp_10", ctl::ppr10_data::ok, ctl::ppr10_data::cancel, 21, 3.0, false,
-                 rows_from(ctl::ppr10_data::lambda,
-                           {
-                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
-                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
-                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
-                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
-                               {0, "legend_v_x", 0, "0.28", Quantity::speed, n_vx},
-                               {0, "legend_delta", 0, "5.0", Quantity::length, n_delta},
-                               {0, "legend_alpha", 0, "0.0003", Quantity::heat_transfer, n_alpha},
-                               {0, "legend_a", 0, "4.6", Quantity::length, n_a},
-                               {0, "legend_v_y", 0, "7.0", Quantity::cross_speed, n_vy},
-                               {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
-                           })});
+                 plate_rows(ctl::ppr10_data::lambda, "20.0",
+                            {
+                                {0, "legend_v_x", 0, "0.28", Quantity::speed, n_vx},
+                                {0, "legend_delta", 0, "5.0", Quantity::length, n_delta},
+                                {0, "legend_alpha", 0, "0.0003", Quantity::heat_transfer, n_alpha},
+                                {0, "legend_a", 0, "4.6", Quantity::length, n_a},
+                                {0, "legend_v_y", 0, "7.0", Quantity::cross_speed, n_vy},
+                                {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
+                            })});
     d.push_back({8, "PPR11DATA", "PprBmp_11", ctl::ppr11_data::ok, ctl::ppr11_data::cancel, 19, 2.8, false,
-                 rows_from(ctl::ppr11_data::lambda,
-                           {
-                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
-                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
-                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
-                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
-                               {0, "legend_v_x", 0, "0.28", Quantity::speed, n_vx},
-                               {0, "legend_alpha", 0, "0.0003", Quantity::heat_transfer, n_alpha},
-                               {0, "legend_a", 0, "4.6", Quantity::length, n_a},
-                               {0, "legend_v_y", 0, "7.0", Quantity::cross_speed, n_vy},
-                               {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
-                           })});
+                 plate_rows(ctl::ppr11_data::lambda, "20.0",
+                            {
+                                {0, "legend_v_x", 0, "0.28", Quantity::speed, n_vx},
+                                {0, "legend_alpha", 0, "0.0003", Quantity::heat_transfer, n_alpha},
+                                {0, "legend_a", 0, "4.6", Quantity::length, n_a},
+                                {0, "legend_v_y", 0, "7.0", Quantity::cross_speed, n_vy},
+                                {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
+                            })});
     d.push_back({9, "PPR14DATA", "PprBmp_14", ctl::ppr14_data::ok, ctl::ppr14_data::cancel, 18, 3.0, false,
-                 rows_from(ctl::ppr14_data::lambda,
-                           {
-                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
-                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
-                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
-                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
-                               {0, "legend_v", 0, "0.3", Quantity::speed, n_v},
-                               {0, "legend_k", 0, "2.0", Quantity::concentration, n_k},
-                               {0, "legend_q", 0, "10000.0", Quantity::power, n_q},
-                           })});
+                 plate_rows(ctl::ppr14_data::lambda, "20.0",
+                            {
+                                {0, "legend_v", 0, "0.3", Quantity::speed, n_v},
+                                {0, "legend_k", 0, "2.0", Quantity::concentration, n_k},
+                                {0, "legend_q", 0, "10000.0", Quantity::power, n_q},
+                            })});
     d.push_back({10, "PPR15DATA", "PprBmp_15", ctl::ppr15_data::ok, ctl::ppr15_data::cancel, 18, 3.0, false,
-                 rows_from(ctl::ppr15_data::lambda,
-                           {
-                               {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
-                               {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
-                               {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
-                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
-                               {0, "legend_v", 0, "10.0", Quantity::speed, n_v},
-                               {0, "legend_k", 0, "3.0", Quantity::concentration, n_k},
-                               {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
-                           })});
+                 plate_rows(ctl::ppr15_data::lambda, "20.0",
+                            {
+                                {0, "legend_v", 0, "10.0", Quantity::speed, n_v},
+                                {0, "legend_k", 0, "3.0", Quantity::concentration, n_k},
+                                {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
+                            })});
 }
 
 // Schemes 11 to 14: the three pulsed sources and the composite body.
@@ -330,6 +313,7 @@ const Text5 longer_than{
     "Der Wert \"%s\" darf nicht größer als der Wert \"%s\" sein.",
     "La valeur \"%s\" ne doit pas être supérieure à la valeur \"%s\".",
 };
+
 const Text5 heading{
     "The thermal and physical characteristics of a material and mode of welding:",
     "Теплофизические характеристики материала и режим сварки:",
@@ -538,13 +522,11 @@ std::string read_data_values(const DataDialog& dialog, const std::vector<std::st
         if (failed != nullptr) *failed = static_cast<int>(index);
         return message;
     };
-    std::vector<double> read(dialog.values.size(), 0.0);
-    for (std::size_t i = 0; i < dialog.values.size(); ++i) {
-        const DataValue& v = dialog.values[i];
-        const std::string text = i < texts.size() ? texts[i] : std::string();
-        std::string message = read_value(text, v.quantity, pick(v.name), read[i]);
-        if (!message.empty()) return fail(i, std::move(message));
-    }
+    std::vector<ValueField> fields;
+    for (const DataValue& v : dialog.values) fields.push_back({v.edit, v.name, v.quantity});
+    std::vector<double> read(fields.size(), 0.0);
+    std::string message = read_values(texts, fields, {}, read.data(), failed);
+    if (!message.empty()) return message;
     // A pulse is part of its cycle: a longer one would leave a pause of
     // negative length and reach past the moment the point is observed.
     if (dialog.pulsed && read.size() > 7 && read[7] > read[6])

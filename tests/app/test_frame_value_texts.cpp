@@ -117,7 +117,7 @@ TEST_F(ValueTextsTest, MessagesFollowTheLanguage)
     double values[4] = {};
     const std::string message = read_values({"0", "0", "x", "500"}, point_and_interval, interval, values);
     EXPECT_NE(message.find("Значение \"T от, °C\" не является числом"), std::string::npos) << message;
-    EXPECT_STREQ(value_message_caption(), "  Внимание!");
+    EXPECT_STREQ(attention_caption(), "  Внимание!");
     set_language(Language::english);
 }
 

@@ -199,7 +199,7 @@ TEST_F(DialogValues, ValuesNoComputationCanUseAreRefusedWhileTheDialogIsOpen)
         EXPECT_EQ(shown, r.text);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, r.message);
-        EXPECT_EQ(boxes[0].caption, value_message_caption());
+        EXPECT_EQ(boxes[0].caption, attention_caption());
         EXPECT_TRUE(message_box_take_log().empty());
     }
 }
