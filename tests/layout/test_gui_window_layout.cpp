@@ -34,6 +34,7 @@
 #include "program_state.h"
 #include "recording_listing.h"
 #include "scheme_views.h"
+#include "stored_recording.h"
 #include "temperature_window_support.h"
 #include "text_code.h"
 
@@ -201,7 +202,7 @@ void keep_recording(const Surface& surface, const std::string& family, std::stri
     std::replace(variant.begin(), variant.end(), '/', '_');
     const std::filesystem::path dir = std::filesystem::path(folder) / surface.name / family;
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / (variant + ".txt")) << recording_listing(dc) << message_listing(boxes);
+    std::ofstream(dir / (variant + ".txt")) << with_places_named(recording_listing(dc)) << message_listing(boxes);
 }
 
 class WindowLayout : public ::testing::TestWithParam<std::tuple<Family, Surface>> {

@@ -194,7 +194,7 @@ std::vector<Family> families()
                                shorshorov_structure_vs_thickness_window, thickness_start, sho, true));
     out.push_back(atlas_family("shorshorov_properties_vs_thickness", thickness_schemes,
                                shorshorov_properties_vs_thickness_window, thickness_start, sho, true));
-    for (int property = 1; property <= 4; ++property)
+    for (int property = 0; property <= 4; ++property)
         out.push_back(atlas_family("shorshorov_haz_profile_" + std::to_string(property), point_schemes,
                                    shorshorov_haz_profile_window, property_start, sho, true, property));
     // 15ХСНД: a steel whose title lines (Cyrillic in every language) are wider
