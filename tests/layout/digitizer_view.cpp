@@ -115,6 +115,7 @@ void with_digitized_diagram(const std::filesystem::path& folder, const std::func
     const std::filesystem::path scan = folder / "scanned_cct.bmp";
     static std::filesystem::path written;
     if (written != scan) {
+        std::filesystem::create_directories(folder);
         const std::filesystem::path own = folder / ("scanned_cct_" + std::to_string(::getpid()) + ".bmp");
         write_scan(own);
         std::filesystem::rename(own, scan);
