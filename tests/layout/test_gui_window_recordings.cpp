@@ -17,9 +17,9 @@
 #include "fonts.h"
 #include "heatsource.h"
 #include "lang.h"
+#include "menu_commands.h"
 #include "menu_items.h"
 #include "program_state.h"
-#include "rc_parser.h"
 #include "recording_listing.h"
 #include "resources.h"
 #include "stored_recording.h"
@@ -143,31 +143,20 @@ bool serves(const Family& family, int scheme)
     return std::find(family.schemes.begin(), family.schemes.end(), scheme) != family.schemes.end();
 }
 
-void collect_commands(const std::vector<MenuItemTemplate>& items, std::vector<int>& ids)
-{
-    for (const MenuItemTemplate& item : items) {
-        if (item.popup)
-            collect_commands(item.items, ids);
-        else if (!item.separator && item.id != cmd::blank_bar_item)
-            ids.push_back(item.id);
-    }
-}
-
 TEST(WindowRecordings, EveryWindowOfTheCommandTableIsRecorded)
 {
     const MenuTemplate* menu = find_menu_template("TRUETYPE");
     ASSERT_NE(menu, nullptr);
-    std::vector<int> ids;
-    collect_commands(menu->items, ids);
     std::set<int> recorded;
     for (const CommandWindow& w : command_windows()) {
         EXPECT_TRUE(recorded.insert(w.command).second) << w.family << ": command " << w.command << " twice";
         EXPECT_TRUE(command_is_wired(w.command)) << w.family;
         EXPECT_NO_THROW(family_named(w.family));
     }
-    for (int id : ids) {
+    for (int id : menu_commands(menu->items)) {
         if (command_is_wired(id) && windowless_commands.count(id) == 0) {
-            EXPECT_TRUE(recorded.count(id)) << "the window of command " << id << " has no recording";
+            EXPECT_TRUE(recorded.count(id))
+                << "the window of command " << id << " has no recording: give it a row in command_windows()";
         }
     }
 }
