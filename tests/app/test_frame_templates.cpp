@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "control_ids.h"
+#include "menu_commands.h"
 #include "menu_items.h"
 #include "resources.h"
 
@@ -88,22 +89,11 @@ TEST(Templates, SmallDialogsOfTheFrame)
     }
 }
 
-void collect_ids(const std::vector<MenuItemTemplate>& items, std::vector<int>& ids)
-{
-    for (const MenuItemTemplate& item : items) {
-        if (item.popup)
-            collect_ids(item.items, ids);
-        else if (!item.separator)
-            ids.push_back(item.id);
-    }
-}
-
 TEST(Menus, EveryLanguageCarriesTheSameCommands)
 {
     const MenuTemplate* english = find_menu_template("TRUETYPE");
     ASSERT_NE(english, nullptr);
-    std::vector<int> english_ids;
-    collect_ids(english->items, english_ids);
+    const std::vector<int> english_ids = menu_commands(english->items);
     std::multiset<int> expected(english_ids.begin(), english_ids.end());
     expected.erase(cmd::blank_bar_item);
     // the steel items, the commands of the frame and the help all stand there
@@ -114,8 +104,7 @@ TEST(Menus, EveryLanguageCarriesTheSameCommands)
     for (const char* name : {"TRUETYPE_RUS", "TRUETYPE_UA", "TRUETYPE_D", "TRUETYPE_F"}) {
         const MenuTemplate* menu = find_menu_template(name);
         ASSERT_NE(menu, nullptr) << name;
-        std::vector<int> ids;
-        collect_ids(menu->items, ids);
+        const std::vector<int> ids = menu_commands(menu->items);
         EXPECT_EQ(std::multiset<int>(ids.begin(), ids.end()), expected) << name;
     }
 }

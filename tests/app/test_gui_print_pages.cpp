@@ -1,8 +1,9 @@
 // Printing one window of every family through the main window: on a printer
 // page the window lays out on the page's plot rectangle, every text and table
-// ruling inside it, no table text across a ruling; and the page printed
-// through the real printer path (a PDF where there is no printer) holds the
-// window's texts on one page.
+// ruling inside it, no table text across a ruling, and the page (A4, upright
+// and across) is the one stored in recordings/pages/ (stored_recording.h);
+// and the page printed through the real printer path (a PDF where there is
+// no printer) holds the window's texts on one page.
 #include "frame_test_support.h"
 
 #include "atlas_files.h"
@@ -13,11 +14,13 @@
 #include "plot.h"
 #include "print.h"
 #include "recording_canvas.h"
+#include "recording_listing.h"
 #include "seyffarth_commands.h"
 #include "seyffarth_sweep_commands.h"
 #include "shorshorov_commands.h"
 #include "steel_choice.h"
 #include "steel_commands.h"
+#include "stored_recording.h"
 
 #include <array>
 #include <cstdio>
@@ -53,7 +56,7 @@ Answer at_point(const char* y, const char* z)
 }
 
 struct PrintCase {
-    const char* family;
+    const char* window;   // the window printed, as its stored pages are named
     int command;
     std::vector<Answer> answers;   // each dialog the command opens, in order
     int steel_class;   // 0: no steel chooser; else the file's filter index
@@ -63,7 +66,7 @@ struct PrintCase {
     const char* shown;   // a text the printed window shows
 };
 
-void PrintTo(const PrintCase& c, std::ostream* out) { *out << c.family; }
+void PrintTo(const PrintCase& c, std::ostream* out) { *out << c.window; }
 
 std::vector<PrintCase> print_cases()
 {
@@ -76,7 +79,7 @@ std::vector<PrintCase> print_cases()
          false,
          cycle_routine_on_paint,
          "2. Welding of semiinfinite body"},
-        {"isotherms",
+        {"isotherms_xy",
          cmd::isotherm_xy,
          {press(ctl::isotherms::ok)},
          0,
@@ -92,7 +95,7 @@ std::vector<PrintCase> print_cases()
          false,
          cooling_rate_window_on_paint,
          "2. Welding of semiinfinite body"},
-        {"kasatkin_seyffarth",
+        {"kasatkin_properties_at_point",
          cmd::kasatkin_properties_at_point,
          {press(id_ok), at_point("0.5", "0.3")},
          0,
@@ -100,7 +103,7 @@ std::vector<PrintCase> print_cases()
          false,
          kasatkin_properties_at_point_window_on_paint,
          "Cooling time, s"},
-        {"ion",
+        {"ion_hardness_at_point",
          cmd::ion_hardness_at_point,
          {press(id_ok), at_point("0.5", "0.3")},
          0,
@@ -108,7 +111,7 @@ std::vector<PrintCase> print_cases()
          false,
          ion_hardness_at_point_window_on_paint,
          "Cooling time, s"},
-        {"seyffarth",
+        {"seyffarth_properties_at_point",
          cmd::seyffarth_properties_at_point,
          {press(ctl::point_range::ok)},
          1,
@@ -116,7 +119,7 @@ std::vector<PrintCase> print_cases()
          true,
          seyffarth_properties_at_point_window_on_paint,
          "composition, %"},
-        {"shorshorov",
+        {"shorshorov_structure_at_point",
          cmd::shorshorov_structure_at_point,
          {press(ctl::point_range::ok)},
          3,
@@ -132,7 +135,7 @@ std::vector<PrintCase> print_cases()
          false,
          shorshorov_micrograph_window_on_paint,
          "Microstructure under the atlas M.H. Shorshorov"},
-        {"haz_profile",
+        {"seyffarth_haz_profile_2",
          cmd::seyffarth_haz_first + 2,
          {press(ctl::point_range::ok)},
          1,
@@ -258,7 +261,7 @@ class PrintedPages : public ::testing::TestWithParam<PrintCase> {
 protected:
     void SetUp() override
     {
-        dir_ = fs::path(VELMARIN_TEST_OUTPUT_DIR) / "print_pages" / GetParam().family;
+        dir_ = fs::path(VELMARIN_TEST_OUTPUT_DIR) / "print_pages" / GetParam().window;
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         setenv("VELMARIN_PDF_DIR", dir_.c_str(), 1);
@@ -311,6 +314,14 @@ TEST_P(PrintedPages, TheWindowLaysOutOnThePlotRectangleOfThePage)
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " mm");
         RecordingCanvas page = RecordingCanvas::printer_page(w, h, 300);
         draw_window_on_page(page);
+        // The page as stored: a change of any text, font, colour or line on
+        // paper names the window, the page and the line.
+        const std::string sheet = w < h ? "portrait" : "landscape";
+        const std::string difference =
+            compare_with_stored_recording(fs::path(VELMARIN_TEST_SOURCE_DIR) / "recordings" / "pages" /
+                                              (std::string(c.window) + "_" + sheet + "_en.txt"),
+                                          std::string(c.window) + " printed " + sheet, "en", recording_listing(page));
+        EXPECT_TRUE(difference.empty()) << difference;
         Rect plot;
         get_print_plot_rect(page, plot);
         ASSERT_NE(page.find_text(c.shown), nullptr) << page.all_text();
@@ -353,7 +364,7 @@ TEST_P(PrintedPages, TheWindowLaysOutOnThePlotRectangleOfThePage)
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, PrintedPages, ::testing::ValuesIn(print_cases()),
                          [](const ::testing::TestParamInfo<PrintCase>& info) {
-                             return std::string(info.param.family);
+                             return std::string(info.param.window);
                          });
 
 }   // namespace

@@ -11,12 +11,10 @@
 #include <string>
 
 #include "fonts.h"
-#include "image_canvas.h"
 #include "lang.h"
 #include "recording_canvas.h"
-#include "recording_listing.h"
-#include "stored_recording.h"
 #include "temperature_windows.h"
+#include "window_picture.h"
 #include "window_test_support.h"
 
 namespace fs = std::filesystem;
@@ -32,16 +30,9 @@ const fs::path stored_dir = fs::path(VELMARIN_TEST_SOURCE_DIR) / "recordings" / 
 void compare_and_save(const std::string& stem, const std::string& window, Language language,
                       const std::function<void(Canvas&)>& draw)
 {
-    RecordingCanvas recording;
-    draw(recording);
-    EXPECT_FALSE(recording.texts.empty()) << stem;
-    const std::string difference = compare_with_stored_recording(stored_dir / (stem + ".txt"), window,
-                                                                 language_tag(language), recording_listing(recording));
+    const std::string difference = check_window_picture(
+        {stored_dir / (stem + ".txt"), output_dir / (stem + ".png"), window, language_tag(language)}, draw);
     EXPECT_TRUE(difference.empty()) << difference;
-    ImageCanvas image(1024, 768);
-    draw(image.canvas());
-    fs::create_directories(output_dir);
-    EXPECT_TRUE(image.save_png((output_dir / (stem + ".png")).string())) << stem;
 }
 
 struct PictureCase {

@@ -11,13 +11,11 @@
 
 #include "cycle_start_record.h"
 #include "fonts.h"
-#include "image_canvas.h"
 #include "lang.h"
 #include "recording_canvas.h"
-#include "recording_listing.h"
 #include "scheme_views.h"
-#include "stored_recording.h"
 #include "temperature_windows.h"
+#include "window_picture.h"
 #include "window_test_support.h"
 
 namespace fs = std::filesystem;
@@ -67,22 +65,22 @@ TEST_P(TimeDomainCyclePictures, ThermalCycle)
         dc.set_text_color(rgb(128, 0, 0));
         installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
     };
-    RecordingCanvas recording;
-    draw(recording);
-    const std::string difference =
-        compare_with_stored_recording(fs::path(VELMARIN_TEST_SOURCE_DIR) / "recordings" / "windows" / (stem + ".txt"),
-                                      "the thermal cycle of scheme " + std::to_string(GetParam().scheme),
-                                      language_tag(GetParam().language), recording_listing(recording));
+    RecordingCanvas drawn;
+    const std::string difference = check_window_picture(
+        {fs::path(VELMARIN_TEST_SOURCE_DIR) / "recordings" / "windows" / (stem + ".txt"), output_dir / (stem + ".png"),
+         "the thermal cycle of scheme " + std::to_string(GetParam().scheme), language_tag(GetParam().language)},
+        draw, &drawn);
     EXPECT_TRUE(difference.empty()) << difference;
-    ImageCanvas image(1024, 768);
-    draw(image.canvas());
-    EXPECT_TRUE(image.save_png((output_dir / (stem + ".png")).string()));
     // The dark red curve lies inside the plot (135, 81)-(943, 498).
-    int curve = 0;
-    for (int y = 81; y <= 498; ++y)
-        for (int x = 135; x <= 943; ++x)
-            if (image.pixel(x, y) == Rgb{128, 0, 0}) ++curve;
-    EXPECT_GT(curve, 100);
+    std::size_t curve = 0;
+    for (const auto& line : drawn.polylines) {
+        if (!(line.pen.color == Rgb{128, 0, 0})) continue;
+        for (const Point& p : line.points) {
+            EXPECT_TRUE(p.x >= 135 && p.x <= 943 && p.y >= 81 && p.y <= 498) << p.x << "," << p.y;
+            ++curve;
+        }
+    }
+    EXPECT_GT(curve, 10u);
     EXPECT_TRUE(take_window_messages().empty());
 }
 

@@ -109,12 +109,16 @@ void work(Window* dlg)
 void with_digitized_diagram(const std::filesystem::path& folder, const std::function<void(Window*)>& look)
 {
     // Written afresh once a run, so that a scan left by an older build is not
-    // shown, and one a process: the rows run side by side, and none may read
-    // another's half written.
-    const std::filesystem::path scan = folder / ("scanned_cct_" + std::to_string(::getpid()) + ".bmp");
+    // shown. The rows run side by side and all show this one name (a drawing
+    // names its picture's file): each writes its own copy and puts it in place
+    // whole, so that none reads another's half written.
+    const std::filesystem::path scan = folder / "scanned_cct.bmp";
     static std::filesystem::path written;
     if (written != scan) {
-        write_scan(scan);
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path own = folder / ("scanned_cct_" + std::to_string(::getpid()) + ".bmp");
+        write_scan(own);
+        std::filesystem::rename(own, scan);
         written = scan;
     }
     const bool was_test_mode = dialog_test_mode();

@@ -2,6 +2,8 @@
 // one pixel, nothing else may change.
 #include "stored_recording.h"
 
+#include "atlas_files.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,6 +64,19 @@ TEST(StoredRecording, CoordinatesMayMoveByOnePixelAndNothingElseMayChange)
             EXPECT_EQ(difference.rfind("line " + std::to_string(c.differing_line) + ":", 0), 0u)
                 << c.what << ": " << difference;
     }
+}
+
+// A recording names a picture's file from the data folder or the tests'
+// output folder, wherever they stand; any other text stays as drawn.
+TEST(StoredRecording, PicturesAreNamedFromTheDataAndTheOutputFolder)
+{
+    const std::string drawn = "picture '" + seyffarth_atlas_folder() + "/s355j2/micro.bmp' 1 409 -93 1255 471\n" +
+        "picture '" + VELMARIN_TEST_OUTPUT_DIR + "/layout/scanned_cct.bmp' 1 20 20 660 500\n" +
+        "picture 'atlas pictures/F1.BMP' 1 870 60 1290 340\n";
+    EXPECT_EQ(with_places_named(drawn),
+              "picture '<data>/Seyffarth CCT Atlas/s355j2/micro.bmp' 1 409 -93 1255 471\n"
+              "picture '<output>/layout/scanned_cct.bmp' 1 20 20 660 500\n"
+              "picture 'atlas pictures/F1.BMP' 1 870 60 1290 340\n");
 }
 
 }   // namespace

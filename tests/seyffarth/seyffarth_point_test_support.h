@@ -1,7 +1,10 @@
 // Shared by the tests of the Seyffarth windows: the start scheme at its
 // start values, the sample atlas's steels, small table fixtures, the message
-// boxes shown and PNG renders of whole windows.
+// boxes shown and whole windows held against their stored recordings and
+// rendered to PNG.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,7 +14,6 @@
 
 #include "fonts.h"
 #include "heatsource.h"
-#include "image_canvas.h"
 #include "lang.h"
 #include "msgbox.h"
 #include "program_state.h"
@@ -19,6 +21,7 @@
 #include "sample_steels.h"
 #include "scheme_views.h"
 #include "seyffarth_frame.h"
+#include "window_picture.h"
 
 namespace seyffarth_test {
 
@@ -53,26 +56,23 @@ inline SteelChoice fixture_steel(const fs::path& dir, const std::string& table_t
     return s;
 }
 
-// Draws the window on a 1024 x 768 picture with the dark red text colour the
-// companions set and writes it under VELMARIN_TEST_OUTPUT_DIR/seyffarth_windows/.
-// Returns how many sampled pixels are neither white nor black.
-inline int render_window(SeyffarthWindowRoutine routine, const double* params, const SteelChoice& steel,
-                         const std::string& name)
+// Draws the window with the dark red text colour the companions set, holds
+// the drawing against its recording stored in the test's
+// recordings/windows/<window>_<language>.txt and writes it as a picture
+// under VELMARIN_TEST_OUTPUT_DIR/seyffarth_windows/.
+inline void render_window(SeyffarthWindowRoutine routine, const double* params, const SteelChoice& steel,
+                          const std::string& window)
 {
-    ImageCanvas image(1024, 768);
-    Canvas& dc = image.canvas();
-    dc.set_text_color(Rgb{128, 0, 0});
-    routine(params, 50, nullptr, dc, 0, steel, 0);
-    const fs::path dir = fs::path(VELMARIN_TEST_OUTPUT_DIR) / "seyffarth_windows";
-    fs::create_directories(dir);
-    image.save_png((dir / (name + ".png")).string());
-    int coloured = 0;
-    for (int y = 0; y < 768; y += 3)
-        for (int x = 0; x < 1024; x += 3) {
-            const Rgb p = image.pixel(x, y);
-            if (!(p == Rgb{255, 255, 255}) && !(p == Rgb{0, 0, 0})) ++coloured;
-        }
-    return coloured;
+    const std::string language = language_tag(current_language());
+    const std::string stem = window + "_" + language;
+    const std::string difference = check_window_picture(
+        {fs::path(VELMARIN_TEST_SOURCE_DIR) / "recordings" / "windows" / (stem + ".txt"),
+         fs::path(VELMARIN_TEST_OUTPUT_DIR) / "seyffarth_windows" / (stem + ".png"), window, language},
+        [&](Canvas& dc) {
+            dc.set_text_color(Rgb{128, 0, 0});
+            routine(params, 50, nullptr, dc, 0, steel, 0);
+        });
+    EXPECT_TRUE(difference.empty()) << difference;
 }
 
 // The plot rectangle of a CCT window as it was drawn: the frame's bottom

@@ -1,6 +1,7 @@
 // Shared by the tests of the steel-model windows: the composition the
 // CHEMISTRY dialog offers first and the worked examples' steel, what a
-// window drew and reported, and PNG renders of whole windows.
+// window drew and reported, and whole windows held against their stored
+// recordings and rendered to PNG.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include "composition_dialog_start.h"
 #include "fonts.h"
 #include "heatsource.h"
-#include "image_canvas.h"
 #include "lang.h"
 #include "msgbox.h"
 #include "program_state.h"
@@ -22,6 +22,7 @@
 #include "scheme_views.h"
 #include "schemes.h"
 #include "steel_window_frame.h"
+#include "window_picture.h"
 
 // What a window drew, found in its drawing rather than in its layout: the
 // first vertical or horizontal line drawn with the pen (an axis line), and
@@ -143,24 +144,21 @@ inline void expect_no_cooling_said_once(SteelWindowRoutine routine, int scheme, 
     EXPECT_EQ(regime_in_force().T0, 600);
 }
 
-// Draws the window on a 1024 x 768 picture with the dark red text colour the
-// companions set, writes it under VELMARIN_TEST_OUTPUT_DIR/steel_windows/ and
-// returns how many pixels are neither white nor the frame's black.
-inline int render_steel_window(SteelWindowRoutine routine, const double* params, int selector,
-                               const CompositionRecord& composition, const std::string& name)
+// Draws the window with the dark red text colour the companions set, holds
+// the drawing against its recording stored in the test's
+// recordings/windows/<window>_<language>.txt and writes it as a picture
+// under VELMARIN_TEST_OUTPUT_DIR/steel_windows/.
+inline void render_steel_window(SteelWindowRoutine routine, const double* params, int selector,
+                                const CompositionRecord& composition, const std::string& window)
 {
-    ImageCanvas image(1024, 768);
-    Canvas& dc = image.canvas();
-    dc.set_text_color(rgb(128, 0, 0));
-    routine(params, 50, nullptr, dc, selector, composition, 0);
-    const std::filesystem::path dir = std::filesystem::path(VELMARIN_TEST_OUTPUT_DIR) / "steel_windows";
-    std::filesystem::create_directories(dir);
-    image.save_png((dir / (name + ".png")).string());
-    int coloured = 0;
-    for (int y = 0; y < 768; y += 3)
-        for (int x = 0; x < 1024; x += 3) {
-            const Rgb p = image.pixel(x, y);
-            if (!(p == rgb(255, 255, 255)) && !(p == rgb(0, 0, 0))) ++coloured;
-        }
-    return coloured;
+    const std::string language = language_tag(current_language());
+    const std::string stem = window + "_" + language;
+    const std::string difference = check_window_picture(
+        {std::filesystem::path(VELMARIN_TEST_SOURCE_DIR) / "recordings" / "windows" / (stem + ".txt"),
+         std::filesystem::path(VELMARIN_TEST_OUTPUT_DIR) / "steel_windows" / (stem + ".png"), window, language},
+        [&](Canvas& dc) {
+            dc.set_text_color(rgb(128, 0, 0));
+            routine(params, 50, nullptr, dc, selector, composition, 0);
+        });
+    EXPECT_TRUE(difference.empty()) << difference;
 }

@@ -1,5 +1,7 @@
 #include "stored_recording.h"
 
+#include "atlas_files.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -138,6 +140,15 @@ std::vector<std::string> lines_of(const std::string& text)
     return lines;
 }
 
+// `text` with every `from` replaced by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    if (from.empty()) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 bool update_mode()
 {
     const char* update = std::getenv("VELMARIN_UPDATE_RECORDINGS");
@@ -160,9 +171,15 @@ std::string first_recording_difference(const std::string& stored, const std::str
     return "";
 }
 
-std::string compare_with_stored_recording(const std::filesystem::path& stored, const std::string& window,
-                                          const std::string& language, const std::string& drawn)
+std::string with_places_named(const std::string& listing)
 {
+    return replaced(replaced(listing, data_root(), "<data>"), VELMARIN_TEST_OUTPUT_DIR, "<output>");
+}
+
+std::string compare_with_stored_recording(const std::filesystem::path& stored, const std::string& window,
+                                          const std::string& language, const std::string& listing)
+{
+    const std::string drawn = with_places_named(listing);
     if (update_mode()) {
         std::filesystem::create_directories(stored.parent_path());
         std::ofstream out(stored, std::ios::binary);
