@@ -29,7 +29,9 @@ namespace {
 //   cycle time: 100 kHz pulsing; the point is observed at most 1000 s into
 //     the weld, so the cycles stay below the 1e9 a sum over them can tell
 //     apart in a double.
-//   coordinates and depths: 100 m from the source, beyond every plate.
+//   coordinates and depths: 100 m from the source, beyond every plate. A
+//     depth above the surface (z < 0) is taken: the field there is the top
+//     face's, as the computation has it.
 //   time: over eleven days of a cycle.
 //   content: a share of the whole.
 constexpr std::array<QuantityRange, 22> table{{
@@ -51,7 +53,7 @@ constexpr std::array<QuantityRange, 22> table{{
     {0, 1000, true, " s", " с"},   // time_in_cycle
     {0, 1, true, "", ""},   // volume_share
     {-10000, 10000, true, " cm", " см"},   // coordinate
-    {0, 10000, true, " cm", " см"},   // depth
+    {-10000, 10000, true, " cm", " см"},   // depth
     {0, 1000000, true, " s", " с"},   // time
     {0, 1000000, false, " s", " с"},   // start_time
     {0, 100, true, " %", " %"},   // content

@@ -31,7 +31,7 @@ enum class Quantity {
     time_in_cycle,   // Δt, where in the cycle the point is observed
     volume_share,   // κ, a share of the volume, 0 to 1
     coordinate,   // y or x of a point or a section, cm
-    depth,   // z of a point or a section, cm
+    depth,   // z of a point or a section, cm; above the surface is the top face
     time,   // the ends of a time interval
     start_time,   // the moment a composite plate's cycle starts
     content,   // a chemical element's content, %

@@ -206,3 +206,53 @@ TEST_F(DialogValues, ValuesNoComputationCanUseAreRefusedWhileTheDialogIsOpen)
         EXPECT_TRUE(message_box_take_log().empty());
     }
 }
+
+// A point or a section above the surface (z < 0) is handed on as typed: the
+// computation takes the top face's field there. What is not a number is
+// still refused.
+TEST_F(DialogValues, ADepthAboveTheSurfaceIsHandedOn)
+{
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+        int edit;
+        int ok;
+        const double* (*record)();
+        int index;
+    } cases[] = {
+        {"the thermal cycle", with_scheme_2(show_termocyclys_dialog), ctl::thermal_cycle::z, ctl::thermal_cycle::ok,
+         termocyclys_point_record, point_z},
+        {"the cooling rate", with_scheme_2(show_velocity_dialog), ctl::velocity::z, ctl::velocity::ok,
+         velocity_point_record, point_z},
+        {"the isotherms in xy", with_scheme_2(+[] {
+             choose_isotherm_section(trace_isotherm_xy);
+             show_isotermes_dialog();
+         }),
+         ctl::isotherms::section, ctl::isotherms::ok, isotherm_record, isotherm_section},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        push_dialog_hook([&](Window* dlg, const std::string&) {
+            dialog_type_text(dlg, c.edit, "-0.1");
+            dialog_click(dlg, c.ok);
+        });
+        c.open();
+        EXPECT_TRUE(message_box_take_log().empty());
+        EXPECT_EQ(last_dialog.dialog_accepted, 1);
+        EXPECT_DOUBLE_EQ(c.record()[c.index], -0.1);
+
+        bool open_after_ok = false;
+        std::vector<MessageBoxRecord> boxes;
+        push_dialog_hook([&](Window* dlg, const std::string&) {
+            dialog_type_text(dlg, c.edit, "-1e999");
+            dialog_click(dlg, c.ok);
+            open_after_ok = dialog_is_open(dlg);
+            boxes = message_box_take_log();
+            end_dialog(dlg, 0);
+        });
+        c.open();
+        EXPECT_TRUE(open_after_ok);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find("is not a number"), std::string::npos) << boxes[0].text;
+    }
+}
