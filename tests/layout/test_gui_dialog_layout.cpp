@@ -129,7 +129,17 @@ TEST(DialogLanguage, NamesTheWordsOfAnotherLanguage)
         {"Save spline as ...", Language::ukrainian, {"Save", "spline", "as"}},
         {"&Cancel", Language::russian, {"Cancel"}},
         // Units, symbols, elements and names are the same in every language.
-        {"Сечение z, cm", Language::russian, {}},
+        {"Сечение z, см", Language::russian, {}},
+        // A unit in the other script, a word of two scripts, a word as the
+        // other Cyrillic language writes it.
+        {"Сечение z, cm", Language::russian, {"cm"}},
+        {"y, cm", Language::ukrainian, {"cm"}},
+        {"y -  расстояние от оси источника,  cм", Language::russian, {"cм"}},
+        {"Модель Іона для углеродномарганцевих сталей", Language::ukrainian, {"углеродномарганцевих"}},
+        {"Модель Касаткина та Daverurud для низколегованих сталей", Language::ukrainian, {"низколегованих"}},
+        {"Модель Касаткина та Daverurud для низьколегованих сталей", Language::ukrainian, {}},
+        {"Механічні властивості", Language::russian, {"Механічні", "властивості"}},
+        {"Расчёт термоцикла", Language::ukrainian, {"Расчёт"}},
         {"Выбор BMP-файла", Language::russian, {}},
         {"Mn %", Language::ukrainian, {}},
         {"min температура подогрева", Language::russian, {}},

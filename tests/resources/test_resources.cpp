@@ -590,7 +590,7 @@ TEST(Dialogs, TextsAsTheProgramShowsThem)
     EXPECT_EQ(texts("PREHEAT_F", ControlKind::static_text).at(4), "température de préchauffage min");
     EXPECT_EQ(texts("PROPERTIES_UA", ControlKind::static_text).at(2), "T від");
     EXPECT_EQ(texts("THICKNESS_D", ControlKind::static_text).at(3), "T bis");
-    EXPECT_EQ(texts("TERMOCYCLYSCOMP_RU", ControlKind::static_text), (std::vector<std::string>{"y, cm", "t, s"}));
+    EXPECT_EQ(texts("TERMOCYCLYSCOMP_RU", ControlKind::static_text), (std::vector<std::string>{"y, см", "t, с"}));
     EXPECT_EQ(texts("ISOTERMESxyPPR1_E", ControlKind::static_text),
               (std::vector<std::string>{"Line 1", "Line 2", "Line  3", "Line  4", "Line 5"}));
     EXPECT_EQ(texts("ISOTERMESxyPPR1_D", ControlKind::static_text).at(4), "Die Linie  5");
