@@ -1,5 +1,6 @@
-# Two entry points: `make run` builds and starts Velmarin, `make test` builds
-# and runs every test.
+# Two entry points: `make run` builds the program alone (the target velmarin
+# and what it links) and starts it; `make test` builds everything (the tests,
+# the benchmarks, the fuzz tree) and runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -11,7 +12,7 @@ ifeq ($(XDG_RUNTIME_DIR),)
 export XDG_RUNTIME_DIR := $(abspath $(BUILD))/runtime
 endif
 
-.PHONY: run test build deps configure clean bench
+.PHONY: run test build program runtime-dir deps configure clean bench
 
 deps:
 	@scripts/install-deps
@@ -21,11 +22,16 @@ $(BUILD)/build.ninja:
 
 configure: deps $(BUILD)/build.ninja
 
-build: configure
+runtime-dir:
 	@mkdir -p $(XDG_RUNTIME_DIR) && chmod 700 $(XDG_RUNTIME_DIR)
+
+build: configure runtime-dir
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+program: configure runtime-dir
+	cmake --build $(BUILD) -j $(JOBS) --target velmarin
+
+run: program
 	$(BUILD)/src/app/velmarin $(ARGS)
 
 test: build

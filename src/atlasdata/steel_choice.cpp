@@ -3,8 +3,10 @@
 #include "atlas_files.h"
 #include "msgbox.h"
 #include "numfmt.h"
+#include "system_reason.h"
 #include "window.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -192,14 +194,43 @@ const Text5 missing_folder_text{
     "Le dossier d'atlas %s n'existe pas. Donnez à VELMARIN_DATA le dossier qui contient les atlas.",
 };
 
+const Text5 closed_folder_text{
+    "The atlas folder %s cannot be opened: %s. Set VELMARIN_DATA to a folder that holds the atlases and that you "
+    "may read.",
+    "Папку атласа %s не удаётся открыть: %s. Укажите в VELMARIN_DATA папку с атласами, доступную вам для чтения.",
+    "Теку атласу %s не вдається відкрити: %s. Вкажіть у VELMARIN_DATA теку з атласами, доступну вам для читання.",
+    "Der Atlasordner %s kann nicht geöffnet werden: %s. Setzen Sie VELMARIN_DATA auf einen Ordner, der die Atlanten "
+    "enthält und den Sie lesen dürfen.",
+    "Le dossier d'atlas %s ne peut pas être ouvert : %s. Donnez à VELMARIN_DATA un dossier qui contient les atlas et "
+    "que vous pouvez lire.",
+};
+
+// Empty when the chooser can list `folder`; otherwise what the user is told:
+// that it is not there, or that it is there but cannot be opened, and why.
+std::string folder_fault(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(folder, ec);
+    if (ec && ec.value() != ENOENT)
+        return cformat(pick(closed_folder_text), folder.c_str(), system_reason(ec.value()).c_str());
+    if (!fs::exists(st)) return cformat(pick(missing_folder_text), folder.c_str());
+    if (!fs::is_directory(st)) return cformat(pick(closed_folder_text), folder.c_str(), system_reason(ENOTDIR).c_str());
+    // A folder without the right to list or enter it: stat sees it, the
+    // chooser would show it empty.
+    fs::directory_iterator listing(folder, ec);
+    if (ec) return cformat(pick(closed_folder_text), folder.c_str(), system_reason(ec.value()).c_str());
+    return {};
+}
+
 SteelChoice run_chooser(Window* owner, std::vector<FileFilter> filters, int filter_index, std::string& path,
                         const std::string& folder)
 {
-    // A chooser over a folder that is not there would open on some other
-    // folder: name the missing one instead and choose nothing new.
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
-        message_box(owner, cformat(pick(missing_folder_text), folder.c_str()), "WARNING", mb_iconerror);
+    // A chooser over a folder that is not there, or that cannot be listed,
+    // would open on some other folder or on nothing: name the folder and the
+    // fault instead and choose nothing new.
+    if (const std::string fault = folder_fault(folder); !fault.empty()) {
+        message_box(owner, fault, "WARNING", mb_iconerror);
         if (owner && is_window(owner)) invalidate_window(owner, true);
         SteelChoice choice;
         choice.file_name = path;

@@ -4,13 +4,13 @@
 // text is drawn; an advance with a gap truncates the new cursor, an advance by
 // a width alone is integer arithmetic. Those truncations decide where the
 // next caption starts, so they are kept exactly as laid out.
+#include "ascii.h"
 #include "caption_rows.h"
 #include "captions.h"
 #include "fonts.h"
 #include "numfmt.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -119,8 +119,7 @@ Span value_span(const char* format, double value)
     const char* at = std::strstr(format, "%lg");
     if (at == nullptr) return {};
     const std::string number = cformat("%lg", value);
-    if (std::none_of(number.begin(), number.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
-        return {};
+    if (std::none_of(number.begin(), number.end(), [](char c) { return ascii_alpha(c); })) return {};
     const int begin = static_cast<int>(at - format);
     return {begin, begin + static_cast<int>(number.size())};
 }
@@ -265,8 +264,7 @@ void draw_symbol_piece(Line& line, const CaptionRow& row, double value)
     }
     // A piece that ends in an italic or stand-in Greek letter (the χ of a
     // time unit) leans past its advance: what follows starts clear of it.
-    if (row.symbol.face != Face::text && !text.empty() && std::isalpha(static_cast<unsigned char>(text.back())))
-        width += std::max(1, line.h / 12);
+    if (row.symbol.face != Face::text && !text.empty() && ascii_alpha(text.back())) width += std::max(1, line.h / 12);
     if (degree) {
         use_text(line, line.small_size());
         line.dc.text_out(line.x_from(start, width), line.y_at(-0.1), "0");

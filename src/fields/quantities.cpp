@@ -15,13 +15,12 @@ namespace {
 //     0.002) and lithium to diamond and osmium, with decades to spare.
 //   temperature: absolute zero; above 100000 °C no isotherm or interval is
 //     a temperature of the metal, and its label no longer fits its line.
-//   speed: 0.001 cm/s (electroslag) to 200 cm/s (laser welding of thin
-//     sheet); beyond it the pulsed sources' cycle takes minutes to sum.
-//   cross speed: an oscillation to 1000 cm/s (a scanner's wobble of a few
-//     kHz).
-//   length: 10 µm foils to 100 m. An oscillation narrower than 0.001 cm
-//     crosses the weld so often that the sum over its sweeps passes its cap
-//     at the start values.
+//   speed: 0.001 cm/s (electroslag) to 500 cm/s (remote laser welding of
+//     thin sheet runs at 300 cm/s).
+//   cross speed: an oscillation to 2000 cm/s (a scanner's wobble of 1 mm at
+//     2-3 kHz crosses at 1200 cm/s).
+//   length: 1 µm to 100 m; a battery tab's foil of 5-8 µm (0.0006 cm) is
+//     welded by laser.
 //   α to 100 W/(cm²·°C), beyond a water quench; R_T to an insulating gap.
 //   power: up to 1 MW, every arc, beam and electroslag process.
 //   concentration: k = 3/r², from a Gaussian of 170 cm radius (1e-4) to a
@@ -30,7 +29,9 @@ namespace {
 //   cycle time: 100 kHz pulsing; the point is observed at most 1000 s into
 //     the weld, so the cycles stay below the 1e9 a sum over them can tell
 //     apart in a double.
-//   coordinates and depths: 100 m from the source, beyond every plate.
+//   coordinates and depths: 100 m from the source, beyond every plate. A
+//     depth above the surface (z < 0) is taken: the field there is the top
+//     face's, as the computation has it.
 //   time: over eleven days of a cycle.
 //   content: a share of the whole.
 constexpr std::array<QuantityRange, 22> table{{
@@ -38,9 +39,9 @@ constexpr std::array<QuantityRange, 22> table{{
     {0.01, 100, true, " J/(g·°C)", " Дж/(г·°C)"},   // specific_heat
     {0.01, 100, true, " g/cm³", " г/см³"},   // density
     {-273.15, 100000, true, " °C", " °C"},   // temperature
-    {0.001, 200, true, " cm/s", " см/с"},   // speed
-    {0.001, 1000, true, " cm/s", " см/с"},   // cross_speed
-    {0.001, 10000, true, " cm", " см"},   // length
+    {0.001, 500, true, " cm/s", " см/с"},   // speed
+    {0.001, 2000, true, " cm/s", " см/с"},   // cross_speed
+    {0.0001, 10000, true, " cm", " см"},   // length
     {0, 10000, true, " cm", " см"},   // length_or_zero
     {0, 100, true, " W/(cm²·°C)", " Вт/(см²·°C)"},   // heat_transfer
     {0, 1000, true, " cm²·°C/W", " см²·°C/Вт"},   // resistance
@@ -52,7 +53,7 @@ constexpr std::array<QuantityRange, 22> table{{
     {0, 1000, true, " s", " с"},   // time_in_cycle
     {0, 1, true, "", ""},   // volume_share
     {-10000, 10000, true, " cm", " см"},   // coordinate
-    {0, 10000, true, " cm", " см"},   // depth
+    {-10000, 10000, true, " cm", " см"},   // depth
     {0, 1000000, true, " s", " с"},   // time
     {0, 1000000, false, " s", " с"},   // start_time
     {0, 100, true, " %", " %"},   // content

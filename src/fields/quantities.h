@@ -2,7 +2,7 @@
 // of the quantities below, and the quantity's row in one table says which
 // values the computation can use. The rows are wide enough for every real
 // process and material (laser and electron-beam spots and keyholes, speeds
-// from 0.001 to 200 cm/s, foils to the thickest plates, polymers
+// from 0.001 to 500 cm/s, foils to the thickest plates, polymers
 // to diamond, pulsing to 100 kHz) and end only where a computation could no
 // longer use the value: zero or less where a model divides by it or takes its
 // root, below absolute zero, a share beyond the whole, a value so large that
@@ -31,7 +31,7 @@ enum class Quantity {
     time_in_cycle,   // Δt, where in the cycle the point is observed
     volume_share,   // κ, a share of the volume, 0 to 1
     coordinate,   // y or x of a point or a section, cm
-    depth,   // z of a point or a section, cm
+    depth,   // z of a point or a section, cm; above the surface is the top face
     time,   // the ends of a time interval
     start_time,   // the moment a composite plate's cycle starts
     content,   // a chemical element's content, %

@@ -13,6 +13,7 @@
 #include "scheme_views.h"
 #include "value_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -388,6 +389,24 @@ void draw_layer_footnote(Canvas& dc, int H, double x0, int ch)
     piece(text_font, "Times New Roman", H * 5 / 6, y, pick(footnote6));
 }
 
+// The heading on one line at (x, y): clear of the dialog's right frame, and
+// clear of the column of edits where its letters reach down beside the
+// first of them; a heading too long for that takes a smaller font.
+void draw_heading(const DataDialog& d, Canvas& dc, Window* dlg, int height, int x, int y)
+{
+    const char* text = pick(heading);
+    const int asked = height;
+    select_text_font(dc, height);
+    int right = get_client_rect(dlg).right - 2;
+    const Rect first_edit = d.values.empty() ? Rect{} : get_item_rect(dlg, d.values.front().edit);
+    if (first_edit.width() > 0 && y + dc.text_extent(text).cy > first_edit.top)
+        right = std::min(right, first_edit.left - 2);
+    while (height > 6 && x + dc.text_extent(text).cx > right) select_text_font(dc, --height);
+    dc.set_text_color(Rgb{127, 0, 0});
+    dc.text_out(x, y, text);
+    select_text_font(dc, asked);   // what follows is drawn as before
+}
+
 void paint_family(const DataDialog& d, Canvas* dc, Window* dlg)
 {
     const Rect outer = get_window_rect(dlg);
@@ -412,9 +431,7 @@ void paint_family(const DataDialog& d, Canvas* dc, Window* dlg)
     const int cw = s.cx;
     const int ch = s.cy;
 
-    select_text_font(*dc, d.pulsed ? G / 17 : static_cast<int>(1.2 * H));
-    dc->set_text_color(Rgb{127, 0, 0});
-    dc->text_out(3 * cw, static_cast<int>(0.5 * ch), pick(heading));
+    draw_heading(d, *dc, dlg, d.pulsed ? G / 17 : static_cast<int>(1.2 * H), 3 * cw, static_cast<int>(0.5 * ch));
     if (d.pulsed) dc->set_text_color(Rgb{0, 0, 0});
 
     for (const DataValue& v : d.values) {

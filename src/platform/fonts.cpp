@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include "ascii.h"
 #include "text_code.h"
 
 #include "font_layout.h"
@@ -10,7 +11,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -64,8 +64,7 @@ enum class CharMap { none, symbol, dingbats };
 
 std::string lower(std::string_view s)
 {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string out = ascii_lower(s);
     // Trailing blanks in a face name do not make another face.
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;

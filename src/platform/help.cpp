@@ -60,6 +60,9 @@ bool show_help(Window* owner, std::string_view page)
     }
     help_top->setWindowTitle(QString::fromUtf8(pick(help_title)));
     help_browser->setSource(QUrl(QStringLiteral("qrc") + QString::fromStdString(path)));
+    // Help opened anew starts its own way back: the pages of earlier Help
+    // commands (another language's among them) are not steps back from it.
+    help_browser->clearHistory();
     help_top->show();
     help_top->raise();
     help_top->activateWindow();
@@ -82,6 +85,13 @@ std::string help_current_page()
     const QString prefix = QStringLiteral("qrc:/resources/");
     if (s.startsWith(prefix)) s = s.mid(prefix.size());
     return s.toStdString();
+}
+
+int help_back_steps() { return help_browser ? help_browser->backwardHistoryCount() : 0; }
+
+void help_follow_link(std::string_view page)
+{
+    if (help_browser) help_browser->setSource(help_browser->source().resolved(QUrl(QString::fromUtf8(page))));
 }
 
 std::string help_page_text() { return help_browser ? help_browser->toPlainText().toStdString() : std::string(); }

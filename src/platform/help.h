@@ -22,3 +22,7 @@ bool help_is_open();
 std::string help_window_title();
 std::string help_current_page();
 std::string help_page_text();
+// For tests: how many pages the Back command steps through, and a link
+// followed from the page shown ("schemes.html"), as a click on it would.
+int help_back_steps();
+void help_follow_link(std::string_view page);

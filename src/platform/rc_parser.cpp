@@ -1,6 +1,7 @@
 #include "rc_parser.h"
 
-#include <cctype>
+#include "ascii.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <map>
@@ -144,14 +145,9 @@ std::optional<std::uint32_t> style_value(std::string_view name)
     return std::nullopt;
 }
 
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char upper(char c) { return ascii_upper(c); }
 
-std::string upper_text(std::string_view s)
-{
-    std::string r(s);
-    for (char& c : r) c = upper(c);
-    return r;
-}
+std::string upper_text(std::string_view s) { return ascii_upper(s); }
 
 enum class TokType { ident, number, string, punct, eof };
 
@@ -201,16 +197,13 @@ public:
                 out.push_back(string_token());
                 continue;
             }
-            if (std::isdigit(static_cast<unsigned char>(c)) ||
-                (c == '-' && std::isdigit(static_cast<unsigned char>(peek(1))))) {
+            if (ascii_digit(c) || (c == '-' && ascii_digit(peek(1)))) {
                 out.push_back(number_token());
                 continue;
             }
-            if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            if (ascii_alpha(c) || c == '_') {
                 size_t start = pos_;
-                while (pos_ < text_.size() &&
-                       (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_'))
-                    ++pos_;
+                while (pos_ < text_.size() && (ascii_alnum(text_[pos_]) || text_[pos_] == '_')) ++pos_;
                 Token t{TokType::ident, std::string(text_.substr(start, pos_ - start)), 0, line_};
                 auto d = defines_.find(t.text);
                 if (d != defines_.end()) {
@@ -276,7 +269,7 @@ private:
             };
             skip_ws();
             size_t ns = i;
-            while (i < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[i])) || rest[i] == '_')) ++i;
+            while (i < rest.size() && (ascii_alnum(rest[i]) || rest[i] == '_')) ++i;
             std::string name(rest.substr(ns, i - ns));
             skip_ws();
             std::string value(rest.substr(i));
@@ -333,7 +326,7 @@ private:
         Token t{TokType::number, "", 0, line_};
         size_t start = pos_;
         if (text_[pos_] == '-') ++pos_;
-        while (pos_ < text_.size() && std::isalnum(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+        while (pos_ < text_.size() && ascii_alnum(text_[pos_])) ++pos_;
         t.text = std::string(text_.substr(start, pos_ - start));
         std::string digits = t.text;
         if (!digits.empty() && (digits.back() == 'L' || digits.back() == 'l')) digits.pop_back();

@@ -1,5 +1,7 @@
 #include "resources.h"
 
+#include "ascii.h"
+
 #include <QDirIterator>
 #include <QFile>
 
@@ -15,12 +17,7 @@ namespace {
 // The embedded files live under this Qt resource prefix (see CMakeLists.txt).
 const QString embedded_root = QStringLiteral(":/resources/");
 
-std::string key(std::string_view name)
-{
-    std::string k(name);
-    for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return k;
-}
+std::string key(std::string_view name) { return ascii_upper(name); }
 
 struct Registry {
     std::deque<RcFile> files;   // deque: pointers into it stay valid

@@ -418,7 +418,7 @@ void draw_x_title(Canvas& dc, RegimeSweep kind, const StructureLayout& layout, c
 const Text5& seyffarth_x_title(RegimeSweep kind)
 {
     static const Text5 x_titles[3] = {
-        {"rate of energy input, kJ/cm", "Погонная энергия, KДж/см", "Погонна енергія, KДж/см",
+        {"rate of energy input, kJ/cm", "Погонная энергия, кДж/см", "Погонна енергія, кДж/см",
          "Die Beziehung die Energie die Geschwindigkeit, kJ/cm", "La relation l'énergie la vitesse, kJ/cm"},
         {"Preheating, C", "Подогрев, С", "Підігрів, С", "Die Anwärmung, C", "Ayant réchauffé, C"},
         {"Thickness of a plate", "Толщина пластины", "Товщина пластини", "Die Dicke der Platte",

@@ -22,7 +22,7 @@ namespace {
 constexpr Rgb black{0, 0, 0};
 
 const Text5 w_title{"W 8/5, K/s", "W 8/5, C/с", "W 8/5, C/с", "W 8/5, K/s", "W 8/5, K/s"};
-const Text5 point_title{"Definition of structure", "Определение структуры", "Розрахунок структуры",
+const Text5 point_title{"Definition of structure", "Определение структуры", "Розрахунок структури",
                         "Die Bestimmung der Struktur", "La définition de la structure"};
 
 // The abscissa of the profiles across the heat-affected zone.

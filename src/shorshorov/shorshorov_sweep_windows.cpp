@@ -43,7 +43,7 @@ int last_point(const ShorshorovSweep& r) { return r.size() - 1; }
 // Texts
 
 const Text5 rate_title_text{"W 8/5, K/s", "W 8/5, C/с", "W 8/5, C/с", "W 8/5, K/s", "W 8/5, K/s"};
-const Text5 energy_title{"Rate of energy input, kJ/cm", "Погонная энергия, KДж/см", "Погонна енергія, KДж/см",
+const Text5 energy_title{"Rate of energy input, kJ/cm", "Погонная энергия, кДж/см", "Погонна енергія, кДж/см",
                          "Die Beziehung die Energie die Geschwindigkeit, kJ/cm",
                          "La relation l'énergie la vitesse, kJ/cm"};
 const Text5 preheat_title{"Preheating, C", "Подогрев, С", "Підігрів, С", "Die Anwärmung, C", "Ayant réchauffé, C"};
@@ -84,7 +84,7 @@ const Text5 preheat_structure_title{"Dependence of structures of preliminary hea
                                     "La dépendance de la structures de la chauffe préliminaire"};
 const Text5 thickness_properties_title{"Dependence of mechanical properties on thickness of a plate",
                                        "Зависимость механических свойств от толщины пластины",
-                                       "Залежність механических свойств от толщины пластины",
+                                       "Залежність механічних властивостей від товщини пластини",
                                        "Die Abhängigkeit der mechanischen Eigenschaften von der Dicke der Platte",
                                        "La dépendance des propriétés mécaniques de l'épaisseur de la plaque"};
 const Text5 thickness_structure_title{

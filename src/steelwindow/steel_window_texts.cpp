@@ -52,7 +52,7 @@ const Text5 structure_dependence{"Dependence of structures of preliminary heatin
                                  "Залежність фазового складу від попеднього підігріву",
                                  "Die Abhängigkeit der structures von der vorläufigen Erwärmung",
                                  "La dépendance de la structures de la chauffe préliminaire"};
-const Text5 energy_axis{"rate of energy input, kJ/cm", "Погонная энергия, KДж/см", "Погонна енергія, KДж/см",
+const Text5 energy_axis{"rate of energy input, kJ/cm", "Погонная энергия, кДж/см", "Погонна енергія, кДж/см",
                         "Die Beziehung die Energie die Geschwindigkeit, kJ/cm",
                         "La relation l'énergie la vitesse, kJ/cm"};
 const Text5 ferrite_unit_lower{"ferrite, %%", "Феррит, %%", "Ферит, %%", "Ferrit, %%", "ferrite, %%"};

@@ -29,6 +29,10 @@ TEST_F(ValueTextsTest, AcceptedTextsFillTheRecordInOrder)
     EXPECT_DOUBLE_EQ(values[1], 1.0);
     EXPECT_DOUBLE_EQ(values[2], 850.0);
     EXPECT_DOUBLE_EQ(values[3], 500.0);
+    // A point above the surface is handed on: the computation takes the
+    // top face's field there.
+    EXPECT_EQ(read_values({"0.05", "-0.1", "800", "500"}, point_and_interval, interval, values), "");
+    EXPECT_DOUBLE_EQ(values[1], -0.1);
 }
 
 struct Refused {
@@ -56,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedTexts,
                              Refused{{"0.05", "0", "inf", "500"}, "\"T from, °C\" is not a number"},
                              Refused{{"0.05", "0", "nan", "500"}, "\"T from, °C\" is not a number"},
                              Refused{{"1e999", "0", "800", "500"}, "\"y, cm\" is not a number"},
-                             // a point above the surface
-                             Refused{{"0.05", "-0.1", "800", "500"}, "\"z, cm\" must not be negative"},
+                             Refused{{"0.05", "-1e999", "800", "500"}, "\"z, cm\" is not a number"},
                              // the cooling interval upside down
                              Refused{{"0.05", "0", "500", "800"},
                                      "\"T from, °C\" must not be less than the value of \"T to, °C\""}));

@@ -59,6 +59,9 @@ const Process processes[] = {
     {"pulsed arc at 20 kHz", 11, {{6, "5e-5"}, {7, "2.5e-5"}, {8, "1e-5"}}},
     {"pulsed laser at 100 kHz", 12, {{6, "1e-5"}, {7, "2e-6"}, {8, "0"}}},
     {"laser welding of thin sheet at 150 cm/s", 2, {{4, "150"}, {7, "3000"}}},
+    {"remote laser welding at 300 cm/s", 2, {{4, "300"}, {7, "3000"}}},
+    {"a scanner's wobble of 1 mm at 3 kHz (1200 cm/s across)", 7, {{7, "0.1"}, {8, "1200"}}},
+    {"a battery tab's foil of 6 µm, laser-welded", 1, {{5, "0.0006"}}},
     {"electroslag welding of a 30 cm plate", 3, {{4, "0.02"}, {5, "30"}, {9, "60000"}}},
     {"micro-plasma welding of a 0.1 mm foil with 50 W", 1, {{5, "0.01"}, {7, "50"}}},
     {"copper", 2, {{0, "3.9"}, {1, "0.385"}, {2, "8.96"}}},
@@ -159,7 +162,7 @@ const Refusal refusals[] = {
      "Значение \"P max, Вт\" должно быть больше 0 и не больше 1000000 Вт."},
     {"the thickness sweep", show_thickness_dialog, ctl::thickness::max, "1e308", ctl::point_range::ok,
      press(ctl::point_range::cancel), Language::english,
-     "The value of \"max thickness, cm\" must lie between 0.001 and 10000 cm."},
+     "The value of \"max thickness, cm\" must lie between 0.0001 and 10000 cm."},
     {"the preheat sweep", show_preheat_dialog, ctl::preheat::min, "-1e308", ctl::point_range::ok,
      press(ctl::point_range::cancel), Language::english,
      "The value of \"min preheat temperature, °C\" must lie between -273.15 and 100000 °C."},
@@ -201,5 +204,55 @@ TEST_F(DialogValues, ValuesNoComputationCanUseAreRefusedWhileTheDialogIsOpen)
         EXPECT_EQ(boxes[0].text, r.message);
         EXPECT_EQ(boxes[0].caption, attention_caption());
         EXPECT_TRUE(message_box_take_log().empty());
+    }
+}
+
+// A point or a section above the surface (z < 0) is handed on as typed: the
+// computation takes the top face's field there. What is not a number is
+// still refused.
+TEST_F(DialogValues, ADepthAboveTheSurfaceIsHandedOn)
+{
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+        int edit;
+        int ok;
+        const double* (*record)();
+        int index;
+    } cases[] = {
+        {"the thermal cycle", with_scheme_2(show_termocyclys_dialog), ctl::thermal_cycle::z, ctl::thermal_cycle::ok,
+         termocyclys_point_record, point_z},
+        {"the cooling rate", with_scheme_2(show_velocity_dialog), ctl::velocity::z, ctl::velocity::ok,
+         velocity_point_record, point_z},
+        {"the isotherms in xy", with_scheme_2(+[] {
+             choose_isotherm_section(trace_isotherm_xy);
+             show_isotermes_dialog();
+         }),
+         ctl::isotherms::section, ctl::isotherms::ok, isotherm_record, isotherm_section},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        push_dialog_hook([&](Window* dlg, const std::string&) {
+            dialog_type_text(dlg, c.edit, "-0.1");
+            dialog_click(dlg, c.ok);
+        });
+        c.open();
+        EXPECT_TRUE(message_box_take_log().empty());
+        EXPECT_EQ(last_dialog.dialog_accepted, 1);
+        EXPECT_DOUBLE_EQ(c.record()[c.index], -0.1);
+
+        bool open_after_ok = false;
+        std::vector<MessageBoxRecord> boxes;
+        push_dialog_hook([&](Window* dlg, const std::string&) {
+            dialog_type_text(dlg, c.edit, "-1e999");
+            dialog_click(dlg, c.ok);
+            open_after_ok = dialog_is_open(dlg);
+            boxes = message_box_take_log();
+            end_dialog(dlg, 0);
+        });
+        c.open();
+        EXPECT_TRUE(open_after_ok);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find("is not a number"), std::string::npos) << boxes[0].text;
     }
 }

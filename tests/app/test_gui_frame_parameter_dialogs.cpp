@@ -162,7 +162,7 @@ TEST_F(ParameterDialogs, MeaninglessRangesAreRefusedNamingTheField)
         {6, {"", "", "", "", "0", "3"}, "min thickness, cm"},
         {6, {"", "", "", "", "3", "1"}, "max thickness, cm"},
         {7, {"", "", "", "", "400", "100"}, "max preheat temperature, °C"},
-        {4, {"0.5", "-1"}, "z, cm"},
+        {4, {"0.5", "1e999"}, "z, cm"},   // a depth above the surface is taken, no number is not
     };
     for (const BadRange& c : cases) {
         const Launcher& l = launchers[c.launcher];

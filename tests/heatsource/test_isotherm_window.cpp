@@ -141,13 +141,13 @@ TEST_F(IsothermWindow, XySectionTracesClosedCurvesOfTheRightSize)
     EXPECT_TRUE(take_window_messages().empty());
 }
 
-// The boxes of one isotherm above the peak: the message with the
-// language's caption, then, with the progress dialog closed, once more.
-std::vector<ShownMessage> above_peak_boxes(const char* text) { return {{text, "  Attention!"}, {text, "  Message!"}}; }
+// The box of one isotherm above the peak: the message with the language's
+// caption, once, with the progress dialog closed.
+std::vector<ShownMessage> above_peak_boxes(const char* text) { return {{text, "  Attention!"}}; }
 
-// Each isotherm above the section's peak gets its two boxes, in the order
-// of the record, and draws no curve.
-TEST_F(IsothermWindow, NoIsothermReachedGivesTwoBoxesForEach)
+// Each isotherm above the section's peak gets its one box, in the order of
+// the record, and draws no curve.
+TEST_F(IsothermWindow, NoIsothermReachedGivesOneBoxForEach)
 {
     use_made_up_field();
     RecordingCanvas dc = run({1500, 1600, 1700, 1800, 1900, 0});
@@ -161,10 +161,10 @@ TEST_F(IsothermWindow, NoIsothermReachedGivesTwoBoxesForEach)
     EXPECT_TRUE(dc.polylines.empty());
 }
 
-// An isotherm of 1500 °C over a peak of 1400 °C: a box naming both while
-// the progress dialog is open, the dialog closed, the same text once more;
-// the other four isotherms are drawn, and the legend names the fifth.
-TEST_F(IsothermWindow, IsothermAboveThePeakGivesTwoBoxesAndLeavesNoStaleCurve)
+// An isotherm of 1500 °C over a peak of 1400 °C: the progress dialog
+// closed, one box naming both; the other four isotherms are drawn, and the
+// legend names the fifth.
+TEST_F(IsothermWindow, IsothermAboveThePeakGivesOneBoxAndLeavesNoStaleCurve)
 {
     use_made_up_field();
     run(default_levels);   // five curves, the last one at 1350
@@ -175,8 +175,8 @@ TEST_F(IsothermWindow, IsothermAboveThePeakGivesTwoBoxesAndLeavesNoStaleCurve)
     RecordingCanvas dc = run(levels);
 
     const std::vector<ShownMessage> boxes = above_peak_boxes("Given isotherm t=1500 > Maximal temperature =1400");
-    EXPECT_EQ(boxes_around_progress.before_close, std::vector<ShownMessage>{boxes[0]});
-    EXPECT_EQ(take_window_messages(), std::vector<ShownMessage>{boxes[1]});
+    EXPECT_TRUE(boxes_around_progress.before_close.empty());
+    EXPECT_EQ(take_window_messages(), boxes);
 
     const Isotherms r = isotherms_of(levels);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(traced(r.curves[i]));
@@ -195,8 +195,7 @@ TEST_F(IsothermWindow, IsothermAboveThePeakGivesTwoBoxesAndLeavesNoStaleCurve)
     EXPECT_FALSE(progress_dialog_state().open);
 }
 
-// The boxes speak the window's language, with its caption before the
-// progress dialog closes and "  Message!" after.
+// The box speaks the window's language, with its caption.
 TEST_F(IsothermWindow, AboveThePeakBoxesInEveryLanguage)
 {
     // Each language its own words and captions: the Ukrainian text is not
@@ -205,27 +204,25 @@ TEST_F(IsothermWindow, AboveThePeakBoxesInEveryLanguage)
         Language language;
         const char* text;
         const char* caption;
-        const char* second_caption;
     } cases[] = {
-        {Language::english, "Given isotherm t=1500 > Maximal temperature =1400", "  Attention!", "  Message!"},
-        {Language::russian, "заданная изотерма t=1500 > максимальной =1400", "  Внимание!", "  Сообщение!"},
-        {Language::ukrainian, "задана ізотерма t=1500 > максимальної =1400", "  Увага!", "  Повідомлення!"},
-        {Language::german, "Aufgegeben isotherm t=1500 > Maximal temperatur =1400", "  Die Aufmerksamkeit!",
-         "  Meldung!"},
-        {Language::french, "Donnéz isotherm =1500 > Maximal temperature =1400", "  Attention !", "  Message !"},
+        {Language::english, "Given isotherm t=1500 > Maximal temperature =1400", "  Attention!"},
+        {Language::russian, "заданная изотерма t=1500 > максимальной =1400", "  Внимание!"},
+        {Language::ukrainian, "задана ізотерма t=1500 > максимальної =1400", "  Увага!"},
+        {Language::german, "Aufgegeben isotherm t=1500 > Maximal temperatur =1400", "  Die Aufmerksamkeit!"},
+        {Language::french, "Donnéz isotherm =1500 > Maximal temperature =1400", "  Attention !"},
     };
     for (const auto& c : cases) {
         use_made_up_field();
         set_language(c.language);
         run({300, 500, 850, 1300, 1500, 0});
-        const std::vector<ShownMessage> expected{{c.text, c.caption}, {c.text, c.second_caption}};
+        const std::vector<ShownMessage> expected{{c.text, c.caption}};
         EXPECT_EQ(take_window_messages(), expected) << static_cast<int>(c.language);
     }
 }
 
 // On a real scheme: the semi-infinite body at its start data, the xy section
 // 1 cm below the surface, whose hottest point lies on the weld line. An
-// isotherm above that peak gets the two boxes naming it and the section's
+// isotherm above that peak gets the one box naming it and the section's
 // peak; the isotherms below it are traced.
 TEST_F(IsothermWindow, AboveTheSectionsPeakOnTheSemiInfiniteBody)
 {
@@ -238,13 +235,13 @@ TEST_F(IsothermWindow, AboveTheSectionsPeakOnTheSemiInfiniteBody)
     const double fourth = peak > 1300 ? 1300.0 : 800.0;
     run({300, 500, 850, fourth, above, depth});
     const std::vector<ShownMessage> shown = take_window_messages();
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 1u);
     const Isotherms r = isotherms_of({300, 500, 850, fourth, above, depth});
     EXPECT_EQ(r.curves[4].result, isotherm_above_peak);
     EXPECT_NEAR(r.curves[4].trace.peak_temperature, peak, 0.01 * peak);
     const std::string text =
         cformat("Given isotherm t=%-.6g > Maximal temperature =%-.6g", above, r.curves[4].trace.peak_temperature);
-    const std::vector<ShownMessage> expected{{text, "  Attention!"}, {text, "  Message!"}};
+    const std::vector<ShownMessage> expected{{text, "  Attention!"}};
     EXPECT_EQ(shown, expected);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(traced(r.curves[static_cast<std::size_t>(i)])) << i;
 }
@@ -454,7 +451,7 @@ struct NotReachedCase {
 // An isotherm that the section's peak does not reach is not in the section:
 // no curve, no extent of a point where the searches stopped ("0.00 < z <
 // 0.00"), but its row of the legend names it with the section's peak, and
-// its two boxes say so in every section. 2 cm aside the made-up field peaks
+// its one box says so in every section. 2 cm aside the made-up field peaks
 // at 1094.75 °C, 50 cm aside or ahead at the initial 20 °C.
 TEST_F(IsothermWindow, IsothermsTheSectionDoesNotReachAreNamedNotDrawn)
 {
@@ -469,7 +466,7 @@ TEST_F(IsothermWindow, IsothermsTheSectionDoesNotReachAreNamedNotDrawn)
         use_made_up_field();
         choose_isotherm_section(c.tracer);
         RecordingCanvas dc = run({300, 500, 850, 1300, 1350, c.s});
-        EXPECT_EQ(take_window_messages().size(), 2u * (5 - c.traced));
+        EXPECT_EQ(take_window_messages().size(), 5u - c.traced);   // one box for each not reached
         const Isotherms r = isotherms_of({300, 500, 850, 1300, 1350, c.s});
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(traced(r.curves[i]), i < c.traced) << i;
@@ -710,3 +707,34 @@ TEST(TemperatureWindowsRobustness, UnusableRecordsNeverBreakTheWindows)
     EXPECT_FALSE(progress_dialog_state().open);
     take_window_messages();
 }
+
+namespace {
+
+// Scheme 10 at its start data, the isotherms as the dialog opens, in each of
+// the three sections 1 cm from the source (which leave 850, 1300 and 1500
+// unreached across and below, 1500 along the weld): every isotherm the
+// section does not reach is said once, in one box of its own, and no other
+// box is shown.
+TEST_F(IsothermWindow, SchemeTenSaysEachUnreachedIsothermOnceInEverySection)
+{
+    const std::vector<double> record{300, 500, 850, 1300, 1500, 1.0};
+    int unreached_in_all = 0;
+    for (IsothermTracer tracer : {trace_isotherm_xy, trace_isotherm_yz, trace_isotherm_xz}) {
+        install_scheme(10);
+        choose_isotherm_section(tracer);
+        run(record);
+        const std::vector<ShownMessage> shown = take_window_messages();
+        const Isotherms r = isotherms_of(record);
+        std::vector<ShownMessage> expected;
+        for (const IsothermCurve& c : r.curves)
+            if (c.result == isotherm_above_peak)
+                expected.push_back(
+                    {cformat("Given isotherm t=%-.6g > Maximal temperature =%-.6g", c.T, c.trace.peak_temperature),
+                     "  Attention!"});
+        EXPECT_EQ(shown, expected) << static_cast<int>(r.section);
+        unreached_in_all += static_cast<int>(expected.size());
+    }
+    EXPECT_GT(unreached_in_all, 0);   // the case shows what it is about
+}
+
+}   // namespace

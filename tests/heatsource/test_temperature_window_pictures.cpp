@@ -162,14 +162,14 @@ INSTANTIATE_TEST_SUITE_P(Schemes, TemperatureWindowPictures,
 namespace {
 
 // Scheme 2 in the longitudinal section 1 cm aside the weld, which peaks at
-// 1310.87 °C: the hottest isotherm is not reached there; it gets its two
-// boxes and is named on its row.
+// 1310.87 °C: the hottest isotherm is not reached there; it gets its one
+// box and is named on its row.
 TEST(TemperatureWindowPicture, IsothermsNotReachedInTheSectionAreNamed)
 {
     const double record[isotherm_record_size] = {300, 500, 850, 1300, 1500, 1.0};
     render_window(2, isotherm_window, record, 40, "isotherms_xz_not_reached_scheme2_en", trace_isotherm_xz);
     const char* text = "Given isotherm t=1500 > Maximal temperature =1310.87";
-    const std::vector<ShownMessage> boxes{{text, "  Attention!"}, {text, "  Message!"}};
+    const std::vector<ShownMessage> boxes{{text, "  Attention!"}};
     EXPECT_EQ(take_window_messages(), boxes);
     EXPECT_EQ(isotherms_in_section(IsothermSection::xz, record, 1.0, 40, nullptr).curves[4].not_reached, 1);
 }

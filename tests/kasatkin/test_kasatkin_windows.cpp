@@ -160,7 +160,7 @@ TEST_F(KasatkinWindows, DependenceWindowsTitleInTheirLanguage)
          {0.5, 0.3, 850, 500, 200, 5000, 0.1, 0.1},
          Language::russian,
          "Зависимость механических свойств от погонной энергии",
-         "Погонная энергия, KДж/см"},
+         "Погонная энергия, кДж/см"},
         {kasatkin_structure_vs_preheat_window,
          2,
          {0.5, 0.3, 850, 500, 100, 400},

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <numbers>
 #include <regex>
 #include <sstream>
@@ -472,6 +473,21 @@ std::vector<DialogFinding> check_dialog_layout(const Window* dialog, const Recor
                 {LayoutFindingKind::overlap, a.text, "\"" + b.text + "\"", box_text(a.ink) + " " + box_text(b.ink)});
         }
     }
+    // A control that begins inside a group box ends inside it, and every
+    // control inside the client: a button past its group's frame reads as
+    // belonging to nothing.
+    for (const ShownControl& g : controls) {
+        if (!g.visible || g.kind != ControlKind::group_box) continue;
+        for (const ShownControl& c : controls) {
+            if (&c == &g || !c.visible || c.rect.left < g.rect.left || c.rect.top < g.rect.top ||
+                c.rect.left >= g.rect.right || c.rect.top >= g.rect.bottom || inside(c.rect, g.rect))
+                continue;
+            out.push_back({LayoutFindingKind::outside, control_name(c), "its group " + control_name(g), ""});
+        }
+    }
+    for (const ShownControl& c : controls)
+        if (c.visible && !inside(c.rect, client))
+            out.push_back({LayoutFindingKind::outside, control_name(c), "the client " + box_text(client), ""});
     if (painted == nullptr) return out;
 
     for (const PlacedText& t : placed_texts(*painted)) {
@@ -598,12 +614,9 @@ namespace {
 const std::set<std::string>& shared_words()
 {
     static const std::set<std::string> words{
-        "cm",       "xy",    "xz",        "yz",         "min",
-        "max",      "hv",    "rm",        "ok",   // units, symbols, OK
-        "al",       "cr",    "cu",        "mn",         "mo",
-        "nb",       "ni",    "si",        "ti",   // elements
-        "velmarin", "atlas", "seyffarth", "shorshorov", "kasatkin",
-        "ion",      "bmp",   "windows",   "nt",   // names
+        "xy",       "xz",    "yz",        "min",        "max",      "hv",  "rm",  "ok",   // units, symbols, OK
+        "al",       "cr",    "cu",        "mn",         "mo",       "nb",  "ni",  "si",      "ti",   // elements
+        "velmarin", "atlas", "seyffarth", "shorshorov", "kasatkin", "ion", "bmp", "windows", "nt",   // names
     };
     return words;
 }
@@ -721,12 +734,42 @@ const std::set<std::string>& english_words()
     return words;
 }
 
+namespace {
+
+bool has_any(std::string_view word, std::initializer_list<std::string_view> pieces)
+{
+    for (std::string_view p : pieces)
+        if (word.find(p) != std::string_view::npos) return true;
+    return false;
+}
+
+// A Cyrillic word written as the other of the two Cyrillic languages
+// writes it: Ukrainian has no ы, э, ъ or ё, Russian no і, ї, є or ґ; and
+// the stems Ukrainian spells otherwise (вуглець, низько-), which no letter
+// gives away.
+bool other_cyrillic_language(std::string_view word, Language language)
+{
+    if (language == Language::ukrainian)
+        return has_any(word, {"ы", "э", "ъ", "ё", "Ы", "Э", "Ё", "углерод", "Углерод", "низколег", "Низколег"});
+    return has_any(word, {"і", "ї", "є", "ґ", "І", "Ї", "Є", "Ґ"});
+}
+
+}   // namespace
+
 std::vector<std::string> foreign_words(std::string_view text, Language language)
 {
     std::vector<std::string> out;
     if (language == Language::russian || language == Language::ukrainian) {
-        for (const std::string& w : latin_words(text))
-            if (english_words().count(lower_ascii(w)) != 0) out.push_back(w);
+        // A word of Latin and Cyrillic letters at once ("cм") is in no
+        // language; an English word (the unit "cm" among them) is not in
+        // this one.
+        for (const std::string& w : blank_separated(text)) {
+            const bool latin = std::any_of(w.begin(), w.end(), is_ascii_letter);
+            if (has_cyrillic(w) && (latin || other_cyrillic_language(w, language))) out.push_back(w);
+            if (!has_cyrillic(w))
+                for (const std::string& l : latin_words(w))
+                    if (english_words().count(lower_ascii(l)) != 0) out.push_back(l);
+        }
         return out;
     }
     for (const std::string& w : blank_separated(text))

@@ -129,7 +129,17 @@ TEST(DialogLanguage, NamesTheWordsOfAnotherLanguage)
         {"Save spline as ...", Language::ukrainian, {"Save", "spline", "as"}},
         {"&Cancel", Language::russian, {"Cancel"}},
         // Units, symbols, elements and names are the same in every language.
-        {"Сечение z, cm", Language::russian, {}},
+        {"Сечение z, см", Language::russian, {}},
+        // A unit in the other script, a word of two scripts, a word as the
+        // other Cyrillic language writes it.
+        {"Сечение z, cm", Language::russian, {"cm"}},
+        {"y, cm", Language::ukrainian, {"cm"}},
+        {"y -  расстояние от оси источника,  cм", Language::russian, {"cм"}},
+        {"Модель Іона для углеродномарганцевих сталей", Language::ukrainian, {"углеродномарганцевих"}},
+        {"Модель Касаткина та Daverurud для низколегованих сталей", Language::ukrainian, {"низколегованих"}},
+        {"Модель Касаткина та Daverurud для низьколегованих сталей", Language::ukrainian, {}},
+        {"Механічні властивості", Language::russian, {"Механічні", "властивості"}},
+        {"Расчёт термоцикла", Language::ukrainian, {"Расчёт"}},
         {"Выбор BMP-файла", Language::russian, {}},
         {"Mn %", Language::ukrainian, {}},
         {"min температура подогрева", Language::russian, {}},
@@ -143,6 +153,31 @@ TEST(DialogLanguage, NamesTheWordsOfAnotherLanguage)
     EXPECT_EQ(template_language("VELOCITY_D"), Language::german);
     EXPECT_EQ(template_language("ISOTERMESxyPPR1_UA"), Language::ukrainian);
     EXPECT_EQ(template_language("LANGUAGES"), std::nullopt);
+}
+
+// The rule that a control stays inside its group box and the dialog: the
+// digitizer's axes button as it stood, 2 dialog units past its group's
+// bottom, is found; the same button inside is not.
+TEST_F(DialogLayout, AControlPastItsGroupBoxIsFound)
+{
+    const auto findings_for = [](int button_y) {
+        const std::string script = "PROBE_GROUP_E DIALOG 0, 0, 140, 130\nFONT 8, \"Arial\"\nBEGIN\n"
+                                   "    GROUPBOX \"Axes of coordinates\", -1, 4, 4, 88, 104\n"
+                                   "    PUSHBUTTON \"Build the axes\", 1012, 10, " +
+            std::to_string(button_y) + ", 76, 14\nEND\n";
+        EXPECT_TRUE(resources_add_rc_text(script, "probe_group.rc"));
+        std::vector<DialogFinding> found;
+        push_dialog_hook([&](Window* dlg, const std::string&) {
+            found = check_dialog_layout(dlg);
+            end_dialog(dlg, 0);
+        });
+        dialog_box("PROBE_GROUP_E", nullptr, plain_dialog_proc);
+        return found;
+    };
+    const std::vector<DialogFinding> past = findings_for(96);   // bottom at 110, the group's at 108
+    ASSERT_EQ(past.size(), 1u);
+    EXPECT_NE(past[0].second.find("its group"), std::string::npos) << past[0].describe();
+    EXPECT_TRUE(findings_for(90).empty());
 }
 
 TEST_F(DialogLayout, EveryTemplateKeepsItsTextsInsideTheirControls)

@@ -1,6 +1,9 @@
 // The ends of every data field's range are values the schemes can use: each
 // field at each end of its quantity's range, the others as the dialog opens,
-// gives every scheme a finite field near the source.
+// gives every scheme a finite field near the source. The one exception is
+// honest: an oscillation 1 µm wide (the low end of a length) at the start
+// speeds crosses the weld more often than the sum over its sweeps may add
+// up, and says so instead of giving a number.
 #include "heatsource.h"
 #include "modelchoice.h"
 #include "program_state.h"
@@ -17,8 +20,9 @@
 
 namespace {
 
-// The field near the source and 2 cm behind it, 0.2 cm beside the weld.
-std::vector<double> field_near_the_source(int scheme)
+// The field near the source and 2 cm behind it, 0.2 cm beside the weld; 0
+// for a value the oscillation's sum refuses at its cap, where `cap_said`.
+std::vector<double> field_near_the_source(int scheme, bool cap_said = false)
 {
     std::vector<double> T;
     if (current_model.prepare) current_model.prepare();
@@ -27,7 +31,11 @@ std::vector<double> field_near_the_source(int scheme)
     if (scheme == 7 || scheme == 8) {
         const double point[8] = {0.2, 0, 0, 60, 75, 0, 0, 0};
         current_model.set_oscillation_point(point);
-        for (double t : {60.0, 70.0}) T.push_back(current_model.temperature(t, 0.2, 0));
+        for (double t : {60.0, 70.0}) {
+            const double value = current_model.temperature(t, 0.2, 0);
+            // The sum's cap, said as such, stands for the field here.
+            T.push_back(cap_said && std::isnan(value) && last_field_gap() == FieldGap::sweep_cap ? 0.0 : value);
+        }
         return T;
     }
     for (double x : {-0.1, -2.0}) T.push_back(current_model.temperature(x, 0.2, 0));
@@ -54,7 +62,8 @@ TEST(DataValueEnds, EveryEndOfEveryRangeGivesAFiniteField)
                 if (d.pulsed && i == 7) values[6] = std::max(values[6], end);
                 if (d.scheme == 14 && (i == 6 || i == 7) && end == 0) values[13 - i] = 1;
                 current_model.set_data(values.data());
-                const std::vector<double> T = field_near_the_source(d.scheme);
+                const bool finest_oscillation = std::string(v.painter) == "legend_a" && end == low;
+                const std::vector<double> T = field_near_the_source(d.scheme, finest_oscillation);
                 ASSERT_FALSE(T.empty());
                 for (double t : T) EXPECT_TRUE(std::isfinite(t)) << t;
             }

@@ -292,7 +292,7 @@ TEST(DataValues, AValueOutOfRangeIsRefusedWithTheRange)
     set_language(Language::english);
     double values[12] = {};
     EXPECT_EQ(read_data_values(d, texts_with(d, 4, "1e-300"), values, nullptr),
-              "The value of \"v, welding speed\" must lie between 0.001 and 200 cm/s.");
+              "The value of \"v, welding speed\" must lie between 0.001 and 500 cm/s.");
     EXPECT_EQ(read_data_values(*find_data_dialog(5), texts_with(*find_data_dialog(5), 4, "1e30"), values, nullptr),
               "The value of \"γ1, density of plate 1\" must lie between 0.01 and 100 g/cm³.");
 }

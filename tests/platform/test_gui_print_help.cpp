@@ -314,6 +314,28 @@ TEST(Help, ShowsOurOwnPagesOrSaysTheyAreMissing)
     EXPECT_EQ(message_box_take_log().size(), 1u);
 }
 
+// Each Help command opens the help anew: the way back holds only the links
+// followed since, however often the language changed between commands.
+TEST(Help, EachHelpCommandStartsAFreshWayBack)
+{
+    set_dialog_test_mode(true);
+    message_box_take_log();
+    for (int i = 0; i < 20; ++i) {
+        set_language(i % 2 ? Language::german : Language::russian);
+        ASSERT_TRUE(show_help(nullptr));
+        EXPECT_EQ(help_back_steps(), 0) << i;
+    }
+    help_follow_link("schemes.html");
+    EXPECT_EQ(help_current_page(), "help/de/schemes.html");
+    EXPECT_EQ(help_back_steps(), 1);
+    set_language(Language::english);
+    ASSERT_TRUE(show_help(nullptr));
+    EXPECT_EQ(help_current_page(), "help/en/index.html");
+    EXPECT_EQ(help_back_steps(), 0);
+    close_help();
+    EXPECT_TRUE(message_box_take_log().empty());
+}
+
 TEST(Screen, FactsOfTheDisplay)
 {
     ScreenFacts f = screen_facts();

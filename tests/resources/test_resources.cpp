@@ -590,7 +590,7 @@ TEST(Dialogs, TextsAsTheProgramShowsThem)
     EXPECT_EQ(texts("PREHEAT_F", ControlKind::static_text).at(4), "température de préchauffage min");
     EXPECT_EQ(texts("PROPERTIES_UA", ControlKind::static_text).at(2), "T від");
     EXPECT_EQ(texts("THICKNESS_D", ControlKind::static_text).at(3), "T bis");
-    EXPECT_EQ(texts("TERMOCYCLYSCOMP_RU", ControlKind::static_text), (std::vector<std::string>{"y, cm", "t, s"}));
+    EXPECT_EQ(texts("TERMOCYCLYSCOMP_RU", ControlKind::static_text), (std::vector<std::string>{"y, см", "t, с"}));
     EXPECT_EQ(texts("ISOTERMESxyPPR1_E", ControlKind::static_text),
               (std::vector<std::string>{"Line 1", "Line 2", "Line  3", "Line  4", "Line 5"}));
     EXPECT_EQ(texts("ISOTERMESxyPPR1_D", ControlKind::static_text).at(4), "Die Linie  5");
@@ -754,6 +754,128 @@ TEST(Help, NamesTheSteelSubmenusAsTheMenuDoes)
         for (const MenuItemTemplate& item : menu(menu_name).items.at(1).items) {
             if (!item.popup) continue;
             EXPECT_NE(html->find("<dt>" + item.text + "</dt>"), std::string::npos) << lang << ": " << item.text;
+        }
+    }
+}
+
+namespace {
+
+// A text as the program shows it: without the accelerator's "&" (a doubled
+// one stands for itself) and the blanks around it.
+std::string shown(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size() && text[i + 1] == '&')
+            ++i;
+        else if (text[i] == '&')
+            continue;
+        out.push_back(text[i]);
+    }
+    const std::size_t first = out.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return out.substr(first, out.find_last_not_of(' ') - first + 1);
+}
+
+// Runs of blanks (a line break among them) as one, as a caption or a page
+// shows them.
+std::string single_spaced(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') c = ' ';
+        if (c != ' ' || (!out.empty() && out.back() != ' ')) out.push_back(c);
+    }
+    return out;
+}
+
+// Every template's stem ("CAUTION" of "CAUTION_RU") with its texts in each
+// language: the caption, then each control's text in template order.
+std::vector<std::vector<std::string>> texts_of_stem_in(const std::string& suffix)
+{
+    std::vector<std::vector<std::string>> out;
+    for (const std::string& file : resource_files("dialogs/")) {
+        const auto text = resource_bytes(file);
+        if (!text) continue;
+        for (const DialogTemplate& t : parse_rc(*text, file).dialogs) {
+            if (!ends_with(t.name, suffix)) continue;
+            std::vector<std::string> texts{t.name.substr(0, t.name.size() - suffix.size()), shown(t.caption)};
+            for (const ControlTemplate& c : t.controls) texts.push_back(shown(c.text));
+            out.push_back(std::move(texts));
+        }
+    }
+    return out;
+}
+
+// Whether `html` holds `name` as a name of its own, not inside a longer word.
+bool names(const std::string& html, const std::string& name)
+{
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t at = html.find(name); at != std::string::npos; at = html.find(name, at + 1)) {
+        const bool before = at > 0 && letter(html[at - 1]);
+        const bool after = at + name.size() < html.size() && letter(html[at + name.size()]);
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
+}   // namespace
+
+// The help of a language names each dialog, button and field as that
+// language's dialog shows it: a caption or a control text that the English
+// template words otherwise does not appear in its English words.
+TEST(Help, NamesDialogsButtonsAndFieldsAsTheirLanguageShowsThem)
+{
+    const std::vector<std::vector<std::string>> english = texts_of_stem_in("_E");
+    const std::pair<const char*, const char*> languages[] = {{"ru", "_RU"}, {"ua", "_UA"}, {"de", "_D"}, {"fr", "_F"}};
+    for (const auto& [lang, suffix] : languages) {
+        std::string pages;
+        for (const std::string& page : resource_files(std::string("help/") + lang + "/"))
+            pages += *resource_bytes(page);
+        std::set<std::string> foreign;
+        for (const std::vector<std::string>& own : texts_of_stem_in(suffix)) {
+            for (const std::vector<std::string>& en : english) {
+                if (en[0] != own[0] || en.size() != own.size()) continue;
+                for (std::size_t i = 1; i < en.size(); ++i)
+                    if (en[i] != own[i] && en[i].size() >= 4) foreign.insert(en[i]);
+            }
+        }
+        for (const std::string& name : foreign)
+            EXPECT_FALSE(names(pages, name)) << lang << " help names \"" << name << "\"";
+    }
+}
+
+// What the help sets apart as a name (<em>...</em>), and the dialog each row
+// of the point dialogs' table names ("<tr><td>Cooling rate</td><td>y, z,
+// ..."), the program shows in that language: a dialog's caption or a
+// control's text, or an item of the language's menu.
+TEST(Help, TheNamesItSetsApartAreShownByTheProgram)
+{
+    const std::pair<const char*, const char*> languages[] = {
+        {"en", "_E"}, {"ru", "_RU"}, {"ua", "_UA"}, {"de", "_D"}, {"fr", "_F"}};
+    for (std::size_t i = 0; i < std::size(languages); ++i) {
+        const auto& [lang, suffix] = languages[i];
+        std::set<std::string> shown_names;
+        std::vector<std::vector<std::string>> templates = texts_of_stem_in(suffix);
+        for (const DialogTemplate& t : parse_rc(*resource_bytes("dialogs/frame.rc"), "frame.rc").dialogs)
+            if (t.name == "LANGUAGES")
+                for (const ControlTemplate& c : t.controls) shown_names.insert(shown(c.text));
+        for (const std::vector<std::string>& texts : templates)
+            for (std::size_t k = 1; k < texts.size(); ++k) shown_names.insert(single_spaced(texts[k]));
+        for (const MenuItemTemplate* item : commands_of(menu(menu_names[i]).items))
+            shown_names.insert(shown(item->text.substr(0, item->text.find('\t'))));
+        for (const std::string& page : resource_files(std::string("help/") + lang + "/")) {
+            const std::string html = *resource_bytes(page);
+            for (const auto& [open, close] : {std::pair<std::string, std::string>{"<em>", "</em>"},
+                                              std::pair<std::string, std::string>{"<tr><td>", "</td><td>y, z,"}}) {
+                for (std::size_t at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
+                    const std::size_t end = html.find(close, at);
+                    const std::size_t cell_end = html.find('<', at + open.size());
+                    if (end == std::string::npos || end != cell_end) continue;
+                    const std::string name = single_spaced(html.substr(at + open.size(), end - at - open.size()));
+                    EXPECT_TRUE(shown_names.count(name)) << page << ": \"" << name << "\"";
+                }
+            }
         }
     }
 }

@@ -1,8 +1,7 @@
 #include "composition.h"
 
+#include "ascii.h"
 #include "numfmt.h"
-
-#include <cctype>
 
 const std::array<const char*, composition_size> element_symbols = {
     "C", "Si", "Mn", "P", "S", "Cu", "Cr", "Ni", "Mo", "Nb", "Ti", "B", "Al", "N2", "V", "W",
@@ -18,7 +17,7 @@ const std::array<int, IonSteel::sweep_count> IonSteel::sweep_elements = {
 
 namespace {
 
-bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool is_blank(char c) { return ascii_space(c); }
 
 // The one vary rule of both models, evaluated in the order the sweeps expect:
 // the range, divided by n, times i, plus the minimum.

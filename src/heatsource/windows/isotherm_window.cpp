@@ -64,20 +64,17 @@ void report_section_outside(Window* window, Section section, double s, double lo
     show_window_message(window, cformat(pick(length_text), s, lo, hi), attention_caption());
 }
 
-// An isotherm above the section's peak: the message with the caption of
-// the language, the progress dialog closed, and the message once more, so
-// that it is read with the computation over. Its row of the legend names it
-// too.
+// An isotherm above the section's peak: one message, with the progress
+// dialog closed so that it is read with the computation over (the same text
+// twice would read as two faults). Its row of the legend names it too.
 void report_above_peak(Window* window, double T, double peak)
 {
     static const Text5 text{
         "Given isotherm t=%-.6g > Maximal temperature =%-.6g", "заданная изотерма t=%-.6g > максимальной =%-.6g",
         "задана ізотерма t=%-.6g > максимальної =%-.6g", "Aufgegeben isotherm t=%-.6g > Maximal temperatur =%-.6g",
         "Donnéz isotherm =%-.6g > Maximal temperature =%-.6g"};
-    const std::string message = cformat(pick(text), T, peak);
-    show_window_message(window, message, attention_caption());
     end_computation_progress();
-    show_window_message(window, message, message_caption());
+    show_window_message(window, cformat(pick(text), T, peak), attention_caption());
 }
 
 // An isotherm whose search ran to the end of its region, or met a value

@@ -476,7 +476,7 @@ void ppr15_summary(char* line1, char* line2, char* title)
     put_text(title,
              pick(Text5{"10. Welding a massive body by a normal - circular source",
                         "10. Сварка массивного тела нормально-круговым источником",
-                        "10. Зварювання масивного тіла нормально-круговым джерелом",
+                        "10. Зварювання масивного тіла нормально-круговим джерелом",
                         "10. Die Schweissung des massiven Körpers von der normalen - kreisförmigen Quelle",
                         "10. La soudure du corps massif par la source normale - circulaire"}));
 }
@@ -488,7 +488,7 @@ void ppr15_caption(char* line1, char* line2, char* line3)
         {"10.Welding a massive", "10.Сварка массивного", "10.Зварювання масивного", "10.Die Schweissung des",
          "10.La soudure corps"},
         {"body by a normal-", "тела нормально-", "тіла нормально-", "massiven Körpers von der", "massif par la source"},
-        {"circular source", "круговым источником", "круговым джерелом", "normalen-kreisförmigen Quelle",
+        {"circular source", "круговым источником", "круговим джерелом", "normalen-kreisförmigen Quelle",
          "normale-circulaire"});
 }
 

@@ -1,8 +1,9 @@
 #include "file_read.h"
 
+#include "system_reason.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,11 +56,11 @@ ReadOutcome read_file_whole(const std::string& path, std::size_t max_size, std::
             return refused(ReadStatus::missing, file + " does not exist");
         if (err == ELOOP) return refused(ReadStatus::link_loop, file + " is a link that leads round in a loop");
         if (err == ENXIO) return refused(ReadStatus::not_regular, file + " is a socket or a device; it is not read");
-        return refused(ReadStatus::unreadable, file + " cannot be opened: " + std::strerror(err));
+        return refused(ReadStatus::unreadable, file + " cannot be opened: " + system_reason(err, Language::english));
     }
     struct stat st {};
     if (::fstat(d.fd, &st) != 0)
-        return refused(ReadStatus::unreadable, file + " cannot be read: " + std::strerror(errno));
+        return refused(ReadStatus::unreadable, file + " cannot be read: " + system_reason(errno, Language::english));
     if (!S_ISREG(st.st_mode))
         return refused(ReadStatus::not_regular, file + " is " + kind_of(st.st_mode) + ", not a file; it is not read");
     const std::string too_large = file + " is larger than " + size_text(max_size) + "; it is not " + std::string(what);
@@ -80,7 +81,7 @@ ReadOutcome read_file_whole(const std::string& path, std::size_t max_size, std::
             if (errno == EINTR) continue;
             const int err = errno;
             bytes.clear();
-            return refused(ReadStatus::unreadable, file + " cannot be read: " + std::strerror(err));
+            return refused(ReadStatus::unreadable, file + " cannot be read: " + system_reason(err, Language::english));
         }
         if (n == 0) break;
         got += static_cast<std::size_t>(n);

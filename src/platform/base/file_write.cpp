@@ -1,9 +1,10 @@
 #include "file_write.h"
 
+#include "ascii.h"
 #include "lang.h"
 #include "numfmt.h"
+#include "system_reason.h"
 
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -30,7 +31,7 @@ WriteOutcome cannot_write(const std::string& name, int err)
             cformat(pick(Text5{"The file %s cannot be written: %s.", "Файл %s не удаётся записать: %s.",
                                "Файл %s не вдається записати: %s.", "Die Datei %s kann nicht geschrieben werden: %s.",
                                "Le fichier %s ne peut pas être écrit : %s."}),
-                    name.c_str(), std::strerror(err))};
+                    name.c_str(), system_reason(err).c_str())};
 }
 
 WriteOutcome no_name()
@@ -233,7 +234,7 @@ std::size_t utf8_sequence(std::string_view text, std::size_t i, char32_t& cp)
 // controls, no-break or invisible spaces, direction marks or line breaks).
 bool kept_in_file_name(char32_t cp)
 {
-    if (cp < 0x80) return std::isalnum(static_cast<int>(cp)) != 0 || cp == '-' || cp == '_';
+    if (cp < 0x80) return ascii_alnum(static_cast<char>(cp)) || cp == '-' || cp == '_';
     if (cp <= 0xA0 || cp == 0xAD) return false;
     if ((cp >= 0x2000 && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202F) || (cp >= 0x205F && cp <= 0x206F))
         return false;

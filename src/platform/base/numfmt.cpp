@@ -1,6 +1,7 @@
 #include "numfmt.h"
 
-#include <cctype>
+#include "ascii.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -80,14 +81,12 @@ double c_strtod(std::string_view text, std::size_t* end)
 
 bool parse_double(std::string_view text, double& value)
 {
-    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && ascii_space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && ascii_space(text.back())) text.remove_suffix(1);
     if (text.empty()) return false;
     // Only plain decimal notation: no hexadecimal floats, no "inf" or "nan".
     for (char c : text) {
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E'))
-            return false;
+        if (!(ascii_digit(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E')) return false;
     }
     std::size_t used = 0;
     double v = c_strtod(text, &used);
