@@ -173,9 +173,9 @@ AtlasReadResult decoded_text(std::string_view text, const std::string& path, std
     }
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
         return failure(at_line(path, line_at(text, nul)) + "it holds a NUL byte; an atlas file is plain text");
-    if (!reading.sure)
-        return failure("File " + path + " looks written in " + coding_name(reading.coding) +
-                       ", but its text is too short to tell the code page for sure: save it as ANSI or UTF-8 text");
+    if (!reading.readable())
+        return failure(reading.line > 0 ? at_line(path, reading.line) + reading.doubt
+                                        : "File " + path + " " + reading.doubt);
     if (coding) *coding = reading.coding;
     decoded = std::move(reading.text);
     return {};

@@ -39,16 +39,22 @@
 #include <string>
 #include <string_view>
 
-enum class TextCoding { ascii, utf8, cp1251, cp1252, koi8r, cp866, utf16 };
+// KOI8-U is read where the detector is sure of it; code page 1250 is only
+// named, never read.
+enum class TextCoding { ascii, utf8, cp1251, cp1252, koi8r, cp866, utf16, koi8u, cp1250 };
 
 struct TextReading {
     TextCoding coding = TextCoding::ascii;
     // False where the text looks written in `coding` but shows too little of
     // itself to tell for sure: its letters are not given.
     bool sure = true;
+    // Where it is not: why, as it follows "File <path> " in a message, or,
+    // where `line` is not 0, "File <path>, line <line>: ".
+    std::string doubt;
+    int line = 0;
     std::string text;   // UTF-8, a byte-order mark dropped; empty unless readable()
 
-    bool readable() const { return sure && coding != TextCoding::utf16; }
+    bool readable() const { return sure && coding != TextCoding::utf16 && coding != TextCoding::cp1250; }
 };
 
 // How `bytes` read. `steel` is how another file of the same steel reads
