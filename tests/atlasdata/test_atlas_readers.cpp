@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -921,5 +922,39 @@ TEST(StructureTableReader, MartensiteOfRowsScaledToTheWholeIsNeverBelowZero)
         EXPECT_GE(rows[0].martensite, 0.0) << row;
         EXPECT_NEAR(rows[0].martensite, 0.0, 1e-12) << row;
         EXPECT_NEAR(rows[0].ferrite + rows[0].bainite + rows[0].pearlite, 100.0, 1e-12) << row;
+    }
+}
+
+// A text in a code page no reader takes, or joining UTF-8 to a code page on
+// one line, is refused by every reader with the file, the line where it
+// lies, and what the text looks like; a file of UTF-8 lines and code-page
+// lines reads as written.
+TEST(AtlasReaders, CodePagesNoReaderTakesAreNamed)
+{
+    const std::string grade_1251 = to_code_page("09Г2Д", charset_cyrillic);
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;   // nullptr: read
+    };
+    const Case cases[] = {
+        {"polish.sp0",
+         "A B C D\r\nfifth\r\n0.1\r\nM.BMP 1 1\r\nStal o niskiej zawarto\x9C"
+         "ci, strefa wp\xB3ywu ciep\xB3"
+         "a\r\n",
+         "File polish.sp0 looks written in code page 1250 (Polish, Czech and other Central European languages)"},
+        {"joined.sp0", "A B C D\r\nfifth\r\n0.1\r\nM.BMP 1 1\r\nСталь для мостов " + grade_1251 + "\r\n",
+         "File joined.sp0, line 5: it joins UTF-8 text and text in another code page on one line"},
+        {"lines.sp0", "A B C D\r\nfifth\r\n0.1\r\nM.BMP 1 1\r\nСталь для мостов\r\n" + grade_1251 + "\r\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SteelDescriptor d;
+        const AtlasReadResult r = read_steel_descriptor_text(c.text, c.name, d);
+        EXPECT_EQ(r.ok, c.message == nullptr) << c.name << ": " << r.message;
+        if (c.message == nullptr) {
+            EXPECT_EQ(d.grade_line, "Сталь для мостов ") << c.name;
+            continue;
+        }
+        EXPECT_EQ(r.message.substr(0, std::strlen(c.message)), c.message) << c.name;
     }
 }

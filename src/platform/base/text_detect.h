@@ -14,6 +14,20 @@
 //   - a byte-order mark names UTF-8 or UTF-16; UTF-16 without a mark is told
 //     by its bytes (a NUL beside every letter of the first half);
 //   - valid UTF-8 is UTF-8;
+//   - a text whose lines are some UTF-8 and some of a code page (a file of
+//     code page 1251 edited in a UTF-8 editor) is read line by line, the
+//     code-page lines judged together; a line that joins UTF-8 words to
+//     bytes of a code page is refused, naming the line;
+//   - a reading that puts Cyrillic letters inside Latin words ("mostуw"),
+//     frame-drawing signs among letters ("мост╕в"), a sign inside a word
+//     ("wp³ywu"), a grave accent inside a word ("ovlivnìná") or a quotation
+//     mark glued to letters before a digit ("‘в3") is no reading: that page
+//     is out. Where every page is out, a text that code page 1250 reads
+//     cleanly (Polish, Czech) is refused naming that page, any other naming
+//     the fault;
+//   - KOI8-U (Ukrainian Unix systems) is KOI8-R with eight Ukrainian
+//     letters; it is read where the detector is sure of KOI8 (or the steel's
+//     other files are KOI8-U), and otherwise refused, naming it;
 //   - a code page under which the bytes read as signs a text never holds
 //     (a frame-drawing sign, an undefined byte, a letter of another
 //     language) is out, and where one code page alone remains it is the one;
