@@ -136,6 +136,8 @@ const Case cases[] = {
      "wp\xB3ywu ciep\xB3"
      "a",
      TextCoding::cp1250, nullptr},
+    {"a Polish title with a letter code page 1252 reads as a capital", "Stal do most\xF3w i d\x9Fwig\xF3w",
+     TextCoding::cp1250, nullptr},
     {"a Czech title of code page 1250", "Tepeln\xEC ovlivn\xECn\xE1 oblast", TextCoding::cp1250, nullptr},
     {"a Polish title whose letters code page 1252 shares", "Stal do most\xF3w", TextCoding::cp1252, "Stal do mostów"},
     // UTF-8 and UTF-16.

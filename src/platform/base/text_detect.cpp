@@ -117,6 +117,20 @@ bool is_latin_letter(char32_t c)
         (c >= 0x100 && c < 0x180);
 }
 bool is_letter(char32_t c) { return is_latin_letter(c) || is_cyrillic(c); }
+// Of the Latin letters: A to Z, the capitals of Latin-1 (but ß), and those of
+// Latin Extended-A, which stand at even places before their small letters
+// (but the few at odd places up to U+0148 and from U+0179).
+bool is_latin_capital(char32_t c)
+{
+    if (c < 0x80) return c >= 'A' && c <= 'Z';
+    if (c >= 0xC0 && c <= 0xDE) return c != 0xD7;
+    if (c >= 0x100 && c < 0x138) return c % 2 == 0;
+    if (c >= 0x139 && c < 0x149) return c % 2 == 1;
+    if (c >= 0x14A && c < 0x178) return c % 2 == 0;
+    if (c == 0x178) return true;
+    if (c >= 0x179 && c < 0x17F) return c % 2 == 1;
+    return false;
+}
 bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 
 // Letters that Russian and Ukrainian texts use.
@@ -399,6 +413,7 @@ enum class ReadingFault {
     quote_before_grade,   // "‘в3" (code page 866 "Ст3" read as 1251)
     sign_inside_word,   // "wp³ywu" (code page 1250 read as 1252)
     grave_inside_word,   // "ovlivnìná" (code page 1250 read as 1252)
+    capital_inside_word,   // "dŸwig" (code page 1250 read as 1252)
 };
 
 std::string fault_words(ReadingFault fault)
@@ -409,6 +424,7 @@ std::string fault_words(ReadingFault fault)
     case ReadingFault::quote_before_grade: return "a quotation mark glued to a letter before a digit";
     case ReadingFault::sign_inside_word: return "a sign inside a word";
     case ReadingFault::grave_inside_word: return "a grave accent inside a word";
+    case ReadingFault::capital_inside_word: return "a capital inside a word";
     case ReadingFault::none: break;
     }
     return {};
@@ -422,7 +438,7 @@ bool is_quote(char32_t c)
 }
 
 // What each byte of a page reads as, for the faults below.
-enum : std::uint8_t {
+enum : std::uint16_t {
     is_letter_flag = 1,
     is_ascii_flag = 2,   // an ASCII letter
     is_cyrillic_flag = 4,
@@ -431,8 +447,10 @@ enum : std::uint8_t {
     is_frame_flag = 32,
     is_joiner_flag = 64,   // dashes and a soft hyphen, which may join words
     is_grave_flag = 128,   // ì, ò, ù
+    is_capital_flag = 256,   // a Latin capital of the upper half ("Ÿ", "Ô")
+    is_small_flag = 512,   // a small Latin letter
 };
-using ClassTable = std::array<std::uint8_t, 256>;
+using ClassTable = std::array<std::uint16_t, 256>;
 
 const ClassTable& classes_of(TextCoding coding)
 {
@@ -441,7 +459,7 @@ const ClassTable& classes_of(TextCoding coding)
         for (std::size_t p = 0; p < code_pages.size(); ++p)
             for (unsigned b = 0; b < 256; ++b) {
                 const char32_t c = letter_of(code_pages[p], static_cast<unsigned char>(b));
-                std::uint8_t f = 0;
+                std::uint16_t f = 0;
                 if (is_letter(c)) f |= is_letter_flag;
                 if (c < 0x80 && is_ascii_letter(static_cast<unsigned char>(c))) f |= is_ascii_flag;
                 if (is_cyrillic(c)) f |= is_cyrillic_flag;
@@ -450,6 +468,8 @@ const ClassTable& classes_of(TextCoding coding)
                 if (b >= 0x80 && is_frame_sign(c)) f |= is_frame_flag;
                 if (c == 0x2013 || c == 0x2014 || c == 0xAD) f |= is_joiner_flag;
                 if (c == 0xEC || c == 0xF2 || c == 0xF9 || c == 0xCC || c == 0xD2 || c == 0xD9) f |= is_grave_flag;
+                if (b >= 0x80 && is_latin_letter(c) && is_latin_capital(c)) f |= is_capital_flag;
+                if (is_latin_letter(c) && !is_latin_capital(c)) f |= is_small_flag;
                 t[p][b] = f;
             }
         return t;
@@ -467,7 +487,7 @@ bool mixes_alphabets(std::string_view token, const ClassTable& k, const PageTabl
     bool rest_cyrillic = true, rest_ascii = true;
     std::size_t letters = 0, first = 0;
     for (std::size_t i = 0; i <= token.size(); ++i) {
-        const std::uint8_t f = i < token.size() ? k[static_cast<unsigned char>(token[i])] : 0;
+        const std::uint16_t f = i < token.size() ? k[static_cast<unsigned char>(token[i])] : 0;
         if ((f & is_letter_flag) == 0) {
             mixed = mixed || (latin && cyrillic);
             latin = cyrillic = false;
@@ -500,7 +520,7 @@ ReadingFault token_fault(std::string_view token, const ClassTable& k, const Page
     if (mixes_alphabets(token, k, page)) return ReadingFault::cyrillic_in_latin_word;
     for (std::size_t i = 0; i < token.size(); ++i) {
         if (static_cast<unsigned char>(token[i]) < 0x80) continue;
-        const std::uint8_t f = flags(i);
+        const std::uint16_t f = flags(i);
         const bool letter_before = i > 0 && letter(i - 1);
         const bool letter_after = i + 1 < token.size() && letter(i + 1);
         if (f & is_quote_flag) {
@@ -518,6 +538,11 @@ ReadingFault token_fault(std::string_view token, const ClassTable& k, const Page
         // French word ("così", "où"), never inside one: "ovlivnìná" is Czech
         // "ovlivněná" read in code page 1252.
         if ((f & is_grave_flag) && letter_after) return ReadingFault::grave_inside_word;
+        // Nor does a capital stand between small letters ("dŸwig" is Polish
+        // "dźwig" read in code page 1252, "óÔÁÌØ" KOI8-R "Сталь").
+        if ((f & is_capital_flag) && i > 0 && i + 1 < token.size() && (flags(i - 1) & is_small_flag) &&
+            (flags(i + 1) & is_small_flag))
+            return ReadingFault::capital_inside_word;
         if (!(f & (is_letter_flag | is_joiner_flag)) && letter_before && letter_after)
             return ReadingFault::sign_inside_word;
     }
