@@ -1,9 +1,15 @@
 // Steel-model evaluations per second: a sweep window evaluates a model at
-// every one of its points, a chemistry sweep 50 times per curve.
+// every one of its points, a chemistry sweep 50 times per curve; and the
+// reading of the largest atlas text.
 #include "ion_model.h"
 #include "kasatkin_model.h"
+#include "text_code.h"
+#include "text_detect.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
 
 static void kasatkin_evaluations(benchmark::State& state)
 {
@@ -59,3 +65,21 @@ static void composition_lines(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(composition_lines);
+
+// The reading of an atlas text of code page 1251 at the readers' largest
+// size (16 MB): its code page judged and the text decoded, in passes that
+// grow with the text and no more.
+static void cp1251_text_16mb(benchmark::State& state)
+{
+    const std::string line =
+        to_code_page("Сталь 09Г2Д для мостов: феррит 20 %, бейнит 30 %, перлит 5 %\r\nСт3сп 1.5 700 20 30 5 250\r\n",
+                     charset_cyrillic);
+    std::string text;
+    while (text.size() + line.size() <= (std::size_t{16} << 20)) text += line;
+    for (auto _ : state) {
+        const TextReading r = read_file_text(text);
+        benchmark::DoNotOptimize(r.text.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(cp1251_text_16mb)->Unit(benchmark::kMillisecond);

@@ -51,8 +51,12 @@ bool append_digitized_curve(std::span<const double> xs, std::span<const double> 
     if (!std::isfinite(hv)) return false;
     for (int i = 0; i < p; ++i)
         if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return false;
+    // The count the file starts with is the end of the set, and the reader
+    // takes a set of at most curve_set_max_count numbers: a curve that would
+    // pass it is refused here, before the user's work is in a file that
+    // cannot be read back.
     const int length = 2 * p + 3;
-    if (digitizer.spline_end + length > spline_buffer_size) return false;
+    if (digitizer.spline_end + length > curve_set_max_count) return false;
     for (int i = 0; i < 24; ++i) digitizer.spline_buffer[i + 1] = curve_header[i];
     if (std::isfinite(box.x_min) && std::isfinite(box.x_max) && std::isfinite(box.y_min) && std::isfinite(box.y_max)) {
         digitizer.spline_buffer[1] = box.x_min;

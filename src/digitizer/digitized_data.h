@@ -29,6 +29,8 @@
 #include <vector>
 
 inline constexpr int spline_buffer_size = 8000;   // numbers of the curve set in memory
+// The set in memory ends where the curve-set reader's count does.
+static_assert(curve_set_max_count < spline_buffer_size);
 inline constexpr int digitized_curve_max_points = 100;
 // As many labels as the label reader takes from one file.
 inline constexpr int label_table_max = label_records_max;
@@ -54,7 +56,8 @@ void reset_digitized_curves();
 // value axis is logarithmic (`value_log`). False (nothing stored) when
 // p is outside 1..100 (a curve without points is no curve the curve-set
 // reader takes), the lists hold fewer than p points, a number is not finite,
-// or the record does not fit into the buffer.
+// or the record would take the set past the curve_set_max_count numbers
+// the reader takes.
 bool append_digitized_curve(std::span<const double> xs, std::span<const double> ys, std::uint32_t colour, double hv,
                             int p, WorldBox box = digitizer_box, bool value_log = false);
 

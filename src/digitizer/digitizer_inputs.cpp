@@ -200,6 +200,27 @@ std::string structure_shares_refusal(const std::array<double, 4>& v)
     return {};
 }
 
+// The hardest constituents of steels, the carbides of tool steels, reach
+// about 2800 HV; a structure point's hardness lies above 0 and at most here.
+constexpr double structure_hardness_max = 3000;
+
+// Why the hardness of a structure point is none, empty when it is one.
+std::string structure_hardness_refusal(double hv)
+{
+    if (hv > 0 && hv <= structure_hardness_max) return {};
+    return cformat(pick(Text5{"HV = %g: a hardness lies above 0 HV and at most %g HV; no constituent of a steel, "
+                              "its carbides included, is harder.",
+                              "HV = %g: твёрдость лежит выше 0 HV и не более %g HV; ни одна составляющая стали, "
+                              "включая карбиды, не твёрже.",
+                              "HV = %g: твердість лежить вище 0 HV і не більше %g HV; жодна складова сталі, "
+                              "разом із карбідами, не твердіша.",
+                              "HV = %g: eine Härte liegt über 0 HV und höchstens bei %g HV; kein Gefügebestandteil "
+                              "eines Stahls, Karbide eingeschlossen, ist härter.",
+                              "HV = %g : une dureté est supérieure à 0 HV et d'au plus %g HV ; aucun constituant "
+                              "d'un acier, carbures compris, n'est plus dur."}),
+                   hv, structure_hardness_max);
+}
+
 std::intptr_t txt2_dialog_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
@@ -217,7 +238,9 @@ std::intptr_t txt2_dialog_proc(Window* dlg, const Message& m)
             std::array<double, 4> values{};
             std::array<std::string, 4> texts;
             if (!read_numbers(dlg, txt2_edits.data(), fields, 4, values.data(), texts.data())) return 1;
-            if (const std::string why = structure_shares_refusal(values); !why.empty()) {
+            std::string why = structure_shares_refusal(values);
+            if (why.empty()) why = structure_hardness_refusal(values[3]);
+            if (!why.empty()) {
                 message_box(dlg, why, message_caption(), mb_iconerror);
                 return 1;
             }

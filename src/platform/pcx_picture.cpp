@@ -86,11 +86,7 @@ PcxReadResult read_pcx_bytes(std::string_view bytes, const std::string& path, Pc
                            number(x_max) + ", " + number(y_max) + "): the picture has no pixels");
     const int width = x_max - x_min + 1;
     const int height = y_max - y_min + 1;
-    if (width > pcx_max_side || height > pcx_max_side || static_cast<std::int64_t>(width) * height > pcx_max_pixels)
-        return failure(path,
-                       "its header gives " + number(width) + " x " + number(height) +
-                           " pixels; a picture may have at most " + number(pcx_max_side) + " pixels either way and " +
-                           number(pcx_max_pixels) + " in all");
+    if (std::string fault = picture_size_fault(width, height); !fault.empty()) return failure(path, fault);
     if (!read_depth(planes, bits))
         return failure(path,
                        "it has " + number(planes) + " plane(s) of " + number(bits) +

@@ -19,14 +19,17 @@
 // fault; the picture is then empty.
 #pragma once
 
+#include "picture_check.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 inline constexpr int pcx_header_size = 128;
-inline constexpr int pcx_max_side = 16384;   // pixels either way
-inline constexpr std::int64_t pcx_max_pixels = 1ll << 26;   // 64 Mpixels, 256 MB as 32-bit pixels
+// A PCX picture is held to the limits of every picture (picture_check.h).
+inline constexpr int pcx_max_side = static_cast<int>(picture_max_side);   // pixels either way
+inline constexpr std::int64_t pcx_max_pixels = picture_max_pixels;   // 64 Mpixels, 256 MB as 32-bit pixels
 inline constexpr std::int64_t pcx_max_file_size = 256ll << 20;
 
 // Rows from top to bottom; each pixel 0xFFRRGGBB (opaque).

@@ -2,11 +2,23 @@
 // Plain C++ (the fuzz targets run it without Qt).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-// A BMP (bytes beginning "BM") whose pixel rows the file does not hold
-// whole: Qt reads such a file as far as it goes and fills the rest with
+// The largest picture the program reads, whatever its format: a side of at
+// most 16384 pixels and 64 Mpixels in all (256 MB as 32-bit pixels, which
+// is as much as the image decoders allocate).
+inline constexpr std::int64_t picture_max_side = 16384;
+inline constexpr std::int64_t picture_max_pixels = std::int64_t{1} << 26;
+
+// For a picture of width x height pixels beyond those limits, the fault
+// ("its header gives 20000 x 20000 pixels; a picture may have at most ...");
+// empty for one within them.
+std::string picture_size_fault(std::int64_t width, std::int64_t height);
+
+// A BMP (bytes beginning "BM") larger than the limits above (its size told
+// as PCX tells it), or whose pixel rows the file does not hold whole: Qt reads such a file as far as it goes and fills the rest with
 // black, so it is refused before Qt sees it. Returns the fault ("it is cut
 // short: ..."), or empty for a file that holds its rows, or whose size
 // cannot be told from its header (compressed rows, the old OS/2 header).

@@ -226,12 +226,17 @@ bool print_end_doc(PrintJob* job)
         if (!ok || bytes.isEmpty()) {
             why = "The page could not be drawn.";
         } else {
-            // A file that came under our name while the page was drawn is
-            // left alone: the page takes the next free name.
-            if (job->pdf_is_ours && name_taken(QString::fromStdString(job->pdf_path)))
+            // A name of our own choice is taken only where nothing stands
+            // under it when the page is put there: a file that came under it
+            // while the page was drawn, or even during the write, is left
+            // alone and the page takes the next free name.
+            const std::string_view page(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            const WriteMode mode = job->pdf_is_ours ? WriteMode::create_new : WriteMode::replace;
+            WriteOutcome w = write_file_whole(job->pdf_path, page, mode);
+            for (int attempt = 0; w.name_taken && attempt < 100; ++attempt) {
                 job->pdf_path = fresh_pdf_path(job->document_name).toStdString();
-            const WriteOutcome w = write_file_whole(
-                job->pdf_path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+                w = write_file_whole(job->pdf_path, page, mode);
+            }
             if (!w.ok) why = w.message;
         }
         ok = why.empty();

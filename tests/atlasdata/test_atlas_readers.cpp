@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -316,6 +317,8 @@ TEST(LabelFileReader, FaultsAreNamed)
     std::string many;
     for (int i = 0; i < 2700; ++i) many += "t 1 2\n";
     const Case cases[] = {
+        {"empty.txt", "", "empty.txt is empty; a label file holds its labels as records \"text x y\""},
+        {"blank.txt", "\r\n  \r\n\x1A", "blank.txt is empty"},
         {"long.txt", "ABCDEFGH 1 2", "\"ABCDEFGH\" of label 1 is longer than 7 characters"},
         {"short.txt", "a 1 2\nb 3", "line 2: label 2 (\"b\") lacks its y"},
         {"shorter.txt", "a 1 2\nb 3 4 c", "label 3 (\"c\") lacks its x and y"},
@@ -835,4 +838,123 @@ TEST(AtlasReaders, SharesWithinRoundingAreHeldAtTheirEnds)
     EXPECT_EQ(steel.rows[3].c7, 0.0);
     EXPECT_EQ(steel.rows[3].ferrite(), 0.0);
     EXPECT_EQ(steel.rows[3].pearlite_bainite(), 100.0);
+}
+
+// DOS and Windows editors end a text with Ctrl-Z (0x1A), after the last line
+// end or in its place: every reader takes the text before it, as if the
+// mark were not there.
+TEST(AtlasReaders, TextsEndBeforeTheDosEndOfFileMark)
+{
+    struct Case {
+        const char* name;
+        std::string content;   // without its end
+        std::size_t records;   // curve-set numbers, labels or rows read
+    };
+    const Case cases[] = {
+        {"set.spl", curve_file_text({1, 255, 0.5, 800, 1.5, 600, 350}), 32},
+        {"atlas.txt", "F 1.5 700\r\nZw 2 450\r\nM 0.5 300", 3},
+        {"digitized.txt", "\r\n 2\r\nF 1.5 700\r\nM 0.5 300", 2},
+        {"table.tx_", "Kuhlzeit(850-500) F   Zw   P\r\n2 10 30 5 420 \r\n5 40 30 20 250 ", 2},
+        {"steel.301", shorshorov_text(2), 4},
+        {"steel.sp0", "A.SPL B.SPL C.TXT D.TX_\r\nfifth\r\n0.1 0.3\r\nM.BMP 1 1 1 2 3 4 5 6\r\nGrade", 4},
+    };
+    for (const Case& c : cases) {
+        for (const char* end : {"\r\n\x1A", "\x1A", "\x1A\x1A\x1A"}) {
+            const std::string text = c.content + end;
+            const std::string name = c.name;
+            AtlasReadResult r;
+            std::size_t records = 0;
+            if (name.ends_with(".spl")) {
+                CurveSet set;
+                r = read_curve_text(text, name, set);
+                records = set.size();
+            } else if (name.ends_with(".txt")) {
+                std::vector<LabelRecord> labels;
+                r = read_label_text(text, name, labels);
+                records = labels.size();
+                EXPECT_EQ(labels.empty() ? "" : labels.back().text, "M") << name;
+            } else if (name.ends_with(".tx_")) {
+                std::vector<StructureRow> rows;
+                r = read_structure_text(text, name, rows);
+                records = rows.size();
+                EXPECT_EQ(rows.empty() ? 0.0 : rows.back().hv, 250.0) << name;
+            } else if (name.ends_with(".301")) {
+                ShorshorovSteelFile steel;
+                r = read_shorshorov_steel_text(text, name, steel);
+                records = steel.rows.size();
+            } else {
+                SteelDescriptor d;
+                r = read_steel_descriptor_text(text, name, d);
+                EXPECT_EQ(d.grade_line.substr(0, 5), "Grade") << name;
+                EXPECT_EQ(d.grade_line.find('\x1A'), std::string::npos) << name;
+                records = 4;
+            }
+            EXPECT_TRUE(r.ok) << name << ": " << r.message;
+            EXPECT_EQ(records, c.records) << name;
+        }
+    }
+}
+
+// A control byte inside the text is a byte of it: the message shows it
+// written out, never as an empty token.
+TEST(AtlasReaders, ControlBytesInsideATextAreShownInTheMessage)
+{
+    std::vector<StructureRow> rows;
+    const AtlasReadResult table = read_structure_text("h\n1 2 3 4 5\n\x1A\n6 7 8 9 10\n", "t.tx_", rows);
+    EXPECT_NE(table.message.find("line 3: row 2 holds \"\\x1A\", which is not a finite number"), std::string::npos)
+        << table.message;
+    std::vector<LabelRecord> labels;
+    const AtlasReadResult label = read_label_text("F 1 2\nZ\x7F 3\x01 4\n", "l.txt", labels);
+    EXPECT_NE(label.message.find("label 2 (\"Z\\x7F\") has a position"), std::string::npos) << label.message;
+}
+
+// Shares taken in proportion down to 100 % leave martensite at 0, never at
+// a rounding residue below it.
+TEST(StructureTableReader, MartensiteOfRowsScaledToTheWholeIsNeverBelowZero)
+{
+    const char* const rows_text[] = {"1 33.4 33.3 33.4 300", "1 60.3 20.1 20.1 300", "1 0.1 0.2 100.1 300",
+                                     "1 33.3 33.3 33.4 300", "1 70.1 29.9 0.3 300"};
+    for (const char* row : rows_text) {
+        std::vector<StructureRow> rows;
+        const AtlasReadResult r = read_structure_text(std::string("h\n") + row + "\n", "sum.tx_", rows);
+        ASSERT_TRUE(r.ok) << row << ": " << r.message;
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_GE(rows[0].martensite, 0.0) << row;
+        EXPECT_NEAR(rows[0].martensite, 0.0, 1e-12) << row;
+        EXPECT_NEAR(rows[0].ferrite + rows[0].bainite + rows[0].pearlite, 100.0, 1e-12) << row;
+    }
+}
+
+// A text in a code page no reader takes, or joining UTF-8 to a code page on
+// one line, is refused by every reader with the file, the line where it
+// lies, and what the text looks like; a file of UTF-8 lines and code-page
+// lines reads as written.
+TEST(AtlasReaders, CodePagesNoReaderTakesAreNamed)
+{
+    const std::string grade_1251 = to_code_page("09Г2Д", charset_cyrillic);
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;   // nullptr: read
+    };
+    const Case cases[] = {
+        {"polish.sp0",
+         "A B C D\r\nfifth\r\n0.1\r\nM.BMP 1 1\r\nStal o niskiej zawarto\x9C"
+         "ci, strefa wp\xB3ywu ciep\xB3"
+         "a\r\n",
+         "File polish.sp0 looks written in code page 1250 (Polish, Czech and other Central European languages)"},
+        {"joined.sp0", "A B C D\r\nfifth\r\n0.1\r\nM.BMP 1 1\r\nСталь для мостов " + grade_1251 + "\r\n",
+         "File joined.sp0, line 5: it joins UTF-8 text and text in another code page on one line"},
+        {"lines.sp0", "A B C D\r\nfifth\r\n0.1\r\nM.BMP 1 1\r\nСталь для мостов\r\n" + grade_1251 + "\r\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SteelDescriptor d;
+        const AtlasReadResult r = read_steel_descriptor_text(c.text, c.name, d);
+        EXPECT_EQ(r.ok, c.message == nullptr) << c.name << ": " << r.message;
+        if (c.message == nullptr) {
+            EXPECT_EQ(d.grade_line, "Сталь для мостов ") << c.name;
+            continue;
+        }
+        EXPECT_EQ(r.message.substr(0, std::strlen(c.message)), c.message) << c.name;
+    }
 }

@@ -14,6 +14,7 @@
 #include <QImage>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -190,6 +191,66 @@ TEST(SpecialFiles, APictureReadOnlyInPartIsRefused)
         std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes.substr(0, c.keep);
         const Picture picture = load_picture_file(p.string(), why);
         EXPECT_FALSE(picture.valid()) << c.keep;
+        EXPECT_EQ(why, "File " + p.string() + c.message);
+    }
+}
+
+namespace {
+
+// The headers of a BMP file as its format gives them: the file header
+// ("BM", size, reserved, offset of the pixels), then an info header of 40
+// bytes (Windows) or 12 bytes (OS/2), and no pixels.
+std::string bmp_header(std::int64_t width, std::int64_t height, unsigned bits, unsigned compression, bool os2 = false)
+{
+    std::string b;
+    const auto put = [&b](std::int64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.push_back(static_cast<char>((static_cast<std::uint64_t>(v) >> (8 * i)) & 0xFF));
+    };
+    const int info = os2 ? 12 : 40;
+    b += "BM";
+    put(14 + info, 4);
+    put(0, 4);
+    put(14 + info, 4);
+    put(info, 4);
+    put(width, os2 ? 2 : 4);
+    put(height, os2 ? 2 : 4);
+    put(1, 2);   // planes
+    put(bits, 2);
+    if (!os2) {
+        put(compression, 4);
+        for (int i = 0; i < 5; ++i) put(0, 4);
+    }
+    return b;
+}
+
+}   // namespace
+
+// A BMP larger than a picture may be is refused naming the pixel limit, as a
+// PCX picture is, whatever its rows hold; a picture within the limit is
+// judged by its rows.
+TEST(SpecialFiles, ABmpLargerThanTheLimitIsRefusedNamingIt)
+{
+    fs::create_directories(folder);
+    const char* const limit = " pixels; a picture may have at most 16384 pixels either way and 67108864 in all";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"20000.bmp", bmp_header(20000, 20000, 1, 0), ": its header gives 20000 x 20000" + std::string(limit)},
+        {"top_down.bmp", bmp_header(20000, -20000, 24, 0), ": its header gives 20000 x 20000" + std::string(limit)},
+        {"rle.bmp", bmp_header(100, 20000, 8, 1), ": its header gives 100 x 20000" + std::string(limit)},
+        {"square.bmp", bmp_header(16384, 16384, 8, 0), ": its header gives 16384 x 16384" + std::string(limit)},
+        {"os2.bmp", bmp_header(20000, 20000, 24, 0, true), ": its header gives 20000 x 20000" + std::string(limit)},
+        {"wide.bmp", bmp_header(16384, 2, 24, 0),
+         ": it is cut short: its 16384 by 2 pixels need 98358 bytes, the file holds 54"},
+    };
+    for (const auto& c : cases) {
+        const fs::path p = folder / c.name;
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << c.bytes;
+        std::string why;
+        EXPECT_FALSE(load_picture_file(p.string(), why).valid()) << c.name;
         EXPECT_EQ(why, "File " + p.string() + c.message);
     }
 }

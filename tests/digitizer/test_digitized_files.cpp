@@ -138,15 +138,71 @@ TEST_F(DigitizedFiles, CurvesStopAtTheirLimitsAndNeverWritePastTheBuffer)
     EXPECT_FALSE(append_digitized_curve(xs, ys, 0, 1, -2));
     int stored = 0;
     while (append_digitized_curve(xs, ys, 0, 1, 100)) ++stored;   // 203 numbers each
-    EXPECT_EQ(stored, (8000 - 25) / 203);
-    EXPECT_LE(digitizer.spline_end, 8000);
+    EXPECT_EQ(stored, 39);
+    EXPECT_EQ(digitizer.spline_end, 25 + 39 * 203);
     EXPECT_EQ(digitizer.spline_buffer.size(), 8000u);
-    const int end = digitizer.spline_end;
-    // Whatever still fits goes in; nothing beyond the end.
-    const int room = (8000 - end - 3) / 2;
-    EXPECT_FALSE(append_digitized_curve(xs, ys, 0, 1, room + 1));
-    EXPECT_TRUE(append_digitized_curve(xs, ys, 0, 1, room));
-    EXPECT_LE(digitizer.spline_end, 8000);
+}
+
+// The count a set's file starts with is its end, and the reader takes 7999
+// at most: a set filled to the last number reads back whole, and the curve
+// that would pass it is refused before anything of it is stored.
+TEST_F(DigitizedFiles, ASetFilledToTheLastNumberReadsBackWhole)
+{
+    std::vector<double> xs(100), ys(100);
+    for (int i = 0; i < 100; ++i) {
+        xs[static_cast<std::size_t>(i)] = 0.05 * i;
+        ys[static_cast<std::size_t>(i)] = 900 - 8 * i;
+    }
+    struct Fill {
+        const char* name;
+        std::vector<int> points;   // the curves stored, in order
+        int refused;   // the points of the next curve, which does not fit
+        int end;
+        int filled;   // the end after the largest curve that still fits
+    };
+    const Fill fills[] = {
+        // 25 + 39 * 203 = 7942; a curve of 27 points takes the last 57.
+        {"full.spl", std::vector<int>(39, 100), 28, 7942, 7999},
+        // 38 curves of 100 points and two of 42: the third of 42 would end at 8000.
+        {"forty_two.spl",
+         [] {
+             std::vector<int> p(38, 100);
+             p.insert(p.end(), {42, 42});
+             return p;
+         }(),
+         42, 7913, 7998},
+    };
+    for (const Fill& f : fills) {
+        reset_program_state();
+        for (int p : f.points) ASSERT_TRUE(append_digitized_curve(xs, ys, 255, 300, p)) << f.name;
+        ASSERT_EQ(digitizer.spline_end, f.end) << f.name;
+        EXPECT_FALSE(append_digitized_curve(xs, ys, 255, 300, f.refused)) << f.name;
+        EXPECT_EQ(digitizer.spline_end, f.end) << f.name << ": nothing of the refused curve is stored";
+        const int last = (7999 - f.end - 3) / 2;   // the largest curve that still fits
+        std::size_t curves = f.points.size();
+        if (last >= 1) {
+            ASSERT_TRUE(append_digitized_curve(xs, ys, 255, 300, last)) << f.name;
+            ++curves;
+        }
+        EXPECT_EQ(digitizer.spline_end, f.filled) << f.name;
+
+        const fs::path path = scratch(f.name);
+        ASSERT_TRUE(write_spline_file(path.string()).ok) << f.name;
+        CurveSet set;
+        const AtlasReadResult r = read_curve_file(path.string(), set);
+        ASSERT_TRUE(r.ok) << f.name << ": " << r.message;
+        ASSERT_EQ(set.size(), static_cast<std::size_t>(digitizer.spline_end)) << f.name;
+        for (std::size_t i = 1; i < set.size(); ++i)
+            ASSERT_EQ(set[i], digitizer.spline_buffer[i]) << f.name << ", number " << i;
+        // Every curve is there: walking the records ends at the set's end.
+        std::size_t at = curve_set_header, walked = 0;
+        while (at < set.size()) {
+            at += 2 * static_cast<std::size_t>(set[at] + 1) + 3;
+            ++walked;
+        }
+        EXPECT_EQ(at, set.size()) << f.name;
+        EXPECT_EQ(walked, curves) << f.name;
+    }
 }
 
 TEST_F(DigitizedFiles, ThreeLabelsInEntryOrderReadBackByTheLabelReader)

@@ -216,8 +216,9 @@ TEST_F(DigitizerInputs, NumbersThatAreNotNumbersAreRefusedAndTheDialogStaysOpen)
 
 // The shares of a structure point must stand in a structure table: each
 // from 0 to 100 %, ferrite, pearlite and bainite together 100 % at most
-// (100.5 % taken as rounding). Others are told in the window's language
-// and nothing is kept; the dialog stays open to mend them.
+// (100.5 % taken as rounding), and its HV must be a hardness: above 0 and at
+// most 3000 HV. Others are told in the window's language and nothing is
+// kept; the dialog stays open to mend them.
 TEST_F(DigitizerInputs, StructureSharesATableCannotHoldAreRefused)
 {
     message_box_take_log();
@@ -225,30 +226,42 @@ TEST_F(DigitizerInputs, StructureSharesATableCannotHoldAreRefused)
         const char* ferrite;
         const char* pearlite;
         const char* bainite;
+        const char* hv;
         const char* told;   // nullptr: accepted
     };
+    const char* const hardness_range = "a hardness lies above 0 HV and at most 3000 HV";
     const Row rows[] = {
-        {"150", "0", "0", "Ferrite = 150 %: a share lies from 0 to 100 %."},
-        {"-5", "20", "50", "Ferrite = -5 %: a share lies from 0 to 100 %."},
-        {"20", "101", "0", "Pearlite = 101 %: a share lies from 0 to 100 %."},
-        {"60", "20", "50",
+        {"150", "0", "0", "400", "Ferrite = 150 %: a share lies from 0 to 100 %."},
+        {"-5", "20", "50", "400", "Ferrite = -5 %: a share lies from 0 to 100 %."},
+        {"20", "101", "0", "400", "Pearlite = 101 %: a share lies from 0 to 100 %."},
+        {"60", "20", "50", "400",
          "Ferrite, pearlite and bainite add up to 130 %: the shares of a point add up to 100 % at most, martensite "
          "being the rest."},
-        {"60.31", "20.1", "20.1", "add up to 100.51 %"},
-        {"60.3", "20.1", "20.1", nullptr},
-        {"100", "0", "0", nullptr},
+        {"60.31", "20.1", "20.1", "400", "add up to 100.51 %"},
+        {"60.3", "20.1", "20.1", "400", nullptr},
+        {"100", "0", "0", "400", nullptr},
+        {"0", "0", "0", "-5",
+         "HV = -5: a hardness lies above 0 HV and at most 3000 HV; no constituent of a steel, "
+         "its carbides included, is harder."},
+        {"0", "0", "0", "0", hardness_range},
+        {"0", "0", "0", "1e308", "HV = 1e+308: a hardness lies above 0 HV"},
+        {"0", "0", "0", "3001", "HV = 3001: a hardness lies above 0 HV"},
+        {"0", "0", "0", "3000", nullptr},
+        {"0", "0", "0", "0.5", nullptr},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.ferrite + std::string("/") + row.pearlite + "/" + row.bainite);
+        SCOPED_TRACE(row.ferrite + std::string("/") + row.pearlite + "/" + row.bainite + "/" + row.hv);
         reset_program_state();
         push_dialog_hook([&row](Window* d, const std::string&) {
             dialog_type_text(d, ctl::structure_point::ferrite, row.ferrite);
             dialog_type_text(d, ctl::structure_point::pearlite, row.pearlite);
             dialog_type_text(d, ctl::structure_point::bainite, row.bainite);
+            dialog_type_text(d, ctl::structure_point::hardness, row.hv);
             dialog_click(d, ctl::structure_point::ok);
             if (row.told == nullptr) return;
             EXPECT_TRUE(dialog_is_open(d));
             EXPECT_EQ(get_item_text(d, ctl::structure_point::ferrite), row.ferrite);   // there to be mended
+            EXPECT_EQ(get_item_text(d, ctl::structure_point::hardness), row.hv);
             dialog_click(d, ctl::structure_point::cancel);
         });
         show_txt2_dialog();
@@ -257,6 +270,7 @@ TEST_F(DigitizerInputs, StructureSharesATableCannotHoldAreRefused)
             EXPECT_TRUE(log.empty());
             EXPECT_EQ(last_dialog.dialog_accepted, 1);
             EXPECT_EQ(digitizer.structure_texts[1], row.ferrite);
+            EXPECT_EQ(digitizer.structure_texts[3], row.hv);
             continue;
         }
         ASSERT_EQ(log.size(), 1u);
@@ -265,6 +279,28 @@ TEST_F(DigitizerInputs, StructureSharesATableCannotHoldAreRefused)
         // Nothing kept: the dialog reopens with the texts accepted before.
         EXPECT_EQ(digitizer.structure_texts, (std::array<std::string, 4>{"00", "00", "00", "400"}));
         EXPECT_EQ(digitizer.txt2_texts, digitizer.structure_texts);
+    }
+
+    // A hardness refused in every language, with the range.
+    const std::pair<Language, const char*> hardness_told[] = {
+        {Language::english, "HV = -5: a hardness lies above 0 HV and at most 3000 HV"},
+        {Language::russian, "HV = -5: твёрдость лежит выше 0 HV и не более 3000 HV"},
+        {Language::ukrainian, "HV = -5: твердість лежить вище 0 HV і не більше 3000 HV"},
+        {Language::german, "HV = -5: eine Härte liegt über 0 HV und höchstens bei 3000 HV"},
+        {Language::french, "HV = -5 : une dureté est supérieure à 0 HV et d'au plus 3000 HV"},
+    };
+    for (const auto& [language, told] : hardness_told) {
+        reset_program_state(language);
+        push_dialog_hook([](Window* d, const std::string&) {
+            dialog_type_text(d, ctl::structure_point::hardness, "-5");
+            dialog_click(d, ctl::structure_point::ok);
+            EXPECT_TRUE(dialog_is_open(d));
+            dialog_click(d, ctl::structure_point::cancel);
+        });
+        show_txt2_dialog();
+        const auto log = message_box_take_log();
+        ASSERT_EQ(log.size(), 1u) << told;
+        EXPECT_NE(log[0].text.find(told), std::string::npos) << log[0].text;
     }
 
     // In the window's language; a row mended in the dialog is taken.

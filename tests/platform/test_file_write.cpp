@@ -78,6 +78,56 @@ TEST(FileWrite, NewAndReplacedFilesTakeTheWholeTextAndKeepTheirMode)
     EXPECT_EQ(names_in(d), (std::vector<std::string>{"kept.txt", "new.spl"}));
 }
 
+// A name may take as many bytes as the file system allows (255 here): the
+// temporary file beside it stays within that too, and goes after the save.
+TEST(FileWrite, NamesUpToTheLongestTheFolderTakesAreSaved)
+{
+    const fs::path d = fresh_dir("long_names");
+    std::vector<std::string> names;
+    for (const std::size_t length : {243u, 244u, 250u, 254u, 255u})
+        names.push_back(std::string(length - 4, 'n') + ".spl");
+    std::string cyrillic;
+    while (cyrillic.size() + 2 <= 251) cyrillic += "ж";   // 125 letters of two bytes
+    names.push_back(cyrillic + ".txt");   // 254 bytes
+    for (const std::string& name : names) {
+        const fs::path p = d / name;
+        const WriteOutcome first = write_file_whole(p.string(), "first");
+        ASSERT_TRUE(first.ok) << name.size() << " bytes: " << first.message;
+        const WriteOutcome second = write_file_whole(p.string(), "second, longer");
+        ASSERT_TRUE(second.ok) << name.size() << " bytes: " << second.message;
+        EXPECT_EQ(slurp(p), "second, longer") << name.size() << " bytes";
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names_in(d), names);
+}
+
+// A name of the program's own choosing (a PDF of a printed page) is never
+// put over anything that stands under it: a file, a link (even one that
+// leads nowhere) or a folder stays as it was, and the caller is told the
+// name is taken.
+TEST(FileWrite, ANewFileNeverReplacesWhatStandsUnderItsName)
+{
+    const fs::path d = fresh_dir("create_new");
+    const fs::path fresh = d / "velmarin.pdf";
+    const WriteOutcome w = write_file_whole(fresh.string(), "%PDF-1.4 page", WriteMode::create_new);
+    ASSERT_TRUE(w.ok) << w.message;
+    EXPECT_FALSE(w.name_taken);
+    EXPECT_EQ(slurp(fresh), "%PDF-1.4 page");
+
+    const fs::path dangling = d / "dangling.pdf";
+    fs::create_symlink(d / "nowhere.pdf", dangling);
+    fs::create_directory(d / "folder.pdf");
+    for (const fs::path& p : {fresh, dangling, d / "folder.pdf"}) {
+        const WriteOutcome again = write_file_whole(p.string(), "another page", WriteMode::create_new);
+        EXPECT_FALSE(again.ok) << p;
+        EXPECT_TRUE(again.name_taken) << p;
+        EXPECT_NE(again.message.find(p.string()), std::string::npos) << again.message;
+    }
+    EXPECT_EQ(slurp(fresh), "%PDF-1.4 page");
+    EXPECT_FALSE(fs::exists(d / "nowhere.pdf"));
+    EXPECT_EQ(names_in(d), (std::vector<std::string>{"dangling.pdf", "folder.pdf", "velmarin.pdf"}));
+}
+
 TEST(FileWrite, ALinkIsFollowedToItsFileAndStaysALink)
 {
     const fs::path d = fresh_dir("link");

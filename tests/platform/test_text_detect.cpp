@@ -7,18 +7,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
 
-// Bytes of KOI8-R and code page 866 for the Cyrillic letters the samples use.
+// Bytes of KOI8-R, KOI8-U and code page 866 for the Cyrillic letters the
+// samples use.
 std::string old_code_page(std::u32string_view letters, TextCoding coding)
 {
+    // KOI8-U: the Ukrainian letters where KOI8-R has frame-drawing signs.
+    static const std::u32string_view ukrainian = U"єіїґЄІЇҐ";
+    static const unsigned char ukrainian_bytes[] = {0xA4, 0xA6, 0xA7, 0xAD, 0xB4, 0xB6, 0xB7, 0xBD};
     static const std::u32string_view alphabet = U"абвгдежзийклмнопрстуфхцчшщъыьэюяАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
     // KOI8-R: small letters from 0xC0, capitals from 0xE0, in the order "юабцдефгхийклмнопярстужвьызшэщчъ".
     static const std::u32string_view koi8_order = U"юабцдефгхийклмнопярстужвьызшэщчъ";
     std::string out;
     for (char32_t c : letters) {
+        if (const std::size_t u = ukrainian.find(c); coding == TextCoding::koi8u && u != std::u32string_view::npos) {
+            out.push_back(static_cast<char>(ukrainian_bytes[u]));
+            continue;
+        }
         const std::size_t k = alphabet.find(c);
         if (k == std::u32string_view::npos) {
             out.push_back(static_cast<char>(c));
@@ -102,8 +111,35 @@ const Case cases[] = {
     {"a KOI8-R grade alone, too short to be sure", old_code_page(U"09Г2Д", TextCoding::koi8r), TextCoding::koi8r,
      nullptr},
     {"another KOI8-R grade alone", old_code_page(U"10ХСНД", TextCoding::koi8r), TextCoding::koi8r, nullptr},
-    {"a code page 866 grade with its small suffix, too short to be sure", old_code_page(U"Ст3сп", TextCoding::cp866),
-     TextCoding::cp866, nullptr},
+    // A reading that sets a quotation mark before a grade ("‘в3") is none.
+    {"a code page 866 grade with its small suffix", old_code_page(U"Ст3сп", TextCoding::cp866), TextCoding::cp866,
+     "Ст3сп"},
+    {"a short code page 866 grade", old_code_page(U"Ст3", TextCoding::cp866), TextCoding::cp866, "Ст3"},
+    {"a code page 866 grade of capitals", old_code_page(U"10ХСНД", TextCoding::cp866), TextCoding::cp866, "10ХСНД"},
+    {"a code page 866 letter alone", old_code_page(U"Ж", TextCoding::cp866), TextCoding::cp866, "Ж"},
+    // KOI8-U: read where the detector is sure, else named.
+    {"a KOI8-U title", old_code_page(U"Сталь для мостів і кранів", TextCoding::koi8u), TextCoding::koi8u,
+     "Сталь для мостів і кранів"},
+    {"a KOI8-U descriptor line",
+     old_code_page(U"Зварювання сталі для мостів і кранів, ферит і перліт", TextCoding::koi8u), TextCoding::koi8u,
+     "Зварювання сталі для мостів і кранів, ферит і перліт"},
+    {"a KOI8-U word too short to be sure", old_code_page(U"Сталі", TextCoding::koi8u), TextCoding::koi8u, nullptr},
+    {"a Russian KOI8 title with no Ukrainian letter", old_code_page(U"Сталь для мостов", TextCoding::koi8u),
+     TextCoding::koi8r, "Сталь для мостов"},
+    // Code page 1250: no reader takes it; a Latin text that reads alike in
+    // code page 1252 is read so.
+    {"a Polish title of code page 1250",
+     "Strefa wp\xB3ywu ciep\xB3"
+     "a",
+     TextCoding::cp1250, nullptr},
+    {"Polish words of code page 1250",
+     "wp\xB3ywu ciep\xB3"
+     "a",
+     TextCoding::cp1250, nullptr},
+    {"a Polish title with a letter code page 1252 reads as a capital", "Stal do most\xF3w i d\x9Fwig\xF3w",
+     TextCoding::cp1250, nullptr},
+    {"a Czech title of code page 1250", "Tepeln\xEC ovlivn\xECn\xE1 oblast", TextCoding::cp1250, nullptr},
+    {"a Polish title whose letters code page 1252 shares", "Stal do most\xF3w", TextCoding::cp1252, "Stal do mostów"},
     // UTF-8 and UTF-16.
     {"UTF-8 Cyrillic", "09Г2Д", TextCoding::utf8, "09Г2Д"},
     {"UTF-8 umlauts", "Größe", TextCoding::utf8, "Größe"},
@@ -142,6 +178,57 @@ TEST(TextDetect, EveryTextReadsTheSameInEveryLanguage)
         }
     }
     clear_language();
+}
+
+// A code-page file edited in a UTF-8 editor: each line is read as it is
+// written, the code-page lines in the page they show together; a line that
+// joins the two is refused, naming it.
+TEST(TextDetect, LinesOfUtf8AndOfACodePageReadEachAsWritten)
+{
+    struct Mixed {
+        const char* name;
+        std::string bytes;
+        const char* letters;   // nullptr: refused
+        const char* doubt;   // the refusal's words
+        int line;
+    };
+    const Mixed cases[] = {
+        {"a UTF-8 title above a grade of code page 1251", "Сталь для мостов\r\n" + cp1251("09Г2Д") + "\r\n",
+         "Сталь для мостов\r\n09Г2Д\r\n", nullptr, 0},
+        {"code page 1251 lines around a UTF-8 one",
+         cp1251("Сталь 09Г2Д\r\n") + "Зварювання сталі\r\n" + cp1251("Мартенсит 1 2\r\n"),
+         "Сталь 09Г2Д\r\nЗварювання сталі\r\nМартенсит 1 2\r\n", nullptr, 0},
+        {"a German UTF-8 line above a code page 1252 one", "Stahl für Brücken\n" + cp1252("Größe 20 mm²\n"),
+         "Stahl für Brücken\nGröße 20 mm²\n", nullptr, 0},
+        {"UTF-8 and code page 1251 on one line", "Line one\r\nСталь для мостов " + cp1251("09Г2Д") + "\r\n", nullptr,
+         "it joins UTF-8 text and text in another code page on one line", 2},
+    };
+    for (const Mixed& c : cases) {
+        const TextReading r = read_file_text(c.bytes);
+        EXPECT_EQ(r.readable(), c.letters != nullptr) << c.name << ": " << r.doubt;
+        EXPECT_EQ(r.text, c.letters ? c.letters : "") << c.name;
+        EXPECT_NE(r.doubt.find(c.doubt ? c.doubt : ""), std::string::npos) << c.name << ": " << r.doubt;
+        EXPECT_EQ(r.line, c.line) << c.name;
+    }
+}
+
+// A text refused names what it looks like.
+TEST(TextDetect, ARefusalNamesWhatTheTextLooksLike)
+{
+    const struct {
+        std::string bytes;
+        const char* doubt;
+    } cases[] = {
+        {"wp\xB3ywu ciep\xB3"
+         "a",
+         "looks written in code page 1250 (Polish, Czech and other Central European "
+         "languages), in which atlas files are not read: save it as UTF-8 text"},
+        {old_code_page(U"Сталі", TextCoding::koi8u),
+         "looks written in KOI8-U, but its text is too short to tell the code page for sure"},
+        {old_code_page(U"09Г2Д", TextCoding::koi8r),
+         "looks written in KOI8-R, but its text is too short to tell the code page for sure"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(read_file_text(c.bytes).doubt.substr(0, std::strlen(c.doubt)), c.doubt);
 }
 
 // Inside a text a UTF-8 mark is a letter (U+FEFF), not a mark.

@@ -42,12 +42,18 @@ AtlasReadResult not_present(const std::string& path) { return failure(" File not
 AtlasReadResult not_exist(const std::string& path) { return failure("File " + path + " not exist... ", true); }
 
 // A token of a decoded text as it may be shown in a message: shortened to
-// whole letters, control bytes dropped.
+// whole letters, a control byte written out as "\x1A" so that a message
+// never quotes a token that looks empty.
 std::string shown(std::string_view token)
 {
     std::string out;
-    for (char c : first_characters(token, max_token_shown))
-        if (static_cast<unsigned char>(c) >= 0x20) out.push_back(c);
+    for (char c : first_characters(token, max_token_shown)) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F)
+            out += cformat("\\x%02X", static_cast<unsigned>(b));
+        else
+            out.push_back(c);
+    }
     if (label_text_length(token) > max_token_shown) out += "...";
     return out;
 }
@@ -136,6 +142,16 @@ int line_at(std::string_view text, std::size_t pos)
     return line;
 }
 
+// DOS and Windows editors (and "copy /a") end a text file with the
+// end-of-file mark Ctrl-Z, byte 0x1A, after the last line end or in place of
+// it; older systems padded the last record with it. The text ends before
+// that run; a 0x1A anywhere else is a byte of the text.
+std::string_view without_end_of_file_mark(std::string_view text)
+{
+    while (!text.empty() && text.back() == '\x1A') text.remove_suffix(1);
+    return text;
+}
+
 // The text of a file as the readers take it: decoded once, by what it
 // holds, into UTF-8 (a UTF-8 byte-order mark dropped), so every record
 // holds the letters the file shows whatever the window's language; where
@@ -146,6 +162,7 @@ int line_at(std::string_view text, std::size_t pos)
 AtlasReadResult decoded_text(std::string_view text, const std::string& path, std::string& decoded,
                              TextCoding steel = TextCoding::ascii, TextCoding* coding = nullptr)
 {
+    text = without_end_of_file_mark(text);
     TextReading reading = read_file_text(text, steel);
     if (reading.coding == TextCoding::utf16) {
         const bool marked = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
@@ -156,9 +173,9 @@ AtlasReadResult decoded_text(std::string_view text, const std::string& path, std
     }
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
         return failure(at_line(path, line_at(text, nul)) + "it holds a NUL byte; an atlas file is plain text");
-    if (!reading.sure)
-        return failure("File " + path + " looks written in " + coding_name(reading.coding) +
-                       ", but its text is too short to tell the code page for sure: save it as ANSI or UTF-8 text");
+    if (!reading.readable())
+        return failure(reading.line > 0 ? at_line(path, reading.line) + reading.doubt
+                                        : "File " + path + " " + reading.doubt);
     if (coding) *coding = reading.coding;
     decoded = std::move(reading.text);
     return {};
@@ -560,6 +577,9 @@ AtlasReadResult read_label_text(std::string_view text, const std::string& path, 
         if (tokens.size() > 3u * (label_records_max + 1)) break;
     }
     records.clear();
+    // Even the digitizer's file without labels holds its count.
+    if (tokens.empty())
+        return failure("File " + path + " is empty; a label file holds its labels as records \"text x y\"");
     // The digitizer writes an empty first line and then its count alone on
     // a line; an atlas file starts with its first record, whatever that
     // record's text is (a number too). So a file whose first line holds
@@ -676,7 +696,9 @@ AtlasReadResult read_structure_text(std::string_view text, const std::string& pa
         r.hv = got == 5 ? values[4] : 0.0;
         r.complete = got == 5;
         r.x = std::log(r.cooling_time);
-        r.martensite = 100.0 - r.ferrite - r.bainite - r.pearlite;
+        // Shares that reach the whole leave no martensite, not the residue of
+        // their binary sum (-1e-14).
+        r.martensite = std::max(0.0, 100.0 - r.ferrite - r.bainite - r.pearlite);
         rows.push_back(r);
         if (got == 4) break;   // the text ended after four numbers
     }

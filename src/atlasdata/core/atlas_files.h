@@ -11,7 +11,8 @@
 // backslashes into slashes, matches every part of the name without regard to
 // case and takes a relative name from the folder of the file that names it;
 // "C:\Velmarin\..." is taken from the data root. Carriage returns are
-// ignored everywhere.
+// ignored everywhere, and a text ends before the DOS end-of-file mark
+// (Ctrl-Z, 0x1A) at its very end.
 //
 // Every reader opens its file read-only, reads it whole within the call and
 // checks what it reads: counts against the numbers present, records against
@@ -158,6 +159,7 @@ enum class LabelForm { atlas, digitized };
 // and it is left out of them. An atlas file starts with its first record,
 // whose text may be a number too. `form` (when given) says which kind the
 // file is.
+// A file without a token (0 bytes, or blank lines only) is refused as empty.
 // Missing file: " File not present <path>", the records untouched.
 // `steel`: how the steel's descriptor reads (its text_coding), for a text
 // that gives no evidence of its own.

@@ -5,8 +5,10 @@
 #include "numfmt.h"
 #include "system_reason.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -107,9 +109,69 @@ void sync_folder(const fs::path& folder)
     ::close(fd);
 }
 
+WriteOutcome name_taken(const std::string& name)
+{
+    WriteOutcome w = cannot_write(name, EEXIST);
+    w.name_taken = true;
+    return w;
+}
+
+// The written temporary file takes the target's name. A new name is taken
+// only where nothing stands under it at that moment: the rename refuses to
+// replace, or, on a file system without that rename, a hard link (which
+// never replaces) takes the name before the temporary name goes.
+bool put_in_place(const fs::path& temp, const fs::path& target, WriteMode mode, int& err)
+{
+    if (mode == WriteMode::replace) {
+        if (::rename(temp.c_str(), target.c_str()) == 0) return true;
+        err = errno;
+        return false;
+    }
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        err = errno;
+        return false;
+    }
+    if (::link(temp.c_str(), target.c_str()) != 0) {
+        err = errno;
+        return false;
+    }
+    ::unlink(temp.c_str());
+    return true;
+}
+
+// The longest file name the folder's file system takes (NAME_MAX).
+std::size_t longest_name(const fs::path& folder)
+{
+    const long n = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return n > 0 ? static_cast<std::size_t>(n) : std::size_t{255};
+}
+
+// The temporary file beside the target: ".<name>.<pid>-<attempt>~", the
+// target's name cut (at a whole UTF-8 letter) where the whole would pass the
+// longest name the folder takes, so a target of any name that may stand
+// there can be saved.
+std::string temporary_name(const std::string& name, int attempt, std::size_t name_max)
+{
+    // Appended piece by piece: prepending to a temporary sets off a false
+    // -Wrestrict inside std::string at -O3 with GCC 12.
+    std::string suffix = ".";
+    suffix += std::to_string(::getpid());
+    suffix += '-';
+    suffix += std::to_string(attempt);
+    suffix += '~';
+    const std::size_t room = name_max > suffix.size() + 2 ? name_max - suffix.size() - 1 : 1;
+    std::size_t keep = std::min(name.size(), room);
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    std::string temp = ".";
+    temp.append(name, 0, keep);
+    temp += suffix;
+    return temp;
+}
+
 }   // namespace
 
-WriteOutcome write_file_whole(const std::string& path, std::string_view text)
+WriteOutcome write_file_whole(const std::string& path, std::string_view text, WriteMode mode)
 {
     // Under a file-size limit the system would end the program at the write
     // that passes it, losing the user's unsaved work and leaving the
@@ -131,6 +193,7 @@ WriteOutcome write_file_whole(const std::string& path, std::string_view text)
             exists = false;   // a new file (or a link to a file still to come)
             break;
         }
+        if (mode == WriteMode::create_new) return name_taken(path);   // a link too: nothing is written through
         if (!S_ISLNK(st.st_mode)) break;
         if (hops >= 40) return cannot_write(path, ELOOP);
         std::error_code ec;
@@ -148,15 +211,11 @@ WriteOutcome write_file_whole(const std::string& path, std::string_view text)
 
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    // Appended piece by piece: prepending to a temporary sets off a false
-    // -Wrestrict inside std::string at -O3 with GCC 12.
-    std::string stem = ".";
-    stem += target.filename().string();
-    stem += '.';
+    const std::size_t name_max = longest_name(folder);
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = folder / (stem + std::to_string(::getpid()) + "-" + std::to_string(attempt) + "~");
+        temp = folder / temporary_name(target.filename().string(), attempt, name_max);
         // A new file takes the usual mode (the umask applies); a replaced one
         // gets its own mode before it is visible under the name.
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
@@ -182,9 +241,10 @@ WriteOutcome write_file_whole(const std::string& path, std::string_view text)
         err = errno;
         ok = false;
     }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        err = errno;
-        ok = false;
+    if (ok && !put_in_place(temp, target, mode, err)) ok = false;
+    if (!ok && err == EEXIST && mode == WriteMode::create_new) {
+        ::unlink(temp.c_str());
+        return name_taken(path);
     }
     if (!ok) {
         ::unlink(temp.c_str());

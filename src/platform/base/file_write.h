@@ -18,9 +18,21 @@
 struct WriteOutcome {
     bool ok = true;
     std::string message;   // for the user when !ok, in the current language
+    // Under create_new: something stood under the name, or came there while
+    // the text was written; it is left as it was.
+    bool name_taken = false;
 };
 
-WriteOutcome write_file_whole(const std::string& path, std::string_view text);
+enum class WriteMode {
+    replace,   // the user's chosen file: an existing one is replaced whole
+    create_new,   // a name of the program's own choice: nothing under it is ever replaced
+};
+
+// Under create_new the text takes the name only where nothing stands there
+// at the moment it is put there (the rename that ends the write refuses to
+// replace), so a file another program made under the name in the meantime
+// stays; the caller then chooses another name.
+WriteOutcome write_file_whole(const std::string& path, std::string_view text, WriteMode mode = WriteMode::replace);
 
 // A name (a window's title, a command's menu text) as the stem of a file
 // name that is safe on every system: letters and digits of any script, '-'

@@ -40,6 +40,10 @@ std::string to_code_page(std::string_view utf8, int charset);
 // code point; the detector reads those pages, no file is written in them.
 char32_t koi8r_letter(unsigned char b);
 char32_t cp866_letter(unsigned char b);
+// KOI8-U (Ukrainian Unix systems), and code page 1250 (Polish and Czech
+// Windows systems), which the detector names but no reader decodes.
+char32_t koi8u_letter(unsigned char b);
+char32_t cp1250_letter(unsigned char b);
 
 // One code point appended as UTF-8.
 void append_utf8(char32_t code_point, std::string& out);

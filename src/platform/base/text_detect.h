@@ -14,6 +14,20 @@
 //   - a byte-order mark names UTF-8 or UTF-16; UTF-16 without a mark is told
 //     by its bytes (a NUL beside every letter of the first half);
 //   - valid UTF-8 is UTF-8;
+//   - a text whose lines are some UTF-8 and some of a code page (a file of
+//     code page 1251 edited in a UTF-8 editor) is read line by line, the
+//     code-page lines judged together; a line that joins UTF-8 words to
+//     bytes of a code page is refused, naming the line;
+//   - a reading that puts Cyrillic letters inside Latin words ("mostуw"),
+//     frame-drawing signs among letters ("мост╕в"), a sign inside a word
+//     ("wp³ywu"), a grave accent inside a word ("ovlivnìná") or a quotation
+//     mark glued to letters before a digit ("‘в3") is no reading: that page
+//     is out. Where every page is out, a text that code page 1250 reads
+//     cleanly (Polish, Czech) is refused naming that page, any other naming
+//     the fault;
+//   - KOI8-U (Ukrainian Unix systems) is KOI8-R with eight Ukrainian
+//     letters; it is read where the detector is sure of KOI8 (or the steel's
+//     other files are KOI8-U), and otherwise refused, naming it;
 //   - a code page under which the bytes read as signs a text never holds
 //     (a frame-drawing sign, an undefined byte, a letter of another
 //     language) is out, and where one code page alone remains it is the one;
@@ -39,16 +53,22 @@
 #include <string>
 #include <string_view>
 
-enum class TextCoding { ascii, utf8, cp1251, cp1252, koi8r, cp866, utf16 };
+// KOI8-U is read where the detector is sure of it; code page 1250 is only
+// named, never read.
+enum class TextCoding { ascii, utf8, cp1251, cp1252, koi8r, cp866, utf16, koi8u, cp1250 };
 
 struct TextReading {
     TextCoding coding = TextCoding::ascii;
     // False where the text looks written in `coding` but shows too little of
     // itself to tell for sure: its letters are not given.
     bool sure = true;
+    // Where it is not: why, as it follows "File <path> " in a message, or,
+    // where `line` is not 0, "File <path>, line <line>: ".
+    std::string doubt;
+    int line = 0;
     std::string text;   // UTF-8, a byte-order mark dropped; empty unless readable()
 
-    bool readable() const { return sure && coding != TextCoding::utf16; }
+    bool readable() const { return sure && coding != TextCoding::utf16 && coding != TextCoding::cp1250; }
 };
 
 // How `bytes` read. `steel` is how another file of the same steel reads

@@ -72,8 +72,9 @@ SeyffarthPhases seyffarth_phases(std::span<const StructureRow> rows, SeyffarthTa
         phases.f.push_back(r.ferrite);
         phases.b.push_back(r.bainite);
         phases.p.push_back(r.pearlite);
-        const double m = 100.0 - r.ferrite - r.bainite - r.pearlite;
-        phases.m.push_back(options.absolute_martensite ? std::fabs(m) : m);
+        // The table's own martensite: what the other three leave, a rounding
+        // residue below 0 already taken as 0.
+        phases.m.push_back(options.absolute_martensite ? std::fabs(r.martensite) : r.martensite);
     }
     return phases;
 }

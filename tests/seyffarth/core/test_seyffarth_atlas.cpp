@@ -132,7 +132,7 @@ TEST(SeyffarthPhases, TableLengthsAndTheLastRecordOfFourNumbers)
               std::string::npos)
         << over.table_read.message;
     EXPECT_TRUE(over.rows.empty());
-    const StructureRow made{.cooling_time = 1, .ferrite = 60, .bainite = 30, .pearlite = 20};
+    const StructureRow made{.cooling_time = 1, .ferrite = 60, .bainite = 30, .pearlite = 20, .martensite = -10};
     EXPECT_EQ(seyffarth_phases(std::span(&made, 1)).m[0], -10);
     EXPECT_EQ(seyffarth_phases(std::span(&made, 1), {.absolute_martensite = true}).m[0], 10);
 }
