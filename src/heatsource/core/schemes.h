@@ -167,6 +167,17 @@ struct Ppr3State {
     Ppr3State();
 };
 
+// What the plate's lower face adds to the spread of a heat pulse through
+// the thickness at the depth z, the time t·D² after it (D the stretched
+// thickness δ·f), by the images of the faces and by the thickness modes;
+// the field takes the images before `switch_time` and the modes after it.
+struct Ppr3FaceShare {
+    double by_images = 0;
+    double by_modes = 0;
+    double switch_time = 0;
+};
+Ppr3FaceShare ppr3_face_share(double z, double t);
+
 void ppr3_set_data(SchemeParameters values);
 void ppr3_prepare();
 double ppr3_temperature(double x, double y, double z);
