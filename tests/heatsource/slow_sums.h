@@ -86,4 +86,102 @@ inline double scheme3_series(const double* values, double x, double y, double z,
     return T0 + Q * std::max(S, 0.0);
 }
 
+// The sums over the electrode's sweeps of schemes 7 and 8 as they were:
+// sweep by sweep, each by Simpson's sums to their stop rule, from the
+// sweep in which the source passes the point outward in both directions,
+// each direction until its tail was judged below 1e-4 of the sum (or, with
+// `to_the_end`, through every sweep since the weld began).
+class SweepTail {
+public:
+    bool negligible(double term, double sum)
+    {
+        last_[3] = last_[2];
+        last_[2] = last_[1];
+        last_[1] = last_[0];
+        last_[0] = term;
+        ++count_;
+        if (count_ < 4) return false;
+        const double pair = last_[0] + last_[1];
+        const double before = last_[2] + last_[3];
+        if (!(std::fabs(pair) < std::fabs(before))) return false;
+        const double ratio = std::fabs(pair / before);
+        return std::fabs(pair) * ratio / (1.0 - ratio) < 1e-4 * std::fabs(sum);
+    }
+
+private:
+    double last_[4] = {};
+    int count_ = 0;
+};
+
+enum class Sweeps { to_the_tail_rule, to_the_end };
+
+// One scheme's side of the sum: its integrand, its state and its scales.
+struct OscillatingScheme {
+    double (*integrand)(double);
+    double* k;
+    double* s;
+    double* r;
+    double* xi0;
+    double* eta0;
+    double* zeta;
+    double length;   // the scheme's unit of length: δ or A
+    const double* x_p;
+    double t_s, dx, Fo, K, T0;
+};
+
+inline OscillatingScheme scheme7_state()
+{
+    Ppr10State& st = scheme_state.ppr10;
+    return {ppr10_integrand,    &st.integrand.k,    &st.integrand.s,     &st.integrand.r, &st.integrand.xi0,
+            &st.integrand.eta0, &st.integrand.zeta, st.parameters.delta, &st.derived.x_p, st.derived.t_s,
+            st.derived.dx,      st.derived.Fo,      st.derived.K,        st.parameters.T0};
+}
+
+inline OscillatingScheme scheme8_state()
+{
+    Ppr11State& st = scheme_state.ppr11;
+    return {ppr11_integrand,    &st.integrand.k,     &st.integrand.s, &st.integrand.r, &st.integrand.xi0,
+            &st.integrand.eta0, &st.integrand.zeta0, st.parameters.A, &st.derived.x_p, st.derived.t_s,
+            st.derived.dx,      st.derived.Fo,       st.derived.K,    st.parameters.T0};
+}
+
+inline double oscillating_sweeps(const OscillatingScheme& o, double t, double y, double z, Sweeps how)
+{
+    if (t < 0) return o.T0;
+    const double r = t / o.t_s;
+    *o.xi0 = *o.x_p / o.length;
+    *o.eta0 = y / o.length;
+    *o.zeta = z / o.length;
+    *o.r = r;
+    const long long n = static_cast<long long>(r);
+    const double f = r - static_cast<double>(n);
+    const auto sweep = [&](long long k, double b) {
+        *o.k = static_cast<double>(k);
+        *o.s = k % 2 == 1 ? -1.0 : 1.0;
+        int status = 0;
+        return o.K * simpson_integrate(o.integrand, 0, b, 20, status);
+    };
+    double sum = sweep(n + 1, f * o.Fo);
+    if (how == Sweeps::to_the_end) {
+        for (long long k = n; k >= 1; --k) sum += sweep(k, o.Fo);
+    } else {
+        const long long nx = static_cast<long long>(*o.x_p / o.dx);
+        SweepTail before_pass;
+        for (long long k = n < nx ? n : nx; k >= 1; --k) {
+            const double term = sweep(k, o.Fo);
+            sum += term;
+            if (before_pass.negligible(term, sum)) break;
+        }
+        if (nx < n) {
+            SweepTail after_pass;
+            for (long long k = nx + 1; k <= n; ++k) {
+                const double term = sweep(k, o.Fo);
+                sum += term;
+                if (after_pass.negligible(term, sum)) break;
+            }
+        }
+    }
+    return std::max(sum, 0.0) + o.T0;
+}
+
 }   // namespace slow

@@ -205,7 +205,7 @@ TEST_F(TimeDomain, OscillatingSchemesWithoutAFieldSayWhy)
                           {1e12, FieldGap::sweep_cap},
                           {std::numeric_limits<double>::infinity(), FieldGap::sweep_cap},
                           // just beyond the cap of sweeps of 4.6/7 s
-                          {field_sum_cap * 4.6 / 7 * 1.000001, FieldGap::sweep_cap}};
+                          {oscillation_sweep_cap * 4.6 / 7 * 1.000001, FieldGap::sweep_cap}};
     for (auto temperature : {ppr10_temperature, ppr11_temperature}) {
         EXPECT_EQ(temperature(-1, 1, 0), 20);
         EXPECT_EQ(last_field_gap(), FieldGap::none);

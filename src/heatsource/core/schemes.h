@@ -424,14 +424,18 @@ void ppr15_width_range(int& one_body, double& ymin, double& ymax);
 // calling thread, which the thermal-cycle windows read after each sample.
 enum class FieldGap {
     none,   // the last temperature is a field value
-    sweep_cap,   // the sum would need more sweeps than field_sum_cap
+    sweep_cap,   // the sum would need more sweeps than oscillation_sweep_cap
     cycle_cap,   // the sum would need more cycles than field_sum_cap
     unusable_data,   // the data give no field (a zero period, width or speed, ...)
     outside_metal,   // the point lies outside the plate
 };
 
-// The most sweeps or cycles a temperature may add up.
+// The most cycles a temperature may add up.
 constexpr int field_sum_cap = 1000000;
+// The most sweeps of an oscillating electrode: the older ones enter as their
+// smooth mean, so their count costs nothing; the cap keeps the age of a
+// sweep within what a double tells apart.
+constexpr double oscillation_sweep_cap = 1e12;
 
 FieldGap last_field_gap();
 // For the schemes: clears the gap at the start of a call, and records a gap
