@@ -206,3 +206,99 @@ TEST(ThickPlateField, RootsSolveTheCharacteristicEquationToTheLastBits)
 }
 
 }   // namespace
+
+// ---------------------------------------------------------------------------
+// Schemes 7 and 8: the newest sweeps one by one, the older ones as their
+// smooth mean.
+
+namespace {
+
+struct Oscillation {
+    const char* what;
+    double A, v_y;
+};
+
+// From the dialogs' start width down to a thousandth of a millimetre, and
+// the cross speed up to its high end; at the start values otherwise.
+const Oscillation oscillations[] = {
+    {"start", 4.6, 7},
+    {"1 cm", 1, 7},
+    {"3 mm", 0.3, 7},
+    {"1 mm", 0.1, 7},
+    {"0.01 mm", 0.001, 7},
+    {"1 µm, 1000 cm/s", 0.0001, 1000},
+    {"3 mm, 2000 cm/s", 0.3, 2000},
+};
+
+void install_oscillation(int scheme, const Oscillation& o, double x)
+{
+    const double record[] = {1, 0, x, 60, 75};
+    if (scheme == 7) {
+        const double p[] = {0.3, 0.628, 7.8, 20, 0.28, 5, 0.0003, o.A, o.v_y, 4500};
+        ppr10_set_data(p);
+        ppr10_set_oscillation_point(record);
+    } else {
+        const double p[] = {0.3, 0.628, 7.8, 20, 0.28, 0.0003, o.A, o.v_y, 4500};
+        ppr11_set_data(p);
+        ppr11_set_oscillation_point(record);
+    }
+}
+
+double oscillating_temperature(int scheme, double t, double y, double z)
+{
+    return scheme == 7 ? ppr10_temperature(t, y, z) : ppr11_temperature(t, y, z);
+}
+
+slow::OscillatingScheme oscillating_state(int scheme)
+{
+    return scheme == 7 ? slow::scheme7_state() : slow::scheme8_state();
+}
+
+}   // namespace
+
+// Against every sweep summed one by one (each by Simpson's sums, as the sum
+// over sweeps always took them). A stop where the rest of the sweeps was
+// judged below 1e-4 of the sum left out up to 9e-5 of the rise; every sweep
+// now counts.
+TEST(OscillatingSweeps, EqualEverySweepSummedAtTheEndsOfTheRanges)
+{
+    Worst worst{"schemes 7 and 8 against every sweep", 0, {}};
+    for (int scheme : {7, 8})
+        for (const Oscillation& o : oscillations) {
+            // The slow sum takes a second for half a million sweeps: the
+            // narrowest oscillations are observed soon after the start (1e7
+            // sweeps a second of 1 µm at 1000 cm/s, 7000 of 0.01 mm at 7).
+            const double t = o.A < 0.001 ? 0.06 : o.A < 0.01 ? 0.6 : 63;
+            install_oscillation(scheme, o, 0);
+            for (const double y : {0.0, 1.0})
+                for (const double z : {0.0, 1.0}) {
+                    const double rise =
+                        slow::oscillating_sweeps(oscillating_state(scheme), t, y, z, slow::Sweeps::to_the_end) - 20;
+                    const double err = std::fabs(oscillating_temperature(scheme, t, y, z) - 20 - rise);
+                    const std::string at = "scheme " + std::to_string(scheme) + " " + o.what + " y " +
+                        std::to_string(y) + " z " + std::to_string(z);
+                    EXPECT_LE(err, 1e-6 * rise + 1e-14 * 20) << at << ": " << rise;
+                    worst.see(err / rise, at);
+                }
+        }
+}
+
+// Below 80 sweeps every sweep is summed one by one; from there on the
+// older ones as their mean. Walking the time across the switch, with the
+// source passing the point there, the field agrees with every sweep summed
+// to 1e-9 of the rise.
+TEST(OscillatingSweeps, OlderSweepsHandOverToTheirMeanWhereBothAgree)
+{
+    const Oscillation o{"1 cm", 1, 7};
+    const double t_s = o.A / o.v_y, dx = 0.28 * t_s;
+    for (int scheme : {7, 8}) {
+        install_oscillation(scheme, o, -20 * dx);
+        for (double sweeps = 76; sweeps <= 84; sweeps += 0.5) {
+            const double t = sweeps * t_s;
+            const double rise =
+                slow::oscillating_sweeps(oscillating_state(scheme), t, 0.3, 0, slow::Sweeps::to_the_end) - 20;
+            EXPECT_NEAR(oscillating_temperature(scheme, t, 0.3, 0) - 20, rise, 1e-9 * rise)
+                << "scheme " << scheme << " after " << sweeps << " sweeps";
+        }
+    }
+}

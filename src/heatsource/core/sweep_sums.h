@@ -27,7 +27,7 @@ inline int sweeps_before_point(double x_p, double dx) { return static_cast<int>(
 // cost no longer grows with the count of sweeps (a narrow oscillation makes
 // millions). The older sweeps count from `smooth_from` sweeps on; below it
 // every sweep is summed one by one. At the switch both agree to 1e-9.
-inline constexpr int recent_sweeps = 32;
+inline constexpr int recent_sweeps = 64;
 inline constexpr long long smooth_from = recent_sweeps + 16;
 
 // How many pieces of the Gauss-Kronrod rule an older sweep takes: its path
