@@ -228,6 +228,7 @@ const Oscillation oscillations[] = {
     {"0.01 mm", 0.001, 7},
     {"1 µm, 1000 cm/s", 0.0001, 1000},
     {"3 mm, 2000 cm/s", 0.3, 2000},
+    {"4.6 cm, 2000 cm/s", 4.6, 2000},
 };
 
 void install_oscillation(int scheme, const Oscillation& o, double x)
@@ -267,8 +268,9 @@ TEST(OscillatingSweeps, EqualEverySweepSummedAtTheEndsOfTheRanges)
         for (const Oscillation& o : oscillations) {
             // The slow sum takes a second for half a million sweeps: the
             // narrowest oscillations are observed soon after the start (1e7
-            // sweeps a second of 1 µm at 1000 cm/s, 7000 of 0.01 mm at 7).
-            const double t = o.A < 0.001 ? 0.06 : o.A < 0.01 ? 0.6 : 63;
+            // sweeps a second of 1 µm at 1000 cm/s, 7000 of 0.01 mm at 7),
+            // and the wide fast one, whose sweeps need many Simpson passes.
+            const double t = o.A < 0.001 ? 0.06 : o.A < 0.01 ? 0.6 : o.v_y > 1000 && o.A > 1 ? 6 : 63;
             install_oscillation(scheme, o, 0);
             for (const double y : {0.0, 1.0})
                 for (const double z : {0.0, 1.0}) {

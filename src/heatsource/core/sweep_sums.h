@@ -37,7 +37,7 @@ inline constexpr long long smooth_from = recent_sweeps + 16;
 // count may step from one pair to the next.
 inline int pieces_per_sweep(double path, double age)
 {
-    const double pieces = std::ceil(1.5 * path / std::sqrt(age));
+    const double pieces = std::ceil(0.75 * path / std::sqrt(age));
     return pieces >= 1 ? (pieces <= 64 ? static_cast<int>(pieces) : 64) : 1;
 }
 
