@@ -20,9 +20,10 @@ thread_local Ppr3State& ppr3 = scheme_state.ppr3;
 // The roots' Newton steps converge in a handful; the cap only keeps input
 // that has no root (NaN, a negative Biot number) from hanging the program.
 const int newton_step_limit = 200;
-// Far from the source the series of K0 ends within a dozen terms; the cap
-// only stops one whose terms are not numbers.
-const int series_term_limit = 1000;
+// Far from the source the series of K0 ends within a dozen terms, or, behind
+// a fast source (u0 far above the modes' decay), within some
+// D·√(60·u0/r)/π of them; the cap only stops one whose terms are not numbers.
+const int series_term_limit = 10000000;
 // The nearest distance from the source line the series is evaluated at:
 // 1e-3 of the stretched thickness δ·f, and never more than a tenth of a
 // millimetre. At the source itself the field is infinite, and on the line
@@ -260,8 +261,8 @@ double near_field(const Ppr3Parameters& p, const Derived& d, SeriesTerms& terms,
 }
 
 // The sum far from the source: the series of K0 until a term is below
-// 1e-15 of the terms' magnitudes (each falls from the one before by
-// e^(-π·r/D) or more).
+// 1e-15 of the terms' magnitudes (the terms fall ever faster along it, by
+// e^(-π·r/D) or more from term to term once the modes' decay passes u0).
 double far_field(const Ppr3Parameters& p, const Derived& d, SeriesTerms& terms, double x, double r, double z)
 {
     const double u = d.u0 * x;
