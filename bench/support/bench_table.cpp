@@ -38,6 +38,67 @@ struct Row {
     std::map<std::string, Cell> cells;   // column text -> cell
 };
 
+std::string format_time(double ns);
+
+// A row of the table at the ends of every range ("range_ends/<window>/
+// scheme:N/<setting>"): its times and its count of field evaluations.
+struct EndRow {
+    std::string window, scheme, setting;
+    double wall = NAN, cpu = NAN, evaluations = NAN;
+};
+
+// Keeps a line of a "range_ends/" row; false for any other line.
+bool take_end_row(const std::string& name, const std::string& scheme, const std::string& value,
+                  std::map<std::string, EndRow>& rows)
+{
+    const std::string prefix = "range_ends/";
+    if (name.rfind(prefix, 0) != 0) return false;
+    std::string rest = name.substr(prefix.size());
+    const bool count = rest.size() > 12 && rest.compare(rest.size() - 12, 12, "/evaluations") == 0;
+    if (count) rest.resize(rest.size() - 12);
+    EndRow& row = rows[rest + "@" + scheme];
+    const std::size_t slash = rest.find('/');
+    row.window = rest.substr(0, slash);
+    row.setting = slash == std::string::npos ? "" : rest.substr(slash + 1);
+    row.scheme = scheme;
+    if (count) {
+        if (value.rfind("count\t", 0) == 0) row.evaluations = std::atof(value.c_str() + 6);
+    } else if (value.rfind("error", 0) != 0 && value.rfind("count", 0) != 0 && value.rfind("mb", 0) != 0) {
+        row.wall = std::atof(value.c_str());
+        const std::size_t cpu = value.find('\t');
+        if (cpu != std::string::npos) row.cpu = std::atof(value.c_str() + cpu + 1);
+    }
+    return true;
+}
+
+// The rows at the ends of every range, by their CPU time, the slowest last.
+void print_end_rows(const std::map<std::string, EndRow>& rows)
+{
+    if (rows.empty()) return;
+    std::vector<EndRow> sorted;
+    for (const auto& [key, row] : rows) sorted.push_back(row);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const EndRow& a, const EndRow& b) {
+        const double ca = std::isnan(a.cpu) ? HUGE_VAL : a.cpu, cb = std::isnan(b.cpu) ? HUGE_VAL : b.cpu;
+        return ca < cb;
+    });
+    std::size_t setting_width = 7;
+    for (const EndRow& r : sorted) setting_width = std::max(setting_width, r.setting.size());
+    std::printf("\nAt the ends of every range: each window as its command runs it (computed and drawn) at each end\n"
+                "of each range of its scheme's data dialog (the other fields at their start texts), and the\n"
+                "thick plate, the narrow and fast weaves and the pulsed cycles at the data named with them\n"
+                "(case=...). cpu: the process's CPU time of the call; evaluations: the field's values it took.\n"
+                "The slowest last.\n\n");
+    std::printf("%-14s %6s  %-*s %9s %9s %12s\n", "window", "scheme", static_cast<int>(setting_width), "setting",
+                "wall", "cpu", "evaluations");
+    for (const EndRow& r : sorted) {
+        char evaluations[32] = "?";
+        if (!std::isnan(r.evaluations)) std::snprintf(evaluations, sizeof evaluations, "%.0f", r.evaluations);
+        std::printf("%-14s %6s  %-*s %9s %9s %12s\n", r.window.c_str(), r.scheme.c_str(),
+                    static_cast<int>(setting_width), r.setting.c_str(), format_time(r.wall).c_str(),
+                    format_time(r.cpu).c_str(), evaluations);
+    }
+}
+
 // 3 significant digits in the unit that suits the time.
 std::string format_time(double ns)
 {
@@ -92,6 +153,7 @@ int main(int argc, char** argv)
     std::vector<Row> rows;
     std::map<std::string, std::size_t> index;
     std::set<Column> columns;
+    std::map<std::string, EndRow> end_rows;
     std::string line;
     while (std::getline(in, line)) {
         const std::size_t tab = line.find('\t');
@@ -100,6 +162,7 @@ int main(int argc, char** argv)
         std::string scheme;
         split_name(line.substr(0, tab), name, scheme);
         const std::string value = line.substr(tab + 1);
+        if (take_end_row(name, scheme, value, end_rows)) continue;
         Cell cell;
         if (value.rfind("error", 0) == 0) {
             cell.first = "error";
@@ -121,7 +184,7 @@ int main(int argc, char** argv)
         rows[it->second].cells[scheme] = cell;
         columns.insert(Column{scheme.empty() ? 1000 : std::atoi(scheme.c_str()), scheme});
     }
-    if (rows.empty()) {
+    if (rows.empty() && end_rows.empty()) {
         std::fprintf(stderr, "no benchmark results in %s\n", argv[1]);
         return 1;
     }
@@ -161,5 +224,6 @@ int main(int argc, char** argv)
                 "others, which compute on it alone. On a busy machine wall exceeds cpu by the time spent waiting\n"
                 "for a core; on an idle one, cpu exceeds wall where workers share a sweep.\n"
                 "long_run/rss_*: the resident memory after the first and the last round, and the growth between.\n");
+    print_end_rows(end_rows);
     return 0;
 }

@@ -9,6 +9,7 @@ const bool registered = [] {
     register_atlas_windows();
     register_sweep_workers();
     register_raw_qt_drawing();
+    register_range_end_windows();
     return true;
 }();
 

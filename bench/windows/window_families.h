@@ -7,3 +7,4 @@ void register_steel_model_windows();
 void register_atlas_windows();
 void register_sweep_workers();
 void register_raw_qt_drawing();
+void register_range_end_windows();

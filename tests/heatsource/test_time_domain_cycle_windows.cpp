@@ -726,12 +726,12 @@ TEST_F(TimeDomainSchemes, ReasonsAreGivenInTheWindowsLanguage)
         EXPECT_EQ(shown[0].text, c.below_plate);
     }
     set_language(Language::english);
-    run(8, {1, 0, 0, 7e5, 7.1e5});   // a million sweeps of 4.6/7 s take 657000 s
+    run(8, {1, 0, 0, 7e11, 7.1e11});   // 1e12 sweeps of 4.6/7 s take 6.57e11 s
     const std::vector<ShownMessage> shown = take_window_messages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text,
               "51 of 51 points of the thermal cycle are not drawn: the sum would "
-              "need more than 1000000 sweeps of the electrode.");
+              "need more than 1000000000000 sweeps of the electrode.");
 }
 
 // Two equal phases draw the cooling of one plate, not a flat line at T0;

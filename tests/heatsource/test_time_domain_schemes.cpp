@@ -205,7 +205,7 @@ TEST_F(TimeDomain, OscillatingSchemesWithoutAFieldSayWhy)
                           {1e12, FieldGap::sweep_cap},
                           {std::numeric_limits<double>::infinity(), FieldGap::sweep_cap},
                           // just beyond the cap of sweeps of 4.6/7 s
-                          {field_sum_cap * 4.6 / 7 * 1.000001, FieldGap::sweep_cap}};
+                          {oscillation_sweep_cap * 4.6 / 7 * 1.000001, FieldGap::sweep_cap}};
     for (auto temperature : {ppr10_temperature, ppr11_temperature}) {
         EXPECT_EQ(temperature(-1, 1, 0), 20);
         EXPECT_EQ(last_field_gap(), FieldGap::none);
@@ -249,8 +249,9 @@ TEST_F(TimeDomain, OscillatingFieldIsContinuousWhereASweepEnds)
         }
     }
     // At 65 s the source is 0.2 cm short of the point and sweeping towards
-    // it: 778 °C on the body.
-    EXPECT_NEAR(ppr11_temperature(65, 1, 0), 778.07, 0.01);
+    // it: 778.135 °C on the body, every sweep since the start summed (a stop
+    // where the rest was judged below 1e-4 of the sum gave 778.064).
+    EXPECT_NEAR(ppr11_temperature(65, 1, 0), 778.135, 0.001);
 }
 
 // Without surface loss the first thickness eigenvalue is 0; the plate's

@@ -74,12 +74,26 @@ double depth_factor(double Bi, double zeta, double tau)
 // The heat of sweep k over the dimensionless time [0, b], all thickness
 // modes together: one time integral of the in-plane kernel times the depth
 // factor.
-double sweep_heat(int k, double b)
+double sweep_heat(double k, double b)
 {
     ppr10.integrand.k = k;
-    ppr10.integrand.s = alternating_sign(k);
+    ppr10.integrand.s = std::fmod(k, 2.0) == 1 ? -1.0 : 1.0;
     int status = 0;
     const double I = simpson_integrate(ppr10_integrand, 0, b, 20, status);
+    return ppr10.derived.K * I;
+}
+
+// The heat of a sweep long past, by a fixed rule that makes it a smooth
+// function of k (any real k, the direction given): `pieces` pieces of the
+// 15-point Gauss-Kronrod rule.
+double smooth_sweep(double k, double sign, int pieces)
+{
+    ppr10.integrand.k = k;
+    ppr10.integrand.s = sign;
+    const double Fo = ppr10.derived.Fo;
+    double I = 0;
+    for (int i = 0; i < pieces; ++i)
+        I += kronrod15([](double u) { return ppr10_integrand(u); }, Fo * i / pieces, Fo * (i + 1) / pieces).value;
     return ppr10.derived.K * I;
 }
 
@@ -160,40 +174,28 @@ double ppr10_temperature(double t, double y, double z)
     if (t < 0) return p.T0;
     double r = t / d.t_s;
     double r_x = d.x_p / d.dx;
-    if (!(r < field_sum_cap) || !(std::fabs(r_x) < field_sum_cap)) return field_gap(FieldGap::sweep_cap);
+    if (!(r < oscillation_sweep_cap) || !(std::fabs(r_x) < oscillation_sweep_cap))
+        return field_gap(FieldGap::sweep_cap);
 
     ppr10.integrand.xi0 = d.x_p / p.delta;
     ppr10.integrand.eta0 = y / p.delta;
     ppr10.integrand.zeta = z / p.delta;
-    const int n = static_cast<int>(r);
-    const double f = r - n;
+    const long long n = static_cast<long long>(r);
+    const double f = r - static_cast<double>(n);
     ppr10.integrand.r = r;
     const double U = f * d.Fo;
-    const int nx = sweeps_before_point(d.x_p, d.dx);
 
-    double sum = 0;
     // The sweep in progress is sweep n + 1: n sweeps are complete, and the
     // source has run the part f of the next one.
-    sum += sweep_heat(n + 1, U);
-
-    // The sweeps up to the one that passed the point's x, most recent first,
-    // while they still matter.
-    SweepTail before_pass;
-    for (int k = n < nx ? n : nx; k >= 1; --k) {
-        const double sweep = sweep_heat(k, d.Fo);
-        sum += sweep;
-        if (before_pass.negligible(sweep, sum)) break;
-    }
-
-    // The sweeps after the pass.
-    if (nx < n) {
-        SweepTail after_pass;
-        for (int k = nx + 1; k <= n; ++k) {
-            const double sweep = sweep_heat(k, d.Fo);
-            sum += sweep;
-            if (after_pass.negligible(sweep, sum)) break;
-        }
-    }
+    double sum = sweep_heat(static_cast<double>(n + 1), U);
+    const double path = std::hypot(p.A, d.dx) / p.delta;
+    sum += sum_of_sweeps(
+        n, [](long long k) { return sweep_heat(static_cast<double>(k), ppr10.derived.Fo); },
+        [path, r, Fo = d.Fo](double j) {
+            // The younger sweep of the pair ended (r - 2j)·Fo ago.
+            const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo);
+            return smooth_sweep(2 * j - 1, -1, pieces) + smooth_sweep(2 * j, 1, pieces);
+        });
     if (sum < 0) sum = 0;
     return sum + p.T0;
 }

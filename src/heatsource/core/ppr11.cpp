@@ -36,12 +36,26 @@ Ppr11Derived derive(const Ppr11Parameters& p)
 using IntegrandState = Ppr11IntegrandState;
 
 // The contribution of sweep k over the dimensionless time [0, b].
-double sweep_term(int k, double b)
+double sweep_term(double k, double b)
 {
     ppr11.integrand.k = k;
-    ppr11.integrand.s = alternating_sign(k);
+    ppr11.integrand.s = std::fmod(k, 2.0) == 1 ? -1.0 : 1.0;
     int status = 0;
     return ppr11.derived.K * simpson_integrate(ppr11_integrand, 0, b, 20, status);
+}
+
+// The contribution of a sweep long past, by a fixed rule that makes it a
+// smooth function of k (any real k, the direction given): `pieces` pieces
+// of the 15-point Gauss-Kronrod rule.
+double smooth_sweep(double k, double sign, int pieces)
+{
+    ppr11.integrand.k = k;
+    ppr11.integrand.s = sign;
+    const double Fo = ppr11.derived.Fo;
+    double I = 0;
+    for (int i = 0; i < pieces; ++i)
+        I += kronrod15([](double u) { return ppr11_integrand(u); }, Fo * i / pieces, Fo * (i + 1) / pieces).value;
+    return ppr11.derived.K * I;
 }
 
 bool usable(const Ppr11Derived& d)
@@ -102,39 +116,28 @@ double ppr11_temperature(double t, double y, double z)
     if (t < 0) return p.T0;
     double r = t / d.t_s;
     double r_x = d.x_p / d.dx;
-    if (!(r < field_sum_cap) || !(std::fabs(r_x) < field_sum_cap)) return field_gap(FieldGap::sweep_cap);
+    if (!(r < oscillation_sweep_cap) || !(std::fabs(r_x) < oscillation_sweep_cap))
+        return field_gap(FieldGap::sweep_cap);
 
     ppr11.integrand.xi0 = d.x_p / p.A;
     ppr11.integrand.eta0 = y / p.A;
     ppr11.integrand.zeta0 = z / p.A;
-    const int n = static_cast<int>(r);
-    const double f = r - n;
+    const long long n = static_cast<long long>(r);
+    const double f = r - static_cast<double>(n);
     ppr11.integrand.r = r;
     const double U = f * d.Fo;
-    const int nx = sweeps_before_point(d.x_p, d.dx);
 
     // The sweep in progress is sweep n + 1: n sweeps are complete, and the
     // source has run the part f of the next one.
-    double sum = sweep_term(n + 1, U);
-
-    // The sweeps up to the one that passed the point, most recent first,
-    // while they still matter.
-    SweepTail before_pass;
-    for (int k = n < nx ? n : nx; k >= 1; --k) {
-        double term = sweep_term(k, d.Fo);
-        sum = sum + term;
-        if (before_pass.negligible(term, sum)) break;
-    }
-
-    // The sweeps after the pass.
-    if (nx < n) {
-        SweepTail after_pass;
-        for (int k = nx + 1; k <= n; ++k) {
-            double term = sweep_term(k, d.Fo);
-            sum = sum + term;
-            if (after_pass.negligible(term, sum)) break;
-        }
-    }
+    double sum = sweep_term(static_cast<double>(n + 1), U);
+    const double path = std::hypot(p.A, d.dx) / p.A;
+    sum += sum_of_sweeps(
+        n, [](long long k) { return sweep_term(static_cast<double>(k), ppr11.derived.Fo); },
+        [path, r, Fo = d.Fo](double j) {
+            // The younger sweep of the pair ended (r - 2j)·Fo ago.
+            const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo);
+            return smooth_sweep(2 * j - 1, -1, pieces) + smooth_sweep(2 * j, 1, pieces);
+        });
     return sum + p.T0;
 }
 

@@ -1,6 +1,7 @@
 // Scheme 3: welding of a plate built of layers, treated as an equivalent
 // homogeneous plate whose thickness direction is stretched. The field is a
-// series over the eigenfunctions of the thickness direction.
+// series over the eigenfunctions of the thickness direction; near the source
+// it is summed as the half-space and what the lower face adds.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -16,20 +17,19 @@ namespace {
 // would be a call.
 thread_local Ppr3State& ppr3 = scheme_state.ppr3;
 
-// Newton's method converges in a handful of steps from its start value; the
-// cap only keeps input that makes it wander (a Biot number of 0, NaN) from
-// hanging the program.
+// The roots' Newton steps converge in a handful; the cap only keeps input
+// that has no root (NaN, a negative Biot number) from hanging the program.
 const int newton_step_limit = 200;
-// The series runs until the terms' Bessel factors have died away, which
-// takes about 6.4·δ·f/r terms at the distance r from the source line.
-const int series_term_limit = 100000;
+// Far from the source the series of K0 ends within a dozen terms, or, behind
+// a fast source (u0 far above the modes' decay), within some
+// D·√(60·u0/r)/π of them; the cap only stops one whose terms are not numbers.
+const int series_term_limit = 10000000;
 // The nearest distance from the source line the series is evaluated at:
 // 1e-3 of the stretched thickness δ·f, and never more than a tenth of a
 // millimetre. At the source itself the field is infinite, and on the line
 // below it the series of modes has no terms that converge; a point within
 // this distance of the line is taken at it. The distance lies below any the
-// windows resolve, a point beyond it is computed at its own distance, and
-// the series needs at most some 6400 terms (12800 in a plate 20 cm thick).
+// windows resolve, and a point beyond it is computed at its own distance.
 double source_floor(const Ppr3Parameters& p, const Ppr3Derived& d) { return std::min(0.01, 1e-3 * p.delta * d.f); }
 
 using Derived = Ppr3Derived;
@@ -63,6 +63,223 @@ double bessel_factor(double sigma, double u, double r)
     return std::exp(-u - w) * bessel_k0_scaled(w);
 }
 
+// The field is e^-u·Σ c_n·cos(μ_n·z/δ)·K0(σ_n·r) over the thickness modes.
+// Each K0 is ½∫ e^(-σ_n²·t - r²/4t) dt/t, so the sum is one time integral of
+// the in-plane kernel e^(-u0²·t - r²/4t)/2t times the depth factor
+// Θ(Z, t) = Σ c_n·cos(k_n·Z)·e^(-k_n²·t) of the stretched plate (Z = z·f,
+// D = δ·f, k_n = μ_n/D), the spread of a heat pulse through the thickness.
+// At short times Θ is the half-space's D·g(Z) (g the Gaussian of the top
+// face and its mirror) plus the images of the lower face; at long times a
+// few modes. Far from the source (r beyond D) the series of K0 itself needs
+// a dozen terms; nearer, it needs some 6·D/r of them, and the field is
+// taken as the half-space's closed form plus the time integral of what the
+// lower face adds, Θ - D·g, which is smooth and lives on times of order D².
+const double near_field_reach = 1.0;
+// Below D²/150 the lower face adds less than e^-37 of the half-space's Θ;
+// from 4·D² on only the first mode remains (the second decays as e^-4π²).
+const double face_onset = 1.0 / 150.0;
+const double one_mode_time = 4.0;
+// The images of the lower face give Θ below 0.075·D² (the next images lie
+// 3·D away and add e^-30 of it); the modes from there on (some eight of
+// them, until e^(-k²·t) < 1e-16). Both agree there to 1e-13 of Θ.
+const double image_time = 0.075;
+const double mode_floor = 1e-16;
+// The time integral of the lower face's share, in ln t, in panels of the
+// 15-point Gauss-Kronrod rule no wider than this (narrower where the
+// integrand peaks sharply).
+const double panel_width = 1.4;
+const double pi_ = 3.14159265358979323846;
+
+// e^(x²)·erfc(x) without overflow: directly where e^(x²) is finite and
+// erfc has not lost its digits, by the asymptotic series beyond.
+double erfcx(double x)
+{
+    if (x < 25) return std::exp(x * x) * std::erfc(x);
+    const double v = 1.0 / (2.0 * x * x);
+    double term = 1, sum = 1;
+    for (int k = 1; k <= 8; ++k) {
+        term *= -(2.0 * k - 1.0) * v;
+        sum += term;
+    }
+    return sum / (x * std::sqrt(pi_));
+}
+
+// e^y·E_n(y), the scaled exponential integral of order n ≥ 1, y > 0: the
+// power series up to 1, the continued fraction beyond.
+double expint_scaled(int n, double y)
+{
+    const double euler = 0.57721566490153286061;
+    if (y > 1) {
+        double b = y + n, c = 1e300, dd = 1.0 / b, h = dd;
+        for (int i = 1; i < 1000; ++i) {
+            const double an = -static_cast<double>(i) * (n - 1 + i);
+            b += 2.0;
+            dd = 1.0 / (an * dd + b);
+            c = b + an / c;
+            const double del = c * dd;
+            h *= del;
+            if (std::fabs(del - 1.0) < 1e-16) break;
+        }
+        return h;
+    }
+    double sum = n - 1 != 0 ? 1.0 / (n - 1) : -std::log(y) - euler;
+    double fact = 1;
+    for (int i = 1; i < 1000; ++i) {
+        fact *= -y / i;
+        double del;
+        if (i != n - 1) {
+            del = -fact / (i - n + 1);
+        } else {
+            double psi = -euler;
+            for (int ii = 1; ii <= n - 1; ++ii) psi += 1.0 / ii;
+            del = fact * (-std::log(y) + psi);
+        }
+        sum += del;
+        if (std::fabs(del) < std::fabs(sum) * 1e-17) break;
+    }
+    return std::exp(y) * sum;
+}
+
+// What the plate's lower face reflects of a pulse at the distance w from
+// the pulse's image in it (Robin's image: a mirror pulse and a trail of
+// images beyond it of strength -2h·e^(-h·l)), h = Bi/D, t the time.
+double lower_face_image(double w, double h, double t)
+{
+    const double g = std::exp(-w * w / (4.0 * t)) / std::sqrt(4.0 * pi_ * t);
+    if (h == 0) return g;
+    const double s = std::sqrt(t);
+    return g - h * std::exp(-w * w / (4.0 * t)) * erfcx(w / (2.0 * s) + h * s);
+}
+
+// Θ(Z, t) - D·g(Z, t): what the lower face adds to the depth factor.
+struct FaceShare {
+    double D = 0, h = 0, Z = 0;
+    SeriesTerms* terms = nullptr;
+    double c1 = 0, k1 = 0;
+    double cosines[64] = {};
+    int mode_count = 0;
+
+    double operator()(double t) const { return t < image_time * D * D ? by_images(t) : by_modes(t); }
+    double by_images(double t) const
+    {
+        return D * (lower_face_image(2 * D - Z, h, t) + lower_face_image(2 * D + Z, h, t));
+    }
+    double by_modes(double t) const
+    {
+        double theta = c1 * std::cos(k1 * Z) * std::exp(-k1 * k1 * t);
+        for (int n = 0; n < mode_count; ++n) {
+            const Term& m = terms->at(n);
+            const double k = m.mu / D;
+            const double decay = std::exp(-k * k * t);
+            theta += cosines[n] * m.ck * decay;
+            if (decay < mode_floor) break;
+        }
+        return theta - D * std::exp(-Z * Z / (4.0 * t)) / std::sqrt(4.0 * pi_ * t);
+    }
+};
+
+FaceShare face_share(const Derived& d, SeriesTerms& terms, double D, double Z)
+{
+    FaceShare share;
+    share.D = D;
+    share.h = d.Bi / D;
+    share.Z = Z;
+    share.terms = &terms;
+    share.c1 = d.mu1 == 0 ? 0.5 : d.mu1 / (0.5 * std::sin(2.0 * d.mu1) + d.mu1);
+    share.k1 = d.mu1 / D;
+    // The modes that count from the image time on.
+    for (int n = 0; n < 64; ++n) {
+        const Term& m = terms.at(n);
+        share.cosines[n] = std::cos(m.mu / D * Z);
+        share.mode_count = n + 1;
+        if (std::exp(-(m.mu * m.mu) * image_time) < mode_floor) break;
+    }
+    return share;
+}
+
+// The sum near the source: the half-space, the lower face's share over
+// [D²/150, 4·D²] and, beyond 4·D², the first mode less the half-space's
+// rest, both in closed form.
+double near_field(const Ppr3Parameters& p, const Derived& d, SeriesTerms& terms, double x, double r, double z)
+{
+    const double D = p.delta * d.f;
+    const double Z = z * d.f;
+    const double u0 = d.u0;
+    const double R = std::sqrt(r * r + Z * Z);
+    double S = 0.5 * D * std::exp(-u0 * (x + R)) / R;
+
+    // Every term below carries e^(-u0·x - u0²·t - r²/4t), at most
+    // e^(u0·r - u0²·t): past e^-745 they vanish.
+    const double t0 = face_onset * D * D, tm = one_mode_time * D * D;
+    if (u0 * r - u0 * u0 * t0 < -745) return S;
+
+    const FaceShare share = face_share(d, terms, D, Z);
+    const auto integrand = [&](double s) {
+        const double t = std::exp(s);
+        const double kernel = std::exp(-u0 * x - u0 * u0 * t - r * r / (4.0 * t));
+        return kernel == 0 ? 0.0 : 0.5 * kernel * share(t);
+    };
+    // A panel from the time t on adds at most its width times
+    // e^(-u0·x - u0²·t)·(D/√(πt) + 1) (the kernel's bound times the
+    // share's): the panels end where that is below 1e-17 of the sum.
+    // The kernel and the farthest image peak in ln t over a width of about
+    // 1/√(u0·w), w the distance to that image: the panels span 3 of it at most.
+    const double w = std::sqrt(r * r + (2 * D + Z) * (2 * D + Z));
+    const double width = std::min(panel_width, 3.0 / std::sqrt(u0 * w));
+    const double s_bounds[] = {std::log(t0), std::log(image_time * D * D), std::log(tm)};
+    for (int part = 0; part < 2; ++part) {
+        const double a = s_bounds[part], b = s_bounds[part + 1];
+        const int panels = static_cast<int>(std::ceil((b - a) / width));
+        for (int i = 0; i < panels; ++i) {
+            const double from = a + (b - a) * i / panels, to = a + (b - a) * (i + 1) / panels;
+            const double t = std::exp(from);
+            if ((to - from) * std::exp(-u0 * x - u0 * u0 * t) * (D / std::sqrt(pi_ * t) + 1) < 1e-17 * S) return S;
+            S += kronrod15(integrand, from, to).value;
+        }
+    }
+
+    // Beyond 4·D²: the first mode, ½·Σ_j (-r²/4tm)^j/j!·E_{j+1}(σ1²·tm) ...
+    const double y = d.s1 * d.s1 * tm;
+    const double rest_exponent = -u0 * x - y;
+    if (rest_exponent > -745) {
+        const double ratio = -r * r / (4.0 * tm);
+        double power = 1, tail = 0;
+        for (int j = 0; j < 30; ++j) {
+            const double term = power * expint_scaled(j + 1, y);
+            tail += term;
+            if (std::fabs(term) < 1e-17 * std::fabs(tail)) break;
+            power *= ratio / (j + 1);
+        }
+        S += share.c1 * std::cos(share.k1 * Z) * 0.5 * std::exp(rest_exponent) * tail;
+    }
+    // ... less the half-space's share of times beyond 4·D².
+    const double st = std::sqrt(tm);
+    const double y1 = u0 * st - R / (2.0 * st), y2 = u0 * st + R / (2.0 * st);
+    S -= D / (4.0 * R) *
+        (std::exp(-u0 * (x + R)) * std::erfc(y1) - std::exp(-u0 * x - u0 * u0 * tm - R * R / (4.0 * tm)) * erfcx(y2));
+    return S;
+}
+
+// The sum far from the source: the series of K0 until a term is below
+// 1e-15 of the terms' magnitudes (the terms fall ever faster along it, by
+// e^(-π·r/D) or more from term to term once the modes' decay passes u0).
+double far_field(const Ppr3Parameters& p, const Derived& d, SeriesTerms& terms, double x, double r, double z)
+{
+    const double u = d.u0 * x;
+    const double c1 = d.mu1 == 0 ? 0.5 : d.mu1 / (0.5 * std::sin(2.0 * d.mu1) + d.mu1);
+    double G = bessel_factor(d.s1, u, r);
+    double S = std::cos(d.mu1 * z / p.delta) * c1 * G;
+    double magnitude = std::fabs(S);
+    for (int term = 0; term < series_term_limit; ++term) {
+        const Term& t = terms.at(term);
+        G = bessel_factor(t.sigma, u, r);
+        if (!(std::fabs(t.ck * G) > 1e-15 * magnitude)) break;
+        S += std::cos(t.mu * z / p.delta) * t.ck * G;
+        magnitude += std::fabs(t.ck * G);
+    }
+    return S;
+}
+
 }   // namespace
 
 Ppr3State::Ppr3State() : derived(derive(parameters)) {}
@@ -70,19 +287,33 @@ Ppr3State::Ppr3State() : derived(derive(parameters)) {}
 double ppr3_eigenvalue(double Bi, double n)
 {
     // Without surface loss the roots are the multiples of π, the first one 0
-    // (whose weight the series takes as 0.5); Newton's method would start
-    // from an infinite 1/Bi.
+    // (whose weight the series takes as 0.5).
     if (Bi == 0) return (n - 1.0) * 3.14159265358979;
-    const double p = 3.1415936;   // slightly above π, as the eigenvalue tables were made
-    double g = 1.0 / Bi;
-    double mu = p / 4.0 + (n - 1.0) * p;
+    // Root n of μ·sin μ = Bi·cos μ lies between (n - 1)·π and (n - 1)·π + π/2,
+    // where the function changes sign once. Newton's method from inside,
+    // bisection wherever a step would leave the bracket, until the root is
+    // found to the last bits: a root off by a step of 1e-3 shifts the phase
+    // of the high modes by whole tenths and the field near the source by
+    // 2e-4 of its rise.
+    const double g = 1.0 / Bi;
+    double lo = (n - 1.0) * 3.14159265358979323846;
+    double hi = lo + 1.57079632679489661923;
+    const auto F = [g](double mu) { return std::cos(mu) - g * mu * std::sin(mu); };
+    const double F_lo = F(lo);
+    double mu = lo + 0.78539816339744830962;
     for (int step = 0; step < newton_step_limit; ++step) {
-        double F = std::cos(mu) - g * mu * std::sin(mu);
-        double dF = -std::sin(mu) - (mu * std::cos(mu) + std::sin(mu)) * g;
-        double mu_old = mu;
-        mu = mu - F / dF;
-        double change = std::fabs((mu_old - mu) / mu);
-        if (change <= 0.001 || std::isnan(change)) break;
+        const double Fm = F(mu);
+        if (Fm == 0) break;
+        if ((Fm > 0) == (F_lo > 0))
+            lo = mu;
+        else
+            hi = mu;
+        const double dF = -std::sin(mu) - (mu * std::cos(mu) + std::sin(mu)) * g;
+        double next = mu - Fm / dF;
+        if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+        const double change = std::fabs(next - mu);
+        mu = next;
+        if (!(change > 4e-16 * mu) || !(hi - lo > 4e-16 * mu)) break;
     }
     return mu;
 }
@@ -136,38 +367,25 @@ double ppr3_temperature(double x, double y, double z)
     const Ppr3Parameters& p = ppr3.parameters;
     const Derived& d = ppr3.derived;
     if (std::fabs(z) > p.delta) return p.T0;   // outside the plate
-    double u = d.u0 * x;
-    double r = std::sqrt(x * x + y * y);
-    r = std::max(r, source_floor(p, d));
-
-    double G = bessel_factor(d.s1, u, r);
-    double c1 = d.mu1 == 0 ? 0.5 : d.mu1 / (0.5 * std::sin(2.0 * d.mu1) + d.mu1);
-    double S = std::cos(d.mu1 * z / p.delta) * c1 * G;
-
-    // The factors fall from term to term by a ratio that shrinks along the
-    // series (the decay rates grow ever closer to π/(δ·f) apart), and the
-    // weights stay below 1: once the ratio is below 1, the rest is below
-    // G·ratio/(1 - ratio). The series stops when that is below 1e-6 of the
-    // sum so far, or when a factor is not a number. (Below the source at the
-    // far face the cosines alternate and the sum is far smaller than its
-    // terms: measured against their magnitudes it stopped 3e-4 short.) A sum
-    // that cancels to nothing is measured against 1e-6 of the magnitudes.
+    const double r = std::max(std::sqrt(x * x + y * y), source_floor(p, d));
     SeriesTerms& terms = ppr3.series_terms;
     terms.keep_for(d, p.delta);
-    double magnitude = std::fabs(S);
-    for (int term = 0; term < series_term_limit; ++term) {
-        const double G_prev = G;
-        const Term& t = terms.at(term);
-        G = bessel_factor(t.sigma, u, r);
-        if (std::isnan(G)) break;
-        S = S + std::cos(t.mu * z / p.delta) * t.ck * G;
-        magnitude += std::fabs(t.ck * G);
-        const double ratio = G / G_prev;
-        const double scale = std::max(std::fabs(S), 1e-6 * magnitude);
-        if (G == 0 || (ratio < 1 && G * ratio / (1 - ratio) <= 1e-6 * scale)) break;
-    }
-    if (S < 0) S = 0;   // near the faces the cosines may drive the sum below zero
-    return p.T0 + d.Q * S;
+    const double D = p.delta * d.f;
+    const double S = r < near_field_reach * D ? near_field(p, d, terms, x, r, std::fabs(z))
+                                              : far_field(p, d, terms, x, r, std::fabs(z));
+    return p.T0 + d.Q * std::max(S, 0.0);   // near the faces the sum may fall a hair below zero
+}
+
+Ppr3FaceShare ppr3_face_share(double z, double t)
+{
+    const Ppr3Parameters& p = ppr3.parameters;
+    const Derived& d = ppr3.derived;
+    SeriesTerms& terms = ppr3.series_terms;
+    terms.keep_for(d, p.delta);
+    const double D = p.delta * d.f;
+    const FaceShare share = face_share(d, terms, D, std::fabs(z) * d.f);
+    const double t_s = t * D * D;
+    return {share.by_images(t_s), share.by_modes(t_s), image_time};
 }
 
 double ppr3_velocity() { return ppr3.parameters.v; }

@@ -167,6 +167,17 @@ struct Ppr3State {
     Ppr3State();
 };
 
+// What the plate's lower face adds to the spread of a heat pulse through
+// the thickness at the depth z, the time t·D² after it (D the stretched
+// thickness δ·f), by the images of the faces and by the thickness modes;
+// the field takes the images before `switch_time` and the modes after it.
+struct Ppr3FaceShare {
+    double by_images = 0;
+    double by_modes = 0;
+    double switch_time = 0;
+};
+Ppr3FaceShare ppr3_face_share(double z, double t);
+
 void ppr3_set_data(SchemeParameters values);
 void ppr3_prepare();
 double ppr3_temperature(double x, double y, double z);
@@ -413,14 +424,18 @@ void ppr15_width_range(int& one_body, double& ymin, double& ymax);
 // calling thread, which the thermal-cycle windows read after each sample.
 enum class FieldGap {
     none,   // the last temperature is a field value
-    sweep_cap,   // the sum would need more sweeps than field_sum_cap
+    sweep_cap,   // the sum would need more sweeps than oscillation_sweep_cap
     cycle_cap,   // the sum would need more cycles than field_sum_cap
     unusable_data,   // the data give no field (a zero period, width or speed, ...)
     outside_metal,   // the point lies outside the plate
 };
 
-// The most sweeps or cycles a temperature may add up.
+// The most cycles a temperature may add up.
 constexpr int field_sum_cap = 1000000;
+// The most sweeps of an oscillating electrode: the older ones enter as their
+// smooth mean, so their count costs nothing; the cap keeps the age of a
+// sweep within what a double tells apart.
+constexpr double oscillation_sweep_cap = 1e12;
 
 FieldGap last_field_gap();
 // For the schemes: clears the gap at the start of a call, and records a gap

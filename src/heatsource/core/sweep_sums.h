@@ -1,9 +1,11 @@
 // What the two oscillating-electrode schemes (7 and 8) share in summing
-// their sweeps: the point they observe, the sweep in which the source passes
-// it, and when the sweeps not yet summed may be left out.
+// their sweeps: the point they observe, and the sum over every sweep since
+// the weld began, the older ones as their smooth mean.
 #pragma once
 
 #include <cmath>
+
+#include "numerics.h"
 
 // The point whose cycle the schemes compute lies x cm ahead of where the
 // source is after a hundred sweeps, each of which carries it dx along the
@@ -17,37 +19,63 @@ inline double oscillation_point(double dx, double x) { return 100.00001 * dx + x
 // which it passes is the next one. The caller bounds x_p / dx first.
 inline int sweeps_before_point(double x_p, double dx) { return static_cast<int>(x_p / dx); }
 
-// The terms of a sum over sweeps rise while the sweeps come nearer the point
-// and fall once they move away; when they fall, the rest are judged by how
-// fast they fall: if they went on falling as the last two sweeps fell from
-// the two before them, all of them together would add less than 1e-4 of the
-// sum. Sweeps alternate in direction, and a point off the axis feels the two
-// directions differently, so the terms are compared in pairs, one sweep each
-// way. A rule on the size of one term alone would stop a narrow oscillation,
-// whose many short sweeps each add little, long before its sum is complete;
-// and a term that adds exactly nothing says nothing of the terms after it:
-// at a point deep below the surface the newest sweeps have not yet reached
-// it (their terms are 0) while the older ones carry all its heat.
-class SweepTail {
-public:
-    // Called with each term as it is added and the sum that includes it.
-    bool negligible(double term, double sum)
-    {
-        last_[3] = last_[2];
-        last_[2] = last_[1];
-        last_[1] = last_[0];
-        last_[0] = term;
-        ++count_;
-        if (count_ < 4) return false;
-        const double pair = last_[0] + last_[1];
-        const double before = last_[2] + last_[3];
-        if (!(std::fabs(pair) < std::fabs(before))) return false;
-        const double ratio = std::fabs(pair / before);
-        return std::fabs(pair) * ratio / (1.0 - ratio) < tolerance * std::fabs(sum);
-    }
+// Sweeps long past act as their mean. Past the newest `recent_sweeps`, the
+// heat of a pair of sweeps (one each way) is a smooth function of its place
+// in the weld's history, and their sum is its integral with the
+// Euler-Maclaurin corrections of its two ends: the pairs are integrated in
+// panels of the 15-point Gauss-Kronrod rule, geometric in their age, so the
+// cost no longer grows with the count of sweeps (a narrow oscillation makes
+// millions). The older sweeps count from `smooth_from` sweeps on; below it
+// every sweep is summed one by one. At the switch both agree to 1e-9.
+inline constexpr int recent_sweeps = 64;
+inline constexpr long long smooth_from = recent_sweeps + 16;
 
-private:
-    static constexpr double tolerance = 1e-4;
-    double last_[4] = {};
-    int count_ = 0;
-};
+// How many pieces of the Gauss-Kronrod rule an older sweep takes: its path
+// (in the scheme's length unit) against the spread √(4τ) of its heat at the
+// age τ (in the scheme's time unit), so that each piece holds the kernel's
+// width at least once. Each piece is exact to far below 1e-9, so the pieces'
+// count may step from one pair to the next.
+inline int pieces_per_sweep(double path, double age)
+{
+    const double pieces = std::ceil(0.75 * path / std::sqrt(age));
+    return pieces >= 1 ? (pieces <= 64 ? static_cast<int>(pieces) : 64) : 1;
+}
+
+// Σ_{k=1}^{n} heat(k): exact(k) gives sweep k as the sum over sweeps always
+// did; pair(j) gives the sweeps 2j - 1 and 2j together by a fixed rule, for
+// any real j.
+template <class Exact, class Pair> double sum_of_sweeps(long long n, const Exact& exact, const Pair& pair)
+{
+    if (n < smooth_from) {
+        double sum = 0;
+        for (long long k = n; k >= 1; --k) sum += exact(k);
+        return sum;
+    }
+    // The pairs 1..J are the older sweeps, 2J + 1..n the recent ones.
+    const long long J = (n - recent_sweeps) / 2;
+    double sum = 0;
+    for (long long k = n; k > 2 * J; --k) sum += exact(k);
+    const double a = 1, b = static_cast<double>(J);
+    // ∫ pair from a to b, in panels of half a unit of ln(age), the age of
+    // pair j counted in pairs from now: J + c - j.
+    const double c = 0.5 * static_cast<double>(n - 2 * J) + 0.5;
+    const double w_young = std::log(c), w_old = std::log(b + c - a);
+    const int panels = static_cast<int>(std::ceil((w_old - w_young) / 0.5));
+    for (int i = 0; i < panels; ++i) {
+        const double from = b + c - std::exp(w_young + (w_old - w_young) * (i + 1) / panels);
+        const double to = b + c - std::exp(w_young + (w_old - w_young) * i / panels);
+        sum += kronrod15(pair, i + 1 == panels ? a : from, i == 0 ? b : to).value;
+    }
+    // The ends: half of each, and the odd derivatives' Bernoulli terms, the
+    // derivatives by central differences of one pair's step.
+    const auto ends = [&](double j, double& value, double& d1, double& d3) {
+        const double m2 = pair(j - 2), m1 = pair(j - 1), p1 = pair(j + 1), p2 = pair(j + 2);
+        value = pair(j);
+        d1 = (m2 - 8 * m1 + 8 * p1 - p2) / 12;
+        d3 = (-m2 + 2 * m1 - 2 * p1 + p2) / 2;
+    };
+    double Pa, d1a, d3a, Pb, d1b, d3b;
+    ends(a, Pa, d1a, d3a);
+    ends(b, Pb, d1b, d3b);
+    return sum + 0.5 * (Pa + Pb) + (d1b - d1a) / 12 - (d3b - d3a) / 720;
+}

@@ -24,12 +24,13 @@ std::string time_cycle_gap_message(const FieldGapCount& gaps)
     static const Text5 reasons[] = {
         {"the temperature there is not a number", "температура там не является числом", "температура там не є числом",
          "die Temperatur ist dort keine Zahl", "la température n'y est pas un nombre"},
-        {"the sum would need more than %d sweeps of the electrode", "сумма потребовала бы более %d проходов электрода",
-         "сума потребувала б понад %d проходів електрода", "die Summe bräuchte mehr als %d Durchgänge der Elektrode",
-         "la somme demanderait plus de %d passages de l'électrode"},
-        {"the sum would need more than %d cycles of the source", "сумма потребовала бы более %d циклов источника",
-         "сума потребувала б понад %d циклів джерела", "die Summe bräuchte mehr als %d Zyklen der Quelle",
-         "la somme demanderait plus de %d cycles de la source"},
+        {"the sum would need more than %.0f sweeps of the electrode",
+         "сумма потребовала бы более %.0f проходов электрода", "сума потребувала б понад %.0f проходів електрода",
+         "die Summe bräuchte mehr als %.0f Durchgänge der Elektrode",
+         "la somme demanderait plus de %.0f passages de l'électrode"},
+        {"the sum would need more than %.0f cycles of the source", "сумма потребовала бы более %.0f циклов источника",
+         "сума потребувала б понад %.0f циклів джерела", "die Summe bräuchte mehr als %.0f Zyklen der Quelle",
+         "la somme demanderait plus de %.0f cycles de la source"},
         {"the data of the scheme give no temperature field", "данные схемы не дают температурного поля",
          "дані схеми не дають температурного поля", "die Daten des Schemas ergeben kein Temperaturfeld",
          "les données du schéma ne donnent aucun champ de température"},
@@ -47,7 +48,8 @@ std::string time_cycle_gap_message(const FieldGapCount& gaps)
         if (gaps.counts[i] == 0) continue;
         missing += gaps.counts[i];
         if (!why.empty()) why += "; ";
-        why += cformat(pick(reasons[i]), field_sum_cap);
+        const bool sweeps = i == static_cast<std::size_t>(FieldGap::sweep_cap);
+        why += cformat(pick(reasons[i]), sweeps ? oscillation_sweep_cap : static_cast<double>(field_sum_cap));
     }
     if (missing == 0) return {};
     return cformat(pick(left_out), missing, gaps.points, why.c_str());

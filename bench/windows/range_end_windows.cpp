@@ -1,0 +1,273 @@
+// Every temperature window of every scheme at each end of each range its
+// data dialog takes (every other field at its start text), and the three
+// costly families at ordinary and extreme data: the thick plate of scheme 3,
+// the narrow and fast weaves of schemes 7 and 8, the pulsed cycles of 11 to
+// 13. Each row is one call of the window as its command runs it (computed
+// and drawn), its CPU time (the process's, the sweep workers' too) and its
+// count of field evaluations. Rows "range_ends/<window>/scheme:N/<field>=<value>"
+// and "range_ends/<window>/scheme:N/case=<what>"; the table prints them
+// apart, the slowest last.
+#include "window_bench.h"
+#include "window_families.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <time.h>
+#include <vector>
+
+#include "cycle_start_record.h"
+#include "dialog_start_records.h"
+#include "heatsource.h"
+#include "image_canvas.h"
+#include "modelchoice.h"
+#include "program_state.h"
+#include "quantities.h"
+#include "sample_steels.h"
+#include "scheme_at_dialog_values.h"
+#include "scheme_views.h"
+#include "seyffarth_sweeps.h"
+#include "temperature_windows.h"
+
+namespace {
+
+// The field evaluations of one call: the installed scheme's temperature
+// functions, wrapped.
+std::atomic<long long> evaluations{0};
+double (*field)(double, double, double) = nullptr;
+double (*pulse_field)(double, double, double, double) = nullptr;
+double counted_field(double x, double y, double z)
+{
+    evaluations.fetch_add(1, std::memory_order_relaxed);
+    return field(x, y, z);
+}
+double counted_pulse_field(double x, double y, double z, double t)
+{
+    evaluations.fetch_add(1, std::memory_order_relaxed);
+    return pulse_field(x, y, z, t);
+}
+
+void count_evaluations()
+{
+    field = current_model.temperature;
+    pulse_field = current_model.pulse_temperature;
+    if (field != nullptr) current_model.temperature = counted_field;
+    if (pulse_field != nullptr) current_model.pulse_temperature = counted_pulse_field;
+}
+
+double process_cpu_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A field's value: its index in the data dialog and the value it takes.
+struct Setting {
+    std::size_t index;
+    double value;
+};
+
+// Scheme n at its data dialog's start texts with the settings made, the
+// evaluations counted. A pulse longer than its cycle (which the dialog
+// refuses) is cut to half the cycle, its offset to a quarter.
+bool install_with(int n, const std::vector<Setting>& settings)
+{
+    current_model = HeatSourceModel{};
+    install_start_scheme();
+    if (!install_scheme(n)) return false;
+    const DataDialog* dialog = find_data_dialog(n);
+    if (dialog == nullptr) return false;
+    std::vector<double> values(dialog->values.size() + scheme_parameter_max, 0.0);
+    for (std::size_t i = 0; i < dialog->values.size(); ++i)
+        values[i] = std::strtod(dialog->values[i].default_text, nullptr);
+    for (const Setting& s : settings) values[s.index] = s.value;
+    if (dialog->pulsed && values[7] > values[6]) {
+        values[7] = 0.5 * values[6];
+        values[8] = std::min(values[8], 0.25 * values[6]);
+    }
+    current_model.set_data(values.data());
+    count_evaluations();
+    return true;
+}
+
+using Call = void (*)(Canvas&, const std::vector<double>&);
+
+void run_row(benchmark::State& state, int n, std::vector<Setting> settings, Call call, std::vector<double> record)
+{
+    reset_program_state();
+    if (!install_with(n, settings)) {
+        state.SkipWithError("the scheme cannot be installed");
+        return;
+    }
+    ImageCanvas image(1000, 700);
+    Canvas& dc = image.canvas();
+    double cpu = 0;
+    long long count = 0;
+    for (auto _ : state) {
+        dc.fill_rect(Rect{0, 0, 1000, 700}, Rgb{255, 255, 255});
+        evaluations = 0;
+        const double cpu_start = process_cpu_seconds();
+        const auto start = std::chrono::steady_clock::now();
+        call(dc, record);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpu += process_cpu_seconds() - cpu_start;
+        count += evaluations.load();
+    }
+    state.counters["cpu_seconds"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    state.counters["evaluations_count"] =
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    current_model = HeatSourceModel{};
+}
+
+void cycle(Canvas& dc, const std::vector<double>& record)
+{
+    installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
+    installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+}
+void cooling_rate(Canvas& dc, const std::vector<double>&)
+{
+    cooling_rate_window(velocity_start, 50, nullptr, dc, 0, 0);
+}
+void isotherms_xy(Canvas& dc, const std::vector<double>&)
+{
+    choose_isotherm_section(trace_isotherm_xy);
+    isotherm_window(isotherm_start, 40, nullptr, dc, 0, 0);
+}
+void isotherms_yz(Canvas& dc, const std::vector<double>&)
+{
+    choose_isotherm_section(trace_isotherm_yz);
+    isotherm_window(isotherm_start, 40, nullptr, dc, 0, 0);
+}
+void isotherms_xz(Canvas& dc, const std::vector<double>&)
+{
+    choose_isotherm_section(trace_isotherm_xz);
+    isotherm_window(isotherm_start, 40, nullptr, dc, 0, 0);
+}
+// The HAZ profile of hardness on the sample Seyffarth steel.
+void haz_profile(Canvas& dc, const std::vector<double>&)
+{
+    seyffarth_haz_profile_window(properties_start, 50, nullptr, dc, 1, sample_seyffarth_steel(), 0);
+}
+
+struct WindowKind {
+    const char* name;
+    Call call;
+    bool (*serves)(int scheme);
+};
+bool any(int) { return true; }
+bool at_points(int n) { return n <= 6 || n == 9 || n == 10; }
+bool in_sections(int n) { return n == 2 || n == 3 || n == 6 || n == 9 || n == 10; }
+const WindowKind windows[] = {
+    {"thermal_cycle", cycle, any},
+    {"cooling_rate", cooling_rate, at_points},
+    {"isotherms_xy", isotherms_xy, at_points},
+    {"isotherms_yz", isotherms_yz, in_sections},
+    {"isotherms_xz", isotherms_xz, in_sections},
+    {"haz_profile", haz_profile, at_points},
+};
+
+void add_row(const std::string& window, Call call, int n, const std::string& what, std::vector<Setting> settings,
+             std::vector<double> record)
+{
+    const std::string name = "range_ends/" + window + "/scheme:" + std::to_string(n) + "/" + what;
+    benchmark::RegisterBenchmark(name.c_str(), run_row, n, std::move(settings), call, std::move(record))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->UseManualTime();
+}
+
+// The ends the dialogs take, with the ends the fields are widened to:
+// lengths from 0.0001 cm, speeds to 500 cm/s, cross speeds to 2000 cm/s.
+void range_ends(double& low, double& high, bool& low_taken, Quantity q)
+{
+    const QuantityRange& r = quantity_range(q);
+    low = r.low;
+    high = r.high;
+    low_taken = r.low_taken;
+    if (q == Quantity::length) low = std::min(low, 0.0001);
+    if (q == Quantity::speed) high = std::max(high, 500.0);
+    if (q == Quantity::cross_speed) high = std::max(high, 2000.0);
+}
+
+std::string short_text(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+void add_ends()
+{
+    for (int n : every_scheme) {
+        const DataDialog* dialog = find_data_dialog(n);
+        if (dialog == nullptr) continue;
+        for (std::size_t i = 0; i < dialog->values.size(); ++i) {
+            const DataValue& field = dialog->values[i];
+            double low = 0, high = 0;
+            bool low_taken = true;
+            range_ends(low, high, low_taken, field.quantity);
+            const std::string painter = field.painter != nullptr ? field.painter : "field";
+            const std::string field_name = painter.rfind("legend_", 0) == 0 ? painter.substr(7) : painter;
+            for (const double end : {low, high}) {
+                if (end == low && !low_taken) continue;
+                const std::string what = field_name + "=" + short_text(end);
+                for (const WindowKind& w : windows)
+                    if (w.serves(n)) add_row(w.name, w.call, n, what, {{i, end}}, thermal_cycle_start_record(n));
+            }
+        }
+    }
+}
+
+std::vector<double> surface_point(double y)
+{
+    std::vector<double> record(point_record_size, 0.0);
+    record[point_y] = y;
+    return record;
+}
+
+// The three families at the data named with them.
+void add_cases()
+{
+    // Scheme 3: the heavy plate (λ 2.33, v 0.018, q 635, δ 3.5) and the
+    // start data on plates 20 to 10000 cm thick.
+    const std::vector<Setting> heavy{{0, 2.33}, {4, 0.018}, {5, 3.5}, {9, 635}};
+    for (const WindowKind& w : windows)
+        if (w.serves(3)) add_row(w.name, w.call, 3, "case=heavy_plate_3.5cm", heavy, thermal_cycle_start_record(3));
+    for (const double delta : {20.0, 30.0, 100.0, 10000.0})
+        for (const WindowKind& w : windows)
+            if (w.serves(3))
+                add_row(w.name, w.call, 3, "case=start_delta_" + short_text(delta) + "cm", {{5, delta}},
+                        thermal_cycle_start_record(3));
+    // Schemes 7 and 8: weaves from 1 cm to 1 µm, and fast ones.
+    for (const int n : {7, 8}) {
+        const std::size_t width = n == 7 ? 7 : 6, cross = n == 7 ? 8 : 7;
+        for (const double a : {1.0, 0.3, 0.1, 0.001, 0.0001})
+            add_row("thermal_cycle", cycle, n, "case=width_" + short_text(a) + "cm", {{width, a}},
+                    thermal_cycle_start_record(n));
+        for (const double vy : {1000.0, 2000.0})
+            add_row("thermal_cycle", cycle, n, "case=cross_speed_" + short_text(vy), {{cross, vy}},
+                    thermal_cycle_start_record(n));
+    }
+    // The pulsed schemes: q1, q2, v, λ, c, ρ, cycle, pulse, offset, T0, δ.
+    add_row("thermal_cycle", cycle, 11, "case=lambda_0.104_v_4.31_q1_36.7kW_delta_0.78_y_0.3",
+            {{3, 0.104}, {2, 4.31}, {0, 36700}, {10, 0.78}}, surface_point(0.3));
+    add_row("thermal_cycle", cycle, 12, "case=lambda_0.111_v_4.44_q1_489_delta_15.3",
+            {{3, 0.111}, {2, 4.44}, {0, 489}, {10, 15.3}}, thermal_cycle_start_record(12));
+    for (const int n : {11, 12, 13}) {
+        add_row("thermal_cycle", cycle, n, "case=v_200", {{2, 200}}, thermal_cycle_start_record(n));
+        add_row("thermal_cycle", cycle, n, "case=cycle_1000s", {{6, 1000}}, thermal_cycle_start_record(n));
+        add_row("thermal_cycle", cycle, n, "case=pulse_1000s", {{6, 1000}, {7, 1000}}, thermal_cycle_start_record(n));
+    }
+}
+
+}   // namespace
+
+void register_range_end_windows()
+{
+    add_ends();
+    add_cases();
+}
