@@ -20,9 +20,8 @@
 
 namespace {
 
-// The field near the source and 2 cm behind it, 0.2 cm beside the weld; 0
-// for a value the oscillation's sum refuses at its cap, where `cap_said`.
-std::vector<double> field_near_the_source(int scheme, bool cap_said = false)
+// The field near the source and 2 cm behind it, 0.2 cm beside the weld.
+std::vector<double> field_near_the_source(int scheme)
 {
     std::vector<double> T;
     if (current_model.prepare) current_model.prepare();
@@ -31,11 +30,7 @@ std::vector<double> field_near_the_source(int scheme, bool cap_said = false)
     if (scheme == 7 || scheme == 8) {
         const double point[8] = {0.2, 0, 0, 60, 75, 0, 0, 0};
         current_model.set_oscillation_point(point);
-        for (double t : {60.0, 70.0}) {
-            const double value = current_model.temperature(t, 0.2, 0);
-            // The sum's cap, said as such, stands for the field here.
-            T.push_back(cap_said && std::isnan(value) && last_field_gap() == FieldGap::sweep_cap ? 0.0 : value);
-        }
+        for (double t : {60.0, 70.0}) T.push_back(current_model.temperature(t, 0.2, 0));
         return T;
     }
     for (double x : {-0.1, -2.0}) T.push_back(current_model.temperature(x, 0.2, 0));
@@ -62,8 +57,7 @@ TEST(DataValueEnds, EveryEndOfEveryRangeGivesAFiniteField)
                 if (d.pulsed && i == 7) values[6] = std::max(values[6], end);
                 if (d.scheme == 14 && (i == 6 || i == 7) && end == 0) values[13 - i] = 1;
                 current_model.set_data(values.data());
-                const bool finest_oscillation = std::string(v.painter) == "legend_a" && end == low;
-                const std::vector<double> T = field_near_the_source(d.scheme, finest_oscillation);
+                const std::vector<double> T = field_near_the_source(d.scheme);
                 ASSERT_FALSE(T.empty());
                 for (double t : T) EXPECT_TRUE(std::isfinite(t)) << t;
             }
