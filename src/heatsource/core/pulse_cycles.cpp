@@ -119,8 +119,11 @@ struct PulseTrain {
     // first antiderivative's mean, Φ̄): the pulse comes first, so the mean
     // power emits a little too late by Φ̄ / mean.
     double phi_bar = 0;
-    double psi_max = 0;   // bound of the second antiderivative
-    double omega_max = 0;   // bound of the third
+    // The next two of the ripple's zero-mean periodic antiderivatives at a
+    // cycle's boundary (the first is Φ̄), and a bound of the fourth.
+    double c2 = 0, c3 = 0;
+    double t_cycle = 0;
+    double r4_max = 0;
     double smooth_after = 0;   // elapsed time from which a cycle no longer shows
     double sigma_factor = 0;   // the kernel's width in time at elapsed d: √d times this
 };
@@ -133,8 +136,14 @@ PulseTrain pulse_train(const PulseParameters& p, const PulseState& state, PulseP
     const double jump = powers.pulse - powers.pause;
     t.mean = (powers.pulse * tp + powers.pause * (t0 - tp)) / t0;
     t.phi_bar = jump * tp * (t0 - tp) / (2.0 * t0);
-    t.psi_max = std::fabs(jump) * tp * (t0 - tp) / 4.0;
-    t.omega_max = t.psi_max * t0;
+    // With f = tp/t0, the n-th antiderivative at a boundary is
+    // jump·t0^n·(B_{n+1}(0) - B_{n+1}(f))/(n+1)! (Bernoulli polynomials);
+    // the periodic Bernoulli function B̃5/5! stays within 2.1e-4.
+    const double f = t0 > 0 ? tp / t0 : 0;
+    t.c2 = -jump * t0 * t0 * (f * f * f - 1.5 * f * f + 0.5 * f) / 6.0;
+    t.c3 = -jump * t0 * t0 * t0 * f * f * (1 - f) * (1 - f) / 24.0;
+    t.t_cycle = t0;
+    t.r4_max = 4.2e-4 * std::fabs(jump) * t0 * t0 * t0 * t0;
     // The heat of an emission reaches a point behind the source spread over
     // a time √(2a·d)/v; from twice the cycle on, the ripple of the pulses in
     // it is below e^-79 of the heat. The factors that depend on d alone
@@ -219,19 +228,29 @@ double exact_cycle(const PulseParameters& p, PulsePowers powers, const PulseKern
     return P + Q;
 }
 
-// What the mean power misses at an end of the cycles it stands for, beyond
-// the shift Φ̄ it takes into account: the second and third antiderivatives
-// of the power's ripple against the kernel's slope and curvature there
-// (central differences over half a cycle).
+// The kernel and its first three derivatives at d, by central
+// differences over half a cycle (a quarter of d where d is shorter).
+struct KernelSlopes {
+    double K = 0, K1 = 0, K2 = 0, K3 = 0;
+};
+
+KernelSlopes slopes(const PulseKernel& kernel, double d, double t_cycle)
+{
+    const double h = std::min(0.5 * t_cycle, 0.25 * d);
+    const double m2 = kernel.unit(d - 2 * h), m1 = kernel.unit(d - h), k = kernel.unit(d);
+    const double p1 = kernel.unit(d + h), p2 = kernel.unit(d + 2 * h);
+    return {k, (p1 - m1) / (2 * h), (p1 - 2 * k + m1) / (h * h), (p2 - 2 * p1 + 2 * m1 - m2) / (2 * h * h * h)};
+}
+
+// What the mean power with its three corrections misses at an end of the
+// cycles it stands for: the fourth antiderivative of the ripple against
+// the kernel's third derivative, twice over for its integral beyond, and
+// the differences' own error in the slope.
 double end_error(const PulseTrain& t, const PulseKernel& kernel, double d, double t_cycle)
 {
-    const double h = 0.5 * t_cycle;
-    const double K = kernel.unit(d);
-    const double before = kernel.unit(d + h);
-    const double after = kernel.unit(d - h);
-    const double slope = std::fabs(after - before) / (2.0 * h);
-    const double curvature = std::fabs(after - 2.0 * K + before) / (h * h);
-    const double e = t.psi_max * slope + t.omega_max * curvature;
+    const KernelSlopes k = slopes(kernel, d, t_cycle);
+    const double h = std::min(0.5 * t_cycle, 0.25 * d);
+    const double e = (2 * t.r4_max + std::fabs(t.c2) * h * h / 6) * std::fabs(k.K3);
     return std::isnan(e) ? HUGE_VAL : e;
 }
 
@@ -266,9 +285,12 @@ double mean_power_tail(const PulseTrain& t, const PulseKernel& kernel, double d_
     double integral = 0;
     for (const Panel& panel : panels)
         integral += kronrod_adaptive(kernel.unit, panel.from, panel.to, panel.sum, allowance, 16);
-    // The emission of each cycle sits Φ̄ / mean earlier than its mean power:
-    // over the cycles that is the kernel's difference between the ends.
-    return t.mean * integral - t.phi_bar * (kernel.unit(d_lo) - kernel.unit(d_hi));
+    // The ripple about the mean, integrated by parts cycle by cycle: its
+    // periodic antiderivatives at the boundaries (Φ̄, c2, c3) against the
+    // kernel and its slopes at the two ends. The first is the emission of
+    // each cycle sitting Φ̄ / mean earlier than its mean power.
+    const KernelSlopes lo = slopes(kernel, d_lo, t.t_cycle), hi = slopes(kernel, d_hi, t.t_cycle);
+    return t.mean * integral + t.phi_bar * (hi.K - lo.K) - t.c2 * (hi.K1 - lo.K1) + t.c3 * (hi.K2 - lo.K2);
 }
 
 }   // namespace
