@@ -597,8 +597,8 @@ double fine_top(double y, double z)
     return reference::sampled_top([&](double x) { return current_model.pulse_temperature(x, y, z, x); }, -20, 5, 0.02);
 }
 
-// The range from 3490 cm behind the source to 1530 cm ahead at 1 cm/s: from
-// 1530 s before the source passes the point to 3490 s after, the metal at
+// The range from 3500 cm behind the source to 1000 cm ahead at 1 cm/s: from
+// 1000 s before the source passes the point to 3500 s after, the metal at
 // T0 until the source arrives, the top, and the cooling after. The window
 // shows the field's top (as 2500 °C where the field is hotter) within 0.1 %
 // of the rise, and no step between neighbouring samples of more than a
@@ -618,10 +618,10 @@ TEST_F(TimeDomainSchemes, PulsedCycleShowsTheFieldsTopAtTheStartValues)
         EXPECT_TRUE(take_window_messages().empty()) << where;
         const TimeCycleResult r = result_of(Kind::pulse);
         ASSERT_GT(r.steps, 50) << where;
-        EXPECT_NEAR(r.start, -1530, 1e-9) << where;
-        EXPECT_NEAR(r.end, 3490, 1e-9) << where;
-        EXPECT_NEAR(r.time[0], -1530, 1e-6) << where;
-        EXPECT_NEAR(r.time[r.steps], 3490, 1e-6) << where;
+        EXPECT_NEAR(r.start, -1000, 1e-9) << where;
+        EXPECT_NEAR(r.end, 3500, 1e-9) << where;
+        EXPECT_NEAR(r.time[0], -1000, 1e-6) << where;
+        EXPECT_NEAR(r.time[r.steps], 3500, 1e-6) << where;
         EXPECT_TRUE(std::is_sorted(r.time, r.time + r.steps + 1)) << where;
         const double top = std::min(fine_top(p.y, p.z), 2500.0);
         const double rise = top - 20;
