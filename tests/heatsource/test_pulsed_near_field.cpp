@@ -35,7 +35,7 @@ const Data foil_30{"foil 0.03", {150, 40, 1, 0.16, 0.5, 7.9, 0.5, 0.2, 0.3, 20, 
 
 using reference::plate_images;
 
-// The rise at (x, y, z) of the moving frame, 1500 cycles and t after the
+// The rise at (x, y, z) of the moving frame at the time the window fixed, after the
 // first pulse: each piece of constant power integrated over the square
 // root of its elapsed time σ, split at halvings of σ towards the moment of
 // emission, where the heat of a near point arrives within microseconds.

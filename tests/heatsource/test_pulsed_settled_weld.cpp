@@ -155,15 +155,16 @@ struct Row {
 };
 
 // The ends of the ranges the pulsed dialogs take, and the ordinary welds
-// where the window was slowest: speeds 0.001 and 500 cm/s, cycles of 10 µs
+// where the window was slowest: speeds 0.001 (with cycles of 100 s, where
+// every cycle of the 100 m weld can be summed) and 500 cm/s, cycles of 10 µs
 // and 1000 s, pulses of none of the cycle and all of it, a time into the
 // cycle of 1000 s, a foil of 0.01 mm and a plate of 100 m, conductivities
-// 1e-4 and 100, powers 0 and 1 MW.
+// 1e-4 and 100 (with cycles of 100 s), powers 0 and 1 MW.
 const Row rows[] = {
     {"dialog", dialog, 0.3},
     {"ordinary plate", {36700, 2500, 4.31, 0.104, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 0.78}, 0.3},
     {"ordinary thick plate", {489, 2500, 4.44, 0.111, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 15.3}, 0.05},
-    {"speed 0.001", {5000, 2500, 0.001, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1}, 0.3},
+    {"speed 0.001, cycles of 100 s", {5000, 2500, 0.001, 0.4, 0.628, 7.8, 100, 30, 20, 20, 1}, 0.3},
     {"speed 500", {5000, 2500, 500, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1}, 0.3},
     {"cycle 10 us", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 1e-5, 5e-6, 0, 20, 1}, 0.3},
     {"cycle 1000 s", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 1000, 500, 0.05, 20, 1}, 0.3},
@@ -173,7 +174,7 @@ const Row rows[] = {
     {"foil", {5, 2, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 0.001}, 0.3},
     {"thick", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 10000}, 0.3},
     {"conductivity 1e-4", {5000, 2500, 0.1, 1e-4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1}, 0.3},
-    {"conductivity 100", {5000, 2500, 0.1, 100, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1}, 0.3},
+    {"conductivity 100, cycles of 100 s", {5000, 2500, 0.1, 100, 0.628, 7.8, 100, 30, 20, 20, 1}, 0.3},
     {"power 1 MW, pause 0", {1e6, 0, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1}, 0.3},
 };
 
@@ -185,8 +186,16 @@ TEST(PulsedSettledWeld, FastSumsMeetEveryCycleAtTheEndsOfTheRanges)
         for (int scheme : {11, 12, 13})
             for (double x : {0.0, -0.3, -3.0, -30.0}) {
                 const double z = scheme == 11 ? 0 : std::min(0.5, r.values[10] / 2);
-                const double exact = pulsed_at(scheme, r.values, x, r.y, z, PulseSumRule::every_cycle);
-                if (std::isnan(exact)) continue;   // more cycles than the exact sum takes
+                double exact = pulsed_at(scheme, r.values, x, r.y, z, PulseSumRule::every_cycle);
+                if (std::isnan(exact)) {
+                    // More cycles than the exact sum takes: a cycle of 10 µs
+                    // against the milliseconds the heat takes to reach the
+                    // point leaves no ripple, and the settled weld is the
+                    // steady weld of the mean power.
+                    ASSERT_LT(r.values[6], 1e-4) << r.what;
+                    ASSERT_TRUE(state_of(scheme).pulse.settled) << r.what;
+                    exact = r.values[9] + steady_rise(scheme, r.values, x, r.y, z);
+                }
                 const double fast = pulsed_at(scheme, r.values, x, r.y, z, PulseSumRule::fast);
                 const double rise = std::fabs(exact - r.values[9]);
                 const std::string at =
@@ -198,6 +207,41 @@ TEST(PulsedSettledWeld, FastSumsMeetEveryCycleAtTheEndsOfTheRanges)
                 }
             }
     std::printf("largest change against every cycle: %.3g of the rise (%s)\n", worst, where.c_str());
+}
+
+}   // namespace
+
+namespace {
+
+// A walk along the weld from the source's own neighbourhood, where the
+// recent cycles are integrated one by one before their mean power takes
+// over, to far behind it, where the heat of every cycle arrives smooth and
+// the mean power stands for all but the first cycle whose heat reaches the
+// point: the handover moves across the cycles, and wherever it lies the
+// fast sum is every cycle's within 1e-9 of the rise.
+TEST(PulsedSettledWeld, HandoverToTheMeanPowerAgreesWithinANanoOfTheRise)
+{
+    for (int scheme : {11, 12, 13}) {
+        for (double x = -0.01; x > -100; x *= 1.25) {
+            const double exact = pulsed_at(scheme, dialog, x, 0.3, 0, PulseSumRule::every_cycle);
+            const double fast = pulsed_at(scheme, dialog, x, 0.3, 0, PulseSumRule::fast);
+            EXPECT_NEAR(fast, exact, 1e-9 * (exact - 20) + 1e-9) << "scheme " << scheme << " x " << x;
+            // The cycles integrated one by one: from the first whose heat
+            // reaches the point to the handover.
+            const PulseState& s = state_of(scheme).pulse;
+            const double t0 = dialog[6];
+            const double phase = std::fmod(s.t_now, t0);
+            const HeatPassage passage = heat_passage(x, 0.3, dialog[2], s.a, pulse_passage_margin);
+            const double first = passage.first <= phase ? 0 : std::floor((passage.first - phase) / t0) + 1;
+            const double one_by_one = s.N - s.k - first + 1;
+            if (x > -0.02) {
+                EXPECT_GE(one_by_one, 20) << "scheme " << scheme << " x " << x;
+            }
+            if (x < -20) {
+                EXPECT_LE(one_by_one, 2) << "scheme " << scheme << " x " << x;
+            }
+        }
+    }
 }
 
 }   // namespace

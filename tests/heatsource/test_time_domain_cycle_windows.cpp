@@ -685,6 +685,29 @@ TEST_F(TimeDomainSchemes, PulsedSourceAtRestHasNoCycle)
     EXPECT_FALSE(progress_dialog_state().open);
 }
 
+// A slow source in copper would need more than 100 m of weld to settle: the
+// cycle is drawn as it is 100 m after the start, every sample a field value,
+// and the window says once which weld it shows.
+TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
+{
+    const double slow_copper[] = {5000, 2500, 0.001, 3.9, 0.385, 8.9, 0.2, 0.1, 0.05, 20, 1};
+    ASSERT_TRUE(install_scheme(11));
+    current_model.set_data(slow_copper);
+    run(11, {1, 0});
+    const TimeCycleResult r = result_of(Kind::pulse);
+    EXPECT_TRUE(std::none_of(r.temp, r.temp + r.steps + 1, [](double T) { return std::isnan(T); }));
+    const auto messages = take_window_messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              "The weld does not settle within 100 m of welding: the thermal cycle is shown as it is 100 m after the "
+              "start of the weld.");
+
+    const double steel[] = {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1};
+    current_model.set_data(steel);
+    run(11, {1, 0});
+    EXPECT_TRUE(take_window_messages().empty());
+}
+
 TEST_F(TimeDomainSchemes, OscillatingSchemesSampleSixtyToSeventyFiveSeconds)
 {
     for (int scheme : {7, 8}) {

@@ -427,7 +427,7 @@ TEST_F(TimeDomain, PulsedSumLongerThanTheCapSaysSo)
     for (int cap : {10, 1000}) {
         EXPECT_TRUE(std::isnan(sum_pulse_cycles(p, state, {1, 1}, nothing_arrives, cap))) << cap;
         EXPECT_EQ(last_field_gap(), FieldGap::cycle_cap) << cap;
-        EXPECT_EQ(state.k, 1510 - cap) << cap;
+        EXPECT_EQ(state.k, 0) << cap;   // known before any cycle is summed
     }
     // The whole sum, the cycle just begun and 1510 whole ones, within a cap
     // of as many.
@@ -437,7 +437,7 @@ TEST_F(TimeDomain, PulsedSumLongerThanTheCapSaysSo)
     EXPECT_EQ(field_sum_cap, 1000000);
 }
 
-// After 1500 cycles the field repeats with the cycle: the same moment of a
+// Once the weld has settled the field repeats with the cycle: the same moment of a
 // later cycle gives the same temperature, also close behind the source,
 // where the pulse in progress counts most. With the dialog's first texts
 // (t0 = 0.2 s, tp = 0.1 s) the field rises through the pulse and falls

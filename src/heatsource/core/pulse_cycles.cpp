@@ -324,6 +324,9 @@ double sum_pulse_cycles(const PulseParameters& p, PulseState& state, PulsePowers
     const double first = lo <= phase ? 0 : std::min(N, std::floor((lo - phase) / t0) + 1);
     const double last = hi <= phase ? 0 : std::min(N, std::ceil((hi - phase) / t0));
 
+    // Every cycle one by one: more than the cap is known before summing.
+    if (state.rule == PulseSumRule::every_cycle && last - first + 1 > cap) return field_gap(FieldGap::cycle_cap);
+
     double S = 0;
     // The cycles whose pulses show at the point, most recent first.
     double j = first;
