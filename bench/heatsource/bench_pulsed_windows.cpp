@@ -54,6 +54,16 @@ const PulsedRow rows[] = {
     {"cycle_10us", 13, {q1, q2, v, lambda, c, rho, 1e-5, 5e-6, 0, T0, delta}},
     {"time_in_cycle_1000s", 11, {q1, q2, v, lambda, c, rho, t0, tp, 1000, T0, delta}},
     {"slow_copper", 11, {q1, q2, 0.001, 3.9, 0.385, 8.9, t0, tp, t, T0, delta}},
+    {"no_pulse", 11, {q1, q2, v, lambda, c, rho, t0, 0, t, T0, delta}},
+    {"far_point_y100", 11, {q1, q2, v, lambda, c, rho, t0, tp, t, T0, delta}, 100},
+    {"far_point_y100", 12, {q1, q2, v, lambda, c, rho, t0, tp, t, T0, delta}, 100},
+    {"far_point_y100", 13, {q1, q2, v, lambda, c, rho, t0, tp, t, T0, delta}, 100},
+    {"far_point_y10000", 11, {q1, q2, v, lambda, c, rho, t0, tp, t, T0, delta}, 10000},
+    {"fast_far_point_y100", 12, {q1, q2, 500, lambda, c, rho, t0, tp, t, T0, delta}, 100},
+    {"foil_10us", 13, {50, 20, v, lambda, c, rho, 1e-5, 5e-6, 0, T0, 0.001}},
+    {"thick_10000", 13, {q1, q2, v, lambda, c, rho, t0, tp, t, T0, 10000}},
+    {"conductivity_100", 12, {q1, q2, v, 100, c, rho, t0, tp, t, T0, delta}},
+    {"conductivity_1e-4", 12, {q1, q2, v, 0.0001, c, rho, t0, tp, t, T0, delta}},
 };
 
 void pulsed_window(benchmark::State& state, const PulsedRow& row)
