@@ -30,7 +30,7 @@ const Pulsed schemes[] = {
 };
 
 // The values at start: q1 1250 W, q2 500 W, v 1 cm/s, steel, cycles of 1 s
-// with a pulse of 0.5 s, 1500 cycles and 10 s after the first pulse, 1 cm.
+// with a pulse of 0.5 s, observed at the start of a cycle of a settled weld, 1 cm.
 const double start_values[] = {1250, 500, 1, 0.4, 0.628, 7.8, 1, 0.5, 10, 20, 1};
 // The dialog's first texts: short cycles, a slow source.
 const double dialog_values[] = {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1};

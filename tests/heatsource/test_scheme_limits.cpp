@@ -254,7 +254,7 @@ double scheme10_wide_fast_limit(double x, double y, double z)
 }
 
 // Schemes 11 to 13 at 100 % duty: the pulse lasts the whole cycle. The
-// point is observed 1500 cycles and 0.3 s after the first pulse.
+// point is observed 0.3 s into a cycle once the weld has settled.
 double pulsed(const PulseParameters& p, PulseState& state, void (*set_data)(SchemeParameters), void (*prepare)(),
               void (*window)(double&, double&), double (*temperature)(double, double, double, double), double x,
               double y, double z)
@@ -708,6 +708,9 @@ Sample random_scheme12(Draw& d)
     rom2_prepare();
     double from = 0, to = 0;
     rom2_pulse_time_window(from, to);
+    // The sum at a weld 1500 cycles and t long, settled or not: the closed
+    // form integrates every pulse and pause since its start.
+    scheme_state.rom2.pulse.t_now = 1500 * t_cycle + t;
     const double T = rom2_pulse_temperature(x, y, z, 0);
     const double expected = r.T0 +
         reference::pulsed_point_source(r.material(), r.q, q2, t_cycle, t_pulse, r.v, scheme_state.rom2.pulse.t_now, x,

@@ -148,7 +148,12 @@ double pulsed_reference(int scheme, const double* p, double x, double y, double 
     const double q1 = p[0], q2 = p[1], v = p[2], lambda = p[3], c_rho = p[4] * p[5], t0 = p[6], tp = p[7],
                  delta = p[10];
     const double a = lambda / c_rho;
-    const double t_now = 1500 * t0 + p[8];
+    // The time the scheme's window fixed: the weld once it has settled.
+    const PulseSchemeState& own = scheme == 11 ? scheme_state.rom1
+        : scheme == 12                         ? scheme_state.rom2
+                                               : scheme_state.rom3;
+    const double t_now = own.pulse.t_now;
+    (void)p[8];
     double power = 0;
     const std::function<double(double)> kernel = [&](double tau) {
         double d = t_now - tau;

@@ -597,8 +597,8 @@ double fine_top(double y, double z)
     return reference::sampled_top([&](double x) { return current_model.pulse_temperature(x, y, z, x); }, -20, 5, 0.02);
 }
 
-// The range from 3490 cm behind the source to 1530 cm ahead at 1 cm/s: from
-// 1530 s before the source passes the point to 3490 s after, the metal at
+// The range from 3500 cm behind the source to 1000 cm ahead at 1 cm/s: from
+// 1000 s before the source passes the point to 3500 s after, the metal at
 // T0 until the source arrives, the top, and the cooling after. The window
 // shows the field's top (as 2500 °C where the field is hotter) within 0.1 %
 // of the rise, and no step between neighbouring samples of more than a
@@ -618,10 +618,10 @@ TEST_F(TimeDomainSchemes, PulsedCycleShowsTheFieldsTopAtTheStartValues)
         EXPECT_TRUE(take_window_messages().empty()) << where;
         const TimeCycleResult r = result_of(Kind::pulse);
         ASSERT_GT(r.steps, 50) << where;
-        EXPECT_NEAR(r.start, -1530, 1e-9) << where;
-        EXPECT_NEAR(r.end, 3490, 1e-9) << where;
-        EXPECT_NEAR(r.time[0], -1530, 1e-6) << where;
-        EXPECT_NEAR(r.time[r.steps], 3490, 1e-6) << where;
+        EXPECT_NEAR(r.start, -1000, 1e-9) << where;
+        EXPECT_NEAR(r.end, 3500, 1e-9) << where;
+        EXPECT_NEAR(r.time[0], -1000, 1e-6) << where;
+        EXPECT_NEAR(r.time[r.steps], 3500, 1e-6) << where;
         EXPECT_TRUE(std::is_sorted(r.time, r.time + r.steps + 1)) << where;
         const double top = std::min(fine_top(p.y, p.z), 2500.0);
         const double rise = top - 20;
@@ -683,6 +683,29 @@ TEST_F(TimeDomainSchemes, PulsedSourceAtRestHasNoCycle)
     EXPECT_EQ(progress_values.front(), -1);
     EXPECT_EQ(progress_values.back(), -2);
     EXPECT_FALSE(progress_dialog_state().open);
+}
+
+// A slow source in copper would need more than 100 m of weld to settle: the
+// cycle is drawn as it is 100 m after the start, every sample a field value,
+// and the window says once which weld it shows.
+TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
+{
+    const double slow_copper[] = {5000, 2500, 0.001, 3.9, 0.385, 8.9, 0.2, 0.1, 0.05, 20, 1};
+    ASSERT_TRUE(install_scheme(11));
+    current_model.set_data(slow_copper);
+    run(11, {1, 0});
+    const TimeCycleResult r = result_of(Kind::pulse);
+    EXPECT_TRUE(std::none_of(r.temp, r.temp + r.steps + 1, [](double T) { return std::isnan(T); }));
+    const auto messages = take_window_messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              "The weld does not settle within 100 m of welding: the thermal cycle is shown as it is 100 m after the "
+              "start of the weld.");
+
+    const double steel[] = {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1};
+    current_model.set_data(steel);
+    run(11, {1, 0});
+    EXPECT_TRUE(take_window_messages().empty());
 }
 
 TEST_F(TimeDomainSchemes, OscillatingSchemesSampleSixtyToSeventyFiveSeconds)

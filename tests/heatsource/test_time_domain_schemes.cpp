@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -286,26 +287,37 @@ TEST_F(TimeDomain, SetDataDerivesAndKeepsThePoint)
 // ---------------------------------------------------------------------------
 // Pulsed source
 
+// The stretch reaches 3500 cycles behind the source and 1520 ahead (at most
+// 1000 cm), from the time t into the cycle; the point is observed at that
+// time into a cycle once every emission the stretch feels lies within the
+// weld (its far end passed more than 3500 s ago at the start values).
 TEST_F(TimeDomain, PulseTimeWindowAtStartAndWithTheDialogTexts)
 {
     struct Scheme {
         void (*set_data)(SchemeParameters);
+        void (*prepare)();
         void (*window)(double&, double&);
         PulseState* state;
     };
-    for (const Scheme s : {Scheme{rom1_set_data, rom1_pulse_time_window, &scheme_state.rom1.pulse},
-                           Scheme{rom2_set_data, rom2_pulse_time_window, &scheme_state.rom2.pulse},
-                           Scheme{rom3_set_data, rom3_pulse_time_window, &scheme_state.rom3.pulse}}) {
+    for (const Scheme s : {Scheme{rom1_set_data, rom1_prepare, rom1_pulse_time_window, &scheme_state.rom1.pulse},
+                           Scheme{rom2_set_data, rom2_prepare, rom2_pulse_time_window, &scheme_state.rom2.pulse},
+                           Scheme{rom3_set_data, rom3_prepare, rom3_pulse_time_window, &scheme_state.rom3.pulse}}) {
         double from = 0, to = 0;
+        s.prepare();
         s.window(from, to);
-        EXPECT_DOUBLE_EQ(s.state->t_now, 1510);
-        EXPECT_DOUBLE_EQ(from, -3490);
-        EXPECT_DOUBLE_EQ(to, 1530);
+        EXPECT_DOUBLE_EQ(from, -3500);
+        EXPECT_DOUBLE_EQ(to, 1000);
+        EXPECT_EQ(std::fmod(s.state->t_now, 1.0), 0);
+        EXPECT_GT(s.state->t_now, 3500);
+        EXPECT_LT(s.state->t_now, 4000);
+        EXPECT_TRUE(s.state->settled);
 
         const double dialog[] = {5000., 2500., 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20., 1.};
         s.set_data(dialog);
+        s.prepare();
         s.window(from, to);
-        EXPECT_DOUBLE_EQ(s.state->t_now, 300.05);
+        EXPECT_NEAR(std::fmod(s.state->t_now, 0.2), 0.05, 1e-9);
+        EXPECT_GT(s.state->t_now, 700);
         EXPECT_NEAR(from, -69.995, 1e-9);
         EXPECT_NEAR(to, 30.405, 1e-9);
     }
@@ -316,27 +328,21 @@ TEST_F(TimeDomain, PulsedTemperaturesAtTheStartValues)
     double from = 0, to = 0;
     rom1_prepare();
     rom1_pulse_time_window(from, to);
-    // Behind the source 17 cycles are summed (1510 down to 1494), under it 4.
+    // The weld had settled long before 1500 cycles: the values are those
+    // of a weld of any length.
     EXPECT_NEAR(rom1_pulse_temperature(-10, 0.05, 0, 0), 75.6, 0.05);
-    EXPECT_EQ(scheme_state.rom1.pulse.N, 1510);
-    // The 25 most recent cycles one by one (the kernel's spread in time,
-    // √(2a·d)/v, reaches twice the cycle 24.5 s back), the older ones as
-    // their mean power.
-    EXPECT_EQ(scheme_state.rom1.pulse.k, 1486);
+    EXPECT_EQ(scheme_state.rom1.pulse.N, std::round(scheme_state.rom1.pulse.t_now));
     EXPECT_NEAR(rom1_pulse_temperature(0, 0.05, 0, 0), 301.9, 0.05);
-    EXPECT_EQ(scheme_state.rom1.pulse.k, 1486);
     // The depth and the time argument are not read by the body's kernel.
     EXPECT_EQ(rom1_pulse_temperature(-10, 0.05, 3, 99), rom1_pulse_temperature(-10, 0.05, 0, 0));
 
     rom2_prepare();
     rom2_pulse_time_window(from, to);
     EXPECT_NEAR(rom2_pulse_temperature(-10, 0.05, 0, 0), 54.8, 0.05);
-    EXPECT_EQ(scheme_state.rom2.pulse.k, 1486);
 
     rom3_prepare();
     rom3_pulse_time_window(from, to);
     EXPECT_NEAR(rom3_pulse_temperature(-10, 0.05, 0, 0), 75.7, 0.05);
-    EXPECT_EQ(scheme_state.rom3.pulse.k, 1486);
 }
 
 TEST_F(TimeDomain, PlateKernelFallsWithDepth)
@@ -364,8 +370,6 @@ TEST_F(TimeDomain, PulsedTemperatureIsT0BeforeTheWindowAndFarAhead)
     double from = 0, to = 0;
     rom1_pulse_time_window(from, to);
     EXPECT_NEAR(rom1_pulse_temperature(500, 0.05, 0, 0), 20, 1e-6);
-    // Nothing arrives from the recent cycles nor from the older ones.
-    EXPECT_EQ(scheme_state.rom1.pulse.k, 1486);
 }
 
 // The pulse may not outlast its cycle, the cycle must have a length, the
@@ -415,6 +419,7 @@ const PulseKernel nothing_arrives{nothing};
 TEST_F(TimeDomain, PulsedSumLongerThanTheCapSaysSo)
 {
     PulseParameters p;   // t_now = 1510 s: 1510 whole cycles of 1 s
+    p.v = 0;   // a source at rest: the heat of every cycle reaches the point
     PulseState state;
     state.c_rho = 0.628 * 7.8;
     state.a = 0.4 / state.c_rho;
@@ -423,16 +428,17 @@ TEST_F(TimeDomain, PulsedSumLongerThanTheCapSaysSo)
     for (int cap : {10, 1000}) {
         EXPECT_TRUE(std::isnan(sum_pulse_cycles(p, state, {1, 1}, nothing_arrives, cap))) << cap;
         EXPECT_EQ(last_field_gap(), FieldGap::cycle_cap) << cap;
-        EXPECT_EQ(state.k, 1510 - cap + 1) << cap;
+        EXPECT_EQ(state.k, 0) << cap;   // known before any cycle is summed
     }
-    // The whole sum, 1510 cycles, within a cap of as many.
-    EXPECT_EQ(sum_pulse_cycles(p, state, {1, 1}, nothing_arrives, 1510), 20);
+    // The whole sum, the cycle just begun and 1510 whole ones, within a cap
+    // of as many.
+    EXPECT_EQ(sum_pulse_cycles(p, state, {1, 1}, nothing_arrives, 1511), 20);
     EXPECT_EQ(last_field_gap(), FieldGap::none);
-    EXPECT_EQ(state.k, 1);
+    EXPECT_EQ(state.k, 0);
     EXPECT_EQ(field_sum_cap, 1000000);
 }
 
-// After 1500 cycles the field repeats with the cycle: the same moment of a
+// Once the weld has settled the field repeats with the cycle: the same moment of a
 // later cycle gives the same temperature, also close behind the source,
 // where the pulse in progress counts most. With the dialog's first texts
 // (t0 = 0.2 s, tp = 0.1 s) the field rises through the pulse and falls
@@ -548,9 +554,13 @@ TEST_F(TimeDomain, PulsedSummaryShowsTheCurrentTime)
     rom1_summary(line1, line2, title);
     EXPECT_STREQ(line2, " Dichte=7.8, t0=1, tp=0.5, t=0, Ti=20");
     double from = 0, to = 0;
+    rom1_prepare();
     rom1_pulse_time_window(from, to);
     rom1_summary(line1, line2, title);
-    EXPECT_STREQ(line2, " Dichte=7.8, t0=1, tp=0.5, t=1510, Ti=20");
+    char expected[heat_text_size];
+    std::snprintf(expected, sizeof expected, " Dichte=7.8, t0=1, tp=0.5, t=%g, Ti=20", scheme_state.rom1.pulse.t_now);
+    EXPECT_STREQ(line2, expected);
+    EXPECT_GT(scheme_state.rom1.pulse.t_now, 3500);
     set_language(Language::english);
 }
 

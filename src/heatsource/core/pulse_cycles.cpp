@@ -1,6 +1,8 @@
 #include "pulse_cycles.h"
 
+#include "model.h"
 #include "numerics.h"
+#include "solvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +11,10 @@
 namespace {
 
 bool positive(double value) { return std::isfinite(value) && value > 0; }
+
+// How far ahead of the source the stretch of a pulsed cycle reaches at
+// most (cm): the heat of any weld has faded long before.
+constexpr double ahead_stretch = 1000;
 
 }   // namespace
 
@@ -27,11 +33,68 @@ void set_pulse_parameters(PulseParameters& p, SchemeParameters values)
     p.delta = values[10];
 }
 
+HeatPassage heat_passage(double x, double lateral, double v, double a, double margin)
+{
+    if (!(v > 0) || !(a > 0) || !std::isfinite(v)) return {0, HUGE_VAL};
+    // The exponent's least value is v·(R + x)/2a, at d = R/v; it exceeds it
+    // by the margin where v²d² - (2vR + 4a·margin)·d + R² = 0.
+    const double R = std::hypot(x, lateral);
+    const double c = a * margin;
+    const double last = (v * R + 2 * c + 2 * std::sqrt(c * (v * R + c))) / (v * v);
+    const double first = last > 0 ? R * R / (v * v * last) : 0;   // the product of the roots is R²/v²
+    return {first, last};
+}
+
 void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& from, double& to)
 {
-    state.t_now = pulse_past_cycles * p.t_cycle + p.t;
-    from = (state.t_now - 5000.0 * p.t_cycle) * p.v;
-    to = (state.t_now + 20.0 * p.t_cycle) * p.v;
+    const double t0 = p.t_cycle;
+    const double v = p.v;
+    const double a = state.a;
+    const double r = state.lateral;
+    state.settled = true;
+    // The time t into a cycle: whole cycles more change nothing of a settled
+    // weld.
+    const double phase = t0 > 0 && std::isfinite(t0) && std::isfinite(p.t) ? p.t - t0 * std::floor(p.t / t0) : p.t;
+    double scale = t0;
+    if (v > 0 && a > 0) {
+        const double passing = r + 4 * a / v + v * r * r / (4 * a);
+        scale = std::max(t0, 10 * passing / (3500 * v));
+    }
+    from = std::max(-rear_search_length, (phase - 3500 * scale) * v);
+    to = std::min(ahead_stretch, (phase + 1520 * scale) * v);
+    if (!(v > 0 && a > 0 && t0 > 0 && std::isfinite(from) && std::isfinite(to))) {
+        state.t_now = phase;
+        return;
+    }
+    // Every emission the stretch still feels lies within the weld.
+    const double settle = std::max(heat_passage(from, r, v, a, pulse_passage_margin).last,
+                                   heat_passage(to, r, v, a, pulse_passage_margin).last);
+    double cycles = std::ceil(std::max(0.0, settle - phase) / t0);
+    if ((cycles * t0 + phase) * v > longest_pulsed_weld) {
+        state.settled = false;
+        cycles = std::floor(std::max(0.0, longest_pulsed_weld / v - phase) / t0);
+    }
+    state.t_now = cycles * t0 + phase;
+}
+
+void observe_pulsed_point(double y, double z)
+{
+    switch (installed_scheme()) {
+    case 11: scheme_state.rom1.pulse.lateral = std::fabs(y); break;
+    case 12: scheme_state.rom2.pulse.lateral = std::hypot(y, z); break;
+    case 13: scheme_state.rom3.pulse.lateral = std::hypot(y, z); break;
+    default: break;
+    }
+}
+
+bool installed_pulsed_weld_settled()
+{
+    switch (installed_scheme()) {
+    case 11: return scheme_state.rom1.pulse.settled;
+    case 12: return scheme_state.rom2.pulse.settled;
+    case 13: return scheme_state.rom3.pulse.settled;
+    default: return true;
+    }
 }
 
 bool pulse_data_usable(const PulseParameters& p, const PulseState& state)
@@ -56,8 +119,11 @@ struct PulseTrain {
     // first antiderivative's mean, Φ̄): the pulse comes first, so the mean
     // power emits a little too late by Φ̄ / mean.
     double phi_bar = 0;
-    double psi_max = 0;   // bound of the second antiderivative
-    double omega_max = 0;   // bound of the third
+    // The next two of the ripple's zero-mean periodic antiderivatives at a
+    // cycle's boundary (the first is Φ̄), and a bound of the fourth.
+    double c2 = 0, c3 = 0;
+    double t_cycle = 0;
+    double r4_max = 0;
     double smooth_after = 0;   // elapsed time from which a cycle no longer shows
     double sigma_factor = 0;   // the kernel's width in time at elapsed d: √d times this
 };
@@ -70,8 +136,14 @@ PulseTrain pulse_train(const PulseParameters& p, const PulseState& state, PulseP
     const double jump = powers.pulse - powers.pause;
     t.mean = (powers.pulse * tp + powers.pause * (t0 - tp)) / t0;
     t.phi_bar = jump * tp * (t0 - tp) / (2.0 * t0);
-    t.psi_max = std::fabs(jump) * tp * (t0 - tp) / 4.0;
-    t.omega_max = t.psi_max * t0;
+    // With f = tp/t0, the n-th antiderivative at a boundary is
+    // jump·t0^n·(B_{n+1}(0) - B_{n+1}(f))/(n+1)! (Bernoulli polynomials);
+    // the periodic Bernoulli function B̃5/5! stays within 2.1e-4.
+    const double f = t0 > 0 ? tp / t0 : 0;
+    t.c2 = -jump * t0 * t0 * (f * f * f - 1.5 * f * f + 0.5 * f) / 6.0;
+    t.c3 = -jump * t0 * t0 * t0 * f * f * (1 - f) * (1 - f) / 24.0;
+    t.t_cycle = t0;
+    t.r4_max = 4.2e-4 * std::fabs(jump) * t0 * t0 * t0 * t0;
     // The heat of an emission reaches a point behind the source spread over
     // a time √(2a·d)/v; from twice the cycle on, the ripple of the pulses in
     // it is below e^-79 of the heat. The factors that depend on d alone
@@ -123,51 +195,76 @@ double heat_between(const PulseKernel& kernel, double d_lo, double d_hi, double 
     return sum;
 }
 
-// The heat of cycle k: of the part emitted by t_now for the cycle in
-// progress (k = N + 1), whose last `begun` seconds have run.
-double exact_cycle(const PulseParameters& p, const PulseState& state, PulsePowers powers, const PulseKernel& kernel,
-                   int k, int N, double begun, double floor)
+// The elapsed times of the cycle j back from t_now (j = 0 the part of the
+// cycle in progress emitted by t_now, whose last `phase` seconds have run;
+// j = 1 the last whole cycle, ...): its pulse and its pause.
+struct CycleSpan {
+    double pulse_from, pulse_to;   // elapsed times, from < to
+    double pause_from, pause_to;
+};
+
+CycleSpan cycle_span(const PulseParameters& p, double j, double phase)
 {
-    double start = (k - 1) * p.t_cycle, pulse_end = start + p.t_pulse, end = k * p.t_cycle;
-    if (k > N) {
-        start = N * p.t_cycle;
-        pulse_end = start + std::min(p.t_pulse, begun);
-        end = state.t_now;
+    if (j == 0) {
+        // Begun `phase` seconds ago with its pulse.
+        const double pulse_end = std::max(0.0, phase - p.t_pulse);
+        return {pulse_end, phase, 0, pulse_end};
     }
-    const double t = state.t_now;
-    const double P = powers.pulse * heat_between(kernel, t - pulse_end, t - start, floor);
-    const double Q = end > pulse_end ? powers.pause * heat_between(kernel, t - end, t - pulse_end, floor) : 0;
+    const double newest = phase + (j - 1) * p.t_cycle;
+    const double start = phase + j * p.t_cycle;
+    const double pulse_end = start - p.t_pulse;
+    return {pulse_end, start, newest, pulse_end};
+}
+
+// The heat of cycle j, its emissions within [lo, hi] of elapsed time.
+double exact_cycle(const PulseParameters& p, PulsePowers powers, const PulseKernel& kernel, double j, double phase,
+                   double lo, double hi, double floor)
+{
+    const CycleSpan c = cycle_span(p, j, phase);
+    const double P = powers.pulse * heat_between(kernel, std::max(lo, c.pulse_from), std::min(hi, c.pulse_to), floor);
+    const double Q = c.pause_to > c.pause_from
+        ? powers.pause * heat_between(kernel, std::max(lo, c.pause_from), std::min(hi, c.pause_to), floor)
+        : 0;
     return P + Q;
 }
 
-// What the mean power misses at an end of the cycles it stands for, beyond
-// the shift Φ̄ it takes into account: the second and third antiderivatives
-// of the power's ripple against the kernel's slope and curvature there
-// (central differences over half a cycle).
+// The kernel and its first three derivatives at d, by central
+// differences over half a cycle (a quarter of d where d is shorter).
+struct KernelSlopes {
+    double K = 0, K1 = 0, K2 = 0, K3 = 0;
+};
+
+KernelSlopes slopes(const PulseKernel& kernel, double d, double t_cycle)
+{
+    const double h = std::min(0.5 * t_cycle, 0.25 * d);
+    const double m2 = kernel.unit(d - 2 * h), m1 = kernel.unit(d - h), k = kernel.unit(d);
+    const double p1 = kernel.unit(d + h), p2 = kernel.unit(d + 2 * h);
+    return {k, (p1 - m1) / (2 * h), (p1 - 2 * k + m1) / (h * h), (p2 - 2 * p1 + 2 * m1 - m2) / (2 * h * h * h)};
+}
+
+// What the mean power with its three corrections misses at an end of the
+// cycles it stands for: the fourth antiderivative of the ripple against
+// the kernel's third derivative, twice over for its integral beyond, and
+// the differences' own error in the slope.
 double end_error(const PulseTrain& t, const PulseKernel& kernel, double d, double t_cycle)
 {
-    const double h = 0.5 * t_cycle;
-    const double K = kernel.unit(d);
-    const double before = kernel.unit(d + h);
-    const double after = kernel.unit(d - h);
-    const double slope = std::fabs(after - before) / (2.0 * h);
-    const double curvature = std::fabs(after - 2.0 * K + before) / (h * h);
-    const double e = t.psi_max * slope + t.omega_max * curvature;
+    const KernelSlopes k = slopes(kernel, d, t_cycle);
+    const double h = std::min(0.5 * t_cycle, 0.25 * d);
+    const double e = (2 * t.r4_max + std::fabs(t.c2) * h * h / 6) * std::fabs(k.K3);
     return std::isnan(e) ? HUGE_VAL : e;
 }
 
-// The error the sum allows itself: 1e-5 of the rise, and never less than
-// a micro-degree.
-double allowed_error(double rise) { return 1e-5 * std::fabs(rise) + 1e-6; }
+// The error the sum allows itself: 1e-9 of the rise, and never less than
+// a nano-degree.
+double allowed_error(double rise) { return 1e-9 * std::fabs(rise) + 1e-9; }
 
-// The heat of the cycles emitted from tau_lo to tau_hi (cycle boundaries)
-// as their mean power, shifted towards the pulses by Φ̄: the integral of
-// the kernel over the elapsed times, on panels no wider than four times the
-// kernel's spread in time nor than half their own elapsed time.
-double mean_power_tail(const PulseTrain& t, const PulseKernel& kernel, double t_now, double tau_lo, double tau_hi)
+// The heat of the cycles emitted over the elapsed times d_lo .. d_hi
+// (cycle boundaries) as their mean power, shifted towards the pulses by Φ̄:
+// the integral of the kernel over the elapsed times, on panels no wider
+// than four times the kernel's spread in time nor than half their own
+// elapsed time.
+double mean_power_tail(const PulseTrain& t, const PulseKernel& kernel, double d_lo, double d_hi)
 {
-    const double d_lo = t_now - tau_hi;
-    const double d_hi = t_now - tau_lo;
     if (!(d_hi > d_lo)) return 0;
     struct Panel {
         double from, to;
@@ -183,14 +280,17 @@ double mean_power_tail(const PulseTrain& t, const PulseKernel& kernel, double t_
         d = end;
     }
     // Each panel refined until its Kronrod and Gauss sums agree within its
-    // share of 1e-7 of the whole.
-    const double allowance = 1e-7 * std::fabs(estimate) / static_cast<double>(panels.size());
+    // share of 1e-11 of the whole.
+    const double allowance = 1e-11 * std::fabs(estimate) / static_cast<double>(panels.size());
     double integral = 0;
     for (const Panel& panel : panels)
-        integral += kronrod_adaptive(kernel.unit, panel.from, panel.to, panel.sum, allowance, 12);
-    // The emission of each cycle sits Φ̄ / mean earlier than its mean power:
-    // over the cycles that is the kernel's difference between the ends.
-    return t.mean * integral - t.phi_bar * (kernel.unit(d_lo) - kernel.unit(d_hi));
+        integral += kronrod_adaptive(kernel.unit, panel.from, panel.to, panel.sum, allowance, 16);
+    // The ripple about the mean, integrated by parts cycle by cycle: its
+    // periodic antiderivatives at the boundaries (Φ̄, c2, c3) against the
+    // kernel and its slopes at the two ends. The first is the emission of
+    // each cycle sitting Φ̄ / mean earlier than its mean power.
+    const KernelSlopes lo = slopes(kernel, d_lo, t.t_cycle), hi = slopes(kernel, d_hi, t.t_cycle);
+    return t.mean * integral + t.phi_bar * (hi.K - lo.K) - t.c2 * (hi.K1 - lo.K1) + t.c3 * (hi.K2 - lo.K2);
 }
 
 }   // namespace
@@ -203,50 +303,63 @@ double sum_pulse_cycles(const PulseParameters& p, PulseState& state, PulsePowers
     clear_field_gap();
     if (!pulse_data_usable(p, state)) return field_gap(FieldGap::unusable_data);
     // A cycle time this small against the time of observation cannot be
-    // told apart within a double: the times of one cycle would be lost in
+    // told apart within a double: the phase of the cycle would be lost in
     // the rounding of t_now.
-    const double cycles = state.t_now / p.t_cycle;
-    if (!(cycles < 1.0e9)) return field_gap(FieldGap::unusable_data);
-    const int N = static_cast<int>(cycles);
+    const double t0 = p.t_cycle;
+    if (!(state.t_now / t0 < 1.0e12)) return field_gap(FieldGap::unusable_data);
+    if (!(state.t_now > 0)) return p.T0;
+    const double phase = std::fmod(state.t_now, t0);
+    const double N = std::round((state.t_now - phase) / t0);   // whole cycles
     state.N = N;
-    const double begun = state.t_now - N * p.t_cycle;
-    const int newest = begun > 0 ? N + 1 : N;
     const PulseTrain train = pulse_train(p, state, powers);
     const double floor = pulse_elapsed_floor(state);
 
+    // Only the emissions whose heat passes the point count; the weld began
+    // t_now ago.
+    const HeatPassage passage = heat_passage(kernel.x, kernel.lateral, p.v, state.a, pulse_passage_margin);
+    const double lo = std::max(passage.first, floor);
+    const double hi = std::min(passage.last, state.t_now);
+    if (!(hi > lo)) return p.T0;
+    // The cycles j (0 the one in progress) whose emissions reach into it.
+    const double first = lo <= phase ? 0 : std::min(N, std::floor((lo - phase) / t0) + 1);
+    const double last = hi <= phase ? 0 : std::min(N, std::ceil((hi - phase) / t0));
+
+    // Every cycle one by one: more than the cap is known before summing.
+    if (state.rule == PulseSumRule::every_cycle && last - first + 1 > cap) return field_gap(FieldGap::cycle_cap);
+
     double S = 0;
-    // The cycles whose pulses show at the point, most recent first: the part
-    // of the cycle in progress emitted by t_now (the whole last cycle where
-    // t_now / t_cycle rounds just below a whole number), then N, N - 1, ...
-    int k = newest;
-    for (; k >= 1; --k) {
+    // The cycles whose pulses show at the point, most recent first.
+    double j = first;
+    for (; j <= last; ++j) {
         // Beyond the cap the sum is not one of every cycle that matters.
-        if (newest - k >= cap) return field_gap(FieldGap::cycle_cap);
-        state.k = k;
-        S += exact_cycle(p, state, powers, kernel, k, N, begun, floor);
-        if (state.rule == PulseSumRule::every_cycle || k == 1) continue;
-        const double tau = (k - 1) * p.t_cycle;
-        if (state.t_now - tau >= train.smooth_after &&
-            end_error(train, kernel, state.t_now - tau, p.t_cycle) <= allowed_error(S))
+        if (j - first >= cap) return field_gap(FieldGap::cycle_cap);
+        state.k = N - j;
+        S += exact_cycle(p, powers, kernel, j, phase, lo, hi, floor);
+        if (state.rule == PulseSumRule::every_cycle || j == last) continue;
+        const double older = phase + j * t0;   // where cycle j + 1 begins, in elapsed time
+        if (older >= lo && older >= train.smooth_after && end_error(train, kernel, older, t0) <= allowed_error(S))
             break;
     }
-    if (k <= 1) return p.T0 + S;
+    if (j >= last) return p.T0 + S;
 
-    // Cycles 1 .. k - 1 remain. Their mean power, with the shift of each
+    // Cycles j + 1 .. last remain. Their mean power, with the shift of each
     // cycle's power towards its pulse, stands for them where the kernel's
     // ends are smooth; at the oldest end (the start of the weld, where a
-    // point near the starting place sees the heat arrive) the first cycles
-    // are summed exactly until the end is smooth as well.
-    const double tau_hi = (k - 1) * p.t_cycle;
-    double tail = mean_power_tail(train, kernel, state.t_now, 0, tau_hi);
-    int oldest = 0;   // cycles 1 .. oldest summed exactly
-    while (oldest < k - 1 &&
-           end_error(train, kernel, state.t_now - oldest * p.t_cycle, p.t_cycle) > allowed_error(S + tail)) {
-        ++oldest;
-        if (newest - k + oldest >= cap) return field_gap(FieldGap::cycle_cap);
-        S += exact_cycle(p, state, powers, kernel, oldest, N, begun, floor);
+    // point near the starting place sees the heat arrive, or the end of the
+    // passage) the oldest cycles are summed exactly until the end is smooth
+    // as well.
+    const double d_lo = phase + j * t0;
+    double oldest = last;   // cycles oldest + 1 .. last summed exactly
+    double d_hi = std::min(hi, phase + last * t0);
+    double tail = mean_power_tail(train, kernel, d_lo, d_hi);
+    bool exact_end = false;
+    while (oldest > j && end_error(train, kernel, phase + oldest * t0, t0) > allowed_error(S + tail)) {
+        if (last - oldest + j - first >= cap) return field_gap(FieldGap::cycle_cap);
+        S += exact_cycle(p, powers, kernel, oldest, phase, lo, hi, floor);
+        --oldest;
+        exact_end = true;
     }
-    if (oldest > 0) tail = oldest < k - 1 ? mean_power_tail(train, kernel, state.t_now, oldest * p.t_cycle, tau_hi) : 0;
-    state.k = k;
+    if (exact_end) tail = oldest > j ? mean_power_tail(train, kernel, d_lo, phase + oldest * t0) : 0;
+    state.k = N - j;
     return p.T0 + S + tail;
 }

@@ -5,19 +5,54 @@
 
 #include "schemes.h"
 
-// Whole cycles the source has run before the point is observed.
-inline constexpr int pulse_past_cycles = 1500;
+// The longest weld a pulsed window observes (cm): the program's coordinates
+// reach 100 m from the source. A weld that needs more to settle is shown
+// as it is after this length, and says so.
+inline constexpr double longest_pulsed_weld = 10000;
 
-// Fixes state.t_now = 1500·t_cycle + t and gives the stretch of the weld,
-// 5000 cycles back and 20 ahead, over which the cycle is sampled.
 // The pulsed schemes' data dialogs hand their values in one order:
 // q1, q2, v, lambda, c, rho, t0, tp, t, T0, delta.
 void set_pulse_parameters(PulseParameters& p, SchemeParameters values);
 
+// The elapsed times between which the heat of an emission reaches a point
+// x along the weld and `lateral` from its line: outside them the kernel's
+// exponent ((x + v·d)² + lateral²)/(4a·d) exceeds its least value by more
+// than `margin`, so an emission there adds less than e^-margin of what one
+// at the passage adds (the kernels' powers of d and the images of a plate's
+// faces change that by far less than the margin leaves). From 0 to
+// infinity for a source that does not move.
+struct HeatPassage {
+    double first = 0;
+    double last = 0;
+};
+HeatPassage heat_passage(double x, double lateral, double v, double a, double margin);
+
+// The margin of the sums: e^-40 of an emission's heat at its passage.
+inline constexpr double pulse_passage_margin = 40;
+
+// Fixes the current time t_now and gives the stretch of the weld over
+// which the cycle is sampled, for a point state.lateral from the weld's
+// line. The stretch reaches 3500 times a time scale behind the source and
+// 1520 times it ahead, the scale being the cycle or, where the cycle is
+// short, the time the source takes to pass the point's heating (its
+// distance, the diffusion length a/v ahead of the source and the way the
+// source goes while the heat crosses the distance); at most 8000 cm behind
+// and 1000 ahead, as the searches along the weld go. The point is observed
+// at the time t into a cycle (t less its whole cycles) once every emission
+// the stretch can still feel lies within the weld: then the field is that
+// of a weld that has settled, which a longer weld repeats cycle by cycle.
+// A weld that would need more than longest_pulsed_weld is observed at that
+// length, with state.settled false.
 void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& from, double& to);
 
-// Whether the block and the state allow a sum at all: a positive period,
-// a pulse no longer than it, a positive thickness and diffusivity.
+// Tells the installed pulsed scheme the point (y, z) its next time window
+// is for (scheme 11 reads no depth).
+void observe_pulsed_point(double y, double z);
+
+// Whether the installed pulsed scheme's last time window observes a weld
+// that has settled (true for any other scheme).
+bool installed_pulsed_weld_settled();
+
 bool pulse_data_usable(const PulseParameters& p, const PulseState& state);
 
 // The powers a scheme's kernel takes for the pulse and the pause: W for a
@@ -28,9 +63,13 @@ struct PulsePowers {
 };
 
 // A scheme's kernel: the heat at the point of a unit power emitted for a
-// unit time `elapsed` seconds before t_now (elapsed > 0).
+// unit time `elapsed` seconds before t_now (elapsed > 0); the point's place
+// x along the weld and its distance from the weld's line tell the sum when
+// that heat passes the point.
 struct PulseKernel {
     double (*unit)(double elapsed) = nullptr;
+    double x = 0;
+    double lateral = 0;
 };
 
 // The shortest elapsed time the sums integrate from. An emission's heat
@@ -42,24 +81,28 @@ struct PulseKernel {
 double pulse_elapsed_floor(const PulseState& state);
 
 // T0 plus the heat of the cycles emitted before t_now: the part of the
-// cycle in progress emitted by t_now, then the whole cycles N, N - 1, ...,
-// each the pulse power times the kernel integrated over the pulse's elapsed
-// times plus the pause power times it over the pause's (adaptive
-// Gauss-Kronrod in the logarithm of the elapsed time, which follows the
-// heat of a recent emission down to the microseconds in which it reaches a
-// point near the source).
-// By state.rule: the fast rule integrates the cycles so from the most recent back to an
-// elapsed time where the kernel is smooth over a cycle (its spread in time
-// at least twice the cycle, and eight cycles back at least) and where the
-// ends' error below is within the allowance; the older cycles count as
-// their mean power, shifted towards the pulse by the first moment of the
-// ripple, integrated over the elapsed time (panels of 15-point
-// Gauss-Kronrod, halved until the embedded Gauss sums agree within 1e-7 of
-// the integral). Its error against every cycle integrated is the ripple's
-// second and third antiderivatives (bounded by |q1 - q2|·tp·(t0 - tp)/4 and
-// t0 times that) against the kernel's slope and curvature at the two ends;
-// the sum keeps that within 1e-5 of the rise plus 1e-6 °C, integrating the
-// oldest cycles exactly too where the start of the weld is not smooth.
+// cycle in progress emitted by t_now, then the whole cycles back to the
+// start of the weld, in elapsed time from t_now (so that a long weld loses
+// nothing of its cycle's phase to rounding). Only the emissions within the
+// heat's passage of the point count (heat_passage, pulse_passage_margin);
+// each cycle among them is the pulse power times the kernel integrated over
+// the pulse's elapsed times plus the pause power times it over the pause's
+// (adaptive Gauss-Kronrod in the logarithm of the elapsed time, which
+// follows the heat of a recent emission down to the microseconds in which it
+// reaches a point near the source).
+// By state.rule: every_cycle integrates each of those cycles so; the fast
+// rule does so from the most recent back to an elapsed time where the
+// kernel is smooth over a cycle (its spread in time at least twice the
+// cycle, and eight cycles back at least) and where the ends' error below is
+// within 1e-9 of the rise; the older cycles count as their mean power,
+// shifted towards the pulse by the first moment of the ripple, integrated
+// over the elapsed time (panels of 15-point Gauss-Kronrod, halved until
+// the embedded Gauss sums agree within 1e-11 of the integral). Its error
+// against every cycle integrated is the ripple's second and third
+// antiderivatives (bounded by |q1 - q2|·tp·(t0 - tp)/4 and t0 times that)
+// against the kernel's slope and curvature at the two ends; the sum keeps
+// that within 1e-9 of the rise plus 1e-9 °C, integrating the oldest cycles
+// exactly too where the start of the weld is not smooth.
 // Data the sum cannot use, or a sum that would integrate more than `cap`
 // cycles, give NaN and their field gap.
 double sum_pulse_cycles(const PulseParameters& p, PulseState& state, PulsePowers powers, const PulseKernel& kernel,

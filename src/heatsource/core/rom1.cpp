@@ -48,7 +48,7 @@ double rom1_pulse_temperature(double x, double y, double /*z*/, double /*t*/)
     // The kernel is that of a line source: it takes the power per cm of the
     // thickness.
     const PulsePowers line{p.q1 / p.delta, p.q2 / p.delta};
-    const PulseKernel heat{kernel};
+    const PulseKernel heat{kernel, x, std::fabs(y)};
     return sum_pulse_cycles(p, rom1.pulse, line, heat);
 }
 

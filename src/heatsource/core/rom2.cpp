@@ -45,7 +45,7 @@ double rom2_pulse_temperature(double x, double y, double z, double /*t*/)
     rom2.point_z = z;
     // The kernel is that of a point source: it takes the powers in W.
     const PulsePowers point{p.q1, p.q2};
-    const PulseKernel heat{kernel};
+    const PulseKernel heat{kernel, x, std::hypot(y, z)};
     return sum_pulse_cycles(p, rom2.pulse, point, heat);
 }
 

@@ -119,7 +119,7 @@ double rom3_pulse_temperature(double x, double y, double z, double /*t*/)
     // The kernel and its images are the point source in the plate: they take
     // the powers themselves, which the thickness already spreads.
     const PulsePowers point{p.q1, p.q2};
-    const PulseKernel kernel{unit_emission};
+    const PulseKernel kernel{unit_emission, x, std::hypot(y, z)};
     return sum_pulse_cycles(p, rom3.pulse, point, kernel);
 }
 

@@ -585,7 +585,8 @@ void ppr11_oscillation_limits(int& one_body, double& t_start, double& t_end, dou
 // ---------------------------------------------------------------------------
 // The pulsed source (schemes 11, 12 and 13). The power alternates between q1
 // for the pulse time t_p and q2 for the rest of each cycle of period t_cycle;
-// the point is observed 1500 whole cycles plus t after the first pulse.
+// the point is observed once the weld has settled (see pulse_time_window_of),
+// at the time t into a cycle.
 // These schemes have no `temperature`: `pulse_time_window` fixes the
 // current time t_now and `pulse_temperature` gives the field at it.
 
@@ -613,8 +614,14 @@ struct PulseState {
     double c_rho = 0;   // c·ρ
     double a = 0;   // thermal diffusivity
     double t_now = 0;   // the current time, fixed by pulse_time_window
-    int N = 0;   // whole cycles emitted before t_now, at the last temperature
-    int k = 0;   // the oldest cycle integrated one by one from the newest back
+    // The distance from the weld's line of the point the next window
+    // observes (its settling and its stretch depend on it).
+    double lateral = 0;
+    // False where the weld would have to be longer than longest_pulsed_weld
+    // to settle: t_now is then the time that weld takes.
+    bool settled = true;
+    double N = 0;   // whole cycles emitted before t_now, at the last temperature
+    double k = 0;   // the oldest cycle integrated one by one from the newest back
 };
 
 // Everything one pulsed scheme keeps; the point is left by its

@@ -229,6 +229,9 @@ struct TimeCycle {
     int steps = 0;   // samples 0..steps
     std::vector<double> time, temp;   // steps + 1 values each
     FieldGapCount gaps;
+    // Pulsed: the weld would have to be longer than the longest one observed
+    // to settle; the cycle is that of the longest.
+    bool unsettled_weld = false;
 };
 
 // The oscillating schemes: the temperature at (y, z) and x along the weld,

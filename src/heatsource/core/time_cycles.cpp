@@ -12,6 +12,7 @@
 
 #include "cycle_sampling.h"
 #include "point_workers.h"
+#include "pulse_cycles.h"
 #include "temperature_results.h"
 
 void FieldGapCount::sample(double T, FieldGap why)
@@ -126,8 +127,11 @@ TimeCycle pulsed_cycle_at(double y, double z, ProgressReport progress)
     // samples lie where the cycle changes, through the heating and the top
     // densely, with the top refined among them.
     double from = 0, to = 0;
-    // Fixes the scheme's current time as well as giving the range.
+    // Fixes the scheme's current time as well as giving the range, both for
+    // this point.
+    observe_pulsed_point(y, z);
     current_model.pulse_time_window(from, to);
+    const bool settled = installed_pulsed_weld_settled();
     if (from == to) from = 0;
     CycleSampling how;
     how.from = from;
@@ -160,6 +164,7 @@ TimeCycle pulsed_cycle_at(double y, double z, ProgressReport progress)
     TimeCycle c = sized(n);
     c.y = y;
     c.z = z;
+    c.unsettled_weld = !settled;
     const bool moving = std::isfinite(v) && v > 0;
     c.start = moving ? -to / v : 0;
     c.end = moving ? -from / v : 0;

@@ -1,0 +1,247 @@
+// The pulsed schemes observe a weld that has settled, whatever the pulsing
+// frequency: the top of the thermal cycle meets the top of the steady weld
+// of the mean power (the textbook moving line source in a plate, point
+// source on a half-space, point source in a plate) as the cycle shortens;
+// the fast sums meet every cycle integrated one by one within 1e-6 of the
+// rise at the ends of the dialogs' ranges; and where the recent cycles hand
+// over to their mean power the two agree within 1e-9 of the rise.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "heatsource.h"
+#include "program_state.h"
+#include "pulse_cycles.h"
+#include "reference_fields.h"
+#include "temperature_results.h"
+
+namespace {
+
+// The data dialogs' order: q1, q2, v, λ, c, ρ, t0, tp, t, T0, δ.
+using Values = std::array<double, 11>;
+
+PulseSchemeState& state_of(int scheme)
+{
+    return scheme == 11 ? scheme_state.rom1 : scheme == 12 ? scheme_state.rom2 : scheme_state.rom3;
+}
+
+void install_with(int scheme, const Values& v)
+{
+    reset_program_state();
+    ASSERT_TRUE(install_scheme_operations(scheme));
+    current_model.set_data(v.data());
+    current_model.prepare();
+}
+
+// The rise of the steady weld of the mean power q̄ at (x, y, z).
+double steady_rise(int scheme, const Values& v, double x, double y, double z)
+{
+    const double mean = (v[0] * v[7] + v[1] * (v[6] - v[7])) / v[6];
+    const reference::Material m{v[3], v[4] * v[5]};
+    if (scheme == 11) return reference::moving_line_source(m, mean, v[10], v[2], 0, x, y);
+    if (scheme == 12) return reference::moving_point_source(m, mean, v[2], x, y, z);
+    return reference::moving_point_source_in_plate(m, mean, v[10], v[2], x, y, z);
+}
+
+// The steady weld's top along the weld through (y, z).
+double steady_top(int scheme, const Values& v, double y, double z)
+{
+    return reference::sampled_top([&](double x) { return steady_rise(scheme, v, x, y, z); }, -60, 0, 0.05);
+}
+
+const Values dialog{5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1};
+
+Values with_cycle(Values v, double t0)
+{
+    v[6] = t0;
+    v[7] = t0 / 2;
+    v[8] = t0 / 4;
+    return v;
+}
+
+// At 1 cm from the weld the steady weld of the mean power (3750 W in a
+// 1 cm steel plate at 0.1 cm/s) peaks at 1432 °C. The pulsed cycle's top
+// at 5 Hz carries the last pulses' ripple (within 1 %); from 50 Hz on it is
+// the steady top within 0.1 %, at 100 kHz within 1e-4; it never falls
+// back towards the initial temperature as the pulsing quickens.
+TEST(PulsedSettledWeld, CycleTopMeetsTheSteadyWeldOfTheMeanPower)
+{
+    EXPECT_NEAR(steady_top(11, dialog, 1, 0), 1432 - 20, 0.5);
+    struct Case {
+        double t0;
+        double tolerance;   // of the rise
+    };
+    const Case cases[] = {{0.2, 1e-2}, {0.02, 1e-3}, {2e-3, 1e-3}, {2e-4, 1e-4}, {2e-5, 1e-4}, {1e-5, 1e-4}};
+    for (int scheme : {11, 12, 13}) {
+        const double rise = steady_top(scheme, dialog, 1, 0);
+        for (const Case& c : cases) {
+            const Values v = with_cycle(dialog, c.t0);
+            install_with(scheme, v);
+            const TimeCycle cycle = pulsed_cycle_at(1, 0, nullptr);
+            ASSERT_TRUE(cycle.computed);
+            EXPECT_FALSE(cycle.unsettled_weld);
+            EXPECT_EQ(cycle.gaps.missing(), 0);
+            const double top = *std::max_element(cycle.temp.begin(), cycle.temp.end());
+            EXPECT_NEAR(top - 20, rise, c.tolerance * rise) << "scheme " << scheme << " t0 " << c.t0;
+        }
+    }
+}
+
+// The stretch of the window holds the point's heating and cooling however
+// short the cycle: at 100 kHz, where the ripple is gone, every sample of the
+// cycle 1 cm aside is the steady weld of the mean power at its place (the
+// sample at the time t lies v·t behind the source), from before the source
+// arrives to the stretch's rear end.
+TEST(PulsedSettledWeld, StretchHoldsThePassageAtAnyCycle)
+{
+    const Values v = with_cycle(dialog, 1e-5);
+    install_with(11, v);
+    const TimeCycle cycle = pulsed_cycle_at(1, 0, nullptr);
+    ASSERT_GT(cycle.steps, 50);
+    const double top = steady_top(11, v, 1, 0);
+    EXPECT_NEAR(cycle.temp.front(), 20, 1e-6);
+    EXPECT_GT(cycle.end, 300);   // the cooling, half an hour after the passage
+    for (int i = 0; i <= cycle.steps; ++i) {
+        const double x = -cycle.time[i] * v[2];
+        EXPECT_NEAR(cycle.temp[i] - 20, steady_rise(11, v, x, 1, 0), 1e-4 * top) << "at " << x;
+    }
+}
+
+// A slow source in copper would have to weld for more than 100 m before its
+// field settles: the window says so and shows the weld 100 m long; a steel
+// weld at the same speed settles within it.
+TEST(PulsedSettledWeld, WeldThatCannotSettleWithinTheLongestWeldSaysSo)
+{
+    Values copper = dialog;
+    copper[2] = 0.001;
+    copper[3] = 3.9;
+    copper[4] = 0.385;
+    copper[5] = 8.9;
+    install_with(11, copper);
+    const TimeCycle slow = pulsed_cycle_at(1, 0, nullptr);
+    EXPECT_TRUE(slow.unsettled_weld);
+    EXPECT_NEAR(state_of(11).pulse.t_now * 0.001, longest_pulsed_weld, 0.2 * 0.001);
+    EXPECT_EQ(slow.gaps.missing(), 0);
+
+    install_with(11, dialog);
+    EXPECT_FALSE(pulsed_cycle_at(1, 0, nullptr).unsettled_weld);
+}
+
+// ---------------------------------------------------------------------------
+// The fast sums against every cycle that reaches the point integrated one
+// by one (the slow exact path).
+
+double pulsed_at(int scheme, const Values& v, double x, double y, double z, PulseSumRule rule)
+{
+    install_with(scheme, v);
+    observe_pulsed_point(y, z);
+    double from = 0, to = 0;
+    current_model.pulse_time_window(from, to);
+    state_of(scheme).pulse.rule = rule;
+    const double T = current_model.pulse_temperature(x, y, z, 0);
+    state_of(scheme).pulse.rule = PulseSumRule::fast;
+    return T;
+}
+
+struct Row {
+    const char* what;
+    Values values;
+    double y;
+};
+
+// The ends of the ranges the pulsed dialogs take, and the ordinary welds
+// where the window was slowest: speeds 0.001 (with cycles of 100 s, where
+// every cycle of the 100 m weld can be summed) and 500 cm/s, cycles of 10 µs
+// and 1000 s, pulses of none of the cycle and all of it, a time into the
+// cycle of 1000 s, a foil of 0.01 mm and a plate of 100 m, conductivities
+// 1e-4 and 100 (with cycles of 100 s), powers 0 and 1 MW.
+const Row rows[] = {
+    {"dialog", dialog, 0.3},
+    {"ordinary plate", {36700, 2500, 4.31, 0.104, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 0.78}, 0.3},
+    {"ordinary thick plate", {489, 2500, 4.44, 0.111, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 15.3}, 0.05},
+    {"speed 0.001, cycles of 100 s", {5000, 2500, 0.001, 0.4, 0.628, 7.8, 100, 30, 20, 20, 1}, 0.3},
+    {"speed 500", {5000, 2500, 500, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1}, 0.3},
+    {"cycle 10 us", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 1e-5, 5e-6, 0, 20, 1}, 0.3},
+    {"cycle 1000 s", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 1000, 500, 0.05, 20, 1}, 0.3},
+    {"pulse of the whole cycle", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 1000, 1000, 0.05, 20, 1}, 0.3},
+    {"no pulse", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0, 0.05, 20, 1}, 0.3},
+    {"time into the cycle 1000 s", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 1000, 20, 1}, 0.3},
+    {"foil", {5, 2, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 0.001}, 0.3},
+    {"thick", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 10000}, 0.3},
+    {"conductivity 1e-4", {5000, 2500, 0.1, 1e-4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1}, 0.3},
+    {"conductivity 100, cycles of 100 s", {5000, 2500, 0.1, 100, 0.628, 7.8, 100, 30, 20, 20, 1}, 0.3},
+    {"power 1 MW, pause 0", {1e6, 0, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1}, 0.3},
+};
+
+TEST(PulsedSettledWeld, FastSumsMeetEveryCycleAtTheEndsOfTheRanges)
+{
+    double worst = 0;
+    std::string where;
+    for (const Row& r : rows)
+        for (int scheme : {11, 12, 13})
+            for (double x : {0.0, -0.3, -3.0, -30.0}) {
+                const double z = scheme == 11 ? 0 : std::min(0.5, r.values[10] / 2);
+                double exact = pulsed_at(scheme, r.values, x, r.y, z, PulseSumRule::every_cycle);
+                if (std::isnan(exact)) {
+                    // More cycles than the exact sum takes: a cycle of 10 µs
+                    // against the milliseconds the heat takes to reach the
+                    // point leaves no ripple, and the settled weld is the
+                    // steady weld of the mean power.
+                    ASSERT_LT(r.values[6], 1e-4) << r.what;
+                    ASSERT_TRUE(state_of(scheme).pulse.settled) << r.what;
+                    exact = r.values[9] + steady_rise(scheme, r.values, x, r.y, z);
+                }
+                const double fast = pulsed_at(scheme, r.values, x, r.y, z, PulseSumRule::fast);
+                const double rise = std::fabs(exact - r.values[9]);
+                const std::string at =
+                    std::string(r.what) + ", scheme " + std::to_string(scheme) + ", x " + std::to_string(x);
+                EXPECT_NEAR(fast, exact, 1e-6 * rise + 1e-9) << at;
+                if (rise > 0 && std::fabs(fast - exact) / rise > worst) {
+                    worst = std::fabs(fast - exact) / rise;
+                    where = at;
+                }
+            }
+    std::printf("largest change against every cycle: %.3g of the rise (%s)\n", worst, where.c_str());
+}
+
+}   // namespace
+
+namespace {
+
+// A walk along the weld from the source's own neighbourhood, where the
+// recent cycles are integrated one by one before their mean power takes
+// over, to far behind it, where the heat of every cycle arrives smooth and
+// the mean power stands for all but the first cycle whose heat reaches the
+// point: the handover moves across the cycles, and wherever it lies the
+// fast sum is every cycle's within 1e-9 of the rise.
+TEST(PulsedSettledWeld, HandoverToTheMeanPowerAgreesWithinANanoOfTheRise)
+{
+    for (int scheme : {11, 12, 13}) {
+        for (double x = -0.01; x > -100; x *= 1.25) {
+            const double exact = pulsed_at(scheme, dialog, x, 0.3, 0, PulseSumRule::every_cycle);
+            const double fast = pulsed_at(scheme, dialog, x, 0.3, 0, PulseSumRule::fast);
+            EXPECT_NEAR(fast, exact, 1e-9 * (exact - 20) + 1e-9) << "scheme " << scheme << " x " << x;
+            // The cycles integrated one by one: from the first whose heat
+            // reaches the point to the handover.
+            const PulseState& s = state_of(scheme).pulse;
+            const double t0 = dialog[6];
+            const double phase = std::fmod(s.t_now, t0);
+            const HeatPassage passage = heat_passage(x, 0.3, dialog[2], s.a, pulse_passage_margin);
+            const double first = passage.first <= phase ? 0 : std::floor((passage.first - phase) / t0) + 1;
+            const double one_by_one = s.N - s.k - first + 1;
+            if (x > -0.02) {
+                EXPECT_GE(one_by_one, 20) << "scheme " << scheme << " x " << x;
+            }
+            if (x < -20) {
+                EXPECT_LE(one_by_one, 2) << "scheme " << scheme << " x " << x;
+            }
+        }
+    }
+}
+
+}   // namespace
