@@ -26,9 +26,9 @@ namespace {
 //   concentration: k = 3/r², from a Gaussian of 170 cm radius (1e-4) to a
 //     beam focus of 2 µm (1e8, where the field is the point source's); f
 //     likewise, from a keyhole 170 cm deep.
-//   cycle time: 100 kHz pulsing; the point is observed at most 1000 s into
-//     the weld, so the cycles stay below the 1e9 a sum over them can tell
-//     apart in a double.
+//   cycle time: 100 kHz pulsing to a pulse every quarter of an hour; the
+//     pulsed sums count time back from the moment of observation, so a
+//     settled weld of any number of cycles keeps its phase.
 //   coordinates and depths: 100 m from the source, beyond every plate. A
 //     depth above the surface (z < 0) is taken: the field there is the top
 //     face's, as the computation has it.
