@@ -13,12 +13,6 @@
 #include <string>
 #include <vector>
 
-CoolingStatus steel_point_at_entry(const double* params, SteelPoint& p)
-{
-    p = steel_point_of(params[0], params[1], cooling_time_at_point(params[0], params[1], params[2], params[3]));
-    return p.cooling.status;
-}
-
 SteelPoint steel_point_of(double y, double z, const CoolingTime& c)
 {
     SteelPoint p;

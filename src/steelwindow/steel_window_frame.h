@@ -41,11 +41,9 @@ struct SteelPoint {
     CoolingTime cooling;   // what the cooling procedure found at entry
 };
 
-// Entry: the cooling procedure at the point and interval of the record under
-// the regime in force: prepare, speed, power, peak, the raise of an equal
-// T_from, the crossings and the cooling time.
-CoolingStatus steel_point_at_entry(const double* params, SteelPoint& p);
-// The point of a window at (y, z) from what the cooling procedure found there.
+// The point of a window at (y, z) from what the cooling procedure found there
+// (cooling_time_at_point: under the regime in force, the peak, the raise of
+// an equal T_from, the crossings and the cooling time).
 SteelPoint steel_point_of(double y, double z, const CoolingTime& cooling);
 
 // Failure reports, all captioned "  Message!". Two boxes: the peak
