@@ -78,16 +78,7 @@ void time_axis(Canvas& dc, const SweepData& d, int x, const Units& u, Rgb colour
 void grid_and_axes(Canvas& dc, const Units& u, const AutoAxis& x_axis, double top, double bottom,
                    const std::vector<double>& ticks, bool top_edge)
 {
-    const WorldBox box{x_axis.min, top, x_axis.max, bottom};
-    dc.select_pen(pen_of(PenStyle::dot, 1, grey));
-    draw_vertical_grid(dc, u.plot, box, x_axis.count, x_axis.ticks);
-    draw_horizontal_grid(dc, u.plot, box, static_cast<int>(ticks.size()) - 1, ticks);
-    dc.move_to(u.plot.right, u.plot.top);
-    dc.line_to(u.plot.right, u.plot.bottom);
-    if (top_edge) {
-        dc.move_to(u.plot.left, u.plot.top);
-        dc.line_to(u.plot.right, u.plot.top);
-    }
+    draw_steel_grid(dc, u.plot, x_axis, top, bottom, ticks, top_edge);
     steel_y_axis(dc, u.plot.left, u.plot, top, bottom, ticks, pen_of(PenStyle::solid, 2, black), black);
     dc.select_pen(pen_of(PenStyle::solid, 2, dark_red));
     dc.set_text_color(black);

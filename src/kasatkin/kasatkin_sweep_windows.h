@@ -23,7 +23,6 @@ namespace kasatkin_detail {
 inline constexpr Rgb black{0, 0, 0};
 inline constexpr Rgb blue{0, 0, 255};
 inline constexpr Rgb dark_red{127, 0, 0};
-inline constexpr Rgb grey{127, 127, 127};
 
 // What the layout of one window measures positions in.
 struct Units {

@@ -174,6 +174,12 @@ AutoAxis auto_axis(double lo, double hi);
 // Minimum and maximum of the values; false when none is finite.
 bool value_range(std::span<const double> values, double& lo, double& hi);
 
+// The grey dotted grid of a plot over the axis x and [bottom, top]: vertical
+// lines at x's ticks in range, horizontal lines at `ticks`, the plot's right
+// edge and, with top_edge, its top edge.
+void draw_steel_grid(Canvas& dc, Rect plot, const AutoAxis& x, double top, double bottom,
+                     const std::vector<double>& ticks, bool top_edge);
+
 // A y axis of a fixed scale: draw_y_axis with the pen and label colour.
 void steel_y_axis(Canvas& dc, int x, Rect plot, double top_value, double bottom_value, std::span<const double> ticks,
                   const Pen& pen, Rgb label_colour);
