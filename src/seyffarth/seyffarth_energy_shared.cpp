@@ -26,16 +26,7 @@ Rgb mode_colour(Rgb colour) { return seyffarth_colour(colour); }
 
 Rect draw_sweep_composition(Canvas& dc, Rect client, const SteelDescriptor& d, int y)
 {
-    CompositionRecord record;
-    record.parse_composition(d.composition_line);
-    Rect reach;
-    {
-        MeasuringCanvas measure(dc);
-        record.draw_composition_table(client.left + 10, client.top + y, 50, 20, measure);
-        reach = measure.reach();
-    }
-    record.draw_composition_table(client.left + 10, client.top + y, 50, 20, dc);
-    return reach;
+    return seyffarth_draw_composition_at(dc, client.left + 10, client.top + y, d);
 }
 
 void draw_sweep_glyph(Canvas& dc, int x, int y, unsigned char glyph, int H, Rgb colour)

@@ -316,8 +316,11 @@ SeyffarthPage seyffarth_page_setup(Window* window, Canvas& dc, int divisor)
 
 Rect seyffarth_draw_composition(Canvas& dc, const SeyffarthPage& page, const SteelDescriptor& descriptor)
 {
-    const int x = page.client.left + 10;
-    const int y = page.client.top + 4 * page.h;
+    return seyffarth_draw_composition_at(dc, page.client.left + 10, page.client.top + 4 * page.h, descriptor);
+}
+
+Rect seyffarth_draw_composition_at(Canvas& dc, int x, int y, const SteelDescriptor& descriptor)
+{
     CompositionRecord record;
     record.parse_composition(descriptor.composition_line);
     Rect reach;

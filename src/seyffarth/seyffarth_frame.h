@@ -119,6 +119,8 @@ void seyffarth_draw_end_line(Canvas& dc, const SeyffarthPage& page, const std::s
 // 50, row height 20 (or the font's cell where that is taller).
 // Returns the box it covers.
 Rect seyffarth_draw_composition(Canvas& dc, const SeyffarthPage& page, const SteelDescriptor& descriptor);
+// The same table with its top left corner at (x, y).
+Rect seyffarth_draw_composition_at(Canvas& dc, int x, int y, const SteelDescriptor& descriptor);
 
 // The font height, at most H, of a title turned at column x and reading up
 // from `bottom`, at which it ends below `ceiling` (the bottom of the glyph
