@@ -18,9 +18,6 @@ namespace {
 
 using SweepRoutine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
 
-// The HAZ profile with the property chosen last (no menu item).
-constexpr int haz_profile_again = 10313;
-
 }   // namespace
 
 #define SEYFFARTH_PAIR(name, transparent, selector)                                                                    \
