@@ -61,20 +61,23 @@ constexpr int round_commands[] = {
 
 void switch_to(Language language)
 {
-    push_dialog_hook([language](Window* dlg, const std::string&) {
-        dialog_click(dlg, language_radio(language));
-        dialog_click(dlg, ctl::languages::ok);
-    });
-    run_menu_command(cmd::language);
-    clear_dialog_hooks();
+    {
+        const DialogHookScope scope;
+        push_dialog_hook([language](Window* dlg, const std::string&) {
+            dialog_click(dlg, language_radio(language));
+            dialog_click(dlg, ctl::languages::ok);
+        });
+        run_menu_command(cmd::language);
+    }
     message_box_take_log();
 }
 
 // Every dialog the command opens answered with Enter, as a user who takes
 // the values shown.
-void run_answered(int command)
+void run_answered(int command, const SteelChoice& seyffarth, const SteelChoice& shorshorov)
 {
     static const bool trace = std::getenv("VELMARIN_LONG_RUN_TRACE") != nullptr;
+    const DialogHookScope scope;   // more hooks than any command opens dialogs
     for (int i = 0; i < 8; ++i)
         push_dialog_hook([](Window* dlg, const std::string& name) {
             if (trace) std::fprintf(stderr, " [%s]", name.c_str());
@@ -83,10 +86,9 @@ void run_answered(int command)
     if (trace) std::fprintf(stderr, "%d:", command);
     // A command of one atlas forgets the other atlas's steel, so each takes
     // its steel as the chooser would give it.
-    steel_choices.seyffarth_steel_file = steel_choices.seyffarth_steel.file_name;
-    steel_choices.shorshorov_steel_file = steel_choices.shorshorov_steel.file_name;
+    steel_choices.seyffarth_steel = seyffarth;
+    steel_choices.shorshorov_steel = shorshorov;
     run_menu_command(command);
-    clear_dialog_hooks();
     const auto boxes = message_box_take_log();
     if (trace) std::fprintf(stderr, " boxes %zu, drawn %d\n", boxes.size(), drawn_pixels());
 }
@@ -95,10 +97,8 @@ void long_run(benchmark::State& state)
 {
     const int rounds = static_cast<int>(state.range(0));
     start_program("ENG");
-    steel_choices.seyffarth_steel = sample_seyffarth_steel();
-    steel_choices.seyffarth_steel_file = steel_choices.seyffarth_steel.file_name;
-    steel_choices.shorshorov_steel = sample_shorshorov_steel();
-    steel_choices.shorshorov_steel_file = steel_choices.shorshorov_steel.file_name;
+    const SteelChoice seyffarth = sample_seyffarth_steel();
+    const SteelChoice shorshorov = sample_shorshorov_steel();
     const Language languages[] = {Language::english, Language::russian, Language::ukrainian, Language::german,
                                   Language::french};
     double first = 0;
@@ -110,7 +110,7 @@ void long_run(benchmark::State& state)
                 switch_to(language);
                 ++commands;
                 for (int command : round_commands) {
-                    run_answered(command);
+                    run_answered(command, seyffarth, shorshorov);
                     ++commands;
                 }
             }

@@ -84,7 +84,7 @@ bool main_window_started()
     static const bool started = [] {
         ensure_gui_app();
         set_dialog_test_mode(true);
-        clear_dialog_hooks();
+        const DialogHookScope scope;   // the start-up dialogs that do not open leave theirs
         for (int i = 0; i < 4; ++i)
             push_dialog_hook([](Window* dlg, const std::string& name) {
                 if (name == "LANGUAGES") {
@@ -97,7 +97,6 @@ bool main_window_started()
                 }
             });
         init_application("ENG");
-        clear_dialog_hooks();
         process_pending_messages();
         return main_window != nullptr;
     }();
@@ -109,13 +108,13 @@ bool main_window_started()
 bool run_command(int command)
 {
     bool opened = false;
+    const DialogHookScope scope;
     push_dialog_hook([&opened](Window* dlg, const std::string&) {
         opened = true;
         dialog_click(dlg, ctl::velocity::ok);
     });
     send_message(main_window, Message{Msg::command, command});
     process_pending_messages();
-    clear_dialog_hooks();
     return opened;
 }
 

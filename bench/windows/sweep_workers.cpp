@@ -13,14 +13,14 @@
 #include "dialog_start_records.h"
 #include "heatsource.h"
 #include "program_state.h"
+#include "regime_sweep.h"
 #include "scheme_views.h"
 #include "seyffarth_sweeps.h"
-#include "steel_window_sweep.h"
 #include "vector_state.h"
 
 namespace {
 
-void energy_sweep_points() { benchmark::DoNotOptimize(run_steel_sweep(RegimeSweep::energy, energy_start, 50, false)); }
+void energy_sweep_points() { benchmark::DoNotOptimize(cooling_sweep(RegimeSweep::energy, energy_start, 50, false)); }
 
 void haz_profile_points()
 {

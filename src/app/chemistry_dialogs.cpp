@@ -95,7 +95,7 @@ std::intptr_t chemistry_dialog_proc(Window* dlg, const Message& m)
         chemistry_dialogs.chemistry_first_opening = 0;
         return 1;
     }
-    if (m.msg == Msg::command && m.wparam() == 1) {
+    if (m.msg == Msg::command && m.wparam() == id_ok) {
         std::vector<std::string> texts;
         if (!read_composition(dlg, kasatkin_boxes, texts)) return 1;
         chemistry_dialogs.saved_texts = std::move(texts);
@@ -116,7 +116,7 @@ std::intptr_t chemistryion_dialog_proc(Window* dlg, const Message& m)
         }
         return 1;
     }
-    if (m.msg == Msg::command && m.wparam() == 1) {
+    if (m.msg == Msg::command && m.wparam() == id_ok) {
         // The text shown is the selected entry, or what the user typed over
         // it; both are read whole.
         std::vector<std::string> texts;
@@ -148,7 +148,7 @@ std::intptr_t choice_dialog_proc(Window* dlg, const Message& m)
             check_button(dlg, buttons[static_cast<std::size_t>(index)], true);
         return 1;
     }
-    if (m.msg == Msg::command && m.wparam() == 1) {
+    if (m.msg == Msg::command && m.wparam() == id_ok) {
         if (open_choice->sets_accepted) last_dialog.dialog_accepted = 1;
         for (std::size_t i = 0; i < buttons.size(); ++i)
             if (is_button_checked(dlg, buttons[i])) *open_choice->variable = static_cast<int>(i);

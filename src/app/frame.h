@@ -93,6 +93,11 @@ std::intptr_t main_window_proc(Window* window, const Message& message);
 // Runs the command with this menu number, as the menu does.
 void run_command(int id);
 
+// The window turns white at once: the blank painter, painted now.
+void blank_window();
+// The window now shown is drawn again at once.
+void repaint_window();
+
 // The menu of the main window by the language flags ("TRUETYPE",
 // "TRUETYPE_RUS", "TRUETYPE_UA", "TRUETYPE_D", "TRUETYPE_F").
 const char* menu_name_for_language();

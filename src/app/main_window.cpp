@@ -17,17 +17,21 @@
 #include "steel_commands.h"
 #include "temperature_windows.h"
 
-namespace {
-
-// The steps the commands are made of.
-
-// The window turns white at once.
-void blank()
+void blank_window()
 {
     frame.current_paint = blank_on_paint;
+    repaint_window();
+}
+
+void repaint_window()
+{
     invalidate_window(main_window, true);
     update_window(main_window);
 }
+
+namespace {
+
+// The steps the commands are made of.
 
 // The window turns white as soon as messages are served (while the next
 // dialog is open).
@@ -37,16 +41,9 @@ void blank_later()
     invalidate_window(main_window, true);
 }
 
-// The current window is drawn again at once.
-void repaint_now()
-{
-    invalidate_window(main_window, true);
-    update_window(main_window);
-}
-
 void thermal_cycle_command()
 {
-    blank();
+    blank_window();
     show_termocyclys_dialog();
     if (!last_dialog.dialog_accepted) return;
     cycle_routine_now(main_window, frame.paint_print_flag);
@@ -71,7 +68,7 @@ void isotherm_command(IsothermTracer tracer, bool enables_print)
 
 void cooling_rate_command()
 {
-    blank();
+    blank_window();
     show_velocity_dialog();
     if (!last_dialog.dialog_accepted) return;
     cooling_rate_window_now(main_window, frame.paint_print_flag);
@@ -82,9 +79,9 @@ void cooling_rate_command()
 // installed.
 void heat_source_model_command()
 {
-    blank();
+    blank_window();
     show_modul_dialog();
-    blank();
+    blank_window();
     show_scheme_data_dialog(installed_scheme());
 }
 
@@ -92,7 +89,7 @@ void heat_source_model_command()
 // operations.
 void edit_data_command()
 {
-    blank();
+    blank_window();
     show_scheme_data_dialog(installed_scheme());
 }
 
@@ -100,9 +97,9 @@ void edit_data_command()
 // afterwards.
 void digitization_command()
 {
-    blank();
+    blank_window();
     show_pcx_dialog();
-    blank();
+    blank_window();
 }
 
 }   // namespace
@@ -130,7 +127,7 @@ void dispatch_command(int id)
     case cmd::exit_program: destroy_window(main_window); break;
     case cmd::about:
         show_about_dialog();
-        repaint_now();
+        repaint_window();
         break;
     case cmd::print: print_current_window(); break;
     case cmd::language: switch_language(); break;

@@ -67,7 +67,6 @@ void switch_language()
     if (old_menu != nullptr) copy_menu_item_states(old_menu, new_menu);
     set_menu(main_window, new_menu);
     if (old_menu != nullptr) destroy_menu(old_menu);
-    invalidate_window(main_window, true);
-    update_window(main_window);
+    repaint_window();
     draw_menu_bar(main_window);
 }

@@ -45,9 +45,9 @@ const std::vector<SeyffarthCommand>& seyffarth_commands()
 
 bool ensure_seyffarth_steel()
 {
-    if (steel_choices.seyffarth_steel_file.empty()) steel_choices.seyffarth_steel = choose_seyffarth_steel(main_window);
-    steel_choices.seyffarth_steel_file = steel_choices.seyffarth_steel.file_name;
-    return !steel_choices.seyffarth_steel_file.empty();
+    if (steel_choices.seyffarth_steel.file_name.empty())
+        steel_choices.seyffarth_steel = choose_seyffarth_steel(main_window);
+    return !steel_choices.seyffarth_steel.file_name.empty();
 }
 
 bool run_seyffarth_command(int id)
@@ -55,24 +55,19 @@ bool run_seyffarth_command(int id)
     if (id == cmd::seyffarth_choose_steel) {
         // Asks every time; a cancelled chooser hands back the steel chosen
         // before. The Shorshorov steel stays chosen.
-        frame.current_paint = blank_on_paint;
-        invalidate_window(main_window, true);
-        update_window(main_window);
+        blank_window();
         steel_choices.seyffarth_steel = choose_seyffarth_steel(main_window);
-        steel_choices.seyffarth_steel_file = steel_choices.seyffarth_steel.file_name;
         return true;
     }
     for (const SeyffarthCommand& c : seyffarth_commands()) {
         if (c.id != id) continue;
-        frame.current_paint = blank_on_paint;
-        invalidate_window(main_window, true);
-        update_window(main_window);
+        blank_window();
         if (c.dialog != nullptr) {
             c.dialog();
-            steel_choices.shorshorov_steel_file.clear();
+            steel_choices.shorshorov_steel.file_name.clear();
             if (!last_dialog.dialog_accepted) return true;
         } else {
-            steel_choices.shorshorov_steel_file.clear();
+            steel_choices.shorshorov_steel.file_name.clear();
         }
         // A chooser cancelled before any steel was chosen leaves nothing to
         // draw: the window stays blank rather than reporting files it never had.

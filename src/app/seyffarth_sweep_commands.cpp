@@ -8,6 +8,7 @@
 
 #include "commands.h"
 #include "parameter_dialogs.h"
+#include "seyffarth_commands.h"
 #include "seyffarth_sweeps.h"
 #include "steel_choice.h"
 #include "temperature_windows.h"
@@ -16,9 +17,6 @@
 namespace {
 
 using SweepRoutine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
-
-// The HAZ profile with the property chosen last (no menu item).
-constexpr int haz_profile_again = 10313;
 
 }   // namespace
 
@@ -59,22 +57,18 @@ const SweepCommand sweep_commands[] = {
      seyffarth_structure_vs_thickness_window_now, seyffarth_structure_vs_thickness_window_on_paint, nullptr},
     {cmd::seyffarth_properties_vs_thickness, show_thickness_dialog, seyffarth_properties_vs_thickness_window,
      seyffarth_properties_vs_thickness_window_now, seyffarth_properties_vs_thickness_window_on_paint, nullptr},
-    {haz_profile_again, show_properties_haz_dialog, seyffarth_haz_profile_window, seyffarth_haz_profile_window_now,
-     seyffarth_haz_profile_window_on_paint, &frame.seyffarth_haz_property},
+    {cmd::seyffarth_haz_profile_again, show_properties_haz_dialog, seyffarth_haz_profile_window,
+     seyffarth_haz_profile_window_now, seyffarth_haz_profile_window_on_paint, &frame.seyffarth_haz_property},
 };
 
 void run_pattern(const SweepCommand& c)
 {
-    frame.current_paint = blank_on_paint;
-    invalidate_window(main_window, true);
-    update_window(main_window);
+    blank_window();
     c.dialog();
-    steel_choices.shorshorov_steel_file.clear();
+    steel_choices.shorshorov_steel.file_name.clear();
     if (!last_dialog.dialog_accepted) return;
-    if (steel_choices.seyffarth_steel_file.empty()) steel_choices.seyffarth_steel = choose_seyffarth_steel(main_window);
-    steel_choices.seyffarth_steel_file = steel_choices.seyffarth_steel.file_name;
     // A chooser cancelled before any steel was chosen leaves nothing to draw.
-    if (steel_choices.seyffarth_steel_file.empty()) return;
+    if (!ensure_seyffarth_steel()) return;
     c.now(main_window, frame.paint_print_flag);
     frame.current_paint = c.on_paint;
 }
@@ -86,7 +80,7 @@ bool run_seyffarth_sweep_command(int id)
     if (id >= cmd::seyffarth_haz_first && id <= cmd::seyffarth_haz_last) {
         // The property is chosen before the dialog and stays chosen.
         frame.seyffarth_haz_property = id - cmd::seyffarth_haz_first;
-        id = haz_profile_again;
+        id = cmd::seyffarth_haz_profile_again;
     }
     for (const SweepCommand& c : sweep_commands) {
         if (c.id != id) continue;

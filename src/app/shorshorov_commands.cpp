@@ -13,9 +13,6 @@
 
 namespace {
 
-// The HAZ profile with the property chosen last (no menu item).
-constexpr int haz_profile_again = 10304;
-
 struct AtlasWindow {
     ShorshorovWindowRoutine routine;
     void (*now)(Window*, int);
@@ -23,21 +20,14 @@ struct AtlasWindow {
     const int* selector;
 };
 
-void repaint()
-{
-    invalidate_window(main_window, true);
-    update_window(main_window);
-}
-
 // Asks for the steel while none is chosen; false when there is still none
 // (the chooser cancelled before any choice, or no atlas folder to choose
 // in, which the chooser has said).
 bool ask_steel_if_none()
 {
-    if (steel_choices.shorshorov_steel_file.empty())
+    if (steel_choices.shorshorov_steel.file_name.empty())
         steel_choices.shorshorov_steel = choose_shorshorov_steel(main_window);
-    steel_choices.shorshorov_steel_file = steel_choices.shorshorov_steel.file_name;
-    return !steel_choices.shorshorov_steel_file.empty();
+    return !steel_choices.shorshorov_steel.file_name.empty();
 }
 
 // Dependence pattern: blank; the window's dialog; forget the Seyffarth steel
@@ -45,10 +35,9 @@ bool ask_steel_if_none()
 // chosen, then draw.
 void dependence_pattern(const AtlasWindow& w, void (*dialog)())
 {
-    frame.current_paint = blank_on_paint;
-    repaint();
+    blank_window();
     dialog();
-    steel_choices.seyffarth_steel_file.clear();
+    steel_choices.seyffarth_steel.file_name.clear();
     if (!last_dialog.dialog_accepted) return;
     if (!ask_steel_if_none()) return;
     w.now(main_window, frame.paint_print_flag);
@@ -58,9 +47,9 @@ void dependence_pattern(const AtlasWindow& w, void (*dialog)())
 void point_pattern(const AtlasWindow& w)
 {
     frame.current_paint = blank_on_paint;
-    steel_choices.seyffarth_steel_file.clear();
+    steel_choices.seyffarth_steel.file_name.clear();
     if (!ask_steel_if_none()) return;
-    repaint();
+    repaint_window();
     show_property_dialog();
     if (!last_dialog.dialog_accepted) return;
     w.now(main_window, frame.paint_print_flag);
@@ -121,7 +110,6 @@ bool run_shorshorov_command(int id)
     if (id == cmd::shorshorov_choose_steel) {
         frame.current_paint = blank_on_paint;
         steel_choices.shorshorov_steel = choose_shorshorov_steel(main_window);
-        steel_choices.shorshorov_steel_file = steel_choices.shorshorov_steel.file_name;
         return true;
     }
     for (const DependenceCommand& c : dependence_commands) {
@@ -137,9 +125,10 @@ bool run_shorshorov_command(int id)
         point_pattern(structure_at_point);
         return true;
     }
-    if ((id >= cmd::shorshorov_haz_first && id <= cmd::shorshorov_haz_last) || id == haz_profile_again) {
+    if ((id >= cmd::shorshorov_haz_first && id <= cmd::shorshorov_haz_last) ||
+        id == cmd::shorshorov_haz_profile_again) {
         frame.current_paint = blank_on_paint;
-        if (id != haz_profile_again) frame.shorshorov_haz_property = id - cmd::shorshorov_haz_first;
+        if (id != cmd::shorshorov_haz_profile_again) frame.shorshorov_haz_property = id - cmd::shorshorov_haz_first;
         point_pattern(haz_profile);
         return true;
     }

@@ -166,13 +166,10 @@ bool run_steel_command(int id)
         if (c.id != id) continue;
         // Blank; the composition dialog and the further dialogs in order;
         // repaint; only the last dialog's OK draws the window.
-        frame.current_paint = blank_on_paint;
-        invalidate_window(main_window, true);
-        update_window(main_window);
+        blank_window();
         c.composition_dialog();
         for (void (*dialog)() : c.dialogs) dialog();
-        invalidate_window(main_window, true);
-        update_window(main_window);
+        repaint_window();
         if (!last_dialog.dialog_accepted) return true;
         c.now(main_window, frame.paint_print_flag);
         frame.current_paint = c.on_paint;

@@ -3,7 +3,6 @@
 // or steel group (Shorshorov atlas, 28 groups), in the current language.
 //
 //   steel_choices.seyffarth_steel = choose_seyffarth_steel(main_window);
-//   steel_choices.seyffarth_steel_file = steel_choices.seyffarth_steel.file_name;
 //   ... seyffarth_window(..., steel_choices.seyffarth_steel);   // by value
 //
 // The chooser proposes the file chosen last; the Seyffarth chooser also opens
@@ -45,12 +44,11 @@ SteelChoice choose_shorshorov_steel(Window* owner);
 // in one record: `steel_choices = {}` is the start, no steel chosen. The
 // members keep the names the program gives them.
 struct SteelChoices {
-    // The choices the command handlers keep and hand to the atlas windows.
+    // The choices the command handlers keep and hand to the atlas windows;
+    // a choice's file is empty while none is chosen (a command of the
+    // other atlas forgets it).
     SteelChoice seyffarth_steel;
     SteelChoice shorshorov_steel;
-    // The chosen file of each atlas; empty while none is chosen.
-    std::string seyffarth_steel_file;
-    std::string shorshorov_steel_file;
     // What each chooser proposes next time (the last chosen path).
     std::string seyffarth_steel_path;
     std::string shorshorov_steel_path;

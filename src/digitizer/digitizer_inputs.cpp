@@ -122,7 +122,7 @@ std::intptr_t txt_dialog_proc(Window* dlg, const Message& m)
     case Msg::init_dialog:
         // Closing the dialog by its title bar is its Cancel, whatever the
         // button reads in the language.
-        set_dialog_cancel_id(dlg, 1011);
+        set_dialog_cancel_id(dlg, ctl::label::cancel);
         // The edit takes no more letters than a label keeps.
         set_edit_limit(dlg, ctl::label::text, static_cast<int>(txt_slot));
         set_item_text(dlg, ctl::label::text, digitizer.txt_text);
@@ -225,7 +225,7 @@ std::intptr_t txt2_dialog_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
     case Msg::init_dialog:
-        set_dialog_cancel_id(dlg, 1011);   // closing is Cancel, as in the label dialog
+        set_dialog_cancel_id(dlg, ctl::structure_point::cancel);   // closing is Cancel, as in the label dialog
         for (std::size_t i = 0; i < 4; ++i) set_item_text(dlg, txt2_edits[i], digitizer.txt2_texts[i]);
         return 1;
     case Msg::paint: return paint_background(dlg);

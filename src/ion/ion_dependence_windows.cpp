@@ -25,7 +25,6 @@ constexpr Rgb dark_blue{0, 0, 125};
 constexpr Rgb green{0, 200, 0};
 constexpr Rgb dark_green{0, 127, 0};
 constexpr Rgb magenta{200, 0, 200};
-constexpr Rgb grey{127, 127, 127};
 constexpr Rgb dark_red{127, 0, 0};
 constexpr Rgb purple{120, 0, 95};
 
@@ -63,22 +62,6 @@ void centred_text(Canvas& dc, const Units& u, const std::string& text, int font_
 std::string point_line(double y, double z)
 {
     return steel_text(pick(point_coordinates), {steel_number(y), steel_number(z)});
-}
-
-// Vertical grid at the x ticks, horizontal lines at the share ticks, the
-// right edge (and the top edge).
-void share_grid(Canvas& dc, const Units& u, const AutoAxis& x, const std::vector<double>& ticks, bool top_edge)
-{
-    const WorldBox box{x.min, 100, x.max, 0};
-    dc.select_pen(pen_of(PenStyle::dot, 1, grey));
-    draw_vertical_grid(dc, u.plot, box, x.count, x.ticks);
-    draw_horizontal_grid(dc, u.plot, box, static_cast<int>(ticks.size()) - 1, ticks);
-    dc.move_to(u.plot.right, u.plot.top);
-    dc.line_to(u.plot.right, u.plot.bottom);
-    if (top_edge) {
-        dc.move_to(u.plot.left, u.plot.top);
-        dc.line_to(u.plot.right, u.plot.top);
-    }
 }
 
 void x_axis_line(Canvas& dc, const Units& u, const AutoAxis& x, Rgb pen_colour)
@@ -157,7 +140,7 @@ void ion_hardness_vs_chemistry_window(const double* params, int, Window* window,
         draw_steel_curve(dc, c.pen, r.content, ion_curve(r.steel, c.q), u.plot, box);
         legend_entry(dc, u, c.label, c.label_colour, c.pen, c.row, u.client.right - u.h);
         if (c.q == IonQuantity::martensite) {
-            share_grid(dc, u, x, share_ticks, false);
+            draw_steel_grid(dc, u.plot, x, 100, 0, share_ticks, false);
             steel_y_axis(dc, u.plot.left, u.plot, 100, 0, share_ticks, pen_of(PenStyle::solid, 2, black), black);
             x_axis_line(dc, u, x, black);
             rotated_axis_title(dc, steel_text(pick(structure_axis)), 3 * u.H / 2, u.plot.left - mul(2.5, u.h15), u.plot,
@@ -482,7 +465,7 @@ void draw_model_curves(Canvas& dc, const IonRegimeLayout& layout, const Units& u
          .label = layout.hardness_label},
     };
     auto share_axis_and_grid = [&] {
-        share_grid(dc, u, x, share_ticks, true);
+        draw_steel_grid(dc, u.plot, x, 100, 0, share_ticks, true);
         steel_y_axis(dc, u.plot.left, u.plot, 100, 0, share_ticks, pen_of(PenStyle::solid, 2, black), black);
     };
     auto share_title = [&] {

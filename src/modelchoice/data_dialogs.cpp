@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <utility>
 
+DataDialogState data_dialog_state;
+
 namespace {
 
 // How the messages name each parameter: its symbol and what it is.
@@ -330,24 +332,9 @@ const Text5 footnote4{" model of a continuous body(", " модель сплош�
                       " das Modell des ununterbrochenen Körpers(", " le modèle du corps total ("};
 const Text5 footnote6{" anyone)", "любое)", " не має значення)", " beliebiges)", " n'importe)"};
 
-// What a launcher hands its dialog: the number of values and where their
-// texts live.
-struct DataDialogRecord {
-    int count = 0;
-    std::vector<std::string>* texts = nullptr;
-};
-
-// The texts of every dialog, by scheme number; an empty list is a dialog
-// not opened yet, which shows its defaults.
-std::array<std::vector<std::string>, 15>& all_texts()
-{
-    static std::array<std::vector<std::string>, 15> texts;
-    return texts;
-}
-
 std::vector<std::string>& texts_of(const DataDialog& dialog)
 {
-    std::vector<std::string>& t = all_texts()[static_cast<std::size_t>(dialog.scheme)];
+    std::vector<std::string>& t = data_dialog_state.texts[static_cast<std::size_t>(dialog.scheme)];
     if (t.size() != dialog.values.size()) {
         t.clear();
         for (const DataValue& v : dialog.values) t.emplace_back(v.default_text);
@@ -443,9 +430,6 @@ void paint_family(const DataDialog& d, Canvas* dc, Window* dlg)
     if (d.scheme == 2) draw_layer_footnote(*dc, H, x0, ch);
 }
 
-// The record of the dialog now open (the dialogs are modal: one at most).
-DataDialogRecord* open_record = nullptr;
-
 std::intptr_t data_dialog_proc(int scheme, Window* dlg, const Message& m)
 {
     const DataDialog* found = find_data_dialog(scheme);
@@ -453,7 +437,7 @@ std::intptr_t data_dialog_proc(int scheme, Window* dlg, const Message& m)
     const DataDialog& d = *found;
     switch (m.msg) {
     case Msg::init_dialog: {
-        open_record = reinterpret_cast<DataDialogRecord*>(m.param);
+        data_dialog_state.open_record = reinterpret_cast<DataDialogRecord*>(m.param);
         // Closing the dialog by its title bar is its Cancel.
         set_dialog_cancel_id(dlg, d.cancel);
         const std::vector<std::string>& texts = texts_of(d);
@@ -480,8 +464,8 @@ std::intptr_t data_dialog_proc(int scheme, Window* dlg, const Message& m)
             set_item_focus(dlg, d.values[static_cast<std::size_t>(failed)].edit);
             return 1;
         }
-        std::vector<std::string>& kept =
-            open_record != nullptr && open_record->texts != nullptr ? *open_record->texts : texts_of(d);
+        const DataDialogRecord* open = data_dialog_state.open_record;
+        std::vector<std::string>& kept = open != nullptr && open->texts != nullptr ? *open->texts : texts_of(d);
         kept = std::move(entered);
         last_dialog.dialog_accepted = 1;
         if (current_model.set_data != nullptr) current_model.set_data(values);
@@ -500,12 +484,12 @@ void show_data_dialog(int scheme, DialogProc proc)
 {
     const DataDialog* d = find_data_dialog(scheme);
     if (d == nullptr) return;
-    static DataDialogRecord record;
+    DataDialogRecord& record = data_dialog_state.launched;
     record.count = static_cast<int>(d->values.size());
     record.texts = &texts_of(*d);
     const std::string name = std::string(d->stem) + language_suffix();
     dialog_box(name, main_window, proc, reinterpret_cast<std::intptr_t>(&record));
-    open_record = nullptr;
+    data_dialog_state.open_record = nullptr;
 }
 
 }   // namespace
@@ -529,8 +513,6 @@ const std::vector<std::string>& data_dialog_texts(int scheme)
     const DataDialog* d = find_data_dialog(scheme);
     return d != nullptr ? texts_of(*d) : none;
 }
-
-void forget_data_dialogs() { all_texts() = {}; }
 
 std::string read_data_values(const DataDialog& dialog, const std::vector<std::string>& texts, double* values,
                              int* failed)

@@ -13,6 +13,7 @@
 #include "lang.h"
 #include "quantities.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -129,9 +130,26 @@ const DataDialog* find_data_dialog(int scheme);
 
 // The texts each dialog shows, kept whole between openings.
 const std::vector<std::string>& data_dialog_texts(int scheme);
-// Puts every dialog's texts back to the defaults: a piece of the program's
-// reset, which nothing else calls.
-void forget_data_dialogs();
+
+// What a launcher hands its data dialog: the number of values and where
+// their texts live.
+struct DataDialogRecord {
+    int count = 0;
+    std::vector<std::string>* texts = nullptr;
+};
+
+// What the data dialogs keep between openings, in one record:
+// `data_dialog_state = {}` is the start, every dialog showing its defaults.
+struct DataDialogState {
+    // The texts of every dialog, by scheme number; an empty list is a dialog
+    // not opened yet, which shows its defaults.
+    std::array<std::vector<std::string>, 15> texts;
+    // What the launcher hands the dialog it opens, and the record of the
+    // dialog now open (the dialogs are modal: one at most).
+    DataDialogRecord launched;
+    DataDialogRecord* open_record = nullptr;
+};
+extern DataDialogState data_dialog_state;
 
 // Reads the texts as the dialog's values: each whole, one finite number in the
 // C locale, that its quantity takes (quantities.h), a pulse within its cycle,

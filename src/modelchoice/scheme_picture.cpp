@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "picture.h"
 #include "screen.h"
+#include "text_code.h"
 
 #include <sstream>
 #include <string>
@@ -32,15 +33,6 @@ void draw_missing_picture(Canvas& dc, const Rect& r, const char* name)
     const Size s = dc.text_extent(name);
     dc.text_out(r.left + (r.width() - s.cx) / 2, r.top + 2, name);
     dc.restore();
-}
-
-// Characters, not bytes: a one-letter Cyrillic line is one character.
-int character_count(const char* text)
-{
-    int n = 0;
-    for (const char* p = text; *p != '\0'; ++p)
-        if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++n;
-    return n;
 }
 
 }   // namespace
@@ -77,7 +69,8 @@ void draw_scheme_picture(Canvas& dc, Window* dialog, const char* name, const cha
     std::vector<double> tops;
     for (int i = 0; i < 3; ++i) {
         const std::string text = given[i] != nullptr ? given[i] : "";
-        if (character_count(text.c_str()) <= 1) continue;
+        // Characters, not bytes: a one-letter Cyrillic line is one character.
+        if (character_count(text) <= 1) continue;
         lines.push_back(text);
         tops.push_back(offsets[i]);
     }

@@ -16,9 +16,20 @@ using namespace platform_detail;
 
 namespace {
 
-std::deque<DialogHook>& hooks()
+// The hooks not taken yet, oldest first, each with its number in the order
+// they were pushed.
+struct HookQueue {
+    struct Entry {
+        std::uint64_t number;
+        DialogHook hook;
+    };
+    std::deque<Entry> entries;
+    std::uint64_t next = 0;
+};
+
+HookQueue& hooks()
 {
-    static std::deque<DialogHook> h;
+    static HookQueue h;
     return h;
 }
 std::deque<ChooserAnswer>& answers()
@@ -44,9 +55,9 @@ void run_hook(Window* d, DialogHook hook)
 
 void platform_detail::drive_modal_dialog(Window* d)
 {
-    if (!hooks().empty()) {
-        DialogHook hook = std::move(hooks().front());
-        hooks().pop_front();
+    if (!hooks().entries.empty()) {
+        DialogHook hook = std::move(hooks().entries.front().hook);
+        hooks().entries.pop_front();
         post([d, hook] { run_hook(d, hook); });
     } else if (test_mode) {
         post([d] {
@@ -57,9 +68,20 @@ void platform_detail::drive_modal_dialog(Window* d)
 
 void set_dialog_test_mode(bool on) { test_mode = on; }
 bool dialog_test_mode() { return test_mode; }
-void push_dialog_hook(DialogHook hook) { hooks().push_back(std::move(hook)); }
-std::size_t pending_dialog_hooks() { return hooks().size(); }
-void clear_dialog_hooks() { hooks().clear(); }
+void push_dialog_hook(DialogHook hook) { hooks().entries.push_back({hooks().next++, std::move(hook)}); }
+std::size_t pending_dialog_hooks() { return hooks().entries.size(); }
+
+DialogHookScope::DialogHookScope() : first_(hooks().next) {}
+DialogHookScope::~DialogHookScope()
+{
+    std::erase_if(hooks().entries, [this](const HookQueue::Entry& e) { return e.number >= first_; });
+}
+
+void forget_dialog_answers()
+{
+    hooks().entries.clear();
+    answers().clear();
+}
 
 void dialog_type_text(Window* d, int id, std::string_view text)
 {

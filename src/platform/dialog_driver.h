@@ -14,11 +14,14 @@
 // Each modal dialog that opens takes the next hook and runs it once it is up
 // and painted, inside its own modal loop, so a hook may open further dialogs
 // (which take the following hooks). A dialog still open after its hook ends
-// is closed with -1, so a test never hangs.
+// is closed with -1, so a test never hangs. Hooks pushed while a
+// DialogHookScope lives belong to it: those no dialog took are dropped when
+// it ends, so a hook for a dialog that did not open answers no later one.
 #pragma once
 
 #include "canvas.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,7 +34,26 @@ void set_dialog_test_mode(bool on);
 bool dialog_test_mode();
 void push_dialog_hook(DialogHook hook);
 std::size_t pending_dialog_hooks();
-void clear_dialog_hooks();
+
+//   {
+//       const DialogHookScope answers;
+//       push_dialog_hook(...);   // the dialog may not open
+//       run_command(...);
+//   }   // an untaken hook is dropped here
+class DialogHookScope {
+public:
+    DialogHookScope();
+    ~DialogHookScope();
+    DialogHookScope(const DialogHookScope&) = delete;
+    DialogHookScope& operator=(const DialogHookScope&) = delete;
+
+private:
+    std::uint64_t first_;   // the number of the first hook pushed in the scope
+};
+
+// Drops every hook and chooser answer still queued: a piece of the
+// program's reset (reset_program_state), which nothing else calls.
+void forget_dialog_answers();
 
 // Acting as the user.
 void dialog_type_text(Window* dialog, int id, std::string_view text);   // edit or combo box

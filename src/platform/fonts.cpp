@@ -5,6 +5,7 @@
 
 #include "font_layout.h"
 #include "gui_app.h"
+#include "lang.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -49,6 +50,19 @@ void init_fonts()
     chosen_font = text_font;
     chosen_font.height = 17;
     chosen_font.weight = 400;
+}
+
+void use_text_font(Canvas& dc, int height, int escapement, int charset, const char* face)
+{
+    text_font.height = height;
+    text_font.width = 0;
+    text_font.escapement = escapement;
+    text_font.orientation = escapement;
+    text_font.weight = 400;
+    text_font.italic = 0;
+    text_font.charset = charset >= 0 ? charset : language_charset();
+    text_font.face = face;
+    dc.select_font(text_font);
 }
 
 void set_fonts_truetype_only()

@@ -93,6 +93,11 @@ extern FontRecord text_font;
 extern FontRecord symbol_font;
 extern FontRecord chosen_font;
 
+// Selects text_font at the height, turned by the escapement (its
+// orientation the same), weight 400, upright, in the charset (< 0: the
+// language's) and the face.
+void use_text_font(Canvas& dc, int height, int escapement = 0, int charset = -1, const char* face = "Times New Roman");
+
 // Fills the three records with their starting contents (output precision
 // excepted); called once when the main window is created.
 void init_fonts();

@@ -293,13 +293,13 @@ void seyffarth_cct_diagram_window(const double*, int, Window* window, Canvas& dc
 {
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
     const Rect plot = cct_plot(page, 5);
-    const SeyffarthSteelData data = seyffarth_steel_data(steel.file_name, SeyffarthFiles{.cct = true});
+    const SeyffarthCctDiagram r = seyffarth_cct_diagram(steel.file_name);
+    const SeyffarthSteelData& data = r.steel;
     if (!seyffarth_descriptor_usable(data)) return;
     seyffarth_draw_composition(dc, page, data.descriptor);
 
-    SeyffarthBox file_box;
-    if (cct_curves_usable(window, data, seyffarth_curve_box(data.cct_curves, file_box))) {
-        const CctAxes axes = cct_axes(file_box, file_box.x_min);
+    if (cct_curves_usable(window, data, r.has_box)) {
+        const CctAxes axes = cct_axes(r.box, r.box.x_min);
         draw_diagram_and_axes(dc, page, plot, axes, data.cct_curves);
         draw_labels(window, dc, page, plot, axes, data);
         draw_axis_titles(dc, page, plot);

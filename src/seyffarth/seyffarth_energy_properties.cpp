@@ -388,7 +388,7 @@ void draw_property_curves(Canvas& dc, const PropertyLayout& layout, const Page& 
             }
             const int height = seyffarth_turned_title_height(dc, label, g.H, label_x[k], B, glyph_bottom, composition);
             const Size ls = steel_extent(dc, label, height);
-            const int cw = ls.cx / std::max(1, text_length(label));
+            const int cw = ls.cx / std::max(1, seyffarth_letters(label));
             steel_font(dc, height, 900);
             text_at(dc, label_x[k], B, label, colour);
             dc.select_pen(pen);

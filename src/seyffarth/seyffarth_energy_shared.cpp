@@ -24,43 +24,17 @@ std::string seyffarth_sweep_class_name(int steel_class) { return seyffarth_class
 
 Rgb mode_colour(Rgb colour) { return seyffarth_colour(colour); }
 
-int text_length(std::string_view text)
-{
-    int n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 Rect draw_sweep_composition(Canvas& dc, Rect client, const SteelDescriptor& d, int y)
 {
-    CompositionRecord record;
-    record.parse_composition(d.composition_line);
-    Rect reach;
-    {
-        MeasuringCanvas measure(dc);
-        record.draw_composition_table(client.left + 10, client.top + y, 50, 20, measure);
-        reach = measure.reach();
-    }
-    record.draw_composition_table(client.left + 10, client.top + y, 50, 20, dc);
-    return reach;
+    return seyffarth_draw_composition_at(dc, client.left + 10, client.top + y, d);
 }
 
 void draw_sweep_glyph(Canvas& dc, int x, int y, unsigned char glyph, int H, Rgb colour)
 {
-    symbol_font.height = H;
-    symbol_font.width = 0;
-    symbol_font.escapement = 0;
-    symbol_font.weight = 400;
-    symbol_font.charset = 2;
-    symbol_font.face = "Zapfdingbats BT";
-    dc.select_font(symbol_font);
+    seyffarth_glyph_font(dc, H);
     dc.set_text_color(colour);
     dc.set_background_mode(BackgroundMode::opaque);
-    std::string text;
-    text.push_back(static_cast<char>(0xC0 | (glyph >> 6)));
-    text.push_back(static_cast<char>(0x80 | (glyph & 0x3F)));
-    dc.text_out(x, y, text);
+    dc.text_out(x, y, seyffarth_glyph_text(glyph));
     dc.set_background_mode(BackgroundMode::transparent);
 }
 

@@ -288,7 +288,7 @@ void draw_time_curve(Canvas& dc, const StructureLayout& layout, const Page& g, c
     dc.set_background_mode(BackgroundMode::transparent);
 
     const Size ls = steel_extent(dc, title, g.H);
-    const int cw = ls.cx / std::max(1, text_length(title));
+    const int cw = ls.cx / std::max(1, seyffarth_letters(title));
     const int R = g.plot.right, T = g.plot.top;
     text_at(dc, static_cast<int>(R + layout.t_legend_column * cw), T + 11 * g.h, title, blue);
     legend_line(dc, curve_pen, R + ls.cx + static_cast<int>((layout.t_legend_column + 0.8) * cw),
@@ -365,7 +365,7 @@ void draw_phase_curves(Canvas& dc, const StructureLayout& layout, const Page& g,
         dc.set_background_mode(BackgroundMode::transparent);
         const std::string label = pick(ph.column == 1 ? *layout.bainite_label : phase_labels[ph.column]);
         const Size ls = steel_extent(dc, label, g.H);
-        const int cw = ls.cx / std::max(1, text_length(label));
+        const int cw = ls.cx / std::max(1, seyffarth_letters(label));
         text_at(dc, static_cast<int>(R + 1.2 * cw), T + ph.row * g.h, label, colour);
         legend_line(dc, pen, R + ls.cx + 2 * cw, g.client.right - 2 * cw, static_cast<int>(T + (ph.row + 0.5) * g.h));
         draw_sweep_glyph(dc, g.client.right - 3 * g.h, static_cast<int>(T + ph.row * g.h) - 1, ph.glyph, g.H, colour);
@@ -380,7 +380,7 @@ std::vector<Rect> legend_cells(Canvas& dc, const StructureLayout& layout, const 
     std::vector<Rect> cells;
     const auto cell = [&](const std::string& label, double column, int row) {
         const Size ls = steel_extent(dc, label, g.H);
-        const int cw = ls.cx / std::max(1, text_length(label));
+        const int cw = ls.cx / std::max(1, seyffarth_letters(label));
         const int x = static_cast<int>(g.plot.right + column * cw), y = g.plot.top + row * g.h;
         cells.push_back(Rect{x, y, x + ls.cx, y + ls.cy});
     };

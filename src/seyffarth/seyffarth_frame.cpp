@@ -4,6 +4,7 @@
 #include "atlas_reports.h"
 #include "measuring_canvas.h"
 #include "table_ends.h"
+#include "text_code.h"
 
 #include "captions.h"
 #include "cooling_reports.h"
@@ -19,8 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-
-CompositionRecord* seyffarth_composition = nullptr;
 
 namespace {
 
@@ -177,27 +176,6 @@ const std::array<PhaseStyle, 4> phase_styles{{
     {PenStyle::dot, 1, {127, 0, 0}, 2, 0xC3, 9, {"pearlite, %%", "Перлит, %%", "Перліт, %%", nullptr, nullptr}},
 }};
 
-// Letters in a UTF-8 text (a Cyrillic letter is one letter, as it was one
-// byte in the code page the layouts were measured in).
-int letter_count(std::string_view text)
-{
-    int n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// "%%" shows one percent sign.
-std::string percent_text(const char* format)
-{
-    std::string out;
-    for (const char* s = format; *s != '\0'; ++s) {
-        out += *s;
-        if (s[0] == '%' && s[1] == '%') ++s;
-    }
-    return out;
-}
-
 int truncate_px(double v)
 {
     if (!std::isfinite(v)) return 0;
@@ -338,10 +316,12 @@ SeyffarthPage seyffarth_page_setup(Window* window, Canvas& dc, int divisor)
 
 Rect seyffarth_draw_composition(Canvas& dc, const SeyffarthPage& page, const SteelDescriptor& descriptor)
 {
-    const int x = page.client.left + 10;
-    const int y = page.client.top + 4 * page.h;
+    return seyffarth_draw_composition_at(dc, page.client.left + 10, page.client.top + 4 * page.h, descriptor);
+}
+
+Rect seyffarth_draw_composition_at(Canvas& dc, int x, int y, const SteelDescriptor& descriptor)
+{
     CompositionRecord record;
-    seyffarth_composition = &record;
     record.parse_composition(descriptor.composition_line);
     Rect reach;
     {
@@ -350,7 +330,6 @@ Rect seyffarth_draw_composition(Canvas& dc, const SeyffarthPage& page, const Ste
         reach = measure.reach();
     }
     record.draw_composition_table(x, y, 50, 20, dc);
-    seyffarth_composition = nullptr;
     return reach;
 }
 
@@ -549,7 +528,7 @@ int seyffarth_draw_structure_titles(Canvas& dc, const SeyffarthPage& page, Rect 
 {
     const int title_height = static_cast<int>(1.2 * page.H);
     dc.set_text_color(black);
-    const std::string text = percent_text(pick(structure_title));
+    const std::string text = seyffarth_percent_text(pick(structure_title));
     seyffarth_font(dc, title_height);
     const Size size = dc.text_extent(text);
     seyffarth_font(dc, title_height, 900);
@@ -581,10 +560,10 @@ void seyffarth_draw_phase_curves(Canvas& dc, const SeyffarthPage& page, Rect plo
             dc.set_background_mode(BackgroundMode::transparent);
         }
         // Legend label, line and glyph.
-        const std::string label = percent_text(pick(s.label));
+        const std::string label = seyffarth_percent_text(pick(s.label));
         const int h = seyffarth_font(dc, page.H);
         const Size size = dc.text_extent(label);
-        const int letters = letter_count(label);
+        const int letters = seyffarth_letters(label);
         const double cw = letters > 0 ? static_cast<double>(size.cx) / letters : 0.0;
         dc.text_out(truncate_px(plot.right + 1.2 * cw), plot.top + s.legend_row * h, label);
         const int y = truncate_px(plot.top + (s.legend_row + 0.5) * h);
@@ -595,18 +574,35 @@ void seyffarth_draw_phase_curves(Canvas& dc, const SeyffarthPage& page, Rect plo
         dc.line_to(x1, y);
         dc.move_to(x0, y - 1);
         dc.line_to(x1, y - 1);
-        symbol_font.height = page.H;
-        symbol_font.width = 0;
-        symbol_font.escapement = 0;
-        symbol_font.weight = 400;
-        symbol_font.charset = 2;
-        symbol_font.face = "Zapfdingbats BT";
-        dc.select_font(symbol_font);
+        seyffarth_glyph_font(dc, page.H);
         dc.set_background_mode(BackgroundMode::opaque);
         dc.text_out(page.client.right - 3 * page.h, truncate_px(plot.top + s.legend_row * h) - 1,
                     seyffarth_glyph_text(s.glyph));
         dc.set_background_mode(BackgroundMode::transparent);
     }
+}
+
+int seyffarth_letters(std::string_view text) { return static_cast<int>(character_count(text)); }
+
+std::string seyffarth_percent_text(const char* format)
+{
+    std::string out;
+    for (const char* s = format; *s != '\0'; ++s) {
+        out += *s;
+        if (s[0] == '%' && s[1] == '%') ++s;
+    }
+    return out;
+}
+
+void seyffarth_glyph_font(Canvas& dc, int H)
+{
+    symbol_font.height = H;
+    symbol_font.width = 0;
+    symbol_font.escapement = 0;
+    symbol_font.weight = 400;
+    symbol_font.charset = 2;
+    symbol_font.face = "Zapfdingbats BT";
+    dc.select_font(symbol_font);
 }
 
 std::string seyffarth_glyph_text(unsigned char glyph)

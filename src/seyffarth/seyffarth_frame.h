@@ -57,10 +57,6 @@ extern const Text5 seyffarth_ferrite_fragment;
 extern const Text5 seyffarth_bainite_fragment;
 extern const Text5 seyffarth_pearlite_fragment;
 
-// The composition record of the steel being drawn; points to a live record
-// only while the composition table is drawn.
-extern CompositionRecord* seyffarth_composition;
-
 // ---------------------------------------------------------------------------
 // Reports of the results
 
@@ -123,6 +119,8 @@ void seyffarth_draw_end_line(Canvas& dc, const SeyffarthPage& page, const std::s
 // 50, row height 20 (or the font's cell where that is taller).
 // Returns the box it covers.
 Rect seyffarth_draw_composition(Canvas& dc, const SeyffarthPage& page, const SteelDescriptor& descriptor);
+// The same table with its top left corner at (x, y).
+Rect seyffarth_draw_composition_at(Canvas& dc, int x, int y, const SteelDescriptor& descriptor);
 
 // The font height, at most H, of a title turned at column x and reading up
 // from `bottom`, at which it ends below `ceiling` (the bottom of the glyph
@@ -230,8 +228,16 @@ struct SeyffarthShareTexts {
 };
 SeyffarthShareTexts seyffarth_share_texts();
 
-// The text of one marker-face byte (0xC0 to 0xC6).
+// The text of one marker-face byte (0xC0 to 0xC6), and the marker face at
+// height H selected for it.
 std::string seyffarth_glyph_text(unsigned char glyph);
+void seyffarth_glyph_font(Canvas& dc, int H);
+
+// The letters of a text as a layout counts them: characters, not bytes
+// (character_count).
+int seyffarth_letters(std::string_view text);
+// A format's text with "%%" shown as one percent sign.
+std::string seyffarth_percent_text(const char* format);
 
 // ---------------------------------------------------------------------------
 // The windows

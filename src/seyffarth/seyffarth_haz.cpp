@@ -122,18 +122,7 @@ const HazSelectorStyle haz_styles[7] = {
 
 constexpr Text5 haz_axis_title{"HAZ, cm", "ЗТВ, см", "ЗТВ, см", "WEZ, cm", "ZAT, cm"};
 
-void haz_font(Canvas& dc, int height, int escapement = 0)
-{
-    text_font.height = height;
-    text_font.width = 0;
-    text_font.escapement = escapement;
-    text_font.orientation = escapement;
-    text_font.weight = 400;
-    text_font.italic = 0;
-    text_font.charset = language_charset();
-    text_font.face = "Times New Roman";
-    dc.select_font(text_font);
-}
+void haz_font(Canvas& dc, int height, int escapement = 0) { use_text_font(dc, height, escapement); }
 
 int haz_line_height(Canvas& dc, int height, std::string_view text)
 {

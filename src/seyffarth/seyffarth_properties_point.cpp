@@ -93,33 +93,9 @@ constexpr Text5 properties_diagram_title{
 constexpr Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
                                   "Température, C"};
 
-int letters(std::string_view text)
-{
-    int n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-std::string percent_text(const char* format)
-{
-    std::string out;
-    for (const char* s = format; *s != '\0'; ++s) {
-        out += *s;
-        if (s[0] == '%' && s[1] == '%') ++s;
-    }
-    return out;
-}
-
 void glyph_at(Canvas& dc, int H, unsigned char glyph, Rgb colour, int x, int y)
 {
-    symbol_font.height = H;
-    symbol_font.width = 0;
-    symbol_font.escapement = 0;
-    symbol_font.weight = 400;
-    symbol_font.charset = 2;
-    symbol_font.face = "Zapfdingbats BT";
-    dc.select_font(symbol_font);
+    seyffarth_glyph_font(dc, H);
     dc.set_text_color(seyffarth_colour(colour));
     dc.set_background_mode(BackgroundMode::opaque);
     dc.text_out(x, y, seyffarth_glyph_text(glyph));
@@ -135,7 +111,7 @@ Rect rotated_title_with_line(Canvas& dc, int H, const Rect& plot, std::string_vi
 {
     seyffarth_font(dc, title_height);
     const Size size = dc.text_extent(text);
-    const int len = letters(text);
+    const int len = seyffarth_letters(text);
     seyffarth_font(dc, title_height, 900);
     dc.text_out(title_x, plot.bottom, text);
     seyffarth_font(dc, H);
@@ -201,7 +177,7 @@ std::vector<KeepClear> seyffarth_draw_property_panels(Canvas& dc, const Seyffart
             glyph_at(measure, page.H, p.glyph, p.colour, at.title_x, glyph_y);
             glyph_cell = measure.reach();
         }
-        const std::string title = percent_text(pick(p.title));
+        const std::string title = seyffarth_percent_text(pick(p.title));
         drawn.push_back(KeepClear{rotated_title_with_line(
             dc, page.H, plot, title, at.title_x, at.line_x, pen,
             seyffarth_turned_title_height(dc, title, page.H, at.title_x, plot.bottom, glyph_cell.bottom, above))});
@@ -389,7 +365,7 @@ void seyffarth_properties_at_point_window(const double* params, int steps, Windo
         // A property without its curve has no value: its place shows a dash.
         texts[k] = cformat(fragments[k].first, r.values[k].value);
         if (!r.values[k].present) {
-            texts[k] = percent_text(fragments[k].first);
+            texts[k] = seyffarth_percent_text(fragments[k].first);
             texts[k].replace(texts[k].find("%-.3g"), 5, 1, '-');
         }
     }
@@ -429,7 +405,8 @@ void seyffarth_properties_diagram_window(const double*, int, Window* window, Can
     const int h = page.h;
     const Rect plot = properties_plot(page, 5);
 
-    const SeyffarthSteelData data = seyffarth_steel_data(steel.file_name, SeyffarthFiles{.property_curves = true});
+    const SeyffarthPropertiesDiagram r = seyffarth_properties_diagram(steel.file_name);
+    const SeyffarthSteelData& data = r.steel;
     if (!seyffarth_descriptor_usable(data)) return;
     const Rect composition = seyffarth_draw_composition(dc, page, data.descriptor);
     if (!property_curves_usable(window, data)) return;

@@ -83,10 +83,10 @@ void seyffarth_structure_at_point_window(const double* params, int, Window* wind
 
 void seyffarth_structure_diagram_window(const double*, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
 {
-    const SeyffarthSteelData data = seyffarth_steel_data(steel.file_name, SeyffarthFiles{.structure = true});
-    if (!seyffarth_descriptor_usable(data) || !seyffarth_table_usable(window, data)) return;
-    const SteelDescriptor& descriptor = data.descriptor;
-    const SeyffarthPhases phases = seyffarth_phases(data.rows, {.absolute_martensite = true});
+    const SeyffarthStructureDiagram r = seyffarth_structure_diagram(steel.file_name);
+    if (!seyffarth_descriptor_usable(r.steel) || !seyffarth_table_usable(window, r.steel)) return;
+    const SteelDescriptor& descriptor = r.steel.descriptor;
+    const SeyffarthPhases& phases = r.phases;
 
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
     const Rect c = page.client;

@@ -93,9 +93,6 @@ void property_sweep_window(RegimeSweep kind, const double* params, int steps, Wi
 // The colour, or black when the graphics mode is black and white.
 Rgb mode_colour(Rgb colour);
 
-// Number of characters of a UTF-8 text.
-int text_length(std::string_view text);
-
 // The composition table of the descriptor's composition line, 10 pixels
 // right of the client's left edge and `y` below its top.
 // Returns the box it covers.

@@ -22,15 +22,7 @@ std::string shorshorov_steel_path_of(const SteelChoice& steel) { return steel.fi
 
 void shorshorov_font(Canvas& dc, int height, int escapement, int charset, const char* face)
 {
-    text_font.height = height;
-    text_font.width = 0;
-    text_font.escapement = escapement;
-    text_font.orientation = escapement;
-    text_font.weight = 400;
-    text_font.italic = 0;
-    text_font.charset = charset >= 0 ? charset : language_charset();
-    text_font.face = face;
-    dc.select_font(text_font);
+    use_text_font(dc, height, escapement, charset, face);
 }
 
 int shorshorov_sample_height(Canvas& dc) { return dc.text_extent("Sample").cy; }

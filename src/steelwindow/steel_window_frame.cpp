@@ -13,12 +13,6 @@
 #include <string>
 #include <vector>
 
-CoolingStatus steel_point_at_entry(const double* params, SteelPoint& p)
-{
-    p = steel_point_of(params[0], params[1], cooling_time_at_point(params[0], params[1], params[2], params[3]));
-    return p.cooling.status;
-}
-
 SteelPoint steel_point_of(double y, double z, const CoolingTime& c)
 {
     SteelPoint p;
@@ -372,6 +366,21 @@ AutoAxis auto_axis(double lo, double hi)
     a.ticks.assign(static_cast<std::size_t>(std::max(a.count, 7) + 3), 0.0);
     fill_tick_values(lo, a.step, a.count, a.ticks);
     return a;
+}
+
+void draw_steel_grid(Canvas& dc, Rect plot, const AutoAxis& x, double top, double bottom,
+                     const std::vector<double>& ticks, bool top_edge)
+{
+    const WorldBox box{x.min, top, x.max, bottom};
+    dc.select_pen(pen_of(PenStyle::dot, 1, rgb(127, 127, 127)));
+    draw_vertical_grid(dc, plot, box, x.count, x.ticks);
+    draw_horizontal_grid(dc, plot, box, static_cast<int>(ticks.size()) - 1, ticks);
+    dc.move_to(plot.right, plot.top);
+    dc.line_to(plot.right, plot.bottom);
+    if (top_edge) {
+        dc.move_to(plot.left, plot.top);
+        dc.line_to(plot.right, plot.top);
+    }
 }
 
 void steel_y_axis(Canvas& dc, int x, Rect plot, double top_value, double bottom_value, std::span<const double> ticks,

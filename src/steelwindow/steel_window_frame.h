@@ -41,11 +41,9 @@ struct SteelPoint {
     CoolingTime cooling;   // what the cooling procedure found at entry
 };
 
-// Entry: the cooling procedure at the point and interval of the record under
-// the regime in force: prepare, speed, power, peak, the raise of an equal
-// T_from, the crossings and the cooling time.
-CoolingStatus steel_point_at_entry(const double* params, SteelPoint& p);
-// The point of a window at (y, z) from what the cooling procedure found there.
+// The point of a window at (y, z) from what the cooling procedure found there
+// (cooling_time_at_point: under the regime in force, the peak, the raise of
+// an equal T_from, the crossings and the cooling time).
 SteelPoint steel_point_of(double y, double z, const CoolingTime& cooling);
 
 // Failure reports, all captioned "  Message!". Two boxes: the peak
@@ -175,6 +173,12 @@ struct AutoAxis {
 AutoAxis auto_axis(double lo, double hi);
 // Minimum and maximum of the values; false when none is finite.
 bool value_range(std::span<const double> values, double& lo, double& hi);
+
+// The grey dotted grid of a plot over the axis x and [bottom, top]: vertical
+// lines at x's ticks in range, horizontal lines at `ticks`, the plot's right
+// edge and, with top_edge, its top edge.
+void draw_steel_grid(Canvas& dc, Rect plot, const AutoAxis& x, double top, double bottom,
+                     const std::vector<double>& ticks, bool top_edge);
 
 // A y axis of a fixed scale: draw_y_axis with the pen and label colour.
 void steel_y_axis(Canvas& dc, int x, Rect plot, double top_value, double bottom_value, std::span<const double> ticks,

@@ -66,22 +66,24 @@ inline StartRecord start_program(const std::string& line, Language choice = Lang
                                  ScreenFacts (*display)() = screen_facts)
 {
     set_dialog_test_mode(true);
-    clear_dialog_hooks();
     // the quit that the last program's end posted, as its loop would take it
     if (quit_posted()) run_message_loop();
     reset_program_state(std::nullopt);
     read_display_from(display);
     StartRecord record;
-    for (int i = 0; i < 4; ++i) push_dialog_hook(start_up_answer(&record, choice));
-    init_application(line);
-    clear_dialog_hooks();
+    {
+        // Languages when the line names none, About, Caution when the
+        // display asks for it: the hooks of those that did not open go.
+        const DialogHookScope answers;
+        for (int i = 0; i < 4; ++i) push_dialog_hook(start_up_answer(&record, choice));
+        init_application(line);
+    }
     process_pending_messages();
     return record;
 }
 
 inline void stop_program()
 {
-    clear_dialog_hooks();
     if (main_window != nullptr) destroy_window(main_window);
     process_pending_messages();
     message_box_take_log();

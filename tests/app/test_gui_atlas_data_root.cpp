@@ -56,12 +56,14 @@ TEST_F(MissingDataRoot, EachChooserNamesTheMissingFolderOnceAndTheCommandStops)
         // A chooser that opened would take this answer.
         push_chooser_answer(ChooserAnswer{true, "/tmp/some.sp0", 1, {}});
         int dialogs = 0;
-        push_dialog_hook([&](Window* dlg, const std::string&) {
-            ++dialogs;
-            dialog_click(dlg, ctl::point_range::cancel);
-        });
-        run_menu_command(row.command);
-        clear_dialog_hooks();
+        {
+            const DialogHookScope scope;
+            push_dialog_hook([&](Window* dlg, const std::string&) {
+                ++dialogs;
+                dialog_click(dlg, ctl::point_range::cancel);
+            });
+            run_menu_command(row.command);
+        }
         invalidate_window(main_window, true);
         process_pending_messages();
         EXPECT_EQ(pending_chooser_answers(), 1u) << row.command;
@@ -69,8 +71,8 @@ TEST_F(MissingDataRoot, EachChooserNamesTheMissingFolderOnceAndTheCommandStops)
         take_chooser_answer(unused);
         EXPECT_EQ(dialogs, 0) << row.command;
         EXPECT_EQ(frame.current_paint, blank_on_paint) << row.command;
-        EXPECT_TRUE(steel_choices.seyffarth_steel_file.empty()) << row.command;
-        EXPECT_TRUE(steel_choices.shorshorov_steel_file.empty()) << row.command;
+        EXPECT_TRUE(steel_choices.seyffarth_steel.file_name.empty()) << row.command;
+        EXPECT_TRUE(steel_choices.shorshorov_steel.file_name.empty()) << row.command;
         const auto boxes = message_box_take_log();
         ASSERT_EQ(boxes.size(), 1u) << row.command;
         EXPECT_NE(boxes[0].text.find(row.folder), std::string::npos) << boxes[0].text;

@@ -20,13 +20,11 @@ protected:
     void SetUp() override
     {
         set_dialog_test_mode(true);
-        clear_dialog_hooks();
         reset_program_state();
         message_box_take_log();
     }
     void TearDown() override
     {
-        clear_dialog_hooks();
         message_box_take_log();
         set_language(Language::english);
     }

@@ -88,10 +88,8 @@ protected:
     void SetUp() override
     {
         set_dialog_test_mode(true);
-        clear_dialog_hooks();
         reset_program_state();
     }
-    void TearDown() override { clear_dialog_hooks(); }
 
     // Opens the dialog and returns its template and the texts it showed;
     // types `typed` (in edit order) and presses `button`.

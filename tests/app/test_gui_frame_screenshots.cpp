@@ -45,13 +45,14 @@ TEST_P(Screenshots, StartDialogsWindowsAfterTheirCommands)
     const Language language = GetParam();
     const std::string tag = language == Language::russian ? "ru" : "en";
     set_dialog_test_mode(true);
-    clear_dialog_hooks();
     if (quit_posted()) run_message_loop();
     reset_program_state(std::nullopt);
-    push_dialog_hook(snap_then_click(tag + "_0", ctl::about::ok));   // About
-    push_dialog_hook(snap_then_click(tag + "_0", id_ok));   // Caution, when the display asks for it
-    init_application(language == Language::russian ? "RUS" : "ENG");
-    clear_dialog_hooks();
+    {
+        const DialogHookScope answers;
+        push_dialog_hook(snap_then_click(tag + "_0", ctl::about::ok));   // About
+        push_dialog_hook(snap_then_click(tag + "_0", id_ok));   // Caution, when the display asks for it
+        init_application(language == Language::russian ? "RUS" : "ENG");
+    }
     process_pending_messages();
     ASSERT_NE(main_window, nullptr);
     EXPECT_TRUE(save_window_screenshot(main_window, (output / (tag + "_1_main.png")).string()));

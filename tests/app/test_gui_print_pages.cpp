@@ -273,10 +273,6 @@ protected:
     }
     void TearDown() override
     {
-        while (pending_chooser_answers() > 0) {
-            ChooserAnswer dropped;
-            take_chooser_answer(dropped);
-        }
         stop_program();
         print_pdf_only(false);
         unsetenv("VELMARIN_PDF_DIR");
@@ -289,10 +285,10 @@ protected:
             const std::string folder = c.seyffarth ? seyffarth_atlas_folder() : shorshorov_atlas_folder();
             push_chooser_answer(ChooserAnswer{true, folder + "/" + c.steel_file, c.steel_class, {}});
         }
+        const DialogHookScope scope;
         for (const Answer& answer : c.answers)
             push_dialog_hook([answer](Window* dlg, const std::string&) { answer(dlg); });
         run_menu_command(c.command);
-        clear_dialog_hooks();
     }
 
     fs::path dir_;

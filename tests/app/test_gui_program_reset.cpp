@@ -32,16 +32,19 @@ TEST(ProgramReset, PutsBackWhatASessionChanged)
     });
     run_menu_command(cmd::cooling_rate);
     ASSERT_TRUE(add_label("M", 1, 2));
-    ASSERT_FALSE(steel_choices.seyffarth_steel_file.empty());
-    ASSERT_FALSE(steel_choices.shorshorov_steel_file.empty());
+    ASSERT_FALSE(steel_choices.seyffarth_steel.file_name.empty());
+    ASSERT_FALSE(steel_choices.shorshorov_steel.file_name.empty());
     ASSERT_EQ(colour_mode, 0);
     ASSERT_EQ(frame.current_paint, cooling_rate_window_on_paint);
     ASSERT_NE(window_inputs.current_parameters, nullptr);
     stop_program();
+    // Answers queued for dialogs and choosers that never opened.
+    push_dialog_hook([](Window*, const std::string&) {});
+    push_chooser_answer(ChooserAnswer{true, "/tmp/none.sp0", 1, {}});
 
     reset_program_state();
-    EXPECT_TRUE(steel_choices.seyffarth_steel_file.empty());
-    EXPECT_TRUE(steel_choices.shorshorov_steel_file.empty());
+    EXPECT_TRUE(steel_choices.seyffarth_steel.file_name.empty());
+    EXPECT_TRUE(steel_choices.shorshorov_steel.file_name.empty());
     EXPECT_TRUE(steel_choices.seyffarth_steel_path.empty());   // the chooser proposes nothing
     EXPECT_EQ(colour_mode, 1);
     EXPECT_EQ(current_language(), Language::english);
@@ -49,6 +52,8 @@ TEST(ProgramReset, PutsBackWhatASessionChanged)
     EXPECT_EQ(window_inputs.current_parameters, nullptr);
     EXPECT_TRUE(digitizer.label_table.empty());
     EXPECT_EQ(last_dialog.dialog_accepted, 0);
+    EXPECT_EQ(pending_dialog_hooks(), 0u);
+    EXPECT_EQ(pending_chooser_answers(), 0u);
     // The point dialog opens with its start texts again.
     std::string y;
     push_dialog_hook([&y](Window* dlg, const std::string&) {

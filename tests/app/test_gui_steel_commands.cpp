@@ -31,13 +31,13 @@ protected:
     std::vector<std::string> run(int command, std::vector<std::function<void(Window*)>> answers)
     {
         std::vector<std::string> opened;
+        const DialogHookScope scope;
         for (auto& answer : answers)
             push_dialog_hook([&opened, answer](Window* dlg, const std::string& name) {
                 opened.push_back(name);
                 answer(dlg);
             });
         run_menu_command(command);
-        clear_dialog_hooks();
         return opened;
     }
 };

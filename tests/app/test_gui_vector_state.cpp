@@ -60,10 +60,10 @@ protected:
     // computation, and the window routines draw between their computations.
     void run_command(int command, std::vector<int> buttons)
     {
+        const DialogHookScope scope;
         for (int button : buttons)
             push_dialog_hook([button](Window* dlg, const std::string&) { dialog_click(dlg, button); });
         run_menu_command(command);
-        clear_dialog_hooks();
     }
 };
 

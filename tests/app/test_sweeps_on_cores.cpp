@@ -188,9 +188,9 @@ SweepNumbers sweep_numbers(int workers)
 {
     set_point_workers(workers);
     SweepNumbers n;
-    const SteelSweep sweep = run_steel_sweep(RegimeSweep::energy, energy_record, 50, false);
+    const CoolingSweep sweep = cooling_sweep(RegimeSweep::energy, energy_record, 50, false);
     add_bits(n, sweep.x);
-    add_bits(n, sweep.time);
+    for (const CoolingTime& c : sweep.cooling) add_bits(n, {c.time});
     const SeyffarthHazCooling profile = seyffarth_haz_cooling(point_record[1], point_record[2], point_record[3], 50);
     add_bits(n, profile.y);
     add_bits(n, profile.t);

@@ -18,7 +18,6 @@ protected:
     void SetUp() override
     {
         set_dialog_test_mode(true);
-        clear_dialog_hooks();
         reset_program_state();
     }
 };

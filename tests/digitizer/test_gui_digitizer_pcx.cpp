@@ -114,10 +114,8 @@ protected:
     void SetUp() override
     {
         set_dialog_test_mode(true);
-        clear_dialog_hooks();
         reset_program_state();
     }
-    void TearDown() override { clear_dialog_hooks(); }
 };
 
 }   // namespace

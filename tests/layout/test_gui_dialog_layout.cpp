@@ -15,6 +15,7 @@
 #include "lang.h"
 #include "modelchoice.h"
 #include "msgbox.h"
+#include "program_state.h"
 #include "rc_parser.h"
 #include "resources.h"
 #include "scheme_views.h"
@@ -89,6 +90,7 @@ class DialogLayout : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        reset_program_state();
         set_dialog_test_mode(true);
         message_box_set_record_mode(true);
         message_box_take_log();
@@ -96,7 +98,6 @@ protected:
     }
     void TearDown() override
     {
-        clear_dialog_hooks();
         set_language(Language::english);
         message_box_set_record_mode(false);
         set_dialog_test_mode(false);

@@ -10,6 +10,7 @@
 #include "lang.h"
 #include "modelchoice.h"
 #include "msgbox.h"
+#include "program_state.h"
 #include "recording_canvas.h"
 #include "scheme_views.h"
 #include "screen.h"
@@ -29,6 +30,7 @@ class Painting : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override
     {
+        reset_program_state();
         set_dialog_test_mode(true);
         message_box_take_log();
         init_fonts();
@@ -36,7 +38,6 @@ protected:
     }
     void TearDown() override
     {
-        clear_dialog_hooks();
         set_language(Language::english);
         set_dialog_test_mode(false);
     }

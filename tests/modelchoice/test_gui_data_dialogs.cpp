@@ -42,7 +42,6 @@ protected:
     }
     void TearDown() override
     {
-        clear_dialog_hooks();
         message_box_take_log();
         set_dialog_test_mode(false);
     }

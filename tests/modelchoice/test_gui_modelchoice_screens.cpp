@@ -32,7 +32,6 @@ protected:
     }
     void TearDown() override
     {
-        clear_dialog_hooks();
         set_language(Language::english);
         set_dialog_test_mode(false);
     }

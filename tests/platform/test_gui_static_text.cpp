@@ -5,6 +5,7 @@
 #include "dialog_driver.h"
 #include "fonts.h"
 #include "msgbox.h"
+#include "program_state.h"
 #include "resources.h"
 #include "window.h"
 
@@ -82,12 +83,12 @@ protected:
             ASSERT_TRUE(resources_add_rc_text(script, "static_text_test.rc"));
         }
         loaded = true;
+        reset_program_state();
         set_dialog_test_mode(true);
         message_box_set_record_mode(true);
     }
     void TearDown() override
     {
-        clear_dialog_hooks();
         message_box_set_record_mode(false);
         set_dialog_test_mode(false);
     }

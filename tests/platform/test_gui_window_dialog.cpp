@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "menu.h"
 #include "msgbox.h"
+#include "program_state.h"
 #include "resources.h"
 #include "statusbar.h"
 #include "window.h"
@@ -154,16 +155,12 @@ class Layer : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        reset_program_state();
         load_fixtures();
         set_dialog_test_mode(true);
-        clear_dialog_hooks();
         message_box_take_log();
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(pending_dialog_hooks(), 0u);
-        clear_dialog_hooks();
-    }
+    void TearDown() override { EXPECT_EQ(pending_dialog_hooks(), 0u); }
 };
 
 TEST_F(Layer, MainWindowMenuAndModalDialogDrivenLikeAUser)
@@ -334,6 +331,35 @@ TEST_F(Layer, DialogWithoutCancelStaysOpenOnCloseAndEscape)
     EXPECT_EQ(languages_commands,
               (std::vector<int>{id_cancel, lt_languages::russian, lt_languages::russian, lt_languages::ok}));
     EXPECT_FALSE(quit_posted());
+}
+
+// A scope's hooks answer the dialogs that open in it, after the hooks
+// queued before it; those no dialog took go when it ends, the earlier ones
+// stay queued.
+TEST_F(Layer, HooksOfAScopeThatNoDialogTookGoWithIt)
+{
+    std::vector<std::string> answered;
+    const auto hook = [&answered](const char* who) {
+        return [&answered, who](Window* dlg, const std::string&) {
+            answered.push_back(who);
+            dialog_press_enter(dlg);
+        };
+    };
+    push_dialog_hook(hook("before 1"));
+    push_dialog_hook(hook("before 2"));
+    {
+        const DialogHookScope scope;
+        push_dialog_hook(hook("scope"));
+        EXPECT_EQ(dialog_box("LT_LANGUAGES", nullptr, languages_proc), 1);
+        EXPECT_EQ(pending_dialog_hooks(), 2u);
+    }
+    EXPECT_EQ(pending_dialog_hooks(), 1u);
+    {
+        const DialogHookScope scope;
+        push_dialog_hook(hook("unused"));
+    }
+    EXPECT_EQ(dialog_box("LT_LANGUAGES", nullptr, languages_proc), 1);
+    EXPECT_EQ(answered, (std::vector<std::string>{"before 1", "before 2"}));
 }
 
 TEST_F(Layer, MissingTemplateIsReportedAndReturnsMinusOne)

@@ -7,6 +7,7 @@
 #include "dialog_driver.h"
 #include "fonts.h"
 #include "msgbox.h"
+#include "program_state.h"
 #include "resources.h"
 #include "window.h"
 
@@ -48,6 +49,7 @@ class DialogTemplates : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        reset_program_state();
         set_dialog_test_mode(true);
         message_box_set_record_mode(true);
         message_box_take_log();
@@ -55,7 +57,6 @@ protected:
     }
     void TearDown() override
     {
-        clear_dialog_hooks();
         message_box_set_record_mode(false);
         set_dialog_test_mode(false);
     }

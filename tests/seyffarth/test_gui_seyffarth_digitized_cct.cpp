@@ -80,9 +80,7 @@ protected:
     {
         reset_program_state();
         set_dialog_test_mode(true);
-        clear_dialog_hooks();
     }
-    void TearDown() override { clear_dialog_hooks(); }
 };
 
 }   // namespace

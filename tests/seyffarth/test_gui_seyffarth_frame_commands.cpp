@@ -29,7 +29,7 @@ protected:
         ASSERT_NE(main_window, nullptr);
         // A steel of the other atlas, chosen before.
         choose_steel_by_command(cmd::shorshorov_choose_steel, sample_shorshorov_steel());
-        ASSERT_EQ(steel_choices.shorshorov_steel_file, sample_shorshorov_steel().file_name);
+        ASSERT_EQ(steel_choices.shorshorov_steel.file_name, sample_shorshorov_steel().file_name);
     }
     void TearDown() override
     {
@@ -43,12 +43,13 @@ protected:
     std::vector<std::string> run(int command, bool accept_dialog)
     {
         std::vector<std::string> opened;
+        // The diagrams open no dialog: their hook goes unused.
+        const DialogHookScope scope;
         push_dialog_hook([&opened, accept_dialog](Window* dlg, const std::string& name) {
             opened.push_back(name);
             dialog_click(dlg, accept_dialog ? ctl::point_range::ok : ctl::point_range::cancel);
         });
         run_menu_command(command);
-        clear_dialog_hooks();
         return opened;
     }
 };
@@ -59,9 +60,9 @@ TEST_F(SeyffarthCommands, StructureAtPoint_DialogThenChooserThenWindow)
     const auto opened = run(cmd::seyffarth_structure_at_point, true);
     EXPECT_EQ(opened, (std::vector<std::string>{"PROPERTIES_E"}));
     EXPECT_EQ(pending_chooser_answers(), 0u);
-    EXPECT_EQ(steel_choices.seyffarth_steel_file, steel_path);
+    EXPECT_EQ(steel_choices.seyffarth_steel.file_name, steel_path);
     EXPECT_EQ(steel_choices.seyffarth_steel.filter_index, 1);
-    EXPECT_TRUE(steel_choices.shorshorov_steel_file.empty());
+    EXPECT_TRUE(steel_choices.shorshorov_steel.file_name.empty());
     EXPECT_EQ(frame.current_paint, seyffarth_structure_at_point_window_on_paint);
     EXPECT_TRUE(message_box_take_log().empty());
     EXPECT_GT(drawn_pixels(), 1000);
@@ -83,7 +84,7 @@ TEST_F(SeyffarthCommands, CancelledDialogAsksNoSteelAndLeavesTheWindowBlank)
     run(cmd::seyffarth_structure_at_point, false);
     EXPECT_EQ(pending_chooser_answers(), 1u);
     EXPECT_EQ(frame.current_paint, blank_on_paint);
-    EXPECT_TRUE(steel_choices.shorshorov_steel_file.empty());   // forgotten whatever the answer
+    EXPECT_TRUE(steel_choices.shorshorov_steel.file_name.empty());   // forgotten whatever the answer
     EXPECT_EQ(drawn_pixels(), 0);
 }
 
@@ -138,19 +139,19 @@ TEST_F(SeyffarthCommands, ChooseSteelAsksEveryTimeAndCancelKeepsTheChoice)
         const std::size_t answers = pending_chooser_answers();
         run_menu_command(cmd::seyffarth_choose_steel);
         EXPECT_EQ(pending_chooser_answers(), answers - 1);   // the chooser opened
-        EXPECT_EQ(steel_choices.seyffarth_steel_file, expected);
+        EXPECT_EQ(steel_choices.seyffarth_steel.file_name, expected);
         EXPECT_EQ(steel_choices.seyffarth_steel.file_name, expected);
         EXPECT_EQ(frame.current_paint, blank_on_paint);
     }
     EXPECT_EQ(steel_choices.seyffarth_filter_index, 3);
-    EXPECT_EQ(steel_choices.shorshorov_steel_file,
+    EXPECT_EQ(steel_choices.shorshorov_steel.file_name,
               sample_shorshorov_steel().file_name);   // the other atlas keeps its steel
     EXPECT_TRUE(message_box_take_log().empty());
 
     // The windows use the chosen steel without asking again.
     run_menu_command(cmd::atlas_structure_diagram);
     EXPECT_EQ(frame.current_paint, seyffarth_structure_diagram_window_on_paint);
-    EXPECT_EQ(steel_choices.seyffarth_steel_file, other);
+    EXPECT_EQ(steel_choices.seyffarth_steel.file_name, other);
     EXPECT_GT(drawn_pixels(), 1000);
 }
 
@@ -171,7 +172,7 @@ TEST_F(SeyffarthCommands, ChooseSteelOfTheAtlasMenuIsNeverGrayed)
     EXPECT_EQ(menu_item_states(get_menu(main_window), cmd::seyffarth_choose_steel), submenu_grayed);
     push_chooser_answer(ChooserAnswer{true, steel_path, 1});
     run_menu_command(cmd::seyffarth_choose_steel);
-    EXPECT_EQ(steel_choices.seyffarth_steel_file, steel_path);
+    EXPECT_EQ(steel_choices.seyffarth_steel.file_name, steel_path);
     enable_steel_menu_items(main_window);
     EXPECT_EQ(menu_item_states(get_menu(main_window), cmd::seyffarth_choose_steel), enabled);
 }

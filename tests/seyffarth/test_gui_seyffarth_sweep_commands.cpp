@@ -54,7 +54,7 @@ TEST_F(SeyffarthSweepCommands, EachCommandOpensItsDialogThenTheChooserAndDraws)
     for (const Case& c : cases) {
         // A Shorshorov steel chosen before, which the command forgets.
         choose_steel_by_command(cmd::shorshorov_choose_steel, sample_shorshorov_steel());
-        ASSERT_FALSE(steel_choices.shorshorov_steel_file.empty());
+        ASSERT_FALSE(steel_choices.shorshorov_steel.file_name.empty());
         if (first) push_chooser_answer(ChooserAnswer{true, sample_path, 1, {}});
         first = false;
         std::vector<std::string> opened;
@@ -65,8 +65,8 @@ TEST_F(SeyffarthSweepCommands, EachCommandOpensItsDialogThenTheChooserAndDraws)
         run_menu_command(c.id);
         EXPECT_EQ(opened, (std::vector<std::string>{c.dialog})) << c.id;
         EXPECT_EQ(frame.current_paint, c.paint) << c.id;
-        EXPECT_TRUE(steel_choices.shorshorov_steel_file.empty());
-        EXPECT_EQ(steel_choices.seyffarth_steel_file, sample_path);
+        EXPECT_TRUE(steel_choices.shorshorov_steel.file_name.empty());
+        EXPECT_EQ(steel_choices.seyffarth_steel.file_name, sample_path);
         EXPECT_TRUE(message_box_take_log().empty()) << c.id;
         EXPECT_GT(drawn_pixels(), 500) << c.id;
         EXPECT_EQ(current_model.velocity(), v);
@@ -83,7 +83,7 @@ TEST_F(SeyffarthSweepCommands, ThicknessCommandsOnABodySaySoAndDrawNothing)
 {
     ASSERT_LT(current_model.thickness(), 0);
     choose_steel_by_command(cmd::seyffarth_choose_steel, sample_seyffarth_steel());
-    ASSERT_EQ(steel_choices.seyffarth_steel_file, sample_path);
+    ASSERT_EQ(steel_choices.seyffarth_steel.file_name, sample_path);
     for (int id : {cmd::seyffarth_structure_vs_thickness, cmd::seyffarth_properties_vs_thickness}) {
         push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, ctl::point_range::ok); });
         run_menu_command(id);
@@ -99,7 +99,7 @@ TEST_F(SeyffarthSweepCommands, CancelLeavesTheWindowBlankAndAsksNoSteel)
     push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, ctl::point_range::cancel); });
     run_menu_command(cmd::seyffarth_structure_vs_preheat);
     EXPECT_EQ(frame.current_paint, blank_on_paint);
-    EXPECT_TRUE(steel_choices.seyffarth_steel_file.empty());
+    EXPECT_TRUE(steel_choices.seyffarth_steel.file_name.empty());
 }
 
 TEST_F(SeyffarthSweepCommands, HazItemsSetThePropertyBeforeTheDialog)

@@ -39,9 +39,9 @@ TEST_F(ShorshorovCommands, StructureAtPointAsksTheSteelOnceThenDrawsAfterOk)
     run_menu_command(cmd::shorshorov_structure_at_point);
     EXPECT_EQ(opened, (std::vector<std::string>{"PROPERTY_E"}));
     EXPECT_EQ(pending_chooser_answers(), 0u);
-    EXPECT_EQ(steel_choices.shorshorov_steel_file, sample_path);
+    EXPECT_EQ(steel_choices.shorshorov_steel.file_name, sample_path);
     EXPECT_EQ(steel_choices.shorshorov_steel.filter_index, 3);
-    EXPECT_TRUE(steel_choices.seyffarth_steel_file.empty());
+    EXPECT_TRUE(steel_choices.seyffarth_steel.file_name.empty());
     EXPECT_EQ(frame.current_paint, shorshorov_structure_at_point_window_on_paint);
     EXPECT_TRUE(message_box_take_log().empty());
     EXPECT_GT(drawn_pixels(), 500);
@@ -50,7 +50,7 @@ TEST_F(ShorshorovCommands, StructureAtPointAsksTheSteelOnceThenDrawsAfterOk)
     push_dialog_hook([&](Window* dlg, const std::string&) { dialog_click(dlg, ctl::point_range::cancel); });
     run_menu_command(cmd::shorshorov_structure_at_point);
     EXPECT_EQ(frame.current_paint, blank_on_paint);
-    EXPECT_EQ(steel_choices.shorshorov_steel_file, sample_path);
+    EXPECT_EQ(steel_choices.shorshorov_steel.file_name, sample_path);
 }
 
 TEST_F(ShorshorovCommands, HazItemsSetTheSelectorBeforeTheDialog)
@@ -77,8 +77,8 @@ TEST_F(ShorshorovCommands, DependenceCommandsOpenTheirDialogBeforeTheSteelChoose
         dialog_click(dlg, ctl::point_range::cancel);
     });
     run_menu_command(cmd::shorshorov_structure_vs_preheat);
-    EXPECT_TRUE(steel_choices.seyffarth_steel_file.empty());
-    EXPECT_TRUE(steel_choices.shorshorov_steel_file.empty());
+    EXPECT_TRUE(steel_choices.seyffarth_steel.file_name.empty());
+    EXPECT_TRUE(steel_choices.shorshorov_steel.file_name.empty());
     EXPECT_EQ(frame.current_paint, blank_on_paint);
 
     // OK: the chooser runs after the dialog, then the window is drawn.
@@ -91,7 +91,7 @@ TEST_F(ShorshorovCommands, DependenceCommandsOpenTheirDialogBeforeTheSteelChoose
     push_chooser_answer(ChooserAnswer{true, sample_path, 3, {}});
     run_menu_command(cmd::shorshorov_properties_vs_preheat);
     EXPECT_EQ(opened, (std::vector<std::string>{"PREHEAT_E"}));
-    EXPECT_EQ(steel_choices.shorshorov_steel_file, sample_path);
+    EXPECT_EQ(steel_choices.shorshorov_steel.file_name, sample_path);
     EXPECT_EQ(frame.current_paint, shorshorov_properties_vs_preheat_window_on_paint);
     EXPECT_TRUE(message_box_take_log().empty());
     EXPECT_GT(drawn_pixels(), 500);
@@ -124,18 +124,20 @@ TEST_F(ShorshorovCommands, ACancelledChooserStopsTheCommandWithoutAWord)
     };
     for (const Row& row : rows) {
         std::vector<std::string> opened;
-        push_dialog_hook([&](Window* dlg, const std::string& name) {
-            opened.push_back(name);
-            dialog_click(dlg, ctl::point_range::ok);
-        });
-        push_chooser_answer(ChooserAnswer{false, "", 1, {}});
-        run_menu_command(row.id);
-        clear_dialog_hooks();
+        {
+            const DialogHookScope scope;
+            push_dialog_hook([&](Window* dlg, const std::string& name) {
+                opened.push_back(name);
+                dialog_click(dlg, ctl::point_range::ok);
+            });
+            push_chooser_answer(ChooserAnswer{false, "", 1, {}});
+            run_menu_command(row.id);
+        }
         invalidate_window(main_window, true);
         process_pending_messages();
         EXPECT_EQ(pending_chooser_answers(), 0u) << row.id;
         EXPECT_EQ(opened, row.dialogs) << row.id;
-        EXPECT_TRUE(steel_choices.shorshorov_steel_file.empty()) << row.id;
+        EXPECT_TRUE(steel_choices.shorshorov_steel.file_name.empty()) << row.id;
         EXPECT_EQ(frame.current_paint, blank_on_paint) << row.id;
         EXPECT_EQ(drawn_pixels(), 0) << row.id;
         EXPECT_TRUE(message_box_take_log().empty()) << row.id;

@@ -65,14 +65,11 @@ TEST(AutoAxis, EqualEndsAreWidenedAndEveryRangeGetsFiniteTicks)
 
 TEST_F(SteelWindowFrame, PeakEqualToTheUpperTemperaturePassesOneDegreeLessDoesNot)
 {
-    SteelPoint p;
-    const double probe[] = {0.5, 0.3, 850, 500};
-    ASSERT_EQ(steel_point_at_entry(probe, p), CoolingStatus::reached);
+    ASSERT_EQ(cooling_time_at_point(0.5, 0.3, 850, 500).status, CoolingStatus::reached);
     const double T_max = find_peak(0.5, 0.3).T;
-    const double at_peak[] = {0.5, 0.3, T_max, 500};
-    EXPECT_EQ(steel_point_at_entry(at_peak, p), CoolingStatus::reached);
-    const double above[] = {0.5, 0.3, T_max + 1, 500};
-    EXPECT_EQ(steel_point_at_entry(above, p), CoolingStatus::peak_below);
+    EXPECT_EQ(cooling_time_at_point(0.5, 0.3, T_max, 500).status, CoolingStatus::reached);
+    const SteelPoint p = steel_point_of(0.5, 0.3, cooling_time_at_point(0.5, 0.3, T_max + 1, 500));
+    EXPECT_EQ(p.cooling.status, CoolingStatus::peak_below);
     EXPECT_TRUE(std::isnan(p.t));
     // The message's maximum is the peak.
     EXPECT_DOUBLE_EQ(p.T_max, T_max);
@@ -80,14 +77,13 @@ TEST_F(SteelWindowFrame, PeakEqualToTheUpperTemperaturePassesOneDegreeLessDoesNo
 
 TEST_F(SteelWindowFrame, EqualTemperaturesMakeAnIntervalOfOnePerCent)
 {
-    SteelPoint p;
-    const double record[] = {0.5, 0.3, 500, 500};
-    ASSERT_EQ(steel_point_at_entry(record, p), CoolingStatus::reached);
+    const CoolingTime c = cooling_time_at_point(0.5, 0.3, 500, 500);
+    ASSERT_EQ(c.status, CoolingStatus::reached);
+    const SteelPoint p = steel_point_of(0.5, 0.3, c);
     EXPECT_DOUBLE_EQ(p.T_from, 505);
     EXPECT_GT(p.t, 0);
     // The cooling time is the cooling-rate window's: |x2 - x1| / v.
-    const CoolingTime c = cooling_time_at_point(0.5, 0.3, 500, 500);
-    EXPECT_NEAR(p.t, c.time, 1e-9);
+    EXPECT_NEAR(p.t, std::abs(c.x_to - c.x_from) / c.v, 1e-9);
 }
 
 TEST_F(SteelWindowFrame, RegimeSweepsStepFromTheLowerBound)
@@ -105,17 +101,17 @@ TEST_F(SteelWindowFrame, RegimeSweepsStepFromTheLowerBound)
     };
     for (const Row& row : rows) {
         reset_program_state();
-        SteelPoint p;
-        ASSERT_EQ(steel_point_at_entry(row.record.data(), p), CoolingStatus::reached);
+        const std::vector<double>& r = row.record;
+        ASSERT_EQ(cooling_time_at_point(r[0], r[1], r[2], r[3]).status, CoolingStatus::reached);
         const RegimePlan plan = regime_plan(row.kind, row.record.data(), 50, 50);
         ASSERT_EQ(plan.swept.size(), 50u);
         EXPECT_NEAR(plan.swept[0], row.first, 1e-9);
         EXPECT_NEAR(plan.swept[1], row.second, 1e-9);
         EXPECT_NEAR(plan.swept[49], row.last, 1e-9);
-        const SteelSweep r = run_steel_sweep(row.kind, row.record.data(), 50, false);
-        ASSERT_EQ(r.x.size(), 50u);
-        EXPECT_NEAR(r.x[0], row.first_x, 1e-9);
-        EXPECT_NEAR(r.x[49], row.last_x, 1e-9);
+        const CoolingSweep sweep = cooling_sweep(row.kind, row.record.data(), 50, false);
+        ASSERT_EQ(sweep.x.size(), 50u);
+        EXPECT_NEAR(sweep.x[0], row.first_x, 1e-9);
+        EXPECT_NEAR(sweep.x[49], row.last_x, 1e-9);
     }
 }
 
@@ -125,7 +121,7 @@ TEST_F(SteelWindowFrame, EnergyPerAreaOnlyForAPositiveThickness)
     EXPECT_NEAR(energy_input(200, 0.1, true), 2.0 / 5, 1e-12);
     EXPECT_NEAR(energy_input(200, 0.1, false), 2.0, 1e-12);
     const std::vector<double> record{0.1, 0, 850, 500, 200, 5000, 0.1, 0.1};
-    EXPECT_NEAR(run_steel_sweep(RegimeSweep::energy, record.data(), 50, true).x[0], 2.0 / 5, 1e-12);
+    EXPECT_NEAR(cooling_sweep(RegimeSweep::energy, record.data(), 50, true).x[0], 2.0 / 5, 1e-12);
     current_model.thickness = [] { return 0.0; };   // no thickness to divide by
     EXPECT_NEAR(energy_input(200, 0.1, true), 2.0, 1e-12);
     // A speed that cannot divide gives no energy input.
@@ -162,7 +158,7 @@ TEST_F(SteelWindowFrame, EveryPointRunsUnderItsOwnRegimeAndTheEnteredOneStaysInF
             }
             EXPECT_EQ(regime_in_force(), entered) << workers;
             // The cooling sweep leaves it too.
-            run_steel_sweep(kind, record, 20, false);
+            cooling_sweep(kind, record, 20, false);
             EXPECT_EQ(regime_in_force(), entered) << workers;
             set_point_workers(0);
         }

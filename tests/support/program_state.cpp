@@ -2,6 +2,7 @@
 
 #include "captions.h"
 #include "chemistry_dialogs.h"
+#include "dialog_driver.h"
 #include "digitizer_state.h"
 #include "fonts.h"
 #include "frame.h"
@@ -24,7 +25,7 @@ void reset_program_state(std::optional<Language> language)
     last_dialog = {};
     forget_parameter_dialogs();
     chemistry_dialogs = {};
-    forget_data_dialogs();
+    data_dialog_state = {};
     steel_choices = {};
     digitizer = {};
     if (language)
@@ -35,6 +36,7 @@ void reset_program_state(std::optional<Language> language)
     init_fonts();
     message_box_set_record_mode(true);
     message_box_take_log();
+    forget_dialog_answers();
 }
 
 std::vector<MessageBoxRecord> shown_boxes() { return message_box_take_log(); }

@@ -16,8 +16,8 @@
 // either atlas, the digitizer's state, the language (none: as before
 // start-up has read its command line), the colour mode, the fonts, and
 // message boxes turned into records (none waits for a click) with none
-// recorded yet. The number of point workers, the main window and the dialog
-// hooks are left as they are.
+// recorded yet, and no dialog hook or chooser answer queued. The number of
+// point workers and the main window are left as they are.
 void reset_program_state(std::optional<Language> language = Language::english);
 
 // The message boxes shown since the last call, oldest first.

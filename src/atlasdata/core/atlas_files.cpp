@@ -54,7 +54,7 @@ std::string shown(std::string_view token)
         else
             out.push_back(c);
     }
-    if (label_text_length(token) > max_token_shown) out += "...";
+    if (character_count(token) > max_token_shown) out += "...";
     return out;
 }
 
@@ -182,7 +182,7 @@ AtlasReadResult decoded_text(std::string_view text, const std::string& path, std
 }
 
 // The length limits of names and lines count letters, not bytes.
-bool longer_than(std::string_view text, std::size_t characters) { return label_text_length(text) > characters; }
+bool longer_than(std::string_view text, std::size_t characters) { return character_count(text) > characters; }
 
 bool to_number(std::string_view token, double& value)
 {
@@ -535,14 +535,6 @@ std::string curve_set_box_fault(std::span<const double> curves)
 
 // ---------------------------------------------------------------- CCT labels
 
-std::size_t label_text_length(std::string_view text)
-{
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 std::string first_characters(std::string_view text, std::size_t characters)
 {
     std::size_t n = 0;
@@ -603,7 +595,7 @@ AtlasReadResult read_label_text(std::string_view text, const std::string& path, 
         if (record >= static_cast<std::size_t>(label_records_max))
             return failure(where + "the file holds more than 2665 label records");
         const std::string_view label = tokens[i].text;
-        if (label_text_length(label) > static_cast<std::size_t>(label_text_max))
+        if (character_count(label) > static_cast<std::size_t>(label_text_max))
             return failure(where + "the text \"" + shown(label) + "\" of label " + std::to_string(record + 1) +
                            " is longer than 7 characters");
         if (i + 2 >= tokens.size())

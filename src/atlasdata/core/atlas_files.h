@@ -134,9 +134,7 @@ inline constexpr int label_records_max = 2665;
 // one field, so it can hold none of them).
 inline constexpr std::string_view atlas_white_space = " \t\n\r\v\f";
 
-// The characters of a UTF-8 text.
-std::size_t label_text_length(std::string_view text);
-// Its first `characters` characters, never half of one.
+// The first `characters` characters of a UTF-8 text, never half of one.
 std::string first_characters(std::string_view text, std::size_t characters);
 
 struct LabelRecord {

@@ -98,6 +98,14 @@ char32_t koi8u_letter(unsigned char b)
 
 char32_t cp1250_letter(unsigned char b) { return b < 0x80 ? b : cp1250[b - 0x80u]; }
 
+std::size_t character_count(std::string_view text)
+{
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
 bool is_utf8(std::string_view s)
 {
     std::size_t i = 0;

@@ -18,6 +18,7 @@
 // names on disk are matched with it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ inline constexpr int charset_symbol = 2;   // a character-map face
 inline constexpr int charset_cyrillic = 204;   // code page 1251
 
 bool is_utf8(std::string_view text);
+
+// The characters of a UTF-8 text, not its bytes: a Cyrillic letter of two
+// bytes is one character (as it was one byte in the code page the layouts
+// were measured in).
+std::size_t character_count(std::string_view text);
 
 // The text as UTF-8: unchanged when it is valid UTF-8, otherwise decoded in
 // the code page of `charset`.

@@ -1,8 +1,8 @@
 // The results the Seyffarth atlas windows show, one function each: the
 // structure, the properties, the CCT diagram's cooling curve and the
-// micrograph's tile at a point, the structure and the properties along a
-// sweep of the welding regime, and the profile across the heat-affected
-// zone. Each takes its inputs as arguments, computes on the installed scheme
+// micrograph's tile at a point, the steel's three diagrams, the structure
+// and the properties along a sweep of the welding regime, and the profile
+// across the heat-affected zone. Each takes its inputs as arguments, computes on the installed scheme
 // (current_model) and the steel's files, and returns a plain record with a
 // status that says whether the result was reached and, where not, why; it
 // keeps nothing. The windows turn statuses into messages and records into
@@ -156,6 +156,40 @@ struct SeyffarthProperties {
 };
 SeyffarthProperties seyffarth_properties_at(double y, double z, double T_from, double T_to,
                                             const std::string& steel_path, int steps);
+
+// ---------------------------------------------------------------------------
+// The steel's own diagrams, without a point
+
+// The structure diagram: the table's phase curves over the whole time axis
+// (martensite as the table gives it). Status: reached, descriptor_unread or
+// table_missing; a table read in part gives the curves of its sound rows,
+// and steel.table_read says why.
+struct SeyffarthStructureDiagram {
+    SeyffarthStatus status = SeyffarthStatus::descriptor_unread;
+    SeyffarthSteelData steel;   // the descriptor and the structure table
+    SeyffarthPhases phases;
+};
+SeyffarthStructureDiagram seyffarth_structure_diagram(const std::string& steel_path);
+
+// The CCT diagram: the curve set with its labels and the box its header
+// gives. Status: reached or descriptor_unread; the CCT files' results are
+// in steel. Without a box there are no axes to draw the curves on.
+struct SeyffarthCctDiagram {
+    SeyffarthStatus status = SeyffarthStatus::descriptor_unread;
+    SeyffarthSteelData steel;   // the descriptor, the CCT curve set and its labels
+    bool has_box = false;
+    SeyffarthBox box;   // as the curve file gives it
+};
+SeyffarthCctDiagram seyffarth_cct_diagram(const std::string& steel_path);
+
+// The properties diagram: the property curve set. Status: reached,
+// descriptor_unread or curves_missing; a set read in part gives its whole
+// curves, and steel.property_read says why.
+struct SeyffarthPropertiesDiagram {
+    SeyffarthStatus status = SeyffarthStatus::descriptor_unread;
+    SeyffarthSteelData steel;   // the descriptor and the property curve set
+};
+SeyffarthPropertiesDiagram seyffarth_properties_diagram(const std::string& steel_path);
 
 // ---------------------------------------------------------------------------
 // Along a sweep of the welding regime

@@ -1,5 +1,6 @@
 #include "atlas_files.h"
 #include "fuzz_support.h"
+#include "text_code.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -9,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         MicrographLine m;
         parse_micrograph_line(d.micrograph_line, m);
         // The limits count letters: a decoded line holds up to three bytes a letter.
-        if (label_text_length(d.grade_line) > 250 || label_text_length(d.composition_line) > 249) __builtin_trap();
+        if (character_count(d.grade_line) > 250 || character_count(d.composition_line) > 249) __builtin_trap();
     }
     return 0;
 }

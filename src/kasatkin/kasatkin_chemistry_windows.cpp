@@ -1,0 +1,211 @@
+// Structure and properties of the Kasatkin-Seyffarth model versus one
+// element's content, swept over its range at the point's fixed cooling time.
+#include "kasatkin_sweep_windows.h"
+
+#include <algorithm>
+
+using namespace steel_text_rows;
+using namespace kasatkin_detail;
+
+namespace {
+
+const std::array<const char*, 12> kasatkin_element_symbols{"C", "Mn", "Si", "Cr", "Mo", "Ni",
+                                                           "V", "Ti", "Al", "Nb", "W",  "Cu"};
+const Text5 content_axis_title{"Content of %s, %%", "Содержание %s, %%", "Вміст %s, %%", "Der Gehalt an %s, %%",
+                               "La teneur en %s, %%"};
+const Text5 chemistry_structure_title{"Dependence of phase composition upon chemical composition",
+                                      "Зависимость фазового состава от химсостава",
+                                      "Залежність фазового складу від хімічного складу",
+                                      "Die Abhängigkeit des Phasenbestandes von der chemischen Zusammensetzung",
+                                      "La dépendance de la composition de phase de la composition chimique"};
+const Text5 chemistry_properties_title{
+    "Dependence of mechanical properties upon chemical composition", "Зависимость механических свойств от химсостава",
+    "Залежність механічних властивостей від хімічного складу",
+    "Die Abhängigkeit der mechanischen Eigenschaften von der chemischen Zusammensetzung",
+    "La dépendance des propriétés mécaniques de la composition chimique"};
+
+// The property titles of the chemistry window after the hardness's; the
+// Russian ones keep their Latin units.
+std::array<std::string, 5> chemistry_property_titles()
+{
+    if (current_language() == Language::russian)
+        return {"Предел прочности Rm, MPa", "Предел текучести R02, MPa", "Относительное удлинение A, %",
+                "Относительное сужение Z, %", "Ударная вязкость K, J/mm2"};
+    return {steel_text(pick(strength_title)), steel_text(pick(yield_title)), steel_text(pick(elongation_title)),
+            steel_text(pick(reduction_title)), steel_text(pick(toughness_title))};
+}
+
+struct ChemistryEntry {
+    KasatkinContentSweep result;
+    SteelPoint p;
+    Units u;
+    int h15 = 0;   // line height of the 1.5 H font
+};
+
+// The sweep of n contents of the selected element, cleared client, fonts and
+// plot; a point whose peak does not reach the interval gets its peak
+// written into the window instead of a box.
+bool begin_chemistry(const double* params, int n, Window* window, Canvas& dc, int selector,
+                     const CompositionRecord& composition, const PlotMargins& margins, ChemistryEntry& ce)
+{
+    if (!params) return false;
+    ce.result = kasatkin_content_sweep(params[0], params[1], params[2], params[3], selector, n, composition);
+    ce.p = steel_point_of(params[0], params[1], ce.result.entry);
+    const CoolingStatus status = ce.result.entry.status;
+    Units& u = ce.u;
+    u.client = steel_client_rect(window, dc);
+    steel_clear(dc, u.client);
+    u.H = (u.client.bottom - u.client.top) / 30;
+    ce.h15 = steel_extent(dc, "Wg", mul(1.5, u.H)).cy;
+    u.h12 = steel_extent(dc, "Wg", mul(1.2, u.H)).cy;
+    u.h = steel_extent(dc, "Wg", u.H).cy;
+    u.plot = plot_rect(u.client, margins, u.h);
+    u.panel_top = steel_panel_top(dc, u.client, u.h);
+    if (status == CoolingStatus::peak_below) {
+        const std::string text = peak_temperature_text(ce.p.T_max, ce.p.y, ce.p.z);
+        const Size s = dc.text_extent(text);
+        text_at(dc, u.client.left + s.cy, u.plot.top + (u.plot.bottom - u.plot.top + s.cx) / 2, text, black);
+        return false;
+    }
+    return steel_point_usable(window, ce.p, status, false);
+}
+
+// The model line and the point line on their rows from the client's bottom,
+// as in the regime windows.
+FooterLines chemistry_lines(Canvas& dc, const ChemistryEntry& ce, int unit, double model_y, double point_y, int above)
+{
+    return footer_lines(dc, ce.u, steel_text(pick(model_line), {steel_summary().title}), model_y, unit, point_y, unit,
+                        ce.p, above);
+}
+
+void chemistry_footer(Canvas& dc, const ChemistryEntry& ce, const char* title, int unit, double attribution_y,
+                      double model_y, double point_y, int above)
+{
+    draw_titles(dc, ce.u, title, unit, attribution_y);
+    draw_footer_lines(dc, ce.u, chemistry_lines(dc, ce, unit, model_y, point_y, above));
+    draw_steel_panel(dc, ce.u.client, PanelRows{}, unit);
+}
+
+std::string content_axis_text(const ChemistryEntry& ce)
+{
+    return steel_text(pick(content_axis_title),
+                      {kasatkin_element_symbols[static_cast<std::size_t>(ce.result.element)]});
+}
+
+// The plot of a chemistry window leaves room for the lines under it: the
+// content caption in its font at `factor` units under the plot, the model
+// and point lines.
+void chemistry_room(Canvas& dc, ChemistryEntry& ce, int font, int unit, double factor, double model_y, double point_y)
+{
+    const std::string text = content_axis_text(ce);
+    leave_room_for_footer(
+        dc, ce.u,
+        [&](int bottom) {
+            steel_font(dc, font);
+            return row_under(dc, bottom + mul(factor, unit), text);
+        },
+        [&](int above) { return chemistry_lines(dc, ce, unit, model_y, point_y, above); });
+}
+
+// Returns the first row under it.
+int content_axis_caption(Canvas& dc, const ChemistryEntry& ce, int font_height, int y)
+{
+    const std::string text = content_axis_text(ce);
+    const Size s = steel_extent(dc, text, font_height);
+    text_at(dc, ce.u.client.left + (ce.u.client.right - ce.u.client.left - s.cx) / 2, y, text, black);
+    return row_under(dc, y, text);
+}
+
+}   // namespace
+
+void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                            CompositionRecord composition, int)
+{
+    ChemistryEntry ce;
+    if (!begin_chemistry(params, steps_or_default(steps), window, dc, selector, composition,
+                         {.left = 5, .top = 7, .right = 13, .bottom = 12}, ce))
+        return;
+    chemistry_room(dc, ce, mul(1.5, ce.u.H), ce.h15, 1.8, 5.5, 4.8);
+    const Units& u = ce.u;
+    const KasatkinContentSweep& r = ce.result;
+    steel_font(dc, u.H);
+    composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
+
+    struct Curve {
+        KasatkinQuantity q;
+        PenStyle style;
+        Rgb colour;
+        int row;
+        std::string label;
+    };
+    const std::vector<Curve> curves{
+        {.q = KasatkinQuantity::martensite,
+         .style = PenStyle::solid,
+         .colour = rgb(0, 127, 0),
+         .row = 3,
+         .label = steel_text(pick(martensite_unit))},
+        {.q = KasatkinQuantity::bainite,
+         .style = PenStyle::dash_dot,
+         .colour = rgb(0, 127, 255),
+         .row = 5,
+         .label = steel_text(pick(bainite_unit_lower))},
+        {.q = KasatkinQuantity::ferrite,
+         .style = PenStyle::dash_dot,
+         .colour = rgb(255, 127, 0),
+         .row = 9,
+         .label = steel_text(pick(ferrite_unit_lower))},
+        {.q = KasatkinQuantity::pearlite,
+         .style = PenStyle::dash,
+         .colour = rgb(127, 0, 0),
+         .row = 7,
+         .label = steel_text(pick(pearlite_unit))},
+    };
+    const std::vector<double> share_ticks = scale_ticks(0, 20, 6);
+    double lo = 0, hi = 0;
+    value_range(r.content, lo, hi);
+    const AutoAxis x_axis = auto_axis(lo, hi);
+    grid_and_axes(dc, u, x_axis, 100, 0, share_ticks, false);
+    rotated_axis_title(dc, steel_text(pick(structure_axis)), mul(1.2, u.H), u.client.left + u.h12, u.plot, black, u.H);
+    for (const Curve& c : curves) {
+        const Pen pen = pen_of(c.style, 1, c.colour);
+        draw_steel_curve(dc, pen, r.content, kasatkin_curve(r.steel, c.q), u.plot,
+                         WorldBox{x_axis.min, 100, x_axis.max, 0});
+        legend_entry(dc, u, c.label, c.colour, pen, c.row, LegendForm::char_width, 0);
+    }
+    grid_and_axes(dc, u, x_axis, 100, 0, share_ticks, false);
+    const int above = content_axis_caption(dc, ce, mul(1.5, u.H), u.plot.bottom + mul(1.8, ce.h15));
+    chemistry_footer(dc, ce, pick(chemistry_structure_title), ce.h15, 1.3, 5.5, 4.8, above);
+    // The structure window shows no property: only its shares are said.
+    kasatkin_report_range(window, KasatkinOutside{.shares = r.outside.shares});
+}
+
+void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+                                             CompositionRecord composition, int)
+{
+    ChemistryEntry ce;
+    if (!begin_chemistry(params, steps_or_default(steps), window, dc, selector, composition,
+                         {.left = 12, .top = 7, .right = 12, .bottom = 10}, ce))
+        return;
+    chemistry_room(dc, ce, ce.u.H, ce.u.h, 1.8, 7.2, 6.2);
+    const Units& u = ce.u;
+    const KasatkinContentSweep& r = ce.result;
+    steel_font(dc, u.H);
+    composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
+    ce.u.table_bottom = CompositionRecord::composition_table_bottom(u.client.top + mul(3.1, u.h), 20, dc);
+
+    double lo = 0, hi = 0;
+    value_range(r.content, lo, hi);
+    const AutoAxis x_axis = auto_axis(lo, hi);
+    const std::array<std::string, 5> property_titles = chemistry_property_titles();
+    const std::string hv_title = steel_text(pick(hardness_title));
+    std::array<const char*, 6> titles{hv_title.c_str()};
+    for (std::size_t k = 0; k < property_titles.size(); ++k) titles[k + 1] = property_titles[k].c_str();
+    const PropertyColumns columns{7.5, 3, 4, 4, 4.5};
+    const ColumnMoves moves =
+        clear_left_margin(dc, u, columns, u.H, u.h, {hv_title, titles[1], titles[2]}, nullptr, nullptr, {});
+    property_curves(dc, u, x_axis, r.content, columns, moves, false, u.H, u.h, &titles,
+                    [&](KasatkinQuantity q) { return kasatkin_curve(r.steel, q); });
+    const int above = content_axis_caption(dc, ce, u.H, u.plot.bottom + mul(1.8, u.h));
+    chemistry_footer(dc, ce, pick(chemistry_properties_title), u.h, 1.4, 7.2, 6.2, above);
+    kasatkin_report_range(window, r.outside);
+}
