@@ -65,12 +65,14 @@ TEST(AnyLocale, EveryDialogOpens)
     ASSERT_GT(names.size(), 150u);
     for (const std::string& name : names) {
         bool opened = false;
-        push_dialog_hook([&](Window* dlg, const std::string&) {
-            opened = true;
-            end_dialog(dlg, 0);
-        });
-        dialog_box(name, nullptr, plain_dialog_proc);
-        clear_dialog_hooks();
+        {
+            const DialogHookScope answers;
+            push_dialog_hook([&](Window* dlg, const std::string&) {
+                opened = true;
+                end_dialog(dlg, 0);
+            });
+            dialog_box(name, nullptr, plain_dialog_proc);
+        }
         EXPECT_TRUE(opened) << name;
     }
     for (const MessageBoxRecord& box : message_box_take_log()) ADD_FAILURE() << "message box: " << box.text;
