@@ -386,8 +386,10 @@ std::vector<std::vector<PixelPoint>> pieces_on_plot(const std::vector<std::optio
             if (a.x == b.x && a.y == b.y) continue;
             pieces.push_back({a});
         }
+        // A line leaving from a point on the edge adds no point of its own.
         const PixelPoint& last = pieces.back().back();
-        if (!(open && leaves && last.x == b.x && last.y == b.y)) pieces.back().push_back(b);
+        const bool at_last = std::fabs(last.x - b.x) <= edge_slack && std::fabs(last.y - b.y) <= edge_slack;
+        if (!(open && leaves && at_last)) pieces.back().push_back(b);
         open = !leaves;
     }
     return pieces;
