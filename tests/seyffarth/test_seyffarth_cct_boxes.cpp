@@ -392,7 +392,7 @@ TEST(SeyffarthCctBoxes, AtAPointNothingIsDrawnOffThePlot)
         const char* name;
         double from, to, label;
     } cases[] = {
-        {"bainite_100_600", 100, 600, 350},
+        {"bainite_100_600", 100, 600, 200},
         {"below_0_440", 0, 440, 300},
         {"label_above", 100, 600, 700},
     };
