@@ -442,12 +442,6 @@ void draw_plot_line(Canvas& dc, Rect rect, int x0, int y0, int x1, int y1)
     dc.line_to(to_pixel(b.x).value_or(0), to_pixel(b.y).value_or(0));
 }
 
-bool rect_inside(const Rect& inner, const Rect& outer)
-{
-    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-        inner.bottom <= outer.bottom;
-}
-
 bool move_inside(Rect& box, const Rect& plot)
 {
     if (box.width() > plot.width() || box.height() > plot.height()) return false;

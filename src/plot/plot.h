@@ -104,8 +104,6 @@ void draw_polyline(Canvas& dc, int n, std::span<const double> xs, std::span<cons
 // left out as there.
 void draw_plot_line(Canvas& dc, Rect rect, int x0, int y0, int x1, int y1);
 
-// Whether `inner` lies wholly within `outer` (edges included).
-bool rect_inside(const Rect& inner, const Rect& outer);
 // Moves the box the least distance that puts it within the plot; false (the
 // box left alone) when it is wider or higher than the plot.
 bool move_inside(Rect& box, const Rect& plot);
