@@ -65,6 +65,14 @@ struct PlacedLabel {
     Rect text;
 };
 
+// Whether a point of the plot's world lies on the plot (within a millionth
+// of a pixel: a value at the box's end may map a rounding error past it).
+bool on_plot(double px, double py, const Rect& plot)
+{
+    constexpr double slack = 1e-6;
+    return px >= plot.left - slack && px <= plot.right + slack && py >= plot.top - slack && py <= plot.bottom + slack;
+}
+
 // Whether a label at this place stays off every earlier one (neither
 // ellipse reaches into the other's text) and off the boxes kept free.
 bool clear_of(const PlacedLabel& label, const std::vector<PlacedLabel>& earlier, std::span<const Rect> keep_off)
@@ -118,8 +126,8 @@ PlacedLabel place_hardness_label(double px, double py, Size extent, const std::v
 
 }   // namespace
 
-void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect, std::span<const Rect> keep_off,
-                    bool value_log)
+std::vector<Rect> draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect,
+                                 std::span<const Rect> keep_off, bool value_log)
 {
     const std::size_t end = curve_set_usable(curves);
     const Mapping map = mapping(box, rect);
@@ -138,11 +146,14 @@ void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Re
         const Rgb colour = colour_of(r.colour);
         dc.select_pen(Pen{PenStyle::solid, 1, colour});
         draw_polyline(dc, r.n, xs, ys, 1, rect, box);
-        // A curve ending at a value its axis cannot place has no end to label.
+        // A curve ending at a value its axis cannot place, or off the plot,
+        // has no end to label there.
         if (!(r.label > 0) || !std::isfinite(ys.back())) continue;
+        const double end_x = map.x(xs.back()), end_y = map.y(ys.back());
+        if (!on_plot(end_x, end_y, rect)) continue;
         const std::string text = cformat("%g", r.label);
         const Size extent = dc.text_extent(text);
-        const PlacedLabel label = place_hardness_label(map.x(xs.back()), map.y(ys.back()), extent, labels, keep_off);
+        const PlacedLabel label = place_hardness_label(end_x, end_y, extent, labels, keep_off);
         labels.push_back(label);
         dc.set_background_mode(BackgroundMode::transparent);
         // An arc whose two rays point the same way draws the whole outline.
@@ -157,6 +168,9 @@ void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Re
         dc.set_background_mode(BackgroundMode::transparent);
         dc.set_text_color(*last_label_colour);
     }
+    std::vector<Rect> ellipses;
+    for (const PlacedLabel& l : labels) ellipses.push_back(l.ellipse);
+    return ellipses;
 }
 
 std::vector<KeepClear> draw_cct_labels(Canvas& dc, Window* window, std::span<const LabelRecord> records, WorldBox box,
@@ -167,20 +181,24 @@ std::vector<KeepClear> draw_cct_labels(Canvas& dc, Window* window, std::span<con
 
 namespace {
 
-// The digitizer's labels: each text centred on its point.
+// The digitizer's labels: each text centred on its point. A label whose
+// point lies off the plot (a box digitized without it), or that a value at
+// or below 0 on a logarithmic axis cannot place, is left out; one whose
+// text would reach past the plot's edge moves the least distance that
+// keeps it on the plot.
 std::vector<KeepClear> draw_free_labels(Canvas& dc, std::span<const LabelRecord> records, const Mapping& map)
 {
     std::vector<KeepClear> drawn;
     dc.set_text_color(Rgb{0, 0, 0});
     for (const LabelRecord& r : records) {
-        // A point the axes cannot place (a value at or below 0 on a
-        // logarithmic axis) leaves its label out rather than at the corner.
-        if (!std::isfinite(map.x(r.x)) || !std::isfinite(map.y(r.y))) continue;
+        if (!on_plot(map.x(r.x), map.y(r.y), map.rect)) continue;
         const Size e = dc.text_extent(r.text);
         const int x = trunc_px(map.x(r.x) - e.cx / 2);
         const int y = trunc_px(map.y(r.y) - e.cy / 2);
-        dc.text_out(x, y, r.text);
-        drawn.push_back(KeepClear{Rect{x, y, x + e.cx, y + e.cy}});
+        Rect cell{x, y, x + e.cx, y + e.cy};
+        if (!move_inside(cell, map.rect)) continue;
+        dc.text_out(cell.left, cell.top, r.text);
+        drawn.push_back(KeepClear{cell});
     }
     return drawn;
 }
@@ -227,12 +245,17 @@ std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<
     static const Rgb text_colours[6] = {{255, 0, 0}, {0, 255, 0},  {0, 0, 255},
                                         {255, 0, 0}, {150, 0, 75}, {55, 200, 25}};
     for (std::size_t i = 3; i <= 8 && i < count; ++i) {
+        // A label whose point lies off the plot is left out.
+        if (!on_plot(map.x(records[i].x), map.y(records[i].y), rect)) continue;
         dc.set_text_color(colour ? text_colours[i - 3] : black);
         text_at(trunc_px(map.x(records[i].x) - w0 / 2), trunc_px(map.y(records[i].y)), records[i].text);
     }
 
     const int h9 = count > 9 ? dc.text_extent(records[9].text, true).cy : 0;
     for (std::size_t i = 9; i <= 10 && i < count; ++i) {
+        // A reference line at a temperature off the plot is left out, with
+        // its text.
+        if (!on_plot(rect.left, map.y(records[i].y), rect)) continue;
         const Rgb line_colour = colour ? (i == 9 ? Rgb{127, 127, 127} : Rgb{100, 100, 100}) : black;
         dc.select_pen(colour ? Pen{PenStyle::solid, 1, line_colour} : Pen{PenStyle::dash, 1, black});
         const int py = trunc_px(map.y(records[i].y));
@@ -250,6 +273,7 @@ std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<
     auto circled = [&](const LabelRecord& r, int w, int h) {
         const double px = map.x(r.x);
         const double py = map.y(r.y);
+        if (!on_plot(px, py, rect)) return;
         const int x = trunc_px(px - w / 2);
         const int y = trunc_px(py - h / 2);
         const Size own = dc.text_extent(r.text);

@@ -27,9 +27,14 @@ struct Window;
 // last label when a label was drawn; the pen is restored. On a logarithmic
 // value axis (`value_log`) the box's y ends are the logarithms of the
 // values' ends and each value is drawn at its logarithm (a value at or
-// below 0, which such an axis cannot show, leaves a gap).
-void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect,
-                    std::span<const Rect> keep_off = {}, bool value_log = false);
+// below 0, which such an axis cannot show, leaves a gap). Nothing is drawn
+// off the plot rectangle but the label of a curve that ends on it: the
+// curves are cut at its edges (draw_polyline), and a curve ending off the
+// plot has no label.
+// Returns the box of each label's ellipse, for labels drawn later to keep
+// off.
+std::vector<Rect> draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect,
+                                 std::span<const Rect> keep_off = {}, bool value_log = false);
 
 // The labels of a CCT diagram. A file of the digitizer (LabelForm::digitized)
 // holds free labels: each text is drawn centred on its point, in black. An
@@ -46,6 +51,10 @@ void draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Re
 // distance that keeps it off the boxes of `keep_off` (a line of the window).
 // On a logarithmic value axis (`value_log`, as draw_curve_set) each label
 // stands at the logarithm of its value; a line's text keeps the value.
+// A label whose point lies off the plot (and a reference line at a
+// temperature off it) is left out; a free label of the digitizer that would
+// reach past the plot's edge moves the least distance that keeps it on the
+// plot (left out where it cannot).
 std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<const LabelRecord> records,
                                        WorldBox box, Rect rect, std::span<const Rect> keep_off = {},
                                        LabelForm form = LabelForm::atlas, bool value_log = false);

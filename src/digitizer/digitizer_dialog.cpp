@@ -707,6 +707,29 @@ bool axis_preview(const double values[4], int xlog, int ylog, DiagramAxes& axes,
                              "Un axe des valeurs logarithmique demande des extrémités au-dessus de 0."});
         return false;
     }
+    // Ends whose difference no number holds map every pixel to the same
+    // infinite step; ends alike to six figures (logarithms alike among them)
+    // stretch a sliver of the values over the whole picture.
+    if (!std::isfinite(a2 - a1) || !std::isfinite(a4 - a3)) {
+        message = pick(Text5{"The ends of an axis lie farther apart than a number holds: no picture maps that axis.",
+                             "Концы оси отстоят дальше, чем вмещает число: такую ось не отображает ни один рисунок.",
+                             "Кінці осі віддалені більше, ніж вміщує число: таку вісь не відображає жоден рисунок.",
+                             "Die Enden einer Achse liegen weiter auseinander, als eine Zahl fasst: kein Bild bildet "
+                             "diese Achse ab.",
+                             "Les extrémités d'un axe sont plus éloignées qu'un nombre ne peut le contenir : aucune "
+                             "image ne représente cet axe."});
+        return false;
+    }
+    if (!axis_ends_drawable(a1, a2) || !axis_ends_drawable(a3, a4)) {
+        message = pick(Text5{"The ends of an axis read alike to six figures: they lie too close together to draw.",
+                             "Концы оси совпадают в шести знаках: они слишком близки, чтобы построить ось.",
+                             "Кінці осі збігаються в шести знаках: вони надто близькі, щоб побудувати вісь.",
+                             "Die Enden einer Achse stimmen in sechs Stellen überein: sie liegen zu nah "
+                             "beieinander, um sie zu zeichnen.",
+                             "Les extrémités d'un axe sont identiques sur six chiffres : elles sont trop proches "
+                             "pour tracer l'axe."});
+        return false;
+    }
     axes.x_log = xlog ? 1 : 0;
     axes.y_log = ylog ? 1 : 0;
     axes.grid = AxisGrid::none;

@@ -69,8 +69,10 @@ std::string calibration_refusal(Rect rect);
 // 0, 400, 0, 440 for a property diagram on the atlas's time axis, 1 to
 // 400 s and 0 to 440 as typed, drawn with the property grid. False (axes left as the atlas's, message set) for
 // ends that cannot make axes: not numbers, the right or upper end not above
-// the other, a time at or below 0 s (the points keep ln t), or a value at or
-// below 0 on a logarithmic value axis.
+// the other, a time at or below 0 s (the points keep ln t), a value at or
+// below 0 on a logarithmic value axis, ends farther apart than a number
+// holds (no picture maps that range) or ends alike to six figures
+// (axis_ends_drawable; ends whose logarithms are equal among them).
 bool axis_preview(const double values[4], int xlog, int ylog, DiagramAxes& axes, std::string& message);
 
 void draw_time_temperature_grid(Canvas& dc, Rect rect, Rgb colour);

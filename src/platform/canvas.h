@@ -140,7 +140,9 @@ public:
 
     // What follows until leave_plot belongs to the plot rectangle `plot` (a
     // curve or the grid of a plot): a recording keeps it, so that a check can
-    // find what was drawn outside its plot; drawing is not clipped to it.
+    // find what was drawn outside its plot. The canvas does not clip to it:
+    // the plotting toolkit cuts what it draws at the plot's edges, so that
+    // every surface draws the same.
     virtual void enter_plot(const Rect& /*plot*/) {}
     virtual void leave_plot() {}
 

@@ -270,6 +270,25 @@ private:
 
 }   // namespace
 
+namespace {
+
+struct PixelPoint {
+    double x = 0, y = 0;
+};
+
+// A mapped position is taken as lying on the plot when it is within a
+// millionth of a pixel of it: a value at the box's end may map a rounding
+// error past the edge, and is not cut there.
+constexpr double edge_slack = 1e-6;
+
+bool on_plot(const PixelPoint& p, const Rect& r)
+{
+    return p.x >= r.left - edge_slack && p.x <= r.right + edge_slack && p.y >= r.top - edge_slack &&
+        p.y <= r.bottom + edge_slack;
+}
+
+}   // namespace
+
 void draw_vertical_grid(Canvas& dc, Rect rect, WorldBox box, int /*n*/, std::span<const double> xs)
 {
     const InPlot in_plot(dc, rect);
@@ -290,11 +309,93 @@ void draw_horizontal_grid(Canvas& dc, Rect rect, WorldBox box, int n, std::span<
     if (!scale) return;
     const std::size_t count = std::min(n >= 0 ? static_cast<std::size_t>(n) + 1 : 0, ys.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const auto py = to_pixel(rect.bottom - (ys[i] - box.y_min) * *scale);
+        const double y = rect.bottom - (ys[i] - box.y_min) * *scale;
+        // A value beyond the box has no line on the plot.
+        if (std::isnan(y) || !on_plot(PixelPoint{static_cast<double>(rect.left), y}, rect)) continue;
+        const auto py = to_pixel(y);
         if (!py) continue;
         line(dc, rect.left, *py, rect.right, *py);
     }
 }
+
+namespace {
+
+// The part of the segment a-b that lies on the plot (Liang-Barsky), its
+// ends cut at the plot's edges; an end already on the plot keeps its place.
+// False when no part of it does.
+bool clip_to_plot(PixelPoint& a, PixelPoint& b, const Rect& r)
+{
+    const bool a_on = on_plot(a, r), b_on = on_plot(b, r);
+    if (a_on && b_on) return true;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    double t0 = 0, t1 = 1;
+    const auto edge = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!edge(-dx, a.x - r.left) || !edge(dx, r.right - a.x) || !edge(-dy, a.y - r.top) || !edge(dy, r.bottom - a.y))
+        return false;
+    const PixelPoint from{a.x + t0 * dx, a.y + t0 * dy}, to{a.x + t1 * dx, a.y + t1 * dy};
+    if (!a_on) a = from;
+    if (!b_on) b = to;
+    return true;
+}
+
+// Pixel positions far beyond any page are held at the pixel limit, so that
+// the clipping arithmetic stays finite.
+double held_pixel(double v) { return std::clamp(v, -pixel_limit, pixel_limit); }
+
+// The pieces of the line through `points` that lie on the plot: a piece
+// ends where the line leaves the plot (at the edge) and a new one starts
+// where it comes back; a missing point (none) breaks the line too.
+std::vector<std::vector<PixelPoint>> pieces_on_plot(const std::vector<std::optional<PixelPoint>>& points,
+                                                    const Rect& rect)
+{
+    std::vector<std::vector<PixelPoint>> pieces;
+    bool open = false;
+    std::optional<PixelPoint> previous;
+    for (const std::optional<PixelPoint>& point : points) {
+        if (!point) {
+            open = false;
+            previous.reset();
+            continue;
+        }
+        if (!previous) {
+            open = on_plot(*point, rect);
+            if (open) pieces.push_back({*point});
+            previous = point;
+            continue;
+        }
+        PixelPoint a = *previous, b = *point;
+        previous = point;
+        if (!clip_to_plot(a, b, rect)) {
+            open = false;
+            continue;
+        }
+        const bool leaves = !on_plot(*point, rect);
+        if (!open) {
+            // A line that only touches the plot's edge draws nothing there.
+            if (a.x == b.x && a.y == b.y) continue;
+            pieces.push_back({a});
+        }
+        // A line leaving from a point on the edge adds no point of its own.
+        const PixelPoint& last = pieces.back().back();
+        const bool at_last = std::fabs(last.x - b.x) <= edge_slack && std::fabs(last.y - b.y) <= edge_slack;
+        if (!(open && leaves && at_last)) pieces.back().push_back(b);
+        open = !leaves;
+    }
+    return pieces;
+}
+
+}   // namespace
 
 void draw_polyline(Canvas& dc, int n, std::span<const double> xs, std::span<const double> ys, int style, Rect rect,
                    WorldBox box)
@@ -307,29 +408,47 @@ void draw_polyline(Canvas& dc, int n, std::span<const double> xs, std::span<cons
     if (count == 0) return;
     // A point that is not a number is a gap: the curve stops before it and
     // starts again after it, so no line claims values between the two.
-    std::vector<std::vector<Point>> runs(1);
-    std::vector<std::vector<Point>> lower(1);
+    std::vector<std::optional<PixelPoint>> mapped(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const auto px = to_pixel(rect.left + (xs[i] - box.x_min) * *sx);
-        const auto py = to_pixel(rect.top + (box.y_max - ys[i]) * *sy);
-        if (!px || !py) {
-            if (!runs.back().empty()) {
-                runs.emplace_back();
-                lower.emplace_back();
-            }
-            continue;
-        }
-        runs.back().push_back(Point{*px, *py});
-        if (style == 2) {
-            const auto py2 = to_pixel(rect.top + (box.y_max - ys[i]) * *sy + 1);
-            lower.back().push_back(Point{*px, py2.value_or(*py)});
-        }
+        const double px = rect.left + (xs[i] - box.x_min) * *sx;
+        const double py = rect.top + (box.y_max - ys[i]) * *sy;
+        if (std::isnan(px) || std::isnan(py)) continue;
+        mapped[i] = PixelPoint{held_pixel(px), held_pixel(py)};
     }
-    for (const auto& run : runs)
-        if (!run.empty()) dc.polyline(run);
-    if (style != 2) return;
-    for (const auto& run : lower)
-        if (!run.empty()) dc.polyline(run);
+    // Only what lies on the plot is drawn: where the curve leaves it, it
+    // stops at the edge, and it starts again at the edge where it comes back.
+    const std::vector<std::vector<PixelPoint>> pieces = pieces_on_plot(mapped, rect);
+    const auto drawn = [&](double shift) {
+        for (const auto& piece : pieces) {
+            std::vector<Point> run;
+            run.reserve(piece.size());
+            for (const PixelPoint& p : piece)
+                run.push_back(Point{to_pixel(p.x).value_or(0), to_pixel(p.y + shift).value_or(0)});
+            dc.polyline(run);
+        }
+    };
+    drawn(0);
+    // The bold style's second line, one pixel lower, follows the first: it
+    // is the curve's width, as a wider pen's would be.
+    if (style == 2) drawn(1);
+}
+
+void draw_plot_line(Canvas& dc, Rect rect, int x0, int y0, int x1, int y1)
+{
+    const InPlot in_plot(dc, rect);
+    PixelPoint a{static_cast<double>(x0), static_cast<double>(y0)}, b{static_cast<double>(x1), static_cast<double>(y1)};
+    if (!clip_to_plot(a, b, rect)) return;
+    move_to(dc, to_pixel(a.x).value_or(0), to_pixel(a.y).value_or(0));
+    dc.line_to(to_pixel(b.x).value_or(0), to_pixel(b.y).value_or(0));
+}
+
+bool move_inside(Rect& box, const Rect& plot)
+{
+    if (box.width() > plot.width() || box.height() > plot.height()) return false;
+    const int dx = box.left < plot.left ? plot.left - box.left : (box.right > plot.right ? plot.right - box.right : 0);
+    const int dy = box.top < plot.top ? plot.top - box.top : (box.bottom > plot.bottom ? plot.bottom - box.bottom : 0);
+    box = Rect{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+    return true;
 }
 
 bool rects_meet(const Rect& a, const Rect& b)
@@ -395,8 +514,11 @@ void draw_curve_markers(Canvas& dc, int n, std::span<const double> xs, std::span
     const auto cell_at = [&](long long i) -> std::optional<Rect> {
         if (i < 0 || i >= last) return std::nullopt;
         const auto idx = static_cast<std::size_t>(i);
-        const auto px = to_pixel(rect.left + (xs[idx] - box.x_min) * *sx);
-        const auto py = to_pixel(rect.top + (box.y_max - ys[idx]) * *sy - size.cy * 0.5);
+        const PixelPoint at{rect.left + (xs[idx] - box.x_min) * *sx, rect.top + (box.y_max - ys[idx]) * *sy};
+        // A point off the plot has no marker, as its curve has no line there.
+        if (std::isnan(at.x) || std::isnan(at.y) || !on_plot(at, rect)) return std::nullopt;
+        const auto px = to_pixel(at.x);
+        const auto py = to_pixel(at.y - size.cy * 0.5);
         if (!px || !py) return std::nullopt;
         return Rect{*px, *py, *px + size.cx, *py + size.cy};
     };

@@ -84,16 +84,29 @@ int ticks_within(std::span<const double> ticks, int n, double lo, double hi);
 // [x_min, x_max]. n is not needed.
 void draw_vertical_grid(Canvas& dc, Rect rect, WorldBox box, int n, std::span<const double> xs);
 
-// Horizontal lines across the rectangle at ys[0..n], bottom-anchored, with
-// no range test.
+// Horizontal lines across the rectangle at ys[0..n], bottom-anchored; a
+// value beyond the box has no line (it would lie off the plot).
 void draw_horizontal_grid(Canvas& dc, Rect rect, WorldBox box, int n, std::span<const double> ys);
 
 // The curve through points 0..n (n is the last index) as one polyline; style 2
-// draws it bold, with a second polyline one pixel lower. Nothing is clipped.
-// A point that is not a number leaves a gap: the points on either side of it
-// are drawn as polylines of their own, never joined across it.
+// draws it bold, with a second polyline one pixel lower. Only what lies on
+// the plot rectangle is drawn: where the curve leaves it, it stops at the
+// edge, and a new polyline starts at the edge where it comes back (the bold
+// line's second polyline follows the first, as a wider pen would). A point
+// that is not a number leaves a gap: the points on either side of it are
+// drawn as polylines of their own, never joined across it.
 void draw_polyline(Canvas& dc, int n, std::span<const double> xs, std::span<const double> ys, int style, Rect rect,
                    WorldBox box);
+
+// A straight line in pixels that belongs to the plot (a marker line, a tick
+// line of the plot's own grid): the part of it on the plot rectangle, none
+// when it misses the plot. Drawn with move_to/line_to, so its end point is
+// left out as there.
+void draw_plot_line(Canvas& dc, Rect rect, int x0, int y0, int x1, int y1);
+
+// Moves the box the least distance that puts it within the plot; false (the
+// box left alone) when it is wider or higher than the plot.
+bool move_inside(Rect& box, const Rect& plot);
 
 // Marker character ch (a byte of the "Zapfdingbats BT" marker face, 0xC0 to
 // 0xC6 for the circled digits one to seven) at every k-th point, k =
@@ -105,7 +118,9 @@ void draw_polyline(Canvas& dc, int n, std::span<const double> xs, std::span<cons
 // point whose glyph meets none, the earlier point first, never as far as
 // the next marker's place; where no such point lies between its
 // neighbours, that marker is left out. With places to keep off, the
-// markers already drawn are kept off too.
+// markers already drawn are kept off too. A point off the plot rectangle
+// has no marker (its curve has no line there): the marker is left out, and
+// no marker moves to such a point.
 struct KeepClear;
 void draw_curve_markers(Canvas& dc, int n, std::span<const double> xs, std::span<const double> ys, int count,
                         int offset, unsigned char ch, Rect rect, WorldBox box, int height,

@@ -220,8 +220,8 @@ void draw_atlas_grid(Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox 
     int drawn_right = std::numeric_limits<int>::min() / 2;
     for (double t : seyffarth_time_ticks_from(std::min(0.0, box.x_min))) {
         const int x = column(plot, box, std::log(t));
-        dc.move_to(x, plot.bottom);
-        dc.line_to(x, plot.top);
+        if (x < plot.left || x > plot.right) continue;
+        draw_plot_line(dc, plot, x, plot.bottom, x, plot.top);
         const std::string label = cformat("%g", t);
         const int width = dc.text_extent(label).cx;
         if (seyffarth_label_clears(x - width / 2, x - width / 2 + width, drawn_right))
@@ -231,17 +231,18 @@ void draw_atlas_grid(Canvas& dc, const SeyffarthPage& page, Rect plot, WorldBox 
     if (range > 0 && std::isfinite(range)) {
         for (double v : temperature_values) {
             const int y = plot.bottom - held(v * std::abs(plot.bottom - plot.top) / range);
-            dc.move_to(plot.left, y);
-            dc.line_to(plot.right, y);
+            draw_plot_line(dc, plot, plot.left, y, plot.right, y);
         }
     }
     draw_y_axis(dc, plot.left, plot.bottom, plot.top, box.y_max, box.y_min, 9, 2, temperature_values);
 }
 
 // Frame, time ticks, value lines and axis (the atlas's grid on its own box,
-// else one taken from the box the file gives), and the curves.
-void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, const CctAxes& axes,
-                           const CurveSet& curves, std::span<const Rect> keep_off = {})
+// else one taken from the box the file gives), and the curves. Returns the
+// boxes the labels drawn later keep off: `keep_off` and the circled
+// hardness values.
+std::vector<Rect> draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, const CctAxes& axes,
+                                        const CurveSet& curves, std::span<const Rect> keep_off = {})
 {
     dc.select_brush(Brush{BrushStyle::solid, {255, 255, 255}});
     dc.select_pen(seyffarth_pen(PenStyle::solid, 1, cct_blue));
@@ -257,15 +258,17 @@ void draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, Rect plot, con
         draw_own_time_axis(dc, page, plot, axes.box);
         draw_own_value_axis(dc, plot, axes);
     }
-    draw_curve_set(dc, curves, axes.box, plot, keep_off, axes.value_log);
+    std::vector<Rect> drawn = draw_curve_set(dc, curves, axes.box, plot, keep_off, axes.value_log);
+    drawn.insert(drawn.begin(), keep_off.begin(), keep_off.end());
+    return drawn;
 }
 
 void draw_labels(Window* window, Canvas& dc, const SeyffarthPage& page, Rect plot, const CctAxes& axes,
-                 const SeyffarthSteelData& steel)
+                 const SeyffarthSteelData& steel, std::span<const Rect> keep_off)
 {
     if (!cct_labels_usable(window, steel)) return;
     seyffarth_font(dc, page.H);
-    draw_cct_labels(dc, page.client.height(), steel.labels, axes.box, plot, {}, steel.label_form, axes.value_log);
+    draw_cct_labels(dc, page.client.height(), steel.labels, axes.box, plot, keep_off, steel.label_form, axes.value_log);
 }
 
 void draw_axis_titles(Canvas& dc, const SeyffarthPage& page, Rect plot)
@@ -300,8 +303,8 @@ void seyffarth_cct_diagram_window(const double*, int, Window* window, Canvas& dc
 
     if (cct_curves_usable(window, data, r.has_box)) {
         const CctAxes axes = cct_axes(r.box, r.box.x_min);
-        draw_diagram_and_axes(dc, page, plot, axes, data.cct_curves);
-        draw_labels(window, dc, page, plot, axes, data);
+        const std::vector<Rect> circled = draw_diagram_and_axes(dc, page, plot, axes, data.cct_curves);
+        draw_labels(window, dc, page, plot, axes, data, circled);
         draw_axis_titles(dc, page, plot);
     }
     seyffarth_draw_title(dc, page, pick(diagram_title));
@@ -320,11 +323,15 @@ void draw_point_diagram(Window* window, Canvas& dc, const SeyffarthPage& page, R
     const CctAxes axes = cct_axes(r.box, r.time_axis_start);
     const WorldBox box = axes.box;
     // The line at the point's cooling time, 3 px wide: the circled
-    // hardness values move off it, so that it runs through none.
-    const int x_t = column(plot, box, r.point.L);
+    // hardness values move off it, so that it runs through none. A cooling
+    // time past the diagram's last time stands at the plot's right edge,
+    // inside it (the result line gives the time).
+    const int x_t = std::clamp(column(plot, box, r.point.L), plot.left + 1, plot.right - 1);
     const Rect time_line{x_t - 2, plot.top, x_t + 3, plot.bottom + 1};
-    const std::span<const Rect> keep_off(&time_line, 1);
-    draw_diagram_and_axes(dc, page, plot, axes, r.steel.cct_curves, keep_off);
+    // The labels keep off the line and off the circled hardness values.
+    const std::vector<Rect> kept =
+        draw_diagram_and_axes(dc, page, plot, axes, r.steel.cct_curves, std::span<const Rect>(&time_line, 1));
+    const std::span<const Rect> keep_off(kept);
 
     const bool have_labels = cct_labels_usable(window, r.steel);
     // The curve's markers keep off the labels drawn over it.
@@ -336,8 +343,7 @@ void draw_point_diagram(Window* window, Canvas& dc, const SeyffarthPage& page, R
                                       r.steel.label_form, axes.value_log);
     }
     dc.select_pen(seyffarth_pen(PenStyle::solid, 3, {127, 0, 0}));
-    dc.move_to(x_t, plot.bottom);
-    dc.line_to(x_t, plot.top);
+    draw_plot_line(dc, plot, x_t, plot.bottom, x_t, plot.top);
     // The cooling curve from one second after the upper temperature was
     // passed down to the lower one, as far as the diagram's last time.
     const SeyffarthCoolingCurve curve = seyffarth_curve_until(r.curve, box.x_max);

@@ -446,7 +446,9 @@ WorldBox seyffarth_structure_box() { return WorldBox{0.0, 100.0, seyffarth_ln400
 
 int seyffarth_time_marker_x(Rect plot, double ln_t, double x_min)
 {
-    return truncate_px(plot.left + (ln_t - x_min) * std::abs(plot.right - plot.left) / (seyffarth_ln400 - x_min));
+    const int x =
+        truncate_px(plot.left + (ln_t - x_min) * std::abs(plot.right - plot.left) / (seyffarth_ln400 - x_min));
+    return plot.right - plot.left > 4 ? std::clamp(x, plot.left + 2, plot.right - 2) : x;
 }
 
 bool seyffarth_label_clears(int left, int right, int& drawn_right)

@@ -176,9 +176,10 @@ inline constexpr std::array<double, 6> seyffarth_structure_values{0, 20, 40, 60,
 WorldBox seyffarth_structure_box();
 
 // Column of the cooling-time marker: L + (ln t - x_min) · |R - L| / (ln 400 -
-// x_min), truncated (held within +-2^24 so that a time far off the axis stays
-// a column); x_min is the axis's left end, ln 1 = 0 unless the axis reaches
-// further (seyffarth_time_axis_start).
+// x_min), truncated; x_min is the axis's left end, ln 1 = 0 unless the axis
+// reaches further (seyffarth_time_axis_start). A time off the axis stands at
+// the plot's nearer side, inside it by half the marker's 5-pixel width, so
+// that the marker never leaves the plot (the result line gives the time).
 int seyffarth_time_marker_x(Rect plot, double ln_t, double x_min = 0.0);
 
 // The part of a cooling curve up to the diagram's last time, x_max (a

@@ -319,11 +319,25 @@ void draw_haz_texts(Canvas& dc, const HazLayout& l, const HazSelectorStyle& styl
 
 namespace {
 
+// A property diagram whose value range is empty gives no place on the
+// property's own range for what it reads.
+const Text5 no_value_range{"the property diagram's value range (its numbers 2 and 4) is empty",
+                           "диапазон значений диаграммы свойств (её числа 2 и 4) пуст",
+                           "діапазон значень діаграми властивостей (її числа 2 і 4) порожній",
+                           "der Wertebereich des Eigenschaftsdiagramms (seine Zahlen 2 und 4) ist leer",
+                           "la plage des valeurs du diagramme des propriétés (ses nombres 2 et 4) est vide"};
+
 // The points of the profile left out, by reason.
 SweepGaps haz_gaps(const SeyffarthHazProfile& p)
 {
     SweepGaps gaps(static_cast<int>(p.y.size()));
     for (const CoolingTime& c : p.cooling) gaps.leave_out(c);
+    // A point cooled whose property could not be carried onto its range.
+    const bool carried = p.selector == 0 || seyffarth_haz_range_number(p.selector) == 0 ||
+        seyffarth_haz_has_value_range(p.steel.property_curves);
+    if (!carried)
+        for (std::size_t i = 0; i < p.cooling.size() && i < p.values.size(); ++i)
+            if (p.cooling[i].reached() && std::isnan(p.values[i])) gaps.leave_out(no_value_range);
     return gaps;
 }
 

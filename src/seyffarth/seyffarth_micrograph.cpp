@@ -18,15 +18,6 @@ namespace {
 constexpr Rgb black{0, 0, 0};
 constexpr Rgb white{255, 255, 255};
 
-void fill(Canvas& dc, Rect r, Rect within)
-{
-    r.left = std::max(r.left, within.left);
-    r.top = std::max(r.top, within.top);
-    r.right = std::min(r.right, within.right);
-    r.bottom = std::min(r.bottom, within.bottom);
-    if (r.left < r.right && r.top < r.bottom) dc.fill_rect(r, white);
-}
-
 }   // namespace
 
 std::string seyffarth_micrograph_line_fault(const std::string& descriptor_path, std::string_view line_text,
@@ -61,9 +52,9 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
     const int end_row = seyffarth_end_line_room(dc, page, end_line);
     const Rect plot{c.left + c.width() / 5, c.top + 7 * h, c.right - c.width() / 8, c.bottom - 11 * h - end_row};
 
-    // The tile goes first: the canvas stretches whole pictures, so the whole
-    // picture is placed where the tile lands at its scale, and what lies
-    // around the tile is made white again before the texts are drawn.
+    // The tile goes first, and only the tile: the part of the picture that
+    // holds it is drawn on the tile's place, so nothing of the rest of the
+    // picture, not even its edge, reaches the texts around it.
     SeyffarthTileGeometry g;
     if (!seyffarth_micrograph_geometry(micrograph, r.fields, r.tile, plot.bottom - plot.top, g)) {
         message_box(window,
@@ -91,19 +82,16 @@ void seyffarth_micrograph_window(const double* params, int, Window* window, Canv
         } else {
             const int x = plot.left + ((plot.right - plot.left) - g.dest_w) / 2;
             const int y = plot.top;
-            const double sx = static_cast<double>(g.dest_w) / g.source_w;
-            const double sy = static_cast<double>(g.dest_h) / g.source_h;
-            const Rect whole{static_cast<int>(x - g.source_x * sx), static_cast<int>(y - g.source_y * sy),
-                             static_cast<int>(x - g.source_x * sx + micrograph.width * sx),
-                             static_cast<int>(y - g.source_y * sy + micrograph.height * sy)};
-            dc.draw_picture(picture, whole);
-            const Rect inside{c.left + 1, c.top + 1, c.right - 1, c.bottom - 1};
-            const Rect t{x, y, x + g.dest_w, y + g.dest_h};
-            fill(dc, Rect{whole.left, whole.top, whole.right, t.top}, inside);
-            fill(dc, Rect{whole.left, t.bottom, whole.right, whole.bottom}, inside);
-            fill(dc, Rect{whole.left, t.top, t.left, t.bottom}, inside);
-            fill(dc, Rect{t.right, t.top, whole.right, t.bottom}, inside);
-            // The picture may reach over the window's frame: the frame again.
+            // The tile in the picture's own pixels: the descriptor's size
+            // is the picture's as the tiles are laid out on it.
+            const double kx = static_cast<double>(picture.width) / micrograph.width;
+            const double ky = static_cast<double>(picture.height) / micrograph.height;
+            const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
+            const Rect source{px(g.source_x * kx), px(g.source_y * ky), px((g.source_x + g.source_w) * kx),
+                              px((g.source_y + g.source_h) * ky)};
+            dc.draw_picture(picture_part(picture, source), Rect{x, y, x + g.dest_w, y + g.dest_h});
+            // In a window too small for it the tile may reach over the
+            // window's frame: the frame again.
             dc.save();
             dc.select_pen(Pen{PenStyle::solid, 1, black});
             dc.select_brush(Brush{BrushStyle::null, white});

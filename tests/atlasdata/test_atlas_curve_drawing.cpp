@@ -309,3 +309,25 @@ TEST(CctLabels, CountsBeyondTheRecordsAndShortArraysAreSafe)
     draw_cct_labels(skip, 700, records, box, rect);
     EXPECT_EQ(skip.find_text("5")->color, (Rgb{127, 0, 0}));
 }
+
+// The digitizer's labels stay on the plot: one in the middle stands centred
+// on its point; one whose point lies just inside the right edge moves left
+// the least distance that keeps its text on the plot; one whose point lies
+// above the box, and one left of it, are left out.
+TEST(CctLabels, FreeLabelsStayOnThePlot)
+{
+    const std::vector<LabelRecord> records{{"Mid", 5, 500}, {"Edge", 9.99, 500}, {"Above", 5, 1100}, {"Left", -1, 500}};
+    RecordingCanvas dc;
+    const std::vector<KeepClear> drawn = draw_cct_labels(dc, 700, records, box, rect, {}, LabelForm::digitized);
+    ASSERT_EQ(dc.texts.size(), 2u);
+    ASSERT_EQ(drawn.size(), 2u);
+    const auto& mid = dc.texts[0];
+    EXPECT_EQ(mid.text, "Mid");
+    const Size m = measure_text(mid.font, "Mid");
+    EXPECT_EQ(mid.x, static_cast<int>(350 - m.cx / 2));
+    EXPECT_EQ(mid.y, static_cast<int>(350 - m.cy / 2));
+    const auto& edge = dc.texts[1];
+    EXPECT_EQ(edge.text, "Edge");
+    EXPECT_EQ(edge.x + measure_text(edge.font, "Edge").cx, rect.right);
+    EXPECT_EQ(drawn[1].box.right, rect.right);
+}

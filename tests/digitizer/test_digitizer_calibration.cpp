@@ -1,6 +1,7 @@
 // Calibration of the digitizer: clicks to world coordinates, the refused
 // calibrations, the axis-value choices and the grids.
 #include "digitizer_dialog.h"
+#include "lang.h"
 #include "recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -209,4 +210,51 @@ TEST(DigitizerCalibration, TimeTemperatureGridLinesTicksAndLabels)
     RecordingCanvas none;
     draw_time_temperature_grid(none, Rect{0, 0, 0, 0}, blue);
     EXPECT_TRUE(none.lines.empty());
+}
+
+// Typed ends that no picture maps are refused when typed, with the reason
+// in the window's language: ends whose logarithms are equal (on either
+// logarithmic axis) or that read alike to six figures, and a linear value
+// axis from -1e308 to 1e308, whose range no number holds.
+TEST(DigitizerCalibration, EndsTooCloseOrTooFarApartAreRefused)
+{
+    const double big = 1e300, next = std::nextafter(1e300, 2e300);
+    ASSERT_EQ(std::log(big), std::log(next));
+    const struct {
+        const char* name;
+        double v[4];
+        int xlog, ylog;
+        bool too_far;
+    } cases[] = {
+        {"time logarithms equal", {big, next, 0, 900}, 1, 0, false},
+        {"value logarithms equal", {1, 400, big, next}, 1, 1, false},
+        {"values 1e-10 apart", {1, 400, 500, 500.0000000001}, 1, 0, false},
+        {"linear values past a number", {1, 400, -1e308, 1e308}, 1, 0, true},
+    };
+    const struct {
+        Language language;
+        const char* close;
+        const char* far;
+    } languages[] = {
+        {Language::english, "The ends of an axis read alike to six figures",
+         "The ends of an axis lie farther apart than a number holds"},
+        {Language::russian, "Концы оси совпадают в шести знаках", "Концы оси отстоят дальше, чем вмещает число"},
+        {Language::ukrainian, "Кінці осі збігаються в шести знаках", "Кінці осі віддалені більше, ніж вміщує число"},
+        {Language::german, "Die Enden einer Achse stimmen in sechs Stellen überein",
+         "Die Enden einer Achse liegen weiter auseinander, als eine Zahl fasst"},
+        {Language::french, "Les extrémités d'un axe sont identiques sur six chiffres",
+         "Les extrémités d'un axe sont plus éloignées qu'un nombre ne peut le contenir"},
+    };
+    for (const auto& l : languages) {
+        set_language(l.language);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            DiagramAxes axes;
+            std::string message;
+            EXPECT_FALSE(axis_preview(c.v, c.xlog, c.ylog, axes, message));
+            EXPECT_EQ(message.rfind(c.too_far ? l.far : l.close, 0), 0u) << message;
+            EXPECT_EQ(axes.grid, AxisGrid::time_temperature);   // the atlas's axes stay
+        }
+    }
+    set_language(Language::english);
 }

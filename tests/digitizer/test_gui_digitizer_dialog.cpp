@@ -18,6 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -715,4 +719,69 @@ TEST_F(DigitizerDialog, ClosingWithUnsavedWorkAsksWhetherToSave)
     });
     show_pcx_dialog();
     EXPECT_TRUE(message_box_take_log().empty());
+}
+
+namespace {
+
+// A key as the keyboard gives it: pressed and released on the widget that
+// has the focus, or on the active dialog when none has.
+void press_key(int key)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) target = QApplication::activeModalWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+}   // namespace
+
+// The keys reach the dialog through the keyboard's own path in every
+// language: Enter presses the focused button (the first one, "Spline",
+// which says the curve has no points yet) and keeps the dialog open; Escape
+// then closes it, as it closes every dialog; a second opening closes by
+// Enter on its default button once the focus is there, and by its close
+// button after Enter.
+TEST_F(DigitizerDialog, EnterThenEscapeClosesItInEveryLanguage)
+{
+    for (Language language :
+         {Language::english, Language::russian, Language::ukrainian, Language::german, Language::french}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        reset_program_state(language);
+        push_chooser_answer(no_picture());
+        bool open_after_enter = false, open_after_escape = true;
+        push_dialog_hook([&](Window* dlg, const std::string&) {
+            QWidget* top = QApplication::activeModalWidget();
+            ASSERT_NE(top, nullptr);
+            top->activateWindow();
+            QApplication::setActiveWindow(top);
+            press_key(Qt::Key_Return);
+            open_after_enter = dialog_is_open(dlg);
+            press_key(Qt::Key_Escape);
+            open_after_escape = dialog_is_open(dlg);
+        });
+        show_pcx_dialog();
+        EXPECT_TRUE(open_after_enter);
+        EXPECT_FALSE(open_after_escape);
+        const std::vector<MessageBoxRecord> log = message_box_take_log();
+        ASSERT_EQ(log.size(), 1u);   // "Spline" without points
+        EXPECT_NE(log[0].text.find("\""), std::string::npos);
+
+        // Enter, then the close button.
+        bool open_after_close = true;
+        push_dialog_hook([&](Window* dlg, const std::string&) {
+            QWidget* top = QApplication::activeModalWidget();
+            ASSERT_NE(top, nullptr);
+            top->activateWindow();
+            QApplication::setActiveWindow(top);
+            press_key(Qt::Key_Return);
+            dialog_close(dlg);
+            open_after_close = dialog_is_open(dlg);
+        });
+        show_pcx_dialog();
+        EXPECT_FALSE(open_after_close);
+        message_box_take_log();
+    }
 }

@@ -358,10 +358,20 @@ TEST(WindowLayoutRules, CurvesOutsideTheirPlotAndTextsWithinAPixel)
     draw_polyline(inside_plot, 2, xs, ys, 2, plot, box);
     draw_horizontal_grid(inside_plot, plot, box, 1, std::vector<double>{0, 10});
     EXPECT_EQ(drawn_outside_plots(inside_plot), std::vector<std::string>{});
+    // The toolkit cuts its curves and grids at the plot's edges, so what
+    // lies beyond is recorded by hand here: a curve to x = 11 (320) and a
+    // grid line at y = 12 (80).
     RecordingCanvas beyond;
-    draw_polyline(beyond, 3, xs, ys, 1, plot, box);   // x = 11 maps to 320
-    draw_horizontal_grid(beyond, plot, box, 1, std::vector<double>{0, 12});
+    beyond.enter_plot(plot);
+    beyond.polyline({{100, 200}, {200, 100}, {300, 150}, {320, 150}});
+    beyond.move_to(100, 80);
+    beyond.line_to(300, 80);
+    beyond.leave_plot();
     EXPECT_EQ(drawn_outside_plots(beyond).size(), 2u);
+    RecordingCanvas cut;
+    draw_polyline(cut, 3, xs, ys, 1, plot, box);
+    draw_horizontal_grid(cut, plot, box, 1, std::vector<double>{0, 12});
+    EXPECT_EQ(drawn_outside_plots(cut), std::vector<std::string>{});
     // A line drawn outside any plot is not a curve.
     RecordingCanvas frame;
     frame.move_to(0, 0);

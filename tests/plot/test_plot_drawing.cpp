@@ -172,16 +172,18 @@ TEST(Grid, VerticalLinesWhileInsideTheBox)
     EXPECT_TRUE(dc.lines.empty());
 }
 
-TEST(Grid, HorizontalLinesBottomAnchoredWithoutRangeTest)
+// A value beyond the box (800 of 0..600) has no line: it would lie above
+// the plot.
+TEST(Grid, HorizontalLinesBottomAnchoredOnThePlotOnly)
 {
     RecordingCanvas dc;
     const Rect rect{100, 100, 520, 400};
     const std::vector<double> ys = {0, 200, 400, 600, 800};
     draw_horizontal_grid(dc, rect, WorldBox{0, 600, 420, 0}, 4, ys);
-    ASSERT_EQ(dc.lines.size(), 5u);
+    ASSERT_EQ(dc.lines.size(), 4u);
     EXPECT_TRUE(same_line(dc.lines[0], {100, 400}, {520, 400}));
     EXPECT_TRUE(same_line(dc.lines[1], {100, 300}, {520, 300}));
-    EXPECT_TRUE(same_line(dc.lines[4], {100, 0}, {520, 0}));   // outside the rectangle
+    EXPECT_TRUE(same_line(dc.lines[3], {100, 100}, {520, 100}));
 }
 
 TEST(Polyline, PointsMappedTopAnchoredAndBoldCopyOnePixelLower)
@@ -210,22 +212,21 @@ TEST(Polyline, PointsThatAreNotNumbersBreakTheCurve)
     RecordingCanvas dc;
     const Rect rect{0, 0, 100, 100};
     const double nan_value = std::numeric_limits<double>::quiet_NaN();
-    const std::vector<double> xs = {0, nan_value, 2, 1e300, 1, 0};
+    const std::vector<double> xs = {0, nan_value, 1, 3, 1, 0};
     const std::vector<double> ys = {0, 1, 2, 1, nan_value, 1};
-    // Three runs around the two gaps; nothing is drawn between them.
+    // Three runs around the two gaps; nothing is drawn between them (the
+    // second stops at the plot's right edge, x = 3 lying beyond it).
     draw_polyline(dc, 5, xs, ys, 1, rect, WorldBox{0, 2, 2, 0});
     ASSERT_EQ(dc.polylines.size(), 3u);
     EXPECT_EQ(dc.polylines[0].points, (std::vector<Point>{{0, 100}}));
-    ASSERT_EQ(dc.polylines[1].points.size(), 2u);
-    EXPECT_EQ(dc.polylines[1].points[0], (Point{100, 0}));
-    EXPECT_EQ(dc.polylines[1].points[1].x, 16777216);   // held at the pixel limit
+    EXPECT_EQ(dc.polylines[1].points, (std::vector<Point>{{50, 0}, {100, 25}}));
     EXPECT_EQ(dc.polylines[2].points, (std::vector<Point>{{0, 50}}));
     dc.clear();
     // Bold: the same runs again one pixel lower, after the upper ones.
     draw_polyline(dc, 3, xs, ys, 2, rect, WorldBox{0, 2, 2, 0});
     ASSERT_EQ(dc.polylines.size(), 4u);
     EXPECT_EQ(dc.polylines[2].points, (std::vector<Point>{{0, 101}}));
-    EXPECT_EQ(dc.polylines[3].points[0], (Point{100, 1}));
+    EXPECT_EQ(dc.polylines[3].points, (std::vector<Point>{{50, 1}, {100, 26}}));
     dc.clear();
     // A gap at either end starts or ends no run.
     const std::vector<double> ends = {nan_value, 1, 2, nan_value};
@@ -244,7 +245,64 @@ TEST(Polyline, EmptyBoxesAndShortArraysDrawNothingBeyondThem)
     EXPECT_TRUE(dc.polylines.empty());
     draw_polyline(dc, 100, xs, ys, 1, rect, WorldBox{0, 2, 2, 0});   // n beyond the arrays
     ASSERT_EQ(dc.polylines.size(), 1u);
-    EXPECT_EQ(dc.polylines[0].points.size(), 4u);
+    // The last point lies far beyond the plot: the line toward it leaves
+    // from the corner (2, 2) and adds nothing.
+    EXPECT_EQ(dc.polylines[0].points, (std::vector<Point>{{0, 100}, {50, 50}, {100, 0}}));
+}
+
+// A curve is cut where it leaves the plot and starts again where it comes
+// back, with a gap between; one wholly off the plot draws nothing; the
+// bold copy follows the cut curve one pixel lower. The plot is 100 x 100
+// pixels over 0..10 on both axes.
+TEST(Polyline, CutAtThePlotsEdgesWithAGapWhereItLeaves)
+{
+    const Rect rect{0, 0, 100, 100};
+    const WorldBox box{0, 10, 10, 0};
+    const struct {
+        const char* name;
+        std::vector<double> xs, ys;
+        int style;
+        std::vector<std::vector<Point>> runs;
+    } cases[] = {
+        {"up through the top and back",
+         {0, 2, 4, 6, 8},
+         {5, 15, 15, 5, 5},
+         1,
+         {{{0, 50}, {10, 0}}, {{50, 0}, {60, 50}, {80, 50}}}},
+        {"bold",
+         {0, 2, 4, 6, 8},
+         {5, 15, 15, 5, 5},
+         2,
+         {{{0, 50}, {10, 0}}, {{50, 0}, {60, 50}, {80, 50}}, {{0, 51}, {10, 1}}, {{50, 1}, {60, 51}, {80, 51}}}},
+        {"in from below", {0, 10}, {-10, 10}, 1, {{{50, 100}, {100, 0}}}},
+        {"across the whole plot", {-10, 20}, {5, 5}, 1, {{{0, 50}, {100, 50}}}},
+        {"wholly above", {0, 5, 10}, {20, 30, 20}, 1, {}},
+        {"past a corner", {-5, 5}, {5, 15}, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas dc;
+        draw_polyline(dc, static_cast<int>(c.xs.size()) - 1, c.xs, c.ys, c.style, rect, box);
+        ASSERT_EQ(dc.polylines.size(), c.runs.size());
+        for (std::size_t i = 0; i < c.runs.size(); ++i) {
+            EXPECT_EQ(dc.polylines[i].points, c.runs[i]) << i;
+            EXPECT_EQ(dc.polylines[i].plot, rect);
+        }
+    }
+}
+
+// A line of the plot is the part of it on the plot, owned by the plot.
+TEST(PlotLine, ThePartOnThePlot)
+{
+    const Rect rect{10, 20, 110, 220};
+    RecordingCanvas dc;
+    draw_plot_line(dc, rect, 60, 300, 60, 0);
+    draw_plot_line(dc, rect, 0, 120, 50, 120);
+    draw_plot_line(dc, rect, 120, 0, 120, 300);   // beside the plot: nothing
+    ASSERT_EQ(dc.lines.size(), 2u);
+    EXPECT_TRUE(same_line(dc.lines[0], {60, 220}, {60, 20}));
+    EXPECT_TRUE(same_line(dc.lines[1], {10, 120}, {50, 120}));
+    EXPECT_EQ(dc.lines[0].plot, rect);
 }
 
 TEST(Markers, EveryKthPointFromKPlusOffset)
@@ -275,6 +333,25 @@ TEST(Markers, EveryKthPointFromKPlusOffset)
             EXPECT_EQ(dc.texts[i].text, "\u00C0");
         }
     }
+}
+
+// A point above the plot has no marker: of the markers at 10, 20, 30 and
+// 40, those whose points lie above the box are left out, and none moves to
+// a neighbouring point.
+TEST(Markers, NoneAtAPointOffThePlot)
+{
+    std::vector<double> xs(51), ys(51);
+    for (int i = 0; i <= 50; ++i) {
+        xs[static_cast<std::size_t>(i)] = i;
+        ys[static_cast<std::size_t>(i)] = i < 25 ? 60 + i : 50 - i;   // above the box up to point 24
+    }
+    const Rect rect{100, 50, 600, 550};
+    const WorldBox box{0, 50, 50, 0};
+    RecordingCanvas dc;
+    draw_curve_markers(dc, 50, xs, ys, 5, 0, 0xC0, rect, box, 20);
+    ASSERT_EQ(dc.texts.size(), 2u);
+    EXPECT_EQ(dc.texts[0].x, 100 + 10 * 30);
+    EXPECT_EQ(dc.texts[1].x, 100 + 10 * 40);
 }
 
 // A marker whose cell would meet a place to keep off moves along the curve

@@ -8,6 +8,7 @@
 #include "digitized_data.h"
 #include "digitizer_dialog.h"
 #include "fonts.h"
+#include "image_canvas.h"
 #include "numfmt.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +244,10 @@ TEST(SeyffarthCctBoxes, ABoxThatCannotCarryTheAxesIsNamed)
         {"time_past_a_number", "0 0 800 900", false, "gives no time axis"},
         {"values_reversed", "0 900 5.99146 0", false, "gives no value axis"},
         {"values_past_a_number", "0 -1e308 5.99146 1e308", false, "gives no value axis"},
+        // Ends 1e-10 apart read alike to the six figures of the labels, and
+        // would map every curve off the sliver to the end of the pixels.
+        {"values_too_close", "0 500 5.99146 500.0000000001", false, "500 and 500, lie too close together"},
+        {"times_too_close", "2 0 2.0000000001 900", false, "gives no time axis"},
         {"log_axis_from_0", "0 0 5.99146 900", true, "logarithmic"},
         {"log_axis_below_0", "0 -10 5.99146 900", true, "logarithmic"},
     };
@@ -298,4 +303,133 @@ TEST(SeyffarthCctBoxes, ALabelALogarithmicAxisCannotPlaceIsLeftOut)
     EXPECT_EQ(dc.find_text("B"), nullptr);
     EXPECT_EQ(dc.find_text("300"), nullptr);
     EXPECT_NE(dc.find_text("250"), nullptr);
+}
+
+namespace {
+
+// A steel whose curve set the digitizer wrote on a box of 1 to 400 s and the
+// given values, with one curve across the box and two labels: "F" in the
+// box's middle and "Z" at `label_value`.
+SteelChoice digitized_box_steel(const char* name, double value_from, double value_to, double label_value)
+{
+    reset_program_state();
+    DiagramAxes axes;
+    std::string message;
+    const double typed[4] = {1, 400, value_from, value_to};
+    EXPECT_TRUE(axis_preview(typed, 1, 0, axes, message)) << message;
+    const WorldBox box = stored_box(axes);
+    std::vector<double> xs, ys;
+    for (int i = 0; i <= 4; ++i) {
+        const double f = (i + 0.5) / 5.0;
+        xs.push_back(box.x_min + f * (box.x_max - box.x_min));
+        ys.push_back(box.y_max + f * (box.y_min - box.y_max));
+    }
+    EXPECT_TRUE(append_digitized_curve(xs, ys, 0x0000FF, 0, 5, box));
+    const double mid_x = 0.5 * (box.x_min + box.x_max);
+    EXPECT_TRUE(add_label("F", mid_x, 0.5 * (value_from + value_to)));
+    EXPECT_TRUE(add_label("Z", mid_x, label_value));
+    const fs::path dir = fixture_dir(std::string("cct_point_box_") + name);
+    const SteelChoice steel = fixture_steel(dir, structure_table);
+    EXPECT_TRUE(write_spline_file((dir / "cct.spl").string()).ok);
+    EXPECT_TRUE(write_label_file((dir / "labels.txt").string()).ok);
+    return steel;
+}
+
+bool on(const Rect& plot, Point p)
+{
+    return p.x >= plot.left && p.x <= plot.right && p.y >= plot.top && p.y <= plot.bottom;
+}
+
+// What the CCT window at a point drew on its plot stays there: every curve
+// and line the plot owns, the cooling curve, the cooling-time line, the
+// curve's marker glyphs (at their points) and the labels; "Z" is drawn on
+// the plot when its value lies in the box, and not at all when it does not.
+void expect_nothing_off_the_plot(const RecordingCanvas& dc, bool z_in_box)
+{
+    const Rect plot = drawn_cct_plot(dc);
+    ASSERT_LT(plot.left, plot.right);
+    for (const auto& pl : dc.polylines)
+        for (Point p : pl.points)
+            EXPECT_TRUE(on(plot, p) && (!pl.plot || on(*pl.plot, p)))
+                << "curve point (" << p.x << "," << p.y << ") pen " << pl.pen.width;
+    for (const auto& l : dc.lines) {
+        if (!l.plot && l.pen.width != 3) continue;
+        for (Point p : {l.from, l.to}) EXPECT_TRUE(on(plot, p)) << "line through (" << p.x << "," << p.y << ")";
+    }
+    // The cooling-time line keeps its three pixels inside.
+    for (const auto& l : dc.lines) {
+        if (l.pen.width != 3 || !(l.pen.color == Rgb{127, 0, 0})) continue;
+        EXPECT_GE(l.from.x - 1, plot.left);
+        EXPECT_LE(l.from.x + 1, plot.right);
+    }
+    for (const auto& t : dc.texts) {
+        const Size cell = measure_text(t.font, t.text);
+        if (t.font.face == "Zapfdingbats BT") {
+            EXPECT_TRUE(on(plot, Point{t.x, t.y + cell.cy / 2})) << "marker at (" << t.x << "," << t.y << ")";
+        }
+        if (t.text == "F" || t.text == "Z") {
+            EXPECT_TRUE(on(plot, Point{t.x, t.y}));
+            EXPECT_TRUE(on(plot, Point{t.x + cell.cx, t.y + cell.cy}));
+        }
+        if (!z_in_box) {
+            EXPECT_NE(t.text, "Z") << "a label off the box at (" << t.x << "," << t.y << ")";
+        }
+    }
+}
+
+}   // namespace
+
+// Boxes digitized without the point's whole cooling: the bainite range alone
+// (100 to 600 degrees, the curve from 850 comes down through its top), a box
+// wholly below the interval (0 to 440) and a label above the box. On the
+// recorded canvas, on a printed page and on the screen nothing of the plot
+// is drawn off it: the cooling curve stops at the plot's edge, and no pixel
+// of the diagram's blue or of the markers stands above the plot, where the
+// composition table and the titles are.
+TEST(SeyffarthCctBoxes, AtAPointNothingIsDrawnOffThePlot)
+{
+    const struct {
+        const char* name;
+        double from, to, label;
+    } cases[] = {
+        {"bainite_100_600", 100, 600, 200},
+        {"below_0_440", 0, 440, 300},
+        {"label_above", 100, 600, 700},
+    };
+    const double record[4] = {0.5, 0.5, 850.0, 500.0};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SteelChoice steel = digitized_box_steel(c.name, c.from, c.to, c.label);
+        RecordingCanvas screen;
+        seyffarth_cct_at_point_window(record, 50, nullptr, screen, 0, steel, 0);
+        EXPECT_TRUE(shown_boxes().empty());
+        const bool z_in_box = c.label >= c.from && c.label <= c.to;
+        expect_nothing_off_the_plot(screen, z_in_box);
+        EXPECT_EQ(screen.find_text("Z") != nullptr, z_in_box);
+        // The curve from 850 enters the 100-600 box through its top edge.
+        const auto* curve = cooling_curve(screen);
+        const Rect plot = drawn_cct_plot(screen);
+        if (c.to == 600) {
+            ASSERT_NE(curve, nullptr);
+            EXPECT_EQ(curve->points.front().y, plot.top);
+        } else {
+            EXPECT_EQ(curve, nullptr);
+        }
+
+        RecordingCanvas paper = RecordingCanvas::printer_page(210, 297, 300);
+        seyffarth_cct_at_point_window(record, 50, nullptr, paper, 0, steel, 0);
+        expect_nothing_off_the_plot(paper, z_in_box);
+
+        ImageCanvas image(1024, 768);
+        image.canvas().set_text_color(Rgb{128, 0, 0});
+        seyffarth_cct_at_point_window(record, 50, nullptr, image.canvas(), 0, steel, 0);
+        int astray = 0;
+        for (int y = 0; y < plot.top - 3; ++y)
+            for (int x = plot.left + 1; x < plot.right; ++x) {
+                const Rgb p = image.pixel(x, y);
+                if (p == cct_blue || p == Rgb{0, 0, 255}) ++astray;
+            }
+        EXPECT_EQ(astray, 0);
+        render_window(seyffarth_cct_at_point_window, record, steel, std::string("cct_point_box_") + c.name);
+    }
 }

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -221,3 +224,46 @@ TEST_F(HazProfileWindow, PicturesOfCoolingTimeAndHardness)
 }
 
 }   // namespace
+
+// A property diagram whose value range is empty (its numbers 2 and 4 both
+// 150) gives no place on Rm's own range for what it reads: every point that
+// cooled is a gap, and the note under the plot says why, instead of a curve
+// of values on the hardness scale.
+TEST_F(HazProfileWindow, AnEmptyValueRangeLeavesGapsWithItsReason)
+{
+    use_scheme(1);
+    // The sample steel's descriptor and its folder, the property diagram's
+    // value range made empty.
+    namespace fs = std::filesystem;
+    const fs::path descriptor = sample_seyffarth_steel().file_name;
+    const fs::path dir = fs::path(VELMARIN_TEST_OUTPUT_DIR) / "haz_empty_value_range";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(descriptor, dir / descriptor.filename());
+    fs::copy(descriptor.parent_path() / "s355j2", dir / "s355j2");
+    const fs::path prop = dir / "s355j2" / "prop.spl";
+    std::ifstream in(prop, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string box = "0 150 5.99146 750\n";
+    const std::size_t at = text.find(box);
+    ASSERT_LT(at, 20u);
+    text.replace(at, box.size(), "0 150 5.99146 150\n");
+    std::ofstream(prop, std::ios::binary) << text;
+    SteelChoice steel = sample_seyffarth_steel();
+    steel.file_name = (dir / descriptor.filename()).string();
+
+    const SeyffarthHazProfile p = seyffarth_haz_profile(point_defaults[0], point_defaults[1], point_defaults[2],
+                                                        point_defaults[3], 50, 2, steel.file_name);
+    ASSERT_EQ(p.status, SeyffarthStatus::reached);
+    for (double v : p.values) EXPECT_TRUE(std::isnan(v));
+
+    RecordingCanvas dc;
+    seyffarth_haz_profile_window(point_defaults, 50, nullptr, dc, 2, steel, 0);
+    EXPECT_EQ(shown_texts(), "");
+    EXPECT_NE(dc.find_text("Not plotted: peak below 850 °C at 16 of 50 points; the property diagram's value range "
+                           "(its numbers 2 and 4) is empty at 34 of 50 points"),
+              nullptr)
+        << dc.all_text();
+    EXPECT_TRUE(runs_of(dc, Pen{PenStyle::solid, 2, {255, 0, 0}}).empty());
+}

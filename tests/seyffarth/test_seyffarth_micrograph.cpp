@@ -46,27 +46,16 @@ TEST(SeyffarthMicrograph, TextsInTheWindowsLanguageTileCentredAndShares)
         if (t.text.rfind("Martensite = ", 0) == 0) share = true;
     EXPECT_TRUE(share);
 
-    // One picture, placed so that the record's tile is drawn square (the
-    // sample picture is 600 x 400: tiles of 200 x 200), between the grade
-    // line and the model line; what lies around the tile is white again,
-    // up to the tile's edges.
+    // One picture, the record's tile alone (the sample picture is 600 x 400:
+    // tiles of 200 x 200), drawn square between the grade line and the model
+    // line; nothing of the rest of the picture is drawn, so nothing is made
+    // white again around it.
     ASSERT_EQ(dc.pictures.size(), 1u);
     EXPECT_TRUE(dc.pictures[0].valid);
-    const Rect& whole = dc.pictures[0].dest;
-    const double scale = (whole.right - whole.left) / 600.0;
-    EXPECT_NEAR(whole.bottom - whole.top, 400 * scale, 1);
-    const int side = static_cast<int>(200 * scale);
-    const Point corner{whole.left + static_cast<int>((r.tile % 3) * 200 * scale),
-                       whole.top + static_cast<int>((r.tile / 3) * 200 * scale)};
-    const Rect tile{corner.x + 1, corner.y + 1, corner.x + side - 1, corner.y + side - 1};
-    int fills = 0;
-    for (const auto& shape : dc.shapes) {
-        if (shape.kind != RecordingCanvas::ShapeKind::fill_rect) continue;
-        ++fills;
-        EXPECT_EQ(shape.color, (Rgb{255, 255, 255}));
-        EXPECT_FALSE(rects_meet(shape.box, tile));
-    }
-    EXPECT_GE(fills, 2);
+    const Rect& tile = dc.pictures[0].dest;
+    EXPECT_GT(tile.width(), 100);
+    EXPECT_EQ(tile.width(), tile.height());
+    for (const auto& shape : dc.shapes) EXPECT_NE(shape.kind, RecordingCanvas::ShapeKind::fill_rect);
     const auto* grade = text_starting(dc, "The grade of steel");
     const auto* model = text_starting(dc, " Account on model");
     ASSERT_NE(grade, nullptr);

@@ -89,9 +89,12 @@ TEST(SeyffarthStructureAtPoint, TextsPlacesAndMarkerForTheEqualInterval)
     EXPECT_EQ(result->y, static_cast<int>(768 - 8.0 * l.h));
     EXPECT_EQ(result->color, (Rgb{120, 0, 95}));
 
-    // The red cooling-time marker, five pixels wide, across the plot.
+    // The red cooling-time marker, five pixels wide, across the plot; a
+    // cooling time under 1 s, left of the axis, stands at the plot's left
+    // side, inside it by half the marker's width.
     bool marker = false;
-    const int x_t = static_cast<int>(l.plot.left + p.L * (l.plot.right - l.plot.left) / 5.99146454710798);
+    ASSERT_LT(p.L, 0.0);
+    const int x_t = l.plot.left + 2;
     for (const auto& line : dc.lines)
         if (line.pen.width == 5 && line.pen.color == (Rgb{255, 0, 0})) {
             EXPECT_EQ(line.from, (Point{x_t, l.plot.bottom}));

@@ -515,6 +515,12 @@ AtlasReadResult read_curve_text(std::string_view text, const std::string& path, 
     return {};
 }
 
+bool axis_ends_drawable(double lo, double hi)
+{
+    return std::isfinite(lo) && std::isfinite(hi) && hi > lo && std::isfinite(hi - lo) &&
+        number_text(lo) != number_text(hi);
+}
+
 std::string curve_set_box_fault(std::span<const double> curves)
 {
     if (curves.size() < 5) return "it holds no box (numbers 1 to 4)";
@@ -530,6 +536,12 @@ std::string curve_set_box_fault(std::span<const double> curves)
         return box + " gives no value axis: its value ends must rise from the second to the fourth number";
     if (curves.size() > curve_set_value_log && curves[curve_set_value_log] == 1 && !(y_min > 0))
         return box + " gives no value axis: number 17 makes the value axis logarithmic, whose ends lie above 0";
+    if (!axis_ends_drawable(t_min, t_max))
+        return box + " gives no time axis: its time ends, " + number_text(t_min) + " and " + number_text(t_max) +
+            " s, lie too close together to draw";
+    if (!axis_ends_drawable(y_min, y_max))
+        return box + " gives no value axis: its value ends, " + number_text(y_min) + " and " + number_text(y_max) +
+            ", lie too close together to draw";
     return {};
 }
 

@@ -117,11 +117,19 @@ inline constexpr int curve_max_points = 100;   // points per curve
 AtlasReadResult read_curve_file(const std::string& path, CurveSet& curves);
 AtlasReadResult read_curve_text(std::string_view text, const std::string& path, CurveSet& curves);
 
+// Whether an axis from `lo` up to `hi` can be drawn: both ends finite, `hi`
+// above `lo` by a finite amount, and the two ends reading differently to the
+// six figures ("%g") that the axis labels them with. Ends closer than that
+// stretch a sliver of the values over the whole plot, and every value off
+// that sliver maps to the end of the pixel range.
+bool axis_ends_drawable(double lo, double hi);
+
 // What keeps a CCT curve set's box (numbers 1-4) from carrying its axes, for
 // a message after "File <path>: "; empty when it can. Each axis runs up from
 // its first end: the time ends (ln s) give times above 0 and finite, the
 // value ends are finite, and on a logarithmic value axis (number 17 is 1)
-// both above 0.
+// both above 0; the ends of each axis (the times, the values) are drawable
+// (axis_ends_drawable).
 std::string curve_set_box_fault(std::span<const double> curves);
 
 // ---------------------------------------------------------------- CCT labels

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 std::string seyffarth_atlas_file(const std::string& descriptor_path, const std::string& name)
 {
@@ -171,12 +172,28 @@ bool seyffarth_property_value(std::span<const double> curves, int property, doub
     return true;
 }
 
+namespace {
+
+double header_number(std::span<const double> curves, int k)
+{
+    return static_cast<std::size_t>(k) < curves.size() ? curves[static_cast<std::size_t>(k)] : 0.0;
+}
+
+}   // namespace
+
+bool seyffarth_haz_has_value_range(std::span<const double> curves)
+{
+    const double y_lo = header_number(curves, 2), y_hi = header_number(curves, 4);
+    return std::isfinite(y_hi - y_lo) && y_hi != y_lo;
+}
+
 double seyffarth_haz_map_value(double value, std::span<const double> curves, int map_from)
 {
     if (map_from <= 0) return value;
-    const auto at = [&](int k) { return static_cast<std::size_t>(k) < curves.size() ? curves[k] : 0.0; };
-    const double y_lo = at(2), y_hi = at(4), a = at(map_from), b = at(map_from + 1);
-    // A diagram without a value range cannot be carried onto the property.
-    if (y_hi == y_lo) return value;
+    // A value on a diagram without a value range stands nowhere on the
+    // property's range: it is a gap, not the value as read.
+    if (!seyffarth_haz_has_value_range(curves)) return std::numeric_limits<double>::quiet_NaN();
+    const double y_lo = header_number(curves, 2), y_hi = header_number(curves, 4);
+    const double a = header_number(curves, map_from), b = header_number(curves, map_from + 1);
     return (value - y_lo) * (b - a) / (y_hi - y_lo) + a;
 }

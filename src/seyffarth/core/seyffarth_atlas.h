@@ -142,5 +142,10 @@ bool seyffarth_property_value(std::span<const double> curves, int property, doub
 
 // A value read on the property diagram's value range (header numbers 2 and
 // 4) carried onto the property's own range (numbers map_from, map_from + 1);
-// map_from 0 leaves it, and so does a diagram without a value range.
+// map_from 0 leaves it. A diagram without a value range (its two ends equal
+// or not numbers) cannot carry a value onto the property: NaN, a gap, whose
+// reason seyffarth_haz_has_value_range gives.
 double seyffarth_haz_map_value(double value, std::span<const double> curves, int map_from);
+// Whether a property diagram has the value range that carries its values
+// onto a property's own range (header numbers 2 and 4 finite and apart).
+bool seyffarth_haz_has_value_range(std::span<const double> curves);

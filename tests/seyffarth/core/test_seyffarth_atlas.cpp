@@ -321,9 +321,13 @@ TEST(SeyffarthProperties, HazValuesAreCarriedOntoTheirOwnRange)
     header[8] = 1800;
     EXPECT_DOUBLE_EQ(seyffarth_haz_map_value(300, header, 7), 1000);
     EXPECT_DOUBLE_EQ(seyffarth_haz_map_value(300, header, 0), 300);
-    // No value range in the diagram: the value stays as looked up.
+    // No value range in the diagram: the value has no place on the
+    // property's range, a gap (not the value on the hardness scale).
+    EXPECT_TRUE(seyffarth_haz_has_value_range(header));
     header[4] = 100;
-    EXPECT_DOUBLE_EQ(seyffarth_haz_map_value(300, header, 7), 300);
+    EXPECT_FALSE(seyffarth_haz_has_value_range(header));
+    EXPECT_TRUE(std::isnan(seyffarth_haz_map_value(300, header, 7)));
+    EXPECT_DOUBLE_EQ(seyffarth_haz_map_value(300, header, 0), 300);
     // Rm and R02 share numbers 7 and 8; hardness is shown as looked up.
     const int expected[7] = {0, 0, 7, 7, 9, 11, 13};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(seyffarth_haz_range_number(k), expected[k]) << k;
