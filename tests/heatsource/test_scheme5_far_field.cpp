@@ -79,4 +79,50 @@ TEST_F(Scheme5FarField, EqualPlatesAreTheLineSource)
     EXPECT_GT(exact, 40);
 }
 
+struct JointPoint {
+    double x, y, T;   // cm, cm, °C (T0 = 0)
+};
+
+struct Joint {
+    const char* name;
+    std::array<double, 12> values;
+    std::vector<JointPoint> points;
+};
+
+// Steel beside copper twice as thick: heat runs ahead through the copper and
+// reaches the steel 70 cm aside before it could through the steel (1.4e-21
+// °C, along the copper's cut). Steel beside thinner aluminium, both losing
+// heat at their faces.
+const Joint joints[] = {
+    {"steel beside copper twice as thick",
+     {0.3, 3.9, 0.628, 0.385, 7.8, 8.9, 0, 0.2, 0.5, 1.0, 0.0, 4000},
+     {{0, -70, 1.4409456826377585987e-21},
+      {0, -20, 4.4193191530829308937e-05},
+      {0, 20, 41.709564618960113266},
+      {3, 40, 3.9124037967171639545},
+      {-20, 10, 193.75967678396087578},
+      {-30, -10, 17.126487819664829472},
+      {-100, 40, 57.223943930114045616}}},
+    {"steel beside thinner aluminium, losing heat",
+     {0.3, 2.2, 0.628, 0.9, 7.8, 2.7, 0, 0.3, 0.6, 0.3, 0.002, 2500},
+     {{0, 20, 8.6478187172205682606},
+      {0, -20, 2.5025811701869694481e-10},
+      {5, 15, 8.2889648417348966624},
+      {-10, 10, 180.13371520420048245},
+      {0, 70, 0.00049091632324731172457}}},
+};
+
+TEST_F(Scheme5FarField, DissimilarPlatesAreTheWavenumberIntegral)
+{
+    for (const Joint& joint : joints) {
+        SCOPED_TRACE(joint.name);
+        use(joint.values);
+        for (const JointPoint& p : joint.points) {
+            const double T = current_model.temperature(p.x, p.y, 0);
+            EXPECT_GT(T, 0) << "x " << p.x << " y " << p.y;
+            EXPECT_NEAR(T, p.T, 1e-3 * p.T) << "x " << p.x << " y " << p.y;
+        }
+    }
+}
+
 }   // namespace
