@@ -401,5 +401,13 @@ void seyffarth_haz_profile_window(const double* params, int steps, Window* windo
     draw_sweep_composition(dc, l.client, descriptor, l.composition_y);
     if (selector > 0) draw_haz_plot(dc, l, a, style, selector, notes, n, p.y, p.values);
 
-    draw_haz_texts(dc, l, style, selector, steel, descriptor, T_from, T_to, a.ymin, a.ymax);
+    // The range line gives the zone's extremes: the drawn points' range and
+    // the values where the peak is just the interval's upper temperature.
+    double low = a.ymin, high = a.ymax;
+    for (double v : p.level_values) {
+        if (!std::isfinite(v)) continue;
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    draw_haz_texts(dc, l, style, selector, steel, descriptor, T_from, T_to, low, high);
 }

@@ -33,18 +33,21 @@ struct BandRow {
 };
 
 // The cooling times over the band heated to 700 °C, as textbook fields
-// computed apart give them (scheme 2 at λ 0.3, cρ 4.9).
+// computed apart give them (scheme 2 at λ 0.3, cρ 4.9): the shortest on the
+// weld line, the longest where the peak is just 850 °C (the point source on
+// the body: 30.06, 5.552, 4.831 and 5.995 s; the line source in the plate:
+// 44.92 s).
 const BandRow rows[] = {
     {"scheme 2 at its start values", 2, 0, 0, 0,
-     "In the HAZ the cooling time (from 850 C to 500 C) lies within : 21 s - 28.3 s;"},
+     "In the HAZ the cooling time (from 850 C to 500 C) lies within : 21 s - 30.1 s;"},
     {"scheme 2 at 0.5 cm/s, 4.5 kW", 2, 0, 0.5, 4500,
-     "In the HAZ the cooling time (from 850 C to 500 C) lies within : 4.19 s - 4.98 s;"},
+     "In the HAZ the cooling time (from 850 C to 500 C) lies within : 4.19 s - 5.55 s;"},
     {"scheme 2 at 1 cm/s, 8 kW", 2, 0, 1, 8000,
-     "In the HAZ the cooling time (from 850 C to 500 C) lies within : 3.73 s - 4.31 s;"},
+     "In the HAZ the cooling time (from 850 C to 500 C) lies within : 3.73 s - 4.83 s;"},
     {"scheme 2 at 2 cm/s, 20 kW", 2, 0, 2, 20000,
-     "In the HAZ the cooling time (from 850 C to 500 C) lies within : 4.66 s - 5.33 s;"},
+     "In the HAZ the cooling time (from 850 C to 500 C) lies within : 4.66 s - 6 s;"},
     {"scheme 1, a plate 0.5 cm thick at 0.5 cm/s, 4 kW", 1, 0.5, 0.5, 4000,
-     "In the HAZ the cooling time (from 850 C to 500 C) lies within : 40 s - 42.9 s;"},
+     "In the HAZ the cooling time (from 850 C to 500 C) lies within : 40 s - 44.9 s;"},
 };
 
 const double point_record[4] = {0.05, 0, 850, 500};

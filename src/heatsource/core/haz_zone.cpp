@@ -130,3 +130,29 @@ std::vector<double> haz_points(const HazZone& zone, int n)
     for (int i = 0; i < n; ++i) ys[static_cast<std::size_t>(i)] = zone.y1 + i * dy;
     return ys;
 }
+
+std::vector<HazPeakLevel> haz_peak_levels(const HazZone& zone, double upper, double lower)
+{
+    std::vector<HazPeakLevel> levels;
+    if (!zone.found() || !(upper > haz_edge_temperature) || !(upper > lower)) return levels;
+    const double v = current_model.velocity != nullptr ? current_model.velocity() : 0.0;
+    if (!(v > 0)) return levels;
+    const double z = zone.z;
+    const std::function<double(double)> above = [&](double y) { return find_peak(y, z).T - upper; };
+    const double f0 = above(0);
+    if (!(f0 > 0)) return levels;
+    for (const double edge : {zone.y1, zone.y2}) {
+        if (edge == 0) continue;
+        const double f_edge = above(edge);
+        if (!(f_edge < 0)) continue;
+        const Crossing c = find_crossing_between(above, 0, f0, edge, f_edge, 1e-7 * (1 + std::fabs(edge)));
+        if (!c.found()) continue;
+        // The top there is `upper` to the search's width: the metal cools
+        // from its top.
+        const Peak top = find_peak(c.x, z);
+        const Crossing to = find_rear_crossing(c.x, z, top.x, lower);
+        if (top.beyond_search || !to.found()) continue;
+        levels.push_back(HazPeakLevel{c.x, std::fabs(to.x - top.x) / v});
+    }
+    return levels;
+}

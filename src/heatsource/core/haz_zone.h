@@ -43,3 +43,18 @@ HazZone find_haz_zone(double z);
 
 // n points (at least 2) from y1 to y2, both edges included.
 std::vector<double> haz_points(const HazZone& zone, int n);
+
+// The zone's extremes of a cooling interval: the metal whose peak is just
+// the interval's upper temperature lingers longest near it, so the longest
+// cooling time across the zone lies where the peak equals that temperature,
+// on each side of the weld line, between the evenly spaced points. For each
+// side where the peak falls through `upper` within the zone: the place, and
+// the cooling time from `upper` to `lower` there (from the top itself,
+// which stands at `upper`). A side without such a place (the peak on the
+// weld line below `upper`, or `upper` not above the zone's edge
+// temperature) gives none.
+struct HazPeakLevel {
+    double y = 0;
+    double time = 0;   // s
+};
+std::vector<HazPeakLevel> haz_peak_levels(const HazZone& zone, double upper, double lower);

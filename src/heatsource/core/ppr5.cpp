@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "numerics.h"
 #include "schemes.h"
 
 namespace {
@@ -347,6 +348,140 @@ double far_wavenumbers(double u_end, const Derived& d, const FieldPoint& pt)
     return d.K * (G * u_end * std::polar(1.0, pt.xi * u_end) * scaled_exponential_integral(s)).real();
 }
 
+// ---- Far from the source: the steepest-descent path
+//
+// Far aside (or ahead) of the source the field is a vanishing part of what
+// the wavenumbers carry: 40 cm aside of a titanium plate the integrand is of
+// the order of 1e4 °C and the field exactly T0, and no sum along the real
+// axis cancels to that. The same integral, over the whole axis, is
+//     T - T0 = (K/2) ∫ e^{-iξu} e^{-η·κs(u)} / (κ1(u) + L·κ2(u)) du,
+// κi = √(u² + bi + i·mi·u) with Re κi > 0 (κs the point's side, κo the other
+// plate's), and it is analytic off the imaginary axis, where each κi has its
+// cuts beyond the branch points u = -i·βi (βi = mi/2 + ci) and u = i·γi
+// (γi = ci - mi/2), ci = √(mi²/4 + bi). With ξ = ρ·sin α, η = ρ·cos α, the
+// path
+//     u(s) = -i·ms/2 + cs·sinh(s - iα),   s >= 0 (and its mirror -ū),
+// makes κs = cs·cosh(s - iα) = u'(s) and the exponent -ξ·ms/2 - cs·ρ·cosh s
+// real: the integrand no longer turns, it falls from the saddle at s = 0 on
+// the scale 1/√(cs·ρ), and the field comes out to the last digits of its own
+// size, however small. The path crosses the imaginary axis at -iσ, σ =
+// ms/2 + cs·sin α; where that lies on a cut of the other plate (the heat
+// reaching the point sooner through the plate that leads it faster), the
+// path first runs along that cut from its branch point, on the side Re u > 0,
+// where κo is imaginary: the plate ahead's share.
+namespace far {
+
+using complex = std::complex<double>;
+
+// One plate's roots: κ² = u² + b + i·m·u = (u - i·γ)(u + i·β), with the
+// branch points i·γ above and -i·β below, γ = b/(c + m/2) and β = m/2 + c,
+// c = √(m²/4 + b), each without cancellation.
+struct Plate {
+    double m = 1, b = 0;
+    double c = 0, beta = 0, gamma = 0;
+    Plate(double m_, double b_)
+        : m(m_), b(b_), c(std::sqrt(0.25 * m * m + b)), beta(0.5 * m + c), gamma(b / (c + 0.5 * m))
+    {}
+};
+
+complex divide(complex a, complex b)
+{
+    const double n = b.real() * b.real() + b.imag() * b.imag();
+    return complex((a.real() * b.real() + a.imag() * b.imag()) / n, (a.imag() * b.real() - a.real() * b.imag()) / n);
+}
+
+// ∫ f over [a, b] by 15-point Gauss–Kronrod panels, each halved until its
+// error estimate is below tolerance times its share of the length.
+template <class F> double adaptive_sum(const F& f, double a, double b, double tolerance, int depth = 16)
+{
+    const KronrodSum k = kronrod15(f, a, b);
+    if (k.error <= tolerance || depth == 0 || !std::isfinite(k.value)) return k.value;
+    const double mid = 0.5 * (a + b);
+    return adaptive_sum(f, a, mid, 0.5 * tolerance, depth - 1) + adaptive_sum(f, mid, b, 0.5 * tolerance, depth - 1);
+}
+
+// The path's geometry at a point: sin α and cos α, 1 ± sin α, and ρ.
+struct Direction {
+    double rho, sin_a, cos_a, one_plus_sin, one_minus_sin;
+    explicit Direction(const FieldPoint& pt)
+    {
+        rho = std::hypot(pt.xi, pt.eta);
+        sin_a = pt.xi / rho;
+        cos_a = pt.eta / rho;
+        // 1 ± sin α = η²/(ρ·(ρ ∓ ξ)), whichever side has no cancellation.
+        const double eta2 = (pt.eta / rho) * (pt.eta / rho);
+        one_plus_sin = pt.xi >= 0 ? 1 + sin_a : eta2 / (1 - sin_a);
+        one_minus_sin = pt.xi <= 0 ? 1 - sin_a : eta2 / (1 + sin_a);
+    }
+};
+
+// -ξ·ms/2 - cs·ρ, the exponent at the saddle: the field there is of the
+// order of K·e^{this}.
+double saddle_exponent(const Plate& side, const Direction& a)
+{
+    return -a.rho * (0.5 * side.m * a.one_plus_sin + side.gamma);
+}
+
+// The field's rise at the point by the path above.
+double rise(const Derived& d, const FieldPoint& pt, const Plate& side, const Plate& other)
+{
+    const Direction a(pt);
+    // The joint's conductance κ1 + L·κ2 from the side's κs and the other's κo.
+    auto joint_of = [&](complex ks, complex ko) { return pt.side == 1 ? ko + d.L * ks : ks + d.L * ko; };
+    const double cs = side.c, c_rho = cs * a.rho;
+    // The saddle -iσ, σ = ms/2 + cs·sin α, and its distances from the other
+    // plate's branch points: σ + γo above, βo - σ below.
+    const double sigma = 0.5 * side.m + cs * a.sin_a;
+    const double to_upper = (other.gamma - side.gamma) + cs * a.one_plus_sin;
+    const double to_lower = (other.beta - side.beta) + cs * a.one_minus_sin;
+    constexpr double reach = 1e-10;   // of the integrand's size, for each part's error
+
+    // Along the path, with e^{-ξ·ms/2 - cs·ρ} taken out: e^{-cs·ρ·(cosh s -
+    // 1)}·Re κs/(κ1 + L·κ2), below 1e-19 of its top beyond s_end. With
+    // E = e^s - 1, cosh s - 1 = E²/(2(1 + E)) holds its digits at small s,
+    // and u is taken from the branch points so that κo does too.
+    const double scale = std::exp(saddle_exponent(side, a));
+    const double s_end = std::acosh(1.0 + 44.0 / c_rho);
+    auto along = [&](double s) {
+        const double E = std::expm1(s);
+        const double cosh_less_1 = E * E / (2 * (1 + E));
+        const double sinh_s = 0.5 * E * (2 + E) / (1 + E), cosh_s = 1 + cosh_less_1;
+        const complex ks(cs * cosh_s * a.cos_a, -cs * sinh_s * a.sin_a);   // cs·cosh(s - iα)
+        const double re_u = cs * sinh_s * a.cos_a, bend = cs * cosh_less_1 * a.sin_a;
+        const complex from_upper(re_u, -(to_upper + bend)), from_lower(re_u, to_lower - bend);
+        return std::exp(-c_rho * cosh_less_1) * divide(ks, joint_of(ks, std::sqrt(from_upper * from_lower))).real();
+    };
+    // The integrand falls from s = 0 on the scale 1/√(cs·ρ).
+    const double width = std::min(s_end, 1.0 / std::sqrt(c_rho));
+    const double size = 1.0 / std::max(1.0, d.L);   // |κs/(κ1 + L·κ2)| at most about this
+    const double tolerance = reach * size * width;
+    double sum = scale * (adaptive_sum(along, 0, width, tolerance) + adaptive_sum(along, width, s_end, tolerance));
+
+    // Along the other plate's cut, u = -iσ' from its branch point to -iσ:
+    // du = -i·dσ', κs real, κo = ∓i·√((σ' - βo)(σ' + γo)) on the side
+    // Re u > 0 (- below, + above), σ' = branch + (σ - branch)·τ² so that the
+    // root at the branch point is smooth in τ.
+    const bool below = to_lower < 0, above = to_upper < 0;
+    if (below || above) {
+        const double span = below ? -to_lower : to_upper;   // σ - branch
+        const double branch = sigma - span;
+        auto on_cut = [&](double t) {
+            const double along_cut = span * t * t, s = branch + along_cut;
+            const double ks = std::sqrt(std::max(0.0, (s + side.gamma) * (side.beta - s)));
+            const double ko =
+                std::sqrt(std::max(0.0, below ? along_cut * (s + other.gamma) : along_cut * (s - other.beta)));
+            const complex joint = joint_of(complex(ks, 0), complex(0, below ? -ko : ko));
+            return std::exp(-pt.xi * s - pt.eta * ks) * divide(complex(0, -2.0 * span * t), joint).real();
+        };
+        const double ks_branch = std::sqrt(std::max(0.0, (branch + side.gamma) * (side.beta - branch)));
+        const double at_branch = std::exp(-pt.xi * branch - pt.eta * ks_branch);
+        sum += adaptive_sum(on_cut, 0, 1, reach * std::max(at_branch, scale) * std::fabs(span) * size / cs);
+    }
+    return d.K * sum;
+}
+
+}   // namespace far
+
 }   // namespace
 
 Ppr5State::Ppr5State() : derived(derive(parameters)) {}
@@ -420,6 +555,17 @@ double ppr5_temperature(double x, double y, double /*z*/)
     pt.xi = x * p.v / d.a1;
     pt.eta = std::fabs(y) * p.v / d.a1;
 
+    // Where the field is below e^-2 of the scale K of the wavenumbers (ahead
+    // of the source, aside of it, far behind with surface loss), the sum
+    // along the real axis is a cancellation; the steepest-descent path
+    // gives it to its own last digits. On the weld line (η = 0) the path
+    // lies on the cuts, and the field there is the wavenumber sum's.
+    if (pt.eta > 0) {
+        const far::Plate plate1(1.0, d.b), plate2(d.m, d.b / d.L);
+        const far::Plate& side = pt.side == 1 ? plate2 : plate1;
+        if (far::saddle_exponent(side, far::Direction(pt)) < -2)
+            return p.T0 + far::rise(d, pt, side, pt.side == 1 ? plate1 : plate2);
+    }
     NodeCache& cache = ppr5.node_cache;
     cache.keep_for(d);
     // The windows stop when what the rest can add is below 1e-4 of the sum:

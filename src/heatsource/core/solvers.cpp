@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "model.h"
 #include "numerics.h"
@@ -339,6 +340,9 @@ template <class Seen, class Stop> PeakSet peak_search(const Field& T, double y, 
 // the value there, marked beyond_search.
 constexpr double peak_top_tolerance = 0.001;   // °C
 constexpr double peak_search_length = 100;   // the search runs over |x| <= 100
+// Whether the field still rises at the rear end of the search is judged over
+// this last step (cm): the field there changes over hundreds of centimetres.
+constexpr double end_step = 1;
 
 template <class Seen, class Enough>
 Peak refine_top(const Field& T, double y, double z, const PeakSet& set, Seen seen, Enough enough)
@@ -382,13 +386,25 @@ Peak refine_top(const Field& T, double y, double z, const PeakSet& set, Seen see
             f_here = f_behind;
             if (enough(f_here)) return Peak{here, f_here};
         }
-        if (here <= rear_search_end && f_here > set.rear_T) return Peak{here, f_here, true};
         if (walked) {
             a = behind;
             fa = f_behind;
             b = ahead;
             fb = f_ahead;
             best = Peak{here, f_here};
+        } else if (here <= rear_search_end && f_here > set.rear_T) {
+            // Hotter at the rear end than a step before it: the field is
+            // still rising there. Otherwise it has turned between the last
+            // two places of the walk, and its top lies there.
+            const double near_end = rear_search_end + end_step;
+            const double f_near = at(near_end);
+            if (!(f_near > f_here)) return Peak{here, f_here, true};
+            a = here;
+            fa = f_here;
+            b = ahead;
+            fb = f_ahead;
+            best = Peak{near_end, f_near};
+            walked = true;
         }
     }
     if (!walked) {
@@ -400,6 +416,97 @@ Peak refine_top(const Field& T, double y, double z, const PeakSet& set, Seen see
     }
     const GoldenTop top = golden_top(at, a, fa, b, fb, peak_top_tolerance, enough);
     if (top.T > best.T) best = Peak{top.x, top.T};
+    return best;
+}
+
+// The places of the scan along the weld: x = 0 and ±0.01·1.3^k out to the
+// search's ends, 100 cm ahead and 8000 cm behind (both ends included),
+// ascending. A step of 30 % of the distance from the source separates the
+// tops of a distributed source a few millimetres apart near it and the
+// tops far behind it alike.
+const std::vector<double>& scan_places()
+{
+    static const std::vector<double> places = [] {
+        std::vector<double> behind, ahead;
+        for (double s = 0.01; s < rear_search_length; s *= 1.3) {
+            behind.push_back(-s);
+            if (s < peak_search_length) ahead.push_back(s);
+        }
+        std::vector<double> xs;
+        xs.push_back(rear_search_end);
+        xs.insert(xs.end(), behind.rbegin(), behind.rend());
+        xs.push_back(0);
+        xs.insert(xs.end(), ahead.begin(), ahead.end());
+        xs.push_back(peak_search_length);
+        return xs;
+    }();
+    return places;
+}
+
+// The highest top of the field along the weld. The peak search follows one
+// top, the first its samples lead it to; a distributed source, or heat that
+// reaches a point far aside both soon and late, gives the field more than
+// one (scheme 10 at high speed: 2384 °C a third of a centimetre behind the
+// source, 2175 °C two centimetres further back). A scan over the whole
+// length searched finds the others: every local top of the scan that could
+// be the highest (its value at least half the best rise above the scan's
+// coldest value) is refined between its neighbours, the hottest first, and
+// the highest wins. The scan's rear end hotter than its neighbour is a top
+// there only where the field turns within the last step; otherwise the
+// field is still rising at the end, and the peak is beyond the search.
+template <class Seen, class Enough>
+Peak highest_top(const Field& T, double y, double z, const PeakSet& set, Seen seen, Enough enough)
+{
+    Peak best = refine_top(T, y, z, set, seen, enough);
+    if (enough(best.T) || std::isnan(best.T)) return best;
+    auto at = [&](double x) {
+        const double value = T(x, y, z);
+        seen(x, value);
+        return value;
+    };
+    const std::vector<double>& xs = scan_places();
+    const std::size_t n = xs.size();
+    std::vector<double> Ts(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        Ts[i] = at(xs[i]);
+        if (std::isnan(Ts[i])) return best;
+        if (enough(Ts[i])) return Peak{xs[i], Ts[i]};
+    }
+    const double coldest = *std::min_element(Ts.begin(), Ts.end());
+    const double floor = best.beyond_search ? coldest : coldest + 0.5 * (best.T - coldest);
+    std::vector<std::size_t> tops;
+    for (std::size_t k = 0; k < n; ++k) {
+        const bool over_rear = k == 0 || Ts[k] > Ts[k - 1];
+        const bool over_front = k + 1 == n || Ts[k] >= Ts[k + 1];
+        const bool rises = (k > 0 && Ts[k] > Ts[k - 1]) || (k + 1 < n && Ts[k] > Ts[k + 1]);
+        if (over_rear && over_front && rises && Ts[k] >= floor) tops.push_back(k);
+    }
+    std::sort(tops.begin(), tops.end(), [&](std::size_t i, std::size_t j) { return Ts[i] > Ts[j]; });
+    if (tops.size() > 4) tops.resize(4);
+    for (std::size_t k : tops) {
+        const double a = xs[k == 0 ? 0 : k - 1], b = xs[k + 1 == n ? k : k + 1];
+        // The top the peak search refined already.
+        if (!best.beyond_search && best.x >= a && best.x <= b) continue;
+        Peak here;
+        if (k == 0) {
+            const double near_end = rear_search_end + end_step;
+            const double f_near = at(near_end);
+            if (!(f_near > Ts[0])) {
+                here = Peak{rear_search_end, Ts[0], true};
+            } else {
+                const GoldenTop top = golden_top(at, xs[0], Ts[0], xs[1], Ts[1], peak_top_tolerance, enough);
+                here = top.T > f_near ? Peak{top.x, top.T} : Peak{near_end, f_near};
+            }
+        } else {
+            const GoldenTop top =
+                golden_top(at, a, Ts[k - 1], b, k + 1 == n ? Ts[k] : Ts[k + 1], peak_top_tolerance, enough);
+            here = top.T >= Ts[k] ? Peak{top.x, top.T} : Peak{xs[k], Ts[k]};
+        }
+        if (enough(here.T)) return here;
+        // The field still rising at the search's end is the peak only where
+        // nothing found along the weld is hotter than its value there.
+        if (here.T > best.T + (here.beyond_search ? 0 : peak_top_tolerance)) best = here;
+    }
     return best;
 }
 
@@ -499,7 +606,7 @@ Peak hot_point(const Field& T, double y, double z, double T_from, double T_to, d
         return hot_seen && cold_seen && cold_x < hot_x;
     };
     const PeakSet set = peak_search(T, y, z, heard, hot_and_cold_behind);
-    return hot_seen ? Peak{hot_x, hot_T} : refine_top(T, y, z, set, heard, above_interval);
+    return hot_seen ? Peak{hot_x, hot_T} : highest_top(T, y, z, set, heard, above_interval);
 }
 
 }   // namespace
@@ -516,8 +623,8 @@ Peak find_peak(double y, double z)
 {
     const Field T;
     auto nothing = [](double, double) {};
-    return refine_top(T, y, z, peak_search(T, y, z, nothing, [](double, double) { return false; }), nothing,
-                      [](double) { return false; });
+    return highest_top(T, y, z, peak_search(T, y, z, nothing, [](double, double) { return false; }), nothing,
+                       [](double) { return false; });
 }
 
 Crossing find_crossing_between(const std::function<double(double)>& f, double h, double fh, double c, double fc,

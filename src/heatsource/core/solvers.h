@@ -18,10 +18,13 @@ double find_peak_position(double y, double z);   // in [-100, 100]
 // flat.
 //
 // The search follows the field as far back as its top lies, out to the rear
-// end of the crossing searches (8000 cm behind the source). A field still
-// rising there has no top the program can find: the peak is then marked
-// beyond_search and T is the value at that end, a bound below the top that
-// no window may show as the peak.
+// end of the crossing searches (8000 cm behind the source), and where the
+// field has more than one top along the weld (a distributed source, heat
+// arriving both soon and late) it gives the highest. A field still rising
+// at that end, and hotter there than every top found before it, has no top
+// the program can find: the peak is then marked beyond_search and T is the
+// value at that end, a bound below the top that no window may show as the
+// peak. A field that turns within the last centimetre has its top there.
 struct Peak {
     double x = 0;   // cm, along the weld
     double T = 0;   // °C

@@ -5,6 +5,7 @@
 #include "curve_values.h"
 #include "point_workers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -25,6 +26,8 @@ SeyffarthHazCooling seyffarth_haz_cooling(double z, double T_from, double T_to, 
             p.t[k] = p.cooling[k].time;
         },
         {}, show);
+    for (const HazPeakLevel& level : haz_peak_levels(p.zone, std::max(T_from, T_to), std::min(T_from, T_to)))
+        p.level_t.push_back(level.time);
     return p;
 }
 
@@ -39,24 +42,31 @@ namespace {
 
 // The selector's property at the profile's cooling times, carried onto its
 // own range; NaN where a point has no time.
-void look_up_property(SeyffarthHazProfile& r)
+// The property at each time, carried onto its own range; NaN where a
+// time is not a number.
+std::vector<double> property_at(const SeyffarthHazProfile& r, const std::vector<double>& t)
 {
     const CurveSet& curves = r.steel.property_curves;
-    const int k = r.selector - 1;
-    SeyffarthCurve curve;
-    seyffarth_curve(curves, k, curve);
-    std::vector<double> times(r.t);
-    for (double& t : times)
-        if (!std::isfinite(t)) t = 0;
+    std::vector<double> times(t);
+    for (double& time : times)
+        if (!std::isfinite(time)) time = 0;
     std::vector<double> looked_up;
-    lookup_curve_at_times(curves, k, times, looked_up);
-    r.values.resize(r.t.size());
-    for (std::size_t i = 0; i < r.values.size(); ++i) {
-        r.values[i] = std::isfinite(r.t[i]) && i < looked_up.size()
+    lookup_curve_at_times(curves, r.selector - 1, times, looked_up);
+    std::vector<double> values(t.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = std::isfinite(t[i]) && i < looked_up.size()
             ? seyffarth_haz_map_value(looked_up[i], curves, seyffarth_haz_range_number(r.selector))
             : seyffarth_nan;
-        r.reach.push_back(seyffarth_reach(curve.x, r.t[i]));
-    }
+    return values;
+}
+
+void look_up_property(SeyffarthHazProfile& r)
+{
+    SeyffarthCurve curve;
+    seyffarth_curve(r.steel.property_curves, r.selector - 1, curve);
+    r.values = property_at(r, r.t);
+    for (double t : r.t) r.reach.push_back(seyffarth_reach(curve.x, t));
+    r.level_values = property_at(r, r.level_t);
 }
 
 }   // namespace
@@ -85,6 +95,7 @@ SeyffarthHazProfile seyffarth_haz_profile(double y, double z, double T_from, dou
     if (r.status != SeyffarthStatus::reached) return r;
     if (r.selector == 0) {
         r.values = r.t;
+        r.level_values = r.level_t;
         return r;
     }
     look_up_property(r);

@@ -262,6 +262,10 @@ struct SeyffarthHazCooling {
     std::vector<double> y;   // none without a zone
     std::vector<CoolingTime> cooling;
     std::vector<double> t;   // t of each point; NaN at a gap
+    // The cooling times where the peak is just the interval's upper
+    // temperature, on either side (haz_peak_levels): the zone's longest,
+    // which the evenly spaced points stop short of.
+    std::vector<double> level_t;
 };
 SeyffarthHazCooling seyffarth_haz_cooling(double z, double T_from, double T_to, int n,
                                           const std::function<void(int)>& show = {});
@@ -282,6 +286,9 @@ struct SeyffarthHazProfile : SeyffarthHazCooling {
     // range; NaN at a gap.
     std::vector<double> values;
     std::vector<SeyffarthReach> reach;   // selectors 1..6: each point's time against the curve's points
+    // The values at level_t, as `values` takes them from the times: with the
+    // drawn ones, the zone's true extremes.
+    std::vector<double> level_values;
 };
 SeyffarthHazProfile seyffarth_haz_profile(double y, double z, double T_from, double T_to, int n, int selector,
                                           const std::string& steel_path, const std::function<void(int)>& show = {});

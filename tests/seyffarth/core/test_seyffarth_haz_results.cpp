@@ -5,6 +5,7 @@
 
 #include "dialog_start_records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -130,6 +131,57 @@ TEST(SeyffarthHazResults, StatusSaysWhyAProfileIsNotReached)
         }
         if (c.selector > 6) {
             EXPECT_EQ(r.selector, 0);
+        }
+    }
+}
+
+// Where the peak across the zone is just the interval's upper temperature,
+// the metal lingers near its top, and the cooling time is the zone's
+// longest: the evenly spaced points stop short of it, so the profile gives
+// those places' times besides. Approaching the place from the weld line,
+// the cooling time rises to it; no drawn point is longer (at the start
+// values from 800 to 500 °C: the thin plate's longest 13.84 s against
+// 13.07 s drawn, the line source's 56.81 s against 51.91 s).
+TEST(SeyffarthHazResults, TheLongestCoolingTimeIsWhereThePeakIsTheUpperTemperature)
+{
+    struct Case {
+        const char* what;
+        int scheme;
+        double T_from, T_to;
+    } cases[] = {
+        {"thin plate, 800 to 500", 1, 800, 500},
+        {"deep penetration, 800 to 500", 9, 800, 500},
+        {"thin plate, 500 up to 800", 1, 500, 800},
+    };
+    const std::string path = sample_descriptor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_program_state();
+        use_scheme(c.scheme);
+        const SeyffarthHazProfile r = seyffarth_haz_profile(0.05, 0, c.T_from, c.T_to, 50, 0, path);
+        ASSERT_EQ(r.status, SeyffarthStatus::reached);
+        const std::vector<HazPeakLevel> levels = haz_peak_levels(r.zone, 800, 500);
+        ASSERT_EQ(levels.size(), 2u);
+        ASSERT_EQ(r.level_t.size(), 2u);
+        ASSERT_EQ(r.level_values, r.level_t);
+        double drawn_longest = 0;
+        for (double t : r.t)
+            if (std::isfinite(t)) drawn_longest = std::max(drawn_longest, t);
+        for (std::size_t side = 0; side < 2; ++side) {
+            const HazPeakLevel& level = levels[side];
+            EXPECT_EQ(r.level_t[side], level.time);
+            EXPECT_LT(level.y * (side == 0 ? 1 : -1), 0);
+            EXPECT_NEAR(find_peak(level.y, 0).T, 800, 1e-3);
+            EXPECT_GT(level.time, drawn_longest);
+            double before = 0;
+            for (double gap : {1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7}) {
+                const CoolingTime t = cooling_time_at_point(level.y * (1 - gap), 0, 800, 500);
+                ASSERT_TRUE(t.reached()) << gap;
+                EXPECT_GT(t.time, before) << gap;
+                EXPECT_LE(t.time, level.time * (1 + 1e-6)) << gap;
+                before = t.time;
+            }
+            EXPECT_NEAR(before, level.time, 2e-3 * level.time);
         }
     }
 }
