@@ -64,6 +64,28 @@ bool paint_background(Window* dlg)
     return true;
 }
 
+// The hardest constituents of steels, the carbides of tool steels, reach
+// about 2800 HV; a hardness typed for a structure point or a curve lies
+// above 0 and at most here.
+constexpr double structure_hardness_max = 3000;
+
+// Why a typed hardness is none, empty when it is one.
+std::string structure_hardness_refusal(double hv)
+{
+    if (hv > 0 && hv <= structure_hardness_max) return {};
+    return cformat(pick(Text5{"HV = %g: a hardness lies above 0 HV and at most %g HV; no constituent of a steel, "
+                              "its carbides included, is harder.",
+                              "HV = %g: твёрдость лежит выше 0 HV и не более %g HV; ни одна составляющая стали, "
+                              "включая карбиды, не твёрже.",
+                              "HV = %g: твердість лежить вище 0 HV і не більше %g HV; жодна складова сталі, "
+                              "разом із карбідами, не твердіша.",
+                              "HV = %g: eine Härte liegt über 0 HV und höchstens bei %g HV; kein Gefügebestandteil "
+                              "eines Stahls, Karbide eingeschlossen, ist härter.",
+                              "HV = %g : une dureté est supérieure à 0 HV et d'au plus %g HV ; aucun constituant "
+                              "d'un acier, carbures compris, n'est plus dur."}),
+                   hv, structure_hardness_max);
+}
+
 std::intptr_t vickershardness_dialog_proc(Window* dlg, const Message& m)
 {
     switch (m.msg) {
@@ -75,8 +97,17 @@ std::intptr_t vickershardness_dialog_proc(Window* dlg, const Message& m)
         if (m.wparam() == ctl::vickers_hardness::ok) {
             static constexpr int edits[] = {ctl::vickers_hardness::hardness};
             static constexpr const char* fields[] = {"HV"};
-            if (!read_numbers(dlg, edits, fields, 1, &digitizer.curve_hardness, &digitizer.vickershardness_text))
+            double hardness = 0;
+            std::string text;
+            if (!read_numbers(dlg, edits, fields, 1, &hardness, &text)) return 1;
+            // A curve without a hardness has its own button; a number typed
+            // here is the curve's hardness, so it must be one.
+            if (const std::string why = structure_hardness_refusal(hardness); !why.empty()) {
+                message_box(dlg, why, message_caption(), mb_iconerror);
                 return 1;
+            }
+            digitizer.curve_hardness = hardness;
+            digitizer.vickershardness_text = text;
             last_dialog.dialog_accepted = 1;
             end_dialog(dlg, 1);
             return 1;
@@ -198,27 +229,6 @@ std::string structure_shares_refusal(const std::array<double, 4>& v)
                                   "font au plus 100 %%, le reste étant de la martensite."}),
                        v[0] + v[1] + v[2]);
     return {};
-}
-
-// The hardest constituents of steels, the carbides of tool steels, reach
-// about 2800 HV; a structure point's hardness lies above 0 and at most here.
-constexpr double structure_hardness_max = 3000;
-
-// Why the hardness of a structure point is none, empty when it is one.
-std::string structure_hardness_refusal(double hv)
-{
-    if (hv > 0 && hv <= structure_hardness_max) return {};
-    return cformat(pick(Text5{"HV = %g: a hardness lies above 0 HV and at most %g HV; no constituent of a steel, "
-                              "its carbides included, is harder.",
-                              "HV = %g: твёрдость лежит выше 0 HV и не более %g HV; ни одна составляющая стали, "
-                              "включая карбиды, не твёрже.",
-                              "HV = %g: твердість лежить вище 0 HV і не більше %g HV; жодна складова сталі, "
-                              "разом із карбідами, не твердіша.",
-                              "HV = %g: eine Härte liegt über 0 HV und höchstens bei %g HV; kein Gefügebestandteil "
-                              "eines Stahls, Karbide eingeschlossen, ist härter.",
-                              "HV = %g : une dureté est supérieure à 0 HV et d'au plus %g HV ; aucun constituant "
-                              "d'un acier, carbures compris, n'est plus dur."}),
-                   hv, structure_hardness_max);
 }
 
 std::intptr_t txt2_dialog_proc(Window* dlg, const Message& m)

@@ -48,6 +48,31 @@ TEST_F(DigitizerInputs, HardnessOkReadsTheNumberAndWithoutHvIsMinusOne)
     EXPECT_EQ(last_dialog.dialog_accepted, 0);
 }
 
+// A number typed as a curve's hardness must be one (a curve without one
+// has its own button): -5 or 1e308 is told, the dialog stays open with it,
+// and the text is not kept.
+TEST_F(DigitizerInputs, ACurveHardnessThatIsNoHardnessIsRefused)
+{
+    message_box_take_log();
+    for (const char* typed : {"-5", "0", "1e308", "3001"}) {
+        SCOPED_TRACE(typed);
+        reset_program_state();
+        push_dialog_hook([typed](Window* d, const std::string&) {
+            dialog_type_text(d, ctl::vickers_hardness::hardness, typed);
+            dialog_click(d, ctl::vickers_hardness::ok);
+            EXPECT_TRUE(dialog_is_open(d));
+            EXPECT_EQ(get_item_text(d, ctl::vickers_hardness::hardness), typed);
+            dialog_click(d, ctl::vickers_hardness::without_hardness);
+        });
+        show_vickershardness_dialog();
+        const auto log = message_box_take_log();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].text.find("a hardness lies above 0 HV and at most 3000 HV"), std::string::npos)
+            << log[0].text;
+        EXPECT_NE(digitizer.vickershardness_text, typed);
+    }
+}
+
 TEST_F(DigitizerInputs, LabelTextIsCutToFiveLettersAndKeptAfterCancel)
 {
     push_dialog_hook([](Window* d, const std::string& n) {
