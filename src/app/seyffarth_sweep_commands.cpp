@@ -15,7 +15,7 @@
 
 namespace {
 
-using SweepRoutine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
+using SweepRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 // The HAZ profile with the property chosen last (no menu item).
 constexpr int haz_profile_again = 10313;

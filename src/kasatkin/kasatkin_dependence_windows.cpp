@@ -83,14 +83,14 @@ struct SweepData {
 // gets one box; a sweep without a point that cools says why in one box. A
 // point without a cooling time is a gap in every curve, keeping its
 // abscissa, so that the x axis spans the range asked for.
-bool sweep_data(RegimeSweep kind, const double* params, int n, bool per_area, const CompositionRecord& composition,
+bool sweep_data(RegimeSweep kind, const PointRecord* record, int n, bool per_area, const CompositionRecord& composition,
                 Window* window, SweepData& d)
 {
-    if (!params) return false;
+    if (!record) return false;
     if (!steel_sweep_possible(window, kind == RegimeSweep::thickness)) return false;
     PointsProgress progress(n);
-    d.result = kasatkin_regime_sweep(kind, params, n, per_area, composition, progress.show());
-    d.p = steel_point_of(params[0], params[1], d.result.entry);
+    d.result = kasatkin_regime_sweep(kind, *record, n, per_area, composition, progress.show());
+    d.p = steel_point_of(record->y, record->z, d.result.entry);
     d.gaps = sweep_gaps(d.result.cooling);
     switch (d.result.status) {
     case KasatkinStatus::computed: break;
@@ -348,11 +348,11 @@ void legend_entry(Canvas& dc, const Units& u, const std::string& label, Rgb colo
     legend_line(dc, pen, x1, x2, u.plot.top + mul(row + 0.5, s.cy));
 }
 
-void structure_window(const StructureLayout& layout, const double* params, int n, Window* window, Canvas& dc,
+void structure_window(const StructureLayout& layout, const PointRecord* record, int n, Window* window, Canvas& dc,
                       const CompositionRecord& composition)
 {
     SweepData d;
-    if (!sweep_data(layout.kind, params, n, false, composition, window, d)) return;
+    if (!sweep_data(layout.kind, record, n, false, composition, window, d)) return;
 
     Units u;
     lay_out_window(window, dc, layout.margins, d.gaps, u);
@@ -631,11 +631,11 @@ void property_curves(Canvas& dc, const Units& u, const AutoAxis& x_axis, const s
     }
 }
 
-void properties_window(const PropertyLayout& layout, const double* params, int n, Window* window, Canvas& dc,
+void properties_window(const PropertyLayout& layout, const PointRecord* record, int n, Window* window, Canvas& dc,
                        const CompositionRecord& composition)
 {
     SweepData d;
-    if (!sweep_data(layout.kind, params, n, layout.per_area, composition, window, d)) return;
+    if (!sweep_data(layout.kind, record, n, layout.per_area, composition, window, d)) return;
 
     Units u;
     lay_out_window(window, dc, layout.margins, d.gaps, u);
@@ -766,7 +766,7 @@ int steps_or_default(int steps) { return steps >= 1 ? steps : 50; }
 
 }   // namespace
 
-void kasatkin_structure_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int,
+void kasatkin_structure_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
                                          CompositionRecord composition, int)
 {
     static const StructureLayout layout{.kind = RegimeSweep::energy,
@@ -789,10 +789,10 @@ void kasatkin_structure_vs_energy_window(const double* params, int steps, Window
                                                          .point_unit_is_h12 = true,
                                                          .model_line_text = &model_line,
                                                          .panel = panel_without_speed_and_power}};
-    structure_window(layout, params, steps_or_default(steps), window, dc, composition);
+    structure_window(layout, record, steps_or_default(steps), window, dc, composition);
 }
 
-void kasatkin_properties_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int,
+void kasatkin_properties_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
                                           CompositionRecord composition, int)
 {
     static const PropertyLayout layout{.kind = RegimeSweep::energy,
@@ -822,10 +822,10 @@ void kasatkin_properties_vs_energy_window(const double* params, int steps, Windo
                                                         .point_unit_is_h12 = false,
                                                         .model_line_text = &energy_properties_model_line,
                                                         .panel = panel_without_speed_and_power}};
-    properties_window(layout, params, steps_or_default(steps), window, dc, composition);
+    properties_window(layout, record, steps_or_default(steps), window, dc, composition);
 }
 
-void kasatkin_structure_vs_preheat_window(const double* params, int, Window* window, Canvas& dc, int,
+void kasatkin_structure_vs_preheat_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
                                           CompositionRecord composition, int)
 {
     static const StructureLayout layout{.kind = RegimeSweep::preheat,
@@ -848,10 +848,10 @@ void kasatkin_structure_vs_preheat_window(const double* params, int, Window* win
                                                          .point_unit_is_h12 = false,
                                                          .model_line_text = &model_line,
                                                          .panel = PanelRows{}}};
-    structure_window(layout, params, 50, window, dc, composition);
+    structure_window(layout, record, 50, window, dc, composition);
 }
 
-void kasatkin_properties_vs_preheat_window(const double* params, int, Window* window, Canvas& dc, int,
+void kasatkin_properties_vs_preheat_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
                                            CompositionRecord composition, int)
 {
     static const PropertyLayout layout{.kind = RegimeSweep::preheat,
@@ -881,10 +881,10 @@ void kasatkin_properties_vs_preheat_window(const double* params, int, Window* wi
                                                         .point_unit_is_h12 = false,
                                                         .model_line_text = &model_line,
                                                         .panel = PanelRows{}}};
-    properties_window(layout, params, 50, window, dc, composition);
+    properties_window(layout, record, 50, window, dc, composition);
 }
 
-void kasatkin_structure_vs_thickness_window(const double* params, int, Window* window, Canvas& dc, int,
+void kasatkin_structure_vs_thickness_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
                                             CompositionRecord composition, int)
 {
     static const StructureLayout layout{.kind = RegimeSweep::thickness,
@@ -907,10 +907,10 @@ void kasatkin_structure_vs_thickness_window(const double* params, int, Window* w
                                                          .point_unit_is_h12 = false,
                                                          .model_line_text = &model_line,
                                                          .panel = PanelRows{}}};
-    structure_window(layout, params, 50, window, dc, composition);
+    structure_window(layout, record, 50, window, dc, composition);
 }
 
-void kasatkin_properties_vs_thickness_window(const double* params, int, Window* window, Canvas& dc, int,
+void kasatkin_properties_vs_thickness_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
                                              CompositionRecord composition, int)
 {
     static const PropertyLayout layout{.kind = RegimeSweep::thickness,
@@ -940,7 +940,7 @@ void kasatkin_properties_vs_thickness_window(const double* params, int, Window* 
                                                         .point_unit_is_h12 = false,
                                                         .model_line_text = &model_line,
                                                         .panel = PanelRows{}}};
-    properties_window(layout, params, 50, window, dc, composition);
+    properties_window(layout, record, 50, window, dc, composition);
 }
 
 // ---------------------------------------------------------------------------
@@ -985,12 +985,12 @@ struct ChemistryEntry {
 // The sweep of n contents of the selected element, cleared client, fonts and
 // plot; a point whose peak does not reach the interval gets its peak
 // written into the window instead of a box.
-bool begin_chemistry(const double* params, int n, Window* window, Canvas& dc, int selector,
+bool begin_chemistry(const PointRecord* record, int n, Window* window, Canvas& dc, int selector,
                      const CompositionRecord& composition, const PlotMargins& margins, ChemistryEntry& ce)
 {
-    if (!params) return false;
-    ce.result = kasatkin_content_sweep(params[0], params[1], params[2], params[3], selector, n, composition);
-    ce.p = steel_point_of(params[0], params[1], ce.result.entry);
+    if (!record) return false;
+    ce.result = kasatkin_content_sweep(record->y, record->z, record->T_from, record->T_to, selector, n, composition);
+    ce.p = steel_point_of(record->y, record->z, ce.result.entry);
     const CoolingStatus status = ce.result.entry.status;
     Units& u = ce.u;
     u.client = steel_client_rect(window, dc);
@@ -1058,11 +1058,11 @@ int content_axis_caption(Canvas& dc, const ChemistryEntry& ce, int font_height, 
 
 }   // namespace
 
-void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                            CompositionRecord composition, int)
+void kasatkin_structure_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                            int selector, CompositionRecord composition, int)
 {
     ChemistryEntry ce;
-    if (!begin_chemistry(params, steps_or_default(steps), window, dc, selector, composition,
+    if (!begin_chemistry(record, steps_or_default(steps), window, dc, selector, composition,
                          {.left = 5, .top = 7, .right = 13, .bottom = 12}, ce))
         return;
     chemistry_room(dc, ce, mul(1.5, ce.u.H), ce.h15, 1.8, 5.5, 4.8);
@@ -1119,11 +1119,11 @@ void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Win
     kasatkin_report_range(window, KasatkinOutside{.shares = r.outside.shares});
 }
 
-void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                             CompositionRecord composition, int)
+void kasatkin_properties_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                             int selector, CompositionRecord composition, int)
 {
     ChemistryEntry ce;
-    if (!begin_chemistry(params, steps_or_default(steps), window, dc, selector, composition,
+    if (!begin_chemistry(record, steps_or_default(steps), window, dc, selector, composition,
                          {.left = 12, .top = 7, .right = 12, .bottom = 10}, ce))
         return;
     chemistry_room(dc, ce, ce.u.H, ce.u.h, 1.8, 7.2, 6.2);

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-CoolingStatus steel_point_at_entry(const double* params, SteelPoint& p)
+CoolingStatus steel_point_at_entry(const PointRecord& record, SteelPoint& p)
 {
-    p = steel_point_of(params[0], params[1], cooling_time_at_point(params[0], params[1], params[2], params[3]));
+    p = steel_point_of(record.y, record.z, cooling_time_at_point(record.y, record.z, record.T_from, record.T_to));
     return p.cooling.status;
 }
 

@@ -25,7 +25,7 @@ struct Window;
 
 // (point record, number of steps, window, canvas, selector, composition,
 // print flag). The selector is the varied element of the chemistry windows.
-using SteelWindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc, int selector,
+using SteelWindowRoutine = void (*)(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                     CompositionRecord composition, int print_flag);
 
 // ---------------------------------------------------------------------------
@@ -44,7 +44,7 @@ struct SteelPoint {
 // Entry: the cooling procedure at the point and interval of the record under
 // the regime in force: prepare, speed, power, peak, the raise of an equal
 // T_from, the crossings and the cooling time.
-CoolingStatus steel_point_at_entry(const double* params, SteelPoint& p);
+CoolingStatus steel_point_at_entry(const PointRecord& record, SteelPoint& p);
 // The point of a window at (y, z) from what the cooling procedure found there.
 SteelPoint steel_point_of(double y, double z, const CoolingTime& cooling);
 

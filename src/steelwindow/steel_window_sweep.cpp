@@ -31,9 +31,9 @@ SteelSweep run_steel_sweep(const RegimePlan& plan, const SweepPoint& point, bool
     return steel_sweep_of(cooling_sweep(plan, point, per_area, progress.show()));
 }
 
-SteelSweep run_steel_sweep(RegimeSweep kind, const double* params, int n, bool per_area)
+SteelSweep run_steel_sweep(RegimeSweep kind, const PointRecord& record, int n, bool per_area)
 {
     if (n < 1) return SteelSweep();
     PointsProgress progress(n);
-    return steel_sweep_of(cooling_sweep(kind, params, n, per_area, progress.show()));
+    return steel_sweep_of(cooling_sweep(kind, record, n, per_area, progress.show()));
 }

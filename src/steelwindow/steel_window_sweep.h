@@ -27,4 +27,4 @@ SteelSweep run_steel_sweep(const RegimePlan& plan, const SweepPoint& point, bool
 // The same over the record's point, interval and plan: n points from the
 // lower bound, each one step |upper - lower| / n further (the energy sweep
 // steps power and speed, each by its own step); none when n < 1.
-SteelSweep run_steel_sweep(RegimeSweep kind, const double* params, int n, bool per_area);
+SteelSweep run_steel_sweep(RegimeSweep kind, const PointRecord& record, int n, bool per_area);

@@ -66,12 +66,12 @@ TEST(AutoAxis, EqualEndsAreWidenedAndEveryRangeGetsFiniteTicks)
 TEST_F(SteelWindowFrame, PeakEqualToTheUpperTemperaturePassesOneDegreeLessDoesNot)
 {
     SteelPoint p;
-    const double probe[] = {0.5, 0.3, 850, 500};
+    const PointRecord probe{0.5, 0.3, 850, 500};
     ASSERT_EQ(steel_point_at_entry(probe, p), CoolingStatus::reached);
     const double T_max = find_peak(0.5, 0.3).T;
-    const double at_peak[] = {0.5, 0.3, T_max, 500};
+    const PointRecord at_peak{0.5, 0.3, T_max, 500};
     EXPECT_EQ(steel_point_at_entry(at_peak, p), CoolingStatus::reached);
-    const double above[] = {0.5, 0.3, T_max + 1, 500};
+    const PointRecord above{0.5, 0.3, T_max + 1, 500};
     EXPECT_EQ(steel_point_at_entry(above, p), CoolingStatus::peak_below);
     EXPECT_TRUE(std::isnan(p.t));
     // The message's maximum is the peak.
@@ -81,7 +81,7 @@ TEST_F(SteelWindowFrame, PeakEqualToTheUpperTemperaturePassesOneDegreeLessDoesNo
 TEST_F(SteelWindowFrame, EqualTemperaturesMakeAnIntervalOfOnePerCent)
 {
     SteelPoint p;
-    const double record[] = {0.5, 0.3, 500, 500};
+    const PointRecord record{0.5, 0.3, 500, 500};
     ASSERT_EQ(steel_point_at_entry(record, p), CoolingStatus::reached);
     EXPECT_DOUBLE_EQ(p.T_from, 505);
     EXPECT_GT(p.t, 0);
@@ -94,7 +94,7 @@ TEST_F(SteelWindowFrame, RegimeSweepsStepFromTheLowerBound)
 {
     struct Row {
         RegimeSweep kind;
-        std::vector<double> record;
+        PointRecord record;
         double first, second, last;   // swept values
         double first_x, last_x;   // abscissas
     };
@@ -106,13 +106,13 @@ TEST_F(SteelWindowFrame, RegimeSweepsStepFromTheLowerBound)
     for (const Row& row : rows) {
         reset_program_state();
         SteelPoint p;
-        ASSERT_EQ(steel_point_at_entry(row.record.data(), p), CoolingStatus::reached);
-        const RegimePlan plan = regime_plan(row.kind, row.record.data(), 50, 50);
+        ASSERT_EQ(steel_point_at_entry(row.record, p), CoolingStatus::reached);
+        const RegimePlan plan = regime_plan(row.kind, row.record, 50, 50);
         ASSERT_EQ(plan.swept.size(), 50u);
         EXPECT_NEAR(plan.swept[0], row.first, 1e-9);
         EXPECT_NEAR(plan.swept[1], row.second, 1e-9);
         EXPECT_NEAR(plan.swept[49], row.last, 1e-9);
-        const SteelSweep r = run_steel_sweep(row.kind, row.record.data(), 50, false);
+        const SteelSweep r = run_steel_sweep(row.kind, row.record, 50, false);
         ASSERT_EQ(r.x.size(), 50u);
         EXPECT_NEAR(r.x[0], row.first_x, 1e-9);
         EXPECT_NEAR(r.x[49], row.last_x, 1e-9);
@@ -124,8 +124,8 @@ TEST_F(SteelWindowFrame, EnergyPerAreaOnlyForAPositiveThickness)
     install_scheme(1);   // a plate of 5 cm
     EXPECT_NEAR(energy_input(200, 0.1, true), 2.0 / 5, 1e-12);
     EXPECT_NEAR(energy_input(200, 0.1, false), 2.0, 1e-12);
-    const std::vector<double> record{0.1, 0, 850, 500, 200, 5000, 0.1, 0.1};
-    EXPECT_NEAR(run_steel_sweep(RegimeSweep::energy, record.data(), 50, true).x[0], 2.0 / 5, 1e-12);
+    const PointRecord record{0.1, 0, 850, 500, 200, 5000, 0.1, 0.1};
+    EXPECT_NEAR(run_steel_sweep(RegimeSweep::energy, record, 50, true).x[0], 2.0 / 5, 1e-12);
     current_model.thickness = [] { return 0.0; };   // no thickness to divide by
     EXPECT_NEAR(energy_input(200, 0.1, true), 2.0, 1e-12);
     // A speed that cannot divide gives no energy input.
@@ -139,7 +139,7 @@ TEST_F(SteelWindowFrame, EveryPointRunsUnderItsOwnRegimeAndTheEnteredOneStaysInF
     // 0.01 cm/s steps, each point on whichever worker takes it; and all of
     // them in turn on the calling thread, where the points' regimes pass
     // through the state the caller finds afterwards.
-    const double record[] = {0.5, 0.3, 850, 500, 100, 400, 0.1, 0.3};
+    const PointRecord record{0.5, 0.3, 850, 500, 100, 400, 0.1, 0.3};
     for (int workers : {0, 1})
         for (RegimeSweep kind : {RegimeSweep::preheat, RegimeSweep::energy}) {
             reset_program_state();

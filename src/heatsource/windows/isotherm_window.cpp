@@ -160,15 +160,15 @@ void keep(const Isotherms& r)
     }
 }
 
-bool compute(const double* params, int steps, Window* window)
+bool compute(const IsothermRecord* record, int steps, Window* window)
 {
     const IsothermTracer tracer =
         window_inputs.current_isotherm_tracer ? window_inputs.current_isotherm_tracer : trace_isotherm_xy;
     const Section section = section_of(tracer);
-    const double s = params[isotherm_section];
+    const double s = record->section;
     report_section(window, isotherm_section_at(section, s));
     set_progress_dialog_owner(window);
-    const Isotherms r = isotherms_in_section(section, params + isotherm_t1, s, steps, show_computation_progress);
+    const Isotherms r = isotherms_in_section(section, record->T.data(), s, steps, show_computation_progress);
     report(window, r);
     end_computation_progress();
     keep(r);
@@ -416,11 +416,11 @@ void draw(Window* window, Canvas& dc, int print_flag)
 
 }   // namespace
 
-void isotherm_window(const double* params, int steps, Window* window, Canvas& dc, int phase, int print_flag)
+void isotherm_window(const IsothermRecord* record, int steps, Window* window, Canvas& dc, int phase, int print_flag)
 {
     if (phase == 0) {
-        if (!params) return;
-        if (!compute(params, steps, window)) return;
+        if (!record) return;
+        if (!compute(record, steps, window)) return;
     }
     draw(window, dc, print_flag);
 }
