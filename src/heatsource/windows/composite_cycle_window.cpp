@@ -8,7 +8,7 @@
 namespace {
 
 // The last cycle computed, which every repaint draws.
-TimeCycle composite;
+TimeCycle& composite = temperature_windows.composite;
 
 void compute(const PointRecord* record, Window* window)
 {
@@ -38,5 +38,3 @@ void composite_thermal_cycle_window(const PointRecord* record, int /*steps*/, Wi
     look.temperature_title_with_zero = false;
     draw_time_cycle(window, dc, print_flag, composite, 0, look);
 }
-
-void forget_composite_cycle() { composite = {}; }

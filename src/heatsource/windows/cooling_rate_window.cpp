@@ -14,13 +14,7 @@
 namespace {
 
 // The last result reached, which every repaint draws and writes.
-struct RateStore {
-    int valid = 0;
-    double y = 0, z = 0, T_from = 0, T_to = 0, v = 0;
-    double x_peak = 0, T_max = 0, x1 = 0, x2 = 0;
-    double rate = 0, time = 0;
-};
-RateStore stored;
+KeptRate& stored = temperature_windows.rate;
 
 // The two result lines: "velocity.txt" keeps them in English whatever the
 // language; the window draws them in its own.
@@ -167,5 +161,3 @@ void cooling_rate_window(const PointRecord* record, int /*steps*/, Window* windo
     }
     draw(window, dc, print_flag);
 }
-
-void forget_cooling_rate() { stored = {}; }

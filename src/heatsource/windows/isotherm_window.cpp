@@ -21,25 +21,11 @@ namespace {
 
 using Section = IsothermSection;
 
-struct Curve {
-    int valid = 0;
-    int not_reached = 0;   // the section's peak stays below T
-    double peak = 0;   // that peak
-    double T = 0;
-    std::vector<double> H, V;   // 2n + 2 values each
-    double h_min = 0, h_max = 0, v_min = 0, v_max = 0;
-};
+using Curve = KeptIsotherm;
 
 // The last isotherms computed, with their extents, which every repaint
 // draws.
-struct IsothermStore {
-    double s = 0;
-    int one_body = 1;
-    int steps = 0;
-    Section section = Section::xy;
-    Curve curves[isotherm_count];
-};
-IsothermStore store;
+KeptIsotherms& store = temperature_windows.isotherms;
 
 struct Pens {
     PenStyle style;
@@ -424,5 +410,3 @@ void isotherm_window(const IsothermRecord* record, int steps, Window* window, Ca
     }
     draw(window, dc, print_flag);
 }
-
-void forget_isotherms() { store = {}; }

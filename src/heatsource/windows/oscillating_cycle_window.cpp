@@ -8,7 +8,7 @@
 namespace {
 
 // The last cycle computed, which every repaint draws.
-TimeCycle oscillating;
+TimeCycle& oscillating = temperature_windows.oscillating;
 
 void compute(const PointRecord* record, int steps, Window* window)
 {
@@ -44,5 +44,3 @@ void oscillating_thermal_cycle_window(const PointRecord* record, int steps, Wind
     look.temperature_title_with_zero = false;
     draw_time_cycle(window, dc, print_flag, oscillating, 0, look);
 }
-
-void forget_oscillating_cycle() { oscillating = {}; }

@@ -12,7 +12,7 @@ namespace {
 constexpr double pulse_min_span = 10;
 
 // The last cycle computed, which every repaint draws.
-TimeCycle pulse;
+TimeCycle& pulse = temperature_windows.pulse;
 
 void compute(const PointRecord* record, Window* window)
 {
@@ -49,5 +49,3 @@ void pulse_thermal_cycle_window(const PointRecord* record, int /*steps*/, Window
     look.point_caption = &time_cycle_point_caption();
     draw_time_cycle(window, dc, print_flag, pulse, pulse_min_span, look);
 }
-
-void forget_pulse_cycle() { pulse = {}; }

@@ -15,6 +15,7 @@
 #include "temperature_results.h"
 
 #include <array>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // Records
@@ -81,15 +82,50 @@ void pulse_thermal_cycle_window(const PointRecord* record, int steps, Window* wi
 void composite_thermal_cycle_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int phase,
                                     int print_flag);
 
-// Each window keeps the last record it computed, which its repaints draw;
-// these forget them (the program's start state).
-void forget_thermal_cycle();
-void forget_cooling_rate();
-void forget_isotherms();
-void forget_oscillating_cycle();
-void forget_pulse_cycle();
-void forget_composite_cycle();
-void forget_temperature_windows();
+// ---------------------------------------------------------------------------
+// What the windows keep
+
+// The cooling-rate window's last result reached, which every repaint draws
+// and writes.
+struct KeptRate {
+    int valid = 0;
+    double y = 0, z = 0, T_from = 0, T_to = 0, v = 0;
+    double x_peak = 0, T_max = 0, x1 = 0, x2 = 0;
+    double rate = 0, time = 0;
+};
+
+// One isotherm as the isotherm window keeps it, with its extent.
+struct KeptIsotherm {
+    int valid = 0;
+    int not_reached = 0;   // the section's peak stays below T
+    double peak = 0;   // that peak
+    double T = 0;
+    std::vector<double> H, V;   // 2n + 2 values each
+    double h_min = 0, h_max = 0, v_min = 0, v_max = 0;
+};
+
+// The last isotherms computed, with their extents, which every repaint
+// draws.
+struct KeptIsotherms {
+    double s = 0;
+    int one_body = 1;
+    int steps = 0;
+    IsothermSection section = IsothermSection::xy;
+    KeptIsotherm curves[isotherm_count];
+};
+
+// The last record each temperature window computed, which its repaints
+// draw, in one record: `temperature_windows = {}` forgets them all (the
+// program's start state).
+struct TemperatureWindowResults {
+    ThermalCycle cycle;
+    KeptRate rate;
+    KeptIsotherms isotherms;
+    TimeCycle oscillating;
+    TimeCycle pulse;
+    TimeCycle composite;
+};
+extern TemperatureWindowResults temperature_windows;
 
 // The name of the cooling-rate file, written into the current directory.
 inline constexpr const char* cooling_rate_file_name = "velocity.txt";

@@ -16,7 +16,7 @@
 namespace {
 
 // The last cycle computed, which every repaint draws.
-ThermalCycle cycle;
+ThermalCycle& cycle = temperature_windows.cycle;
 
 struct CycleAxes {
     double t_min = 0, t_max = 0, T_min = 0, T_max = 0;
@@ -238,5 +238,3 @@ void thermal_cycle_window(const PointRecord* record, int steps, Window* window, 
     }
     draw(window, dc, print_flag);
 }
-
-void forget_thermal_cycle() { cycle = {}; }
