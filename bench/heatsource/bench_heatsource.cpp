@@ -130,7 +130,7 @@ void oscillating_temperature(benchmark::State& state, int n)
 {
     install_scheme(n);
     current_model.prepare();
-    const double record[] = {1, 0, 0, 60, 75};
+    const PointRecord record{.y = 1, .z = 0, .x = 0, .t1 = 60, .t2 = 75};
     current_model.set_oscillation_point(record);
     double t = 67.0;
     for (auto _ : state) {

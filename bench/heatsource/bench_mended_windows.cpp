@@ -49,21 +49,21 @@ void window(benchmark::State& state, int scheme, bool ordinary_data, Window whic
     if (ordinary_data) current_model.set_data(ordinary(scheme));
     ImageCanvas image(1000, 700);
     Canvas& dc = image.canvas();
-    const std::vector<double> record = thermal_cycle_start_record(scheme);
+    const PointRecord record = thermal_cycle_start_record(scheme);
     for (auto _ : state) {
         switch (which) {
         case Window::cycle:
-            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+            installed_view().cycle_routine(&record, 50, nullptr, dc, 0, 0);
+            installed_view().cycle_routine(&record, 50, nullptr, dc, 1, 0);
             break;
-        case Window::cooling_rate: cooling_rate_window(velocity_start, 50, nullptr, dc, 0, 0); break;
+        case Window::cooling_rate: cooling_rate_window(&velocity_start, 50, nullptr, dc, 0, 0); break;
         case Window::isotherms_xy:
         case Window::isotherms_yz:
         case Window::isotherms_xz:
             choose_isotherm_section(which == Window::isotherms_xy       ? trace_isotherm_xy
                                         : which == Window::isotherms_yz ? trace_isotherm_yz
                                                                         : trace_isotherm_xz);
-            isotherm_window(isotherm_start, 40, nullptr, dc, 0, 0);
+            isotherm_window(&isotherm_start, 40, nullptr, dc, 0, 0);
             break;
         }
     }

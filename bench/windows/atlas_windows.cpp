@@ -18,12 +18,12 @@ namespace {
 // The HAZ windows draw the property their menu item chose: hardness.
 constexpr int haz_hardness = 1;
 
-using AtlasRoutine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
+using AtlasRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
-void atlas_window(const std::string& family, std::span<const int> schemes, AtlasRoutine routine, const double* record,
-                  SteelChoice (*steel)(), int selector = 0)
+void atlas_window(const std::string& family, std::span<const int> schemes, AtlasRoutine routine,
+                  const PointRecord& record, SteelChoice (*steel)(), int selector = 0)
 {
-    register_window(family, schemes, [=](Canvas& dc) { routine(record, 50, nullptr, dc, selector, steel(), 0); });
+    register_window(family, schemes, [=](Canvas& dc) { routine(&record, 50, nullptr, dc, selector, steel(), 0); });
 }
 
 void diagram(const std::string& family, AtlasRoutine routine)

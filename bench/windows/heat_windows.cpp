@@ -20,18 +20,13 @@ void isotherms(const std::string& family, std::span<const int> schemes, Isotherm
 {
     register_window(family, schemes, [tracer](Canvas& dc) {
         choose_isotherm_section(tracer);
-        isotherm_window(isotherm_start, 40, nullptr, dc, 0, 0);
+        isotherm_window(&isotherm_start, 40, nullptr, dc, 0, 0);
     });
 }
 
 // The thermal-cycle dialog's record of a point y from the weld line on the
 // surface.
-std::vector<double> point_record_at(double y)
-{
-    std::vector<double> record(point_record_size, 0.0);
-    record[point_y] = y;
-    return record;
-}
+PointRecord point_record_at(double y) { return {.y = y}; }
 
 }   // namespace
 
@@ -40,8 +35,8 @@ void register_heat_windows()
     for (int s : every_scheme) {
         register_window("thermal_cycle", std::span<const int>(&s, 1),
                         [record = thermal_cycle_start_record(s)](Canvas& dc) {
-                            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-                            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+                            installed_view().cycle_routine(&record, 50, nullptr, dc, 0, 0);
+                            installed_view().cycle_routine(&record, 50, nullptr, dc, 1, 0);
                         });
     }
     // The pulsed cycles farther from the weld line, and the thin plate's on a
@@ -50,19 +45,19 @@ void register_heat_windows()
     for (const double y : {0.3, 1.0}) {
         register_window("thermal_cycle_pulsed_y" + std::string(y < 1 ? "0.3" : "1"), pulsed_schemes,
                         [record = point_record_at(y)](Canvas& dc) {
-                            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-                            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+                            installed_view().cycle_routine(&record, 50, nullptr, dc, 0, 0);
+                            installed_view().cycle_routine(&record, 50, nullptr, dc, 1, 0);
                         });
     }
     static constexpr int thin_plate_pulsed[] = {13};
     register_window("thermal_cycle_pulsed_foil", thin_plate_pulsed, [record = point_record_at(0.3)](Canvas& dc) {
         const double foil[] = {60, 20, 0.5, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 0.02};
         current_model.set_data(foil);
-        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+        installed_view().cycle_routine(&record, 50, nullptr, dc, 0, 0);
+        installed_view().cycle_routine(&record, 50, nullptr, dc, 1, 0);
     });
     register_window("cooling_rate", point_schemes,
-                    [](Canvas& dc) { cooling_rate_window(velocity_start, 50, nullptr, dc, 0, 0); });
+                    [](Canvas& dc) { cooling_rate_window(&velocity_start, 50, nullptr, dc, 0, 0); });
     isotherms("isotherms_xy", point_schemes, trace_isotherm_xy);
     isotherms("isotherms_yz", section_schemes, trace_isotherm_yz);
     isotherms("isotherms_xz", section_schemes, trace_isotherm_xz);

@@ -115,7 +115,7 @@ WindowCall isotherm(IsothermTracer tracer)
 {
     return [tracer](Canvas& dc) {
         choose_isotherm_section(tracer);
-        isotherm_window(isotherm_start, 40, nullptr, dc, 0, 0);
+        isotherm_window(&isotherm_start, 40, nullptr, dc, 0, 0);
     };
 }
 
@@ -127,13 +127,14 @@ void register_ordinary_windows()
         print_data_sets(n);
         for (const DataSet& set : data_sets(n))
             row("thermal_cycle", n, set, [record = thermal_cycle_start_record(n)](Canvas& dc) {
-                installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-                installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+                installed_view().cycle_routine(&record, 50, nullptr, dc, 0, 0);
+                installed_view().cycle_routine(&record, 50, nullptr, dc, 1, 0);
             });
     }
     for (int n : point_schemes)
         for (const DataSet& set : data_sets(n)) {
-            row("cooling_rate", n, set, [](Canvas& dc) { cooling_rate_window(velocity_start, 50, nullptr, dc, 0, 0); });
+            row("cooling_rate", n, set,
+                [](Canvas& dc) { cooling_rate_window(&velocity_start, 50, nullptr, dc, 0, 0); });
             row("isotherms_xy", n, set, isotherm(trace_isotherm_xy));
         }
     for (int n : section_schemes)

@@ -133,13 +133,13 @@ void register_raw_qt_drawing()
 {
     for (int n : raw_schemes) {
         window_row("thermal_cycle", n, [record = thermal_cycle_start_record(n)](Canvas& dc) {
-            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-            installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+            installed_view().cycle_routine(&record, 50, nullptr, dc, 0, 0);
+            installed_view().cycle_routine(&record, 50, nullptr, dc, 1, 0);
         });
-        window_row("cooling_rate", n, [](Canvas& dc) { cooling_rate_window(velocity_start, 50, nullptr, dc, 0, 0); });
+        window_row("cooling_rate", n, [](Canvas& dc) { cooling_rate_window(&velocity_start, 50, nullptr, dc, 0, 0); });
         window_row("isotherms_xy", n, [](Canvas& dc) {
             choose_isotherm_section(trace_isotherm_xy);
-            isotherm_window(isotherm_start, 40, nullptr, dc, 0, 0);
+            isotherm_window(&isotherm_start, 40, nullptr, dc, 0, 0);
         });
     }
     for (int n : raw_schemes) {

@@ -11,10 +11,10 @@
 namespace {
 
 void steel_window(const std::string& family, std::span<const int> schemes, SteelWindowRoutine routine,
-                  const double* record)
+                  const PointRecord& record)
 {
     register_window(family, schemes, [routine, record](Canvas& dc) {
-        routine(record, 50, nullptr, dc, 0, composition_dialog_start(), 0);
+        routine(&record, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     });
 }
 

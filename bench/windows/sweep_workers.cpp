@@ -24,7 +24,8 @@ void energy_sweep_points() { benchmark::DoNotOptimize(cooling_sweep(RegimeSweep:
 
 void haz_profile_points()
 {
-    benchmark::DoNotOptimize(seyffarth_haz_cooling(properties_start[1], properties_start[2], properties_start[3], 50));
+    benchmark::DoNotOptimize(
+        seyffarth_haz_cooling(properties_start.z, properties_start.T_from, properties_start.T_to, 50));
 }
 
 void points(benchmark::State& state, void (*compute)(), int workers)

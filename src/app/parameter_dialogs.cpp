@@ -31,14 +31,15 @@ std::intptr_t parameter_dialog_proc(Window* dlg, const Message& m)
         std::vector<std::string> entered;
         for (const ValueField& field : d.fields) entered.push_back(get_item_text(dlg, field.edit));
         int failed = 0;
-        const std::string message = read_values(entered, d.fields, d.orders, d.record, &failed, scheme_limits(d));
+        std::vector<double> values(d.fields.size());
+        const std::string message = read_values(entered, d.fields, d.orders, values.data(), &failed, scheme_limits(d));
         if (!message.empty()) {
             message_box(dlg, message, attention_caption(), mb_iconwarning);
             set_item_focus(dlg, d.fields[static_cast<std::size_t>(failed)].edit);
             return 1;
         }
         d.texts->texts = std::move(entered);
-        *d.current = d.record;
+        d.accept(values);
         last_dialog.dialog_accepted = 1;
         end_dialog(dlg, 1);
         return 1;
@@ -89,29 +90,59 @@ const Text5 name_section_y{"Distance from a source: y, cm", "Расстояни�
                            "Відстань від джерела: y, см", "Den Abstand von der Quelle: y, cm",
                            "La distance de la source : y, cm"};
 
-using Record = std::array<double, point_record_size>;
+// A field of a point dialog and the member of the point record it fills.
+struct PointField {
+    ValueField field;
+    double PointRecord::*member = nullptr;
+};
 
 // The four values every point and range dialog begins with: the point and
 // the cooling interval, upper temperature first.
-std::vector<ValueField> point_fields(int y, int z, int t_from, int t_to)
+std::vector<PointField> point_fields(int y, int z, int t_from, int t_to)
 {
-    return {{y, name_y, Quantity::coordinate},
-            {z, name_z, Quantity::depth},
-            {t_from, name_t_from, Quantity::temperature},
-            {t_to, name_t_to, Quantity::temperature}};
+    return {{{y, name_y, Quantity::coordinate}, &PointRecord::y},
+            {{z, name_z, Quantity::depth}, &PointRecord::z},
+            {{t_from, name_t_from, Quantity::temperature}, &PointRecord::T_from},
+            {{t_to, name_t_to, Quantity::temperature}, &PointRecord::T_to}};
 }
 
 // The same four of the steel windows' point and range dialogs, which number
 // them alike.
-std::vector<ValueField> point_range_fields()
+std::vector<PointField> point_range_fields()
 {
     return point_fields(ctl::point_range::y, ctl::point_range::z, ctl::point_range::t_from, ctl::point_range::t_to);
 }
 
-std::vector<ValueField> with(std::vector<ValueField> fields, std::initializer_list<ValueField> more)
+std::vector<PointField> with(std::vector<PointField> fields, std::initializer_list<PointField> more)
 {
     fields.insert(fields.end(), more);
     return fields;
+}
+
+// The dialog's fields, in order.
+std::vector<ValueField> value_fields(const std::vector<PointField>& fields)
+{
+    std::vector<ValueField> out;
+    for (const PointField& f : fields) out.push_back(f.field);
+    return out;
+}
+
+// OK of a point dialog: each value into its field's member of `record`, and
+// the windows take the record.
+std::function<void(const std::vector<double>&)> fill(PointRecord* record, const std::vector<PointField>& fields)
+{
+    std::vector<double PointRecord::*> members;
+    for (const PointField& f : fields) members.push_back(f.member);
+    return [record, members](const std::vector<double>& values) {
+        for (std::size_t i = 0; i < members.size() && i < values.size(); ++i) record->*members[i] = values[i];
+        window_inputs.current_parameters = record;
+    };
+}
+
+ParameterDialog point_dialog(const char* stem, int ok, int cancel, const std::vector<PointField>& fields,
+                             std::vector<ValueOrder> orders, ValueTexts* texts, PointRecord* record)
+{
+    return {stem, ok, cancel, value_fields(fields), std::move(orders), texts, fill(record, fields)};
 }
 
 // --- point and range dialogs ------------------------------------------------
@@ -140,19 +171,19 @@ struct ParameterDialogState {
     ValueTexts energy_texts = energy_defaults;
     ValueTexts thickness_texts = thickness_defaults;
     ValueTexts preheat_texts = preheat_defaults;
-    Record velocity_record{};
-    Record properties_record{};   // shared by the three PROPERTIES launchers
-    Record property_record{};
-    Record energy_record{};
-    Record thickness_record{};
-    Record preheat_record{};
+    PointRecord velocity_record{};
+    PointRecord properties_record{};   // shared by the three PROPERTIES launchers
+    PointRecord property_record{};
+    PointRecord energy_record{};
+    PointRecord thickness_record{};
+    PointRecord preheat_record{};
     // Each thermal-cycle variant keeps its own texts; all of them fill the
     // one record.
     std::array<ValueTexts, 5> cycle_texts = cycle_start_texts();
-    Record cycle_record{};
+    PointRecord cycle_record{};
     ValueTexts isotherm_section_texts = isotherm_section_defaults;   // shared by xy, yz, xz
     ValueTexts isotherm_thin_plate_texts = isotherm_thin_plate_defaults;
-    std::array<double, isotherm_record_size> isotherm_values{};
+    IsothermRecord isotherm_values{};
 };
 ParameterDialogState dialogs;
 
@@ -161,76 +192,50 @@ const std::vector<ValueOrder> interval_order{{2, 3}};
 
 ParameterDialog velocity_dialog()
 {
-    return {"VELOCITY",
-            ctl::velocity::ok,
-            ctl::velocity::cancel,
-            point_fields(ctl::velocity::y, ctl::velocity::z, ctl::velocity::t_from, ctl::velocity::t_to),
-            interval_order,
-            &dialogs.velocity_texts,
-            dialogs.velocity_record.data(),
-            &window_inputs.current_parameters};
+    return point_dialog("VELOCITY", ctl::velocity::ok, ctl::velocity::cancel,
+                        point_fields(ctl::velocity::y, ctl::velocity::z, ctl::velocity::t_from, ctl::velocity::t_to),
+                        interval_order, &dialogs.velocity_texts, &dialogs.velocity_record);
 }
 
 ParameterDialog properties_dialog(ValueTexts* texts)
 {
-    return {"PROPERTIES",
-            ctl::point_range::ok,
-            ctl::point_range::cancel,
-            point_range_fields(),
-            interval_order,
-            texts,
-            dialogs.properties_record.data(),
-            &window_inputs.current_parameters};
+    return point_dialog("PROPERTIES", ctl::point_range::ok, ctl::point_range::cancel, point_range_fields(),
+                        interval_order, texts, &dialogs.properties_record);
 }
 
 ParameterDialog property_dialog()
 {
-    return {"PROPERTY",     ctl::point_range::ok,    ctl::point_range::cancel,       point_range_fields(),
-            interval_order, &dialogs.property_texts, dialogs.property_record.data(), &window_inputs.current_parameters};
+    return point_dialog("PROPERTY", ctl::point_range::ok, ctl::point_range::cancel, point_range_fields(),
+                        interval_order, &dialogs.property_texts, &dialogs.property_record);
 }
 
 ParameterDialog energy_dialog()
 {
-    return {"SEYFFARTHPOGONENERGY",
-            ctl::point_range::ok,
-            ctl::point_range::cancel,
-            with(point_range_fields(),
-                 {{ctl::energy::p_min, name_p_min, Quantity::sweep_power},
-                  {ctl::energy::p_max, name_p_max, Quantity::sweep_power},
-                  {ctl::energy::v_min, name_v_min, Quantity::speed},
-                  {ctl::energy::v_max, name_v_max, Quantity::speed}}),
-            {{2, 3}, {5, 4}, {7, 6}},
-            &dialogs.energy_texts,
-            dialogs.energy_record.data(),
-            &window_inputs.current_parameters};
+    return point_dialog("SEYFFARTHPOGONENERGY", ctl::point_range::ok, ctl::point_range::cancel,
+                        with(point_range_fields(),
+                             {{{ctl::energy::p_min, name_p_min, Quantity::sweep_power}, &PointRecord::swept_min},
+                              {{ctl::energy::p_max, name_p_max, Quantity::sweep_power}, &PointRecord::swept_max},
+                              {{ctl::energy::v_min, name_v_min, Quantity::speed}, &PointRecord::speed_min},
+                              {{ctl::energy::v_max, name_v_max, Quantity::speed}, &PointRecord::speed_max}}),
+                        {{2, 3}, {5, 4}, {7, 6}}, &dialogs.energy_texts, &dialogs.energy_record);
 }
 
 ParameterDialog thickness_dialog()
 {
-    return {"THICKNESS",
-            ctl::point_range::ok,
-            ctl::point_range::cancel,
-            with(point_range_fields(),
-                 {{ctl::thickness::min, name_thickness_min, Quantity::length},
-                  {ctl::thickness::max, name_thickness_max, Quantity::length}}),
-            {{2, 3}, {5, 4}},
-            &dialogs.thickness_texts,
-            dialogs.thickness_record.data(),
-            &window_inputs.current_parameters};
+    return point_dialog("THICKNESS", ctl::point_range::ok, ctl::point_range::cancel,
+                        with(point_range_fields(),
+                             {{{ctl::thickness::min, name_thickness_min, Quantity::length}, &PointRecord::swept_min},
+                              {{ctl::thickness::max, name_thickness_max, Quantity::length}, &PointRecord::swept_max}}),
+                        {{2, 3}, {5, 4}}, &dialogs.thickness_texts, &dialogs.thickness_record);
 }
 
 ParameterDialog preheat_dialog()
 {
-    return {"PREHEAT",
-            ctl::point_range::ok,
-            ctl::point_range::cancel,
-            with(point_range_fields(),
-                 {{ctl::preheat::min, name_preheat_min, Quantity::temperature},
-                  {ctl::preheat::max, name_preheat_max, Quantity::temperature}}),
-            {{2, 3}, {5, 4}},
-            &dialogs.preheat_texts,
-            dialogs.preheat_record.data(),
-            &window_inputs.current_parameters};
+    return point_dialog("PREHEAT", ctl::point_range::ok, ctl::point_range::cancel,
+                        with(point_range_fields(),
+                             {{{ctl::preheat::min, name_preheat_min, Quantity::temperature}, &PointRecord::swept_min},
+                              {{ctl::preheat::max, name_preheat_max, Quantity::temperature}, &PointRecord::swept_max}}),
+                        {{2, 3}, {5, 4}}, &dialogs.preheat_texts, &dialogs.preheat_record);
 }
 
 // --- thermal-cycle point dialog ---------------------------------------------
@@ -239,38 +244,42 @@ enum class CycleVariant { quasi_stationary, thin_plate, oscillating, pulse, comp
 
 struct CycleVariantSpec {
     const char* stem;
-    std::vector<ValueField> fields;
+    std::vector<PointField> fields;
     std::vector<ValueOrder> orders;
     ValueTexts defaults;
 };
 
 const CycleVariantSpec& cycle_variant_spec(CycleVariant variant)
 {
-    static const CycleVariantSpec quasi{
-        "TERMOCYCLYS",
-        {{ctl::thermal_cycle::y, name_y, Quantity::coordinate}, {ctl::thermal_cycle::z, name_z, Quantity::depth}},
-        {},
-        {{"0.05", "0.00"}}};
+    static const CycleVariantSpec quasi{"TERMOCYCLYS",
+                                        {{{ctl::thermal_cycle::y, name_y, Quantity::coordinate}, &PointRecord::y},
+                                         {{ctl::thermal_cycle::z, name_z, Quantity::depth}, &PointRecord::z}},
+                                        {},
+                                        {{"0.05", "0.00"}}};
     static const CycleVariantSpec thin_plate{
-        "TERMOCYCLYSPPR1", {{ctl::thermal_cycle_thin_plate::y, name_y, Quantity::coordinate}}, {}, {{"0.05"}}};
-    static const CycleVariantSpec oscillating{"TERMOCYCLYSALTAJ",
-                                              {{ctl::thermal_cycle_oscillating::y, name_y, Quantity::coordinate},
-                                               {ctl::thermal_cycle_oscillating::z, name_z, Quantity::depth},
-                                               {ctl::thermal_cycle_oscillating::x, name_x, Quantity::coordinate},
-                                               {ctl::thermal_cycle_oscillating::t1, name_t1, Quantity::time},
-                                               {ctl::thermal_cycle_oscillating::t2, name_t2, Quantity::time}},
-                                              // an interval entered backwards is sampled backwards
-                                              {},
-                                              {{"1.", "0.", "0.", "60.", "75."}}};
-    static const CycleVariantSpec pulse{
-        "TERMOCYCLYS",
-        {{ctl::thermal_cycle::y, name_y, Quantity::coordinate}, {ctl::thermal_cycle::z, name_z, Quantity::depth}},
+        "TERMOCYCLYSPPR1",
+        {{{ctl::thermal_cycle_thin_plate::y, name_y, Quantity::coordinate}, &PointRecord::y}},
         {},
-        {{"0.05", "0.00"}}};
+        {{"0.05"}}};
+    static const CycleVariantSpec oscillating{
+        "TERMOCYCLYSALTAJ",
+        {{{ctl::thermal_cycle_oscillating::y, name_y, Quantity::coordinate}, &PointRecord::y},
+         {{ctl::thermal_cycle_oscillating::z, name_z, Quantity::depth}, &PointRecord::z},
+         {{ctl::thermal_cycle_oscillating::x, name_x, Quantity::coordinate}, &PointRecord::x},
+         {{ctl::thermal_cycle_oscillating::t1, name_t1, Quantity::time}, &PointRecord::t1},
+         {{ctl::thermal_cycle_oscillating::t2, name_t2, Quantity::time}, &PointRecord::t2}},
+        // an interval entered backwards is sampled backwards
+        {},
+        {{"1.", "0.", "0.", "60.", "75."}}};
+    static const CycleVariantSpec pulse{"TERMOCYCLYS",
+                                        {{{ctl::thermal_cycle::y, name_y, Quantity::coordinate}, &PointRecord::y},
+                                         {{ctl::thermal_cycle::z, name_z, Quantity::depth}, &PointRecord::z}},
+                                        {},
+                                        {{"0.05", "0.00"}}};
     static const CycleVariantSpec composite{
         "TERMOCYCLYSCOMP",
-        {{ctl::thermal_cycle_composite::y, name_y, Quantity::coordinate},
-         {ctl::thermal_cycle_composite::start_time, name_start_time, Quantity::start_time}},
+        {{{ctl::thermal_cycle_composite::y, name_y, Quantity::coordinate}, &PointRecord::y},
+         {{ctl::thermal_cycle_composite::start_time, name_start_time, Quantity::start_time}, &PointRecord::start_time}},
         {},
         {{"0.05", "30."}}};
     switch (variant) {
@@ -309,14 +318,8 @@ ParameterDialog cycle_dialog_of(CycleVariant variant)
 {
     const CycleVariantSpec& spec = cycle_variant_spec(variant);
     // Every variant numbers its OK and Cancel buttons alike.
-    return {spec.stem,
-            ctl::thermal_cycle::ok,
-            ctl::thermal_cycle::cancel,
-            spec.fields,
-            spec.orders,
-            &dialogs.cycle_texts[static_cast<std::size_t>(variant)],
-            dialogs.cycle_record.data(),
-            &window_inputs.current_parameters};
+    return point_dialog(spec.stem, ctl::thermal_cycle::ok, ctl::thermal_cycle::cancel, spec.fields, spec.orders,
+                        &dialogs.cycle_texts[static_cast<std::size_t>(variant)], &dialogs.cycle_record);
 }
 
 ParameterDialog termocyclys_dialog() { return cycle_dialog_of(current_cycle_variant()); }
@@ -329,14 +332,14 @@ ParameterDialog isotermes_dialog()
     const std::array<int, 5> edits{ctl::isotherms::isoline_1, ctl::isotherms::isoline_2, ctl::isotherms::isoline_3,
                                    ctl::isotherms::isoline_4, ctl::isotherms::isoline_5};
     for (std::size_t i = 0; i < edits.size(); ++i) fields.push_back({edits[i], name_isoline[i], Quantity::temperature});
-    ParameterDialog dialog{"",
-                           ctl::isotherms::ok,
-                           ctl::isotherms::cancel,
-                           fields,
-                           {},
-                           nullptr,
-                           dialogs.isotherm_values.data(),
-                           &window_inputs.current_isotherm_record};
+    // OK: the temperatures, then the section where the dialog has one.
+    const auto accept = [](const std::vector<double>& values) {
+        IsothermRecord& r = dialogs.isotherm_values;
+        for (std::size_t i = 0; i < r.T.size() && i < values.size(); ++i) r.T[i] = values[i];
+        if (values.size() > r.T.size()) r.section = values[r.T.size()];
+        window_inputs.current_isotherm_record = &r;
+    };
+    ParameterDialog dialog{"", ctl::isotherms::ok, ctl::isotherms::cancel, fields, {}, nullptr, accept};
     if (installed_scheme() == 1) {
         dialog.stem = "ISOTERMESxyPPR1";
         dialog.texts = &dialogs.isotherm_thin_plate_texts;
@@ -383,7 +386,7 @@ std::vector<ValueLimit> scheme_limits(const ParameterDialog& d)
                                    "la température initiale T0 = %g °C"};
         const double T0 = current_model.initial_temperature();
         std::vector<ValueLimit> limits;
-        for (int i = 0; i < isotherm_count; ++i) limits.push_back({isotherm_t1 + i, T0, initial, LimitSide::above});
+        for (int i = 0; i < isotherm_count; ++i) limits.push_back({i, T0, initial, LimitSide::above});
         return limits;
     }
     const bool pulse_point = d.texts == &dialogs.cycle_texts[static_cast<std::size_t>(CycleVariant::pulse)];
@@ -393,7 +396,8 @@ std::vector<ValueLimit> scheme_limits(const ParameterDialog& d)
     static const Text5 thickness{"the plate thickness δ = %g cm", "толщина пластины δ = %g см",
                                  "товщина пластини δ = %g см", "die Plattendicke δ = %g cm",
                                  "l'épaisseur de la plaque δ = %g cm"};
-    return {{point_z, zmax, thickness}};
+    constexpr int depth_field = 1;   // after y
+    return {{depth_field, zmax, thickness}};
 }
 
 }   // namespace
@@ -438,7 +442,7 @@ void show_termocyclys_dialog()
     run_parameter_dialog(termocyclys_dialog());
     // The thin plate has no depth: its cycle is computed at z = 0, whatever
     // another scheme's dialog left in the second field.
-    if (thin_plate && last_dialog.dialog_accepted) dialogs.cycle_record[point_z] = 0.0;
+    if (thin_plate && last_dialog.dialog_accepted) dialogs.cycle_record.z = 0.0;
 }
 
 void show_isotermes_dialog()
@@ -446,14 +450,14 @@ void show_isotermes_dialog()
     const bool thin_plate = installed_scheme() == 1;
     run_parameter_dialog(isotermes_dialog());
     // Likewise the thin plate's isotherms lie in the plane z = 0.
-    if (thin_plate && last_dialog.dialog_accepted) dialogs.isotherm_values[isotherm_section] = 0.0;
+    if (thin_plate && last_dialog.dialog_accepted) dialogs.isotherm_values.section = 0.0;
 }
 
-const double* velocity_point_record() { return dialogs.velocity_record.data(); }
+const PointRecord* velocity_point_record() { return &dialogs.velocity_record; }
 
-const double* termocyclys_point_record() { return dialogs.cycle_record.data(); }
+const PointRecord* termocyclys_point_record() { return &dialogs.cycle_record; }
 
-const double* isotherm_record() { return dialogs.isotherm_values.data(); }
+const IsothermRecord* isotherm_record() { return &dialogs.isotherm_values; }
 
 std::vector<ParameterDialog> parameter_dialog_variants()
 {

@@ -3,14 +3,17 @@
 //
 // Each launcher opens its template in the language of the set flag, modal,
 // owned by the main window, and returns when the dialog ends; OK stores the
-// values into the dialog's record, points `current_parameters` (or
-// `current_isotherm_record`) at it and sets `dialog_accepted` to 1; Cancel,
+// values into the members of the dialog's record that its fields name,
+// points `current_parameters` (or `current_isotherm_record`) at it and sets
+// `dialog_accepted` to 1; Cancel,
 // or closing the dialog by its title bar, sets it to 0 and changes nothing.
 // Every dialog reopens with the texts last accepted in it.
 #pragma once
 
+#include "temperature_windows.h"
 #include "value_texts.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +35,10 @@ void show_termocyclys_dialog();
 void show_isotermes_dialog();
 
 // What one parameter dialog shows and fills: its template stem, its buttons,
-// the fields with their edits, the texts kept between openings and the
-// record that OK fills.
+// the fields with their edits, the texts kept between openings, and what OK
+// does with the values read (one a field, in the fields' order): stores
+// each into the member of the dialog's record that its field names and
+// points the windows' input at the record.
 struct ParameterDialog {
     const char* stem = "";
     int ok = 0;
@@ -41,19 +46,17 @@ struct ParameterDialog {
     std::vector<ValueField> fields;
     std::vector<ValueOrder> orders;
     ValueTexts* texts = nullptr;
-    double* record = nullptr;
-    const double** current = nullptr;   // where OK points at the record
+    std::function<void(const std::vector<double>& values)> accept;
 };
 
 // The template name of a stem in the language of the set flag
 // ("VELOCITY" -> "VELOCITY_E").
 std::string localized_template(const char* stem);
 
-// The records the dialogs fill (each PointRecord holds point_record_size
-// doubles, the isotherm record isotherm_record_size).
-const double* velocity_point_record();
-const double* termocyclys_point_record();
-const double* isotherm_record();
+// The records the dialogs fill.
+const PointRecord* velocity_point_record();
+const PointRecord* termocyclys_point_record();
+const IsothermRecord* isotherm_record();
 
 // Every parameter dialog the frame can open, in each of its variants (the
 // three isotherm sections, the thermal-cycle variants), with the stem of its

@@ -16,7 +16,7 @@
 
 namespace {
 
-using SweepRoutine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
+using SweepRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 }   // namespace
 

@@ -79,14 +79,15 @@ const Text5 chemistry_title_line2{"upon of chemical composition", "в завис
 
 }   // namespace
 
-void ion_hardness_vs_chemistry_window(const double* params, int, Window* window, Canvas& dc, int selector,
+void ion_hardness_vs_chemistry_window(const PointRecord* record, int, Window* window, Canvas& dc, int selector,
                                       CompositionRecord composition, int)
 {
-    if (!params) return;
-    const IonContentSweep r = ion_content_sweep(params[0], params[1], params[2], params[3], selector, composition);
+    if (!record) return;
+    const IonContentSweep r =
+        ion_content_sweep(record->y, record->z, record->T_from, record->T_to, selector, composition);
     // A depth beyond the body is said, and taken at the body's far face.
-    if (r.beyond_body) report_depth_beyond_plate(window, params[1], r.z);
-    const SteelPoint p = steel_point_of(params[0], r.z, r.entry);
+    if (r.beyond_body) report_depth_beyond_plate(window, record->z, r.z);
+    const SteelPoint p = steel_point_of(record->y, r.z, r.entry);
     if (!steel_point_usable(window, p, r.entry.status, true)) return;
     const std::size_t k = static_cast<std::size_t>(r.element);
 
@@ -577,14 +578,14 @@ void leave_room_for_lines(Canvas& dc, const IonRegimeLayout& layout, Units& u, c
     if (over > 0) u.plot.bottom -= over;
 }
 
-void ion_regime_window(const IonRegimeLayout& layout, const double* params, Window* window, Canvas& dc,
+void ion_regime_window(const IonRegimeLayout& layout, const PointRecord* record, Window* window, Canvas& dc,
                        const CompositionRecord& composition)
 {
-    if (!params) return;
+    if (!record) return;
     if (!steel_sweep_possible(window, layout.kind == RegimeSweep::thickness)) return;
     PointsProgress progress(ion_curve_points);
-    const IonRegimeSweep r = ion_regime_sweep(layout.kind, params, composition, progress.show());
-    const SteelPoint p = steel_point_of(params[0], params[1], r.entry);
+    const IonRegimeSweep r = ion_regime_sweep(layout.kind, *record, composition, progress.show());
+    const SteelPoint p = steel_point_of(record->y, record->z, r.entry);
     const SweepGaps gaps = sweep_gaps(r.cooling);
     switch (r.status) {
     case IonStatus::computed: break;
@@ -625,20 +626,20 @@ void ion_regime_window(const IonRegimeLayout& layout, const double* params, Wind
 
 }   // namespace
 
-void ion_hardness_vs_energy_window(const double* params, int, Window* window, Canvas& dc, int,
+void ion_hardness_vs_energy_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
                                    CompositionRecord composition, int)
 {
-    ion_regime_window(energy_layout, params, window, dc, composition);
+    ion_regime_window(energy_layout, record, window, dc, composition);
 }
 
-void ion_hardness_vs_preheat_window(const double* params, int, Window* window, Canvas& dc, int,
+void ion_hardness_vs_preheat_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
                                     CompositionRecord composition, int)
 {
-    ion_regime_window(preheat_layout, params, window, dc, composition);
+    ion_regime_window(preheat_layout, record, window, dc, composition);
 }
 
-void ion_hardness_vs_thickness_window(const double* params, int, Window* window, Canvas& dc, int,
+void ion_hardness_vs_thickness_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
                                       CompositionRecord composition, int)
 {
-    ion_regime_window(thickness_layout, params, window, dc, composition);
+    ion_regime_window(thickness_layout, record, window, dc, composition);
 }

@@ -23,12 +23,12 @@ const Text5 ion_model_line{"Account on model: \"%s\"", "Расчёт по мод
 
 }   // namespace
 
-void ion_hardness_at_point_window(const double* params, int, Window* window, Canvas& dc, int,
+void ion_hardness_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
                                   CompositionRecord composition, int)
 {
-    if (!params) return;
-    const IonPoint r = ion_point_at(params[0], params[1], params[2], params[3], composition);
-    const SteelPoint p = steel_point_of(params[0], params[1], r.entry);
+    if (!record) return;
+    const IonPoint r = ion_point_at(record->y, record->z, record->T_from, record->T_to, composition);
+    const SteelPoint p = steel_point_of(record->y, record->z, r.entry);
     if (!steel_point_usable(window, p, r.entry.status, true)) return;
 
     dc.set_background_mode(BackgroundMode::opaque);

@@ -7,13 +7,13 @@
 #include "ion_results.h"
 #include "steel_window_frame.h"
 
-void ion_hardness_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void ion_hardness_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                   CompositionRecord composition, int print_flag);
-void ion_hardness_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void ion_hardness_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                       CompositionRecord composition, int print_flag);
-void ion_hardness_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void ion_hardness_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                    CompositionRecord composition, int print_flag);
-void ion_hardness_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void ion_hardness_vs_preheat_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                     CompositionRecord composition, int print_flag);
-void ion_hardness_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void ion_hardness_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                       CompositionRecord composition, int print_flag);

@@ -45,12 +45,12 @@ struct ChemistryEntry {
 // The sweep of n contents of the selected element, cleared client, fonts and
 // plot; a point whose peak does not reach the interval gets its peak
 // written into the window instead of a box.
-bool begin_chemistry(const double* params, int n, Window* window, Canvas& dc, int selector,
+bool begin_chemistry(const PointRecord* record, int n, Window* window, Canvas& dc, int selector,
                      const CompositionRecord& composition, const PlotMargins& margins, ChemistryEntry& ce)
 {
-    if (!params) return false;
-    ce.result = kasatkin_content_sweep(params[0], params[1], params[2], params[3], selector, n, composition);
-    ce.p = steel_point_of(params[0], params[1], ce.result.entry);
+    if (!record) return false;
+    ce.result = kasatkin_content_sweep(record->y, record->z, record->T_from, record->T_to, selector, n, composition);
+    ce.p = steel_point_of(record->y, record->z, ce.result.entry);
     const CoolingStatus status = ce.result.entry.status;
     Units& u = ce.u;
     u.client = steel_client_rect(window, dc);
@@ -118,11 +118,11 @@ int content_axis_caption(Canvas& dc, const ChemistryEntry& ce, int font_height, 
 
 }   // namespace
 
-void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void kasatkin_structure_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                             CompositionRecord composition, int)
 {
     ChemistryEntry ce;
-    if (!begin_chemistry(params, steps_or_default(steps), window, dc, selector, composition,
+    if (!begin_chemistry(record, steps_or_default(steps), window, dc, selector, composition,
                          {.left = 5, .top = 7, .right = 13, .bottom = 12}, ce))
         return;
     chemistry_room(dc, ce, mul(1.5, ce.u.H), ce.h15, 1.8, 5.5, 4.8);
@@ -179,11 +179,11 @@ void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Win
     kasatkin_report_range(window, KasatkinOutside{.shares = r.outside.shares});
 }
 
-void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void kasatkin_properties_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                              CompositionRecord composition, int)
 {
     ChemistryEntry ce;
-    if (!begin_chemistry(params, steps_or_default(steps), window, dc, selector, composition,
+    if (!begin_chemistry(record, steps_or_default(steps), window, dc, selector, composition,
                          {.left = 12, .top = 7, .right = 12, .bottom = 10}, ce))
         return;
     chemistry_room(dc, ce, ce.u.H, ce.u.h, 1.8, 7.2, 6.2);

@@ -41,12 +41,12 @@ struct PointLayout {
 // The result with the curves' cooling times i ln 400 / divisions; a point
 // without a cooling time is reported in the two boxes of the at-point
 // windows and nothing is drawn.
-bool begin_point_window(const double* params, const CompositionRecord& composition, int divisions, Window* window,
+bool begin_point_window(const PointRecord* record, const CompositionRecord& composition, int divisions, Window* window,
                         Canvas& dc, int divisor, const PlotMargins& margins, PointLayout& L)
 {
-    if (!params) return false;
-    L.result = kasatkin_point_at(params[0], params[1], params[2], params[3], composition, divisions);
-    L.p = steel_point_of(params[0], params[1], L.result.entry);
+    if (!record) return false;
+    L.result = kasatkin_point_at(record->y, record->z, record->T_from, record->T_to, composition, divisions);
+    L.p = steel_point_of(record->y, record->z, L.result.entry);
     if (!steel_point_usable(window, L.p, L.result.entry.status, true)) return false;
     dc.set_background_mode(BackgroundMode::opaque);
     L.client = steel_client_rect(window, dc);
@@ -138,11 +138,11 @@ struct PropertyCurve {
 
 }   // namespace
 
-void kasatkin_properties_at_point_window(const double* params, int, Window* window, Canvas& dc, int,
+void kasatkin_properties_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
                                          CompositionRecord composition, int)
 {
     PointLayout L;
-    if (!begin_point_window(params, composition, 50, window, dc, 35, {.left = 12, .top = 7, .right = 12, .bottom = 15},
+    if (!begin_point_window(record, composition, 50, window, dc, 35, {.left = 12, .top = 7, .right = 12, .bottom = 15},
                             L))
         return;
     const KasatkinPoint& r = L.result;
@@ -252,11 +252,11 @@ void kasatkin_properties_at_point_window(const double* params, int, Window* wind
     kasatkin_report_range(window, r.outside);
 }
 
-void kasatkin_structure_at_point_window(const double* params, int, Window* window, Canvas& dc, int,
+void kasatkin_structure_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
                                         CompositionRecord composition, int)
 {
     PointLayout L;
-    if (!begin_point_window(params, composition, 49, window, dc, 33, {.left = 5, .top = 7, .right = 17, .bottom = 14},
+    if (!begin_point_window(record, composition, 49, window, dc, 33, {.left = 5, .top = 7, .right = 17, .bottom = 14},
                             L))
         return;
     const KasatkinPoint& r = L.result;

@@ -247,11 +247,11 @@ void property_curves(Canvas& dc, const Units& u, const AutoAxis& x_axis, const s
 
 namespace {
 
-void properties_window(const PropertyLayout& layout, const double* params, int n, Window* window, Canvas& dc,
+void properties_window(const PropertyLayout& layout, const PointRecord* record, int n, Window* window, Canvas& dc,
                        const CompositionRecord& composition)
 {
     SweepData d;
-    if (!sweep_data(layout.kind, params, n, layout.per_area, composition, window, d)) return;
+    if (!sweep_data(layout.kind, record, n, layout.per_area, composition, window, d)) return;
 
     Units u;
     lay_out_window(window, dc, layout.margins, d.gaps, u);
@@ -301,7 +301,7 @@ void properties_window(const PropertyLayout& layout, const double* params, int n
 
 }   // namespace
 
-void kasatkin_properties_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int,
+void kasatkin_properties_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
                                           CompositionRecord composition, int)
 {
     static const PropertyLayout layout{.kind = RegimeSweep::energy,
@@ -331,10 +331,10 @@ void kasatkin_properties_vs_energy_window(const double* params, int steps, Windo
                                                         .point_unit_is_h12 = false,
                                                         .model_line_text = &energy_properties_model_line,
                                                         .panel = panel_without_speed_and_power}};
-    properties_window(layout, params, steps_or_default(steps), window, dc, composition);
+    properties_window(layout, record, steps_or_default(steps), window, dc, composition);
 }
 
-void kasatkin_properties_vs_preheat_window(const double* params, int, Window* window, Canvas& dc, int,
+void kasatkin_properties_vs_preheat_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
                                            CompositionRecord composition, int)
 {
     static const PropertyLayout layout{.kind = RegimeSweep::preheat,
@@ -364,10 +364,10 @@ void kasatkin_properties_vs_preheat_window(const double* params, int, Window* wi
                                                         .point_unit_is_h12 = false,
                                                         .model_line_text = &model_line,
                                                         .panel = PanelRows{}}};
-    properties_window(layout, params, 50, window, dc, composition);
+    properties_window(layout, record, 50, window, dc, composition);
 }
 
-void kasatkin_properties_vs_thickness_window(const double* params, int, Window* window, Canvas& dc, int,
+void kasatkin_properties_vs_thickness_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
                                              CompositionRecord composition, int)
 {
     static const PropertyLayout layout{.kind = RegimeSweep::thickness,
@@ -397,5 +397,5 @@ void kasatkin_properties_vs_thickness_window(const double* params, int, Window* 
                                                         .point_unit_is_h12 = false,
                                                         .model_line_text = &model_line,
                                                         .panel = PanelRows{}}};
-    properties_window(layout, params, 50, window, dc, composition);
+    properties_window(layout, record, 50, window, dc, composition);
 }

@@ -94,11 +94,11 @@ void legend_entry(Canvas& dc, const Units& u, const std::string& label, Rgb colo
 
 namespace {
 
-void structure_window(const StructureLayout& layout, const double* params, int n, Window* window, Canvas& dc,
+void structure_window(const StructureLayout& layout, const PointRecord* record, int n, Window* window, Canvas& dc,
                       const CompositionRecord& composition)
 {
     SweepData d;
-    if (!sweep_data(layout.kind, params, n, false, composition, window, d)) return;
+    if (!sweep_data(layout.kind, record, n, false, composition, window, d)) return;
 
     Units u;
     lay_out_window(window, dc, layout.margins, d.gaps, u);
@@ -238,7 +238,7 @@ const std::vector<ShareCurve> thickness_shares{
 
 }   // namespace
 
-void kasatkin_structure_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int,
+void kasatkin_structure_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
                                          CompositionRecord composition, int)
 {
     static const StructureLayout layout{.kind = RegimeSweep::energy,
@@ -261,10 +261,10 @@ void kasatkin_structure_vs_energy_window(const double* params, int steps, Window
                                                          .point_unit_is_h12 = true,
                                                          .model_line_text = &model_line,
                                                          .panel = panel_without_speed_and_power}};
-    structure_window(layout, params, steps_or_default(steps), window, dc, composition);
+    structure_window(layout, record, steps_or_default(steps), window, dc, composition);
 }
 
-void kasatkin_structure_vs_preheat_window(const double* params, int, Window* window, Canvas& dc, int,
+void kasatkin_structure_vs_preheat_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
                                           CompositionRecord composition, int)
 {
     static const StructureLayout layout{.kind = RegimeSweep::preheat,
@@ -287,10 +287,10 @@ void kasatkin_structure_vs_preheat_window(const double* params, int, Window* win
                                                          .point_unit_is_h12 = false,
                                                          .model_line_text = &model_line,
                                                          .panel = PanelRows{}}};
-    structure_window(layout, params, 50, window, dc, composition);
+    structure_window(layout, record, 50, window, dc, composition);
 }
 
-void kasatkin_structure_vs_thickness_window(const double* params, int, Window* window, Canvas& dc, int,
+void kasatkin_structure_vs_thickness_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
                                             CompositionRecord composition, int)
 {
     static const StructureLayout layout{.kind = RegimeSweep::thickness,
@@ -313,5 +313,5 @@ void kasatkin_structure_vs_thickness_window(const double* params, int, Window* w
                                                          .point_unit_is_h12 = false,
                                                          .model_line_text = &model_line,
                                                          .panel = PanelRows{}}};
-    structure_window(layout, params, 50, window, dc, composition);
+    structure_window(layout, record, 50, window, dc, composition);
 }

@@ -18,14 +18,14 @@ namespace kasatkin_detail {
 // gets one box; a sweep without a point that cools says why in one box. A
 // point without a cooling time is a gap in every curve, keeping its
 // abscissa, so that the x axis spans the range asked for.
-bool sweep_data(RegimeSweep kind, const double* params, int n, bool per_area, const CompositionRecord& composition,
+bool sweep_data(RegimeSweep kind, const PointRecord* record, int n, bool per_area, const CompositionRecord& composition,
                 Window* window, SweepData& d)
 {
-    if (!params) return false;
+    if (!record) return false;
     if (!steel_sweep_possible(window, kind == RegimeSweep::thickness)) return false;
     PointsProgress progress(n);
-    d.result = kasatkin_regime_sweep(kind, params, n, per_area, composition, progress.show());
-    d.p = steel_point_of(params[0], params[1], d.result.entry);
+    d.result = kasatkin_regime_sweep(kind, *record, n, per_area, composition, progress.show());
+    d.p = steel_point_of(record->y, record->z, d.result.entry);
     d.gaps = sweep_gaps(d.result.cooling);
     switch (d.result.status) {
     case KasatkinStatus::computed: break;

@@ -49,7 +49,7 @@ struct SweepData {
 
 // The sweep of the window's record, its status told in the regime windows'
 // form (false: reported, nothing to draw).
-bool sweep_data(RegimeSweep kind, const double* params, int n, bool per_area, const CompositionRecord& composition,
+bool sweep_data(RegimeSweep kind, const PointRecord* record, int n, bool per_area, const CompositionRecord& composition,
                 Window* window, SweepData& d);
 
 // Cleared client, base font and plot rectangle.

@@ -9,26 +9,26 @@
 #include "kasatkin_results.h"
 #include "steel_window_frame.h"
 
-void kasatkin_properties_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void kasatkin_properties_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                          CompositionRecord composition, int print_flag);
-void kasatkin_structure_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void kasatkin_structure_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                         CompositionRecord composition, int print_flag);
-void kasatkin_structure_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void kasatkin_structure_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                          CompositionRecord composition, int print_flag);
-void kasatkin_properties_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                          CompositionRecord composition, int print_flag);
-void kasatkin_structure_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                            CompositionRecord composition, int print_flag);
-void kasatkin_properties_vs_chemistry_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                             CompositionRecord composition, int print_flag);
-void kasatkin_structure_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                          CompositionRecord composition, int print_flag);
-void kasatkin_properties_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                           CompositionRecord composition, int print_flag);
-void kasatkin_structure_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                            CompositionRecord composition, int print_flag);
-void kasatkin_properties_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                             CompositionRecord composition, int print_flag);
+void kasatkin_properties_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                          int selector, CompositionRecord composition, int print_flag);
+void kasatkin_structure_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                            int selector, CompositionRecord composition, int print_flag);
+void kasatkin_properties_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                             int selector, CompositionRecord composition, int print_flag);
+void kasatkin_structure_vs_preheat_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                          int selector, CompositionRecord composition, int print_flag);
+void kasatkin_properties_vs_preheat_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                           int selector, CompositionRecord composition, int print_flag);
+void kasatkin_structure_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                            int selector, CompositionRecord composition, int print_flag);
+void kasatkin_properties_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                             int selector, CompositionRecord composition, int print_flag);
 
 // Says once what `outside` holds: shares the model's formulas gave outside
 // 0..1, properties they gave below zero; nothing when it holds nothing.

@@ -292,7 +292,7 @@ Rect cct_plot(const SeyffarthPage& page, int bottom_lines)
 
 }   // namespace
 
-void seyffarth_cct_diagram_window(const double*, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
+void seyffarth_cct_diagram_window(const PointRecord*, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
 {
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
     const Rect plot = cct_plot(page, 5);
@@ -434,11 +434,11 @@ void draw_point_texts(Canvas& dc, const SeyffarthPage& page, Rect plot, const Se
 
 }   // namespace
 
-void seyffarth_cct_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int, SteelChoice steel,
-                                   int)
+void seyffarth_cct_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
+                                   SteelChoice steel, int)
 {
-    if (params == nullptr) return;
-    const SeyffarthCct r = seyffarth_cct_at(params[0], params[1], params[2], params[3], steel.file_name, steps);
+    if (record == nullptr) return;
+    const SeyffarthCct r = seyffarth_cct_at(record->y, record->z, record->T_from, record->T_to, steel.file_name, steps);
     if (!seyffarth_point_usable(window, r.point)) return;
 
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);

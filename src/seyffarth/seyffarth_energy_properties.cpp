@@ -422,12 +422,12 @@ void draw_property_curves(Canvas& dc, const PropertyLayout& layout, const Page& 
 
 }   // namespace
 
-void property_sweep_window(RegimeSweep kind, const double* params, int steps, Window* window, Canvas& dc,
+void property_sweep_window(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
                            const SteelChoice& steel)
 {
     SeyffarthPropertySweep r;
     SweepGaps gaps;
-    if (!seyffarth_window_sweep(kind, params, steps, window, steel, seyffarth_property_sweep, r, gaps)) return;
+    if (!seyffarth_window_sweep(kind, record, steps, window, steel, seyffarth_property_sweep, r, gaps)) return;
     const PropertyLayout& layout = property_layout(kind);
     const std::string class_name = seyffarth_sweep_class_name(steel.filter_index);
 
@@ -465,8 +465,8 @@ void property_sweep_window(RegimeSweep kind, const double* params, int steps, Wi
                                          .panel = layout.panel});
 }
 
-void seyffarth_properties_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int,
+void seyffarth_properties_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
                                            SteelChoice steel, int)
 {
-    property_sweep_window(RegimeSweep::energy, params, steps, window, dc, steel);
+    property_sweep_window(RegimeSweep::energy, record, steps, window, dc, steel);
 }

@@ -185,9 +185,9 @@ SweepRange sweep_range(std::span<const double> xs, std::span<const double> ys)
     return r;
 }
 
-bool seyffarth_sweep_possible(RegimeSweep kind, const double* params, Window* window)
+bool seyffarth_sweep_possible(RegimeSweep kind, const PointRecord* record, Window* window)
 {
-    if (params == nullptr || !current_model.set_regime || !current_model.prepare || !current_model.temperature ||
+    if (record == nullptr || !current_model.set_regime || !current_model.prepare || !current_model.temperature ||
         !current_model.velocity)
         return false;
     return steel_sweep_possible(window, kind == RegimeSweep::thickness);

@@ -437,12 +437,12 @@ const Text5& seyffarth_structure_x_title(RegimeSweep kind)
 
 const Text5& seyffarth_t85_text() { return steel_text_rows::cooling_time_short; }
 
-void structure_sweep_window(RegimeSweep kind, const double* params, int steps, Window* window, Canvas& dc,
+void structure_sweep_window(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
                             const SteelChoice& steel)
 {
     SeyffarthStructureSweep r;
     SweepGaps gaps;
-    if (!seyffarth_window_sweep(kind, params, steps, window, steel, seyffarth_structure_sweep, r, gaps)) return;
+    if (!seyffarth_window_sweep(kind, record, steps, window, steel, seyffarth_structure_sweep, r, gaps)) return;
     const StructureLayout& layout = structure_layout(kind);
     const std::string class_name = seyffarth_sweep_class_name(steel.filter_index);
 
@@ -480,8 +480,8 @@ void structure_sweep_window(RegimeSweep kind, const double* params, int steps, W
     draw_sweep_text_block(dc, g.client, g.H, block);
 }
 
-void seyffarth_structure_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int,
+void seyffarth_structure_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
                                           SteelChoice steel, int)
 {
-    structure_sweep_window(RegimeSweep::energy, params, steps, window, dc, steel);
+    structure_sweep_window(RegimeSweep::energy, record, steps, window, dc, steel);
 }

@@ -30,7 +30,7 @@
 // (point record, number of steps, window, canvas, selector, steel, print
 // flag). The selector is the HAZ property of the HAZ profile; the others
 // ignore it, and every window ignores the print flag.
-using SeyffarthWindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc, int selector,
+using SeyffarthWindowRoutine = void (*)(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                         SteelChoice steel, int print_flag);
 
 // ---------------------------------------------------------------------------
@@ -244,10 +244,10 @@ std::string seyffarth_percent_text(const char* format);
 // The windows
 
 // Phase shares against t8/5 with the point's cooling time.
-void seyffarth_structure_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void seyffarth_structure_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                          SteelChoice steel, int print_flag);
 // Phase shares against t8/5 (no point).
-void seyffarth_structure_diagram_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void seyffarth_structure_diagram_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                         SteelChoice steel, int print_flag);
 
 // ---------------------------------------------------------------------------
@@ -268,20 +268,20 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
                                        double x_min = 0.0);
 
 // Mechanical properties against t8/5 with the point's cooling curve and values.
-void seyffarth_properties_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                          SteelChoice steel, int print_flag);
+void seyffarth_properties_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                          int selector, SteelChoice steel, int print_flag);
 // Mechanical properties against t8/5 (no point).
-void seyffarth_properties_diagram_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void seyffarth_properties_diagram_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                          SteelChoice steel, int print_flag);
 
 // ---------------------------------------------------------------------------
 // CCT diagram
 
 // The CCT diagram with the point's cooling curve, t8/5 and shares.
-void seyffarth_cct_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void seyffarth_cct_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                    SteelChoice steel, int print_flag);
 // The CCT diagram (no point).
-void seyffarth_cct_diagram_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void seyffarth_cct_diagram_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                   SteelChoice steel, int print_flag);
 
 // ---------------------------------------------------------------------------
@@ -294,5 +294,5 @@ std::string seyffarth_micrograph_line_fault(const std::string& descriptor_path, 
                                             const MicrographLine& line, int fields_read);
 
 // The micrograph tile at the point's cooling time, with shares.
-void seyffarth_micrograph_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void seyffarth_micrograph_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                  SteelChoice steel, int print_flag);

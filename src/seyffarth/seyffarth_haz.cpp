@@ -362,19 +362,19 @@ bool haz_profile_usable(Window* window, const SeyffarthHazProfile& p, const Swee
 
 }   // namespace
 
-void seyffarth_haz_profile_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void seyffarth_haz_profile_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                   SteelChoice steel, int)
 {
-    if (params == nullptr || !current_model.prepare || !current_model.temperature || !current_model.velocity) return;
+    if (record == nullptr || !current_model.prepare || !current_model.temperature || !current_model.velocity) return;
     if (selector < 0 || selector > 6) selector = 0;
     const HazSelectorStyle& style = haz_styles[selector];
-    const double y = params[0], z = params[1];
-    const double T_to = params[3];
+    const double y = record->y, z = record->z;
+    const double T_to = record->T_to;
     const int n = steps >= 2 ? steps : 2;
 
     const SeyffarthHazProfile p = [&] {
         PointsProgress progress(n);
-        return seyffarth_haz_profile(y, z, params[2], T_to, n, selector, steel.file_name, progress.show());
+        return seyffarth_haz_profile(y, z, record->T_from, T_to, n, selector, steel.file_name, progress.show());
     }();
     const SweepGaps gaps = haz_gaps(p);
     if (!haz_profile_usable(window, p, gaps, y, z)) return;

@@ -31,10 +31,12 @@ std::string seyffarth_micrograph_line_fault(const std::string& descriptor_path, 
                    descriptor_path.c_str(), line.width, line.height);
 }
 
-void seyffarth_micrograph_window(const double* params, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
+void seyffarth_micrograph_window(const PointRecord* record, int, Window* window, Canvas& dc, int, SteelChoice steel,
+                                 int)
 {
-    if (params == nullptr) return;
-    const SeyffarthMicrograph r = seyffarth_micrograph_at(params[0], params[1], params[2], params[3], steel.file_name);
+    if (record == nullptr) return;
+    const SeyffarthMicrograph r =
+        seyffarth_micrograph_at(record->y, record->z, record->T_from, record->T_to, steel.file_name);
     if (!seyffarth_point_usable(window, r.point)) return;
     if (!seyffarth_descriptor_usable(r.steel)) return;
     const SteelDescriptor& descriptor = r.steel.descriptor;

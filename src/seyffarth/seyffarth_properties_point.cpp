@@ -303,12 +303,12 @@ Rect properties_plot(const SeyffarthPage& page, int bottom_lines)
 
 }   // namespace
 
-void seyffarth_properties_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int,
+void seyffarth_properties_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
                                           SteelChoice steel, int)
 {
-    if (params == nullptr) return;
+    if (record == nullptr) return;
     const SeyffarthProperties r =
-        seyffarth_properties_at(params[0], params[1], params[2], params[3], steel.file_name, steps);
+        seyffarth_properties_at(record->y, record->z, record->T_from, record->T_to, steel.file_name, steps);
     if (!seyffarth_point_usable(window, r.point)) return;
     const SeyffarthPoint& point = r.point;
 
@@ -398,7 +398,8 @@ void seyffarth_properties_at_point_window(const double* params, int steps, Windo
     }
 }
 
-void seyffarth_properties_diagram_window(const double*, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
+void seyffarth_properties_diagram_window(const PointRecord*, int, Window* window, Canvas& dc, int, SteelChoice steel,
+                                         int)
 {
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
     const Rect c = page.client;

@@ -34,11 +34,12 @@ void draw_share_line(Canvas& dc, int x, int y, const SeyffarthShares& s)
 
 }   // namespace
 
-void seyffarth_structure_at_point_window(const double* params, int, Window* window, Canvas& dc, int, SteelChoice steel,
-                                         int)
+void seyffarth_structure_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                         SteelChoice steel, int)
 {
-    if (params == nullptr) return;
-    const SeyffarthStructure r = seyffarth_structure_at(params[0], params[1], params[2], params[3], steel.file_name);
+    if (record == nullptr) return;
+    const SeyffarthStructure r =
+        seyffarth_structure_at(record->y, record->z, record->T_from, record->T_to, steel.file_name);
     if (!seyffarth_point_usable(window, r.point)) return;
     if (!seyffarth_descriptor_usable(r.steel) || !seyffarth_table_usable(window, r.steel)) return;
     const SteelDescriptor& descriptor = r.steel.descriptor;
@@ -81,7 +82,8 @@ void seyffarth_structure_at_point_window(const double* params, int, Window* wind
     seyffarth_draw_panel(dc, page, {127, 0, 0});
 }
 
-void seyffarth_structure_diagram_window(const double*, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
+void seyffarth_structure_diagram_window(const PointRecord*, int, Window* window, Canvas& dc, int, SteelChoice steel,
+                                        int)
 {
     const SeyffarthStructureDiagram r = seyffarth_structure_diagram(steel.file_name);
     if (!seyffarth_descriptor_usable(r.steel) || !seyffarth_table_usable(window, r.steel)) return;

@@ -29,20 +29,20 @@
 
 struct Window;
 
-void seyffarth_structure_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                          SteelChoice steel, int print_flag);
-void seyffarth_properties_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                           SteelChoice steel, int print_flag);
-void seyffarth_structure_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                           SteelChoice steel, int print_flag);
-void seyffarth_properties_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                            SteelChoice steel, int print_flag);
-void seyffarth_structure_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                             SteelChoice steel, int print_flag);
-void seyffarth_properties_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                              SteelChoice steel, int print_flag);
+void seyffarth_structure_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                          int selector, SteelChoice steel, int print_flag);
+void seyffarth_properties_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                           int selector, SteelChoice steel, int print_flag);
+void seyffarth_structure_vs_preheat_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                           int selector, SteelChoice steel, int print_flag);
+void seyffarth_properties_vs_preheat_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                            int selector, SteelChoice steel, int print_flag);
+void seyffarth_structure_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                             int selector, SteelChoice steel, int print_flag);
+void seyffarth_properties_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                              int selector, SteelChoice steel, int print_flag);
 // selector 0..6: cooling time, HV, Rm, R02, A, Z, K across the zone.
-void seyffarth_haz_profile_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void seyffarth_haz_profile_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                   SteelChoice steel, int print_flag);
 
 // The class name of a Seyffarth steel class (1..15) in the current language
@@ -57,20 +57,21 @@ std::string seyffarth_sweep_class_name(int steel_class);
 // temperature ... "), or a sweep with no point to draw, which says why. Each
 // returns false, with the message already shown, when there is nothing to
 // draw.
-bool seyffarth_sweep_possible(RegimeSweep kind, const double* params, Window* window);
+bool seyffarth_sweep_possible(RegimeSweep kind, const PointRecord* record, Window* window);
 bool seyffarth_sweep_usable(Window* window, const SeyffarthSweep& sweep, const SweepGaps& gaps);
 
 // Both together around the sweep's computation (`compute`: the structure or
 // the property sweep), with the progress window of a long computation: the
 // result, the points it left out, and false when there is nothing to draw.
 template <class Result>
-bool seyffarth_window_sweep(RegimeSweep kind, const double* params, int steps, Window* window, const SteelChoice& steel,
+bool seyffarth_window_sweep(RegimeSweep kind, const PointRecord* record, int steps, Window* window,
+                            const SteelChoice& steel,
                             Result (*compute)(const SeyffarthSweepInput&, const std::string&,
                                               const std::function<void(int)>&),
                             Result& result, SweepGaps& gaps)
 {
-    if (!seyffarth_sweep_possible(kind, params, window)) return false;
-    const SeyffarthSweepInput in = seyffarth_sweep_input(kind, params, steps);
+    if (!seyffarth_sweep_possible(kind, record, window)) return false;
+    const SeyffarthSweepInput in = seyffarth_sweep_input(kind, *record, steps);
     {
         PointsProgress progress(in.plan.size());
         result = compute(in, steel.file_name, progress.show());
@@ -82,9 +83,9 @@ bool seyffarth_window_sweep(RegimeSweep kind, const double* params, int steps, W
 // The two window bodies: the three structure windows differ only in layout
 // details by the swept quantity, and so do the three properties windows.
 
-void structure_sweep_window(RegimeSweep kind, const double* params, int steps, Window* window, Canvas& dc,
+void structure_sweep_window(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
                             const SteelChoice& steel);
-void property_sweep_window(RegimeSweep kind, const double* params, int steps, Window* window, Canvas& dc,
+void property_sweep_window(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
                            const SteelChoice& steel);
 
 // ---------------------------------------------------------------------------

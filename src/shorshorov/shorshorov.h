@@ -21,7 +21,7 @@ struct Window;
 // The routine signature of the atlas windows: the parameter record, the
 // step count, the window and its canvas, a selector (the HAZ property) or an
 // ignored int, the chosen steel by value and the print flag (not read).
-using ShorshorovWindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc, int selector,
+using ShorshorovWindowRoutine = void (*)(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                          SteelChoice steel, int print_flag);
 
 // The fixed ticks of the value axes of the property windows and of the
@@ -37,30 +37,30 @@ inline constexpr std::array<double, 16> shorshorov_rate_ticks{0.1, 0.2, 0.4, 0.6
 std::string shorshorov_steel_path_of(const SteelChoice& steel);
 
 // The windows.
-void shorshorov_structure_at_point_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                          SteelChoice steel, int print_flag);
-void shorshorov_haz_profile_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void shorshorov_structure_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                          int selector, SteelChoice steel, int print_flag);
+void shorshorov_haz_profile_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                    SteelChoice steel, int print_flag);
 
 // The dependence windows. Energy input: the record holds y, z, T from, T to,
 // P min, P max, V min, V max and the sweep has steps + 1 points; preheat and
 // plate thickness: y, z, T from, T to and the two bounds, 50 points.
-void shorshorov_structure_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                           SteelChoice steel, int print_flag);
-void shorshorov_properties_vs_energy_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                            SteelChoice steel, int print_flag);
-void shorshorov_structure_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                            SteelChoice steel, int print_flag);
-void shorshorov_properties_vs_preheat_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                             SteelChoice steel, int print_flag);
-void shorshorov_structure_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
-                                              SteelChoice steel, int print_flag);
-void shorshorov_properties_vs_thickness_window(const double* params, int steps, Window* window, Canvas& dc,
+void shorshorov_structure_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                           int selector, SteelChoice steel, int print_flag);
+void shorshorov_properties_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                            int selector, SteelChoice steel, int print_flag);
+void shorshorov_structure_vs_preheat_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                            int selector, SteelChoice steel, int print_flag);
+void shorshorov_properties_vs_preheat_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                             int selector, SteelChoice steel, int print_flag);
+void shorshorov_structure_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                              int selector, SteelChoice steel, int print_flag);
+void shorshorov_properties_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
                                                int selector, SteelChoice steel, int print_flag);
 
 // The micrograph window, and how far into the picture (in its own pixels,
 // within the 379 x 600 it is drawn at) tile k (shorshorov_micrograph_tile)
 // reaches: a picture smaller than that is refused.
 Size shorshorov_micrograph_tile_reach(int tile);
-void shorshorov_micrograph_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void shorshorov_micrograph_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                   SteelChoice steel, int print_flag);

@@ -48,11 +48,12 @@ Size shorshorov_micrograph_tile_reach(int tile)
     return Size{std::min((tile % 2) * tile_size + tile_size, picture_width), (tile / 2) * tile_size + tile_size};
 }
 
-void shorshorov_micrograph_window(const double* params, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
+void shorshorov_micrograph_window(const PointRecord* record, int, Window* window, Canvas& dc, int, SteelChoice steel,
+                                  int)
 {
-    if (params == nullptr) return;
+    if (record == nullptr) return;
     const ShorshorovMicrograph r =
-        shorshorov_micrograph_at(shorshorov_steel_path_of(steel), params[0], params[1], params[2], params[3]);
+        shorshorov_micrograph_at(shorshorov_steel_path_of(steel), record->y, record->z, record->T_from, record->T_to);
     if (!shorshorov_report(window, r, ShorshorovEntry::point)) return;
     const ShorshorovTable& table = r.table;
     const ShorshorovSteel s = shorshorov_structure_steel(r);

@@ -127,12 +127,12 @@ PointLayout lay_out_point_window(Canvas& dc, Rect client, int H, int c0, const S
 
 }   // namespace
 
-void shorshorov_structure_at_point_window(const double* params, int, Window* window, Canvas& dc, int, SteelChoice steel,
-                                          int)
+void shorshorov_structure_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                          SteelChoice steel, int)
 {
-    if (params == nullptr) return;
+    if (record == nullptr) return;
     const ShorshorovStructure r =
-        shorshorov_structure_at(shorshorov_steel_path_of(steel), params[0], params[1], params[2], params[3]);
+        shorshorov_structure_at(shorshorov_steel_path_of(steel), record->y, record->z, record->T_from, record->T_to);
     if (!shorshorov_report(window, r, ShorshorovEntry::point)) return;
     const ShorshorovTable& table = r.table;
     const double W = r.point.W;
@@ -454,16 +454,16 @@ void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, 
 
 }   // namespace
 
-void shorshorov_haz_profile_window(const double* params, int steps, Window* window, Canvas& dc, int selector,
+void shorshorov_haz_profile_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                    SteelChoice steel, int)
 {
-    if (params == nullptr) return;
+    if (record == nullptr) return;
     // The progress window of a long profile closes when the profile is done,
     // before anything is reported or drawn.
     const ShorshorovHazProfile r = [&] {
         PointsProgress progress(shorshorov_haz_points(steps));
-        return shorshorov_haz_profile(shorshorov_steel_path_of(steel), params[0], params[1], params[2], params[3],
-                                      steps, progress.show());
+        return shorshorov_haz_profile(shorshorov_steel_path_of(steel), record->y, record->z, record->T_from,
+                                      record->T_to, steps, progress.show());
     }();
     if (!shorshorov_report(window, r, ShorshorovEntry::haz_profile)) return;
     if (r.status == ShorshorovStatus::no_zone) {

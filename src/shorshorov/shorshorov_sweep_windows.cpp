@@ -764,15 +764,15 @@ void draw_text_block(Canvas& dc, const SweepLayout& layout, const SweepPage& g, 
 
 // ---------------------------------------------------------------------------
 
-void sweep_window(const SweepLayout& layout, const double* params, int steps, Window* window, Canvas& dc,
+void sweep_window(const SweepLayout& layout, const PointRecord* record, int steps, Window* window, Canvas& dc,
                   const SteelChoice& steel)
 {
-    if (params == nullptr) return;
+    if (record == nullptr) return;
     // The progress window of a long sweep closes when the sweep is done,
     // before anything is reported or drawn.
     const ShorshorovSweep r = [&] {
         PointsProgress progress(shorshorov_sweep_points(layout.kind, steps));
-        return shorshorov_sweep(shorshorov_steel_path_of(steel), layout.kind, params, steps, progress.show());
+        return shorshorov_sweep(shorshorov_steel_path_of(steel), layout.kind, *record, steps, progress.show());
     }();
     if (!shorshorov_report(window, r, ShorshorovEntry::sweep)) return;
     const SweepGaps gaps = shorshorov_gaps(r.cooling);
@@ -799,9 +799,9 @@ void sweep_window(const SweepLayout& layout, const double* params, int steps, Wi
 }   // namespace
 
 #define SHORSHOROV_SWEEP_WINDOW(name, kind, structure)                                                                 \
-    void name(const double* params, int steps, Window* window, Canvas& dc, int, SteelChoice steel, int)                \
+    void name(const PointRecord* record, int steps, Window* window, Canvas& dc, int, SteelChoice steel, int)           \
     {                                                                                                                  \
-        sweep_window(sweep_layout(kind, structure), params, steps, window, dc, steel);                                 \
+        sweep_window(sweep_layout(kind, structure), record, steps, window, dc, steel);                                 \
     }
 
 SHORSHOROV_SWEEP_WINDOW(shorshorov_structure_vs_energy_window, RegimeSweep::energy, true)

@@ -58,8 +58,8 @@ TEST_F(Commands, ThermalCycleComputesAtTheEnteredPointAndEnablesPrint)
               "TERMOCYCLYS_E");
     EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
     EXPECT_EQ(window_inputs.current_parameters, termocyclys_point_record());
-    const double* point = termocyclys_point_record();
-    const ThermalCycle r = thermal_cycle_at(point[point_y], point[point_z], 50, nullptr);
+    const PointRecord* point = termocyclys_point_record();
+    const ThermalCycle r = thermal_cycle_at(point->y, point->z, 50, nullptr);
     ASSERT_EQ(r.time.size(), 52u);   // 51 samples and the peak
     EXPECT_NEAR(r.x_front, 1.917, 0.001);
     EXPECT_NEAR(r.time[51], 495.6, 0.1);
@@ -111,11 +111,11 @@ TEST_F(Commands, CoolingRateGivesTheTimeOfTheInterval)
         run_dialog_command(cmd::cooling_rate, {{ctl::velocity::y, "0"}, {ctl::velocity::z, "0.5"}}, ctl::velocity::ok),
         "VELOCITY_E");
     EXPECT_EQ(frame.current_paint, cooling_rate_window_on_paint);
-    const double* point = window_inputs.current_parameters;
+    const PointRecord* point = window_inputs.current_parameters;
     ASSERT_NE(point, nullptr);
-    EXPECT_EQ(point[point_t_from], 800);
-    EXPECT_EQ(point[point_t_to], 500);
-    const PointCooling r = cooling_rate_at(point[point_y], point[point_z], point[point_t_from], point[point_t_to]);
+    EXPECT_EQ(point->T_from, 800);
+    EXPECT_EQ(point->T_to, 500);
+    const PointCooling r = cooling_rate_at(point->y, point->z, point->T_from, point->T_to);
     ASSERT_TRUE(r.reached());
     EXPECT_NEAR(r.time, 19.3, 0.05);
     EXPECT_NEAR(r.rate, -15.5, 0.05);
@@ -140,8 +140,8 @@ TEST_P(IsothermCommands, OkDrawsTheSectionAndCancelLeavesItBlank)
     EXPECT_EQ(window_inputs.current_isotherm_tracer, c.tracer);
     EXPECT_EQ(frame.current_paint, isotherm_window_on_paint);
     EXPECT_EQ(window_inputs.current_isotherm_record, isotherm_record());
-    EXPECT_EQ(isotherm_record()[5], 0.1);
-    EXPECT_EQ(isotherms_in_section(section_of(c.tracer), isotherm_record(), 0.1, 40, nullptr).s, 0.1);
+    EXPECT_EQ(isotherm_record()->section, 0.1);
+    EXPECT_EQ(isotherms_in_section(section_of(c.tracer), isotherm_record()->T.data(), 0.1, 40, nullptr).s, 0.1);
     EXPECT_GT(drawn_pixels(), 100);
     EXPECT_EQ(item_grayed(cmd::print), !c.enables_print);
 
@@ -207,7 +207,7 @@ TEST_F(Commands, IsothermAtOrBelowTheInitialTemperatureIsRefused)
             EXPECT_EQ(shown[0].text, expected);
         }
         EXPECT_EQ(last_dialog.dialog_accepted, 1);
-        EXPECT_EQ(isotherm_record()[0], 20.5);
+        EXPECT_EQ(isotherm_record()->T[0], 20.5);
     }
 }
 
@@ -252,7 +252,7 @@ TEST_F(Commands, IntervalInTheWrongOrderIsRefused)
 TEST_F(Commands, TextsAreKeptWholeBetweenOpenings)
 {
     run_dialog_command(cmd::cooling_rate, {{ctl::velocity::y, "0.0512345678"}}, ctl::velocity::ok);
-    EXPECT_DOUBLE_EQ(velocity_point_record()[0], 0.0512345678);
+    EXPECT_DOUBLE_EQ(velocity_point_record()->y, 0.0512345678);
     std::string shown;
     push_dialog_hook([&](Window* dlg, const std::string&) {
         shown = get_item_text(dlg, ctl::velocity::y);
@@ -287,16 +287,16 @@ TEST_F(Commands, ThinPlateComputesAtTheSurface)
     });
     run_menu_command(cmd::thermal_cycle);
     EXPECT_EQ(opened, "TERMOCYCLYSPPR1_E");
-    EXPECT_EQ(termocyclys_point_record()[0], 0.05);
-    EXPECT_EQ(termocyclys_point_record()[1], 0.0);
-    EXPECT_EQ(thermal_cycle_at(termocyclys_point_record()[0], termocyclys_point_record()[1], 50, nullptr).z, 0.0);
+    EXPECT_EQ(termocyclys_point_record()->y, 0.05);
+    EXPECT_EQ(termocyclys_point_record()->z, 0.0);
+    EXPECT_EQ(thermal_cycle_at(termocyclys_point_record()->y, termocyclys_point_record()->z, 50, nullptr).z, 0.0);
 
     // likewise the isotherms: the section depth of scheme 2 does not carry over
     install_scheme(2);
     run_dialog_command(cmd::isotherm_xy, {{ctl::isotherms::section, "0.3"}}, ctl::isotherms::ok);
     install_scheme(1);
     EXPECT_EQ(run_dialog_command(cmd::isotherm_xy, {}, ctl::isotherms::ok), "ISOTERMESxyPPR1_E");
-    EXPECT_EQ(isotherm_record()[5], 0.0);
+    EXPECT_EQ(isotherm_record()->section, 0.0);
 }
 
 TEST_F(Commands, LanguageSwitchKeepsItemStatesAndRedrawsTheWindow)

@@ -117,8 +117,13 @@ TEST_F(ParameterDialogs, OpenWithTheirDefaultsAndFillTheirRecordOnOk)
         EXPECT_EQ(shown, l.defaults);
         EXPECT_EQ(last_dialog.dialog_accepted, 1);
         ASSERT_NE(window_inputs.current_parameters, nullptr);
+        // The fields in their order: the point, the interval, the sweep's ends.
+        const double PointRecord::*const members[] = {
+            &PointRecord::y,         &PointRecord::z,         &PointRecord::T_from,    &PointRecord::T_to,
+            &PointRecord::swept_min, &PointRecord::swept_max, &PointRecord::speed_min, &PointRecord::speed_max};
         for (std::size_t i = 0; i < l.defaults.size(); ++i)
-            EXPECT_DOUBLE_EQ(window_inputs.current_parameters[i], std::stod(l.defaults[i])) << i;   // "00.5" is 0.5
+            EXPECT_DOUBLE_EQ(window_inputs.current_parameters->*members[i], std::stod(l.defaults[i]))
+                << i;   // "00.5" is 0.5
     }
 }
 
@@ -127,11 +132,11 @@ TEST_F(ParameterDialogs, CancelKeepsTextsRecordAndCurrentParameters)
     const Launcher& velocity = launchers[0];
     const Launcher& thickness = launchers[6];
     open(velocity, {"0.2"}, velocity.ok);
-    const double* accepted = window_inputs.current_parameters;
+    const PointRecord* accepted = window_inputs.current_parameters;
     open(thickness, {"0.7", "0.1"}, thickness.cancel);
     EXPECT_EQ(last_dialog.dialog_accepted, 0);
     EXPECT_EQ(window_inputs.current_parameters, accepted);
-    EXPECT_DOUBLE_EQ(window_inputs.current_parameters[0], 0.2);
+    EXPECT_DOUBLE_EQ(window_inputs.current_parameters->y, 0.2);
     // each dialog reopens with its own last accepted texts
     EXPECT_EQ(open(thickness, {}, thickness.cancel).second, thickness.defaults);
     EXPECT_EQ(open(velocity, {}, velocity.cancel).second[0], "0.2");

@@ -22,7 +22,7 @@ void stand_in_pulse_window(double& from, double& to)
     from = -100;
     to = 100;
 }
-void stand_in_oscillation_point(const double*) {}
+void stand_in_oscillation_point(const PointRecord&) {}
 
 // The scheme of each family: the real one when it is built in, otherwise a
 // stand-in with the family's operations over scheme 2, under the scheme's
@@ -76,9 +76,8 @@ const std::vector<int> oscillating_edits{ctl::thermal_cycle_oscillating::y, ctl:
 // The cycle the core functions give for the record the dialog filled.
 TimeCycle oscillating_cycle_of_record()
 {
-    const double* r = termocyclys_point_record();
-    return oscillating_cycle_at(r[oscillating_y], r[oscillating_z], r[oscillating_x], r[oscillating_t1],
-                                r[oscillating_t2], 50, nullptr);
+    const PointRecord* r = termocyclys_point_record();
+    return oscillating_cycle_at(r->y, r->z, r->x, r->t1, r->t2, 50, nullptr);
 }
 // The composite plates' dialog numbers its y and start time as the others
 // number y and z, so one list serves every variant but the oscillating one.
@@ -111,13 +110,13 @@ TEST_F(TimeDomainCycleCommand, CompositeDialogFillsOnlyTheFirstTwoFields)
     const auto [name, shown] = thermal_cycle(point_edits);
     EXPECT_EQ(name, "TERMOCYCLYSCOMP_E");
     EXPECT_EQ(shown, (std::vector<std::string>{"0.05", "30."}));
-    const double* record = termocyclys_point_record();
-    EXPECT_EQ(record[0], 0.05);
-    EXPECT_EQ(record[1], 30);
-    EXPECT_EQ(record[2], 0);   // what the oscillating dialog left
-    EXPECT_EQ(record[3], 60);
-    EXPECT_EQ(record[4], 75);
-    const TimeCycle r = composite_cycle_at(record[composite_y], record[composite_start_time], nullptr);
+    const PointRecord* record = termocyclys_point_record();
+    EXPECT_EQ(record->y, 0.05);
+    EXPECT_EQ(record->start_time, 30);
+    EXPECT_EQ(record->x, 0);   // what the oscillating dialog left
+    EXPECT_EQ(record->t1, 60);
+    EXPECT_EQ(record->t2, 75);
+    const TimeCycle r = composite_cycle_at(record->y, record->start_time, nullptr);
     EXPECT_EQ(r.time[0], 30);
     EXPECT_NEAR(r.time[50], 0, 1e-9);
 }
@@ -129,8 +128,8 @@ TEST_F(TimeDomainCycleCommand, PulseSchemeKeepsTextsOfItsOwn)
     const auto [name, shown] = thermal_cycle(point_edits);
     EXPECT_EQ(name, "TERMOCYCLYS_E");
     EXPECT_EQ(shown, (std::vector<std::string>{"0.05", "0.00"}));
-    const double* record = termocyclys_point_record();
-    const TimeCycle r = pulsed_cycle_at(record[point_y], record[point_z], nullptr);
+    const PointRecord* record = termocyclys_point_record();
+    const TimeCycle r = pulsed_cycle_at(record->y, record->z, nullptr);
     EXPECT_EQ(r.y, 0.05);
     EXPECT_GT(r.steps, 50);   // the samples lie where the cycle changes
     EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
@@ -192,7 +191,7 @@ TEST_F(TimeDomainCycleCommand, PulseDepthBelowThePlateIsRefused)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "The value of \"z, cm\" must not be greater than the plate thickness δ = 0.8 cm.");
     EXPECT_EQ(last_dialog.dialog_accepted, 1);
-    EXPECT_EQ(termocyclys_point_record()[1], 0.8);
+    EXPECT_EQ(termocyclys_point_record()->z, 0.8);
     scheme_state.rom3.parameters = PulseParameters{};
 
     use_scheme(11);

@@ -41,27 +41,27 @@ void watched_summary(char* line1, char* line2, char* title)
     real_summary(line1, line2, title);
 }
 
-using Draw = std::function<void(Canvas&, const double*)>;
+using Draw = std::function<void(Canvas&, const PointRecord*)>;
 
 Draw steel(SteelWindowRoutine routine)
 {
-    return [routine](Canvas& dc, const double* record) {
+    return [routine](Canvas& dc, const PointRecord* record) {
         routine(record, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     };
 }
 
-using AtlasRoutine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
+using AtlasRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 Draw seyffarth(AtlasRoutine routine)
 {
-    return [routine](Canvas& dc, const double* record) {
+    return [routine](Canvas& dc, const PointRecord* record) {
         routine(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     };
 }
 
 Draw shorshorov(AtlasRoutine routine)
 {
-    return [routine](Canvas& dc, const double* record) {
+    return [routine](Canvas& dc, const PointRecord* record) {
         routine(record, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
     };
 }
@@ -69,7 +69,7 @@ Draw shorshorov(AtlasRoutine routine)
 struct Case {
     std::string name;
     Draw draw;
-    const double* record;
+    const PointRecord* record;
     bool thickness;   // sweeps the thickness: drawn on a plate
 };
 
@@ -79,12 +79,12 @@ std::vector<Case> cases()
 {
     const auto row = [](const std::string& name, Draw draw, Swept swept) {
         switch (swept) {
-        case Swept::energy: return Case{name, std::move(draw), energy_start, false};
-        case Swept::preheat: return Case{name, std::move(draw), preheat_start, false};
-        case Swept::thickness: return Case{name, std::move(draw), thickness_start, true};
+        case Swept::energy: return Case{name, std::move(draw), &energy_start, false};
+        case Swept::preheat: return Case{name, std::move(draw), &preheat_start, false};
+        case Swept::thickness: return Case{name, std::move(draw), &thickness_start, true};
         case Swept::element: break;
         }
-        return Case{name, std::move(draw), velocity_start, false};
+        return Case{name, std::move(draw), &velocity_start, false};
     };
     return {
         row("kasatkin_structure_vs_energy", steel(kasatkin_structure_vs_energy_window), Swept::energy),

@@ -34,27 +34,27 @@
 namespace {
 
 // The dialogs' start values, in record order.
-const double energy_record[8] = {0.05, 0.0, 850.0, 500.0, 200.0, 5000.0, 0.1, 0.1};
+const PointRecord energy_record{0.05, 0.0, 850.0, 500.0, 200.0, 5000.0, 0.1, 0.1};
 // Scheme 9's line source heats the metal 0.05 cm from it above 850 °C at
 // every energy of the sweep; 0.5 cm from it the lowest energies fall short.
-const double energy_record_aside[8] = {0.5, 0.0, 850.0, 500.0, 200.0, 5000.0, 0.1, 0.1};
-const double preheat_record[8] = {0.05, 0.0, 850.0, 500.0, 100.0, 400.0};
-const double thickness_record[8] = {0.05, 0.0, 850.0, 500.0, 0.1, 3.0};
-const double point_record[8] = {0.05, 0.0, 850.0, 500.0};
-const double shorshorov_point_record[8] = {0.5, 0.5, 850.0, 500.0};
+const PointRecord energy_record_aside{0.5, 0.0, 850.0, 500.0, 200.0, 5000.0, 0.1, 0.1};
+const PointRecord preheat_record{0.05, 0.0, 850.0, 500.0, 100.0, 400.0};
+const PointRecord thickness_record{0.05, 0.0, 850.0, 500.0, 0.1, 3.0};
+const PointRecord point_record{0.05, 0.0, 850.0, 500.0};
+const PointRecord shorshorov_point_record{0.5, 0.5, 850.0, 500.0};
 // Preheats up to 600 °C: above 500 °C the metal never cools to 500 °C, so
 // the curves have gaps and a note under them.
-const double preheat_gap_record[8] = {0.05, 0.0, 850.0, 500.0, 20.0, 600.0};
+const PointRecord preheat_gap_record{0.05, 0.0, 850.0, 500.0, 20.0, 600.0};
 
-using SteelRoutine = void (*)(const double*, int, Window*, Canvas&, int, CompositionRecord, int);
-using AtlasRoutine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
+using SteelRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, CompositionRecord, int);
+using AtlasRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
-std::function<void(Canvas&)> steel_window(SteelRoutine routine, const double* record)
+std::function<void(Canvas&)> steel_window(SteelRoutine routine, const PointRecord* record)
 {
     return [=](Canvas& dc) { routine(record, 50, nullptr, dc, 0, composition_dialog_start(), 0); };
 }
 
-std::function<void(Canvas&)> atlas_window(AtlasRoutine routine, const double* record, SteelChoice (*steel)(),
+std::function<void(Canvas&)> atlas_window(AtlasRoutine routine, const PointRecord* record, SteelChoice (*steel)(),
                                           int selector = 0)
 {
     return [=](Canvas& dc) { routine(record, 50, nullptr, dc, selector, steel(), 0); };
@@ -191,7 +191,8 @@ SweepNumbers sweep_numbers(int workers)
     const CoolingSweep sweep = cooling_sweep(RegimeSweep::energy, energy_record, 50, false);
     add_bits(n, sweep.x);
     for (const CoolingTime& c : sweep.cooling) add_bits(n, {c.time});
-    const SeyffarthHazCooling profile = seyffarth_haz_cooling(point_record[1], point_record[2], point_record[3], 50);
+    const SeyffarthHazCooling profile =
+        seyffarth_haz_cooling(point_record.z, point_record.T_from, point_record.T_to, 50);
     add_bits(n, profile.y);
     add_bits(n, profile.t);
     set_point_workers(0);
@@ -230,7 +231,7 @@ TEST_F(SweepsOnCores, ALongSweepShowsTheProgressWindowWhileItComputes)
     ASSERT_TRUE(install_scheme(2));
     current_model.prepare();
     const WindowCase c{"SeyffarthStructureVsEnergy", 2,
-                       atlas_window(seyffarth_structure_vs_energy_window, energy_record, sample_seyffarth_steel)};
+                       atlas_window(seyffarth_structure_vs_energy_window, &energy_record, sample_seyffarth_steel)};
     const Drawn quick = draw_with_workers(c, 1);
     set_progress_observer(hear_progress);
     for (int workers : {1, 4}) {
@@ -258,32 +259,32 @@ TEST_F(SweepsOnCores, ALongSweepShowsTheProgressWindowWhileItComputes)
 INSTANTIATE_TEST_SUITE_P(
     Windows, SweepsOnCores,
     ::testing::Values(
-        WindowCase{"KasatkinStructureVsEnergy", 2, steel_window(kasatkin_structure_vs_energy_window, energy_record)},
+        WindowCase{"KasatkinStructureVsEnergy", 2, steel_window(kasatkin_structure_vs_energy_window, &energy_record)},
         WindowCase{"KasatkinPropertiesVsPreheatWithGaps", 2,
-                   steel_window(kasatkin_properties_vs_preheat_window, preheat_gap_record),
+                   steel_window(kasatkin_properties_vs_preheat_window, &preheat_gap_record),
                    "Not plotted: no cooling to 500 °C at 8 of 50 points"},
-        WindowCase{"IonHardnessVsThickness", 3, steel_window(ion_hardness_vs_thickness_window, thickness_record)},
-        WindowCase{"IonHardnessVsEnergyWithGaps", 9, steel_window(ion_hardness_vs_energy_window, energy_record_aside),
+        WindowCase{"IonHardnessVsThickness", 3, steel_window(ion_hardness_vs_thickness_window, &thickness_record)},
+        WindowCase{"IonHardnessVsEnergyWithGaps", 9, steel_window(ion_hardness_vs_energy_window, &energy_record_aside),
                    "Not plotted: peak below 850 °C at 3 of 50 points"},
         WindowCase{"SeyffarthStructureVsEnergy", 2,
-                   atlas_window(seyffarth_structure_vs_energy_window, energy_record, sample_seyffarth_steel)},
+                   atlas_window(seyffarth_structure_vs_energy_window, &energy_record, sample_seyffarth_steel)},
         WindowCase{"SeyffarthPropertiesVsThickness", 4,
-                   atlas_window(seyffarth_properties_vs_thickness_window, thickness_record, sample_seyffarth_steel)},
+                   atlas_window(seyffarth_properties_vs_thickness_window, &thickness_record, sample_seyffarth_steel)},
         WindowCase{"SeyffarthHazProfileWithGaps", 1,
-                   atlas_window(seyffarth_haz_profile_window, point_record, sample_seyffarth_steel, 1),
+                   atlas_window(seyffarth_haz_profile_window, &point_record, sample_seyffarth_steel, 1),
                    "Not plotted: peak below 850 °C at 16 of 50 points"},
         WindowCase{"ShorshorovPropertiesVsPreheat", 6,
-                   atlas_window(shorshorov_properties_vs_preheat_window, preheat_record, sample_shorshorov_steel)},
+                   atlas_window(shorshorov_properties_vs_preheat_window, &preheat_record, sample_shorshorov_steel)},
         WindowCase{"ShorshorovStructureVsThickness", 1,
-                   atlas_window(shorshorov_structure_vs_thickness_window, thickness_record, sample_shorshorov_steel)},
+                   atlas_window(shorshorov_structure_vs_thickness_window, &thickness_record, sample_shorshorov_steel)},
         WindowCase{"ShorshorovHazProfile", 10,
-                   atlas_window(shorshorov_haz_profile_window, shorshorov_point_record, sample_shorshorov_steel, 1)},
+                   atlas_window(shorshorov_haz_profile_window, &shorshorov_point_record, sample_shorshorov_steel, 1)},
         // Scheme 5 with the block the program starts with, whose points all
         // reach 850 °C: its wavenumber sums keep node factors per thread.
         WindowCase{"Scheme5KasatkinStructureVsEnergy", 5,
-                   steel_window(kasatkin_structure_vs_energy_window, energy_record)},
+                   steel_window(kasatkin_structure_vs_energy_window, &energy_record)},
         WindowCase{"Scheme5SeyffarthHazProfile", 5,
-                   atlas_window(seyffarth_haz_profile_window, point_record, sample_seyffarth_steel, 1)}),
+                   atlas_window(seyffarth_haz_profile_window, &point_record, sample_seyffarth_steel, 1)}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 }   // namespace

@@ -55,9 +55,9 @@ protected:
     }
     void compute(double y, double z, double T_from, double T_to, RecordingCanvas* dc = nullptr)
     {
-        const double record[point_record_size] = {y, z, T_from, T_to};
+        const PointRecord record{y, z, T_from, T_to};
         RecordingCanvas local;
-        cooling_rate_window(record, 50, nullptr, dc ? *dc : local, 0, 0);
+        cooling_rate_window(&record, 50, nullptr, dc ? *dc : local, 0, 0);
     }
     fs::path previous_, folder_;
 };
@@ -270,9 +270,9 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
             << repaint.all_text();
         EXPECT_TRUE(cooling_rate_at(c.y, c.z, 800, 500).refused);
 
-        const double record[point_record_size] = {c.y, c.z};
+        const PointRecord record{c.y, c.z};
         RecordingCanvas cycle;
-        thermal_cycle_window(record, 50, nullptr, cycle, 0, 0);
+        thermal_cycle_window(&record, 50, nullptr, cycle, 0, 0);
         messages = take_window_messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, c.message);
@@ -322,9 +322,9 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
                       t.T_to, c.y, at);
         EXPECT_NE(repaint.find_text(line), nullptr) << repaint.all_text();
 
-        const double record[point_record_size] = {c.y, c.z};
+        const PointRecord record{c.y, c.z};
         RecordingCanvas cycle;
-        thermal_cycle_window(record, 50, nullptr, cycle, 0, 0);
+        thermal_cycle_window(&record, 50, nullptr, cycle, 0, 0);
         messages = take_window_messages();
         ASSERT_EQ(messages.size(), expected.size());
         const ThermalCycle taken_cycle = thermal_cycle_at(c.y, c.z, 50, nullptr);
@@ -355,9 +355,9 @@ TEST_F(CoolingRateWindow, BeyondTheSearchedWidthTheMetalGoesOn)
 
         const ThermalCycle cycle = thermal_cycle_at(y, 0, 50, nullptr);
         EXPECT_EQ(cycle.status, CycleStatus::never_heated);
-        const double record[point_record_size] = {y, 0};
+        const PointRecord record{y, 0};
         RecordingCanvas dc;
-        thermal_cycle_window(record, 50, nullptr, dc, 0, 0);
+        thermal_cycle_window(&record, 50, nullptr, dc, 0, 0);
         messages = take_window_messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].text.find("never rises 50 degrees"), std::string::npos) << messages[0].text;

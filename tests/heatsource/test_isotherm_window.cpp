@@ -25,6 +25,15 @@
 
 namespace {
 
+// The isotherm record of five levels and the section coordinate.
+IsothermRecord isotherm_record_of(const std::vector<double>& levels)
+{
+    IsothermRecord r;
+    for (std::size_t i = 0; i < r.T.size(); ++i) r.T[i] = levels[i];
+    r.section = levels[r.T.size()];
+    return r;
+}
+
 double plateau_temperature(double x, double y, double z)
 {
     const double r = std::sqrt(x * x + y * y + z * z);
@@ -78,12 +87,13 @@ protected:
         current_model.width_range = field_width_range;
     }
     // Phase 0 then the repaint, as the command and the paint callback do.
-    RecordingCanvas run(const std::vector<double>& record, int steps = 40)
+    RecordingCanvas run(const std::vector<double>& levels, int steps = 40)
     {
+        const IsothermRecord record = isotherm_record_of(levels);
         RecordingCanvas first;
-        isotherm_window(record.data(), steps, nullptr, first, 0, 0);
+        isotherm_window(&record, steps, nullptr, first, 0, 0);
         RecordingCanvas repaint;
-        isotherm_window(record.data(), steps, nullptr, repaint, 1, 0);
+        isotherm_window(&record, steps, nullptr, repaint, 1, 0);
         return repaint;
     }
 };
@@ -92,10 +102,11 @@ const std::vector<double> default_levels = {300, 500, 850, 1300, 1350, 0};
 
 // The isotherms of a record (T1..T5 and the section coordinate) in the
 // section the isotherm command chose last, as the window computes them.
-Isotherms isotherms_of(const std::vector<double>& record, int steps = 40)
+Isotherms isotherms_of(const std::vector<double>& levels, int steps = 40)
 {
-    return isotherms_in_section(section_of(window_inputs.current_isotherm_tracer), record.data(),
-                                record[isotherm_section], steps, nullptr);
+    const IsothermRecord record = isotherm_record_of(levels);
+    return isotherms_in_section(section_of(window_inputs.current_isotherm_tracer), record.T.data(), record.section,
+                                steps, nullptr);
 }
 
 bool traced(const IsothermCurve& c) { return c.result == isotherm_traced; }
@@ -596,10 +607,10 @@ TEST_F(IsothermWindow, PrintedWindowLaysOutOnThePrinterPlotRectangle)
     landscape.vert_res = 4800;
     landscape.vert_size_mm = 203;
     printer.set_caps(landscape);
-    const std::vector<double> record = {300, 500, 850, 1300, 1500, 0};
-    isotherm_window(record.data(), 40, nullptr, printer, 0, 1);
+    const IsothermRecord record{{300, 500, 850, 1300, 1500}, 0};
+    isotherm_window(&record, 40, nullptr, printer, 0, 1);
     printer.clear();
-    isotherm_window(record.data(), 40, nullptr, printer, 1, 1);
+    isotherm_window(&record, 40, nullptr, printer, 1, 1);
     const Rect page{589, 598, 6225, 4432};
     ASSERT_FALSE(printer.shapes.empty());
     EXPECT_EQ(printer.shapes.front().box, page);
@@ -694,14 +705,14 @@ TEST(TemperatureWindowsRobustness, UnusableRecordsNeverBreakTheWindows)
     for (IsothermTracer tracer : {trace_isotherm_xy, trace_isotherm_yz, trace_isotherm_xz}) {
         choose_isotherm_section(tracer);
         for (const auto& record : records) {
-            std::vector<double> padded = record;
-            padded.resize(point_record_size, 0);
+            const PointRecord point{record[0], record[1], record[2], record[3], record[4], record[5]};
+            const IsothermRecord levels = isotherm_record_of(record);
             RecordingCanvas dc;
-            thermal_cycle_window(padded.data(), 50, nullptr, dc, 0, 0);
-            thermal_cycle_window(padded.data(), 50, nullptr, dc, 1, 0);
-            cooling_rate_window(padded.data(), 50, nullptr, dc, 1, 0);   // no file on a repaint
-            isotherm_window(padded.data(), 40, nullptr, dc, 0, 0);
-            isotherm_window(padded.data(), 40, nullptr, dc, 1, 0);
+            thermal_cycle_window(&point, 50, nullptr, dc, 0, 0);
+            thermal_cycle_window(&point, 50, nullptr, dc, 1, 0);
+            cooling_rate_window(&point, 50, nullptr, dc, 1, 0);   // no file on a repaint
+            isotherm_window(&levels, 40, nullptr, dc, 0, 0);
+            isotherm_window(&levels, 40, nullptr, dc, 1, 0);
         }
     }
     EXPECT_FALSE(progress_dialog_state().open);

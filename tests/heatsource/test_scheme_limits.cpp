@@ -166,7 +166,7 @@ double scheme6_limit(double x, double y, double z) { return T0 + moving_point_so
 // weld (far from its start) when the source is x cm past the point (a
 // negative x: the point lies behind it).
 const double oscillation_v = 0.28;
-const double thermal_cycle_point[] = {0, 0, 20, 0, 0};   // y, z, x along the weld, t1, t2
+const PointRecord thermal_cycle_point{.y = 0, .z = 0, .x = 20, .t1 = 0, .t2 = 0};   // y, z, x along the weld, t1, t2
 const double narrow_on_plate[] = {lambda, c, rho, T0, oscillation_v, 1.0, 0, 0.02, 7, 5000};
 double scheme7(double x, double y, double z)
 {
@@ -654,7 +654,7 @@ Sample random_scheme8(Draw& d)
     const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, 0.0003, A, vy, r.q};
     ppr11_set_data(values);
     ppr11_prepare();
-    const double record[] = {0, 0, 10, 0, 0};
+    const PointRecord record{.y = 0, .z = 0, .x = 10, .t1 = 0, .t2 = 0};
     ppr11_set_oscillation_point(record);
     const double x_p = scheme_state.ppr11.derived.x_p;
     const double t = (x_p - x) / r.v;

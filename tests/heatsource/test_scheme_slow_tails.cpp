@@ -289,7 +289,7 @@ double rise_relative_error(double T, double T0, double rise) { return std::fabs(
 TEST(SchemeSlowTailRows, Scheme7OnTheStartPlate)
 {
     const double start[] = {0.3, 0.628, 7.8, 20, 0.28, 5, 0.0003, 4.6, 7, 5000};
-    const double record[] = {1, 0, 0, 60, 75};
+    const PointRecord record{.y = 1, .z = 0, .x = 0, .t1 = 60, .t2 = 75};
     ppr10_set_data(start);
     ppr10_set_oscillation_point(record);
     EXPECT_LE(rise_relative_error(ppr10_temperature(67, 1, 0), 20, 1240.8), 1e-3);
@@ -445,7 +445,7 @@ TEST(SchemeSlowTails, Scheme7AtRandomPoints)
         const double x = draw(-8, 3), y = draw(-3, 3), z = draw(0, 1) * p[5];
         ppr10_set_data(p);
         ppr10_prepare();
-        const double record[] = {y, z, 0, 0, 0};
+        const PointRecord record{.y = y, .z = z, .x = 0, .t1 = 0, .t2 = 0};
         ppr10_set_oscillation_point(record);
         const double x_p = scheme_state.ppr10.derived.x_p;
         const double t = (x_p - x) / p[4];

@@ -77,20 +77,21 @@ protected:
 
 TEST_P(TemperatureWindowPictures, ThermalCycle)
 {
-    const double record[point_record_size] = {0.05, 0.0};
+    const PointRecord record{0.05, 0.0};
     RecordingCanvas scratch;
-    thermal_cycle_window(record, 50, nullptr, scratch, 0, 0);
+    thermal_cycle_window(&record, 50, nullptr, scratch, 0, 0);
     compare_and_save("thermal_cycle", [&](Canvas& dc) {
         dc.set_text_color(rgb(128, 0, 0));
-        thermal_cycle_window(record, 50, nullptr, dc, 1, 0);
+        thermal_cycle_window(&record, 50, nullptr, dc, 1, 0);
     });
 }
 
 // A window of scheme n computed (phase 0) and drawn (phase 1), compared with
 // its stored recording and saved as a picture under `stem`; an isotherm
 // window traces `section`.
-void render_window(int scheme, WindowRoutine routine, const double* record, int steps, const std::string& stem,
-                   IsothermTracer section = trace_isotherm_xy)
+template <class Record>
+void render_window(int scheme, void (*routine)(const Record*, int, Window*, Canvas&, int, int), const Record* record,
+                   int steps, const std::string& stem, IsothermTracer section = trace_isotherm_xy)
 {
     reset_program_state();
     install_scheme(scheme);
@@ -109,24 +110,24 @@ void render_window(int scheme, WindowRoutine routine, const double* record, int 
 // that are both far below it, so the curve must take the peak itself.
 TEST(TemperatureWindowPicture, ThinPlateCycleRisesToItsPeak)
 {
-    const double record[point_record_size] = {0.3, 0.2};
-    render_window(1, thermal_cycle_window, record, 50, "thermal_cycle_peak_scheme1_en");
+    const PointRecord record{0.3, 0.2};
+    render_window(1, thermal_cycle_window, &record, 50, "thermal_cycle_peak_scheme1_en");
     EXPECT_TRUE(take_window_messages().empty());
 }
 
 TEST_P(TemperatureWindowPictures, CoolingRate)
 {
-    const double record[point_record_size] = {0.05, 0.0, 800, 500};
+    const PointRecord record{0.05, 0.0, 800, 500};
     compare_and_save("cooling_rate", [&](Canvas& dc) {
         dc.set_text_color(rgb(128, 0, 0));
-        cooling_rate_window(record, 50, nullptr, dc, 0, 0);
+        cooling_rate_window(&record, 50, nullptr, dc, 0, 0);
     });
     EXPECT_TRUE(cooling_rate_at(0.05, 0.0, 800, 500).reached());
 }
 
 TEST_P(TemperatureWindowPictures, Isotherms)
 {
-    const double record[isotherm_record_size] = {300, 500, 850, 1300, 1500, 0};
+    const IsothermRecord record{{300, 500, 850, 1300, 1500}, 0};
     struct Section {
         IsothermTracer tracer;
         const char* name;
@@ -139,13 +140,13 @@ TEST_P(TemperatureWindowPictures, Isotherms)
         RecordingCanvas scratch;
         scratch.set_background_mode(BackgroundMode::transparent);
         scratch.set_text_color(rgb(128, 0, 0));
-        isotherm_window(record, 40, nullptr, scratch, 0, 0);
+        isotherm_window(&record, 40, nullptr, scratch, 0, 0);
         // The repaint that the closing progress window causes.
         compare_and_save(s.name, [&](Canvas& dc) {
             dc.set_background_mode(BackgroundMode::transparent);
             dc.set_text_color(rgb(128, 0, 0));
             dc.select_font(chosen_font);   // as the paint callback selects it
-            isotherm_window(record, 40, nullptr, dc, 1, 0);
+            isotherm_window(&record, 40, nullptr, dc, 1, 0);
         });
     }
 }
@@ -166,12 +167,12 @@ namespace {
 // box and is named on its row.
 TEST(TemperatureWindowPicture, IsothermsNotReachedInTheSectionAreNamed)
 {
-    const double record[isotherm_record_size] = {300, 500, 850, 1300, 1500, 1.0};
-    render_window(2, isotherm_window, record, 40, "isotherms_xz_not_reached_scheme2_en", trace_isotherm_xz);
+    const IsothermRecord record{{300, 500, 850, 1300, 1500}, 1.0};
+    render_window(2, isotherm_window, &record, 40, "isotherms_xz_not_reached_scheme2_en", trace_isotherm_xz);
     const char* text = "Given isotherm t=1500 > Maximal temperature =1310.87";
     const std::vector<ShownMessage> boxes{{text, "  Attention!"}};
     EXPECT_EQ(take_window_messages(), boxes);
-    EXPECT_EQ(isotherms_in_section(IsothermSection::xz, record, 1.0, 40, nullptr).curves[4].not_reached, 1);
+    EXPECT_EQ(isotherms_in_section(IsothermSection::xz, record.T.data(), 1.0, 40, nullptr).curves[4].not_reached, 1);
 }
 
 }   // namespace

@@ -41,9 +41,9 @@ protected:
     }
     void compute(double y, double z)
     {
-        const double record[point_record_size] = {y, z};
+        const PointRecord record{y, z};
         RecordingCanvas dc;
-        thermal_cycle_window(record, 50, nullptr, dc, 0, 0);
+        thermal_cycle_window(&record, 50, nullptr, dc, 0, 0);
     }
 };
 
@@ -300,9 +300,9 @@ TEST_F(ThermalCycleWindow, PrintedCycleLaysOutOnThePrinterPlotRectangle)
     a4.vert_res = 6800;
     a4.vert_size_mm = 288;
     printer.set_caps(a4);
-    const double record[point_record_size] = {0, 0.5};
-    thermal_cycle_window(record, 50, nullptr, printer, 0, 1);
-    thermal_cycle_window(record, 50, nullptr, printer, 1, 1);
+    const PointRecord record{0, 0.5};
+    thermal_cycle_window(&record, 50, nullptr, printer, 0, 1);
+    thermal_cycle_window(&record, 50, nullptr, printer, 1, 1);
 
     const Rect page{575, 598, 4455, 3236};
     ASSERT_FALSE(printer.shapes.empty());
@@ -567,7 +567,7 @@ namespace {
 
 struct ClipCase {
     int scheme;
-    std::vector<double> record;
+    PointRecord record;
     Language language;
     const char* note;   // empty: the cycle stays below the cap
 };
@@ -584,7 +584,7 @@ TEST_F(ThermalCycleWindow, CycleAtTheCapSaysSoAboveThePlot)
         {2, {0, 0.5}, Language::german, "bei 2500 °C abgeschnitten"},
         {2, {0, 0.5}, Language::french, "écrêté à 2500 °C"},
         {4, {0.01, 0}, Language::russian, "ограничено уровнем 2500 °C"},
-        {14, {0.05, 30}, Language::english, "clipped at 2500 °C"},
+        {14, {.y = 0.05, .start_time = 30}, Language::english, "clipped at 2500 °C"},
         {1, {0.3, 0.2}, Language::english, ""},
     };
     for (const ClipCase& c : cases) {
@@ -592,11 +592,10 @@ TEST_F(ThermalCycleWindow, CycleAtTheCapSaysSoAboveThePlot)
         reset_program_state();
         ASSERT_TRUE(install_scheme(c.scheme));
         set_language(c.language);
-        std::vector<double> record = c.record;
-        record.resize(point_record_size, 0.0);
+        const PointRecord record = c.record;
         RecordingCanvas first, dc;
-        installed_view().cycle_routine(record.data(), 50, nullptr, first, 0, 0);
-        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+        installed_view().cycle_routine(&record, 50, nullptr, first, 0, 0);
+        installed_view().cycle_routine(&record, 50, nullptr, dc, 1, 0);
         ASSERT_TRUE(take_window_messages().empty());
         const auto frame = std::find_if(dc.shapes.begin(), dc.shapes.end(), [](const auto& s) {
             return s.kind == RecordingCanvas::ShapeKind::rectangle && s.pen.style == PenStyle::dot;

@@ -56,14 +56,14 @@ TEST_P(TimeDomainCyclePictures, ThermalCycle)
 {
     ASSERT_NE(installed_view().cycle_routine, nullptr);
     ASSERT_NE(installed_view().cycle_routine, thermal_cycle_window);
-    const std::vector<double> record = thermal_cycle_start_record(GetParam().scheme);
+    const PointRecord record = thermal_cycle_start_record(GetParam().scheme);
     RecordingCanvas scratch;
-    installed_view().cycle_routine(record.data(), 50, nullptr, scratch, 0, 0);
+    installed_view().cycle_routine(&record, 50, nullptr, scratch, 0, 0);
     const std::string stem =
         "time_cycle_scheme" + std::to_string(GetParam().scheme) + "_" + language_tag(GetParam().language);
     const auto draw = [&](Canvas& dc) {
         dc.set_text_color(rgb(128, 0, 0));
-        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+        installed_view().cycle_routine(&record, 50, nullptr, dc, 1, 0);
     };
     RecordingCanvas drawn;
     const std::string difference = check_window_picture(

@@ -49,7 +49,7 @@ double oscillating_temperature(double t, double, double z)
     seen_z.push_back(z);
     return scripted_or(20 + slope * t);
 }
-void oscillating_point(const double* record) { seen_x = record[oscillating_x]; }
+void oscillating_point(const PointRecord& point) { seen_x = point.x; }
 
 double composite_temperature(double t, double, double z)
 {
@@ -58,6 +58,20 @@ double composite_temperature(double t, double, double z)
 }
 
 enum class Kind { oscillating, pulse, composite };
+
+// The point record of the values a family's dialog shows, in its order: the
+// oscillating one y, z, x, t1, t2; the composite one y and the start time;
+// the pulsed one y and z.
+PointRecord point_of(Kind kind, std::vector<double> v)
+{
+    v.resize(5, 0.0);
+    switch (kind) {
+    case Kind::oscillating: return {.y = v[0], .z = v[1], .x = v[2], .t1 = v[3], .t2 = v[4]};
+    case Kind::composite: return {.y = v[0], .start_time = v[1]};
+    case Kind::pulse: break;
+    }
+    return {.y = v[0], .z = v[1]};
+}
 
 // The stand-in of a family in place of its first scheme's operations: the
 // window shows that scheme's title and panel.
@@ -161,12 +175,13 @@ protected:
     static void compute(Kind kind, std::vector<double> record, int steps = 50)
     {
         install(kind);
-        record.resize(point_record_size);
+        record.resize(5);
         last_record = record;
         last_steps = steps;
         calls_before = calls;
         RecordingCanvas dc;
-        installed_view().cycle_routine(record.data(), steps, nullptr, dc, 0, 0);
+        const PointRecord point = point_of(kind, record);
+        installed_view().cycle_routine(&point, steps, nullptr, dc, 0, 0);
     }
     static RecordingCanvas draw()
     {
@@ -375,9 +390,9 @@ TEST_P(EachTimeDomainCycle, WithoutTheSchemesOperationsNothingIsComputedAndNothi
     current_model.temperature = nullptr;
     current_model.pulse_temperature = nullptr;
     std::vector<double> rec = record(GetParam().kind);
-    rec.resize(point_record_size);
+    const PointRecord point = point_of(GetParam().kind, rec);
     RecordingCanvas dc;
-    installed_view().cycle_routine(rec.data(), 50, nullptr, dc, 0, 0);
+    installed_view().cycle_routine(&point, 50, nullptr, dc, 0, 0);
     EXPECT_TRUE(progress_values.empty());
     ASSERT_EQ(before.polylines.size(), 1u);   // the window keeps its last cycle
     EXPECT_EQ(draw().polylines[0].points, before.polylines[0].points);
@@ -398,9 +413,9 @@ TEST_P(EachTimeDomainCycle, PrintedCycleLaysOutOnThePrinterPlotRectangle)
     a4.vert_size_mm = 288;
     printer.set_caps(a4);
     std::vector<double> rec = record(GetParam().kind);
-    rec.resize(point_record_size);
-    installed_view().cycle_routine(rec.data(), 50, nullptr, printer, 0, 1);
-    installed_view().cycle_routine(rec.data(), 50, nullptr, printer, 1, 1);
+    const PointRecord point = point_of(GetParam().kind, rec);
+    installed_view().cycle_routine(&point, 50, nullptr, printer, 0, 1);
+    installed_view().cycle_routine(&point, 50, nullptr, printer, 1, 1);
 
     const Rect page{575, 598, 4455, 3236};
     ASSERT_FALSE(printer.shapes.empty());
@@ -581,11 +596,13 @@ protected:
     static void run(int scheme, std::vector<double> record)
     {
         ASSERT_TRUE(install_scheme(scheme));
-        record.resize(point_record_size);
+        record.resize(5);
         last_record = record;
         last_steps = 50;
         RecordingCanvas dc;
-        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
+        const Kind kind = scheme == 14 ? Kind::composite : scheme == 7 || scheme == 8 ? Kind::oscillating : Kind::pulse;
+        const PointRecord point = point_of(kind, record);
+        installed_view().cycle_routine(&point, 50, nullptr, dc, 0, 0);
     }
 };
 

@@ -27,7 +27,7 @@ protected:
 };
 
 // The thermal-cycle record of the oscillating schemes: y, z, x, t1, t2.
-const double cycle_record[] = {1, 0, 0, 60, 75};
+const PointRecord cycle_record{.y = 1, .z = 0, .x = 0, .t1 = 60, .t2 = 75};
 
 }   // namespace
 
@@ -58,7 +58,7 @@ TEST_F(TimeDomain, PlateSweepConstantsAndObservedPoint)
     ppr10_set_oscillation_point(cycle_record);
     EXPECT_NEAR(d.x_p, 18.40000184, 1e-9);
     EXPECT_EQ(static_cast<int>(d.x_p / d.dx), 100);
-    const double ahead[] = {1, 0, 2.5, 60, 75};
+    const PointRecord ahead{.y = 1, .z = 0, .x = 2.5, .t1 = 60, .t2 = 75};
     ppr10_set_oscillation_point(ahead);
     EXPECT_NEAR(d.x_p, 20.90000184, 1e-9);
 
@@ -123,9 +123,9 @@ TEST_F(TimeDomain, HundredSweepsLieBeforeTheObservedPoint)
         const double dx = scheme_state.ppr10.derived.dx;
         ASSERT_EQ(scheme_state.ppr11.derived.dx, dx);
         EXPECT_EQ(100.0 * dx / dx < 100.0, c.product_rounds_short) << c.v_x;
-        const double behind[] = {1, 0, -dx, 60, 75};
+        const PointRecord behind{.y = 1, .z = 0, .x = -dx, .t1 = 60, .t2 = 75};
         const struct {
-            void (*set_point)(const double*);
+            void (*set_point)(const PointRecord&);
             const double& x_p;
         } schemes[] = {{ppr10_set_oscillation_point, scheme_state.ppr10.derived.x_p},
                        {ppr11_set_oscillation_point, scheme_state.ppr11.derived.x_p}};
@@ -144,7 +144,7 @@ TEST_F(TimeDomain, OscillatingCyclesRiseAsTheSourcePassesAndCool)
 {
     struct Scheme {
         const char* name;
-        void (*set_point)(const double*);
+        void (*set_point)(const PointRecord&);
         double (*temperature)(double, double, double);
     };
     for (const Scheme s : {Scheme{"plate", ppr10_set_oscillation_point, ppr10_temperature},

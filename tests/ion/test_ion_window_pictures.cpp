@@ -14,7 +14,7 @@ struct Case {
     const char* name;
     SteelWindowRoutine routine;
     int scheme;
-    std::vector<double> record;
+    PointRecord record;
     int selector;
 };
 
@@ -43,7 +43,7 @@ TEST_P(IonWindowPictures, EveryWindowDrawsAsStoredWithoutMessages)
         reset_program_state();
         install_scheme(c.scheme);
         set_language(GetParam());
-        render_steel_window(c.routine, c.record.data(), c.selector, example_composition(), c.name);
+        render_steel_window(c.routine, &c.record, c.selector, example_composition(), c.name);
         EXPECT_TRUE(shown_boxes().empty()) << c.name;
     }
 }

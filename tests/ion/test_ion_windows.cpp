@@ -16,7 +16,7 @@ class IonWindows : public ::testing::Test {
 protected:
     void SetUp() override { reset_program_state(); }
     void TearDown() override { reset_program_state(); }
-    const double point_[4] = {0.5, 0.3, 850, 500};
+    const PointRecord point_{0.5, 0.3, 850, 500};
 };
 
 int line_height(int H)
@@ -31,7 +31,7 @@ TEST_F(IonWindows, AtThePointTableShowsSharesAndHardnessOfThePointsCoolingTime)
     for (Language language : {Language::english, Language::russian}) {
         set_language(language);
         RecordingCanvas dc;
-        ion_hardness_at_point_window(point_, 50, nullptr, dc, 0, example_composition(), 0);
+        ion_hardness_at_point_window(&point_, 50, nullptr, dc, 0, example_composition(), 0);
         const CoolingTime c = cooling_time_at_point(0.5, 0.3, 850, 500);
         IonSteel steel = ion_steel_from(example_composition());
         ion_evaluate(steel, c.time);
@@ -66,8 +66,8 @@ TEST_F(IonWindows, AtThePointTableShowsSharesAndHardnessOfThePointsCoolingTime)
 TEST_F(IonWindows, UnheatedPointGivesTheTwoBoxesAndDrawsNothing)
 {
     RecordingCanvas dc;
-    const double far[4] = {20, 0, 850, 500};
-    ion_hardness_at_point_window(far, 50, nullptr, dc, 0, example_composition(), 0);
+    const PointRecord far{20, 0, 850, 500};
+    ion_hardness_at_point_window(&far, 50, nullptr, dc, 0, example_composition(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text.rfind("Maximum temperature=", 0), 0u);
@@ -86,7 +86,7 @@ TEST_F(IonWindows, EachWindowReportsAnUnheatedPointInTwoBoxes)
     struct Row {
         SteelWindowRoutine routine;
         int scheme;
-        std::vector<double> record;
+        PointRecord record;
     };
     const Row rows[] = {
         {ion_hardness_at_point_window, 2, {20, 0, 850, 500}},
@@ -110,7 +110,7 @@ TEST_F(IonWindows, NoPointThatCoolsIsSaidOnceByEveryWindow)
     struct Row {
         SteelWindowRoutine routine;
         int scheme;
-        std::vector<double> record;
+        PointRecord record;
         NoCoolingSaid said;
     };
     const Row rows[] = {
@@ -128,8 +128,8 @@ TEST_F(IonWindows, DepthBeyondThePlateIsReportedAndTakenAtItsFace)
 {
     install_scheme(1);   // a plate of 5 cm
     RecordingCanvas dc;
-    const double deep[4] = {0.1, 10, 850, 500};
-    ion_hardness_vs_chemistry_window(deep, 50, nullptr, dc, 2, example_composition(), 0);
+    const PointRecord deep{0.1, 10, 850, 500};
+    ion_hardness_vs_chemistry_window(&deep, 50, nullptr, dc, 2, example_composition(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
     // The message every temperature window gives, in the window's language.
@@ -142,7 +142,7 @@ TEST_F(IonWindows, DepthBeyondThePlateIsReportedAndTakenAtItsFace)
 TEST_F(IonWindows, ElementsTheModelDoesNotReadGiveFlatCurves)
 {
     RecordingCanvas dc;
-    ion_hardness_vs_chemistry_window(point_, 50, nullptr, dc, 3, example_composition(), 0);   // phosphorus
+    ion_hardness_vs_chemistry_window(&point_, 50, nullptr, dc, 3, example_composition(), 0);   // phosphorus
     ASSERT_EQ(dc.polylines.size(), 8u);
     for (const auto& line : dc.polylines) {
         for (const Point& p : line.points) EXPECT_EQ(p.y, line.points.front().y);
@@ -152,13 +152,13 @@ TEST_F(IonWindows, ElementsTheModelDoesNotReadGiveFlatCurves)
 
 TEST_F(IonWindows, EnergyAxisIsPerLengthOnABodyAndPerAreaOnAPlate)
 {
-    const std::vector<double> record{0.1, 0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord record{0.1, 0, 850, 500, 200, 5000, 0.1, 0.1};
     RecordingCanvas body;
-    ion_hardness_vs_energy_window(record.data(), 50, nullptr, body, 0, example_composition(), 0);
+    ion_hardness_vs_energy_window(&record, 50, nullptr, body, 0, example_composition(), 0);
     EXPECT_NE(body.find_text("Energy on unit of length, J/cm 10*3"), nullptr);
     install_scheme(1);
     RecordingCanvas plate;
-    ion_hardness_vs_energy_window(record.data(), 50, nullptr, plate, 0, example_composition(), 0);
+    ion_hardness_vs_energy_window(&record, 50, nullptr, plate, 0, example_composition(), 0);
     EXPECT_NE(plate.find_text("Energy on unit of length, J/cm2 10*3"), nullptr);
     EXPECT_TRUE(shown_boxes().empty());
     // The regime is back: the plate's own speed and power.
@@ -171,9 +171,9 @@ TEST_F(IonWindows, EnergyAxisIsPerLengthOnABodyAndPerAreaOnAPlate)
 // axis still spans 2 to 49.04 kJ/cm, and the line under the plot counts them.
 TEST_F(IonWindows, EnergySweepLeavesAGapWherePeakStaysBelowTheInterval)
 {
-    const std::vector<double> record{0.5, 0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord record{0.5, 0, 850, 500, 200, 5000, 0.1, 0.1};
     RecordingCanvas dc;
-    ion_hardness_vs_energy_window(record.data(), 50, nullptr, dc, 0, example_composition(), 0);
+    ion_hardness_vs_energy_window(&record, 50, nullptr, dc, 0, example_composition(), 0);
     EXPECT_TRUE(shown_boxes().empty());
     const auto* note = dc.find_text("Not plotted: peak below 850 °C at 10 of 50 points");
     ASSERT_NE(note, nullptr) << dc.all_text();
@@ -186,16 +186,15 @@ TEST_F(IonWindows, EnergySweepLeavesAGapWherePeakStaysBelowTheInterval)
     EXPECT_GT(point_line->y, note->y);
 
     // t8/5, three shares and HV start after the gap.
-    expect_first_ten_points_unheated(
-        ion_regime_sweep(RegimeSweep::energy, record.data(), example_composition()).cooling);
+    expect_first_ten_points_unheated(ion_regime_sweep(RegimeSweep::energy, record, example_composition()).cooling);
     expect_curves_start_after_the_gap(dc, 5, Pen{PenStyle::solid, 2, rgb(0, 0, 0)});
 }
 
 TEST_F(IonWindows, ThicknessSweepOnABodySaysSoAndDrawsNothing)
 {
     RecordingCanvas dc;
-    const std::vector<double> thickness{0.5, 0.3, 850, 500, 0.1, 3.0};
-    ion_hardness_vs_thickness_window(thickness.data(), 50, nullptr, dc, 0, example_composition(), 0);
+    const PointRecord thickness{0.5, 0.3, 850, 500, 0.1, 3.0};
+    ion_hardness_vs_thickness_window(&thickness, 50, nullptr, dc, 0, example_composition(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, no_thickness_text());
@@ -212,7 +211,7 @@ TEST_F(IonWindows, CarbonEquivalentOutsideTheModelsRangeSaysSoOnce)
     steel[el_c] = 0.4;
     steel[el_mn] = 1.0;
     RecordingCanvas dc;
-    ion_hardness_at_point_window(point_, 50, nullptr, dc, 0, steel, 0);
+    ion_hardness_at_point_window(&point_, 50, nullptr, dc, 0, steel, 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text.rfind("The carbon equivalent CE=0.483 lies outside the range of the model", 0), 0u)
@@ -228,7 +227,7 @@ TEST_F(IonWindows, CarbonEquivalentOutsideTheModelsRangeSaysSoOnce)
 
     // The worked steel (CE 0.246) stays inside: no message.
     dc.clear();
-    ion_hardness_at_point_window(point_, 50, nullptr, dc, 0, example_composition(), 0);
+    ion_hardness_at_point_window(&point_, 50, nullptr, dc, 0, example_composition(), 0);
     EXPECT_TRUE(shown_boxes().empty());
 }
 
@@ -236,15 +235,15 @@ TEST_F(IonWindows, PreheatAndThicknessWindowsTitleInTheirLanguage)
 {
     set_language(Language::russian);
     RecordingCanvas dc;
-    const std::vector<double> preheat{0.5, 0.3, 850, 500, 100, 400};
-    ion_hardness_vs_preheat_window(preheat.data(), 50, nullptr, dc, 0, example_composition(), 0);
+    const PointRecord preheat{0.5, 0.3, 850, 500, 100, 400};
+    ion_hardness_vs_preheat_window(&preheat, 50, nullptr, dc, 0, example_composition(), 0);
     EXPECT_NE(dc.find_text("Зависимость твёрдости в углеродно-марганцевых сталях по модели Иона"), nullptr);
     EXPECT_NE(dc.find_text("от предварительного подогрева"), nullptr);
     EXPECT_NE(dc.find_text("HV30 твёрдость"), nullptr);
     dc.clear();
-    const std::vector<double> thickness{0.1, 0, 850, 500, 0.1, 3.0};
+    const PointRecord thickness{0.1, 0, 850, 500, 0.1, 3.0};
     install_scheme(1);   // a plate: a body has no thickness to vary
-    ion_hardness_vs_thickness_window(thickness.data(), 50, nullptr, dc, 0, example_composition(), 0);
+    ion_hardness_vs_thickness_window(&thickness, 50, nullptr, dc, 0, example_composition(), 0);
     EXPECT_NE(dc.find_text("Время (850-500), с"), nullptr);
     EXPECT_NE(dc.find_text("Толщина пластины,см"), nullptr);
     EXPECT_EQ(dc.polylines.size(), 10u);

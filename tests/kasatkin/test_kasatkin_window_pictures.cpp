@@ -14,15 +14,15 @@ struct Case {
     const char* name;
     SteelWindowRoutine routine;
     int scheme;
-    std::vector<double> record;
+    PointRecord record;
     int selector;
 };
 
-const double velocity[] = {0.5, 0.3, 850, 500};
+const PointRecord velocity{0.5, 0.3, 850, 500};
 
 std::vector<Case> cases()
 {
-    const std::vector<double> point(velocity, velocity + 4);
+    const PointRecord point = velocity;
     return {
         {"kasatkin_properties_at_point", kasatkin_properties_at_point_window, 2, point, 0},
         {"kasatkin_structure_at_point", kasatkin_structure_at_point_window, 2, point, 0},
@@ -71,7 +71,7 @@ TEST_P(KasatkinWindowPictures, EveryWindowDrawsAsStoredWithoutMessages)
         reset_program_state();
         install_scheme(c.scheme);
         set_language(GetParam());
-        render_steel_window(c.routine, c.record.data(), c.selector, composition_dialog_start(), c.name);
+        render_steel_window(c.routine, &c.record, c.selector, composition_dialog_start(), c.name);
         EXPECT_TRUE(shown_boxes().empty()) << c.name;
     }
 }

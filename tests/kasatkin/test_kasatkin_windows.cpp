@@ -16,7 +16,7 @@ class KasatkinWindows : public ::testing::Test {
 protected:
     void SetUp() override { reset_program_state(); }
     void TearDown() override { reset_program_state(); }
-    const double point_[4] = {0.5, 0.3, 850, 500};
+    const PointRecord point_{0.5, 0.3, 850, 500};
 };
 
 // The line height of the window font of cell height H.
@@ -43,7 +43,7 @@ TEST_F(KasatkinWindows, StructureAtPointTitleTableAndCurvesInTwoLanguages)
     for (const Row& row : rows) {
         set_language(row.language);
         RecordingCanvas dc;
-        kasatkin_structure_at_point_window(point_, 50, nullptr, dc, 0, example_composition(), 0);
+        kasatkin_structure_at_point_window(&point_, 50, nullptr, dc, 0, example_composition(), 0);
         const int H = 768 / 33;
         const int h = line_height(H);
         const auto* title = dc.find_text(row.title);
@@ -73,7 +73,7 @@ TEST_F(KasatkinWindows, StructureAtPointTitleTableAndCurvesInTwoLanguages)
 TEST_F(KasatkinWindows, PropertiesAtPointStopShortOfFourHundredSeconds)
 {
     RecordingCanvas dc;
-    kasatkin_properties_at_point_window(point_, 50, nullptr, dc, 0, example_composition(), 0);
+    kasatkin_properties_at_point_window(&point_, 50, nullptr, dc, 0, example_composition(), 0);
     // Six properties, bold, from the 1 s tick to 354.83 s, between the
     // 200 s and the 400 s ticks.
     ASSERT_EQ(dc.polylines.size(), 12u);
@@ -97,7 +97,7 @@ TEST_F(KasatkinWindows, PropertiesAtPointStopShortOfFourHundredSeconds)
 TEST_F(KasatkinWindows, ChemistryWindowsNameTheElementAndDrawTheirFailure)
 {
     RecordingCanvas dc;
-    kasatkin_structure_vs_chemistry_window(point_, 50, nullptr, dc, 9, example_composition(), 0);
+    kasatkin_structure_vs_chemistry_window(&point_, 50, nullptr, dc, 9, example_composition(), 0);
     EXPECT_NE(dc.find_text("Content of Nb, %"), nullptr);
     EXPECT_NE(dc.find_text("Pearlite, %"), nullptr);
     EXPECT_NE(dc.find_text("Dependence of phase composition upon chemical composition"), nullptr);
@@ -106,8 +106,8 @@ TEST_F(KasatkinWindows, ChemistryWindowsNameTheElementAndDrawTheirFailure)
 
     // Not heated: the peak is written into the window, no box is shown.
     dc.clear();
-    const double far[4] = {20, 0, 850, 500};
-    kasatkin_properties_vs_chemistry_window(far, 50, nullptr, dc, 0, example_composition(), 0);
+    const PointRecord far{20, 0, 850, 500};
+    kasatkin_properties_vs_chemistry_window(&far, 50, nullptr, dc, 0, example_composition(), 0);
     ASSERT_EQ(dc.texts.size(), 1u);
     EXPECT_EQ(dc.texts[0].text.rfind("Maximum temperature=", 0), 0u) << dc.texts[0].text;
     EXPECT_NE(dc.texts[0].text.find(" at y=20 z=0 [cm]"), std::string::npos);
@@ -126,7 +126,7 @@ TEST_F(KasatkinWindows, ChemistrySweepRunsFromZeroToJustBelowTheRangeMaximum)
     EXPECT_NEAR(r.content[1], 0.008, 1e-15);
     EXPECT_NEAR(r.content.back(), 0.392, 1e-12);
     RecordingCanvas dc;
-    kasatkin_structure_vs_chemistry_window(point_, 50, nullptr, dc, 0, example_composition(), 0);
+    kasatkin_structure_vs_chemistry_window(&point_, 50, nullptr, dc, 0, example_composition(), 0);
     const auto* axis = first_line(dc, Pen{PenStyle::solid, 2, rgb(127, 0, 0)}, false);
     ASSERT_NE(axis, nullptr);
     ASSERT_EQ(dc.polylines.size(), 8u);
@@ -142,7 +142,7 @@ TEST_F(KasatkinWindows, DependenceWindowsTitleInTheirLanguage)
     struct Row {
         SteelWindowRoutine routine;
         int scheme;
-        std::vector<double> record;
+        PointRecord record;
         Language language;
         const char* title;
         const char* axis;
@@ -197,7 +197,7 @@ TEST_F(KasatkinWindows, DependenceWindowsTitleInTheirLanguage)
         install_scheme(row.scheme);
         set_language(row.language);
         RecordingCanvas dc;
-        row.routine(row.record.data(), 50, nullptr, dc, 0, example_composition(), 0);
+        row.routine(&row.record, 50, nullptr, dc, 0, example_composition(), 0);
         const auto* title = dc.find_text(row.title);
         ASSERT_NE(title, nullptr) << row.title;
         EXPECT_EQ(title->color, rgb(127, 0, 0));
@@ -214,7 +214,7 @@ TEST_F(KasatkinWindows, DependenceWindowsTitleInTheirLanguage)
 // under the plot counts them.
 TEST_F(KasatkinWindows, EnergySweepLeavesAGapWherePeakStaysBelowTheInterval)
 {
-    const std::vector<double> record{0.5, 0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord record{0.5, 0, 850, 500, 200, 5000, 0.1, 0.1};
     current_model.prepare();
     const double peak_4500 = current_model.temperature(find_peak_position(0.5, 0), 0.5, 0) - 20;
     int below = 0;
@@ -222,7 +222,7 @@ TEST_F(KasatkinWindows, EnergySweepLeavesAGapWherePeakStaysBelowTheInterval)
     ASSERT_EQ(below, 10);   // 200 .. 1064 W
 
     RecordingCanvas dc;
-    kasatkin_structure_vs_energy_window(record.data(), 50, nullptr, dc, 0, example_composition(), 0);
+    kasatkin_structure_vs_energy_window(&record, 50, nullptr, dc, 0, example_composition(), 0);
     EXPECT_TRUE(shown_boxes().empty());
     const auto* note = dc.find_text("Not plotted: peak below 850 °C at 10 of 50 points");
     ASSERT_NE(note, nullptr) << dc.all_text();
@@ -233,7 +233,7 @@ TEST_F(KasatkinWindows, EnergySweepLeavesAGapWherePeakStaysBelowTheInterval)
 
     // t8/5 and four shares start after the gap.
     expect_first_ten_points_unheated(
-        kasatkin_regime_sweep(RegimeSweep::energy, record.data(), 50, false, example_composition()).cooling);
+        kasatkin_regime_sweep(RegimeSweep::energy, record, 50, false, example_composition()).cooling);
     expect_curves_start_after_the_gap(dc, 5, Pen{PenStyle::solid, 2, rgb(127, 0, 0)});
 }
 
@@ -244,7 +244,7 @@ TEST_F(KasatkinWindows, EnergySweepLeavesAGapWherePeakStaysBelowTheInterval)
 TEST_F(KasatkinWindows, ChemistrySweepOutsideTheModelsRangeSaysSoOnce)
 {
     RecordingCanvas dc;
-    kasatkin_properties_vs_chemistry_window(point_, 50, nullptr, dc, 8, composition_dialog_start(), 0);
+    kasatkin_properties_vs_chemistry_window(&point_, 50, nullptr, dc, 8, composition_dialog_start(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text.rfind("The model is used outside its range", 0), 0u) << boxes[0].text;
@@ -253,7 +253,7 @@ TEST_F(KasatkinWindows, ChemistrySweepOutsideTheModelsRangeSaysSoOnce)
 
     // Niobium up to 0.1 % keeps the model inside its range: no message.
     dc.clear();
-    kasatkin_properties_vs_chemistry_window(point_, 50, nullptr, dc, 9, composition_dialog_start(), 0);
+    kasatkin_properties_vs_chemistry_window(&point_, 50, nullptr, dc, 9, composition_dialog_start(), 0);
     EXPECT_TRUE(shown_boxes().empty());
 }
 
@@ -264,24 +264,24 @@ TEST_F(KasatkinWindows, ChemistrySweepOutsideTheModelsRangeSaysSoOnce)
 // heading at 641.
 TEST_F(KasatkinWindows, LinesUnderThePlotStandOnTheirOwnRows)
 {
-    const std::vector<double> energy{0.05, 0, 850, 500, 200, 5000, 0.1, 0.1};
-    const std::vector<double> point{0.05, 0, 850, 500};
+    const PointRecord energy{0.05, 0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord point{0.05, 0, 850, 500};
     struct Row {
         SteelWindowRoutine routine;
-        const double* record;
+        const PointRecord* record;
         const char* model_line;
         int model_y, point_y;
     };
     const Row rows[] = {
         // 768 - 7.4 h, 768 - 6.2 h
-        {kasatkin_properties_vs_energy_window, energy.data(), " Account on model: \"2. Welding of semiinfinite body\"",
-         583, 613},
+        {kasatkin_properties_vs_energy_window, &energy, " Account on model: \"2. Welding of semiinfinite body\"", 583,
+         613},
         // 768 - 7.2 h, 768 - 6.2 h
-        {kasatkin_properties_vs_chemistry_window, point.data(),
-         " Account on model: \"2. Welding of semiinfinite body\"", 588, 613},
+        {kasatkin_properties_vs_chemistry_window, &point, " Account on model: \"2. Welding of semiinfinite body\"", 588,
+         613},
         // 768 - 5.5 h'', 768 - 4.8 h''
-        {kasatkin_structure_vs_chemistry_window, point.data(), " Account on model: \"2. Welding of semiinfinite body\"",
-         565, 591},
+        {kasatkin_structure_vs_chemistry_window, &point, " Account on model: \"2. Welding of semiinfinite body\"", 565,
+         591},
     };
     for (const Row& row : rows) {
         RecordingCanvas dc;
@@ -310,9 +310,9 @@ TEST_F(KasatkinWindows, CoolingTimeAxisLabelsNoTickAboveItsTop)
     ASSERT_TRUE(install_scheme(3));
     scheme_state.ppr3.parameters.delta = 1.0;
     scheme_state.ppr3.parameters.q = 800;
-    const std::vector<double> preheat{0.05, 0, 850, 500, 100, 400};
+    const PointRecord preheat{0.05, 0, 850, 500, 100, 400};
     RecordingCanvas dc;
-    kasatkin_properties_vs_preheat_window(preheat.data(), 50, nullptr, dc, 0, composition_dialog_start(), 0);
+    kasatkin_properties_vs_preheat_window(&preheat, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     const int h = line_height(768 / 30);
     const auto* t_axis = first_line(dc, Pen{PenStyle::solid, 2, rgb(0, 0, 255)}, true);
     ASSERT_NE(t_axis, nullptr);
@@ -330,8 +330,8 @@ TEST_F(KasatkinWindows, RussianPropertiesWindowOfEnergyHasItsOwnModelLine)
 {
     set_language(Language::russian);
     RecordingCanvas dc;
-    const std::vector<double> record{0.5, 0.3, 850, 500, 200, 5000, 0.1, 0.1};
-    kasatkin_properties_vs_energy_window(record.data(), 50, nullptr, dc, 0, example_composition(), 0);
+    const PointRecord record{0.5, 0.3, 850, 500, 200, 5000, 0.1, 0.1};
+    kasatkin_properties_vs_energy_window(&record, 50, nullptr, dc, 0, example_composition(), 0);
     EXPECT_NE(dc.find_text(" Расчёт по модели: \"2. Сварка полубесконечного тела\""), nullptr) << dc.all_text();
     EXPECT_NE(dc.find_text(" (y=0.5, см; z=0.3, см)"), nullptr);
 }
@@ -340,8 +340,8 @@ TEST_F(KasatkinWindows, PointThatNeverCoolsToTheIntervalGetsNoTimeAndAMessage)
 {
     scheme_state.ppr2.parameters.T0 = 600;   // preheated above the lower temperature
     RecordingCanvas dc;
-    const double record[] = {0.5, 0.3, 850, 500};
-    kasatkin_structure_at_point_window(record, 50, nullptr, dc, 0, composition_dialog_start(), 0);
+    const PointRecord record{0.5, 0.3, 850, 500};
+    kasatkin_structure_at_point_window(&record, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text,
@@ -355,8 +355,8 @@ TEST_F(KasatkinWindows, SweepWindowsPutTheRegimeBackAlsoWhenNoPointCools)
 {
     const double v = current_model.velocity(), q = current_model.power(), T0 = current_model.initial_temperature();
     RecordingCanvas dc;
-    const std::vector<double> energy{0.5, 0.3, 850, 500, 1000, 3000, 0.05, 0.2};
-    kasatkin_properties_vs_energy_window(energy.data(), 50, nullptr, dc, 0, composition_dialog_start(), 0);
+    const PointRecord energy{0.5, 0.3, 850, 500, 1000, 3000, 0.05, 0.2};
+    kasatkin_properties_vs_energy_window(&energy, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     EXPECT_TRUE(shown_boxes().empty());
     EXPECT_EQ(dc.polylines.size(), 7u * 2u);   // t8/5 and six properties, each bold
     EXPECT_EQ(current_model.velocity(), v);
@@ -365,8 +365,8 @@ TEST_F(KasatkinWindows, SweepWindowsPutTheRegimeBackAlsoWhenNoPointCools)
     // Preheats above the lower temperature: no point cools through the
     // interval, so nothing is drawn and the note says why, once.
     dc.clear();
-    const std::vector<double> preheat{0.5, 0.3, 850, 500, 600, 700};
-    kasatkin_structure_vs_preheat_window(preheat.data(), 50, nullptr, dc, 0, composition_dialog_start(), 0);
+    const PointRecord preheat{0.5, 0.3, 850, 500, 600, 700};
+    kasatkin_structure_vs_preheat_window(&preheat, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Not plotted: no cooling to 500 °C at 50 of 50 points");
@@ -380,8 +380,8 @@ TEST_F(KasatkinWindows, UnheatedPointLeavesTheRegimeUntouchedAndReportsInOneBox)
 {
     RecordingCanvas dc;
     install_scheme(1);
-    const std::vector<double> thickness{20, 0, 850, 500, 0.1, 3.0};
-    kasatkin_structure_vs_thickness_window(thickness.data(), 50, nullptr, dc, 0, composition_dialog_start(), 0);
+    const PointRecord thickness{20, 0, 850, 500, 0.1, 3.0};
+    kasatkin_structure_vs_thickness_window(&thickness, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
     // The top lies 327 cm behind the source: 42 °C, not the 33 °C the field
@@ -403,7 +403,7 @@ TEST_F(KasatkinWindows, EachWindowReportsAnUnheatedPointInItsOwnForm)
     struct Row {
         SteelWindowRoutine routine;
         int scheme;
-        std::vector<double> record;
+        PointRecord record;
         UnheatedForm form;
     };
     const Row rows[] = {
@@ -432,7 +432,7 @@ TEST_F(KasatkinWindows, NoPointThatCoolsIsSaidOnceByEveryWindow)
     struct Row {
         SteelWindowRoutine routine;
         int scheme;
-        std::vector<double> record;
+        PointRecord record;
         NoCoolingSaid said;
     };
     const Row rows[] = {
@@ -455,8 +455,8 @@ TEST_F(KasatkinWindows, ThicknessSweepOnABodySaysSoAndDrawsNothing)
     for (SteelWindowRoutine routine :
          {kasatkin_structure_vs_thickness_window, kasatkin_properties_vs_thickness_window}) {
         RecordingCanvas dc;
-        const std::vector<double> record{0.5, 0.3, 850, 500, 0.1, 3.0};
-        routine(record.data(), 50, nullptr, dc, 0, composition_dialog_start(), 0);
+        const PointRecord record{0.5, 0.3, 850, 500, 0.1, 3.0};
+        routine(&record, 50, nullptr, dc, 0, composition_dialog_start(), 0);
         const auto boxes = shown_boxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text,
@@ -488,7 +488,7 @@ TEST_F(KasatkinWindows, PropertiesBelowZeroAreMarkedAndNamed)
         {Language::german, "die Bruchdehnung A und die Kerbschlagzähigkeit K unter null"},
         {Language::french, "l'allongement A et la résilience K au-dessous de zéro"},
     };
-    const double point[4] = {0.05, 0, 800, 500};
+    const PointRecord point{0.05, 0, 800, 500};
     CompositionRecord steel;
     steel[el_c] = 0.4;
     steel[el_mn] = 2.0;
@@ -500,7 +500,7 @@ TEST_F(KasatkinWindows, PropertiesBelowZeroAreMarkedAndNamed)
         r.q = 2000;
         apply_regime(r);
         RecordingCanvas dc;
-        kasatkin_properties_at_point_window(point, 50, nullptr, dc, 0, steel, 0);
+        kasatkin_properties_at_point_window(&point, 50, nullptr, dc, 0, steel, 0);
         int marked = 0;
         for (const auto& t : dc.texts) {
             marked += t.text == "< 0";
@@ -518,9 +518,9 @@ TEST_F(KasatkinWindows, PropertiesBelowZeroAreMarkedAndNamed)
     // where the yield point's curve goes on.
     reset_program_state();
     ASSERT_TRUE(install_scheme(2));
-    const double record[8] = {0.05, 0, 800, 500, 500, 20000, 1, 1};
+    const PointRecord record{0.05, 0, 800, 500, 500, 20000, 1, 1};
     RecordingCanvas dc;
-    kasatkin_properties_vs_energy_window(record, 50, nullptr, dc, 0, steel, 0);
+    kasatkin_properties_vs_energy_window(&record, 50, nullptr, dc, 0, steel, 0);
     const auto points_of = [&](Rgb colour) {
         std::size_t n = 0;
         for (const auto& p : dc.polylines)
@@ -535,12 +535,13 @@ TEST_F(KasatkinWindows, PropertiesBelowZeroAreMarkedAndNamed)
     EXPECT_NE(boxes[0].text.find("elongation A"), std::string::npos) << boxes[0].text;
 
     // Both windows as pictures to look at.
-    render_steel_window(kasatkin_properties_vs_energy_window, record, 0, steel, "kasatkin_properties_below_zero_sweep");
+    render_steel_window(kasatkin_properties_vs_energy_window, &record, 0, steel,
+                        "kasatkin_properties_below_zero_sweep");
     Regime r = regime_in_force();
     r.v = 1;
     r.q = 2000;
     apply_regime(r);
-    render_steel_window(kasatkin_properties_at_point_window, point, 0, steel, "kasatkin_properties_below_zero_point");
+    render_steel_window(kasatkin_properties_at_point_window, &point, 0, steel, "kasatkin_properties_below_zero_point");
 }
 
 }   // namespace

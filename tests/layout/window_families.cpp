@@ -33,10 +33,10 @@ const std::vector<int> section_schemes{2, 3, 6, 9, 10};
 const std::vector<int> thickness_schemes{1, 3, 4, 5};
 const std::vector<int> no_scheme{0};
 
-using AtlasRoutine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
+using AtlasRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
-Family steel_family(const std::string& name, std::vector<int> schemes, SteelWindowRoutine routine, const double* record,
-                    bool transparent = false)
+Family steel_family(const std::string& name, std::vector<int> schemes, SteelWindowRoutine routine,
+                    const PointRecord* record, bool transparent = false)
 {
     return Family{name,
                   std::move(schemes),
@@ -45,7 +45,7 @@ Family steel_family(const std::string& name, std::vector<int> schemes, SteelWind
                   {}};
 }
 
-Family atlas_family(const std::string& name, std::vector<int> schemes, AtlasRoutine routine, const double* record,
+Family atlas_family(const std::string& name, std::vector<int> schemes, AtlasRoutine routine, const PointRecord* record,
                     SteelChoice (*steel)(), bool transparent, int selector = 0)
 {
     return Family{name,
@@ -61,11 +61,11 @@ Family isotherm_family(const std::string& name, std::vector<int> schemes, Isothe
                   [](Canvas& dc) {
                       // The screen's paint selects the chosen font; the page starts from its own.
                       if (!dc.is_printer()) dc.select_font(chosen_font);
-                      isotherm_window(isotherm_start, 40, nullptr, dc, 1, 0);
+                      isotherm_window(&isotherm_start, 40, nullptr, dc, 1, 0);
                   },
                   [tracer](int, Canvas& scratch) {
                       choose_isotherm_section(tracer);
-                      isotherm_window(isotherm_start, 40, nullptr, scratch, 0, 0);
+                      isotherm_window(&isotherm_start, 40, nullptr, scratch, 0, 0);
                   }};
 }
 
@@ -83,76 +83,76 @@ std::vector<Family> families()
 {
     std::vector<Family> out;
     // Temperature windows.
-    static std::vector<double> record;
+    static PointRecord record;
     out.push_back(Family{"thermal_cycle", every_scheme, false,
-                         [](Canvas& dc) { installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0); },
+                         [](Canvas& dc) { installed_view().cycle_routine(&record, 50, nullptr, dc, 1, 0); },
                          [](int scheme, Canvas& scratch) {
                              record = thermal_cycle_start_record(scheme);
-                             installed_view().cycle_routine(record.data(), 50, nullptr, scratch, 0, 0);
+                             installed_view().cycle_routine(&record, 50, nullptr, scratch, 0, 0);
                          }});
     out.push_back(
         Family{"cooling_rate", point_schemes, false,
-               [](Canvas& dc) { cooling_rate_window(velocity_start, 50, nullptr, dc, 1, 0); },
-               [](int, Canvas& scratch) { cooling_rate_window(velocity_start, 50, nullptr, scratch, 0, 0); }});
+               [](Canvas& dc) { cooling_rate_window(&velocity_start, 50, nullptr, dc, 1, 0); },
+               [](int, Canvas& scratch) { cooling_rate_window(&velocity_start, 50, nullptr, scratch, 0, 0); }});
     out.push_back(isotherm_family("isotherms_xy", point_schemes, trace_isotherm_xy));
     out.push_back(isotherm_family("isotherms_yz", section_schemes, trace_isotherm_yz));
     out.push_back(isotherm_family("isotherms_xz", section_schemes, trace_isotherm_xz));
 
     // Steel models.
     out.push_back(steel_family("kasatkin_structure_at_point", point_schemes, kasatkin_structure_at_point_window,
-                               velocity_start, true));
+                               &velocity_start, true));
     out.push_back(steel_family("kasatkin_properties_at_point", point_schemes, kasatkin_properties_at_point_window,
-                               velocity_start));
-    out.push_back(
-        steel_family("kasatkin_structure_vs_energy", point_schemes, kasatkin_structure_vs_energy_window, energy_start));
+                               &velocity_start));
+    out.push_back(steel_family("kasatkin_structure_vs_energy", point_schemes, kasatkin_structure_vs_energy_window,
+                               &energy_start));
     out.push_back(steel_family("kasatkin_properties_vs_energy", point_schemes, kasatkin_properties_vs_energy_window,
-                               energy_start));
+                               &energy_start));
     out.push_back(steel_family("kasatkin_structure_vs_chemistry", point_schemes, kasatkin_structure_vs_chemistry_window,
-                               velocity_start));
+                               &velocity_start));
     out.push_back(steel_family("kasatkin_properties_vs_chemistry", point_schemes,
-                               kasatkin_properties_vs_chemistry_window, velocity_start));
+                               kasatkin_properties_vs_chemistry_window, &velocity_start));
     out.push_back(steel_family("kasatkin_structure_vs_preheat", point_schemes, kasatkin_structure_vs_preheat_window,
-                               preheat_start));
+                               &preheat_start));
     out.push_back(steel_family("kasatkin_properties_vs_preheat", point_schemes, kasatkin_properties_vs_preheat_window,
-                               preheat_start));
+                               &preheat_start));
     out.push_back(steel_family("kasatkin_structure_vs_thickness", thickness_schemes,
-                               kasatkin_structure_vs_thickness_window, thickness_start));
+                               kasatkin_structure_vs_thickness_window, &thickness_start));
     out.push_back(steel_family("kasatkin_properties_vs_thickness", thickness_schemes,
-                               kasatkin_properties_vs_thickness_window, thickness_start));
-    out.push_back(steel_family("ion_hardness_at_point", point_schemes, ion_hardness_at_point_window, velocity_start));
+                               kasatkin_properties_vs_thickness_window, &thickness_start));
+    out.push_back(steel_family("ion_hardness_at_point", point_schemes, ion_hardness_at_point_window, &velocity_start));
     out.push_back(
-        steel_family("ion_hardness_vs_chemistry", point_schemes, ion_hardness_vs_chemistry_window, velocity_start));
-    out.push_back(steel_family("ion_hardness_vs_energy", point_schemes, ion_hardness_vs_energy_window, energy_start));
+        steel_family("ion_hardness_vs_chemistry", point_schemes, ion_hardness_vs_chemistry_window, &velocity_start));
+    out.push_back(steel_family("ion_hardness_vs_energy", point_schemes, ion_hardness_vs_energy_window, &energy_start));
     out.push_back(
-        steel_family("ion_hardness_vs_preheat", point_schemes, ion_hardness_vs_preheat_window, preheat_start));
+        steel_family("ion_hardness_vs_preheat", point_schemes, ion_hardness_vs_preheat_window, &preheat_start));
     out.push_back(steel_family("ion_hardness_vs_thickness", thickness_schemes, ion_hardness_vs_thickness_window,
-                               thickness_start));
+                               &thickness_start));
 
     // The Seyffarth atlas.
     SteelChoice (*const sey)() = sample_seyffarth_steel;
     out.push_back(atlas_family("seyffarth_structure_at_point", point_schemes, seyffarth_structure_at_point_window,
-                               properties_start, sey, false));
+                               &properties_start, sey, false));
     out.push_back(atlas_family("seyffarth_properties_at_point", point_schemes, seyffarth_properties_at_point_window,
-                               properties_start, sey, false));
-    out.push_back(atlas_family("seyffarth_cct_at_point", point_schemes, seyffarth_cct_at_point_window, property_start,
+                               &properties_start, sey, false));
+    out.push_back(atlas_family("seyffarth_cct_at_point", point_schemes, seyffarth_cct_at_point_window, &property_start,
                                sey, true));
     out.push_back(
-        atlas_family("seyffarth_micrograph", point_schemes, seyffarth_micrograph_window, properties_start, sey, true));
+        atlas_family("seyffarth_micrograph", point_schemes, seyffarth_micrograph_window, &properties_start, sey, true));
     out.push_back(atlas_family("seyffarth_structure_vs_energy", point_schemes, seyffarth_structure_vs_energy_window,
-                               energy_start, sey, true));
+                               &energy_start, sey, true));
     out.push_back(atlas_family("seyffarth_properties_vs_energy", point_schemes, seyffarth_properties_vs_energy_window,
-                               energy_start, sey, true));
+                               &energy_start, sey, true));
     out.push_back(atlas_family("seyffarth_structure_vs_preheat", point_schemes, seyffarth_structure_vs_preheat_window,
-                               preheat_start, sey, true));
+                               &preheat_start, sey, true));
     out.push_back(atlas_family("seyffarth_properties_vs_preheat", point_schemes, seyffarth_properties_vs_preheat_window,
-                               preheat_start, sey, true));
+                               &preheat_start, sey, true));
     out.push_back(atlas_family("seyffarth_structure_vs_thickness", thickness_schemes,
-                               seyffarth_structure_vs_thickness_window, thickness_start, sey, true));
+                               seyffarth_structure_vs_thickness_window, &thickness_start, sey, true));
     out.push_back(atlas_family("seyffarth_properties_vs_thickness", thickness_schemes,
-                               seyffarth_properties_vs_thickness_window, thickness_start, sey, true));
+                               seyffarth_properties_vs_thickness_window, &thickness_start, sey, true));
     for (int property = 0; property <= 6; ++property)
         out.push_back(atlas_family("seyffarth_haz_profile_" + std::to_string(property), point_schemes,
-                                   seyffarth_haz_profile_window, properties_start, sey, false, property));
+                                   seyffarth_haz_profile_window, &properties_start, sey, false, property));
     out.push_back(atlas_family("seyffarth_structure_diagram", no_scheme, seyffarth_structure_diagram_window, nullptr,
                                sey, false));
     out.push_back(atlas_family("seyffarth_properties_diagram", no_scheme, seyffarth_properties_diagram_window, nullptr,
@@ -164,7 +164,7 @@ std::vector<Family> families()
     SteelChoice (*const sey_20mn)() = [] { return sample_seyffarth_steel("20MnMoNi45.sp2", 3); };
     SteelChoice (*const sey_s235)() = [] { return sample_seyffarth_steel("S235JR.sp0", 1); };
     out.push_back(atlas_family("seyffarth_cct_at_point_20mnmoni45", point_schemes, seyffarth_cct_at_point_window,
-                               property_start, sey_20mn, true));
+                               &property_start, sey_20mn, true));
     out.push_back(atlas_family("seyffarth_cct_diagram_20mnmoni45", no_scheme, seyffarth_cct_diagram_window, nullptr,
                                sey_20mn, true));
     out.push_back(
@@ -174,40 +174,40 @@ std::vector<Family> families()
     SteelChoice (*const sey_c22e)() = [] { return sample_seyffarth_steel("C22E.sp2", 3); };
     for (int property : {4, 6})
         out.push_back(atlas_family("seyffarth_haz_profile_" + std::to_string(property) + "_c22e", point_schemes,
-                                   seyffarth_haz_profile_window, properties_start, sey_c22e, false, property));
+                                   seyffarth_haz_profile_window, &properties_start, sey_c22e, false, property));
 
     // The Shorshorov atlas.
     SteelChoice (*const sho)() = sample_shorshorov_steel;
     out.push_back(atlas_family("shorshorov_structure_at_point", point_schemes, shorshorov_structure_at_point_window,
-                               property_start, sho, true));
+                               &property_start, sho, true));
     out.push_back(
-        atlas_family("shorshorov_micrograph", point_schemes, shorshorov_micrograph_window, property_start, sho, true));
+        atlas_family("shorshorov_micrograph", point_schemes, shorshorov_micrograph_window, &property_start, sho, true));
     out.push_back(atlas_family("shorshorov_structure_vs_energy", point_schemes, shorshorov_structure_vs_energy_window,
-                               energy_start, sho, true));
+                               &energy_start, sho, true));
     out.push_back(atlas_family("shorshorov_properties_vs_energy", point_schemes, shorshorov_properties_vs_energy_window,
-                               energy_start, sho, true));
+                               &energy_start, sho, true));
     out.push_back(atlas_family("shorshorov_structure_vs_preheat", point_schemes, shorshorov_structure_vs_preheat_window,
-                               preheat_start, sho, true));
+                               &preheat_start, sho, true));
     out.push_back(atlas_family("shorshorov_properties_vs_preheat", point_schemes,
-                               shorshorov_properties_vs_preheat_window, preheat_start, sho, true));
+                               shorshorov_properties_vs_preheat_window, &preheat_start, sho, true));
     out.push_back(atlas_family("shorshorov_structure_vs_thickness", thickness_schemes,
-                               shorshorov_structure_vs_thickness_window, thickness_start, sho, true));
+                               shorshorov_structure_vs_thickness_window, &thickness_start, sho, true));
     out.push_back(atlas_family("shorshorov_properties_vs_thickness", thickness_schemes,
-                               shorshorov_properties_vs_thickness_window, thickness_start, sho, true));
+                               shorshorov_properties_vs_thickness_window, &thickness_start, sho, true));
     for (int property = 0; property <= 4; ++property)
         out.push_back(atlas_family("shorshorov_haz_profile_" + std::to_string(property), point_schemes,
-                                   shorshorov_haz_profile_window, property_start, sho, true, property));
+                                   shorshorov_haz_profile_window, &property_start, sho, true, property));
     // 15ХСНД: a steel whose title lines (Cyrillic in every language) are wider
     // than the sample's, so that its composition table starts further right.
     SteelChoice (*const sho_wide)() = [] { return sample_shorshorov_steel("15ХСНД.307", 9); };
     out.push_back(atlas_family("shorshorov_structure_at_point_15khsnd", point_schemes,
-                               shorshorov_structure_at_point_window, property_start, sho_wide, true));
+                               shorshorov_structure_at_point_window, &property_start, sho_wide, true));
     out.push_back(atlas_family("shorshorov_micrograph_15khsnd", point_schemes, shorshorov_micrograph_window,
-                               property_start, sho_wide, true));
+                               &property_start, sho_wide, true));
     out.push_back(atlas_family("shorshorov_haz_profile_1_15khsnd", point_schemes, shorshorov_haz_profile_window,
-                               property_start, sho_wide, true, 1));
+                               &property_start, sho_wide, true, 1));
     out.push_back(atlas_family("shorshorov_structure_vs_energy_15khsnd", point_schemes,
-                               shorshorov_structure_vs_energy_window, energy_start, sho_wide, true));
+                               shorshorov_structure_vs_energy_window, &energy_start, sho_wide, true));
 
     // The digitization dialog's picture view, inside the dialog's client area.
     static Rect dialog_client = client;

@@ -28,7 +28,7 @@ std::vector<double> field_near_the_source(int scheme)
     if (current_model.pulse_temperature) return pulsed_cycle_at(0.2, 0, nullptr).temp;
     if (scheme == 14) return composite_cycle_at(0.2, 30, nullptr).temp;
     if (scheme == 7 || scheme == 8) {
-        const double point[8] = {0.2, 0, 0, 60, 75, 0, 0, 0};
+        const PointRecord point{.y = 0.2, .z = 0, .x = 0, .t1 = 60, .t2 = 75};
         current_model.set_oscillation_point(point);
         for (double t : {60.0, 70.0}) T.push_back(current_model.temperature(t, 0.2, 0));
         return T;

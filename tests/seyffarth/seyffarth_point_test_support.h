@@ -60,7 +60,7 @@ inline SteelChoice fixture_steel(const fs::path& dir, const std::string& table_t
 // the drawing against its recording stored in the test's
 // recordings/windows/<window>_<language>.txt and writes it as a picture
 // under VELMARIN_TEST_OUTPUT_DIR/seyffarth_windows/.
-inline void render_window(SeyffarthWindowRoutine routine, const double* params, const SteelChoice& steel,
+inline void render_window(SeyffarthWindowRoutine routine, const PointRecord* params, const SteelChoice& steel,
                           const std::string& window)
 {
     const std::string language = language_tag(current_language());

@@ -105,8 +105,8 @@ TEST_F(DigitizedCct, EveryLabelOfTheDigitizersFileIsDrawn)
         expect_labels_centred(dc, labels, box_of(steel));
 
         RecordingCanvas at_point;
-        const double record[4] = {0.5, 0.5, 850.0, 500.0};
-        seyffarth_cct_at_point_window(record, 50, nullptr, at_point, 0, steel, 0);
+        const PointRecord record{0.5, 0.5, 850.0, 500.0};
+        seyffarth_cct_at_point_window(&record, 50, nullptr, at_point, 0, steel, 0);
         EXPECT_TRUE(shown_boxes().empty());
         for (const LabelRecord& l : labels) EXPECT_NE(at_point.find_text(l.text), nullptr) << l.text;
     }

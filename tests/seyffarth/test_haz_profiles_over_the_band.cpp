@@ -50,7 +50,7 @@ const BandRow rows[] = {
      "In the HAZ the cooling time (from 850 C to 500 C) lies within : 40 s - 44.9 s;"},
 };
 
-const double point_record[4] = {0.05, 0, 850, 500};
+const PointRecord point_record{0.05, 0, 850, 500};
 
 void install_row(const BandRow& r)
 {
@@ -115,7 +115,7 @@ protected:
     void TearDown() override { message_box_take_log(); }
 };
 
-using ProfileWindow = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
+using ProfileWindow = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 // The profile of the first selector at each data row, drawn with `pen`: no
 // message, the points that pass through the interval each drawn at its
@@ -130,7 +130,7 @@ void expect_profile_over_the_band(ProfileWindow window, SteelChoice steel, const
         ASSERT_TRUE(zone.found());
         const Reached reached = reached_points(zone);
         RecordingCanvas dc;
-        window(point_record, 50, nullptr, dc, 0, steel, 0);
+        window(&point_record, 50, nullptr, dc, 0, steel, 0);
         EXPECT_TRUE(message_box_take_log().empty());
         if (range_line) {
             EXPECT_NE(dc.find_text(row.range_line), nullptr) << dc.all_text();
@@ -169,9 +169,9 @@ TEST_F(HazProfilesOverTheBand, ASchemeWithoutAProfileSaysSoAndDrawsNothing)
         const std::string text = "The heat-source scheme " + std::to_string(scheme) +
             " has no field steady in the frame of the source: it gives no profile across the heat-affected zone";
         RecordingCanvas seyffarth;
-        seyffarth_haz_profile_window(point_record, 50, nullptr, seyffarth, 0, sample_seyffarth_steel(), 0);
+        seyffarth_haz_profile_window(&point_record, 50, nullptr, seyffarth, 0, sample_seyffarth_steel(), 0);
         RecordingCanvas shorshorov;
-        shorshorov_haz_profile_window(point_record, 50, nullptr, shorshorov, 0, sample_shorshorov_steel(), 0);
+        shorshorov_haz_profile_window(&point_record, 50, nullptr, shorshorov, 0, sample_shorshorov_steel(), 0);
         const std::vector<MessageBoxRecord> boxes = message_box_take_log();
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_EQ(boxes[0].text, text);

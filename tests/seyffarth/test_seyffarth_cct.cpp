@@ -36,13 +36,13 @@ SteelChoice steel_without(const std::string& name, const std::string& missing)
 TEST(SeyffarthCctAtPoint, CoolingCurveMarkerGlyphsAndShares)
 {
     reset_program_state();
-    const double record[4] = {0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{0.5, 0.5, 850.0, 500.0};
     RecordingCanvas dc;
     const SteelChoice steel = sample_seyffarth_steel();
-    seyffarth_cct_at_point_window(record, 50, nullptr, dc, 0, steel, 0);
+    seyffarth_cct_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
     EXPECT_TRUE(shown_boxes().empty());
     const Rect plot = drawn_cct_plot(dc);
-    const SeyffarthCct r = seyffarth_cct_at(record[0], record[1], record[2], record[3], steel.file_name, 50);
+    const SeyffarthCct r = seyffarth_cct_at(record.y, record.z, record.T_from, record.T_to, steel.file_name, 50);
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
     ASSERT_TRUE(r.has_box);
     // The diagram's own box: ln 1 s to ln 400 s, 0 to 900 °C.
@@ -124,9 +124,9 @@ TEST(SeyffarthCctAtPoint, CoolingCurveMarkerGlyphsAndShares)
 TEST(SeyffarthCctAtPoint, CircledValuesStandOffTheLineAtTheCoolingTime)
 {
     reset_program_state();
-    const double record[4] = {0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{0.5, 0.5, 850.0, 500.0};
     RecordingCanvas dc;
-    seyffarth_cct_at_point_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_cct_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     const auto line = std::find_if(dc.lines.begin(), dc.lines.end(), [](const RecordingCanvas::LineCall& l) {
         return l.pen.width == 3 && l.from.x == l.to.x;
     });
@@ -176,7 +176,7 @@ TEST(SeyffarthCctDiagram, FrameTicksAndTemperatureLines)
 TEST(SeyffarthCct, EachMissingFileIsReportedAndTheRestDrawn)
 {
     reset_program_state();
-    const double record[4] = {0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{0.5, 0.5, 850.0, 500.0};
     {
         // No structure table: the diagram does not need one.
         RecordingCanvas dc;
@@ -187,14 +187,14 @@ TEST(SeyffarthCct, EachMissingFileIsReportedAndTheRestDrawn)
     {
         // ... the window at a point stops after the composition table.
         RecordingCanvas dc;
-        seyffarth_cct_at_point_window(record, 50, nullptr, dc, 0, steel_without("cct_nostruct2", "struct.tx_"), 0);
+        seyffarth_cct_at_point_window(&record, 50, nullptr, dc, 0, steel_without("cct_nostruct2", "struct.tx_"), 0);
         ASSERT_EQ(shown_boxes().size(), 1u);
         EXPECT_NE(dc.find_text("Mn"), nullptr);
         EXPECT_EQ(text_starting(dc, "In a range"), nullptr);
     }
     {
         RecordingCanvas dc;
-        seyffarth_cct_at_point_window(record, 50, nullptr, dc, 0, steel_without("cct_nolabels", "labels.txt"), 0);
+        seyffarth_cct_at_point_window(&record, 50, nullptr, dc, 0, steel_without("cct_nolabels", "labels.txt"), 0);
         const auto boxes = shown_boxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].text.find("labels.txt"), std::string::npos);
@@ -216,9 +216,9 @@ TEST(SeyffarthCctAtPoint, BlackAndWhiteLeavesTheCurveSetItsColours)
 {
     reset_program_state();
     set_colour_mode(0);
-    const double record[4] = {0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{0.5, 0.5, 850.0, 500.0};
     RecordingCanvas dc;
-    seyffarth_cct_at_point_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_cct_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     set_colour_mode(1);
     bool coloured_curve = false;
     for (const auto& pl : dc.polylines) {
@@ -233,11 +233,12 @@ TEST(SeyffarthCctAtPoint, BlackAndWhiteLeavesTheCurveSetItsColours)
 
 TEST(SeyffarthCctPictures, EnglishAndRussian)
 {
-    const double record[4] = {0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{0.5, 0.5, 850.0, 500.0};
     for (Language language : {Language::english, Language::russian}) {
         reset_program_state(language);
-        render_window(seyffarth_cct_at_point_window, record, sample_seyffarth_steel(), "cct_at_point");
-        render_window(seyffarth_cct_diagram_window, record, sample_seyffarth_steel("20MnMoNi45.sp2", 3), "cct_diagram");
+        render_window(seyffarth_cct_at_point_window, &record, sample_seyffarth_steel(), "cct_at_point");
+        render_window(seyffarth_cct_diagram_window, &record, sample_seyffarth_steel("20MnMoNi45.sp2", 3),
+                      "cct_diagram");
         EXPECT_TRUE(shown_boxes().empty());
     }
 }

@@ -153,16 +153,16 @@ TEST(SeyffarthCctBoxes, EachDigitizedBoxIsDrawnOnItsOwnAxes)
 
         // At a point whose cooling starts before the box, the time axis
         // reaches back to where its curve starts, and that end is labelled.
-        const double record[4] = {0.5, 0.5, 850.0, 500.0};
-        const SeyffarthCct r = seyffarth_cct_at(record[0], record[1], record[2], record[3], steel.file_name, 50);
+        const PointRecord record{0.5, 0.5, 850.0, 500.0};
+        const SeyffarthCct r = seyffarth_cct_at(record.y, record.z, record.T_from, record.T_to, steel.file_name, 50);
         ASSERT_EQ(r.status, SeyffarthStatus::reached);
         EXPECT_EQ(r.box.value_log, c.y_log != 0);
         RecordingCanvas at_point;
-        seyffarth_cct_at_point_window(record, 50, nullptr, at_point, 0, steel, 0);
+        seyffarth_cct_at_point_window(&record, 50, nullptr, at_point, 0, steel, 0);
         EXPECT_TRUE(shown_boxes().empty());
         expect_axes_inside(at_point, std::exp(r.time_axis_start), c.v[1], c.v[2], c.v[3], c.y_log != 0);
         render_window(seyffarth_cct_diagram_window, nullptr, steel, std::string("cct_box_") + c.name);
-        render_window(seyffarth_cct_at_point_window, record, steel, std::string("cct_box_at_point_") + c.name);
+        render_window(seyffarth_cct_at_point_window, &record, steel, std::string("cct_box_at_point_") + c.name);
     }
 }
 
@@ -273,10 +273,10 @@ TEST(SeyffarthCctBoxes, ABoxThatCannotCarryTheAxesIsNamed)
         EXPECT_TRUE(diagram.polylines.empty());
         EXPECT_EQ(diagram.find_text("F"), nullptr);
 
-        const double record[4] = {0.5, 0.5, 850.0, 500.0};
-        EXPECT_FALSE(seyffarth_cct_at(record[0], record[1], record[2], record[3], steel.file_name, 50).has_box);
+        const PointRecord record{0.5, 0.5, 850.0, 500.0};
+        EXPECT_FALSE(seyffarth_cct_at(record.y, record.z, record.T_from, record.T_to, steel.file_name, 50).has_box);
         RecordingCanvas at_point;
-        seyffarth_cct_at_point_window(record, 50, nullptr, at_point, 0, steel, 0);
+        seyffarth_cct_at_point_window(&record, 50, nullptr, at_point, 0, steel, 0);
         EXPECT_EQ(shown_boxes().size(), 1u);
     }
 }

@@ -16,16 +16,16 @@ protected:
 };
 
 // y, z, T from, T to, P min, P max, V min, V max: the dialog's defaults.
-const double energy_defaults[8] = {0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+const PointRecord energy_defaults{0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
 
 // The sweep of the record (the entered regime stays in force).
-SweepTimes energy_sweep(const double* p, int steps) { return sweep_times(RegimeSweep::energy, p, steps); }
+SweepTimes energy_sweep(const PointRecord* p, int steps) { return sweep_times(RegimeSweep::energy, p, steps); }
 
 TEST_F(EnergyWindows, DefaultBoundsRunFromTwoToOneStepShortOfTheMaximum)
 {
     // Scheme 2 is a body: no thickness divides the energy input.
     ASSERT_LT(current_model.thickness(), 0);
-    const SweepTimes s = energy_sweep(energy_defaults, 50);
+    const SweepTimes s = energy_sweep(&energy_defaults, 50);
     ASSERT_EQ(s.x.size(), 50u);
     EXPECT_NEAR(s.x.front(), 2.0, 1e-9);
     EXPECT_NEAR(s.x[1], 2.96, 1e-9);   // 96 W per step at 0.1 cm/s
@@ -39,26 +39,26 @@ TEST_F(EnergyWindows, PlateDividesTheAbscissaByItsThickness)
     use_scheme(1);
     const double d = current_model.thickness();
     ASSERT_GT(d, 0);
-    const SweepTimes s = energy_sweep(energy_defaults, 50);
+    const SweepTimes s = energy_sweep(&energy_defaults, 50);
     EXPECT_NEAR(s.x.front(), 2.0 / d, 1e-9);
     EXPECT_NEAR(s.x.back(), 49.04 / d, 1e-9);
 }
 
 TEST_F(EnergyWindows, ReversedBoundsStepUpwardAndStepCountSizesTheArrays)
 {
-    const double reversed[8] = {0.05, 0.0, 850, 500, 5000, 200, 0.1, 0.1};
-    const SweepTimes s = energy_sweep(reversed, 10);
+    const PointRecord reversed{0.05, 0.0, 850, 500, 5000, 200, 0.1, 0.1};
+    const SweepTimes s = energy_sweep(&reversed, 10);
     ASSERT_EQ(s.x.size(), 10u);
     EXPECT_NEAR(s.x.front(), 50.0, 1e-9);
     EXPECT_NEAR(s.x[1], (5000 + 480) / 0.1 / 1000, 1e-9);
     // A step count beyond the old fixed arrays is sized from the count.
-    EXPECT_EQ(energy_sweep(energy_defaults, 250).x.size(), 250u);
+    EXPECT_EQ(energy_sweep(&energy_defaults, 250).x.size(), 250u);
 }
 
 TEST_F(EnergyWindows, ZeroSpeedGivesNoPointInsteadOfAnUnboundedOne)
 {
-    const double zero_speed[8] = {0.05, 0.0, 850, 500, 200, 5000, 0.0, 0.0};
-    const SweepTimes s = energy_sweep(zero_speed, 5);
+    const PointRecord zero_speed{0.05, 0.0, 850, 500, 200, 5000, 0.0, 0.0};
+    const SweepTimes s = energy_sweep(&zero_speed, 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(std::isnan(s.x[i]));
         EXPECT_TRUE(std::isnan(s.t[i]));
@@ -72,15 +72,15 @@ TEST_F(EnergyWindows, ZeroSpeedGivesNoPointInsteadOfAnUnboundedOne)
 // 2 kJ/cm, and a line under the plot says how many points were left out.
 TEST_F(EnergyWindows, PointsWhosePeakStaysBelowTheIntervalAreAGapInEveryCurve)
 {
-    const double off_axis[8] = {0.5, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
-    const SweepTimes s = energy_sweep(off_axis, 50);
+    const PointRecord off_axis{0.5, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+    const SweepTimes s = energy_sweep(&off_axis, 50);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(std::isnan(s.t[i]), i < 10) << i;
     EXPECT_EQ(s.gaps.note(), "Not plotted: peak below 850 °C at 10 of 50 points");
     reset_program_state();
 
     const Regime before = regime_in_force();
     RecordingCanvas dc;
-    seyffarth_structure_vs_energy_window(off_axis, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_structure_vs_energy_window(&off_axis, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(shown_texts(), "");
     EXPECT_EQ(regime_in_force(), before);
     EXPECT_NE(dc.find_text("Not plotted: peak below 850 °C at 10 of 50 points"), nullptr);
@@ -103,7 +103,7 @@ TEST_F(EnergyWindows, PointsWhosePeakStaysBelowTheIntervalAreAGapInEveryCurve)
     // The plot gives up the note's line: the model line stays where it is
     // when every point is drawn.
     RecordingCanvas full;
-    seyffarth_structure_vs_energy_window(energy_defaults, 50, nullptr, full, 0, sample_seyffarth_steel(), 0);
+    seyffarth_structure_vs_energy_window(&energy_defaults, 50, nullptr, full, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(shown_texts(), "");
     const auto model_line = [](const RecordingCanvas& c) {
         for (const auto& t : c.texts)
@@ -115,7 +115,7 @@ TEST_F(EnergyWindows, PointsWhosePeakStaysBelowTheIntervalAreAGapInEveryCurve)
 
     // The properties window leaves the same points out of its curves.
     RecordingCanvas properties;
-    seyffarth_properties_vs_energy_window(off_axis, 50, nullptr, properties, 0, sample_seyffarth_steel(), 0);
+    seyffarth_properties_vs_energy_window(&off_axis, 50, nullptr, properties, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(shown_texts(), "");
     EXPECT_NE(properties.find_text("Not plotted: peak below 850 °C at 10 of 50 points"), nullptr);
     for (const Pen& pen : {Pen{PenStyle::solid, 1, {0, 0, 255}}, Pen{PenStyle::solid, 1, {127, 0, 0}}}) {
@@ -123,15 +123,15 @@ TEST_F(EnergyWindows, PointsWhosePeakStaysBelowTheIntervalAreAGapInEveryCurve)
         ASSERT_EQ(runs.size(), 2u);
         EXPECT_EQ(runs[0]->points.size(), 40u);
     }
-    render_window(seyffarth_structure_vs_energy_window, off_axis, 0, "structure_vs_energy_gaps_en");
-    render_window(seyffarth_properties_vs_energy_window, off_axis, 0, "properties_vs_energy_gaps_en");
+    render_window(seyffarth_structure_vs_energy_window, &off_axis, 0, "structure_vs_energy_gaps_en");
+    render_window(seyffarth_properties_vs_energy_window, &off_axis, 0, "properties_vs_energy_gaps_en");
 }
 
 TEST_F(EnergyWindows, StructureWindowDrawsItsTextsAndPutsTheRegimeBack)
 {
     const Regime before = regime_in_force();
     RecordingCanvas dc;
-    seyffarth_structure_vs_energy_window(energy_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_structure_vs_energy_window(&energy_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(regime_in_force(), before);
     EXPECT_EQ(shown_texts(), "");
     for (const char* t : {"Dependence  of phase composition upon heat input", "according to  atlas by P.Seyffarth",
@@ -162,7 +162,7 @@ TEST_F(EnergyWindows, BlackAndWhiteKeepsStylesButNotColours)
 {
     set_colour_mode(0);
     RecordingCanvas dc;
-    seyffarth_structure_vs_energy_window(energy_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_structure_vs_energy_window(&energy_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     for (const auto& p : dc.polylines) EXPECT_EQ(p.pen.color, (Rgb{0, 0, 0}));
     bool dash_dot = false;
     for (const auto& p : dc.polylines) dash_dot = dash_dot || p.pen.style == PenStyle::dash_dot;
@@ -171,10 +171,10 @@ TEST_F(EnergyWindows, BlackAndWhiteKeepsStylesButNotColours)
 
 TEST_F(EnergyWindows, PeakBelowTheIntervalIsReportedAndNothingIsDrawn)
 {
-    const double too_hot[8] = {2.0, 0.0, 5000, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord too_hot{2.0, 0.0, 5000, 500, 200, 5000, 0.1, 0.1};
     const Regime before = regime_in_force();
     RecordingCanvas dc;
-    seyffarth_properties_vs_energy_window(too_hot, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_properties_vs_energy_window(&too_hot, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(shown_texts(),
               "  Message!|You are fault with temperature ... \nThe peak temperature at the point, 449 °C, "
               "does not reach 5000 °C: choose a point nearer the weld line, or raise the power or "
@@ -187,7 +187,8 @@ TEST_F(EnergyWindows, MissingSteelFileIsNamedOnceAndStopsTheWindow)
 {
     const Regime before = regime_in_force();
     RecordingCanvas dc;
-    seyffarth_properties_vs_energy_window(energy_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel("NOSUCH.sp0"), 0);
+    seyffarth_properties_vs_energy_window(&energy_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel("NOSUCH.sp0"),
+                                          0);
     const std::string shown = shown_texts();
     EXPECT_NE(shown.find("NOSUCH.sp0"), std::string::npos) << shown;
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << shown;
@@ -201,7 +202,7 @@ TEST_F(EnergyWindows, PropertiesWindowLabelsEveryPresentProperty)
 {
     const Regime before = regime_in_force();
     RecordingCanvas dc;
-    seyffarth_properties_vs_energy_window(energy_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_properties_vs_energy_window(&energy_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(regime_in_force(), before);
     EXPECT_EQ(shown_texts(), "");
     for (const char* t : {"Vickers hardness HV", "Tensile strength Rm, MPa", "Yield point R02, MPa", "Elongation A, %",
@@ -218,14 +219,14 @@ TEST_F(EnergyWindows, PropertiesWindowLabelsEveryPresentProperty)
 // from its upper end: a second drawing in another height blurs it.
 TEST_F(EnergyWindows, PropertySweepsDrawTheTimeTitleOnce)
 {
-    const double preheat_defaults[8] = {0.05, 0.0, 850, 500, 100, 400};
+    const PointRecord preheat_defaults{0.05, 0.0, 850, 500, 100, 400};
     struct Case {
         SeyffarthRoutine routine;
-        const double* record;
+        const PointRecord* record;
         int font_divisor;
     };
-    for (const Case& c : {Case{seyffarth_properties_vs_energy_window, energy_defaults, 33},
-                          Case{seyffarth_properties_vs_preheat_window, preheat_defaults, 30}}) {
+    for (const Case& c : {Case{seyffarth_properties_vs_energy_window, &energy_defaults, 33},
+                          Case{seyffarth_properties_vs_preheat_window, &preheat_defaults, 30}}) {
         RecordingCanvas dc;
         c.routine(c.record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
         const long titles = std::count_if(dc.texts.begin(), dc.texts.end(),
@@ -241,11 +242,11 @@ TEST_F(EnergyWindows, PropertySweepsDrawTheTimeTitleOnce)
 
 TEST_F(EnergyWindows, PicturesInEnglishAndRussian)
 {
-    render_window(seyffarth_structure_vs_energy_window, energy_defaults, 0, "structure_vs_energy_en");
-    render_window(seyffarth_properties_vs_energy_window, energy_defaults, 0, "properties_vs_energy_en");
+    render_window(seyffarth_structure_vs_energy_window, &energy_defaults, 0, "structure_vs_energy_en");
+    render_window(seyffarth_properties_vs_energy_window, &energy_defaults, 0, "properties_vs_energy_en");
     set_language(Language::russian);
-    render_window(seyffarth_structure_vs_energy_window, energy_defaults, 0, "structure_vs_energy_ru");
-    render_window(seyffarth_properties_vs_energy_window, energy_defaults, 0, "properties_vs_energy_ru");
+    render_window(seyffarth_structure_vs_energy_window, &energy_defaults, 0, "structure_vs_energy_ru");
+    render_window(seyffarth_properties_vs_energy_window, &energy_defaults, 0, "properties_vs_energy_ru");
     EXPECT_EQ(shown_texts(), "");
 }
 

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-using SeyffarthRoutine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
+using SeyffarthRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 // The cooling times of a sweep over the record as the windows compute them
 // (the entered regime stays in force): the abscissas, the times and the
@@ -33,10 +33,10 @@ struct SweepTimes {
     std::vector<double> x, t;
     SweepGaps gaps;
 };
-inline SweepTimes sweep_times(RegimeSweep kind, const double* p, int steps)
+inline SweepTimes sweep_times(RegimeSweep kind, const PointRecord* p, int steps)
 {
     const SeyffarthStructureSweep r =
-        seyffarth_structure_sweep(seyffarth_sweep_input(kind, p, steps), sample_seyffarth_steel().file_name);
+        seyffarth_structure_sweep(seyffarth_sweep_input(kind, *p, steps), sample_seyffarth_steel().file_name);
     return SweepTimes{r.cooling.x, r.t, sweep_gaps(r.cooling)};
 }
 
@@ -56,7 +56,7 @@ inline std::string shown_texts()
 
 // Draws a window on a 1024 x 768 picture with the dark red text colour of
 // the frame and writes it under VELMARIN_TEST_OUTPUT_DIR/seyffarth_windows/.
-inline void render_window(SeyffarthRoutine routine, const double* params, int selector, const std::string& name)
+inline void render_window(SeyffarthRoutine routine, const PointRecord* params, int selector, const std::string& name)
 {
     ImageCanvas image(1024, 768);
     Canvas& dc = image.canvas();

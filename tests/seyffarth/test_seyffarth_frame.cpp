@@ -56,11 +56,11 @@ TEST(SeyffarthFrame, TextLinesOfTheCurrentLanguage)
 TEST(SeyffarthFrame, EqualInterval_RaisesTheUpperTemperatureInTheCopyOnly)
 {
     reset_program_state();
-    const double record[4] = {0.05, 0.0, 500.0, 500.0};
-    const SeyffarthPoint p = seyffarth_point_at(record[0], record[1], record[2], record[3]);
+    const PointRecord record{0.05, 0.0, 500.0, 500.0};
+    const SeyffarthPoint p = seyffarth_point_at(record.y, record.z, record.T_from, record.T_to);
     ASSERT_EQ(p.cooling.status, CoolingStatus::reached);
     EXPECT_DOUBLE_EQ(p.cooling.T_from, 505.0);
-    EXPECT_EQ(record[2], 500.0);
+    EXPECT_EQ(record.T_from, 500.0);
     EXPECT_GT(p.t, 0.0);
     EXPECT_DOUBLE_EQ(p.L, std::log(p.t));
 }
@@ -72,7 +72,7 @@ TEST(SeyffarthFrame, UnreachedPoint_OneMessageAndNothingDrawnInEveryPointWindow)
 {
     struct Case {
         const char* what;
-        double record[4];
+        PointRecord record;
         double speed;   // 0: the start regime's
         CoolingStatus status;
         std::string text_start;
@@ -106,11 +106,11 @@ TEST(SeyffarthFrame, UnreachedPoint_OneMessageAndNothingDrawnInEveryPointWindow)
             if (c.speed != 0)
                 current_model.set_regime(c.speed, current_model.power(), current_model.initial_temperature(),
                                          current_model.thickness());
-            const SeyffarthPoint p = seyffarth_point_at(c.record[0], c.record[1], c.record[2], c.record[3]);
+            const SeyffarthPoint p = seyffarth_point_at(c.record.y, c.record.z, c.record.T_from, c.record.T_to);
             EXPECT_EQ(p.cooling.status, c.status) << c.what;
             EXPECT_TRUE(std::isnan(p.t)) << c.what;
             RecordingCanvas dc;
-            window(c.record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+            window(&c.record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
             EXPECT_TRUE(dc.texts.empty()) << c.what;
             EXPECT_TRUE(dc.shapes.empty()) << c.what;
             EXPECT_TRUE(dc.polylines.empty()) << c.what;
@@ -127,10 +127,10 @@ TEST(SeyffarthFrame, UnreachedPoint_OneMessageAndNothingDrawnInEveryPointWindow)
 TEST(SeyffarthFrame, DepthChangesTheCoolingTime)
 {
     reset_program_state();
-    const double surface[4] = {0.05, 0.0, 850.0, 500.0};
-    const double deeper[4] = {0.05, 0.5, 850.0, 500.0};
-    const SeyffarthPoint a = seyffarth_point_at(surface[0], surface[1], surface[2], surface[3]);
-    const SeyffarthPoint b = seyffarth_point_at(deeper[0], deeper[1], deeper[2], deeper[3]);
+    const PointRecord surface{0.05, 0.0, 850.0, 500.0};
+    const PointRecord deeper{0.05, 0.5, 850.0, 500.0};
+    const SeyffarthPoint a = seyffarth_point_at(surface.y, surface.z, surface.T_from, surface.T_to);
+    const SeyffarthPoint b = seyffarth_point_at(deeper.y, deeper.z, deeper.T_from, deeper.T_to);
     ASSERT_TRUE(a.reached() && b.reached());
     EXPECT_NE(a.t, b.t);
 }
@@ -173,31 +173,31 @@ TEST(SeyffarthFrame, UnreadableDescriptorStopsEveryWindowWithOneMessage)
     const fs::path dir = fixture_dir("descriptor");
     write_file(dir / "short.sp0", "cct.spl prop.spl labels.txt struct.tx_\nFixture steel\n0.2 0.3 1.2\n");
     const std::string paths[] = {(dir / "gone.sp0").string(), (dir / "short.sp0").string()};
-    const double point[6] = {0.05, 0.0, 850.0, 500.0, 100.0, 400.0};
-    const double* const energy = energy_start;
-    const double* const thickness = thickness_start;
+    const PointRecord point{0.05, 0.0, 850.0, 500.0, 100.0, 400.0};
+    const PointRecord* const energy = &energy_start;
+    const PointRecord* const thickness = &thickness_start;
     struct Window {
         const char* name;
         SeyffarthWindowRoutine routine;
-        const double* record;
+        const PointRecord* record;
         int selector;
         bool thin_plate;
     } windows[] = {
-        {"structure at point", seyffarth_structure_at_point_window, point, 0, false},
-        {"structure diagram", seyffarth_structure_diagram_window, point, 0, false},
-        {"CCT at point", seyffarth_cct_at_point_window, point, 0, false},
-        {"CCT diagram", seyffarth_cct_diagram_window, point, 0, false},
-        {"properties at point", seyffarth_properties_at_point_window, point, 0, false},
-        {"properties diagram", seyffarth_properties_diagram_window, point, 0, false},
-        {"micrograph", seyffarth_micrograph_window, point, 0, false},
+        {"structure at point", seyffarth_structure_at_point_window, &point, 0, false},
+        {"structure diagram", seyffarth_structure_diagram_window, &point, 0, false},
+        {"CCT at point", seyffarth_cct_at_point_window, &point, 0, false},
+        {"CCT diagram", seyffarth_cct_diagram_window, &point, 0, false},
+        {"properties at point", seyffarth_properties_at_point_window, &point, 0, false},
+        {"properties diagram", seyffarth_properties_diagram_window, &point, 0, false},
+        {"micrograph", seyffarth_micrograph_window, &point, 0, false},
         {"structure vs energy", seyffarth_structure_vs_energy_window, energy, 0, false},
         {"properties vs energy", seyffarth_properties_vs_energy_window, energy, 0, false},
-        {"structure vs preheat", seyffarth_structure_vs_preheat_window, point, 0, false},
-        {"properties vs preheat", seyffarth_properties_vs_preheat_window, point, 0, false},
+        {"structure vs preheat", seyffarth_structure_vs_preheat_window, &point, 0, false},
+        {"properties vs preheat", seyffarth_properties_vs_preheat_window, &point, 0, false},
         {"structure vs thickness", seyffarth_structure_vs_thickness_window, thickness, 0, true},
         {"properties vs thickness", seyffarth_properties_vs_thickness_window, thickness, 0, true},
-        {"HAZ cooling time", seyffarth_haz_profile_window, point, 0, false},
-        {"HAZ hardness", seyffarth_haz_profile_window, point, 1, false},
+        {"HAZ cooling time", seyffarth_haz_profile_window, &point, 0, false},
+        {"HAZ hardness", seyffarth_haz_profile_window, &point, 1, false},
     };
     for (const std::string& path : paths) {
         for (const Window& w : windows) {
@@ -225,26 +225,26 @@ TEST(SeyffarthFrame, UnreadableDescriptorStopsEveryWindowWithOneMessage)
 // inside the frame; a line that fits keeps its x.
 TEST(SeyffarthFrame, ResultLineEndsInsideTheWindow)
 {
-    const double point[4] = {0.05, 0.0, 850.0, 500.0};
-    const double cct_point[4] = {0.5, 0.5, 850.0, 500.0};
+    const PointRecord point{0.05, 0.0, 850.0, 500.0};
+    const PointRecord cct_point{0.5, 0.5, 850.0, 500.0};
     RecordingCanvas probe;
     const int h = seyffarth_font(probe, 768 / 30);
     struct Case {
         const char* window;
         SeyffarthWindowRoutine routine;
-        const double* record;
+        const PointRecord* record;
         Language language;
         const char* start;
         int x;   // where it stands when it fits; -1: moved to end at 1022
     } cases[] = {
-        {"structure", seyffarth_structure_at_point_window, point, Language::english, "In a range: ", 1024 / 8},
-        {"structure", seyffarth_structure_at_point_window, point, Language::french, "Dans la gamme : ", -1},
-        {"CCT", seyffarth_cct_at_point_window, cct_point, Language::english, "In a range: ", 1024 / 8},
-        {"CCT", seyffarth_cct_at_point_window, cct_point, Language::french, "Dans la gamme : ", -1},
-        {"properties", seyffarth_properties_at_point_window, point, Language::english, "In a range: ", 5 * h},
-        {"properties", seyffarth_properties_at_point_window, point, Language::french, "Dans la gamme : ", -1},
-        {"micrograph", seyffarth_micrograph_window, point, Language::english, "In a range: ", 1024 / 5},
-        {"micrograph", seyffarth_micrograph_window, point, Language::french, "Dans la gamme : ", -1},
+        {"structure", seyffarth_structure_at_point_window, &point, Language::english, "In a range: ", 1024 / 8},
+        {"structure", seyffarth_structure_at_point_window, &point, Language::french, "Dans la gamme : ", -1},
+        {"CCT", seyffarth_cct_at_point_window, &cct_point, Language::english, "In a range: ", 1024 / 8},
+        {"CCT", seyffarth_cct_at_point_window, &cct_point, Language::french, "Dans la gamme : ", -1},
+        {"properties", seyffarth_properties_at_point_window, &point, Language::english, "In a range: ", 5 * h},
+        {"properties", seyffarth_properties_at_point_window, &point, Language::french, "Dans la gamme : ", -1},
+        {"micrograph", seyffarth_micrograph_window, &point, Language::english, "In a range: ", 1024 / 5},
+        {"micrograph", seyffarth_micrograph_window, &point, Language::french, "Dans la gamme : ", -1},
     };
     for (const Case& c : cases) {
         reset_program_state(c.language);

@@ -15,7 +15,7 @@ protected:
     void SetUp() override { reset_program_state(); }
 };
 
-const double point_defaults[4] = {0.05, 0.0, 850, 500};
+const PointRecord point_defaults{0.05, 0.0, 850, 500};
 
 TEST_F(HazProfileWindow, ProfileSpansTheZoneFromEdgeToEdge)
 {
@@ -75,7 +75,7 @@ TEST_F(HazProfileWindow, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheWho
     EXPECT_FALSE(std::isnan(p.t[8]));
 
     RecordingCanvas dc;
-    seyffarth_haz_profile_window(point_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_haz_profile_window(&point_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(shown_texts(), "");
     EXPECT_NE(dc.find_text("Not plotted: peak below 850 °C at 16 of 50 points"), nullptr);
     const auto frame = std::find_if(dc.shapes.begin(), dc.shapes.end(), [](const auto& s) {
@@ -88,16 +88,16 @@ TEST_F(HazProfileWindow, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheWho
     EXPECT_EQ(runs[0]->points.size(), 34u);
     EXPECT_EQ(runs[0]->points.front().x,
               static_cast<int>(L + (p.y[8] - p.zone.y1) * (R - L) / (p.zone.y2 - p.zone.y1)));
-    render_window(seyffarth_haz_profile_window, point_defaults, 0, "haz_cooling_time_gaps_en");
+    render_window(seyffarth_haz_profile_window, &point_defaults, 0, "haz_cooling_time_gaps_en");
 }
 
 // The point of the dialog must itself pass through the interval; whatever
 // else stops it is said once and nothing is drawn.
 TEST_F(HazProfileWindow, APointNotReachedGivesOneMessageAndNothingDrawn)
 {
-    const double never_cools[4] = {0.05, 0.0, 850, 10};
+    const PointRecord never_cools{0.05, 0.0, 850, 10};
     RecordingCanvas dc;
-    seyffarth_haz_profile_window(never_cools, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_haz_profile_window(&never_cools, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(shown_texts().rfind("  Message!|The point (y=0.05 z=0 [cm]) does not cool to 10 [C deg.]", 0), 0u);
     EXPECT_TRUE(dc.texts.empty());
     EXPECT_TRUE(dc.polylines.empty());
@@ -126,7 +126,7 @@ TEST_F(HazProfileWindow, CoolingTimeProfileTitlesAndCurve)
     for (const auto& c : cases) {
         set_language(c.language);
         RecordingCanvas texts;
-        seyffarth_haz_profile_window(point_defaults, 50, nullptr, texts, 0, sample_seyffarth_steel(), 0);
+        seyffarth_haz_profile_window(&point_defaults, 50, nullptr, texts, 0, sample_seyffarth_steel(), 0);
         EXPECT_NE(texts.find_text(c.title), nullptr) << c.title;
         EXPECT_NE(texts.find_text(c.zone_axis), nullptr) << c.zone_axis;
         ASSERT_NE(texts.find_text(c.time_axis), nullptr) << c.time_axis;
@@ -135,7 +135,7 @@ TEST_F(HazProfileWindow, CoolingTimeProfileTitlesAndCurve)
     set_language(Language::english);
 
     RecordingCanvas dc;
-    seyffarth_haz_profile_window(point_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_haz_profile_window(&point_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(shown_texts(), "");
     // The 44 points of the 50 whose peak reaches 850 °C.
     bool red_curve = false;
@@ -156,7 +156,7 @@ TEST_F(HazProfileWindow, ValueLabelsStandOnTheAxis)
         use_scheme(scheme);
         for (int selector = 0; selector <= 6; ++selector) {
             RecordingCanvas dc;
-            seyffarth_haz_profile_window(point_defaults, 50, nullptr, dc, selector, sample_seyffarth_steel(), 0);
+            seyffarth_haz_profile_window(&point_defaults, 50, nullptr, dc, selector, sample_seyffarth_steel(), 0);
             EXPECT_EQ(shown_texts(), "") << scheme << " " << selector;
             // The plot's frame: the first rectangle, in the blue pen.
             const RecordingCanvas::ShapeCall* frame = nullptr;
@@ -186,17 +186,17 @@ TEST_F(HazProfileWindow, ValueLabelsStandOnTheAxis)
 
 TEST_F(HazProfileWindow, EqualTemperaturesRaiseTheUpperOneInTheTitle)
 {
-    const double equal[4] = {0.05, 0.0, 500, 500};
+    const PointRecord equal{0.05, 0.0, 500, 500};
     RecordingCanvas dc;
-    seyffarth_haz_profile_window(equal, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_haz_profile_window(&equal, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_NE(dc.find_text("Cooling time (505 - 500 C) in the HAZ under the atlas P. Seyffarth"), nullptr);
 }
 
 TEST_F(HazProfileWindow, PeakBelowTheIntervalShowsTheMaximumAndDrawsNothing)
 {
-    const double far_point[4] = {2.0, 0.0, 5000, 500};
+    const PointRecord far_point{2.0, 0.0, 5000, 500};
     RecordingCanvas dc;
-    seyffarth_haz_profile_window(far_point, 50, nullptr, dc, 1, sample_seyffarth_steel(), 0);
+    seyffarth_haz_profile_window(&far_point, 50, nullptr, dc, 1, sample_seyffarth_steel(), 0);
     const std::string shown = shown_texts();
     EXPECT_EQ(shown.rfind("You are fault with temperature ... |Maximum temperature=", 0), 0u) << shown;
     EXPECT_NE(shown.find(" at y=2 z=0 [cm]"), std::string::npos) << shown;
@@ -206,7 +206,7 @@ TEST_F(HazProfileWindow, PeakBelowTheIntervalShowsTheMaximumAndDrawsNothing)
 TEST_F(HazProfileWindow, PropertyProfileWithoutItsFilesIsReportedOnceAndNotDrawn)
 {
     RecordingCanvas dc;
-    seyffarth_haz_profile_window(point_defaults, 50, nullptr, dc, 2, sample_seyffarth_steel("absent.sp0"), 0);
+    seyffarth_haz_profile_window(&point_defaults, 50, nullptr, dc, 2, sample_seyffarth_steel("absent.sp0"), 0);
     const auto log = message_box_take_log();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].text.find("absent.sp0"), std::string::npos);
@@ -215,10 +215,10 @@ TEST_F(HazProfileWindow, PropertyProfileWithoutItsFilesIsReportedOnceAndNotDrawn
 
 TEST_F(HazProfileWindow, PicturesOfCoolingTimeAndHardness)
 {
-    render_window(seyffarth_haz_profile_window, point_defaults, 0, "haz_cooling_time_en");
-    render_window(seyffarth_haz_profile_window, point_defaults, 1, "haz_hardness_en");
+    render_window(seyffarth_haz_profile_window, &point_defaults, 0, "haz_cooling_time_en");
+    render_window(seyffarth_haz_profile_window, &point_defaults, 1, "haz_hardness_en");
     set_language(Language::russian);
-    render_window(seyffarth_haz_profile_window, point_defaults, 4, "haz_elongation_ru");
+    render_window(seyffarth_haz_profile_window, &point_defaults, 4, "haz_elongation_ru");
     set_language(Language::english);
     EXPECT_EQ(shown_texts(), "");
 }

@@ -14,16 +14,16 @@ using namespace seyffarth_test;
 
 namespace {
 
-using Routine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
+using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
-const double point_record[8] = {0.05, 0.0, 850, 500};
-const double cct_record[8] = {0.5, 0.5, 850, 500};
-const double energy_record[8] = {0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+const PointRecord point_record{0.05, 0.0, 850, 500};
+const PointRecord cct_record{0.5, 0.5, 850, 500};
+const PointRecord energy_record{0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
 
 struct Case {
     const char* name;
     Routine routine;
-    const double* record;
+    const PointRecord* record;
     const char* line_start;   // the model line (German, or the Russian the window writes in every language)
 };
 
@@ -33,15 +33,15 @@ struct Case {
 TEST(SeyffarthLongLines, ModelLinesEndInsideTheWindow)
 {
     const Case cases[] = {
-        {"structure at a point", seyffarth_structure_at_point_window, point_record, " Die Rechnung nach dem Modell"},
-        {"CCT at a point", seyffarth_cct_at_point_window, point_record, " Die Rechnung nach dem Modell"},
-        {"properties at a point", seyffarth_properties_at_point_window, point_record, " Die Rechnung nach dem Modell"},
-        {"micrograph", seyffarth_micrograph_window, point_record, " Die Rechnung nach dem Modell"},
-        {"structure against energy input", seyffarth_structure_vs_energy_window, energy_record,
+        {"structure at a point", seyffarth_structure_at_point_window, &point_record, " Die Rechnung nach dem Modell"},
+        {"CCT at a point", seyffarth_cct_at_point_window, &point_record, " Die Rechnung nach dem Modell"},
+        {"properties at a point", seyffarth_properties_at_point_window, &point_record, " Die Rechnung nach dem Modell"},
+        {"micrograph", seyffarth_micrograph_window, &point_record, " Die Rechnung nach dem Modell"},
+        {"structure against energy input", seyffarth_structure_vs_energy_window, &energy_record,
          " Die Rechnung nach dem Modell"},
-        {"properties against energy input", seyffarth_properties_vs_energy_window, energy_record,
+        {"properties against energy input", seyffarth_properties_vs_energy_window, &energy_record,
          " Die Rechnung nach dem Modell"},
-        {"HAZ profile", seyffarth_haz_profile_window, point_record, " Die Rechnung nach dem Modell"},
+        {"HAZ profile", seyffarth_haz_profile_window, &point_record, " Die Rechnung nach dem Modell"},
     };
     for (const Case& c : cases) {
         int short_name_font = 0;
@@ -68,7 +68,7 @@ TEST(SeyffarthLongLines, CctModelLineIsCentredOnItsOwnWidth)
     reset_program_state(Language::german);
     ASSERT_TRUE(install_scheme_at_dialog_values(2));
     RecordingCanvas dc;
-    seyffarth_cct_at_point_window(cct_record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_cct_at_point_window(&cct_record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     const auto* model =
         text_starting(dc, " Die Rechnung nach dem Modell: \"2. Die Schweissung des halbunendlichen Körpers\"");
     ASSERT_NE(model, nullptr);
@@ -84,7 +84,7 @@ TEST(SeyffarthLongLines, LongTitlesOfThePropertiesWindowEndInsideIt)
     for (const Language language : {Language::german, Language::french}) {
         reset_program_state(language);
         RecordingCanvas dc;
-        seyffarth_properties_vs_energy_window(energy_record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+        seyffarth_properties_vs_energy_window(&energy_record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
         const auto* title = text_starting(dc, language == Language::german ? "Die Abhängigkeit" : "La dépendance");
         ASSERT_NE(title, nullptr);
         const Rect cell = text_cell(*title);
@@ -100,15 +100,15 @@ TEST(SeyffarthLongLines, LongTitlesOfThePropertiesWindowEndInsideIt)
 // their columns: they take a smaller font and end below both.
 TEST(SeyffarthLongLines, TurnedStrengthTitlesEndBelowTheirGlyphsAndTheComposition)
 {
-    const double preheat_record[8] = {0.05, 0.0, 850, 500, 100, 400};
+    const PointRecord preheat_record{0.05, 0.0, 850, 500, 100, 400};
     const struct {
         const char* name;
         Routine routine;
-        const double* record;
+        const PointRecord* record;
     } windows[] = {
-        {"properties at a point", seyffarth_properties_at_point_window, point_record},
-        {"properties against energy input", seyffarth_properties_vs_energy_window, energy_record},
-        {"properties against preheat", seyffarth_properties_vs_preheat_window, preheat_record},
+        {"properties at a point", seyffarth_properties_at_point_window, &point_record},
+        {"properties against energy input", seyffarth_properties_vs_energy_window, &energy_record},
+        {"properties against preheat", seyffarth_properties_vs_preheat_window, &preheat_record},
     };
     for (const auto& w : windows) {
         reset_program_state(Language::german);

@@ -13,15 +13,15 @@ using namespace seyffarth_test;
 
 TEST(SeyffarthMicrograph, TextsInTheWindowsLanguageTileCentredAndShares)
 {
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     reset_program_state(Language::russian);
     const SeyffarthMicrograph r =
-        seyffarth_micrograph_at(record[0], record[1], record[2], record[3], sample_seyffarth_steel().file_name);
+        seyffarth_micrograph_at(record.y, record.z, record.T_from, record.T_to, sample_seyffarth_steel().file_name);
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
     const SeyffarthPoint& p = r.point;
     {
         RecordingCanvas ru;
-        seyffarth_micrograph_window(record, 50, nullptr, ru, 0, sample_seyffarth_steel(), 0);
+        seyffarth_micrograph_window(&record, 50, nullptr, ru, 0, sample_seyffarth_steel(), 0);
         EXPECT_NE(ru.find_text(" Структура по атласу П. Daverurud"), nullptr);
         EXPECT_NE(ru.find_text(cformat("В диапазоне: (850,500), [C] в точке (y=0.05, см; z=0, см) время охлаждения: "
                                        "%-.3g, сек;",
@@ -34,7 +34,7 @@ TEST(SeyffarthMicrograph, TextsInTheWindowsLanguageTileCentredAndShares)
     }
     reset_program_state(Language::english);
     RecordingCanvas dc;
-    seyffarth_micrograph_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_micrograph_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_TRUE(shown_boxes().empty());
     ASSERT_NE(dc.find_text(" Structure under the atlas P. Seyffarth"), nullptr);
     ASSERT_NE(dc.find_text("Class of steel: \" 1.General-application building steels\""), nullptr);
@@ -69,9 +69,9 @@ TEST(SeyffarthMicrograph, MissingTableAndPictureStillDrawTheRest)
     reset_program_state();
     const fs::path dir = fixture_dir("micro");
     const SteelChoice steel = fixture_steel(dir, "", false);
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     RecordingCanvas dc;
-    seyffarth_micrograph_window(record, 50, nullptr, dc, 0, steel, 0);
+    seyffarth_micrograph_window(&record, 50, nullptr, dc, 0, steel, 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);   // the picture, named; the table is skipped quietly
     EXPECT_NE(boxes[0].text.find("micro.bmp"), std::string::npos);
@@ -87,7 +87,7 @@ TEST(SeyffarthMicrograph, MissingTableAndPictureStillDrawTheRest)
 // it should show, is named in a message; the texts are drawn without a tile.
 TEST(SeyffarthMicrograph, LineOrPictureWithoutTheTileIsReported)
 {
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     struct Case {
         const char* name;
         std::string line;
@@ -109,7 +109,7 @@ TEST(SeyffarthMicrograph, LineOrPictureWithoutTheTileIsReported)
         steel.file_name = (dir / "steel.sp0").string();
         steel.filter_index = 1;
         RecordingCanvas dc;
-        seyffarth_micrograph_window(record, 50, nullptr, dc, 0, steel, 0);
+        seyffarth_micrograph_window(&record, 50, nullptr, dc, 0, steel, 0);
         const auto boxes = shown_boxes();
         ASSERT_EQ(boxes.size(), 1u) << c.name;
         EXPECT_NE(boxes[0].text.find(c.expected), std::string::npos) << c.name << ": " << boxes[0].text;
@@ -121,19 +121,19 @@ TEST(SeyffarthMicrograph, LineOrPictureWithoutTheTileIsReported)
 TEST(SeyffarthMicrograph, PeakBelowTheIntervalDrawsNothing)
 {
     reset_program_state();
-    const double far[4] = {30.0, 0.0, 850.0, 500.0};
+    const PointRecord far{30.0, 0.0, 850.0, 500.0};
     RecordingCanvas dc;
-    seyffarth_micrograph_window(far, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_micrograph_window(&far, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_TRUE(dc.texts.empty());
     EXPECT_EQ(shown_boxes().size(), 1u);
 }
 
 TEST(SeyffarthMicrographPictures, EnglishAndRussian)
 {
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     for (Language language : {Language::english, Language::russian}) {
         reset_program_state(language);
-        render_window(seyffarth_micrograph_window, record, sample_seyffarth_steel(), "micrograph");
+        render_window(seyffarth_micrograph_window, &record, sample_seyffarth_steel(), "micrograph");
         EXPECT_TRUE(shown_boxes().empty());
     }
 }

@@ -13,10 +13,10 @@ protected:
 };
 
 // y, z, T from, T to, min and max preheat: the dialog's defaults.
-const double preheat_defaults[6] = {0.05, 0.0, 850, 500, 100, 400};
+const PointRecord preheat_defaults{0.05, 0.0, 850, 500, 100, 400};
 
 // The sweep of the record (the entered regime stays in force).
-SweepTimes preheat_sweep(const double* p) { return sweep_times(RegimeSweep::preheat, p, 50); }
+SweepTimes preheat_sweep(const PointRecord* p) { return sweep_times(RegimeSweep::preheat, p, 50); }
 
 TEST_F(PreheatWindows, SweptPreheatsStopOneStepShortOfTheUpperBound)
 {
@@ -25,16 +25,16 @@ TEST_F(PreheatWindows, SweptPreheatsStopOneStepShortOfTheUpperBound)
     };
     for (const Case& c :
          {Case{100, 400, 100, 106, 394}, Case{400, 100, 400, 406, 694}, Case{200, 200, 200, 200, 200}}) {
-        const double p[6] = {0.05, 0.0, 850, 500, c.lo, c.hi};
-        const SweepTimes s = preheat_sweep(p);
+        const PointRecord p{0.05, 0.0, 850, 500, c.lo, c.hi};
+        const SweepTimes s = preheat_sweep(&p);
         ASSERT_EQ(s.x.size(), 50u);
         EXPECT_NEAR(s.x[0], c.first, 1e-9);
         EXPECT_NEAR(s.x[1], c.second, 1e-9);
         EXPECT_NEAR(s.x[49], c.last, 1e-9);
     }
     // Equal bounds: the range is widened by a quarter.
-    const double equal[6] = {0.05, 0.0, 850, 500, 200, 200};
-    const SweepTimes s = preheat_sweep(equal);
+    const PointRecord equal{0.05, 0.0, 850, 500, 200, 200};
+    const SweepTimes s = preheat_sweep(&equal);
     const SweepRange r = sweep_range(s.x, s.t);
     EXPECT_DOUBLE_EQ(r.x_min, 200);
     EXPECT_DOUBLE_EQ(r.x_max, 250);
@@ -46,13 +46,13 @@ TEST_F(PreheatWindows, SweptPreheatsStopOneStepShortOfTheUpperBound)
 
 TEST_F(PreheatWindows, HotterPreheatCoolsSlowerAndANarrowIntervalKeepsItsOwnTime)
 {
-    const SweepTimes s = preheat_sweep(preheat_defaults);
+    const SweepTimes s = preheat_sweep(&preheat_defaults);
     EXPECT_LT(s.t.front(), s.t.back());
     // An interval of 0.001 °C: the crossings lie less than 0.01 cm apart.
     // The time is the one they give, not 0.01 cm / v = 0.1 s of a floor.
     ASSERT_DOUBLE_EQ(current_model.velocity(), 0.1);
-    const double narrow[6] = {0.05, 0.0, 850.001, 850, 100, 400};
-    const SweepTimes f = preheat_sweep(narrow);
+    const PointRecord narrow{0.05, 0.0, 850.001, 850, 100, 400};
+    const SweepTimes f = preheat_sweep(&narrow);
     const Regime entered = regime_in_force();
     current_model.set_regime(entered.v, entered.q, 100, entered.thickness);
     const CoolingTime c = cooling_time_at_point(0.05, 0.0, 850.001, 850);
@@ -67,15 +67,15 @@ TEST_F(PreheatWindows, HotterPreheatCoolsSlowerAndANarrowIntervalKeepsItsOwnTime
 // every curve; the x axis still reaches the last preheat asked for.
 TEST_F(PreheatWindows, PointsThatNeverCoolToTheLowerTemperatureAreAGapUnderTheWholeRange)
 {
-    const double warm[6] = {0.05, 0.0, 850, 300, 100, 400};
-    const SweepTimes s = preheat_sweep(warm);
+    const PointRecord warm{0.05, 0.0, 850, 300, 100, 400};
+    const SweepTimes s = preheat_sweep(&warm);
     // 100 + 6 i: from i = 34 (304 °C) the metal stays above 300 °C.
     for (int i = 0; i < 50; ++i) EXPECT_EQ(std::isnan(s.t[i]), i >= 34) << i;
     reset_program_state();
 
     const Regime before = regime_in_force();
     RecordingCanvas dc;
-    seyffarth_structure_vs_preheat_window(warm, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_structure_vs_preheat_window(&warm, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(regime_in_force(), before);
     EXPECT_EQ(shown_texts(), "");
     EXPECT_NE(dc.find_text("Not plotted: no cooling to 300 °C at 16 of 50 points"), nullptr);
@@ -88,21 +88,21 @@ TEST_F(PreheatWindows, PointsThatNeverCoolToTheLowerTemperatureAreAGapUnderTheWh
     ASSERT_EQ(runs.size(), 2u);
     ASSERT_EQ(runs[0]->points.size(), 34u);
     EXPECT_NEAR(runs[0]->points.back().x, L + (298 - 100) * (R - L) / (394.0 - 100), 1);
-    render_window(seyffarth_structure_vs_preheat_window, warm, 0, "structure_vs_preheat_gaps_en");
+    render_window(seyffarth_structure_vs_preheat_window, &warm, 0, "structure_vs_preheat_gaps_en");
 }
 
 TEST_F(PreheatWindows, ASweepWhosePointsAllStayAboveTheLowerTemperatureSaysSoOnce)
 {
     // Every preheat above T to: no point has a time, so there is only the
     // note to say, once, and nothing is drawn.
-    const double never_cools[6] = {0.05, 0.0, 850, 50, 100, 400};
-    const SweepTimes s = preheat_sweep(never_cools);
+    const PointRecord never_cools{0.05, 0.0, 850, 50, 100, 400};
+    const SweepTimes s = preheat_sweep(&never_cools);
     for (double t : s.t) EXPECT_TRUE(std::isnan(t));
     reset_program_state();
     const Regime before = regime_in_force();
     for (SeyffarthRoutine routine : {seyffarth_structure_vs_preheat_window, seyffarth_properties_vs_preheat_window}) {
         RecordingCanvas dc;
-        routine(never_cools, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+        routine(&never_cools, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
         EXPECT_EQ(regime_in_force(), before);
         EXPECT_EQ(shown_texts(), "  Message!|Not plotted: no cooling to 50 °C at 50 of 50 points\n");
         EXPECT_TRUE(dc.texts.empty());
@@ -114,9 +114,9 @@ TEST_F(PreheatWindows, BothWindowsPutTheRegimeBackAndShareTheCoolingCurve)
 {
     const Regime before = regime_in_force();
     RecordingCanvas structure, properties;
-    seyffarth_structure_vs_preheat_window(preheat_defaults, 50, nullptr, structure, 0, sample_seyffarth_steel(), 0);
+    seyffarth_structure_vs_preheat_window(&preheat_defaults, 50, nullptr, structure, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(regime_in_force(), before);
-    seyffarth_properties_vs_preheat_window(preheat_defaults, 50, nullptr, properties, 0, sample_seyffarth_steel(), 0);
+    seyffarth_properties_vs_preheat_window(&preheat_defaults, 50, nullptr, properties, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(regime_in_force(), before);
     EXPECT_EQ(shown_texts(), "");
     for (const char* t :
@@ -136,7 +136,7 @@ TEST_F(PreheatWindows, BlackAndWhiteWidensOnlyTheCoolingCurve)
 {
     set_colour_mode(0);
     RecordingCanvas dc;
-    seyffarth_structure_vs_preheat_window(preheat_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_structure_vs_preheat_window(&preheat_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     ASSERT_FALSE(dc.polylines.empty());
     EXPECT_EQ(dc.polylines[0].pen, (Pen{PenStyle::solid, 2, {0, 0, 0}}));
     for (const auto& p : dc.polylines) EXPECT_EQ(p.pen.color, (Rgb{0, 0, 0}));
@@ -146,7 +146,7 @@ TEST_F(PreheatWindows, MissingStructureTableIsNamedOnceAndTheRegimeStays)
 {
     const Regime before = regime_in_force();
     RecordingCanvas dc;
-    seyffarth_structure_vs_preheat_window(preheat_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel("nothing.sp0"),
+    seyffarth_structure_vs_preheat_window(&preheat_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel("nothing.sp0"),
                                           0);
     const std::string shown = shown_texts();
     EXPECT_NE(shown.find("nothing.sp0"), std::string::npos) << shown;
@@ -156,11 +156,11 @@ TEST_F(PreheatWindows, MissingStructureTableIsNamedOnceAndTheRegimeStays)
 
 TEST_F(PreheatWindows, PicturesInEnglishAndRussian)
 {
-    render_window(seyffarth_structure_vs_preheat_window, preheat_defaults, 0, "structure_vs_preheat_en");
-    render_window(seyffarth_properties_vs_preheat_window, preheat_defaults, 0, "properties_vs_preheat_en");
+    render_window(seyffarth_structure_vs_preheat_window, &preheat_defaults, 0, "structure_vs_preheat_en");
+    render_window(seyffarth_properties_vs_preheat_window, &preheat_defaults, 0, "properties_vs_preheat_en");
     set_language(Language::russian);
-    render_window(seyffarth_structure_vs_preheat_window, preheat_defaults, 0, "structure_vs_preheat_ru");
-    render_window(seyffarth_properties_vs_preheat_window, preheat_defaults, 0, "properties_vs_preheat_ru");
+    render_window(seyffarth_structure_vs_preheat_window, &preheat_defaults, 0, "structure_vs_preheat_ru");
+    render_window(seyffarth_properties_vs_preheat_window, &preheat_defaults, 0, "properties_vs_preheat_ru");
     EXPECT_EQ(shown_texts(), "");
 }
 

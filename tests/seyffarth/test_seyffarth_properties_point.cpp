@@ -21,14 +21,14 @@ using namespace seyffarth_test;
 TEST(SeyffarthPropertiesAtPoint, TextBlockValuesAndOverlay)
 {
     reset_program_state();
-    const double record[4] = {0.05, 0.0, 500.0, 500.0};
+    const PointRecord record{0.05, 0.0, 500.0, 500.0};
     RecordingCanvas dc;
     const SteelChoice steel = sample_seyffarth_steel();
-    seyffarth_properties_at_point_window(record, 50, nullptr, dc, 0, steel, 0);
+    seyffarth_properties_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
     EXPECT_TRUE(shown_boxes().empty());
 
     const SeyffarthProperties r =
-        seyffarth_properties_at(record[0], record[1], record[2], record[3], steel.file_name, 50);
+        seyffarth_properties_at(record.y, record.z, record.T_from, record.T_to, steel.file_name, 50);
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
     const SeyffarthPoint& p = r.point;
     RecordingCanvas probe;
@@ -134,9 +134,9 @@ TEST(SeyffarthPropertiesAtPoint, CoolingCurveMarkersKeepOffTheTitlesBesideThePlo
     ASSERT_TRUE(install_scheme_at_dialog_values(4));
     set_language(Language::french);
     init_fonts();
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     RecordingCanvas dc = RecordingCanvas::printer_page(297, 210, 300);
-    seyffarth_properties_at_point_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_properties_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     set_language(Language::english);
     init_fonts();
     EXPECT_TRUE(shown_boxes().empty());
@@ -167,12 +167,12 @@ TEST(SeyffarthPropertiesAtPoint, CoolingCurveMarkersKeepOffTheTitlesBesideThePlo
 // left and its fragments stay side by side.
 TEST(SeyffarthPropertiesAtPoint, ValuesLineReadsMPaAndEndsInsideTheWindow)
 {
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     for (const Language language :
          {Language::english, Language::russian, Language::ukrainian, Language::german, Language::french}) {
         reset_program_state(language);
         RecordingCanvas dc;
-        seyffarth_properties_at_point_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+        seyffarth_properties_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
         EXPECT_TRUE(shown_boxes().empty());
         const RecordingCanvas::TextCall* hv = nullptr;
         const RecordingCanvas::TextCall* k = nullptr;
@@ -196,9 +196,9 @@ TEST(SeyffarthPropertiesAtPoint, MissingPropertyFileStopsAfterTheCompositionTabl
     reset_program_state();
     const fs::path dir = fixture_dir("props_missing");
     const SteelChoice steel = fixture_steel(dir, "h\n1 10 20 30 300\n");
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     RecordingCanvas dc;
-    seyffarth_properties_at_point_window(record, 50, nullptr, dc, 0, steel, 0);
+    seyffarth_properties_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("prop.spl"), std::string::npos) << boxes[0].text;
@@ -217,9 +217,9 @@ TEST(SeyffarthPropertiesAtPoint, MissingCurvesShowNoValue)
              80, 440, 1300, {seyffarth_core_test::rising_curve, seyffarth_core_test::rising_curve}))
         text += cformat("%g\n", v);
     write_file(dir / "prop.spl", text);
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     RecordingCanvas dc;
-    seyffarth_properties_at_point_window(record, 50, nullptr, dc, 0, steel, 0);
+    seyffarth_properties_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
     EXPECT_TRUE(shown_boxes().empty());
     EXPECT_NE(dc.find_text(" K= - J/mm2;"), nullptr);
     EXPECT_NE(dc.find_text(" A= - %; "), nullptr);
@@ -230,9 +230,9 @@ TEST(SeyffarthPropertiesAtPoint, BlackAndWhiteKeepsPenStyles)
 {
     reset_program_state();
     set_colour_mode(0);
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     RecordingCanvas dc;
-    seyffarth_properties_at_point_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_properties_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     set_colour_mode(1);
     std::vector<PenStyle> styles;
     for (const auto& p : dc.polylines) {
@@ -260,11 +260,11 @@ TEST(SeyffarthPropertiesDiagram, NoPointNoMarkerAndItsOwnTitle)
 
 TEST(SeyffarthPropertiesPictures, EnglishAndRussian)
 {
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     for (Language language : {Language::english, Language::russian}) {
         reset_program_state(language);
-        render_window(seyffarth_properties_at_point_window, record, sample_seyffarth_steel(), "properties_at_point");
-        render_window(seyffarth_properties_diagram_window, record, sample_seyffarth_steel("20MnMoNi45.sp2", 3),
+        render_window(seyffarth_properties_at_point_window, &record, sample_seyffarth_steel(), "properties_at_point");
+        render_window(seyffarth_properties_diagram_window, &record, sample_seyffarth_steel("20MnMoNi45.sp2", 3),
                       "properties_diagram");
         EXPECT_TRUE(shown_boxes().empty());
     }
@@ -275,9 +275,9 @@ TEST(SeyffarthPropertiesPictures, EnglishAndRussian)
 // cooling curve is drawn on it.
 TEST(SeyffarthPropertiesPictures, FastCoolingPointKeepsItsCurveOnTheAxis)
 {
-    const double record[4] = {0.05, 0.0, 505.0, 500.0};
+    const PointRecord record{0.05, 0.0, 505.0, 500.0};
     reset_program_state();
-    render_window(seyffarth_properties_at_point_window, record, sample_seyffarth_steel(), "properties_fast_cooling");
-    render_window(seyffarth_cct_at_point_window, record, sample_seyffarth_steel(), "cct_fast_cooling");
+    render_window(seyffarth_properties_at_point_window, &record, sample_seyffarth_steel(), "properties_fast_cooling");
+    render_window(seyffarth_cct_at_point_window, &record, sample_seyffarth_steel(), "cct_fast_cooling");
     EXPECT_TRUE(shown_boxes().empty());
 }

@@ -208,9 +208,9 @@ TEST(SampleConsistency, EveryPropertyWindowShowsTheSameValuesInsideItsAxis)
         for (double factor : power_factors) {
             current_model.set_regime(v, q * factor, T0, thickness);
             current_model.prepare();
-            const double record[4] = {0.05, 0.0, 850.0, 500.0};
+            const PointRecord record{0.05, 0.0, 850.0, 500.0};
             // The cooling time every window takes at the point.
-            const CoolingTime ct = cooling_time_at_point(record[0], record[1], record[2], record[3]);
+            const CoolingTime ct = cooling_time_at_point(record.y, record.z, record.T_from, record.T_to);
             ASSERT_TRUE(ct.reached());
             const double t = ct.time, L = std::log(t);
             SCOPED_TRACE(cformat("t8/5 = %g s", t));
@@ -220,7 +220,7 @@ TEST(SampleConsistency, EveryPropertyWindowShowsTheSameValuesInsideItsAxis)
             last_t = t;
 
             RecordingCanvas at_point(large_caps());
-            seyffarth_properties_at_point_window(record, 50, nullptr, at_point, 0, steel, 0);
+            seyffarth_properties_at_point_window(&record, 50, nullptr, at_point, 0, steel, 0);
             EXPECT_TRUE(shown_boxes().empty());
             std::array<std::string, 6> texts;
             std::array<double, 6> shown{};

@@ -43,11 +43,11 @@ Layout drawn_layout(const RecordingCanvas& dc)
 TEST(SeyffarthStructureAtPoint, TextsPlacesAndMarkerForTheEqualInterval)
 {
     reset_program_state();
-    const double record[4] = {0.05, 0.0, 500.0, 500.0};
+    const PointRecord record{0.05, 0.0, 500.0, 500.0};
     RecordingCanvas dc;
-    seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
 
-    const SeyffarthPoint p = seyffarth_point_at(record[0], record[1], record[2], record[3]);
+    const SeyffarthPoint p = seyffarth_point_at(record.y, record.z, record.T_from, record.T_to);
     ASSERT_TRUE(p.reached());
     // The widened interval cools in less than the table's first second: the
     // first row's shares, and a line under the time title that says so,
@@ -118,11 +118,12 @@ TEST(SeyffarthStructureAtPoint, TextsPlacesAndMarkerForTheEqualInterval)
 TEST(SeyffarthStructureAtPoint, SharesMatchTheTableAtTheCoolingTime)
 {
     reset_program_state();
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     RecordingCanvas dc;
     const SteelChoice steel = sample_seyffarth_steel();
-    seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, steel, 0);
-    const SeyffarthStructure r = seyffarth_structure_at(record[0], record[1], record[2], record[3], steel.file_name);
+    seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
+    const SeyffarthStructure r =
+        seyffarth_structure_at(record.y, record.z, record.T_from, record.T_to, steel.file_name);
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
     const SeyffarthShares& s = r.shares;
     EXPECT_GT(s.ferrite + s.bainite + s.pearlite + s.martensite, 90.0);
@@ -133,9 +134,9 @@ TEST(SeyffarthStructureAtPoint, SharesMatchTheTableAtTheCoolingTime)
 TEST(SeyffarthStructureAtPoint, LegendRowsLabelsAndGlyphs)
 {
     reset_program_state(Language::russian);
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     RecordingCanvas dc;
-    seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     const Layout l = drawn_layout(dc);
     struct Row {
         std::string label;
@@ -172,9 +173,9 @@ TEST(SeyffarthStructureAtPoint, BlackAndWhiteKeepsPenStyles)
 {
     reset_program_state();
     set_colour_mode(0);
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     RecordingCanvas dc;
-    seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     set_colour_mode(1);
     bool dashed = false;
     for (const auto& p : dc.polylines) {
@@ -193,27 +194,27 @@ TEST(SeyffarthStructureAtPoint, FailuresComeBeforeAnyDrawing)
 {
     reset_program_state();
     {
-        const double far[4] = {30.0, 0.0, 850.0, 500.0};
+        const PointRecord far{30.0, 0.0, 850.0, 500.0};
         RecordingCanvas dc;
-        seyffarth_structure_at_point_window(far, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+        seyffarth_structure_at_point_window(&far, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
         EXPECT_TRUE(dc.texts.empty());
         EXPECT_TRUE(dc.shapes.empty());
         ASSERT_EQ(shown_boxes().size(), 1u);
     }
     {
         const fs::path dir = fixture_dir("structure_missing");
-        const double record[4] = {0.05, 0.0, 850.0, 500.0};
+        const PointRecord record{0.05, 0.0, 850.0, 500.0};
         RecordingCanvas dc;
-        seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, fixture_steel(dir, "", false), 0);
+        seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, fixture_steel(dir, "", false), 0);
         EXPECT_TRUE(dc.texts.empty());
         EXPECT_TRUE(dc.shapes.empty());
         ASSERT_EQ(shown_boxes().size(), 1u);
     }
     {
         // No steel file at all: the descriptor's message alone.
-        const double record[4] = {0.05, 0.0, 850.0, 500.0};
+        const PointRecord record{0.05, 0.0, 850.0, 500.0};
         RecordingCanvas dc;
-        seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, SteelChoice{}, 0);
+        seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, SteelChoice{}, 0);
         EXPECT_TRUE(dc.texts.empty());
         EXPECT_EQ(shown_boxes().size(), 1u);
     }
@@ -229,9 +230,9 @@ TEST(SeyffarthStructureAtPoint, ARowWhoseSharesAddPastTheWholeIsNamedAndNothingS
                                             "1 10 50 20 350\n"
                                             "20 52.4 50.9 26.7 250\n"
                                             "400 70 10 20 150\n");
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     RecordingCanvas dc;
-    seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, steel, 0);
+    seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("line 3: row 2 gives ferrite + bainite + pearlite = 130 %"), std::string::npos)
@@ -298,11 +299,11 @@ TEST(SeyffarthStructureDiagram, MissingTableLeavesTheWindowBlank)
 
 TEST(SeyffarthStructurePictures, EnglishAndRussian)
 {
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     for (Language language : {Language::english, Language::russian}) {
         reset_program_state(language);
-        render_window(seyffarth_structure_at_point_window, record, sample_seyffarth_steel(), "structure_at_point");
-        render_window(seyffarth_structure_diagram_window, record, sample_seyffarth_steel("20MnMoNi45.sp2", 3),
+        render_window(seyffarth_structure_at_point_window, &record, sample_seyffarth_steel(), "structure_at_point");
+        render_window(seyffarth_structure_diagram_window, &record, sample_seyffarth_steel("20MnMoNi45.sp2", 3),
                       "structure_diagram");
         EXPECT_TRUE(shown_boxes().empty());
     }
@@ -326,14 +327,14 @@ TEST(SeyffarthStructureAtPoint, ACoolingTimeBeyondTheTableSaysItTakesTheLastRow)
     };
     const fs::path dir = fixture_dir("short_table");
     const SteelChoice steel = fixture_steel(dir, "t F B P HV\n1 0 10 0 400\n3 10 40 0 300\n10 40 40 10 200\n");
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     for (const auto& c : cases) {
         reset_program_state(c.language);
-        const SeyffarthPoint p = seyffarth_point_at(record[0], record[1], record[2], record[3]);
+        const SeyffarthPoint p = seyffarth_point_at(record.y, record.z, record.T_from, record.T_to);
         ASSERT_TRUE(p.reached());
         ASSERT_GT(p.t, 10);
         RecordingCanvas dc;
-        seyffarth_structure_at_point_window(record, 50, nullptr, dc, 0, steel, 0);
+        seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
         EXPECT_TRUE(shown_boxes().empty());
         const auto* line = dc.find_text(cformat(c.line, p.t));
         ASSERT_NE(line, nullptr) << dc.all_text();
@@ -348,7 +349,7 @@ TEST(SeyffarthStructureAtPoint, ACoolingTimeBeyondTheTableSaysItTakesTheLastRow)
     }
     reset_program_state();
     RecordingCanvas inside;
-    seyffarth_structure_at_point_window(record, 50, nullptr, inside, 0, sample_seyffarth_steel(), 0);
+    seyffarth_structure_at_point_window(&record, 50, nullptr, inside, 0, sample_seyffarth_steel(), 0);
     EXPECT_TRUE(shown_boxes().empty());
     EXPECT_EQ(inside.all_text().find("row's values"), std::string::npos);
 }
@@ -361,15 +362,15 @@ namespace {
 std::vector<std::string> one_note_under_each_x_title(const SteelChoice& steel, bool properties,
                                                      const std::string& needle)
 {
-    const double energy[8] = {0.05, 0.0, 850.0, 500.0, 2000.0, 5000.0, 0.1, 0.1};
-    const double preheat[6] = {0.05, 0.0, 850.0, 500.0, 100.0, 400.0};
+    const PointRecord energy{0.05, 0.0, 850.0, 500.0, 2000.0, 5000.0, 0.1, 0.1};
+    const PointRecord preheat{0.05, 0.0, 850.0, 500.0, 100.0, 400.0};
     const struct {
         SeyffarthWindowRoutine routine;
-        const double* record;
+        const PointRecord* record;
         const char* x_title;
-    } cases[] = {{properties ? seyffarth_properties_vs_energy_window : seyffarth_structure_vs_energy_window, energy,
+    } cases[] = {{properties ? seyffarth_properties_vs_energy_window : seyffarth_structure_vs_energy_window, &energy,
                   "rate of energy input, kJ/cm"},
-                 {properties ? seyffarth_properties_vs_preheat_window : seyffarth_structure_vs_preheat_window, preheat,
+                 {properties ? seyffarth_properties_vs_preheat_window : seyffarth_structure_vs_preheat_window, &preheat,
                   properties ? "Preheating, C" : "Preheating, °C"}};
     std::vector<std::string> found;
     for (const auto& c : cases) {
@@ -429,8 +430,8 @@ TEST(SeyffarthTableEnds, PropertySweepsSayWhichTimesTookTheCurvesEnds)
     // The sample steel's curves span the sweep's times: no note.
     reset_program_state();
     RecordingCanvas inside;
-    const double energy[8] = {0.05, 0.0, 850.0, 500.0, 2000.0, 5000.0, 0.1, 0.1};
-    seyffarth_properties_vs_energy_window(energy, 50, nullptr, inside, 0, sample_seyffarth_steel(), 0);
+    const PointRecord energy{0.05, 0.0, 850.0, 500.0, 2000.0, 5000.0, 0.1, 0.1};
+    seyffarth_properties_vs_energy_window(&energy, 50, nullptr, inside, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(inside.all_text().find("row's values"), std::string::npos);
 }
 
@@ -443,7 +444,7 @@ TEST(SeyffarthTableEnds, CctAndMicrographSayTheShareIsTheLastRows)
     const SteelChoice steel = fixture_steel(dir, "t F B P HV\n1 0 10 0 400\n3 10 40 0 300\n10 40 40 10 200\n");
     const fs::path sample = fs::path(VELMARIN_SOURCE_DATA_DIR) / "Seyffarth CCT Atlas" / "s355j2";
     for (const char* f : {"cct.spl", "labels.txt"}) fs::copy_file(sample / f, dir / f);
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     const struct {
         SeyffarthWindowRoutine routine;
         const char* model;
@@ -451,11 +452,11 @@ TEST(SeyffarthTableEnds, CctAndMicrographSayTheShareIsTheLastRows)
                  {seyffarth_micrograph_window, " Account on model:"}};
     for (const auto& c : cases) {
         reset_program_state();
-        const SeyffarthPoint p = seyffarth_point_at(record[0], record[1], record[2], record[3]);
+        const SeyffarthPoint p = seyffarth_point_at(record.y, record.z, record.T_from, record.T_to);
         ASSERT_TRUE(p.reached());
         ASSERT_GT(p.t, 10);
         RecordingCanvas dc;
-        c.routine(record, 50, nullptr, dc, 0, steel, 0);
+        c.routine(&record, 50, nullptr, dc, 0, steel, 0);
         shown_boxes();   // the fixture has no micrograph picture
         const auto* line =
             dc.find_text(cformat("t8/5 = %.3g s lies beyond the atlas's last row, 10 s: that row's values", p.t));
@@ -468,7 +469,7 @@ TEST(SeyffarthTableEnds, CctAndMicrographSayTheShareIsTheLastRows)
     // Among the rows, no line.
     reset_program_state();
     RecordingCanvas inside;
-    seyffarth_cct_at_point_window(record, 50, nullptr, inside, 0, sample_seyffarth_steel(), 0);
+    seyffarth_cct_at_point_window(&record, 50, nullptr, inside, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(inside.all_text().find("row's values"), std::string::npos);
 }
 
@@ -483,10 +484,10 @@ TEST(SeyffarthTableEnds, HazProfileSaysWhichTimesTookTheCurvesEnd)
     write_file(dir / "prop.spl",
                "38 0 80 5.99146 440 80 440 100 1300 0 48 0 96 0 36 0 0 0 0 0 0 0 0 0 0\n"
                "4 200 0 400 0.2 380 0.4 360 0.6 340 0.8 320 0\n");
-    const double record[4] = {0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{0.05, 0.0, 850.0, 500.0};
     reset_program_state();
     RecordingCanvas dc;
-    seyffarth_haz_profile_window(record, 50, nullptr, dc, 1, steel, 0);
+    seyffarth_haz_profile_window(&record, 50, nullptr, dc, 1, steel, 0);
     for (const auto& box : shown_boxes()) ADD_FAILURE() << box.text;
     const RecordingCanvas::TextCall* note = nullptr;
     for (const auto& t : dc.texts)
@@ -499,6 +500,6 @@ TEST(SeyffarthTableEnds, HazProfileSaysWhichTimesTookTheCurvesEnd)
     EXPECT_TRUE(texts_meeting(dc, *note, 1024).empty()) << ::testing::PrintToString(texts_meeting(dc, *note, 1024));
     // The cooling-time profile looks nothing up: no note.
     RecordingCanvas times;
-    seyffarth_haz_profile_window(record, 50, nullptr, times, 0, steel, 0);
+    seyffarth_haz_profile_window(&record, 50, nullptr, times, 0, steel, 0);
     EXPECT_EQ(times.all_text().find("row's values"), std::string::npos);
 }

@@ -20,28 +20,28 @@ using namespace seyffarth_test;
 
 namespace {
 
-using Routine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
+using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 struct Window6 {
     const char* name;
     Routine routine;
-    const double* record;
+    const PointRecord* record;
     RegimeSweep kind;
     int scheme;   // the thickness windows need a plate
     const Text5& (*x_title)(RegimeSweep);
 };
 const Window6 windows[] = {
-    {"structure against energy input", seyffarth_structure_vs_energy_window, energy_start, RegimeSweep::energy, 2,
+    {"structure against energy input", seyffarth_structure_vs_energy_window, &energy_start, RegimeSweep::energy, 2,
      seyffarth_structure_x_title},
-    {"properties against energy input", seyffarth_properties_vs_energy_window, energy_start, RegimeSweep::energy, 2,
+    {"properties against energy input", seyffarth_properties_vs_energy_window, &energy_start, RegimeSweep::energy, 2,
      seyffarth_x_title},
-    {"structure against preheat", seyffarth_structure_vs_preheat_window, preheat_start, RegimeSweep::preheat, 2,
+    {"structure against preheat", seyffarth_structure_vs_preheat_window, &preheat_start, RegimeSweep::preheat, 2,
      seyffarth_structure_x_title},
-    {"properties against preheat", seyffarth_properties_vs_preheat_window, preheat_start, RegimeSweep::preheat, 2,
+    {"properties against preheat", seyffarth_properties_vs_preheat_window, &preheat_start, RegimeSweep::preheat, 2,
      seyffarth_x_title},
-    {"structure against thickness", seyffarth_structure_vs_thickness_window, thickness_start, RegimeSweep::thickness, 1,
-     seyffarth_structure_x_title},
-    {"properties against thickness", seyffarth_properties_vs_thickness_window, thickness_start, RegimeSweep::thickness,
+    {"structure against thickness", seyffarth_structure_vs_thickness_window, &thickness_start, RegimeSweep::thickness,
+     1, seyffarth_structure_x_title},
+    {"properties against thickness", seyffarth_properties_vs_thickness_window, &thickness_start, RegimeSweep::thickness,
      1, seyffarth_x_title},
 };
 
@@ -68,7 +68,7 @@ const Language languages[] = {Language::english, Language::russian, Language::uk
 
 // The window drawn on the canvas, with the scheme at its data dialog's
 // values, in the language.
-void draw(Routine routine, const double* record, int scheme, Language language, RecordingCanvas& dc)
+void draw(Routine routine, const PointRecord* record, int scheme, Language language, RecordingCanvas& dc)
 {
     reset_program_state(Language::english);
     EXPECT_TRUE(install_scheme_at_dialog_values(scheme)) << scheme;
@@ -211,7 +211,7 @@ TEST(SeyffarthSweepLayout, TimeTitleKeepsLeftOfFourDigitLabels)
     for (const auto& [width, height] : {std::pair{992, 693}, std::pair{1024, 768}, std::pair{1280, 1000}})
         for (const Language language : languages) {
             RecordingCanvas dc = screen(width, height);
-            draw(seyffarth_properties_vs_preheat_window, preheat_start, 4, language, dc);
+            draw(seyffarth_properties_vs_preheat_window, &preheat_start, 4, language, dc);
             const std::string where = std::to_string(width) + " x " + std::to_string(height) + ", language " +
                 std::to_string(static_cast<int>(language));
             EXPECT_TRUE(std::any_of(dc.texts.begin(), dc.texts.end(),

@@ -15,10 +15,10 @@ protected:
 };
 
 // y, z, T from, T to, min and max thickness: the dialog's defaults.
-const double thickness_defaults[6] = {0.05, 0.0, 850, 500, 0.1, 3.0};
+const PointRecord thickness_defaults{0.05, 0.0, 850, 500, 0.1, 3.0};
 
 // The sweep of the record (the entered regime stays in force).
-SweepTimes thickness_sweep(const double* p) { return sweep_times(RegimeSweep::thickness, p, 50); }
+SweepTimes thickness_sweep(const PointRecord* p) { return sweep_times(RegimeSweep::thickness, p, 50); }
 
 TEST_F(ThicknessWindows, SweptThicknessesStopOneStepShortOfTheUpperBound)
 {
@@ -26,15 +26,15 @@ TEST_F(ThicknessWindows, SweptThicknessesStopOneStepShortOfTheUpperBound)
         double lo, hi, second, last;
     };
     for (const Case& c : {Case{0.1, 3.0, 0.158, 2.942}, Case{3.0, 0.1, 3.058, 5.842}, Case{1.0, 1.0, 1.0, 1.0}}) {
-        const double p[6] = {0.05, 0.0, 850, 500, c.lo, c.hi};
-        const SweepTimes s = thickness_sweep(p);
+        const PointRecord p{0.05, 0.0, 850, 500, c.lo, c.hi};
+        const SweepTimes s = thickness_sweep(&p);
         ASSERT_EQ(s.x.size(), 50u);
         EXPECT_NEAR(s.x[0], c.lo, 1e-9);
         EXPECT_NEAR(s.x[1], c.second, 1e-9);
         EXPECT_NEAR(s.x[49], c.last, 1e-9);
     }
-    const double equal[6] = {0.05, 0.0, 850, 500, 1.0, 1.0};
-    const SweepTimes s = thickness_sweep(equal);
+    const PointRecord equal{0.05, 0.0, 850, 500, 1.0, 1.0};
+    const SweepTimes s = thickness_sweep(&equal);
     const SweepRange r = sweep_range(s.x, s.t);
     EXPECT_DOUBLE_EQ(r.x_min, 1.0);
     EXPECT_DOUBLE_EQ(r.x_max, 1.25);
@@ -43,7 +43,7 @@ TEST_F(ThicknessWindows, SweptThicknessesStopOneStepShortOfTheUpperBound)
 
 TEST_F(ThicknessWindows, ThickerPlateCoolsFaster)
 {
-    const SweepTimes s = thickness_sweep(thickness_defaults);
+    const SweepTimes s = thickness_sweep(&thickness_defaults);
     EXPECT_GT(s.t.front(), s.t.back());
 }
 
@@ -51,9 +51,10 @@ TEST_F(ThicknessWindows, BothWindowsPutTheThicknessBack)
 {
     const Regime before = regime_in_force();
     RecordingCanvas structure, properties;
-    seyffarth_structure_vs_thickness_window(thickness_defaults, 50, nullptr, structure, 0, sample_seyffarth_steel(), 0);
+    seyffarth_structure_vs_thickness_window(&thickness_defaults, 50, nullptr, structure, 0, sample_seyffarth_steel(),
+                                            0);
     EXPECT_EQ(regime_in_force(), before);
-    seyffarth_properties_vs_thickness_window(thickness_defaults, 50, nullptr, properties, 0, sample_seyffarth_steel(),
+    seyffarth_properties_vs_thickness_window(&thickness_defaults, 50, nullptr, properties, 0, sample_seyffarth_steel(),
                                              0);
     EXPECT_EQ(regime_in_force(), before);
     EXPECT_EQ(shown_texts(), "");
@@ -75,7 +76,7 @@ TEST_F(ThicknessWindows, ABodyHasNoThicknessToSweep)
     for (SeyffarthRoutine routine :
          {seyffarth_structure_vs_thickness_window, seyffarth_properties_vs_thickness_window}) {
         RecordingCanvas dc;
-        routine(thickness_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+        routine(&thickness_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
         EXPECT_EQ(shown_texts(), std::string("  Message!|") + no_thickness_text() + "\n");
         EXPECT_TRUE(dc.texts.empty());
         EXPECT_TRUE(dc.polylines.empty());
@@ -87,7 +88,7 @@ TEST_F(ThicknessWindows, BlackAndWhiteThinsOnlyTheCoolingTimeAxis)
 {
     set_colour_mode(0);
     RecordingCanvas dc;
-    seyffarth_structure_vs_thickness_window(thickness_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    seyffarth_structure_vs_thickness_window(&thickness_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     bool thin_black_axis = false;
     for (const auto& l : dc.lines)
         if (l.pen == Pen{PenStyle::solid, 1, {0, 0, 0}} && l.from.x == l.to.x) thin_black_axis = true;
@@ -97,11 +98,11 @@ TEST_F(ThicknessWindows, BlackAndWhiteThinsOnlyTheCoolingTimeAxis)
 
 TEST_F(ThicknessWindows, PicturesInEnglishAndRussian)
 {
-    render_window(seyffarth_structure_vs_thickness_window, thickness_defaults, 0, "structure_vs_thickness_en");
-    render_window(seyffarth_properties_vs_thickness_window, thickness_defaults, 0, "properties_vs_thickness_en");
+    render_window(seyffarth_structure_vs_thickness_window, &thickness_defaults, 0, "structure_vs_thickness_en");
+    render_window(seyffarth_properties_vs_thickness_window, &thickness_defaults, 0, "properties_vs_thickness_en");
     set_language(Language::russian);
-    render_window(seyffarth_structure_vs_thickness_window, thickness_defaults, 0, "structure_vs_thickness_ru");
-    render_window(seyffarth_properties_vs_thickness_window, thickness_defaults, 0, "properties_vs_thickness_ru");
+    render_window(seyffarth_structure_vs_thickness_window, &thickness_defaults, 0, "structure_vs_thickness_ru");
+    render_window(seyffarth_properties_vs_thickness_window, &thickness_defaults, 0, "properties_vs_thickness_ru");
     EXPECT_EQ(shown_texts(), "");
 }
 

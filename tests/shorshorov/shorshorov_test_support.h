@@ -31,7 +31,7 @@ inline RecordingCanvas surface_canvas(int w, int h, bool page = false)
     return RecordingCanvas(caps);
 }
 
-inline void render_shorshorov_window(ShorshorovWindowRoutine routine, const double* params, int selector,
+inline void render_shorshorov_window(ShorshorovWindowRoutine routine, const PointRecord* params, int selector,
                                      const SteelChoice& steel, const std::string& name)
 {
     ImageCanvas image(1024, 768);

@@ -95,9 +95,9 @@ TEST(AtlasMessages, FilesOfACodePageDescriptorAreNamedInUtf8)
     for (const Language language : {Language::english, Language::russian}) {
         reset_program_state(language);
         RecordingCanvas cct;
-        seyffarth_cct_diagram_window(properties_start, 50, nullptr, cct, 0, steel, 0);
+        seyffarth_cct_diagram_window(&properties_start, 50, nullptr, cct, 0, steel, 0);
         RecordingCanvas structure;
-        seyffarth_structure_at_point_window(properties_start, 50, nullptr, structure, 0, steel, 0);
+        seyffarth_structure_at_point_window(&properties_start, 50, nullptr, structure, 0, steel, 0);
         const std::string text = boxes_text();
         EXPECT_TRUE(is_utf8(text)) << text;
         EXPECT_NE(text.find(" File not present " + (folder / "данные" / "ДИАГРАММА.SPL").string()), std::string::npos)
@@ -132,7 +132,7 @@ TEST(AtlasMessages, MicrographFailuresGiveTheLoadersReason)
         {"unreadable", [](const fs::path& p, const std::string&) { write(p, "no picture at all"); },
          "it is not a picture in a format that can be read"},
     };
-    const double shorshorov_point[4] = {0.5, 0.5, 850.0, 500.0};
+    const PointRecord shorshorov_point{0.5, 0.5, 850.0, 500.0};
     for (const Case& c : cases) {
         const fs::path folder = root / "micrographs" / c.name;
         fs::remove_all(folder);
@@ -152,14 +152,14 @@ TEST(AtlasMessages, MicrographFailuresGiveTheLoadersReason)
 
         reset_program_state();
         RecordingCanvas dc;
-        seyffarth_micrograph_window(properties_start, 50, nullptr, dc, 0, seyffarth, 0);
+        seyffarth_micrograph_window(&properties_start, 50, nullptr, dc, 0, seyffarth, 0);
         const std::string seyffarth_boxes = boxes_text();
         EXPECT_NE(seyffarth_boxes.find(c.reason), std::string::npos) << c.name << ": " << seyffarth_boxes;
         EXPECT_NE(seyffarth_boxes.find("микро.bmp"), std::string::npos) << c.name << ": " << seyffarth_boxes;
         EXPECT_EQ(seyffarth_boxes.find("not present"), std::string::npos) << c.name << ": " << seyffarth_boxes;
 
         RecordingCanvas sd;
-        shorshorov_micrograph_window(shorshorov_point, 50, nullptr, sd, 0, shorshorov, 0);
+        shorshorov_micrograph_window(&shorshorov_point, 50, nullptr, sd, 0, shorshorov, 0);
         const std::string shorshorov_boxes = boxes_text();
         EXPECT_NE(shorshorov_boxes.find(c.reason), std::string::npos) << c.name << ": " << shorshorov_boxes;
         EXPECT_EQ(shorshorov_boxes.find("not exist"), std::string::npos) << c.name << ": " << shorshorov_boxes;
@@ -169,6 +169,6 @@ TEST(AtlasMessages, MicrographFailuresGiveTheLoadersReason)
     const fs::path none = root / "micrographs" / "none";
     fs::remove_all(none);
     RecordingCanvas dc;
-    seyffarth_micrograph_window(properties_start, 50, nullptr, dc, 0, cyrillic_seyffarth(none, "НЕТ.BMP"), 0);
+    seyffarth_micrograph_window(&properties_start, 50, nullptr, dc, 0, cyrillic_seyffarth(none, "НЕТ.BMP"), 0);
     EXPECT_NE(boxes_text().find(" File not present " + (none / "данные" / "НЕТ.BMP").string()), std::string::npos);
 }

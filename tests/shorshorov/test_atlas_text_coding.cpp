@@ -203,42 +203,42 @@ SteelChoice write_shorshorov(const fs::path& root, const Written& w)
     return steel;
 }
 
-using Routine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
+using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 struct AtlasWindow {
     const char* name;
     Routine routine;
-    const double* params;
+    const PointRecord* params;
     bool shorshorov;
     bool plate = false;   // swept over the plate thickness: the thin plate's scheme
 };
 
-constexpr double haz_point[4] = {0.05, 0.0, 850.0, 500.0};
+constexpr PointRecord haz_point{0.05, 0.0, 850.0, 500.0};
 
 const AtlasWindow windows[] = {
-    {"Seyffarth structure at a point", seyffarth_structure_at_point_window, properties_start, false},
-    {"Seyffarth structure diagram", seyffarth_structure_diagram_window, properties_start, false},
-    {"Seyffarth properties at a point", seyffarth_properties_at_point_window, properties_start, false},
-    {"Seyffarth properties diagram", seyffarth_properties_diagram_window, properties_start, false},
-    {"Seyffarth CCT at a point", seyffarth_cct_at_point_window, properties_start, false},
-    {"Seyffarth CCT diagram", seyffarth_cct_diagram_window, properties_start, false},
-    {"Seyffarth micrograph", seyffarth_micrograph_window, properties_start, false},
-    {"Seyffarth structure vs energy", seyffarth_structure_vs_energy_window, energy_start, false},
-    {"Seyffarth properties vs energy", seyffarth_properties_vs_energy_window, energy_start, false},
-    {"Seyffarth structure vs preheat", seyffarth_structure_vs_preheat_window, preheat_start, false},
-    {"Seyffarth properties vs preheat", seyffarth_properties_vs_preheat_window, preheat_start, false},
-    {"Seyffarth structure vs thickness", seyffarth_structure_vs_thickness_window, thickness_start, false, true},
-    {"Seyffarth properties vs thickness", seyffarth_properties_vs_thickness_window, thickness_start, false, true},
-    {"Seyffarth HAZ profile", seyffarth_haz_profile_window, haz_point, false},
-    {"Shorshorov structure at a point", shorshorov_structure_at_point_window, property_start, true},
-    {"Shorshorov HAZ profile", shorshorov_haz_profile_window, property_start, true},
-    {"Shorshorov micrograph", shorshorov_micrograph_window, property_start, true},
-    {"Shorshorov structure vs energy", shorshorov_structure_vs_energy_window, energy_start, true},
-    {"Shorshorov properties vs energy", shorshorov_properties_vs_energy_window, energy_start, true},
-    {"Shorshorov structure vs preheat", shorshorov_structure_vs_preheat_window, preheat_start, true},
-    {"Shorshorov properties vs preheat", shorshorov_properties_vs_preheat_window, preheat_start, true},
-    {"Shorshorov structure vs thickness", shorshorov_structure_vs_thickness_window, thickness_start, true, true},
-    {"Shorshorov properties vs thickness", shorshorov_properties_vs_thickness_window, thickness_start, true, true},
+    {"Seyffarth structure at a point", seyffarth_structure_at_point_window, &properties_start, false},
+    {"Seyffarth structure diagram", seyffarth_structure_diagram_window, &properties_start, false},
+    {"Seyffarth properties at a point", seyffarth_properties_at_point_window, &properties_start, false},
+    {"Seyffarth properties diagram", seyffarth_properties_diagram_window, &properties_start, false},
+    {"Seyffarth CCT at a point", seyffarth_cct_at_point_window, &properties_start, false},
+    {"Seyffarth CCT diagram", seyffarth_cct_diagram_window, &properties_start, false},
+    {"Seyffarth micrograph", seyffarth_micrograph_window, &properties_start, false},
+    {"Seyffarth structure vs energy", seyffarth_structure_vs_energy_window, &energy_start, false},
+    {"Seyffarth properties vs energy", seyffarth_properties_vs_energy_window, &energy_start, false},
+    {"Seyffarth structure vs preheat", seyffarth_structure_vs_preheat_window, &preheat_start, false},
+    {"Seyffarth properties vs preheat", seyffarth_properties_vs_preheat_window, &preheat_start, false},
+    {"Seyffarth structure vs thickness", seyffarth_structure_vs_thickness_window, &thickness_start, false, true},
+    {"Seyffarth properties vs thickness", seyffarth_properties_vs_thickness_window, &thickness_start, false, true},
+    {"Seyffarth HAZ profile", seyffarth_haz_profile_window, &haz_point, false},
+    {"Shorshorov structure at a point", shorshorov_structure_at_point_window, &property_start, true},
+    {"Shorshorov HAZ profile", shorshorov_haz_profile_window, &property_start, true},
+    {"Shorshorov micrograph", shorshorov_micrograph_window, &property_start, true},
+    {"Shorshorov structure vs energy", shorshorov_structure_vs_energy_window, &energy_start, true},
+    {"Shorshorov properties vs energy", shorshorov_properties_vs_energy_window, &energy_start, true},
+    {"Shorshorov structure vs preheat", shorshorov_structure_vs_preheat_window, &preheat_start, true},
+    {"Shorshorov properties vs preheat", shorshorov_properties_vs_preheat_window, &preheat_start, true},
+    {"Shorshorov structure vs thickness", shorshorov_structure_vs_thickness_window, &thickness_start, true, true},
+    {"Shorshorov properties vs thickness", shorshorov_properties_vs_thickness_window, &thickness_start, true, true},
 };
 
 // The letters of `utf8` as a reader that took the wrong code page would

@@ -49,9 +49,9 @@ struct Drawn {
     bool latin1 = false;
 };
 
-using Routine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
+using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
-Drawn draw(Routine routine, const double* params, int selector, const SteelChoice& steel, const std::string& png)
+Drawn draw(Routine routine, const PointRecord* params, int selector, const SteelChoice& steel, const std::string& png)
 {
     RecordingCanvas dc;
     dc.set_text_color(Rgb{128, 0, 0});
@@ -75,18 +75,18 @@ Drawn draw(Routine routine, const double* params, int selector, const SteelChoic
 
 TEST(CodePageSteel, ShorshorovWindowsShowItsRussianTitlesInEveryLanguage)
 {
-    const double point[4] = {0.5, 0.5, 850.0, 500.0};
-    const double energy[8] = {0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord point{0.5, 0.5, 850.0, 500.0};
+    const PointRecord energy{0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
     for (int k = 0; k < 5; ++k) {
         reset_program_state();
         set_language(languages[k]);
         const SteelChoice steel = sample_shorshorov_steel("15ХСНД.307", 9);
         const Drawn at_point =
-            draw(shorshorov_structure_at_point_window, point, 0, steel, std::string("structure_at_point_") + tags[k]);
-        const Drawn sweep = draw(shorshorov_structure_vs_energy_window, energy, 0, steel,
+            draw(shorshorov_structure_at_point_window, &point, 0, steel, std::string("structure_at_point_") + tags[k]);
+        const Drawn sweep = draw(shorshorov_structure_vs_energy_window, &energy, 0, steel,
                                  std::string("structure_vs_energy_") + tags[k]);
         const Drawn micrograph =
-            draw(shorshorov_micrograph_window, point, 0, steel, std::string("micrograph_") + tags[k]);
+            draw(shorshorov_micrograph_window, &point, 0, steel, std::string("micrograph_") + tags[k]);
         EXPECT_TRUE(message_box_take_log().empty()) << tags[k];
         for (const Drawn* d : {&at_point, &sweep, &micrograph}) {
             EXPECT_FALSE(d->latin1) << tags[k] << ":\n" << d->all;
@@ -106,17 +106,17 @@ TEST(CodePageSteel, ShorshorovWindowsShowItsRussianTitlesInEveryLanguage)
 
 TEST(CodePageSteel, SeyffarthWindowsFindItsFilesByTheirCyrillicNames)
 {
-    const double point[4] = {0.05, 0.0, 850.0, 500.0};
-    const double energy[8] = {0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord point{0.05, 0.0, 850.0, 500.0};
+    const PointRecord energy{0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
     for (int k = 0; k < 5; ++k) {
         reset_program_state();
         set_language(languages[k]);
         SteelChoice steel;
         steel.file_name = seyffarth_atlas_folder() + "/15ХСНД.sp1";
         steel.filter_index = 2;
-        const Drawn at_point = draw(seyffarth_structure_at_point_window, point, 0, steel,
+        const Drawn at_point = draw(seyffarth_structure_at_point_window, &point, 0, steel,
                                     std::string("seyffarth_structure_at_point_") + tags[k]);
-        const Drawn sweep = draw(seyffarth_structure_vs_energy_window, energy, 0, steel,
+        const Drawn sweep = draw(seyffarth_structure_vs_energy_window, &energy, 0, steel,
                                  std::string("seyffarth_structure_vs_energy_") + tags[k]);
         // Every file the descriptor names was found: no report at all.
         EXPECT_TRUE(message_box_take_log().empty()) << tags[k];

@@ -13,16 +13,16 @@ namespace {
 
 // The result a window of `entry` computes at the record's point on the
 // sample steel (a sweep: over the preheat, or the thickness when asked).
-ShorshorovOpening result_for(ShorshorovEntry entry, const double* record, const std::string& path,
+ShorshorovOpening result_for(ShorshorovEntry entry, const PointRecord* record, const std::string& path,
                              bool thickness = false)
 {
-    const double y = record[0], z = record[1], T_from = record[2], T_to = record[3];
+    const double y = record->y, z = record->z, T_from = record->T_from, T_to = record->T_to;
     switch (entry) {
     case ShorshorovEntry::point: return shorshorov_structure_at(path, y, z, T_from, T_to);
     case ShorshorovEntry::haz_profile: return shorshorov_haz_profile(path, y, z, T_from, T_to, 50);
     case ShorshorovEntry::sweep: break;
     }
-    const double sweep[6] = {y, z, T_from, T_to, thickness ? 0.1 : 100.0, thickness ? 3.0 : 400.0};
+    const PointRecord sweep{y, z, T_from, T_to, thickness ? 0.1 : 100.0, thickness ? 3.0 : 400.0};
     return shorshorov_sweep(path, thickness ? RegimeSweep::thickness : RegimeSweep::preheat, sweep, 50);
 }
 
@@ -34,7 +34,7 @@ TEST(ShorshorovReport, WhatKeepsAResultFromBeingDrawnIsSaidOnceInTheWordsOfItsWi
     const std::string sample = sample_shorshorov_steel().file_name;
     struct Case {
         const char* what;
-        double record[4];
+        PointRecord record;
         ShorshorovEntry entry;
         bool draws;
         const char* text_start;   // nullptr: no message
@@ -102,7 +102,7 @@ TEST(ShorshorovReport, WhatKeepsAResultFromBeingDrawnIsSaidOnceInTheWordsOfItsWi
     };
     for (const Case& c : cases) {
         reset_program_state();
-        const ShorshorovOpening result = result_for(c.entry, c.record, c.path, c.thickness);
+        const ShorshorovOpening result = result_for(c.entry, &c.record, c.path, c.thickness);
         EXPECT_EQ(shorshorov_report(nullptr, result, c.entry), c.draws) << c.what;
         EXPECT_TRUE(std::isnan(result.point.W) || !c.draws) << c.what;
         const auto boxes = message_box_take_log();

@@ -10,13 +10,13 @@
 
 namespace {
 
-const double property_defaults[4] = {0.5, 0.5, 850.0, 500.0};
+const PointRecord property_defaults{0.5, 0.5, 850.0, 500.0};
 
 TEST(ShorshorovMicrograph, DrawsThePictureTitleAndStructureTable)
 {
     reset_program_state();
     RecordingCanvas dc;
-    shorshorov_micrograph_window(property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
+    shorshorov_micrograph_window(&property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
     EXPECT_TRUE(message_box_take_log().empty());
     ASSERT_EQ(dc.pictures.size(), 1u);
     EXPECT_TRUE(dc.pictures[0].valid);
@@ -39,7 +39,7 @@ TEST(ShorshorovMicrograph, DrawsThePictureTitleAndStructureTable)
     for (const auto& [language, text] : titles) {
         reset_program_state(language);
         RecordingCanvas other;
-        shorshorov_micrograph_window(property_defaults, 50, nullptr, other, 0, sample_shorshorov_steel(), 0);
+        shorshorov_micrograph_window(&property_defaults, 50, nullptr, other, 0, sample_shorshorov_steel(), 0);
         EXPECT_TRUE(has_title(other, text)) << text;
     }
     reset_program_state();
@@ -56,7 +56,7 @@ TEST(ShorshorovMicrograph, MissingPictureIsNamedAndTheRestIsDrawn)
     SteelChoice steel;
     steel.file_name = path;
     RecordingCanvas dc;
-    shorshorov_micrograph_window(property_defaults, 50, nullptr, dc, 0, steel, 0);
+    shorshorov_micrograph_window(&property_defaults, 50, nullptr, dc, 0, steel, 0);
     const auto boxes = message_box_take_log();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("F1.BMP"), std::string::npos);
@@ -88,7 +88,7 @@ TEST(ShorshorovMicrograph, PictureSmallerThanItsTileIsRefused)
     SteelChoice steel;
     steel.file_name = path;
     RecordingCanvas dc;
-    shorshorov_micrograph_window(property_defaults, 50, nullptr, dc, 0, steel, 0);
+    shorshorov_micrograph_window(&property_defaults, 50, nullptr, dc, 0, steel, 0);
     const auto boxes = message_box_take_log();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("is 150 x 150 pixels; the tile of this cooling rate needs"), std::string::npos)
@@ -115,7 +115,7 @@ TEST(ShorshorovMicrograph, NoTextStandsOnTheTile)
                 shorshorov_micrograph_tile(table.file.thresholds, shorshorov_cooling_rate(0.5, 0.5, 850.0, 500.0).rate);
             RecordingCanvas dc = surface_canvas(w, h);
             dc.set_background_mode(BackgroundMode::transparent);
-            shorshorov_micrograph_window(property_defaults, 50, nullptr, dc, 0, steel, 0);
+            shorshorov_micrograph_window(&property_defaults, 50, nullptr, dc, 0, steel, 0);
             ASSERT_EQ(dc.pictures.size(), 1u) << file;
             const Rect& part = dc.pictures[0].dest;
             const Rect tile{part.left, part.top, part.left + 200, part.top + 200};
@@ -135,7 +135,7 @@ TEST(ShorshorovMicrograph, PicturesInEnglishAndRussian)
     for (Language lang : {Language::english, Language::russian}) {
         reset_program_state();
         set_language(lang);
-        render_shorshorov_window(shorshorov_micrograph_window, property_defaults, 0, sample_shorshorov_steel(),
+        render_shorshorov_window(shorshorov_micrograph_window, &property_defaults, 0, sample_shorshorov_steel(),
                                  std::string("micrograph_") + (lang == Language::english ? "en" : "ru"));
         EXPECT_TRUE(message_box_take_log().empty());
     }

@@ -17,29 +17,29 @@
 
 namespace {
 
-const double energy_defaults[8] = {0.05, 0.0, 850.0, 500.0, 200.0, 5000.0, 0.1, 0.1};
-const double preheat_defaults[6] = {0.05, 0.0, 850.0, 500.0, 100.0, 400.0};
-const double thickness_defaults[6] = {0.05, 0.0, 850.0, 500.0, 0.1, 3.0};
+const PointRecord energy_defaults{0.05, 0.0, 850.0, 500.0, 200.0, 5000.0, 0.1, 0.1};
+const PointRecord preheat_defaults{0.05, 0.0, 850.0, 500.0, 100.0, 400.0};
+const PointRecord thickness_defaults{0.05, 0.0, 850.0, 500.0, 0.1, 3.0};
 
 struct WindowCase {
     ShorshorovWindowRoutine routine;
-    const double* params;
+    const PointRecord* params;
     const char* title;
     const char* name;
 };
 
 const WindowCase windows[] = {
-    {shorshorov_structure_vs_energy_window, energy_defaults,
+    {shorshorov_structure_vs_energy_window, &energy_defaults,
      "Dependence of phase structure on energy on unit of length", "structure_vs_energy"},
-    {shorshorov_properties_vs_energy_window, energy_defaults, "Dependence  of mechanical properties upon heat input",
+    {shorshorov_properties_vs_energy_window, &energy_defaults, "Dependence  of mechanical properties upon heat input",
      "properties_vs_energy"},
-    {shorshorov_structure_vs_preheat_window, preheat_defaults, "Dependence of structures of preliminary heating",
+    {shorshorov_structure_vs_preheat_window, &preheat_defaults, "Dependence of structures of preliminary heating",
      "structure_vs_preheat"},
-    {shorshorov_properties_vs_preheat_window, preheat_defaults,
+    {shorshorov_properties_vs_preheat_window, &preheat_defaults,
      "Dependence of mechanical property on preliminary heating", "properties_vs_preheat"},
-    {shorshorov_structure_vs_thickness_window, thickness_defaults,
+    {shorshorov_structure_vs_thickness_window, &thickness_defaults,
      "Dependence of phase structure on thickness of a plate", "structure_vs_thickness"},
-    {shorshorov_properties_vs_thickness_window, thickness_defaults,
+    {shorshorov_properties_vs_thickness_window, &thickness_defaults,
      "Dependence of mechanical properties on thickness of a plate", "properties_vs_thickness"},
 };
 
@@ -97,7 +97,7 @@ TEST(ShorshorovSweeps, EveryWindowDrawsItsTitleAndGivesTheRegimeBack)
         ASSERT_FALSE(dc.polylines.empty());
         // Energy input: steps + 1 points; preheat and thickness: always 50.
         // Each is on the rate curve or counted in the note under the plot.
-        const int points = w.params == energy_defaults ? 51 : 50;
+        const int points = w.params == &energy_defaults ? 51 : 50;
         EXPECT_EQ(rate_curve_points(dc) + left_out(dc, points), points) << w.name;
     }
 }
@@ -126,7 +126,7 @@ TEST(ShorshorovSweeps, PointsNotReachedAreAGapInEveryCurveUnderTheWholeRange)
     ASSERT_LT(cold, 50);
 
     RecordingCanvas dc;
-    shorshorov_structure_vs_energy_window(energy_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
+    shorshorov_structure_vs_energy_window(&energy_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
     EXPECT_TRUE(message_box_take_log().empty());
     EXPECT_TRUE(has_text(dc, "Not plotted: peak below 850 °C at " + std::to_string(cold) + " of 51 points"));
     // The plot's top border runs from L to R.
@@ -154,16 +154,17 @@ TEST(ShorshorovSweeps, PointsNotReachedAreAGapInEveryCurveUnderTheWholeRange)
 // above "T to".
 TEST(ShorshorovSweeps, ASweepWithNothingToDrawSaysSoOnce)
 {
-    const double never_cools[6] = {0.05, 0.0, 850.0, 10.0, 100.0, 400.0};
+    const PointRecord never_cools{0.05, 0.0, 850.0, 10.0, 100.0, 400.0};
     struct Case {
         ShorshorovWindowRoutine routine;
-        const double* params;
+        const PointRecord* params;
         int scheme;
         std::string message;
     } cases[] = {
-        {shorshorov_structure_vs_thickness_window, thickness_defaults, 2, no_thickness_text()},
-        {shorshorov_properties_vs_thickness_window, thickness_defaults, 2, no_thickness_text()},
-        {shorshorov_structure_vs_preheat_window, never_cools, 1, "Not plotted: no cooling to 10 °C at 50 of 50 points"},
+        {shorshorov_structure_vs_thickness_window, &thickness_defaults, 2, no_thickness_text()},
+        {shorshorov_properties_vs_thickness_window, &thickness_defaults, 2, no_thickness_text()},
+        {shorshorov_structure_vs_preheat_window, &never_cools, 1,
+         "Not plotted: no cooling to 10 °C at 50 of 50 points"},
     };
     for (const Case& c : cases) {
         reset_program_state();
@@ -278,10 +279,11 @@ TEST(ShorshorovSweeps, EqualBoundsGiveFlatCurves)
 {
     reset_program_state();
     use_thin_plate();
-    const double equal_preheat[6] = {0.05, 0.0, 850.0, 500.0, 200.0, 200.0};
-    const double equal_energy[8] = {0.05, 0.0, 850.0, 500.0, 3000.0, 3000.0, 0.2, 0.2};
-    const std::pair<ShorshorovWindowRoutine, const double*> cases[] = {
-        {shorshorov_structure_vs_preheat_window, equal_preheat}, {shorshorov_structure_vs_energy_window, equal_energy}};
+    const PointRecord equal_preheat{0.05, 0.0, 850.0, 500.0, 200.0, 200.0};
+    const PointRecord equal_energy{0.05, 0.0, 850.0, 500.0, 3000.0, 3000.0, 0.2, 0.2};
+    const std::pair<ShorshorovWindowRoutine, const PointRecord*> cases[] = {
+        {shorshorov_structure_vs_preheat_window, &equal_preheat},
+        {shorshorov_structure_vs_energy_window, &equal_energy}};
     for (const auto& [routine, params] : cases) {
         RecordingCanvas dc;
         routine(params, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
@@ -307,7 +309,7 @@ TEST(ShorshorovSweeps, ThePanelShowsTheEnteredRegimeNotTheLastSweepPoint)
     installed_view().draw_panel(entered, Rect{0, 0, 1024, 768}, 1, 1, 1, 1);
     ASSERT_FALSE(entered.texts.empty());
     RecordingCanvas dc;
-    shorshorov_structure_vs_thickness_window(thickness_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
+    shorshorov_structure_vs_thickness_window(&thickness_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
     for (const auto& t : entered.texts) {
         const bool drawn = std::any_of(dc.texts.begin(), dc.texts.end(), [&](const RecordingCanvas::TextCall& d) {
             return d.text == t.text && d.x == t.x && d.y == t.y;
@@ -322,11 +324,11 @@ TEST(ShorshorovSweeps, AFailureBeforeTheSweepLeavesTheRegimeAlone)
     use_thin_plate();
     const double v = current_model.velocity();
     RecordingCanvas dc;
-    shorshorov_properties_vs_preheat_window(preheat_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel("Gone.301"),
+    shorshorov_properties_vs_preheat_window(&preheat_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel("Gone.301"),
                                             0);
     EXPECT_EQ(message_box_take_log().size(), 1u);
-    const double cold[6] = {80, 0, 850, 500, 100, 400};
-    shorshorov_properties_vs_preheat_window(cold, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
+    const PointRecord cold{80, 0, 850, 500, 100, 400};
+    shorshorov_properties_vs_preheat_window(&cold, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
     EXPECT_EQ(message_box_take_log().size(), 1u);
     EXPECT_TRUE(dc.texts.empty());
     EXPECT_EQ(current_model.velocity(), v);
@@ -416,10 +418,10 @@ TEST(ShorshorovSweeps, PropertiesVersusThicknessStandsOnTheTurnedFont)
 {
     struct Case {
         ShorshorovWindowRoutine routine;
-        const double* params;
+        const PointRecord* params;
         int c0;
-    } cases[] = {{shorshorov_properties_vs_thickness_window, thickness_defaults, 24},
-                 {shorshorov_properties_vs_preheat_window, preheat_defaults, 0}};
+    } cases[] = {{shorshorov_properties_vs_thickness_window, &thickness_defaults, 24},
+                 {shorshorov_properties_vs_preheat_window, &preheat_defaults, 0}};
     for (const Case& c : cases) {
         reset_program_state();
         use_thin_plate();
@@ -499,19 +501,19 @@ TEST(ShorshorovSweeps, PicturesInEnglishAndRussian)
 // left of it, in a smaller font only where the screen is too narrow.
 TEST(ShorshorovSweeps, LongModelLinesAndTitlesEndInsideTheWindow)
 {
-    using Routine = void (*)(const double*, int, Window*, Canvas&, int, SteelChoice, int);
-    const double at_point[8] = {0.5, 0.5, 850, 500};
-    const double energy[8] = {0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+    using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+    const PointRecord at_point{0.5, 0.5, 850, 500};
+    const PointRecord energy{0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
     const struct {
         const char* name;
         Routine routine;
-        const double* record;
+        const PointRecord* record;
     } windows[] = {
-        {"structure at a point", shorshorov_structure_at_point_window, at_point},
-        {"HAZ profile", shorshorov_haz_profile_window, at_point},
-        {"micrograph", shorshorov_micrograph_window, at_point},
-        {"structure against energy", shorshorov_structure_vs_energy_window, energy},
-        {"properties against energy", shorshorov_properties_vs_energy_window, energy},
+        {"structure at a point", shorshorov_structure_at_point_window, &at_point},
+        {"HAZ profile", shorshorov_haz_profile_window, &at_point},
+        {"micrograph", shorshorov_micrograph_window, &at_point},
+        {"structure against energy", shorshorov_structure_vs_energy_window, &energy},
+        {"properties against energy", shorshorov_properties_vs_energy_window, &energy},
     };
     for (const Language language : {Language::german, Language::french}) {
         for (const auto& w : windows) {
@@ -539,8 +541,8 @@ TEST(ShorshorovSweeps, LongModelLinesAndTitlesEndInsideTheWindow)
 // languages; the Rm title gives megapascals, "МПа" in Russian.
 TEST(ShorshorovSweeps, PointLineSaysCmAndRmTitleMPa)
 {
-    const double energy[8] = {0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
-    const double preheat_record[8] = {0.05, 0.0, 850, 500, 100, 400};
+    const PointRecord energy{0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord preheat_record{0.05, 0.0, 850, 500, 100, 400};
     const struct {
         Language language;
         const char* point;
@@ -555,10 +557,10 @@ TEST(ShorshorovSweeps, PointLineSaysCmAndRmTitleMPa)
     for (const auto& c : cases) {
         reset_program_state(c.language);
         RecordingCanvas dc;
-        shorshorov_properties_vs_energy_window(energy, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
+        shorshorov_properties_vs_energy_window(&energy, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
         EXPECT_NE(dc.find_text(c.point), nullptr) << c.point;
         RecordingCanvas preheat;
-        shorshorov_properties_vs_preheat_window(preheat_record, 50, nullptr, preheat, 0, sample_shorshorov_steel(), 0);
+        shorshorov_properties_vs_preheat_window(&preheat_record, 50, nullptr, preheat, 0, sample_shorshorov_steel(), 0);
         if (c.rm) {
             EXPECT_NE(preheat.find_text(c.rm), nullptr) << c.rm;
         }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const double property_defaults[4] = {0.5, 0.5, 850.0, 500.0};
+const PointRecord property_defaults{0.5, 0.5, 850.0, 500.0};
 
 bool has_text(const RecordingCanvas& dc, const std::string& text)
 {
@@ -32,7 +32,7 @@ TEST(ShorshorovStructureAtPoint, DrawsTitleSteelLinesAndThePointLine)
 {
     reset_program_state();
     RecordingCanvas dc;
-    shorshorov_structure_at_point_window(property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
+    shorshorov_structure_at_point_window(&property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
     EXPECT_TRUE(message_box_take_log().empty());
     const auto* title = find_text(dc, "Definition of structure");
     ASSERT_NE(title, nullptr);
@@ -62,7 +62,7 @@ TEST(ShorshorovStructureAtPoint, RussianShowsTheFileTitleLines)
     reset_program_state();
     set_language(Language::russian);
     RecordingCanvas dc;
-    shorshorov_structure_at_point_window(property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
+    shorshorov_structure_at_point_window(&property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
     EXPECT_TRUE(has_text(dc, "Определение структуры"));
     EXPECT_TRUE(has_text(dc, "по атласу М.Х.Zoduzuruv"));
     EXPECT_TRUE(has_text(dc, "Sample steel (made-up data)"));
@@ -102,7 +102,7 @@ TEST(ShorshorovTitleBlock, EachLineStandsUnderTheInkOfTheLineAbove)
             reset_program_state();
             set_language(c.language);
             RecordingCanvas dc = surface_canvas(w, h, page);
-            shorshorov_structure_at_point_window(property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
+            shorshorov_structure_at_point_window(&property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
             int above = -(1 << 20);
             for (const char* line : c.lines) {
                 const RecordingCanvas::TextCall* t = nullptr;
@@ -128,7 +128,7 @@ TEST(ShorshorovStructureAtPoint, LegendLabelsAndSampleLinesStayInsideTheClient)
                                      std::tuple{210, 297, true}, std::tuple{297, 210, true}}) {
         reset_program_state();
         RecordingCanvas dc = surface_canvas(w, h, page);
-        shorshorov_structure_at_point_window(property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
+        shorshorov_structure_at_point_window(&property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
         ASSERT_FALSE(dc.shapes.empty());
         const Rect client = dc.shapes.front().box;   // the frame, drawn first
         const std::pair<const char*, Rgb> legends[] = {
@@ -161,7 +161,7 @@ TEST(ShorshorovStructureAtPoint, RateLabelsNeverRunTogether)
          {std::tuple{992, 693, true}, std::tuple{792, 674, false}, std::tuple{600, 500, false}}) {
         reset_program_state();
         RecordingCanvas dc = surface_canvas(w, h);
-        shorshorov_structure_at_point_window(property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
+        shorshorov_structure_at_point_window(&property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
         const RecordingCanvas::TextCall* first = nullptr;   // the axis's "0.1", under the composition's
         for (const auto& text : dc.texts)
             if (text.text == "0.1" && (first == nullptr || text.y > first->y)) first = &text;
@@ -186,7 +186,7 @@ TEST(ShorshorovWindows, MissingSteelFileIsNamedAndNothingIsDrawn)
     SteelChoice steel = sample_shorshorov_steel("NoSuch.301");
     for (ShorshorovWindowRoutine routine : {shorshorov_structure_at_point_window, shorshorov_haz_profile_window}) {
         RecordingCanvas dc;
-        routine(property_defaults, 50, nullptr, dc, 1, steel, 0);
+        routine(&property_defaults, 50, nullptr, dc, 1, steel, 0);
         const auto boxes = message_box_take_log();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].text.find(steel.file_name), std::string::npos);
@@ -206,7 +206,7 @@ TEST(ShorshorovWindows, TruncatedSteelFileIsNamedAndTheSoundRowsAreDrawn)
                                        "100 400 10 1100 40 95 80\n"
                                        "200 410\n");
     RecordingCanvas dc;
-    shorshorov_structure_at_point_window(property_defaults, 50, nullptr, dc, 0, steel, 0);
+    shorshorov_structure_at_point_window(&property_defaults, 50, nullptr, dc, 0, steel, 0);
     const auto boxes = message_box_take_log();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find(steel.file_name), std::string::npos);
@@ -225,7 +225,7 @@ TEST(ShorshorovHazProfile, AFlatProfileSpansTwentyFiveAboveItsValue)
                                        "1000 500 50 1500 90 100 100\n"
                                        "10 250 20 700 50 60 10\n");
     RecordingCanvas dc;
-    shorshorov_haz_profile_window(property_defaults, 50, nullptr, dc, 1, steel, 0);
+    shorshorov_haz_profile_window(&property_defaults, 50, nullptr, dc, 1, steel, 0);
     EXPECT_TRUE(message_box_take_log().empty());
     ASSERT_FALSE(dc.polylines.empty());
     const auto& pts = dc.polylines[0].points;
@@ -240,21 +240,21 @@ TEST(ShorshorovHazProfile, AFlatProfileSpansTwentyFiveAboveItsValue)
 // point that never cools to "T to" once showed a rate taken from a floor).
 TEST(ShorshorovWindows, APointNotReachedGivesOneMessageAndNothingDrawn)
 {
-    const double cold[4] = {50, 0, 850, 500};
-    const double never_cools[4] = {0.5, 0.5, 850, 10};
+    const PointRecord cold{50, 0, 850, 500};
+    const PointRecord never_cools{0.5, 0.5, 850, 10};
     struct Case {
         ShorshorovWindowRoutine routine;
-        const double* record;
+        const PointRecord* record;
         const char* text_start;
         const char* caption;
     } cases[] = {
-        {shorshorov_structure_at_point_window, cold, "You are fault with temperature ... ", "  Message!"},
-        {shorshorov_micrograph_window, cold, "You are fault with temperature ... ", "  Message!"},
-        {shorshorov_haz_profile_window, cold, "Maximum temperature=", "You are fault with temperature ... "},
-        {shorshorov_structure_at_point_window, never_cools, "The point (y=0.5 z=0.5 [cm]) does not cool to 10",
+        {shorshorov_structure_at_point_window, &cold, "You are fault with temperature ... ", "  Message!"},
+        {shorshorov_micrograph_window, &cold, "You are fault with temperature ... ", "  Message!"},
+        {shorshorov_haz_profile_window, &cold, "Maximum temperature=", "You are fault with temperature ... "},
+        {shorshorov_structure_at_point_window, &never_cools, "The point (y=0.5 z=0.5 [cm]) does not cool to 10",
          "  Message!"},
-        {shorshorov_micrograph_window, never_cools, "The point (y=0.5 z=0.5 [cm]) does not cool to 10", "  Message!"},
-        {shorshorov_haz_profile_window, never_cools, "The point (y=0.5 z=0.5 [cm]) does not cool to 10", "  Message!"},
+        {shorshorov_micrograph_window, &never_cools, "The point (y=0.5 z=0.5 [cm]) does not cool to 10", "  Message!"},
+        {shorshorov_haz_profile_window, &never_cools, "The point (y=0.5 z=0.5 [cm]) does not cool to 10", "  Message!"},
     };
     for (const Case& c : cases) {
         reset_program_state();
@@ -295,9 +295,9 @@ TEST(ShorshorovHazProfile, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheW
     ASSERT_EQ(first, 6);
     ASSERT_EQ(cold, 12);
 
-    const double record[4] = {0.0, 0.5, T_from, 500};
+    const PointRecord record{0.0, 0.5, T_from, 500};
     RecordingCanvas dc;
-    shorshorov_haz_profile_window(record, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
+    shorshorov_haz_profile_window(&record, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
     EXPECT_TRUE(message_box_take_log().empty());
     EXPECT_TRUE(has_text(dc, cformat("Not plotted: peak below %g °C at 12 of 50 points", T_from)));
     // The plot: the dotted grey frame.
@@ -317,9 +317,9 @@ TEST(ShorshorovHazProfile, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheW
 
     // The plot gives up the note's line: the model line stays where it is
     // when every point is drawn.
-    const double all_reached[4] = {0.0, 0.5, 850, 500};
+    const PointRecord all_reached{0.0, 0.5, 850, 500};
     RecordingCanvas full;
-    shorshorov_haz_profile_window(all_reached, 50, nullptr, full, 0, sample_shorshorov_steel(), 0);
+    shorshorov_haz_profile_window(&all_reached, 50, nullptr, full, 0, sample_shorshorov_steel(), 0);
     EXPECT_TRUE(message_box_take_log().empty());
     const auto model_line = [](const RecordingCanvas& c) {
         for (const auto& t : c.texts)
@@ -329,11 +329,11 @@ TEST(ShorshorovHazProfile, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheW
     EXPECT_GT(model_line(dc), 0);
     EXPECT_EQ(model_line(dc), model_line(full));
 
-    render_shorshorov_window(shorshorov_haz_profile_window, record, 0, sample_shorshorov_steel(),
+    render_shorshorov_window(shorshorov_haz_profile_window, &record, 0, sample_shorshorov_steel(),
                              "haz_profile_rate_gaps_en");
     // A point not reached: a blank window after its message.
-    const double never_cools[4] = {0.5, 0.5, 850, 10};
-    render_shorshorov_window(shorshorov_structure_at_point_window, never_cools, 0, sample_shorshorov_steel(),
+    const PointRecord never_cools{0.5, 0.5, 850, 10};
+    render_shorshorov_window(shorshorov_structure_at_point_window, &never_cools, 0, sample_shorshorov_steel(),
                              "structure_at_point_not_reached_en");
     EXPECT_EQ(message_box_take_log().size(), 1u);
 }
@@ -350,7 +350,7 @@ TEST(ShorshorovHazProfile, SelectorPicksTheAxisTitleAndTheCurveHasThePointsReach
                                                  {4, "Reduction in area Z, %"}};
     for (const auto& [sel, axis] : cases) {
         RecordingCanvas dc;
-        shorshorov_haz_profile_window(property_defaults, 50, nullptr, dc, sel, sample_shorshorov_steel(), 0);
+        shorshorov_haz_profile_window(&property_defaults, 50, nullptr, dc, sel, sample_shorshorov_steel(), 0);
         EXPECT_TRUE(message_box_take_log().empty());
         const auto* t = find_text(dc, axis);
         ASSERT_NE(t, nullptr) << sel;
@@ -370,7 +370,7 @@ TEST(ShorshorovHazProfile, ValueLabelsStandOnTheAxis)
     reset_program_state();
     for (int sel = 0; sel <= 4; ++sel) {
         RecordingCanvas dc;
-        shorshorov_haz_profile_window(property_defaults, 50, nullptr, dc, sel, sample_shorshorov_steel(), 0);
+        shorshorov_haz_profile_window(&property_defaults, 50, nullptr, dc, sel, sample_shorshorov_steel(), 0);
         EXPECT_TRUE(message_box_take_log().empty());
         // The axis: the longest black 2 px line drawn upward.
         const RecordingCanvas::LineCall* axis = nullptr;
@@ -397,9 +397,9 @@ TEST(ShorshorovWindows, PicturesInEnglishAndRussian)
         reset_program_state();
         set_language(lang);
         const std::string tag = lang == Language::english ? "en" : "ru";
-        render_shorshorov_window(shorshorov_structure_at_point_window, property_defaults, 0, sample_shorshorov_steel(),
+        render_shorshorov_window(shorshorov_structure_at_point_window, &property_defaults, 0, sample_shorshorov_steel(),
                                  "structure_at_point_" + tag);
-        render_shorshorov_window(shorshorov_haz_profile_window, property_defaults, 1, sample_shorshorov_steel(),
+        render_shorshorov_window(shorshorov_haz_profile_window, &property_defaults, 1, sample_shorshorov_steel(),
                                  "haz_profile_hv_" + tag);
         EXPECT_TRUE(message_box_take_log().empty());
     }
@@ -411,11 +411,11 @@ TEST(ShorshorovWindows, PicturesInEnglishAndRussian)
 // them, whose cells are opaque, stand under the title's cell at every size.
 TEST(ShorshorovHazProfile, SteelLinesAndCompositionStandUnderTheTitle)
 {
-    const double record[4] = {0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{0.5, 0.5, 850.0, 500.0};
     for (const auto& [w, h] : {std::pair{992, 693}, std::pair{1024, 768}, std::pair{1280, 1000}}) {
         reset_program_state();
         RecordingCanvas dc = surface_canvas(w, h);
-        shorshorov_haz_profile_window(record, 50, nullptr, dc, 1, sample_shorshorov_steel(), 0);
+        shorshorov_haz_profile_window(&record, 50, nullptr, dc, 1, sample_shorshorov_steel(), 0);
         const RecordingCanvas::TextCall* title = nullptr;
         for (const auto& t : dc.texts)
             if (t.text.rfind("Mechanical properties under the atlas", 0) == 0) title = &t;
@@ -444,7 +444,7 @@ TEST(ShorshorovHazProfile, PointsSpanTheZoneFromEdgeToEdge)
 {
     reset_program_state();
     RecordingCanvas dc;
-    shorshorov_haz_profile_window(property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
+    shorshorov_haz_profile_window(&property_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
     EXPECT_TRUE(message_box_take_log().empty());
     ASSERT_FALSE(dc.polylines.empty());
     const auto& pts = dc.polylines[0].points;
@@ -479,7 +479,7 @@ TEST(ShorshorovTableEnds, RatesBeyondTheLastRowAreSaidToTakeItsValues)
 {
     SteelChoice steel = sample_shorshorov_steel();
     steel.file_name = write_steel_file("ends.301", rows_to_10);
-    const double point[4] = {0.5, 0.5, 850.0, 500.0};
+    const PointRecord point{0.5, 0.5, 850.0, 500.0};
     for (const Language language : {Language::english, Language::russian, Language::german}) {
         reset_program_state();
         set_language(language);
@@ -487,7 +487,7 @@ TEST(ShorshorovTableEnds, RatesBeyondTheLastRowAreSaidToTakeItsValues)
         ASSERT_TRUE(c.reached());
         ASSERT_GT(c.rate, 10);
         RecordingCanvas dc;
-        shorshorov_structure_at_point_window(point, 50, nullptr, dc, 0, steel, 0);
+        shorshorov_structure_at_point_window(&point, 50, nullptr, dc, 0, steel, 0);
         const char* format = language == Language::english
             ? "W = %.3g °C/s lies beyond the atlas's last row, 10 °C/s: that row's values"
             : language == Language::russian
@@ -509,12 +509,12 @@ TEST(ShorshorovTableEnds, SweepsSayWhichRatesTookAnEndRowsValues)
     // under the x title gives the fastest.
     SteelChoice steel = sample_shorshorov_steel();
     steel.file_name = write_steel_file("ends_sweep.301", rows_to_10);
-    const double energy[8] = {0.5, 0.5, 850.0, 500.0, 2000.0, 5000.0, 0.1, 0.1};
+    const PointRecord energy{0.5, 0.5, 850.0, 500.0, 2000.0, 5000.0, 0.1, 0.1};
     for (const ShorshorovWindowRoutine routine :
          {shorshorov_structure_vs_energy_window, shorshorov_properties_vs_energy_window}) {
         reset_program_state();
         RecordingCanvas dc;
-        routine(energy, 50, nullptr, dc, 0, steel, 0);
+        routine(&energy, 50, nullptr, dc, 0, steel, 0);
         EXPECT_TRUE(message_box_take_log().empty());
         int notes = 0;
         const RecordingCanvas::TextCall* note = nullptr;
@@ -540,10 +540,10 @@ TEST(ShorshorovTableEnds, HazProfileSaysWhichRatesTookAnEndRowsValues)
 {
     SteelChoice steel = sample_shorshorov_steel();
     steel.file_name = write_steel_file("ends_haz.301", rows_to_10);
-    const double point[4] = {0.5, 0.5, 850.0, 500.0};
+    const PointRecord point{0.5, 0.5, 850.0, 500.0};
     reset_program_state();
     RecordingCanvas dc;
-    shorshorov_haz_profile_window(point, 50, nullptr, dc, 1, steel, 0);
+    shorshorov_haz_profile_window(&point, 50, nullptr, dc, 1, steel, 0);
     EXPECT_TRUE(message_box_take_log().empty());
     const RecordingCanvas::TextCall* note = nullptr;
     for (const auto& t : dc.texts)
@@ -554,7 +554,7 @@ TEST(ShorshorovTableEnds, HazProfileSaysWhichRatesTookAnEndRowsValues)
     EXPECT_GT(note->y, zone_title->y);
     EXPECT_TRUE(texts_meeting(dc, *note, 1024).empty()) << ::testing::PrintToString(texts_meeting(dc, *note, 1024));
     RecordingCanvas rates;
-    shorshorov_haz_profile_window(point, 50, nullptr, rates, 0, steel, 0);
+    shorshorov_haz_profile_window(&point, 50, nullptr, rates, 0, steel, 0);
     EXPECT_EQ(rates.all_text().find("row's values"), std::string::npos);
 }
 
@@ -569,9 +569,9 @@ TEST(ShorshorovHazProfile, NoZoneIsSaidOnceAndNothingIsDrawn)
     while (find_peak(0, z + 0.1).T >= 600) z += 0.1;
     const HazZone zone = find_haz_zone(z);
     ASSERT_FALSE(zone.found());
-    const double record[4] = {0, z, 600, 300};
+    const PointRecord record{0, z, 600, 300};
     RecordingCanvas dc;
-    shorshorov_haz_profile_window(record, 50, nullptr, dc, 1, sample_shorshorov_steel(), 0);
+    shorshorov_haz_profile_window(&record, 50, nullptr, dc, 1, sample_shorshorov_steel(), 0);
     const auto boxes = message_box_take_log();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, haz_zone_failure_text(zone));

@@ -86,7 +86,7 @@ inline void expect_curves_start_after_the_gap(const RecordingCanvas& dc, std::si
 // the regime is left as it was. `record` is at a point far from the weld
 // (y = 20 cm, z = 0), which no scheme heats to 850 °C.
 enum class UnheatedForm { two_boxes, one_box, drawn };
-inline void expect_unheated_report(SteelWindowRoutine routine, int scheme, const std::vector<double>& record,
+inline void expect_unheated_report(SteelWindowRoutine routine, int scheme, const PointRecord& record,
                                    const CompositionRecord& composition, UnheatedForm form)
 {
     reset_program_state();
@@ -95,7 +95,7 @@ inline void expect_unheated_report(SteelWindowRoutine routine, int scheme, const
     ASSERT_EQ(c.status, CoolingStatus::peak_below);
     const Regime before = regime_in_force();
     RecordingCanvas dc;
-    routine(record.data(), 50, nullptr, dc, 0, composition, 0);
+    routine(&record, 50, nullptr, dc, 0, composition, 0);
     std::vector<MessageBoxRecord> expected;
     if (form == UnheatedForm::two_boxes) expected.push_back({peak_temperature_text(c.t_max, 20, 0), "  Message!"});
     if (form != UnheatedForm::drawn) expected.push_back({peak_fault_text(c), "  Message!"});
@@ -122,7 +122,7 @@ inline void expect_unheated_report(SteelWindowRoutine routine, int scheme, const
 // the lowest powers do not even heat the point to 850 °C); a window at the
 // point says why the point has no cooling time.
 enum class NoCoolingSaid { sweep, energy_sweep, at_point };
-inline void expect_no_cooling_said_once(SteelWindowRoutine routine, int scheme, const std::vector<double>& record,
+inline void expect_no_cooling_said_once(SteelWindowRoutine routine, int scheme, const PointRecord& record,
                                         const CompositionRecord& composition, NoCoolingSaid said)
 {
     const char* message = said == NoCoolingSaid::sweep ? "Not plotted: no cooling to 500 °C at 50 of 50 points"
@@ -134,7 +134,7 @@ inline void expect_no_cooling_said_once(SteelWindowRoutine routine, int scheme, 
     scheme_state.ppr1.parameters.T0 = 600;
     scheme_state.ppr2.parameters.T0 = 600;
     RecordingCanvas dc;
-    routine(record.data(), 50, nullptr, dc, 0, composition, 0);
+    routine(&record, 50, nullptr, dc, 0, composition, 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u) << message;
     EXPECT_EQ(boxes[0].text, message);
@@ -148,7 +148,7 @@ inline void expect_no_cooling_said_once(SteelWindowRoutine routine, int scheme, 
 // the drawing against its recording stored in the test's
 // recordings/windows/<window>_<language>.txt and writes it as a picture
 // under VELMARIN_TEST_OUTPUT_DIR/steel_windows/.
-inline void render_steel_window(SteelWindowRoutine routine, const double* params, int selector,
+inline void render_steel_window(SteelWindowRoutine routine, const PointRecord* params, int selector,
                                 const CompositionRecord& composition, const std::string& window)
 {
     const std::string language = language_tag(current_language());

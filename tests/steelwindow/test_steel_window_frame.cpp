@@ -90,7 +90,7 @@ TEST_F(SteelWindowFrame, RegimeSweepsStepFromTheLowerBound)
 {
     struct Row {
         RegimeSweep kind;
-        std::vector<double> record;
+        PointRecord record;
         double first, second, last;   // swept values
         double first_x, last_x;   // abscissas
     };
@@ -101,14 +101,14 @@ TEST_F(SteelWindowFrame, RegimeSweepsStepFromTheLowerBound)
     };
     for (const Row& row : rows) {
         reset_program_state();
-        const std::vector<double>& r = row.record;
-        ASSERT_EQ(cooling_time_at_point(r[0], r[1], r[2], r[3]).status, CoolingStatus::reached);
-        const RegimePlan plan = regime_plan(row.kind, row.record.data(), 50, 50);
+        const PointRecord& r = row.record;
+        ASSERT_EQ(cooling_time_at_point(r.y, r.z, r.T_from, r.T_to).status, CoolingStatus::reached);
+        const RegimePlan plan = regime_plan(row.kind, row.record, 50, 50);
         ASSERT_EQ(plan.swept.size(), 50u);
         EXPECT_NEAR(plan.swept[0], row.first, 1e-9);
         EXPECT_NEAR(plan.swept[1], row.second, 1e-9);
         EXPECT_NEAR(plan.swept[49], row.last, 1e-9);
-        const CoolingSweep sweep = cooling_sweep(row.kind, row.record.data(), 50, false);
+        const CoolingSweep sweep = cooling_sweep(row.kind, row.record, 50, false);
         ASSERT_EQ(sweep.x.size(), 50u);
         EXPECT_NEAR(sweep.x[0], row.first_x, 1e-9);
         EXPECT_NEAR(sweep.x[49], row.last_x, 1e-9);
@@ -120,8 +120,8 @@ TEST_F(SteelWindowFrame, EnergyPerAreaOnlyForAPositiveThickness)
     install_scheme(1);   // a plate of 5 cm
     EXPECT_NEAR(energy_input(200, 0.1, true), 2.0 / 5, 1e-12);
     EXPECT_NEAR(energy_input(200, 0.1, false), 2.0, 1e-12);
-    const std::vector<double> record{0.1, 0, 850, 500, 200, 5000, 0.1, 0.1};
-    EXPECT_NEAR(cooling_sweep(RegimeSweep::energy, record.data(), 50, true).x[0], 2.0 / 5, 1e-12);
+    const PointRecord record{0.1, 0, 850, 500, 200, 5000, 0.1, 0.1};
+    EXPECT_NEAR(cooling_sweep(RegimeSweep::energy, record, 50, true).x[0], 2.0 / 5, 1e-12);
     current_model.thickness = [] { return 0.0; };   // no thickness to divide by
     EXPECT_NEAR(energy_input(200, 0.1, true), 2.0, 1e-12);
     // A speed that cannot divide gives no energy input.
@@ -135,7 +135,7 @@ TEST_F(SteelWindowFrame, EveryPointRunsUnderItsOwnRegimeAndTheEnteredOneStaysInF
     // 0.01 cm/s steps, each point on whichever worker takes it; and all of
     // them in turn on the calling thread, where the points' regimes pass
     // through the state the caller finds afterwards.
-    const double record[] = {0.5, 0.3, 850, 500, 100, 400, 0.1, 0.3};
+    const PointRecord record{0.5, 0.3, 850, 500, 100, 400, 0.1, 0.3};
     for (int workers : {0, 1})
         for (RegimeSweep kind : {RegimeSweep::preheat, RegimeSweep::energy}) {
             reset_program_state();

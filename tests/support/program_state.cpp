@@ -19,7 +19,7 @@ void reset_program_state(std::optional<Language> language)
     current_model = {};
     set_view_override(nullptr);
     install_start_scheme();
-    forget_temperature_windows();
+    temperature_windows = {};
     window_inputs = {};
     frame = {};
     last_dialog = {};

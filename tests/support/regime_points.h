@@ -35,13 +35,13 @@ struct RegimePoint {
 // value from the lower bound, one step |upper - lower| / n added at a time
 // (the energy input steps power and speed, each by its own step). The
 // regime in force is put back afterwards.
-inline std::vector<RegimePoint> cooling_under_each_regime(RegimeSweep kind, const std::vector<double>& record, int n)
+inline std::vector<RegimePoint> cooling_under_each_regime(RegimeSweep kind, const PointRecord& record, int n)
 {
     const Regime saved = regime_in_force();
     const bool energy = kind == RegimeSweep::energy;
-    double value = record[4], speed = energy ? record[6] : 0;
-    const double step = std::fabs(record[5] - record[4]) / n;
-    const double speed_step = energy ? std::fabs(record[7] - record[6]) / n : 0;
+    double value = record.swept_min, speed = energy ? record.speed_min : 0;
+    const double step = std::fabs(record.swept_max - record.swept_min) / n;
+    const double speed_step = energy ? std::fabs(record.speed_max - record.speed_min) / n : 0;
     std::vector<RegimePoint> points;
     for (int i = 0; i < n; ++i) {
         Regime r = saved;
@@ -57,7 +57,7 @@ inline std::vector<RegimePoint> cooling_under_each_regime(RegimeSweep kind, cons
         case RegimeSweep::thickness: r.thickness = value; break;
         }
         apply_regime(r);
-        p.cooling = cooling_time_at_point(record[0], record[1], record[2], record[3]);
+        p.cooling = cooling_time_at_point(record.y, record.z, record.T_from, record.T_to);
         points.push_back(p);
         value += step;
         speed += speed_step;
@@ -73,7 +73,7 @@ struct RegimeCase {
     int scheme = 2;
     double v = 0, q = 0, d = 0;   // set first (set_speed_and_power); 0: the scheme's own
     RegimeSweep kind = RegimeSweep::energy;
-    std::vector<double> record;
+    PointRecord record;
     bool per_area = false;   // the energy input per unit area on a plate
     CompositionRecord composition = example_composition();
 };
@@ -84,20 +84,19 @@ struct RegimeCase {
 // scheme 1 whose energy input is per unit area.
 inline std::vector<RegimeCase> steel_regime_cases()
 {
-    const auto start = [](const double* r, int n) { return std::vector<double>(r, r + n); };
     return {
         {.name = "energy, start values",
          .kind = RegimeSweep::energy,
-         .record = start(energy_start, 8),
+         .record = energy_start,
          .composition = composition_dialog_start()},
         {.name = "preheat, start values",
          .kind = RegimeSweep::preheat,
-         .record = start(preheat_start, 6),
+         .record = preheat_start,
          .composition = composition_dialog_start()},
         {.name = "thickness, start values",
          .scheme = 1,
          .kind = RegimeSweep::thickness,
-         .record = start(thickness_start, 6),
+         .record = thickness_start,
          .composition = composition_dialog_start()},
         {.name = "energy at 0.5 cm/s",
          .v = 0.5,

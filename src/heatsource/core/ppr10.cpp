@@ -216,9 +216,9 @@ void ppr10_width_range(int& one_body, double& ymin, double& ymax)
     ymax = 100;
 }
 
-void ppr10_set_oscillation_point(const double* record)
+void ppr10_set_oscillation_point(const PointRecord& point)
 {
-    ppr10.derived.x_p = oscillation_point(ppr10.derived.dx, record[2]);
+    ppr10.derived.x_p = oscillation_point(ppr10.derived.dx, point.x);
 }
 
 void ppr10_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin)

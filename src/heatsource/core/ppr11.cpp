@@ -158,9 +158,9 @@ void ppr11_width_range(int& one_body, double& ymin, double& ymax)
     ymax = 100;
 }
 
-void ppr11_set_oscillation_point(const double* record)
+void ppr11_set_oscillation_point(const PointRecord& point)
 {
-    ppr11.derived.x_p = oscillation_point(ppr11.derived.dx, record[2]);
+    ppr11.derived.x_p = oscillation_point(ppr11.derived.dx, point.x);
 }
 
 void ppr11_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin)

@@ -22,7 +22,7 @@ void apply_regime(const Regime& regime)
     if (current_model.prepare) current_model.prepare();
 }
 
-RegimePlan regime_plan(RegimeSweep kind, const double* params, int points, int divisions)
+RegimePlan regime_plan(RegimeSweep kind, const PointRecord& record, int points, int divisions)
 {
     RegimePlan plan;
     plan.kind = kind;
@@ -31,16 +31,16 @@ RegimePlan regime_plan(RegimeSweep kind, const double* params, int points, int d
     plan.swept.resize(size);
     // Each value is the one before plus the step, so that a value is the
     // same in every window that sweeps the same record.
-    double value = params[4];
-    const double step = std::fabs(params[5] - params[4]) / divisions;
+    double value = record.swept_min;
+    const double step = std::fabs(record.swept_max - record.swept_min) / divisions;
     for (double& swept : plan.swept) {
         swept = value;
         value += step;
     }
     if (kind == RegimeSweep::energy) {
         plan.speed.resize(size);
-        double speed = params[6];
-        const double speed_step = std::fabs(params[7] - params[6]) / divisions;
+        double speed = record.speed_min;
+        const double speed_step = std::fabs(record.speed_max - record.speed_min) / divisions;
         for (double& v : plan.speed) {
             v = speed;
             speed += speed_step;
@@ -124,10 +124,9 @@ CoolingSweep cooling_sweep(const RegimePlan& plan, const SweepPoint& point, bool
     return r;
 }
 
-CoolingSweep cooling_sweep(RegimeSweep kind, const double* params, int n, bool per_area,
+CoolingSweep cooling_sweep(RegimeSweep kind, const PointRecord& record, int n, bool per_area,
                            const std::function<void(int)>& show)
 {
     if (n < 1) return CoolingSweep();
-    return cooling_sweep(regime_plan(kind, params, n, n), SweepPoint{params[0], params[1], params[2], params[3]},
-                         per_area, show);
+    return cooling_sweep(regime_plan(kind, record, n, n), sweep_point_of(record), per_area, show);
 }

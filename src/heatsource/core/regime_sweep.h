@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "point_record.h"
 #include "solvers.h"
 
 // The welding regime as set_regime takes it.
@@ -38,11 +39,11 @@ struct RegimePlan {
     int size() const { return static_cast<int>(swept.size()); }
 };
 
-// The plan of a parameter record (y, z, T from, T to, lower and upper bound
-// of the swept value, and for the energy input the lower and upper speed):
-// `points` values from the lower bound, each |upper - lower| / `divisions`
-// further, added up in turn; the speeds alike from the lower speed.
-RegimePlan regime_plan(RegimeSweep kind, const double* params, int points, int divisions);
+// The plan of a point record's sweep (the lower and upper bound of the swept
+// value, and for the energy input the lower and upper speed): `points` values
+// from the lower bound, each |upper - lower| / `divisions` further, added up
+// in turn; the speeds alike from the lower speed.
+RegimePlan regime_plan(RegimeSweep kind, const PointRecord& record, int points, int divisions);
 
 // The regime of point k: the saved regime with the point's swept value (and
 // speed).
@@ -77,6 +78,9 @@ struct SweepPoint {
     double y = 0, z = 0, T_from = 0, T_to = 0;
 };
 
+// The point and interval of a point record.
+inline SweepPoint sweep_point_of(const PointRecord& record) { return {record.y, record.z, record.T_from, record.T_to}; }
+
 // Every point of a sweep: its abscissa, and the cooling procedure at the
 // sweep's point under the point's regime (its status says whether the point
 // has a cooling time, and why not).
@@ -90,8 +94,8 @@ struct CoolingSweep {
 CoolingSweep cooling_sweep(const RegimePlan& plan, const SweepPoint& point, bool per_area,
                            const std::function<void(int)>& show = {});
 
-// The same over a parameter record's point, interval and plan: n points from
+// The same over a point record's point, interval and plan: n points from
 // the lower bound, each one step |upper - lower| / n further (the energy
 // sweep steps power and speed, each by its own step); none when n < 1.
-CoolingSweep cooling_sweep(RegimeSweep kind, const double* params, int n, bool per_area,
+CoolingSweep cooling_sweep(RegimeSweep kind, const PointRecord& record, int n, bool per_area,
                            const std::function<void(int)>& show = {});

@@ -526,7 +526,7 @@ double ppr10_velocity();
 double ppr10_initial_temperature();
 void ppr10_depth_range(double y, double& zmin, double& zmax);
 void ppr10_width_range(int& one_body, double& ymin, double& ymax);
-void ppr10_set_oscillation_point(const double* record);   // reads x = record[2]
+void ppr10_set_oscillation_point(const PointRecord& point);   // reads x
 void ppr10_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin);
 
 // Scheme 8: oscillating electrode on a massive body (stem ppr11)
@@ -579,7 +579,7 @@ double ppr11_velocity();
 double ppr11_initial_temperature();
 void ppr11_depth_range(double y, double& zmin, double& zmax);
 void ppr11_width_range(int& one_body, double& ymin, double& ymax);
-void ppr11_set_oscillation_point(const double* record);
+void ppr11_set_oscillation_point(const PointRecord& point);
 void ppr11_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin);
 
 // ---------------------------------------------------------------------------

@@ -64,9 +64,8 @@ TimeCycle oscillating_cycle_at(double y, double z, double x, double t1, double t
     if (!current_model.temperature) return {};
     const int n = time_cycle_steps(steps);
     if (current_model.prepare) current_model.prepare();
-    // The scheme takes the point's place along the weld from a point record
-    // (y, z, x, ...).
-    const double point[8] = {y, z, x, t1, t2, 0, 0, 0};
+    // The scheme takes the point's place along the weld from a point record.
+    const PointRecord point{.y = y, .z = z, .x = x, .t1 = t1, .t2 = t2};
     if (current_model.set_oscillation_point) current_model.set_oscillation_point(point);
 
     TimeCycle c = sized(n);

@@ -8,15 +8,15 @@
 namespace {
 
 // The last cycle computed, which every repaint draws.
-TimeCycle composite;
+TimeCycle& composite = temperature_windows.composite;
 
-void compute(const double* params, Window* window)
+void compute(const PointRecord* record, Window* window)
 {
     if (!current_model.temperature) return;
     TimeCycle c;
     {
         ProgressDialogScope progress(window);
-        c = composite_cycle_at(params[composite_y], params[composite_start_time], update_progress_dialog);
+        c = composite_cycle_at(record->y, record->start_time, update_progress_dialog);
     }
     composite = std::move(c);
     report_time_cycle_gaps(window, composite.gaps);
@@ -24,11 +24,11 @@ void compute(const double* params, Window* window)
 
 }   // namespace
 
-void composite_thermal_cycle_window(const double* params, int /*steps*/, Window* window, Canvas& dc, int phase,
+void composite_thermal_cycle_window(const PointRecord* record, int /*steps*/, Window* window, Canvas& dc, int phase,
                                     int print_flag)
 {
     if (phase == 0) {
-        if (params) compute(params, window);
+        if (record) compute(record, window);
         return;
     }
     if (phase != 1) return;
@@ -38,5 +38,3 @@ void composite_thermal_cycle_window(const double* params, int /*steps*/, Window*
     look.temperature_title_with_zero = false;
     draw_time_cycle(window, dc, print_flag, composite, 0, look);
 }
-
-void forget_composite_cycle() { composite = {}; }

@@ -14,13 +14,7 @@
 namespace {
 
 // The last result reached, which every repaint draws and writes.
-struct RateStore {
-    int valid = 0;
-    double y = 0, z = 0, T_from = 0, T_to = 0, v = 0;
-    double x_peak = 0, T_max = 0, x1 = 0, x2 = 0;
-    double rate = 0, time = 0;
-};
-RateStore stored;
+KeptRate& stored = temperature_windows.rate;
 
 // The two result lines: "velocity.txt" keeps them in English whatever the
 // language; the window draws them in its own.
@@ -38,16 +32,16 @@ const Text5 rate_line{"cooling rate equals to %-.3lg [C deg./sec]; cooling time=
 std::string range_text(const char* format) { return cformat(format, stored.T_from, stored.T_to, stored.y, stored.z); }
 std::string rate_text(const char* format) { return cformat(format, stored.rate, stored.time); }
 
-bool compute(const double* params, Window* window)
+bool compute(const PointRecord* record, Window* window)
 {
-    const double y = params[point_y];
-    const PointCooling r = cooling_rate_at(y, params[point_z], params[point_t_from], params[point_t_to]);
+    const double y = record->y;
+    const PointCooling r = cooling_rate_at(y, record->z, record->T_from, record->T_to);
     if (r.no_field) return false;
     // A depth beyond the plate is told and taken at the plate's lower face,
     // as the thermal cycle takes it; a point beside a plate's edge is
     // refused, and the window keeps its last result, as it does for every
     // failure.
-    report_point_outside(window, r.place, r.body, y, params[point_z]);
+    report_point_outside(window, r.place, r.body, y, record->z);
     if (r.refused) return false;
     const double z = r.z;
     const CoolingTime& c = r.cooling;
@@ -158,13 +152,12 @@ void draw(Window* window, Canvas& dc, int print_flag)
 
 }   // namespace
 
-void cooling_rate_window(const double* params, int /*steps*/, Window* window, Canvas& dc, int phase, int print_flag)
+void cooling_rate_window(const PointRecord* record, int /*steps*/, Window* window, Canvas& dc, int phase,
+                         int print_flag)
 {
     if (phase == 0) {
-        if (!params) return;
-        if (!compute(params, window)) return;
+        if (!record) return;
+        if (!compute(record, window)) return;
     }
     draw(window, dc, print_flag);
 }
-
-void forget_cooling_rate() { stored = {}; }

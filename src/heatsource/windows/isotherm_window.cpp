@@ -21,25 +21,11 @@ namespace {
 
 using Section = IsothermSection;
 
-struct Curve {
-    int valid = 0;
-    int not_reached = 0;   // the section's peak stays below T
-    double peak = 0;   // that peak
-    double T = 0;
-    std::vector<double> H, V;   // 2n + 2 values each
-    double h_min = 0, h_max = 0, v_min = 0, v_max = 0;
-};
+using Curve = KeptIsotherm;
 
 // The last isotherms computed, with their extents, which every repaint
 // draws.
-struct IsothermStore {
-    double s = 0;
-    int one_body = 1;
-    int steps = 0;
-    Section section = Section::xy;
-    Curve curves[isotherm_count];
-};
-IsothermStore store;
+KeptIsotherms& store = temperature_windows.isotherms;
 
 struct Pens {
     PenStyle style;
@@ -157,15 +143,15 @@ void keep(const Isotherms& r)
     }
 }
 
-bool compute(const double* params, int steps, Window* window)
+bool compute(const IsothermRecord* record, int steps, Window* window)
 {
     const IsothermTracer tracer =
         window_inputs.current_isotherm_tracer ? window_inputs.current_isotherm_tracer : trace_isotherm_xy;
     const Section section = section_of(tracer);
-    const double s = params[isotherm_section];
+    const double s = record->section;
     report_section(window, isotherm_section_at(section, s));
     set_progress_dialog_owner(window);
-    const Isotherms r = isotherms_in_section(section, params + isotherm_t1, s, steps, show_computation_progress);
+    const Isotherms r = isotherms_in_section(section, record->T.data(), s, steps, show_computation_progress);
     report(window, r);
     end_computation_progress();
     keep(r);
@@ -413,13 +399,11 @@ void draw(Window* window, Canvas& dc, int print_flag)
 
 }   // namespace
 
-void isotherm_window(const double* params, int steps, Window* window, Canvas& dc, int phase, int print_flag)
+void isotherm_window(const IsothermRecord* record, int steps, Window* window, Canvas& dc, int phase, int print_flag)
 {
     if (phase == 0) {
-        if (!params) return;
-        if (!compute(params, steps, window)) return;
+        if (!record) return;
+        if (!compute(record, steps, window)) return;
     }
     draw(window, dc, print_flag);
 }
-
-void forget_isotherms() { store = {}; }

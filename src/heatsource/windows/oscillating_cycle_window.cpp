@@ -8,16 +8,16 @@
 namespace {
 
 // The last cycle computed, which every repaint draws.
-TimeCycle oscillating;
+TimeCycle& oscillating = temperature_windows.oscillating;
 
-void compute(const double* params, int steps, Window* window)
+void compute(const PointRecord* record, int steps, Window* window)
 {
     if (!current_model.temperature) return;
     TimeCycle c;
     {
         ProgressDialogScope progress(window);
-        c = oscillating_cycle_at(params[oscillating_y], params[oscillating_z], params[oscillating_x],
-                                 params[oscillating_t1], params[oscillating_t2], steps, update_progress_dialog);
+        c = oscillating_cycle_at(record->y, record->z, record->x, record->t1, record->t2, steps,
+                                 update_progress_dialog);
     }
     oscillating = std::move(c);
     report_time_cycle_gaps(window, oscillating.gaps);
@@ -25,11 +25,11 @@ void compute(const double* params, int steps, Window* window)
 
 }   // namespace
 
-void oscillating_thermal_cycle_window(const double* params, int steps, Window* window, Canvas& dc, int phase,
+void oscillating_thermal_cycle_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int phase,
                                       int print_flag)
 {
     if (phase == 0) {
-        if (params) compute(params, steps, window);
+        if (record) compute(record, steps, window);
         return;
     }
     if (phase != 1) return;
@@ -44,5 +44,3 @@ void oscillating_thermal_cycle_window(const double* params, int steps, Window* w
     look.temperature_title_with_zero = false;
     draw_time_cycle(window, dc, print_flag, oscillating, 0, look);
 }
-
-void forget_oscillating_cycle() { oscillating = {}; }

@@ -29,15 +29,15 @@ const Text5& unsettled_weld_message()
 }
 
 // The last cycle computed, which every repaint draws.
-TimeCycle pulse;
+TimeCycle& pulse = temperature_windows.pulse;
 
-void compute(const double* params, Window* window)
+void compute(const PointRecord* record, Window* window)
 {
     if (!current_model.pulse_time_window || !current_model.pulse_temperature) return;
     TimeCycle c;
     {
         ProgressDialogScope progress(window);
-        c = pulsed_cycle_at(params[point_y], params[point_z], update_progress_dialog);
+        c = pulsed_cycle_at(record->y, record->z, update_progress_dialog);
     }
     pulse = std::move(c);
     report_time_cycle_gaps(window, pulse.gaps);
@@ -55,11 +55,11 @@ const Text5& time_cycle_point_caption()
     return caption;
 }
 
-void pulse_thermal_cycle_window(const double* params, int /*steps*/, Window* window, Canvas& dc, int phase,
+void pulse_thermal_cycle_window(const PointRecord* record, int /*steps*/, Window* window, Canvas& dc, int phase,
                                 int print_flag)
 {
     if (phase == 0) {
-        if (params) compute(params, window);
+        if (record) compute(record, window);
         return;
     }
     if (phase != 1) return;
@@ -67,5 +67,3 @@ void pulse_thermal_cycle_window(const double* params, int /*steps*/, Window* win
     look.point_caption = &time_cycle_point_caption();
     draw_time_cycle(window, dc, print_flag, pulse, pulse_min_span, look);
 }
-
-void forget_pulse_cycle() { pulse = {}; }

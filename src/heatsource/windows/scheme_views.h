@@ -5,13 +5,15 @@
 
 #include "canvas.h"
 #include "model.h"
+#include "point_record.h"
 
 struct Window;
 
 // Every compute-and-draw routine. `phase` is 0 (compute) or 1 (draw) for the
 // thermal-cycle, isotherm and cooling-rate routines, a selector or ignored for
 // the others; `print_flag` is 1 on a printer page.
-using WindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc, int phase, int print_flag);
+using WindowRoutine = void (*)(const PointRecord* record, int steps, Window* window, Canvas& dc, int phase,
+                               int print_flag);
 
 // `summary` and `caption` write zero-terminated texts into caller buffers of
 // this many bytes each.

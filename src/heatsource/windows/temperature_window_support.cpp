@@ -13,6 +13,7 @@
 #include "window.h"
 
 WindowInputs window_inputs;
+TemperatureWindowResults temperature_windows;
 
 void select_window_font(Canvas& dc, int height, int escapement)
 {
@@ -123,13 +124,3 @@ void draw_clip_note(Canvas& dc, const Rect& plot, const std::vector<double>& tem
 
 const Text5 plate_one_name{"Plate #1", "пластина №1", "пластина №1", "Die Platte Nr.1", "La plaque #1"};
 const Text5 plate_two_name{"Plate #2", "пластина №2", "пластина №2", "Die Platte Nr.2", "La plaque #2"};
-
-void forget_temperature_windows()
-{
-    forget_thermal_cycle();
-    forget_cooling_rate();
-    forget_isotherms();
-    forget_oscillating_cycle();
-    forget_pulse_cycle();
-    forget_composite_cycle();
-}

@@ -16,7 +16,7 @@
 namespace {
 
 // The last cycle computed, which every repaint draws.
-ThermalCycle cycle;
+ThermalCycle& cycle = temperature_windows.cycle;
 
 struct CycleAxes {
     double t_min = 0, t_max = 0, T_min = 0, T_max = 0;
@@ -72,10 +72,10 @@ void report(Window* window, const ThermalCycle& c)
     show_window_message(window, failure, attention_caption());
 }
 
-void compute(const double* params, int steps, Window* window)
+void compute(const PointRecord* record, int steps, Window* window)
 {
     if (!current_model.temperature || !current_model.velocity) return;
-    const double y = params[point_y], z = params[point_z];
+    const double y = record->y, z = record->z;
     // A depth beyond the plate is told before the computation begins, and
     // the cycle is then computed at the plate's lower face; beside a
     // plate's edge the point is refused.
@@ -230,13 +230,11 @@ void draw(Window* window, Canvas& dc, int print_flag)
 
 }   // namespace
 
-void thermal_cycle_window(const double* params, int steps, Window* window, Canvas& dc, int phase, int print_flag)
+void thermal_cycle_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int phase, int print_flag)
 {
     if (phase == 0) {
-        if (params) compute(params, steps, window);
+        if (record) compute(record, steps, window);
         return;
     }
     draw(window, dc, print_flag);
 }
-
-void forget_thermal_cycle() { cycle = {}; }

@@ -64,13 +64,13 @@ IonPoint ion_point_at(double y, double z, double T_from, double T_to, const Comp
     return r;
 }
 
-IonRegimeSweep ion_regime_sweep(RegimeSweep kind, const double* params, const CompositionRecord& composition,
+IonRegimeSweep ion_regime_sweep(RegimeSweep kind, const PointRecord& record, const CompositionRecord& composition,
                                 const std::function<void(int)>& show)
 {
     IonRegimeSweep r;
-    r.entry = cooling_time_at_point(params[0], params[1], params[2], params[3]);
+    r.entry = cooling_time_at_point(record.y, record.z, record.T_from, record.T_to);
     if (r.entry.status == CoolingStatus::peak_below) return r;
-    r.cooling = cooling_sweep(kind, params, ion_curve_points, true, show);
+    r.cooling = cooling_sweep(kind, record, ion_curve_points, true, show);
     if (r.cooling.usable == 0) {
         r.status = IonStatus::no_point_cooled;
         return r;

@@ -70,10 +70,10 @@ struct IonRegimeSweep {
     std::vector<IonSteel> steel;   // the model at each point's time (unevaluated at a gap)
     double limited_ce = std::numeric_limits<double>::quiet_NaN();
 };
-// `params` is the window's record: y, z, T from, T to, then the bounds of
-// the swept quantity (regime_plan); `show`, when given, hears the points
+// `record` is the window's point record: the point, the interval and the
+// ends of the sweep (regime_plan); `show`, when given, hears the points
 // done.
-IonRegimeSweep ion_regime_sweep(RegimeSweep kind, const double* params, const CompositionRecord& composition,
+IonRegimeSweep ion_regime_sweep(RegimeSweep kind, const PointRecord& record, const CompositionRecord& composition,
                                 const std::function<void(int)>& show = {});
 
 // The model along the content of one element at the point's cooling time,

@@ -78,13 +78,13 @@ KasatkinPoint kasatkin_point_at(double y, double z, double T_from, double T_to, 
     return r;
 }
 
-KasatkinRegimeSweep kasatkin_regime_sweep(RegimeSweep kind, const double* params, int n, bool per_area,
+KasatkinRegimeSweep kasatkin_regime_sweep(RegimeSweep kind, const PointRecord& record, int n, bool per_area,
                                           const CompositionRecord& composition, const std::function<void(int)>& show)
 {
     KasatkinRegimeSweep r;
-    r.entry = cooling_time_at_point(params[0], params[1], params[2], params[3]);
+    r.entry = cooling_time_at_point(record.y, record.z, record.T_from, record.T_to);
     if (r.entry.status == CoolingStatus::peak_below) return r;
-    r.cooling = cooling_sweep(kind, params, n, per_area, show);
+    r.cooling = cooling_sweep(kind, record, n, per_area, show);
     if (r.cooling.usable == 0) {
         r.status = KasatkinStatus::no_point_cooled;
         return r;

@@ -76,10 +76,10 @@ struct KasatkinRegimeSweep {
     std::vector<KasatkinSteel> steel;   // the model at each point's time (unevaluated at a gap)
     KasatkinOutside outside;   // over the points with a time
 };
-// `params` is the window's record: y, z, T from, T to, then the bounds of
-// the swept quantity (regime_plan); `per_area` divides the energy input by a
+// `record` is the window's point record: the point, the interval and the
+// ends of the sweep (regime_plan); `per_area` divides the energy input by a
 // positive plate thickness; `show`, when given, hears the points done.
-KasatkinRegimeSweep kasatkin_regime_sweep(RegimeSweep kind, const double* params, int n, bool per_area,
+KasatkinRegimeSweep kasatkin_regime_sweep(RegimeSweep kind, const PointRecord& record, int n, bool per_area,
                                           const CompositionRecord& composition,
                                           const std::function<void(int)>& show = {});
 

@@ -194,15 +194,15 @@ SeyffarthPropertiesDiagram seyffarth_properties_diagram(const std::string& steel
 // ---------------------------------------------------------------------------
 // Along a sweep of the welding regime
 
-// The point, the interval and the points of a sweep as a parameter record
-// gives them: energy input (y z Tf Tt Pmin Pmax Vmin Vmax, `steps` points),
-// preheat and thickness (y z Tf Tt min max, 50 points), each point a step of
+// The point, the interval and the points of a sweep as a point record gives
+// them: energy input (power and speed from their minimum to their maximum,
+// `steps` points), preheat and thickness (50 points), each point a step of
 // |max - min| / points from the minimum.
 struct SeyffarthSweepInput {
     SweepPoint point;
     RegimePlan plan;
 };
-SeyffarthSweepInput seyffarth_sweep_input(RegimeSweep kind, const double* params, int steps);
+SeyffarthSweepInput seyffarth_sweep_input(RegimeSweep kind, const PointRecord& record, int steps);
 
 // What every sweep holds. Status: point_not_reached (the peak at the entered
 // point and regime stays below the interval; `entry` holds it: any other

@@ -7,14 +7,14 @@
 #include <cmath>
 #include <cstddef>
 
-SeyffarthSweepInput seyffarth_sweep_input(RegimeSweep kind, const double* p, int steps)
+SeyffarthSweepInput seyffarth_sweep_input(RegimeSweep kind, const PointRecord& record, int steps)
 {
     SeyffarthSweepInput in;
-    in.point = SweepPoint{p[0], p[1], p[2], p[3]};
+    in.point = sweep_point_of(record);
     // The energy input takes as many points as steps asked for; preheat and
     // thickness always 50.
     const int points = kind == RegimeSweep::energy ? std::max(steps, 0) : 50;
-    in.plan = regime_plan(kind, p, points, points);
+    in.plan = regime_plan(kind, record, points, points);
     return in;
 }
 

@@ -119,7 +119,7 @@ int shorshorov_sweep_points(RegimeSweep kind, int steps)
     return kind == RegimeSweep::energy ? std::clamp(steps, 1, 1000) + 1 : 50;
 }
 
-ShorshorovSweep shorshorov_sweep(const std::string& path, RegimeSweep kind, const double* params, int steps,
+ShorshorovSweep shorshorov_sweep(const std::string& path, RegimeSweep kind, const PointRecord& record, int steps,
                                  const std::function<void(int)>& show)
 {
     ShorshorovSweep r;
@@ -129,10 +129,10 @@ ShorshorovSweep shorshorov_sweep(const std::string& path, RegimeSweep kind, cons
         r.status = ShorshorovStatus::no_thickness;
         return r;
     }
-    if (!take_entered_point(params[0], params[1], params[2], params[3], true, r)) return r;
+    if (!take_entered_point(record.y, record.z, record.T_from, record.T_to, true, r)) return r;
     const bool energy = kind == RegimeSweep::energy;
     const int points = shorshorov_sweep_points(kind, steps);
-    const RegimePlan plan = regime_plan(kind, params, points, energy ? points - 1 : 50);
+    const RegimePlan plan = regime_plan(kind, record, points, energy ? points - 1 : 50);
     size_sweep(r, points);
     run_regime_sweep(
         plan,

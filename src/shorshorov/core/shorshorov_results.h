@@ -95,14 +95,14 @@ struct ShorshorovSweep : ShorshorovOpening {
 // thickness always 50.
 int shorshorov_sweep_points(RegimeSweep kind, int steps);
 
-// The sweep of a parameter record: y, z, T from, T to, the lower and the
+// The sweep of a point record: the point, the interval, the lower and the
 // upper bound of the swept value and, for the energy input, of the speed.
 // The energy input steps power and speed together from their lower bounds,
 // steps + 1 points |upper - lower| / steps apart; the preheat and the
 // thickness take 50 points |upper - lower| / 50 apart, from the lower bound.
 // `show`, when given, is the display of a long computation. The regime in
 // force is the same afterwards.
-ShorshorovSweep shorshorov_sweep(const std::string& path, RegimeSweep kind, const double* params, int steps,
+ShorshorovSweep shorshorov_sweep(const std::string& path, RegimeSweep kind, const PointRecord& record, int steps,
                                  const std::function<void(int)>& show = {});
 
 // ---------------------------------------------------------------------------

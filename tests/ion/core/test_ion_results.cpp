@@ -70,28 +70,28 @@ TEST_F(IonResults, AtThePointTheModelAtItsCoolingTimeAndAtTheCurvesTimes)
     struct Row {
         const char* name;
         double v = 0, q = 0;   // the regime set first; 0: the scheme's own
-        std::vector<double> record;
+        PointRecord record;
         CompositionRecord composition = example_composition();
     };
     const Row rows[] = {
         {.name = "start values",
-         .record = {velocity_start[0], velocity_start[1], velocity_start[2], velocity_start[3]},
+         .record = {velocity_start.y, velocity_start.z, velocity_start.T_from, velocity_start.T_to},
          .composition = composition_dialog_start()},
         {.name = "0.5 cm/s, 4500 W", .v = 0.5, .q = 4500, .record = {0.3, 0, 850, 500}},
     };
     for (const Row& row : rows) {
         reset_program_state();
         if (row.v > 0) set_speed_and_power(row.v, row.q);
-        const std::vector<double>& p = row.record;
-        const CoolingTime c = cooling_time_at_point(p[0], p[1], p[2], p[3]);
+        const PointRecord& p = row.record;
+        const CoolingTime c = cooling_time_at_point(p.y, p.z, p.T_from, p.T_to);
         ASSERT_TRUE(c.reached()) << row.name;
-        const IonPoint r = ion_point_at(p[0], p[1], p[2], p[3], row.composition);
+        const IonPoint r = ion_point_at(p.y, p.z, p.T_from, p.T_to, row.composition);
         ASSERT_EQ(r.status, IonStatus::computed) << row.name;
         EXPECT_EQ(r.entry.time, c.time);
         const CompositionRecord steel = ion_steel_from(row.composition);
         expect_model_at(r.steel, steel, c.time, row.name);
-        EXPECT_EQ(r.steel.y, p[0]);
-        EXPECT_EQ(r.steel.z, p[1]);
+        EXPECT_EQ(r.steel.y, p.y);
+        EXPECT_EQ(r.steel.z, p.z);
         EXPECT_EQ(r.steel.cooling_time, c.time);
         ASSERT_EQ(r.time.size(), 50u);
         ASSERT_EQ(r.curve.size(), 50u);
@@ -117,7 +117,7 @@ TEST_F(IonResults, RegimeSweepsGiveTheModelAtEachPointsOwnCoolingTime)
         ASSERT_TRUE(enter_regime_case(row));
         const Regime before = regime_in_force();
         const std::vector<RegimePoint> expected = cooling_under_each_regime(row.kind, row.record, 50);
-        const IonRegimeSweep r = ion_regime_sweep(row.kind, row.record.data(), row.composition);
+        const IonRegimeSweep r = ion_regime_sweep(row.kind, row.record, row.composition);
         EXPECT_TRUE(regime_in_force() == before) << row.name;
         ASSERT_EQ(r.status, IonStatus::computed) << row.name;
         ASSERT_EQ(r.cooling.size(), 50) << row.name;
@@ -222,8 +222,8 @@ TEST_F(IonResults, CarbonEquivalentOutsideTheRangeIsNamed)
         EXPECT_EQ(s.bainite, 0.0);
         EXPECT_DOUBLE_EQ(s.martensite + s.ferrite_pearlite, 1.0);
     }
-    const std::vector<double> preheat{0.5, 0.3, 850, 500, 100, 400};
-    EXPECT_NEAR(ion_regime_sweep(RegimeSweep::preheat, preheat.data(), steel).limited_ce, 0.4 + 1.0 / 12, 1e-12);
+    const PointRecord preheat{0.5, 0.3, 850, 500, 100, 400};
+    EXPECT_NEAR(ion_regime_sweep(RegimeSweep::preheat, preheat, steel).limited_ce, 0.4 + 1.0 / 12, 1e-12);
     // Along the manganese range 0.41 .. 1.3802 % at C 0.4 % every CE lies
     // above it; the largest is the last content's.
     const IonContentSweep content = ion_content_sweep(0.5, 0.3, 850, 500, 2, steel);
@@ -233,10 +233,10 @@ TEST_F(IonResults, CarbonEquivalentOutsideTheRangeIsNamed)
 
 TEST_F(IonResults, StatusSaysWhyThereIsNoResult)
 {
-    const std::vector<double> far{20, 0, 850, 500, 100, 400};
+    const PointRecord far{20, 0, 850, 500, 100, 400};
     EXPECT_EQ(ion_point_at(20, 0, 850, 500, example_composition()).status, IonStatus::point_failed);
     EXPECT_EQ(ion_content_sweep(20, 0, 850, 500, 0, example_composition()).status, IonStatus::point_failed);
-    const IonRegimeSweep unheated = ion_regime_sweep(RegimeSweep::preheat, far.data(), example_composition());
+    const IonRegimeSweep unheated = ion_regime_sweep(RegimeSweep::preheat, far, example_composition());
     EXPECT_EQ(unheated.status, IonStatus::point_failed);
     EXPECT_EQ(unheated.entry.status, CoolingStatus::peak_below);
     EXPECT_EQ(unheated.cooling.size(), 0) << "no sweep after the point at entry";
@@ -244,8 +244,8 @@ TEST_F(IonResults, StatusSaysWhyThereIsNoResult)
     // Preheated above the interval's lower end: the sweep goes on from the
     // point at entry and finds no point that cools.
     scheme_state.ppr2.parameters.T0 = 600;
-    const std::vector<double> hot{0.5, 0, 850, 500, 600, 700};
-    const IonRegimeSweep none = ion_regime_sweep(RegimeSweep::preheat, hot.data(), example_composition());
+    const PointRecord hot{0.5, 0, 850, 500, 600, 700};
+    const IonRegimeSweep none = ion_regime_sweep(RegimeSweep::preheat, hot, example_composition());
     EXPECT_EQ(none.entry.status, CoolingStatus::not_cooled);
     EXPECT_EQ(none.status, IonStatus::no_point_cooled);
     EXPECT_EQ(none.cooling.size(), 50);

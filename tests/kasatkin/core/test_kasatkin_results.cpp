@@ -84,32 +84,32 @@ TEST_F(KasatkinResults, AtThePointTheModelAtItsCoolingTimeAndAlongTheLogAxis)
     struct Row {
         const char* name;
         double v, q;   // 0: the scheme's own
-        std::vector<double> record;
+        PointRecord record;
         CompositionRecord composition;
     };
     const Row rows[] = {
         {"start values",
          0,
          0,
-         {velocity_start[0], velocity_start[1], velocity_start[2], velocity_start[3]},
+         {velocity_start.y, velocity_start.z, velocity_start.T_from, velocity_start.T_to},
          composition_dialog_start()},
         {"0.5 cm/s, 4500 W", 0.5, 4500, {0.5, 0.3, 850, 500}, example_composition()},
     };
     for (const Row& row : rows) {
         reset_program_state();
         if (row.v > 0) set_speed_and_power(row.v, row.q);
-        const std::vector<double>& p = row.record;
-        const CoolingTime c = cooling_time_at_point(p[0], p[1], p[2], p[3]);
+        const PointRecord& p = row.record;
+        const CoolingTime c = cooling_time_at_point(p.y, p.z, p.T_from, p.T_to);
         ASSERT_TRUE(c.reached()) << row.name;
         // The properties window's curves stop one step short of 400 s, the
         // structure window's reach it.
         for (const auto& [divisions, last] : {std::pair{50, std::pow(400.0, 49.0 / 50)}, std::pair{49, 400.0}}) {
-            const KasatkinPoint r = kasatkin_point_at(p[0], p[1], p[2], p[3], row.composition, divisions);
+            const KasatkinPoint r = kasatkin_point_at(p.y, p.z, p.T_from, p.T_to, row.composition, divisions);
             ASSERT_EQ(r.status, KasatkinStatus::computed) << row.name;
             EXPECT_EQ(r.entry.time, c.time) << row.name;
             expect_model_at(r.steel, row.composition, c.time, row.name);
-            EXPECT_EQ(r.steel.y, p[0]);
-            EXPECT_EQ(r.steel.z, p[1]);
+            EXPECT_EQ(r.steel.y, p.y);
+            EXPECT_EQ(r.steel.z, p.z);
             EXPECT_EQ(r.steel.cooling_time, c.time);
             ASSERT_EQ(r.ln_t.size(), 50u);
             ASSERT_EQ(r.curve.size(), 50u);
@@ -143,8 +143,7 @@ TEST_F(KasatkinResults, RegimeSweepsGiveTheModelAtEachPointsOwnCoolingTime)
         ASSERT_TRUE(enter_regime_case(row));
         const Regime before = regime_in_force();
         const std::vector<RegimePoint> expected = cooling_under_each_regime(row.kind, row.record, 50);
-        const KasatkinRegimeSweep r =
-            kasatkin_regime_sweep(row.kind, row.record.data(), 50, row.per_area, row.composition);
+        const KasatkinRegimeSweep r = kasatkin_regime_sweep(row.kind, row.record, 50, row.per_area, row.composition);
         EXPECT_TRUE(regime_in_force() == before) << row.name;
         ASSERT_EQ(r.status, KasatkinStatus::computed) << row.name;
         ASSERT_EQ(r.cooling.size(), 50) << row.name;
@@ -183,11 +182,11 @@ TEST_F(KasatkinResults, RegimeSweepsCoolLongerWithMoreHeat)
     // At 0.5 cm/s more power, and at 4500 W more preheat, cool the point
     // more slowly: less martensite, softer metal.
     set_speed_and_power(0.5, 4500);
-    const std::vector<double> energy{0.3, 0, 850, 500, 3000, 6000, 0.5, 0.5};
-    const std::vector<double> preheat{0.3, 0, 850, 500, 20, 320};
+    const PointRecord energy{0.3, 0, 850, 500, 3000, 6000, 0.5, 0.5};
+    const PointRecord preheat{0.3, 0, 850, 500, 20, 320};
     for (const auto& [kind, record] :
          {std::pair{RegimeSweep::energy, energy}, std::pair{RegimeSweep::preheat, preheat}}) {
-        const KasatkinRegimeSweep r = kasatkin_regime_sweep(kind, record.data(), 50, false, example_composition());
+        const KasatkinRegimeSweep r = kasatkin_regime_sweep(kind, record, 50, false, example_composition());
         ASSERT_EQ(r.status, KasatkinStatus::computed);
         ASSERT_EQ(r.cooling.usable, 50);
         for (std::size_t i = 1; i < r.time.size(); ++i) {
@@ -238,12 +237,12 @@ TEST_F(KasatkinResults, ContentSweepVariesOneElementAtThePointsCoolingTime)
 TEST_F(KasatkinResults, StatusSaysWhyThereIsNoResult)
 {
     // Not heated to the interval: every result stops at the point.
-    const std::vector<double> far{20, 0, 850, 500, 100, 400};
+    const PointRecord far{20, 0, 850, 500, 100, 400};
     EXPECT_EQ(kasatkin_point_at(20, 0, 850, 500, example_composition(), 50).status, KasatkinStatus::point_failed);
     EXPECT_EQ(kasatkin_content_sweep(20, 0, 850, 500, 0, 50, example_composition()).status,
               KasatkinStatus::point_failed);
     const KasatkinRegimeSweep unheated =
-        kasatkin_regime_sweep(RegimeSweep::preheat, far.data(), 50, false, example_composition());
+        kasatkin_regime_sweep(RegimeSweep::preheat, far, 50, false, example_composition());
     EXPECT_EQ(unheated.status, KasatkinStatus::point_failed);
     EXPECT_EQ(unheated.entry.status, CoolingStatus::peak_below);
     EXPECT_EQ(unheated.cooling.size(), 0) << "no sweep after the point at entry";
@@ -252,12 +251,11 @@ TEST_F(KasatkinResults, StatusSaysWhyThereIsNoResult)
     // it: the point fails, while a sweep goes on, judges every point under
     // its own regime and finds none that cools.
     scheme_state.ppr2.parameters.T0 = 600;
-    const std::vector<double> hot{0.5, 0, 850, 500, 600, 700};
+    const PointRecord hot{0.5, 0, 850, 500, 600, 700};
     const KasatkinPoint point = kasatkin_point_at(0.5, 0, 850, 500, example_composition(), 50);
     EXPECT_EQ(point.status, KasatkinStatus::point_failed);
     EXPECT_EQ(point.entry.status, CoolingStatus::not_cooled);
-    const KasatkinRegimeSweep none =
-        kasatkin_regime_sweep(RegimeSweep::preheat, hot.data(), 50, false, example_composition());
+    const KasatkinRegimeSweep none = kasatkin_regime_sweep(RegimeSweep::preheat, hot, 50, false, example_composition());
     EXPECT_EQ(none.status, KasatkinStatus::no_point_cooled);
     ASSERT_EQ(none.cooling.size(), 50);
     for (const CoolingTime& c : none.cooling.cooling) EXPECT_EQ(c.status, CoolingStatus::not_cooled);

@@ -40,10 +40,13 @@ TEST(SeyffarthHazResults, ProfileSpansTheZoneAndEveryValueIsTheCurvesAtThePoints
     struct Case {
         const char* what;
         int scheme;
-        double record[4];
+        PointRecord record;
         int n;
     } cases[] = {
-        {"start values", 2, {properties_start[0], properties_start[1], properties_start[2], properties_start[3]}, 50},
+        {"start values",
+         2,
+         {properties_start.y, properties_start.z, properties_start.T_from, properties_start.T_to},
+         50},
         {"deeper", 2, {0.1, 0.2, 800, 500}, 30},
         {"thin plate", 1, {0.05, 0.0, 850, 500}, 50},
     };
@@ -51,10 +54,10 @@ TEST(SeyffarthHazResults, ProfileSpansTheZoneAndEveryValueIsTheCurvesAtThePoints
         for (int selector = 0; selector <= 6; ++selector) {
             reset_program_state();
             use_scheme(c.scheme);
-            const double* p = c.record;
-            const SeyffarthHazProfile r = seyffarth_haz_profile(p[0], p[1], p[2], p[3], c.n, selector, path);
+            const PointRecord* p = &c.record;
+            const SeyffarthHazProfile r = seyffarth_haz_profile(p->y, p->z, p->T_from, p->T_to, c.n, selector, path);
             ASSERT_EQ(r.status, SeyffarthStatus::reached) << c.what << " " << selector;
-            const HazZone zone = find_haz_zone(p[1]);
+            const HazZone zone = find_haz_zone(p->z);
             EXPECT_EQ(r.zone.y1, zone.y1) << c.what;
             EXPECT_EQ(r.zone.y2, zone.y2) << c.what;
             ASSERT_EQ(r.y.size(), static_cast<std::size_t>(c.n));
@@ -63,7 +66,7 @@ TEST(SeyffarthHazResults, ProfileSpansTheZoneAndEveryValueIsTheCurvesAtThePoints
             ASSERT_EQ(r.values.size(), r.y.size());
             for (std::size_t i = 0; i < r.y.size(); ++i) {
                 EXPECT_NEAR(r.y[i], zone.y1 + static_cast<double>(i) * (zone.y2 - zone.y1) / (c.n - 1), 1e-12);
-                const CoolingTime expected = cooling_time_at_point(r.y[i], p[1], p[2], p[3]);
+                const CoolingTime expected = cooling_time_at_point(r.y[i], p->z, p->T_from, p->T_to);
                 EXPECT_EQ(r.cooling[i].status, expected.status) << c.what << " " << i;
                 if (!expected.reached()) {
                     EXPECT_TRUE(std::isnan(r.t[i]) && std::isnan(r.values[i])) << c.what << " " << i;
@@ -103,7 +106,7 @@ TEST(SeyffarthHazResults, StatusSaysWhyAProfileIsNotReached)
     const std::string short_curves = fixture_steel(dir, "h\n1 10 20 30 300\n");
     struct Case {
         const char* what;
-        double record[4];
+        PointRecord record;
         int selector;
         std::string steel;
         SeyffarthStatus status;
@@ -120,8 +123,8 @@ TEST(SeyffarthHazResults, StatusSaysWhyAProfileIsNotReached)
     };
     for (const Case& c : cases) {
         reset_program_state();
-        const double* p = c.record;
-        const SeyffarthHazProfile r = seyffarth_haz_profile(p[0], p[1], p[2], p[3], 50, c.selector, c.steel);
+        const PointRecord* p = &c.record;
+        const SeyffarthHazProfile r = seyffarth_haz_profile(p->y, p->z, p->T_from, p->T_to, 50, c.selector, c.steel);
         EXPECT_EQ(r.status, c.status) << c.what;
         if (c.status == SeyffarthStatus::point_not_reached) {
             EXPECT_FALSE(r.at_point.reached()) << c.what;

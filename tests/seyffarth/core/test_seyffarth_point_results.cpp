@@ -21,7 +21,7 @@ namespace {
 struct PointCase {
     const char* what;
     int scheme;
-    double record[4];
+    PointRecord record;
     double preheat;
 };
 
@@ -29,8 +29,8 @@ struct PointCase {
 // the thin plate, an interval of one temperature, and a preheat that cools
 // the point more slowly than the table's last row.
 const PointCase point_cases[] = {
-    {"start values", 2, {properties_start[0], properties_start[1], properties_start[2], properties_start[3]}, 0},
-    {"PROPERTY start values", 2, {property_start[0], property_start[1], property_start[2], property_start[3]}, 0},
+    {"start values", 2, {properties_start.y, properties_start.z, properties_start.T_from, properties_start.T_to}, 0},
+    {"PROPERTY start values", 2, {property_start.y, property_start.z, property_start.T_from, property_start.T_to}, 0},
     {"deeper in the body", 2, {0.3, 0.2, 800, 500}, 0},
     {"thin plate", 1, {0.2, 0.0, 850, 500}, 0},
     {"equal interval", 2, {0.05, 0.0, 500, 500}, 0},
@@ -54,17 +54,17 @@ TEST(SeyffarthPointResults, CoolingTimeIsTheCoolingProcedures)
 {
     for (const PointCase& c : point_cases) {
         set_up(c);
-        const double* p = c.record;
-        const CoolingTime expected = cooling_time_at_point(p[0], p[1], p[2], p[3]);
-        const SeyffarthPoint point = seyffarth_point_at(p[0], p[1], p[2], p[3]);
+        const PointRecord* p = &c.record;
+        const CoolingTime expected = cooling_time_at_point(p->y, p->z, p->T_from, p->T_to);
+        const SeyffarthPoint point = seyffarth_point_at(p->y, p->z, p->T_from, p->T_to);
         ASSERT_TRUE(point.reached()) << c.what;
-        EXPECT_EQ(point.y, p[0]);
-        EXPECT_EQ(point.z, p[1]);
+        EXPECT_EQ(point.y, p->y);
+        EXPECT_EQ(point.z, p->z);
         EXPECT_DOUBLE_EQ(point.t, expected.time) << c.what;
         EXPECT_DOUBLE_EQ(point.t, std::fabs(expected.x_to - expected.x_from) / expected.v) << c.what;
         EXPECT_DOUBLE_EQ(point.L, std::log(point.t)) << c.what;
         // An equal interval is searched from 1 % above it.
-        EXPECT_EQ(point.cooling.T_from, p[2] == p[3] ? p[2] * 1.01 : p[2]) << c.what;
+        EXPECT_EQ(point.cooling.T_from, p->T_from == p->T_to ? p->T_from * 1.01 : p->T_from) << c.what;
     }
     reset_program_state();
     // Deeper in the body the point cools otherwise.
@@ -79,9 +79,9 @@ TEST(SeyffarthPointResults, StructureIsTheTablesSharesAtTheCoolingTime)
     bool beyond = false;
     for (const PointCase& c : point_cases) {
         set_up(c);
-        const double* p = c.record;
-        const double t = cooling_time_at_point(p[0], p[1], p[2], p[3]).time;
-        const SeyffarthStructure r = seyffarth_structure_at(p[0], p[1], p[2], p[3], path);
+        const PointRecord* p = &c.record;
+        const double t = cooling_time_at_point(p->y, p->z, p->T_from, p->T_to).time;
+        const SeyffarthStructure r = seyffarth_structure_at(p->y, p->z, p->T_from, p->T_to, path);
         ASSERT_EQ(r.status, SeyffarthStatus::reached) << c.what;
         EXPECT_DOUBLE_EQ(r.point.t, t) << c.what;
         EXPECT_EQ(r.phases.n, static_cast<int>(sample.rows.size()) - 1);
@@ -105,9 +105,9 @@ TEST(SeyffarthPointResults, PropertiesAreTheCurvesValuesOnTheirOwnScales)
     const Sample sample = read_sample(path);
     for (const PointCase& c : point_cases) {
         set_up(c);
-        const double* p = c.record;
-        const double t = cooling_time_at_point(p[0], p[1], p[2], p[3]).time;
-        const SeyffarthProperties r = seyffarth_properties_at(p[0], p[1], p[2], p[3], path, 50);
+        const PointRecord* p = &c.record;
+        const double t = cooling_time_at_point(p->y, p->z, p->T_from, p->T_to).time;
+        const SeyffarthProperties r = seyffarth_properties_at(p->y, p->z, p->T_from, p->T_to, path, 50);
         ASSERT_EQ(r.status, SeyffarthStatus::reached) << c.what;
         for (int k = 0; k < 6; ++k) {
             const SeyffarthPropertyValue& v = r.values[static_cast<std::size_t>(k)];
@@ -161,8 +161,8 @@ TEST(SeyffarthPointResults, CctCurveIsTheModelsTemperaturesOnTheDiagramsAxis)
     reset_program_state();
     const std::string path = sample_descriptor();
     const Sample sample = read_sample(path);
-    const double* p = property_start;
-    const SeyffarthCct r = seyffarth_cct_at(p[0], p[1], p[2], p[3], path, 50);
+    const PointRecord* p = &property_start;
+    const SeyffarthCct r = seyffarth_cct_at(p->y, p->z, p->T_from, p->T_to, path, 50);
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
     ASSERT_TRUE(r.has_box);
     EXPECT_EQ(r.box.x_min, sample.cct[1]);
@@ -176,10 +176,10 @@ TEST(SeyffarthPointResults, CctCurveIsTheModelsTemperaturesOnTheDiagramsAxis)
     for (int i = 0; i <= 50; i += 10) {
         const double x = start + i * (c.x_to - start) / 50;
         EXPECT_DOUBLE_EQ(r.curve.ln_t[static_cast<std::size_t>(i)], std::log((c.x_from - x) / c.v)) << i;
-        EXPECT_DOUBLE_EQ(r.curve.temperature[static_cast<std::size_t>(i)], current_model.temperature(x, p[0], p[1]))
+        EXPECT_DOUBLE_EQ(r.curve.temperature[static_cast<std::size_t>(i)], current_model.temperature(x, p->y, p->z))
             << i;
     }
-    EXPECT_NEAR(r.curve.temperature.back(), p[3], 0.5);
+    EXPECT_NEAR(r.curve.temperature.back(), p->T_to, 0.5);
     // The shares of the table counted without a last record of four numbers.
     EXPECT_DOUBLE_EQ(r.shares.ferrite, table_share(sample.rows, &StructureRow::ferrite, r.point.t));
 }
@@ -221,8 +221,8 @@ TEST(SeyffarthPointResults, MicrographTileByCoolingTime)
 {
     reset_program_state();
     const std::string path = sample_descriptor();
-    const double* p = properties_start;
-    const SeyffarthMicrograph r = seyffarth_micrograph_at(p[0], p[1], p[2], p[3], path);
+    const PointRecord* p = &properties_start;
+    const SeyffarthMicrograph r = seyffarth_micrograph_at(p->y, p->z, p->T_from, p->T_to, path);
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
     EXPECT_EQ(r.fields, 9);
     EXPECT_EQ(r.line.width, 600u);
@@ -243,7 +243,7 @@ TEST(SeyffarthPointResults, StatusSaysWhyAResultIsNotReached)
     const std::string gone = (dir / "gone.sp0").string();
     struct Case {
         const char* what;
-        double record[4];
+        PointRecord record;
         std::string steel;
         SeyffarthStatus structure, properties;
     } cases[] = {
@@ -265,13 +265,13 @@ TEST(SeyffarthPointResults, StatusSaysWhyAResultIsNotReached)
     };
     for (const Case& c : cases) {
         reset_program_state();
-        const double* p = c.record;
-        const SeyffarthStructure s = seyffarth_structure_at(p[0], p[1], p[2], p[3], c.steel);
+        const PointRecord* p = &c.record;
+        const SeyffarthStructure s = seyffarth_structure_at(p->y, p->z, p->T_from, p->T_to, c.steel);
         EXPECT_EQ(s.status, c.structure) << c.what;
-        EXPECT_EQ(seyffarth_properties_at(p[0], p[1], p[2], p[3], c.steel, 50).status, c.properties) << c.what;
-        EXPECT_EQ(seyffarth_cct_at(p[0], p[1], p[2], p[3], c.steel, 50).status, c.structure) << c.what;
+        EXPECT_EQ(seyffarth_properties_at(p->y, p->z, p->T_from, p->T_to, c.steel, 50).status, c.properties) << c.what;
+        EXPECT_EQ(seyffarth_cct_at(p->y, p->z, p->T_from, p->T_to, c.steel, 50).status, c.structure) << c.what;
         // The micrograph goes on without its table: only its shares are missing.
-        const SeyffarthMicrograph m = seyffarth_micrograph_at(p[0], p[1], p[2], p[3], c.steel);
+        const SeyffarthMicrograph m = seyffarth_micrograph_at(p->y, p->z, p->T_from, p->T_to, c.steel);
         EXPECT_EQ(m.status, c.structure) << c.what;
         if (c.structure == SeyffarthStatus::table_missing) {
             EXPECT_EQ(m.fields, 9);

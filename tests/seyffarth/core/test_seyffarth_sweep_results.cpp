@@ -20,7 +20,7 @@ struct SweepCase {
     const char* what;
     int scheme;
     RegimeSweep kind;
-    double record[8];
+    PointRecord record;
     int steps;
 };
 
@@ -31,22 +31,23 @@ const SweepCase sweep_cases[] = {
     {"energy, start values",
      2,
      RegimeSweep::energy,
-     {energy_start[0], energy_start[1], energy_start[2], energy_start[3], energy_start[4], energy_start[5],
-      energy_start[6], energy_start[7]},
+     {energy_start.y, energy_start.z, energy_start.T_from, energy_start.T_to, energy_start.swept_min,
+      energy_start.swept_max, energy_start.speed_min, energy_start.speed_max},
      50},
     {"energy, off the line", 2, RegimeSweep::energy, {0.5, 0.0, 850, 500, 200, 5000, 0.1, 0.1}, 50},
     {"energy, plate", 1, RegimeSweep::energy, {0.1, 0.0, 800, 500, 2000, 9000, 0.1, 0.2}, 20},
     {"preheat, start values",
      2,
      RegimeSweep::preheat,
-     {preheat_start[0], preheat_start[1], preheat_start[2], preheat_start[3], preheat_start[4], preheat_start[5]},
+     {preheat_start.y, preheat_start.z, preheat_start.T_from, preheat_start.T_to, preheat_start.swept_min,
+      preheat_start.swept_max},
      50},
     {"preheat, plate", 1, RegimeSweep::preheat, {0.2, 0.0, 800, 500, 20, 300}, 50},
     {"thickness, start values",
      1,
      RegimeSweep::thickness,
-     {thickness_start[0], thickness_start[1], thickness_start[2], thickness_start[3], thickness_start[4],
-      thickness_start[5]},
+     {thickness_start.y, thickness_start.z, thickness_start.T_from, thickness_start.T_to, thickness_start.swept_min,
+      thickness_start.swept_max},
      50},
     {"thickness, off the line", 1, RegimeSweep::thickness, {0.25, 0.0, 800, 500, 0.3, 2.0}, 50},
 };
@@ -55,10 +56,10 @@ const SweepCase sweep_cases[] = {
 // in kJ/cm (per cm of thickness on a plate), the preheat or the thickness.
 double expected_abscissa(const SweepCase& c, int k, int points, double thickness)
 {
-    const double* p = c.record;
+    const PointRecord* p = &c.record;
     const auto at = [&](double lo, double hi) { return lo + k * std::fabs(hi - lo) / points; };
-    if (c.kind != RegimeSweep::energy) return at(p[4], p[5]);
-    const double x = at(p[4], p[5]) / at(p[6], p[7]) / 1000;
+    if (c.kind != RegimeSweep::energy) return at(p->swept_min, p->swept_max);
+    const double x = at(p->swept_min, p->swept_max) / at(p->speed_min, p->speed_max) / 1000;
     return thickness > 0 ? x / thickness : x;
 }
 
@@ -72,14 +73,14 @@ void expect_cooling(const SweepCase& c, const SeyffarthSweep& r, const Regime& e
     ASSERT_EQ(r.cooling.size(), points) << c.what;
     ASSERT_EQ(r.t.size(), static_cast<std::size_t>(points));
     EXPECT_EQ(regime_in_force(), entered) << c.what;
-    const double* p = c.record;
+    const PointRecord* p = &c.record;
     for (int k = 0; k < points; ++k) {
         const auto i = static_cast<std::size_t>(k);
         EXPECT_NEAR(r.cooling.x[i], expected_abscissa(c, k, points, entered.thickness),
                     1e-9 * std::fabs(r.cooling.x[i]))
             << c.what << " " << k;
         const CoolingTime expected =
-            cooling_under(planned_regime(r.in.plan, entered, k), p[0], p[1], r.in.point.T_from, p[3]);
+            cooling_under(planned_regime(r.in.plan, entered, k), p->y, p->z, r.in.point.T_from, p->T_to);
         EXPECT_EQ(r.cooling.cooling[i].status, expected.status) << c.what << " " << k;
         EXPECT_TRUE(same(r.t[i], expected.time)) << c.what << " " << k << ": " << r.t[i] << " " << expected.time;
     }
@@ -172,7 +173,7 @@ TEST(SeyffarthSweepResults, PropertiesAlongEverySweepAreTheCurvesAtEachPointsCoo
 TEST(SeyffarthSweepResults, GapsSayWhyThePointHasNoCoolingTime)
 {
     reset_program_state();
-    const double off_axis[8] = {0.5, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord off_axis{0.5, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
     const SeyffarthStructureSweep r =
         seyffarth_structure_sweep(seyffarth_sweep_input(RegimeSweep::energy, off_axis, 50), sample_descriptor());
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
@@ -192,7 +193,7 @@ TEST(SeyffarthSweepResults, StatusSaysWhyASweepIsNotReached)
     const std::string sample = sample_descriptor();
     struct Case {
         const char* what;
-        double record[8];
+        PointRecord record;
         std::string steel;
         SeyffarthStatus status;
         int points;   // with a cooling time computed
@@ -213,13 +214,13 @@ TEST(SeyffarthSweepResults, StatusSaysWhyASweepIsNotReached)
         for (const SeyffarthPropertySeries& s : r.properties) EXPECT_FALSE(s.drawn) << c.what;
     }
     reset_program_state();
-    const double below[6] = {30, 0, 850, 500, 100, 400};
+    const PointRecord below{30, 0, 850, 500, 100, 400};
     const SeyffarthStructureSweep r =
         seyffarth_structure_sweep(seyffarth_sweep_input(RegimeSweep::preheat, below, 50), sample);
     EXPECT_EQ(r.entry.status, CoolingStatus::peak_below);
     EXPECT_LT(r.entry.t_max, 850);
     // An equal interval is swept from 1 % above it.
-    const double equal[6] = {0.05, 0, 500, 500, 100, 400};
+    const PointRecord equal{0.05, 0, 500, 500, 100, 400};
     EXPECT_EQ(seyffarth_structure_sweep(seyffarth_sweep_input(RegimeSweep::preheat, equal, 50), sample).in.point.T_from,
               505);
 }
@@ -227,8 +228,8 @@ TEST(SeyffarthSweepResults, StatusSaysWhyASweepIsNotReached)
 TEST(SeyffarthSweepResults, InputTakesThePointIntervalAndPlanOfTheRecord)
 {
     const SeyffarthSweepInput energy = seyffarth_sweep_input(RegimeSweep::energy, energy_start, 30);
-    EXPECT_EQ(energy.point.y, energy_start[0]);
-    EXPECT_EQ(energy.point.T_to, energy_start[3]);
+    EXPECT_EQ(energy.point.y, energy_start.y);
+    EXPECT_EQ(energy.point.T_to, energy_start.T_to);
     EXPECT_EQ(energy.plan.size(), 30);   // as many points as steps asked for
     ASSERT_EQ(energy.plan.speed.size(), 30u);
     EXPECT_EQ(energy.plan.swept.front(), 200);

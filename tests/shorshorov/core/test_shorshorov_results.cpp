@@ -104,7 +104,7 @@ TEST(ShorshorovStructureAt, SharesAreTheRowsAtTheCoolingRate)
         int scheme;
         double y, z, T_from, T_to;
     } cases[] = {
-        {"09G2S.301", 2, property_start[0], property_start[1], property_start[2], property_start[3]},
+        {"09G2S.301", 2, property_start.y, property_start.z, property_start.T_from, property_start.T_to},
         {"09G2S.301", 2, 0.2, 0.1, 800, 500},
         {"St3sp.100", 2, 0.8, 0.3, 800, 500},
         {"10KhSND.307", 1, 0.2, 0, 800, 500},
@@ -217,22 +217,22 @@ TEST(ShorshorovMicrographAt, TheTileIsTheFirstThresholdAboveTheRate)
 
 // The regime of sweep point k as the record plans it: from the lower bound,
 // each point one step |upper - lower| / divisions past the one before.
-Regime planned(const Regime& saved, RegimeSweep kind, const double* record, int divisions, int k)
+Regime planned(const Regime& saved, RegimeSweep kind, const PointRecord* record, int divisions, int k)
 {
-    const auto along = [&](int first) {
-        double value = record[first];
-        const double step = std::fabs(record[first + 1] - record[first]) / divisions;
+    const auto along = [&](double lower, double upper) {
+        double value = lower;
+        const double step = std::fabs(upper - lower) / divisions;
         for (int i = 0; i < k; ++i) value += step;
         return value;
     };
     Regime r = saved;
     switch (kind) {
     case RegimeSweep::energy:
-        r.q = along(4);
-        r.v = along(6);
+        r.q = along(record->swept_min, record->swept_max);
+        r.v = along(record->speed_min, record->speed_max);
         break;
-    case RegimeSweep::preheat: r.T0 = along(4); break;
-    case RegimeSweep::thickness: r.thickness = along(4); break;
+    case RegimeSweep::preheat: r.T0 = along(record->swept_min, record->swept_max); break;
+    case RegimeSweep::thickness: r.thickness = along(record->swept_min, record->swept_max); break;
     }
     return r;
 }
@@ -241,7 +241,7 @@ struct SweepCase {
     const char* what;
     int scheme;
     RegimeSweep kind;
-    std::array<double, 8> record;
+    PointRecord record;
     int steps;
     const char* steel;
 };
@@ -258,7 +258,7 @@ std::array<int, 3> check_sweep(const SweepCase& c)
     install(c.scheme);
     const Regime saved = regime_in_force();
     const SteelRows rows(sample_path(c.steel));
-    const ShorshorovSweep r = shorshorov_sweep(sample_path(c.steel), c.kind, c.record.data(), c.steps);
+    const ShorshorovSweep r = shorshorov_sweep(sample_path(c.steel), c.kind, c.record, c.steps);
     EXPECT_EQ(r.status, ShorshorovStatus::computed);
     EXPECT_EQ(regime_in_force(), saved);
     const bool energy = c.kind == RegimeSweep::energy;
@@ -268,9 +268,9 @@ std::array<int, 3> check_sweep(const SweepCase& c)
     for (int k = 0; k < r.size(); ++k) {
         SCOPED_TRACE("point " + std::to_string(k));
         const auto i = static_cast<std::size_t>(k);
-        const Regime at = planned(saved, c.kind, c.record.data(), energy ? c.steps : 50, k);
+        const Regime at = planned(saved, c.kind, &c.record, energy ? c.steps : 50, k);
         apply_regime(at);
-        const CoolingRate expected = cooling_rate_at_point(c.record[0], c.record[1], c.record[2], c.record[3]);
+        const CoolingRate expected = cooling_rate_at_point(c.record.y, c.record.z, c.record.T_from, c.record.T_to);
         switch (c.kind) {
         case RegimeSweep::energy:
             // kJ/cm, per cm of a plate's thickness; a body's is not positive.
@@ -333,7 +333,7 @@ template <std::size_t n> std::array<int, 3> check_sweeps(const SweepCase (&cases
 TEST(ShorshorovSweep, EnergyInputPointsAreTheCoolingRatesAndTheRowsThere)
 {
     const SweepCase cases[] = {
-        {"start values, thin plate", 1, RegimeSweep::energy, std::to_array(energy_start), 50, "09G2S.301"},
+        {"start values, thin plate", 1, RegimeSweep::energy, energy_start, 50, "09G2S.301"},
         {"ordinary, body", 2, RegimeSweep::energy, {0.1, 0.1, 800, 500, 1500, 6000, 1.5, 2.0}, 20, "St3sp.100"},
         {"ordinary, thin plate", 1, RegimeSweep::energy, {0.1, 0, 800, 500, 2000, 8000, 0.2, 0.4}, 12, "17GS.301"},
     };
@@ -346,8 +346,8 @@ TEST(ShorshorovSweep, EnergyInputPointsAreTheCoolingRatesAndTheRowsThere)
 TEST(ShorshorovSweep, PreheatPointsAreTheCoolingRatesAndTheRowsThere)
 {
     const SweepCase cases[] = {
-        {"start values, body", 2, RegimeSweep::preheat, std::to_array(preheat_start), 50, "09G2S.301"},
-        {"start values, thin plate", 1, RegimeSweep::preheat, std::to_array(preheat_start), 50, "10KhSND.307"},
+        {"start values, body", 2, RegimeSweep::preheat, preheat_start, 50, "09G2S.301"},
+        {"start values, thin plate", 1, RegimeSweep::preheat, preheat_start, 50, "10KhSND.307"},
         {"ordinary, body", 2, RegimeSweep::preheat, {0.4, 0.3, 800, 500, 20, 350}, 50, "St3sp.100"},
         {"ordinary, thin plate", 1, RegimeSweep::preheat, {0.2, 0, 800, 500, 20, 300}, 50, "17GS.301"},
     };
@@ -359,7 +359,7 @@ TEST(ShorshorovSweep, PreheatPointsAreTheCoolingRatesAndTheRowsThere)
 TEST(ShorshorovSweep, ThicknessPointsAreTheCoolingRatesAndTheRowsThere)
 {
     const SweepCase cases[] = {
-        {"start values, thin plate", 1, RegimeSweep::thickness, std::to_array(thickness_start), 50, "09G2S.301"},
+        {"start values, thin plate", 1, RegimeSweep::thickness, thickness_start, 50, "09G2S.301"},
         {"ordinary, thin plate", 1, RegimeSweep::thickness, {0.2, 0, 800, 500, 0.4, 1.6}, 50, "17GS.301"},
     };
     const std::array<int, 3> seen = check_sweeps(cases);
@@ -376,11 +376,10 @@ TEST(ShorshorovSweep, ASweepNotReachedSaysWhy)
         const char* what;
         int scheme;
         RegimeSweep kind;
-        std::array<double, 8> record;
+        PointRecord record;
         ShorshorovStatus status;
     } cases[] = {
-        {"thickness on a body", 2, RegimeSweep::thickness, std::to_array(thickness_start),
-         ShorshorovStatus::no_thickness},
+        {"thickness on a body", 2, RegimeSweep::thickness, thickness_start, ShorshorovStatus::no_thickness},
         {"peak below at the entered regime",
          2,
          RegimeSweep::preheat,
@@ -391,7 +390,7 @@ TEST(ShorshorovSweep, ASweepNotReachedSaysWhy)
     for (const Case& c : cases) {
         install(c.scheme);
         const Regime saved = regime_in_force();
-        const ShorshorovSweep r = shorshorov_sweep(steel, c.kind, c.record.data(), 50);
+        const ShorshorovSweep r = shorshorov_sweep(steel, c.kind, c.record, 50);
         EXPECT_EQ(r.status, c.status) << c.what;
         EXPECT_EQ(regime_in_force(), saved) << c.what;
         EXPECT_EQ(r.usable, 0) << c.what;
@@ -412,7 +411,7 @@ TEST(ShorshorovHazProfile, ZonePointsAndValuesAcrossTheZone)
         int steps;
         const char* steel;
     } cases[] = {
-        {2, property_start[0], property_start[1], property_start[2], property_start[3], 50, "09G2S.301"},
+        {2, property_start.y, property_start.z, property_start.T_from, property_start.T_to, 50, "09G2S.301"},
         {2, 0.2, 0.1, 800, 500, 30, "St3sp.100"},
         {1, 0.2, 0, 800, 800, 20, "17GS.301"},
         // Near the zone's edges the peak stays below 1000 °C: gaps.
