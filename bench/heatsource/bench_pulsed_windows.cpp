@@ -76,11 +76,11 @@ void pulsed_window(benchmark::State& state, const PulsedRow& row)
     current_model.set_data(row.values);
     ImageCanvas image(1000, 700);
     Canvas& dc = image.canvas();
-    std::vector<double> record = thermal_cycle_start_record(row.scheme);
-    record[point_y] = row.y;
+    PointRecord record = thermal_cycle_start_record(row.scheme);
+    record.y = row.y;
     for (auto _ : state) {
-        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-        installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+        installed_view().cycle_routine(&record, 50, nullptr, dc, 0, 0);
+        installed_view().cycle_routine(&record, 50, nullptr, dc, 1, 0);
     }
 }
 

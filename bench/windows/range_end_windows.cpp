@@ -94,9 +94,9 @@ bool install_with(int n, const std::vector<Setting>& settings)
     return true;
 }
 
-using Call = void (*)(Canvas&, const std::vector<double>&);
+using Call = void (*)(Canvas&, const PointRecord&);
 
-void run_row(benchmark::State& state, int n, std::vector<Setting> settings, Call call, std::vector<double> record)
+void run_row(benchmark::State& state, int n, std::vector<Setting> settings, Call call, PointRecord record)
 {
     reset_program_state();
     if (!install_with(n, settings)) {
@@ -123,34 +123,34 @@ void run_row(benchmark::State& state, int n, std::vector<Setting> settings, Call
     current_model = HeatSourceModel{};
 }
 
-void cycle(Canvas& dc, const std::vector<double>& record)
+void cycle(Canvas& dc, const PointRecord& record)
 {
-    installed_view().cycle_routine(record.data(), 50, nullptr, dc, 0, 0);
-    installed_view().cycle_routine(record.data(), 50, nullptr, dc, 1, 0);
+    installed_view().cycle_routine(&record, 50, nullptr, dc, 0, 0);
+    installed_view().cycle_routine(&record, 50, nullptr, dc, 1, 0);
 }
-void cooling_rate(Canvas& dc, const std::vector<double>&)
+void cooling_rate(Canvas& dc, const PointRecord&)
 {
-    cooling_rate_window(velocity_start, 50, nullptr, dc, 0, 0);
+    cooling_rate_window(&velocity_start, 50, nullptr, dc, 0, 0);
 }
-void isotherms_xy(Canvas& dc, const std::vector<double>&)
+void isotherms_xy(Canvas& dc, const PointRecord&)
 {
     choose_isotherm_section(trace_isotherm_xy);
-    isotherm_window(isotherm_start, 40, nullptr, dc, 0, 0);
+    isotherm_window(&isotherm_start, 40, nullptr, dc, 0, 0);
 }
-void isotherms_yz(Canvas& dc, const std::vector<double>&)
+void isotherms_yz(Canvas& dc, const PointRecord&)
 {
     choose_isotherm_section(trace_isotherm_yz);
-    isotherm_window(isotherm_start, 40, nullptr, dc, 0, 0);
+    isotherm_window(&isotherm_start, 40, nullptr, dc, 0, 0);
 }
-void isotherms_xz(Canvas& dc, const std::vector<double>&)
+void isotherms_xz(Canvas& dc, const PointRecord&)
 {
     choose_isotherm_section(trace_isotherm_xz);
-    isotherm_window(isotherm_start, 40, nullptr, dc, 0, 0);
+    isotherm_window(&isotherm_start, 40, nullptr, dc, 0, 0);
 }
 // The HAZ profile of hardness on the sample Seyffarth steel.
-void haz_profile(Canvas& dc, const std::vector<double>&)
+void haz_profile(Canvas& dc, const PointRecord&)
 {
-    seyffarth_haz_profile_window(properties_start, 50, nullptr, dc, 1, sample_seyffarth_steel(), 0);
+    seyffarth_haz_profile_window(&properties_start, 50, nullptr, dc, 1, sample_seyffarth_steel(), 0);
 }
 
 struct WindowKind {
@@ -171,7 +171,7 @@ const WindowKind windows[] = {
 };
 
 void add_row(const std::string& window, Call call, int n, const std::string& what, std::vector<Setting> settings,
-             std::vector<double> record)
+             PointRecord record)
 {
     const std::string name = "range_ends/" + window + "/scheme:" + std::to_string(n) + "/" + what;
     benchmark::RegisterBenchmark(name.c_str(), run_row, n, std::move(settings), call, std::move(record))
@@ -222,12 +222,7 @@ void add_ends()
     }
 }
 
-std::vector<double> surface_point(double y)
-{
-    std::vector<double> record(point_record_size, 0.0);
-    record[point_y] = y;
-    return record;
-}
+PointRecord surface_point(double y) { return PointRecord{.y = y}; }
 
 // The three families at the data named with them.
 void add_cases()

@@ -25,7 +25,7 @@ struct Window;
 
 // (point record, number of steps, window, canvas, selector, composition,
 // print flag). The selector is the varied element of the chemistry windows.
-using SteelWindowRoutine = void (*)(const double* params, int steps, Window* window, Canvas& dc, int selector,
+using SteelWindowRoutine = void (*)(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
                                     CompositionRecord composition, int print_flag);
 
 // ---------------------------------------------------------------------------

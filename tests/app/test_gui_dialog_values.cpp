@@ -215,18 +215,17 @@ TEST_F(DialogValues, ADepthAboveTheSurfaceIsHandedOn)
         std::function<void()> open;
         int edit;
         int ok;
-        const double* (*record)();
-        int index;
+        double (*depth)();   // what the dialog's record holds of the typed depth
     } cases[] = {
         {"the thermal cycle", with_scheme_2(show_termocyclys_dialog), ctl::thermal_cycle::z, ctl::thermal_cycle::ok,
-         termocyclys_point_record, point_z},
+         +[] { return termocyclys_point_record()->z; }},
         {"the cooling rate", with_scheme_2(show_velocity_dialog), ctl::velocity::z, ctl::velocity::ok,
-         velocity_point_record, point_z},
+         +[] { return velocity_point_record()->z; }},
         {"the isotherms in xy", with_scheme_2(+[] {
              choose_isotherm_section(trace_isotherm_xy);
              show_isotermes_dialog();
          }),
-         ctl::isotherms::section, ctl::isotherms::ok, isotherm_record, isotherm_section},
+         ctl::isotherms::section, ctl::isotherms::ok, +[] { return isotherm_record()->section; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -237,7 +236,7 @@ TEST_F(DialogValues, ADepthAboveTheSurfaceIsHandedOn)
         c.open();
         EXPECT_TRUE(message_box_take_log().empty());
         EXPECT_EQ(last_dialog.dialog_accepted, 1);
-        EXPECT_DOUBLE_EQ(c.record()[c.index], -0.1);
+        EXPECT_DOUBLE_EQ(c.depth(), -0.1);
 
         bool open_after_ok = false;
         std::vector<MessageBoxRecord> boxes;

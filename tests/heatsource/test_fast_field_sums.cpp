@@ -233,7 +233,7 @@ const Oscillation oscillations[] = {
 
 void install_oscillation(int scheme, const Oscillation& o, double x)
 {
-    const double record[] = {1, 0, x, 60, 75};
+    const PointRecord record{.y = 1, .x = x, .t1 = 60, .t2 = 75};
     if (scheme == 7) {
         const double p[] = {0.3, 0.628, 7.8, 20, 0.28, 5, 0.0003, o.A, o.v_y, 4500};
         ppr10_set_data(p);

@@ -396,12 +396,12 @@ TEST(SeyffarthCctBoxes, AtAPointNothingIsDrawnOffThePlot)
         {"below_0_440", 0, 440, 300},
         {"label_above", 100, 600, 700},
     };
-    const double record[4] = {0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{0.5, 0.5, 850.0, 500.0};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SteelChoice steel = digitized_box_steel(c.name, c.from, c.to, c.label);
         RecordingCanvas screen;
-        seyffarth_cct_at_point_window(record, 50, nullptr, screen, 0, steel, 0);
+        seyffarth_cct_at_point_window(&record, 50, nullptr, screen, 0, steel, 0);
         EXPECT_TRUE(shown_boxes().empty());
         const bool z_in_box = c.label >= c.from && c.label <= c.to;
         expect_nothing_off_the_plot(screen, z_in_box);
@@ -417,12 +417,12 @@ TEST(SeyffarthCctBoxes, AtAPointNothingIsDrawnOffThePlot)
         }
 
         RecordingCanvas paper = RecordingCanvas::printer_page(210, 297, 300);
-        seyffarth_cct_at_point_window(record, 50, nullptr, paper, 0, steel, 0);
+        seyffarth_cct_at_point_window(&record, 50, nullptr, paper, 0, steel, 0);
         expect_nothing_off_the_plot(paper, z_in_box);
 
         ImageCanvas image(1024, 768);
         image.canvas().set_text_color(Rgb{128, 0, 0});
-        seyffarth_cct_at_point_window(record, 50, nullptr, image.canvas(), 0, steel, 0);
+        seyffarth_cct_at_point_window(&record, 50, nullptr, image.canvas(), 0, steel, 0);
         int astray = 0;
         for (int y = 0; y < plot.top - 3; ++y)
             for (int x = plot.left + 1; x < plot.right; ++x) {
@@ -430,6 +430,6 @@ TEST(SeyffarthCctBoxes, AtAPointNothingIsDrawnOffThePlot)
                 if (p == cct_blue || p == Rgb{0, 0, 255}) ++astray;
             }
         EXPECT_EQ(astray, 0);
-        render_window(seyffarth_cct_at_point_window, record, steel, std::string("cct_point_box_") + c.name);
+        render_window(seyffarth_cct_at_point_window, &record, steel, std::string("cct_point_box_") + c.name);
     }
 }

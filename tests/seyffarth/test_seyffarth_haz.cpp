@@ -253,13 +253,13 @@ TEST_F(HazProfileWindow, AnEmptyValueRangeLeavesGapsWithItsReason)
     SteelChoice steel = sample_seyffarth_steel();
     steel.file_name = (dir / descriptor.filename()).string();
 
-    const SeyffarthHazProfile p = seyffarth_haz_profile(point_defaults[0], point_defaults[1], point_defaults[2],
-                                                        point_defaults[3], 50, 2, steel.file_name);
+    const SeyffarthHazProfile p = seyffarth_haz_profile(point_defaults.y, point_defaults.z, point_defaults.T_from,
+                                                        point_defaults.T_to, 50, 2, steel.file_name);
     ASSERT_EQ(p.status, SeyffarthStatus::reached);
     for (double v : p.values) EXPECT_TRUE(std::isnan(v));
 
     RecordingCanvas dc;
-    seyffarth_haz_profile_window(point_defaults, 50, nullptr, dc, 2, steel, 0);
+    seyffarth_haz_profile_window(&point_defaults, 50, nullptr, dc, 2, steel, 0);
     EXPECT_EQ(shown_texts(), "");
     EXPECT_NE(dc.find_text("Not plotted: peak below 850 °C at 16 of 50 points; the property diagram's value range "
                            "(its numbers 2 and 4) is empty at 34 of 50 points"),
