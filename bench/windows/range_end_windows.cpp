@@ -128,10 +128,7 @@ void cycle(Canvas& dc, const PointRecord& record)
     installed_view().cycle_routine(&record, 50, nullptr, dc, 0, 0);
     installed_view().cycle_routine(&record, 50, nullptr, dc, 1, 0);
 }
-void cooling_rate(Canvas& dc, const PointRecord&)
-{
-    cooling_rate_window(&velocity_start, 50, nullptr, dc, 0, 0);
-}
+void cooling_rate(Canvas& dc, const PointRecord&) { cooling_rate_window(&velocity_start, 50, nullptr, dc, 0, 0); }
 void isotherms_xy(Canvas& dc, const PointRecord&)
 {
     choose_isotherm_section(trace_isotherm_xy);

@@ -113,23 +113,30 @@ std::string format_table_value(double value) { return cformat("%-.3lg", value); 
 
 namespace {
 
-int table_heading_width(const char* line1, const char* line2, Canvas& dc)
+// A heading's lines stand half a column's margin inside its rulings on
+// either side, so a line without blanks of its own ("composition, %") keeps
+// clear of them on the screen and on paper alike.
+int heading_inset(const TableGrid& grid) { return grid.margin / 2; }
+
+int table_heading_width(const char* line1, const char* line2, int row_height, Canvas& dc)
 {
-    return std::max(dc.text_extent(line1).cx, dc.text_extent(line2).cx) + 2;
+    return std::max(dc.text_extent(line1).cx, dc.text_extent(line2).cx) + 2 +
+        2 * heading_inset(table_grid(dc, row_height, 0));
 }
 
 }   // namespace
 
 int draw_table_heading(const char* line1, const char* line2, int x, int top, int row_height, Canvas& dc)
 {
-    row_height = table_grid(dc, row_height, 0).row;
+    const int width = table_heading_width(line1, line2, row_height, dc);
+    const TableGrid grid = table_grid(dc, row_height, 0);
+    const int inset = heading_inset(grid);
     dc.set_text_color(black);
-    dc.text_out(x, top, line1);
-    dc.text_out(x, top + row_height, line2);
-    int width = table_heading_width(line1, line2, dc);
+    dc.text_out(x + inset, top, line1);
+    dc.text_out(x + inset, top + grid.row, line2);
 
     CellPen pen(dc);
-    int bottom = top + 2 * row_height;
+    int bottom = top + 2 * grid.row;
     pen.line(x - 1, top, x - 1, bottom);
     pen.line(x, top, x + width, top);
     pen.line(x, bottom, x + width, bottom);
@@ -140,12 +147,15 @@ int draw_table_heading(const char* line1, const char* line2, int x, int top, int
 int draw_table_heading3(const char* line1, const char* line2, const char* line3, int x, int top, int row_height,
                         Canvas& dc)
 {
-    row_height = table_grid(dc, row_height, 0).row;
+    const TableGrid grid = table_grid(dc, row_height, 0);
+    row_height = grid.row;
+    const int inset = heading_inset(grid);
     dc.set_text_color(black);
-    dc.text_out(x, top, line1);
-    dc.text_out(x, top + row_height, line2);
-    dc.text_out(x, top + 2 * row_height, line3);
-    int width = std::max({dc.text_extent(line1).cx, dc.text_extent(line2).cx, dc.text_extent(line3).cx}) + 2;
+    dc.text_out(x + inset, top, line1);
+    dc.text_out(x + inset, top + row_height, line2);
+    dc.text_out(x + inset, top + 2 * row_height, line3);
+    const int width =
+        std::max({dc.text_extent(line1).cx, dc.text_extent(line2).cx, dc.text_extent(line3).cx}) + 2 + 2 * inset;
 
     CellPen pen(dc);
     int bottom = top + 3 * row_height;
@@ -278,7 +288,7 @@ int IonSteel::ion_structure_table_width(int min_width, int row_height, Canvas& d
     const auto column = [&](const char* label, double value) {
         return table_column_width(label, value, min_width, row_height, dc);
     };
-    return table_heading_width(pick(structure_heading1), pick(structure_heading2), dc) +
+    return table_heading_width(pick(structure_heading1), pick(structure_heading2), row_height, dc) +
         column(pick(martensite_label), martensite * 100.0) +
         column(pick(ion_ferrite_pearlite_label), ferrite_pearlite * 100.0) +
         column(pick(ion_bainite_label), bainite * 100.0) + column(" HV30", hv) + column(pick(y_label), y) +

@@ -118,8 +118,8 @@ int content_axis_caption(Canvas& dc, const ChemistryEntry& ce, int font_height, 
 
 }   // namespace
 
-void kasatkin_structure_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
-                                            CompositionRecord composition, int)
+void kasatkin_structure_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                            int selector, CompositionRecord composition, int)
 {
     ChemistryEntry ce;
     if (!begin_chemistry(record, steps_or_default(steps), window, dc, selector, composition,
@@ -179,8 +179,8 @@ void kasatkin_structure_vs_chemistry_window(const PointRecord* record, int steps
     kasatkin_report_range(window, KasatkinOutside{.shares = r.outside.shares});
 }
 
-void kasatkin_properties_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
-                                             CompositionRecord composition, int)
+void kasatkin_properties_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                             int selector, CompositionRecord composition, int)
 {
     ChemistryEntry ce;
     if (!begin_chemistry(record, steps_or_default(steps), window, dc, selector, composition,

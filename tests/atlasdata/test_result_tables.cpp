@@ -70,8 +70,11 @@ TEST_F(ResultTables, CompositionShowsOnlyElementsPresent)
     r.draw_composition_table(x, top, min_width, row, dc);
 
     ASSERT_EQ(texts(), (std::vector<std::string>{" Chemical ", "composition, %", "C", "0.2", "Mn", "1.1"}));
-    const int heading = std::max(width(" Chemical "), width("composition, %")) + 2;
-    EXPECT_EQ(dc.texts[0].x, x);
+    // The heading's lines stand 5 px (half a column's margin) inside its
+    // rulings, so "composition, %" keeps clear of them.
+    const int heading = std::max(width(" Chemical "), width("composition, %")) + 2 + 2 * 5;
+    EXPECT_EQ(dc.texts[0].x, x + 5);
+    EXPECT_EQ(dc.texts[1].x, x + 5);
     EXPECT_EQ(dc.texts[0].y, top);
     EXPECT_EQ(dc.texts[1].y, top + row);
 
@@ -219,7 +222,7 @@ TEST_F(ResultTables, StructureAndPropertyTablesInRussian)
     EXPECT_EQ(dc.texts[0].font.charset, 204);
     // Columns follow one another: each label is centred in a column that
     // starts where the one before it ended.
-    const int heading = std::max(width(" Структура "), width("металла")) + 2;
+    const int heading = std::max(width(" Структура "), width("металла")) + 2 + 2 * 5;
     const int lw = width("Мартенсит, %", true);
     EXPECT_EQ(dc.texts[2].x, 10 + heading + (std::max(50, lw) + 10 - lw) / 2);
 
@@ -288,7 +291,7 @@ TEST_F(ResultTables, PointPropertyTableLeavesAGapOfTheMinimumWidth)
     EXPECT_EQ(dc.texts[1].y, top + row);
     EXPECT_EQ(dc.texts[2].text, " Initial");
     EXPECT_EQ(dc.texts[2].y, top + 2 * row);
-    const int heading = std::max({width(" Properties "), width(" Rated "), width(" Initial")}) + 2;
+    const int heading = std::max({width(" Properties "), width(" Rated "), width(" Initial")}) + 2 + 2 * 5;
     // Three-row heading: left border at x itself, rows separated.
     EXPECT_TRUE(has_line({x, top}, {x, top + 3 * row}));
     EXPECT_TRUE(has_line({x, top + row}, {x + heading, top + row}));
@@ -310,7 +313,7 @@ TEST_F(ResultTables, PointPropertyTableLeavesAGapOfTheMinimumWidth)
         cursor += w;
     }
     EXPECT_EQ(dc.texts[15].text, "Calculations");
-    EXPECT_EQ(dc.texts[15].x, cursor + min_width);
+    EXPECT_EQ(dc.texts[15].x, cursor + min_width + 5);   // the heading's inset
     EXPECT_EQ(dc.texts[16].text, "at point");
     EXPECT_EQ(dc.texts.back().text, "0");
     EXPECT_EQ(dc.texts[dc.texts.size() - 2].text, "W, C/s");

@@ -67,8 +67,7 @@ TEST_F(DigitizerInputs, ACurveHardnessThatIsNoHardnessIsRefused)
         show_vickershardness_dialog();
         const auto log = message_box_take_log();
         ASSERT_EQ(log.size(), 1u);
-        EXPECT_NE(log[0].text.find("a hardness lies above 0 HV and at most 3000 HV"), std::string::npos)
-            << log[0].text;
+        EXPECT_NE(log[0].text.find("a hardness lies above 0 HV and at most 3000 HV"), std::string::npos) << log[0].text;
         EXPECT_NE(digitizer.vickershardness_text, typed);
     }
 }

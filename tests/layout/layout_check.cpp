@@ -599,6 +599,33 @@ std::vector<std::string> drawn_outside_plots(const RecordingCanvas& dc)
     return out;
 }
 
+std::vector<std::string> texts_on_cell_borders(const RecordingCanvas& dc, Rect client)
+{
+    std::vector<std::string> out;
+    const std::vector<DrawnRule> rules = drawn_rules(dc, client);
+    for (const PlacedText& t : placed_texts(dc)) {
+        if (t.curve_mark || t.escapement != 0 || t.ink.width() <= 0) continue;
+        for (const DrawnRule& rule : rules) {
+            if (rule.ellipse || rule.from.x != rule.to.x) continue;
+            const int rule_top = std::min(rule.from.y, rule.to.y), rule_bottom = std::max(rule.from.y, rule.to.y);
+            if (rule_top > t.ink.top || rule_bottom < t.ink.bottom - 1) continue;
+            // A cell's ruling spans a few rows; a frame or an axis is longer.
+            if (rule_bottom - rule_top > 4 * t.cell.height()) continue;
+            // The columns the rule's pen covers, and those the ink covers
+            // (its right edge is outside it).
+            const int rule_left = rule.from.x - (rule.width - 1) / 2;
+            const int rule_right = rule.from.x + rule.width / 2;
+            const bool on_left = t.ink.left == rule_right + 1;
+            const bool on_right = t.ink.right == rule_left;
+            if (!on_left && !on_right) continue;
+            std::ostringstream text;
+            text << "\"" << t.text << "\" " << box_text(t.ink) << " stands on the rule at x = " << rule.from.x;
+            out.push_back(text.str());
+        }
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------------------
 // Language
 

@@ -115,6 +115,10 @@ std::vector<std::string> degree_marks_astray(const RecordingCanvas& dc);
 // plot the toolkit told the canvas): a point further out than the pen's
 // half width and the pixel of a bold curve's second line.
 std::vector<std::string> drawn_outside_plots(const RecordingCanvas& dc);
+// The upright texts whose ink stands against an upright rule beside it with
+// no blank pixel between, the rule reaching over the text's whole height and
+// no further than a few rows: a table cell's text on its border.
+std::vector<std::string> texts_on_cell_borders(const RecordingCanvas& dc, Rect client);
 
 // ---------------------------------------------------------------------------
 // Dialogs: what the controls of an open dialog show of their own texts, and

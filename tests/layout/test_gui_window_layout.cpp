@@ -285,6 +285,9 @@ TEST_P(WindowLayout, NoTextOverAnotherOrOutsideTheWindow)
             // Curves and grid lines stay inside their plots.
             for (const std::string& line : drawn_outside_plots(dc))
                 ADD_FAILURE() << surface.name << " " << where << ": " << line;
+            // A cell's text keeps a blank pixel from its rulings.
+            for (const std::string& line : texts_on_cell_borders(dc, frame))
+                ADD_FAILURE() << surface.name << " " << where << ": " << line;
             for (const LayoutFinding& f : check_layout(dc, frame)) {
                 // Two texts stand at least a pixel apart, but a script at its
                 // letters and where a kept case puts them together; a line
