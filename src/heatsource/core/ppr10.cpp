@@ -90,11 +90,7 @@ double smooth_sweep(double k, double sign, int pieces)
 {
     ppr10.integrand.k = k;
     ppr10.integrand.s = sign;
-    const double Fo = ppr10.derived.Fo;
-    double I = 0;
-    for (int i = 0; i < pieces; ++i)
-        I += kronrod15([](double u) { return ppr10_integrand(u); }, Fo * i / pieces, Fo * (i + 1) / pieces).value;
-    return ppr10.derived.K * I;
+    return ppr10.derived.K * sweep_by_pieces([](double u) { return ppr10_integrand(u); }, ppr10.derived.Fo, pieces);
 }
 
 bool usable(const Ppr10Derived& d)

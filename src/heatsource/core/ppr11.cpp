@@ -51,11 +51,7 @@ double smooth_sweep(double k, double sign, int pieces)
 {
     ppr11.integrand.k = k;
     ppr11.integrand.s = sign;
-    const double Fo = ppr11.derived.Fo;
-    double I = 0;
-    for (int i = 0; i < pieces; ++i)
-        I += kronrod15([](double u) { return ppr11_integrand(u); }, Fo * i / pieces, Fo * (i + 1) / pieces).value;
-    return ppr11.derived.K * I;
+    return ppr11.derived.K * sweep_by_pieces([](double u) { return ppr11_integrand(u); }, ppr11.derived.Fo, pieces);
 }
 
 bool usable(const Ppr11Derived& d)

@@ -30,6 +30,16 @@ inline int sweeps_before_point(double x_p, double dx) { return static_cast<int>(
 inline constexpr int recent_sweeps = 64;
 inline constexpr long long smooth_from = recent_sweeps + 16;
 
+// The heat of one sweep long past, by a fixed rule that makes it a smooth
+// function of its place (any real one): `pieces` equal pieces of the 15-point
+// Gauss-Kronrod rule over the sweep's time, 0 to Fo.
+template <class F> double sweep_by_pieces(const F& integrand, double Fo, int pieces)
+{
+    double I = 0;
+    for (int i = 0; i < pieces; ++i) I += kronrod15(integrand, Fo * i / pieces, Fo * (i + 1) / pieces).value;
+    return I;
+}
+
 // How many pieces of the Gauss-Kronrod rule an older sweep takes: its path
 // (in the scheme's length unit) against the spread √(4τ) of its heat at the
 // age τ (in the scheme's time unit), so that each piece holds the kernel's
