@@ -22,11 +22,7 @@ namespace {
 
 void energy_sweep_points() { benchmark::DoNotOptimize(cooling_sweep(RegimeSweep::energy, energy_start, 50, false)); }
 
-void haz_profile_points()
-{
-    benchmark::DoNotOptimize(
-        seyffarth_haz_cooling(properties_start.z, properties_start.T_from, properties_start.T_to, 50));
-}
+void haz_profile_points() { benchmark::DoNotOptimize(seyffarth_haz_cooling(properties_start, 50)); }
 
 void points(benchmark::State& state, void (*compute)(), int workers)
 {

@@ -83,8 +83,7 @@ void ion_hardness_vs_chemistry_window(const PointRecord* record, int, Window* wi
                                       CompositionRecord composition, int)
 {
     if (!record) return;
-    const IonContentSweep r =
-        ion_content_sweep(record->y, record->z, record->T_from, record->T_to, selector, composition);
+    const IonContentSweep r = ion_content_sweep(*record, selector, composition);
     // A depth beyond the body is said, and taken at the body's far face.
     if (r.beyond_body) report_depth_beyond_plate(window, record->z, r.z);
     const SteelPoint p = steel_point_of(record->y, r.z, r.entry);

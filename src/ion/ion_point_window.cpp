@@ -27,7 +27,7 @@ void ion_hardness_at_point_window(const PointRecord* record, int, Window* window
                                   CompositionRecord composition, int)
 {
     if (!record) return;
-    const IonPoint r = ion_point_at(record->y, record->z, record->T_from, record->T_to, composition);
+    const IonPoint r = ion_point_at(*record, composition);
     const SteelPoint p = steel_point_of(record->y, record->z, r.entry);
     if (!steel_point_usable(window, p, r.entry.status, true)) return;
 

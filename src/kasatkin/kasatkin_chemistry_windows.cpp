@@ -49,7 +49,7 @@ bool begin_chemistry(const PointRecord* record, int n, Window* window, Canvas& d
                      const CompositionRecord& composition, const PlotMargins& margins, ChemistryEntry& ce)
 {
     if (!record) return false;
-    ce.result = kasatkin_content_sweep(record->y, record->z, record->T_from, record->T_to, selector, n, composition);
+    ce.result = kasatkin_content_sweep(*record, selector, n, composition);
     ce.p = steel_point_of(record->y, record->z, ce.result.entry);
     const CoolingStatus status = ce.result.entry.status;
     Units& u = ce.u;

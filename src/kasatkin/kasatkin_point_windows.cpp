@@ -45,7 +45,7 @@ bool begin_point_window(const PointRecord* record, const CompositionRecord& comp
                         Canvas& dc, int divisor, const PlotMargins& margins, PointLayout& L)
 {
     if (!record) return false;
-    L.result = kasatkin_point_at(record->y, record->z, record->T_from, record->T_to, composition, divisions);
+    L.result = kasatkin_point_at(*record, composition, divisions);
     L.p = steel_point_of(record->y, record->z, L.result.entry);
     if (!steel_point_usable(window, L.p, L.result.entry.status, true)) return false;
     dc.set_background_mode(BackgroundMode::opaque);

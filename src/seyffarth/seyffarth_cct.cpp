@@ -438,7 +438,7 @@ void seyffarth_cct_at_point_window(const PointRecord* record, int steps, Window*
                                    SteelChoice steel, int)
 {
     if (record == nullptr) return;
-    const SeyffarthCct r = seyffarth_cct_at(record->y, record->z, record->T_from, record->T_to, steel.file_name, steps);
+    const SeyffarthCct r = seyffarth_cct_at(*record, steel.file_name, steps);
     if (!seyffarth_point_usable(window, r.point)) return;
 
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);

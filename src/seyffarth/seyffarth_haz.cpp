@@ -374,7 +374,7 @@ void seyffarth_haz_profile_window(const PointRecord* record, int steps, Window* 
 
     const SeyffarthHazProfile p = [&] {
         PointsProgress progress(n);
-        return seyffarth_haz_profile(y, z, record->T_from, T_to, n, selector, steel.file_name, progress.show());
+        return seyffarth_haz_profile(*record, n, selector, steel.file_name, progress.show());
     }();
     const SweepGaps gaps = haz_gaps(p);
     if (!haz_profile_usable(window, p, gaps, y, z)) return;

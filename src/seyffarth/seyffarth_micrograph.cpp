@@ -35,8 +35,7 @@ void seyffarth_micrograph_window(const PointRecord* record, int, Window* window,
                                  int)
 {
     if (record == nullptr) return;
-    const SeyffarthMicrograph r =
-        seyffarth_micrograph_at(record->y, record->z, record->T_from, record->T_to, steel.file_name);
+    const SeyffarthMicrograph r = seyffarth_micrograph_at(*record, steel.file_name);
     if (!seyffarth_point_usable(window, r.point)) return;
     if (!seyffarth_descriptor_usable(r.steel)) return;
     const SteelDescriptor& descriptor = r.steel.descriptor;

@@ -307,8 +307,7 @@ void seyffarth_properties_at_point_window(const PointRecord* record, int steps, 
                                           SteelChoice steel, int)
 {
     if (record == nullptr) return;
-    const SeyffarthProperties r =
-        seyffarth_properties_at(record->y, record->z, record->T_from, record->T_to, steel.file_name, steps);
+    const SeyffarthProperties r = seyffarth_properties_at(*record, steel.file_name, steps);
     if (!seyffarth_point_usable(window, r.point)) return;
     const SeyffarthPoint& point = r.point;
 

@@ -38,8 +38,7 @@ void seyffarth_structure_at_point_window(const PointRecord* record, int, Window*
                                          SteelChoice steel, int)
 {
     if (record == nullptr) return;
-    const SeyffarthStructure r =
-        seyffarth_structure_at(record->y, record->z, record->T_from, record->T_to, steel.file_name);
+    const SeyffarthStructure r = seyffarth_structure_at(*record, steel.file_name);
     if (!seyffarth_point_usable(window, r.point)) return;
     if (!seyffarth_descriptor_usable(r.steel) || !seyffarth_table_usable(window, r.steel)) return;
     const SteelDescriptor& descriptor = r.steel.descriptor;

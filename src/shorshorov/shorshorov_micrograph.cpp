@@ -52,8 +52,7 @@ void shorshorov_micrograph_window(const PointRecord* record, int, Window* window
                                   int)
 {
     if (record == nullptr) return;
-    const ShorshorovMicrograph r =
-        shorshorov_micrograph_at(shorshorov_steel_path_of(steel), record->y, record->z, record->T_from, record->T_to);
+    const ShorshorovMicrograph r = shorshorov_micrograph_at(shorshorov_steel_path_of(steel), *record);
     if (!shorshorov_report(window, r, ShorshorovEntry::point)) return;
     const ShorshorovTable& table = r.table;
     const ShorshorovSteel s = shorshorov_structure_steel(r);

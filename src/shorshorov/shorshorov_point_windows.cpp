@@ -131,8 +131,7 @@ void shorshorov_structure_at_point_window(const PointRecord* record, int, Window
                                           SteelChoice steel, int)
 {
     if (record == nullptr) return;
-    const ShorshorovStructure r =
-        shorshorov_structure_at(shorshorov_steel_path_of(steel), record->y, record->z, record->T_from, record->T_to);
+    const ShorshorovStructure r = shorshorov_structure_at(shorshorov_steel_path_of(steel), *record);
     if (!shorshorov_report(window, r, ShorshorovEntry::point)) return;
     const ShorshorovTable& table = r.table;
     const double W = r.point.W;
@@ -462,8 +461,7 @@ void shorshorov_haz_profile_window(const PointRecord* record, int steps, Window*
     // before anything is reported or drawn.
     const ShorshorovHazProfile r = [&] {
         PointsProgress progress(shorshorov_haz_points(steps));
-        return shorshorov_haz_profile(shorshorov_steel_path_of(steel), record->y, record->z, record->T_from,
-                                      record->T_to, steps, progress.show());
+        return shorshorov_haz_profile(shorshorov_steel_path_of(steel), *record, steps, progress.show());
     }();
     if (!shorshorov_report(window, r, ShorshorovEntry::haz_profile)) return;
     if (r.status == ShorshorovStatus::no_zone) {

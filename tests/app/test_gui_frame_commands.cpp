@@ -59,7 +59,7 @@ TEST_F(Commands, ThermalCycleComputesAtTheEnteredPointAndEnablesPrint)
     EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
     EXPECT_EQ(window_inputs.current_parameters, termocyclys_point_record());
     const PointRecord* point = termocyclys_point_record();
-    const ThermalCycle r = thermal_cycle_at(point->y, point->z, 50, nullptr);
+    const ThermalCycle r = thermal_cycle_at(*point, 50, nullptr);
     ASSERT_EQ(r.time.size(), 52u);   // 51 samples and the peak
     EXPECT_NEAR(r.x_front, 1.917, 0.001);
     EXPECT_NEAR(r.time[51], 495.6, 0.1);
@@ -115,7 +115,7 @@ TEST_F(Commands, CoolingRateGivesTheTimeOfTheInterval)
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->T_from, 800);
     EXPECT_EQ(point->T_to, 500);
-    const PointCooling r = cooling_rate_at(point->y, point->z, point->T_from, point->T_to);
+    const PointCooling r = cooling_rate_at(*point);
     ASSERT_TRUE(r.reached());
     EXPECT_NEAR(r.time, 19.3, 0.05);
     EXPECT_NEAR(r.rate, -15.5, 0.05);
@@ -289,7 +289,7 @@ TEST_F(Commands, ThinPlateComputesAtTheSurface)
     EXPECT_EQ(opened, "TERMOCYCLYSPPR1_E");
     EXPECT_EQ(termocyclys_point_record()->y, 0.05);
     EXPECT_EQ(termocyclys_point_record()->z, 0.0);
-    EXPECT_EQ(thermal_cycle_at(termocyclys_point_record()->y, termocyclys_point_record()->z, 50, nullptr).z, 0.0);
+    EXPECT_EQ(thermal_cycle_at(*termocyclys_point_record(), 50, nullptr).z, 0.0);
 
     // likewise the isotherms: the section depth of scheme 2 does not carry over
     install_scheme(2);

@@ -77,7 +77,7 @@ const std::vector<int> oscillating_edits{ctl::thermal_cycle_oscillating::y, ctl:
 TimeCycle oscillating_cycle_of_record()
 {
     const PointRecord* r = termocyclys_point_record();
-    return oscillating_cycle_at(r->y, r->z, r->x, r->t1, r->t2, 50, nullptr);
+    return oscillating_cycle_at(*r, 50, nullptr);
 }
 // The composite plates' dialog numbers its y and start time as the others
 // number y and z, so one list serves every variant but the oscillating one.
@@ -116,7 +116,7 @@ TEST_F(TimeDomainCycleCommand, CompositeDialogFillsOnlyTheFirstTwoFields)
     EXPECT_EQ(record->x, 0);   // what the oscillating dialog left
     EXPECT_EQ(record->t1, 60);
     EXPECT_EQ(record->t2, 75);
-    const TimeCycle r = composite_cycle_at(record->y, record->start_time, nullptr);
+    const TimeCycle r = composite_cycle_at(*record, nullptr);
     EXPECT_EQ(r.time[0], 30);
     EXPECT_NEAR(r.time[50], 0, 1e-9);
 }
@@ -129,7 +129,7 @@ TEST_F(TimeDomainCycleCommand, PulseSchemeKeepsTextsOfItsOwn)
     EXPECT_EQ(name, "TERMOCYCLYS_E");
     EXPECT_EQ(shown, (std::vector<std::string>{"0.05", "0.00"}));
     const PointRecord* record = termocyclys_point_record();
-    const TimeCycle r = pulsed_cycle_at(record->y, record->z, nullptr);
+    const TimeCycle r = pulsed_cycle_at(*record, nullptr);
     EXPECT_EQ(r.y, 0.05);
     EXPECT_GT(r.steps, 50);   // the samples lie where the cycle changes
     EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);

@@ -191,8 +191,7 @@ SweepNumbers sweep_numbers(int workers)
     const CoolingSweep sweep = cooling_sweep(RegimeSweep::energy, energy_record, 50, false);
     add_bits(n, sweep.x);
     for (const CoolingTime& c : sweep.cooling) add_bits(n, {c.time});
-    const SeyffarthHazCooling profile =
-        seyffarth_haz_cooling(point_record.z, point_record.T_from, point_record.T_to, 50);
+    const SeyffarthHazCooling profile = seyffarth_haz_cooling(point_record, 50);
     add_bits(n, profile.y);
     add_bits(n, profile.t);
     set_point_workers(0);

@@ -68,7 +68,7 @@ const std::string scheme_two_line_b = "cooling rate equals to -15.5 [C deg./sec]
 
 TEST_F(CoolingRateWindow, SchemeTwoRateAndTimeAtItsDefaults)
 {
-    const PointCooling r = cooling_rate_at(0, 0.5, 800, 500);
+    const PointCooling r = cooling_rate_at({.y = 0, .z = 0.5, .T_from = 800, .T_to = 500});
     ASSERT_TRUE(r.reached());
     EXPECT_NEAR(r.cooling.x_from, -2.913, 0.001);
     EXPECT_NEAR(r.cooling.x_to, -4.844, 0.001);
@@ -191,7 +191,7 @@ TEST_F(CoolingRateWindow, FailedWriteIsReportedAndLeavesTheOldFileWhole)
 
 TEST_F(CoolingRateWindow, EqualTemperaturesWidenTheInterval)
 {
-    const PointCooling r = cooling_rate_at(0, 0.5, 600, 600);
+    const PointCooling r = cooling_rate_at({.y = 0, .z = 0.5, .T_from = 600, .T_to = 600});
     EXPECT_EQ(r.cooling.T_from, 606);
     EXPECT_GT(r.time, 0);
     RecordingCanvas dc;
@@ -202,7 +202,7 @@ TEST_F(CoolingRateWindow, EqualTemperaturesWidenTheInterval)
 
 TEST_F(CoolingRateWindow, UpsideDownIntervalKeepsTimePositiveAndRateNegative)
 {
-    const PointCooling r = cooling_rate_at(0, 0.5, 500, 800);
+    const PointCooling r = cooling_rate_at({.y = 0, .z = 0.5, .T_from = 500, .T_to = 800});
     EXPECT_NEAR(r.time, 19.3, 0.05);
     EXPECT_NEAR(r.rate, -15.5, 0.05);
 }
@@ -251,8 +251,8 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
         SCOPED_TRACE(c.message);
         reset_program_state();
         ASSERT_TRUE(install_scheme(c.scheme));
-        ASSERT_TRUE(cooling_rate_at(0, 0.2, 800, 500).reached());
-        EXPECT_EQ(cooling_rate_at(c.y, c.z, 800, 500).place, PointPlace::beside_width);
+        ASSERT_TRUE(cooling_rate_at({.y = 0, .z = 0.2, .T_from = 800, .T_to = 500}).reached());
+        EXPECT_EQ(cooling_rate_at({.y = c.y, .z = c.z, .T_from = 800, .T_to = 500}).place, PointPlace::beside_width);
         compute(0, 0.2, 800, 500);
         fs::remove("velocity.txt");
         take_window_messages();
@@ -268,7 +268,7 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
         cooling_rate_window(nullptr, 50, nullptr, repaint, 1, 0);
         EXPECT_NE(repaint.find_text("In the temperature range (800,500) [C deg.] at point:(y=0, z=0.2)"), nullptr)
             << repaint.all_text();
-        EXPECT_TRUE(cooling_rate_at(c.y, c.z, 800, 500).refused);
+        EXPECT_TRUE(cooling_rate_at({.y = c.y, .z = c.z, .T_from = 800, .T_to = 500}).refused);
 
         const PointRecord record{c.y, c.z};
         RecordingCanvas cycle;
@@ -276,7 +276,7 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
         messages = take_window_messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, c.message);
-        const ThermalCycle refused_cycle = thermal_cycle_at(c.y, c.z, 50, nullptr);
+        const ThermalCycle refused_cycle = thermal_cycle_at({.y = c.y, .z = c.z}, 50, nullptr);
         EXPECT_EQ(refused_cycle.status, CycleStatus::beside_width);
         EXPECT_TRUE(refused_cycle.time.empty()) << "no cycle is kept";
     }
@@ -311,10 +311,10 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
         if (!expected.empty()) {
             EXPECT_EQ(messages[0].text, expected[0]);
         }
-        const PointCooling r = cooling_rate_at(c.y, c.z, t.T_from, t.T_to);
+        const PointCooling r = cooling_rate_at({.y = c.y, .z = c.z, .T_from = t.T_from, .T_to = t.T_to});
         ASSERT_TRUE(r.reached());
         EXPECT_EQ(r.z, at);
-        EXPECT_EQ(r.rate, cooling_rate_at(c.y, at, t.T_from, t.T_to).rate);
+        EXPECT_EQ(r.rate, cooling_rate_at({.y = c.y, .z = at, .T_from = t.T_from, .T_to = t.T_to}).rate);
         RecordingCanvas repaint;
         cooling_rate_window(nullptr, 50, nullptr, repaint, 1, 0);
         char line[128];
@@ -327,10 +327,10 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
         thermal_cycle_window(&record, 50, nullptr, cycle, 0, 0);
         messages = take_window_messages();
         ASSERT_EQ(messages.size(), expected.size());
-        const ThermalCycle taken_cycle = thermal_cycle_at(c.y, c.z, 50, nullptr);
+        const ThermalCycle taken_cycle = thermal_cycle_at({.y = c.y, .z = c.z}, 50, nullptr);
         EXPECT_EQ(taken_cycle.status, CycleStatus::computed);
         EXPECT_EQ(taken_cycle.z, at);
-        EXPECT_EQ(taken_cycle.temp, thermal_cycle_at(c.y, at, 50, nullptr).temp);
+        EXPECT_EQ(taken_cycle.temp, thermal_cycle_at({.y = c.y, .z = at}, 50, nullptr).temp);
     }
 }
 
@@ -344,7 +344,7 @@ TEST_F(CoolingRateWindow, BeyondTheSearchedWidthTheMetalGoesOn)
         SCOPED_TRACE(scheme);
         reset_program_state();
         ASSERT_TRUE(install_scheme(scheme));
-        const PointCooling r = cooling_rate_at(y, 0, 800, 500);
+        const PointCooling r = cooling_rate_at({.y = y, .z = 0, .T_from = 800, .T_to = 500});
         EXPECT_EQ(r.place, PointPlace::inside);
         EXPECT_FALSE(r.refused);
         EXPECT_EQ(r.cooling.status, CoolingStatus::peak_below);
@@ -353,7 +353,7 @@ TEST_F(CoolingRateWindow, BeyondTheSearchedWidthTheMetalGoesOn)
         ASSERT_EQ(messages.size(), 2u);
         EXPECT_EQ(messages[0].text.rfind("Maximum temperature=", 0), 0u) << messages[0].text;
 
-        const ThermalCycle cycle = thermal_cycle_at(y, 0, 50, nullptr);
+        const ThermalCycle cycle = thermal_cycle_at({.y = y, .z = 0}, 50, nullptr);
         EXPECT_EQ(cycle.status, CycleStatus::never_heated);
         const PointRecord record{y, 0};
         RecordingCanvas dc;
@@ -374,7 +374,7 @@ TEST_F(CoolingRateWindow, CrossingAtTheSearchBoundGivesNoNumber)
     EXPECT_NE(messages[0].text.find("does not cool to 10 [C deg.]"), std::string::npos) << messages[0].text;
     EXPECT_EQ(messages[1].text, "You are fault with temperature ... ");
     EXPECT_FALSE(fs::exists("velocity.txt"));
-    EXPECT_FALSE(cooling_rate_at(0, 0.5, 800, 10).reached());
+    EXPECT_FALSE(cooling_rate_at({.y = 0, .z = 0.5, .T_from = 800, .T_to = 10}).reached());
     RecordingCanvas dc;   // the last good result stays
     cooling_rate_window(nullptr, 50, nullptr, dc, 1, 0);
     EXPECT_NE(dc.find_text(scheme_two_line_a), nullptr) << dc.all_text();

@@ -125,7 +125,7 @@ TEST_F(HighestTop, IsTheFieldsMaximumAlongTheWeld)
             EXPECT_NEAR(t.t_max, top.T, 0.01);
         }
 
-        const ThermalCycle cycle = thermal_cycle_at(c.y, 0, 50, nullptr);
+        const ThermalCycle cycle = thermal_cycle_at({.y = c.y, .z = 0}, 50, nullptr);
         EXPECT_NE(cycle.status, CycleStatus::top_beyond_search);
         EXPECT_NEAR(cycle.T_peak, top.T, 1e-9);
     }

@@ -92,7 +92,7 @@ TEST_F(PeakFarBehind, PeakCycleTopAndVerdictAgree)
             EXPECT_NEAR(current_model.temperature(t.x_from, c.y, 0), 800, 0.01);
         }
 
-        const ThermalCycle cycle = thermal_cycle_at(c.y, 0, 50, nullptr);
+        const ThermalCycle cycle = thermal_cycle_at({.y = c.y, .z = 0}, 50, nullptr);
         EXPECT_EQ(cycle.status, c.cycle);
         EXPECT_NEAR(cycle.T_peak, top.T, 0.01);
         for (double T : cycle.temp) EXPECT_LE(T, cycle.T_peak);
@@ -129,7 +129,7 @@ TEST_F(PeakFarBehind, AFieldStillRisingAtTheEndOfTheSearchHasNoTop)
     gaps.leave_out(t);
     EXPECT_EQ(gaps.note(), "Not plotted: peak beyond 8000 cm behind the source at 1 of 3 points");
 
-    const ThermalCycle cycle = thermal_cycle_at(y, 0, 50, nullptr);
+    const ThermalCycle cycle = thermal_cycle_at({.y = y, .z = 0}, 50, nullptr);
     EXPECT_EQ(cycle.status, CycleStatus::top_beyond_search);
     EXPECT_TRUE(cycle.temp.empty());
 

@@ -82,7 +82,7 @@ TEST(PulsedSettledWeld, CycleTopMeetsTheSteadyWeldOfTheMeanPower)
         for (const Case& c : cases) {
             const Values v = with_cycle(dialog, c.t0);
             install_with(scheme, v);
-            const TimeCycle cycle = pulsed_cycle_at(1, 0, nullptr);
+            const TimeCycle cycle = pulsed_cycle_at({.y = 1, .z = 0}, nullptr);
             ASSERT_TRUE(cycle.computed);
             EXPECT_FALSE(cycle.unsettled_weld);
             EXPECT_EQ(cycle.gaps.missing(), 0);
@@ -101,7 +101,7 @@ TEST(PulsedSettledWeld, StretchHoldsThePassageAtAnyCycle)
 {
     const Values v = with_cycle(dialog, 1e-5);
     install_with(11, v);
-    const TimeCycle cycle = pulsed_cycle_at(1, 0, nullptr);
+    const TimeCycle cycle = pulsed_cycle_at({.y = 1, .z = 0}, nullptr);
     ASSERT_GT(cycle.steps, 50);
     const double top = steady_top(11, v, 1, 0);
     EXPECT_NEAR(cycle.temp.front(), 20, 1e-6);
@@ -123,13 +123,13 @@ TEST(PulsedSettledWeld, WeldThatCannotSettleWithinTheLongestWeldSaysSo)
     copper[4] = 0.385;
     copper[5] = 8.9;
     install_with(11, copper);
-    const TimeCycle slow = pulsed_cycle_at(1, 0, nullptr);
+    const TimeCycle slow = pulsed_cycle_at({.y = 1, .z = 0}, nullptr);
     EXPECT_TRUE(slow.unsettled_weld);
     EXPECT_NEAR(state_of(11).pulse.t_now * 0.001, longest_pulsed_weld, 0.2 * 0.001);
     EXPECT_EQ(slow.gaps.missing(), 0);
 
     install_with(11, dialog);
-    EXPECT_FALSE(pulsed_cycle_at(1, 0, nullptr).unsettled_weld);
+    EXPECT_FALSE(pulsed_cycle_at({.y = 1, .z = 0}, nullptr).unsettled_weld);
 }
 
 // ---------------------------------------------------------------------------

@@ -122,7 +122,7 @@ TEST_P(TemperatureWindowPictures, CoolingRate)
         dc.set_text_color(rgb(128, 0, 0));
         cooling_rate_window(&record, 50, nullptr, dc, 0, 0);
     });
-    EXPECT_TRUE(cooling_rate_at(0.05, 0.0, 800, 500).reached());
+    EXPECT_TRUE(cooling_rate_at({.y = 0.05, .z = 0.0, .T_from = 800, .T_to = 500}).reached());
 }
 
 TEST_P(TemperatureWindowPictures, Isotherms)

@@ -50,7 +50,7 @@ protected:
 // 51 evenly spaced samples and the peak between the third and the fourth.
 TEST_F(ThermalCycleWindow, SchemeTwoCycleAtItsDefaults)
 {
-    const ThermalCycle r = thermal_cycle_at(0, 0.5, 50, nullptr);
+    const ThermalCycle r = thermal_cycle_at({.y = 0, .z = 0.5}, 50, nullptr);
     ASSERT_EQ(r.status, CycleStatus::computed);
     ASSERT_EQ(r.time.size(), 52u);
     ASSERT_EQ(r.temp.size(), 52u);
@@ -111,7 +111,7 @@ TEST_F(ThermalCycleWindow, HighestSampleIsThePeak)
         SCOPED_TRACE(::testing::Message() << "scheme " << c.scheme << " y=" << c.y << " z=" << c.z);
         reset_program_state();
         ASSERT_TRUE(install_scheme(c.scheme));
-        const ThermalCycle r = thermal_cycle_at(c.y, c.z, 50, nullptr);
+        const ThermalCycle r = thermal_cycle_at({.y = c.y, .z = c.z}, 50, nullptr);
         ASSERT_EQ(r.status, CycleStatus::computed);
         ASSERT_EQ(r.place, PointPlace::inside);
         const double highest = *std::max_element(r.temp.begin(), r.temp.end());
@@ -121,14 +121,14 @@ TEST_F(ThermalCycleWindow, HighestSampleIsThePeak)
     }
     reset_program_state();
     install_scheme(1);
-    const ThermalCycle r = thermal_cycle_at(0.3, 0.2, 50, nullptr);
+    const ThermalCycle r = thermal_cycle_at({.y = 0.3, .z = 0.2}, 50, nullptr);
     // The peak search stops at 802 °C, the top lies at 806.2 °C.
     EXPECT_NEAR(*std::max_element(r.temp.begin(), r.temp.end()), 806.2, 0.05);
 }
 
 TEST_F(ThermalCycleWindow, ExtentHoldsEverySampleSoNothingLeavesTheFrame)
 {
-    const ThermalCycle r = thermal_cycle_at(0, 0.5, 50, nullptr);
+    const ThermalCycle r = thermal_cycle_at({.y = 0, .z = 0.5}, 50, nullptr);
     EXPECT_EQ(*std::min_element(r.time.begin(), r.time.end()), 0);
     EXPECT_NEAR(*std::max_element(r.time.begin(), r.time.end()), 495.6, 0.1);   // the last sample (not 485.7)
     EXPECT_NEAR(*std::min_element(r.temp.begin(), r.temp.end()), 70, 0.01);
@@ -324,7 +324,7 @@ TEST_F(ThermalCycleWindow, ThinPlateDepthBeyondThePlateIsReportedAndClamped)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "z exceeds thickness of a plate z=7 > thickness =5");
     EXPECT_EQ(messages[0].caption, "  Attention!");
-    EXPECT_EQ(thermal_cycle_at(0.05, 7, 50, nullptr).z, 5);
+    EXPECT_EQ(thermal_cycle_at({.y = 0.05, .z = 7}, 50, nullptr).z, 5);
 
     RecordingCanvas dc;
     thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
@@ -367,10 +367,10 @@ TEST_F(ThermalCycleWindow, DepthOutsideTheBodyIsTakenAtItsFace)
         EXPECT_EQ(values.front(), -1);
         EXPECT_EQ(values.back(), -2);
 
-        const ThermalCycle r = thermal_cycle_at(c.y, c.z, 50, nullptr);
+        const ThermalCycle r = thermal_cycle_at({.y = c.y, .z = c.z}, 50, nullptr);
         ASSERT_EQ(r.status, CycleStatus::computed);
         EXPECT_EQ(r.z, c.face);
-        EXPECT_EQ(r.temp, thermal_cycle_at(c.y, c.face, 50, nullptr).temp);
+        EXPECT_EQ(r.temp, thermal_cycle_at({.y = c.y, .z = c.face}, 50, nullptr).temp);
         RecordingCanvas dc;
         thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);
         EXPECT_EQ(dc.polylines.size(), 1u);
@@ -388,7 +388,7 @@ TEST_F(ThermalCycleWindow, TemperatureAxisStartsAtZero)
 {
     install_scheme(1);
     compute(0.3, 0.2);
-    const ThermalCycle r = thermal_cycle_at(0.3, 0.2, 50, nullptr);
+    const ThermalCycle r = thermal_cycle_at({.y = 0.3, .z = 0.2}, 50, nullptr);
     const double top = *std::max_element(r.temp.begin(), r.temp.end());
     const double coldest = *std::min_element(r.temp.begin(), r.temp.end());
     ASSERT_NEAR(top, 806.2, 0.05);
@@ -552,7 +552,7 @@ TEST_F(ThermalCycleWindow, PointWithoutACycleGivesOneMessageAndNoCurve)
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text.rfind(c.message, 0), 0u) << messages[0].text;
         EXPECT_EQ(messages[0].caption, "  Attention!");
-        EXPECT_TRUE(thermal_cycle_at(c.y, c.z, 50, nullptr).time.empty());
+        EXPECT_TRUE(thermal_cycle_at({.y = c.y, .z = c.z}, 50, nullptr).time.empty());
         EXPECT_FALSE(progress_dialog_state().open);
         RecordingCanvas dc;
         thermal_cycle_window(nullptr, 50, nullptr, dc, 1, 0);

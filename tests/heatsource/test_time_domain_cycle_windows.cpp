@@ -122,12 +122,14 @@ TimeCycleResult result_of(Kind kind)
     const std::vector<double>& r = last_record;
     double min_span = 0;
     switch (kind) {
-    case Kind::oscillating: kept = oscillating_cycle_at(r[0], r[1], r[2], r[3], r[4], last_steps, nullptr); break;
+    case Kind::oscillating:
+        kept = oscillating_cycle_at({.y = r[0], .z = r[1], .x = r[2], .t1 = r[3], .t2 = r[4]}, last_steps, nullptr);
+        break;
     case Kind::pulse:
-        kept = pulsed_cycle_at(r[0], r[1], nullptr);
+        kept = pulsed_cycle_at({.y = r[0], .z = r[1]}, nullptr);
         min_span = 10;
         break;
-    case Kind::composite: kept = composite_cycle_at(r[0], r[1], nullptr); break;
+    case Kind::composite: kept = composite_cycle_at({.y = r[0], .start_time = r[1]}, nullptr); break;
     }
     seen_z = saved_z;
     seen_x = saved_x;

@@ -120,7 +120,8 @@ TEST_F(KasatkinWindows, ChemistrySweepRunsFromZeroToJustBelowTheRangeMaximum)
 {
     // Carbon over 0 .. 0.392 in steps of 0.008, one step short of the
     // range's 0.4 %: the x axis ends at 0.392, where every curve ends.
-    const KasatkinContentSweep r = kasatkin_content_sweep(0.5, 0.3, 850, 500, 0, 50, example_composition());
+    const KasatkinContentSweep r =
+        kasatkin_content_sweep({.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500}, 0, 50, example_composition());
     ASSERT_EQ(r.content.size(), 50u);
     EXPECT_EQ(r.content.front(), 0.0);
     EXPECT_NEAR(r.content[1], 0.008, 1e-15);

@@ -25,8 +25,8 @@ std::vector<double> field_near_the_source(int scheme)
 {
     std::vector<double> T;
     if (current_model.prepare) current_model.prepare();
-    if (current_model.pulse_temperature) return pulsed_cycle_at(0.2, 0, nullptr).temp;
-    if (scheme == 14) return composite_cycle_at(0.2, 30, nullptr).temp;
+    if (current_model.pulse_temperature) return pulsed_cycle_at({.y = 0.2, .z = 0}, nullptr).temp;
+    if (scheme == 14) return composite_cycle_at({.y = 0.2, .start_time = 30}, nullptr).temp;
     if (scheme == 7 || scheme == 8) {
         const PointRecord point{.y = 0.2, .z = 0, .x = 0, .t1 = 60, .t2 = 75};
         current_model.set_oscillation_point(point);

@@ -42,7 +42,7 @@ TEST(SeyffarthCctAtPoint, CoolingCurveMarkerGlyphsAndShares)
     seyffarth_cct_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
     EXPECT_TRUE(shown_boxes().empty());
     const Rect plot = drawn_cct_plot(dc);
-    const SeyffarthCct r = seyffarth_cct_at(record.y, record.z, record.T_from, record.T_to, steel.file_name, 50);
+    const SeyffarthCct r = seyffarth_cct_at(record, steel.file_name, 50);
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
     ASSERT_TRUE(r.has_box);
     // The diagram's own box: ln 1 s to ln 400 s, 0 to 900 °C.

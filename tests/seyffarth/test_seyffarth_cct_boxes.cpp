@@ -154,7 +154,7 @@ TEST(SeyffarthCctBoxes, EachDigitizedBoxIsDrawnOnItsOwnAxes)
         // At a point whose cooling starts before the box, the time axis
         // reaches back to where its curve starts, and that end is labelled.
         const PointRecord record{0.5, 0.5, 850.0, 500.0};
-        const SeyffarthCct r = seyffarth_cct_at(record.y, record.z, record.T_from, record.T_to, steel.file_name, 50);
+        const SeyffarthCct r = seyffarth_cct_at(record, steel.file_name, 50);
         ASSERT_EQ(r.status, SeyffarthStatus::reached);
         EXPECT_EQ(r.box.value_log, c.y_log != 0);
         RecordingCanvas at_point;
@@ -274,7 +274,7 @@ TEST(SeyffarthCctBoxes, ABoxThatCannotCarryTheAxesIsNamed)
         EXPECT_EQ(diagram.find_text("F"), nullptr);
 
         const PointRecord record{0.5, 0.5, 850.0, 500.0};
-        EXPECT_FALSE(seyffarth_cct_at(record.y, record.z, record.T_from, record.T_to, steel.file_name, 50).has_box);
+        EXPECT_FALSE(seyffarth_cct_at(record, steel.file_name, 50).has_box);
         RecordingCanvas at_point;
         seyffarth_cct_at_point_window(&record, 50, nullptr, at_point, 0, steel, 0);
         EXPECT_EQ(shown_boxes().size(), 1u);

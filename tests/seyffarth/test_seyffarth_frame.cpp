@@ -57,7 +57,7 @@ TEST(SeyffarthFrame, EqualInterval_RaisesTheUpperTemperatureInTheCopyOnly)
 {
     reset_program_state();
     const PointRecord record{0.05, 0.0, 500.0, 500.0};
-    const SeyffarthPoint p = seyffarth_point_at(record.y, record.z, record.T_from, record.T_to);
+    const SeyffarthPoint p = seyffarth_point_at(record);
     ASSERT_EQ(p.cooling.status, CoolingStatus::reached);
     EXPECT_DOUBLE_EQ(p.cooling.T_from, 505.0);
     EXPECT_EQ(record.T_from, 500.0);
@@ -106,7 +106,7 @@ TEST(SeyffarthFrame, UnreachedPoint_OneMessageAndNothingDrawnInEveryPointWindow)
             if (c.speed != 0)
                 current_model.set_regime(c.speed, current_model.power(), current_model.initial_temperature(),
                                          current_model.thickness());
-            const SeyffarthPoint p = seyffarth_point_at(c.record.y, c.record.z, c.record.T_from, c.record.T_to);
+            const SeyffarthPoint p = seyffarth_point_at(c.record);
             EXPECT_EQ(p.cooling.status, c.status) << c.what;
             EXPECT_TRUE(std::isnan(p.t)) << c.what;
             RecordingCanvas dc;
@@ -129,8 +129,8 @@ TEST(SeyffarthFrame, DepthChangesTheCoolingTime)
     reset_program_state();
     const PointRecord surface{0.05, 0.0, 850.0, 500.0};
     const PointRecord deeper{0.05, 0.5, 850.0, 500.0};
-    const SeyffarthPoint a = seyffarth_point_at(surface.y, surface.z, surface.T_from, surface.T_to);
-    const SeyffarthPoint b = seyffarth_point_at(deeper.y, deeper.z, deeper.T_from, deeper.T_to);
+    const SeyffarthPoint a = seyffarth_point_at(surface);
+    const SeyffarthPoint b = seyffarth_point_at(deeper);
     ASSERT_TRUE(a.reached() && b.reached());
     EXPECT_NE(a.t, b.t);
 }

@@ -20,7 +20,7 @@ const PointRecord point_defaults{0.05, 0.0, 850, 500};
 TEST_F(HazProfileWindow, ProfileSpansTheZoneFromEdgeToEdge)
 {
     current_model.prepare();
-    const SeyffarthHazCooling p = seyffarth_haz_cooling(0.0, 850, 500, 50);
+    const SeyffarthHazCooling p = seyffarth_haz_cooling({.z = 0.0, .T_from = 850, .T_to = 500}, 50);
     ASSERT_TRUE(p.zone.found());
     ASSERT_EQ(p.y.size(), 50u);
     EXPECT_LT(p.zone.y1, 0);
@@ -61,7 +61,7 @@ TEST_F(HazProfileWindow, ZoneEdgesOrWhyThereIsNone)
 TEST_F(HazProfileWindow, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheWholeZone)
 {
     use_scheme(1);
-    const SeyffarthHazCooling p = seyffarth_haz_cooling(0.0, 850, 500, 50);
+    const SeyffarthHazCooling p = seyffarth_haz_cooling({.z = 0.0, .T_from = 850, .T_to = 500}, 50);
     ASSERT_TRUE(p.zone.found());
     int cold = 0;
     for (std::size_t i = 0; i < p.y.size(); ++i) {
@@ -253,8 +253,7 @@ TEST_F(HazProfileWindow, AnEmptyValueRangeLeavesGapsWithItsReason)
     SteelChoice steel = sample_seyffarth_steel();
     steel.file_name = (dir / descriptor.filename()).string();
 
-    const SeyffarthHazProfile p = seyffarth_haz_profile(point_defaults.y, point_defaults.z, point_defaults.T_from,
-                                                        point_defaults.T_to, 50, 2, steel.file_name);
+    const SeyffarthHazProfile p = seyffarth_haz_profile(point_defaults, 50, 2, steel.file_name);
     ASSERT_EQ(p.status, SeyffarthStatus::reached);
     for (double v : p.values) EXPECT_TRUE(std::isnan(v));
 

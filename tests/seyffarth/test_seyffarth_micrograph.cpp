@@ -15,8 +15,7 @@ TEST(SeyffarthMicrograph, TextsInTheWindowsLanguageTileCentredAndShares)
 {
     const PointRecord record{0.05, 0.0, 850.0, 500.0};
     reset_program_state(Language::russian);
-    const SeyffarthMicrograph r =
-        seyffarth_micrograph_at(record.y, record.z, record.T_from, record.T_to, sample_seyffarth_steel().file_name);
+    const SeyffarthMicrograph r = seyffarth_micrograph_at(record, sample_seyffarth_steel().file_name);
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
     const SeyffarthPoint& p = r.point;
     {

@@ -27,8 +27,7 @@ TEST(SeyffarthPropertiesAtPoint, TextBlockValuesAndOverlay)
     seyffarth_properties_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
     EXPECT_TRUE(shown_boxes().empty());
 
-    const SeyffarthProperties r =
-        seyffarth_properties_at(record.y, record.z, record.T_from, record.T_to, steel.file_name, 50);
+    const SeyffarthProperties r = seyffarth_properties_at(record, steel.file_name, 50);
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
     const SeyffarthPoint& p = r.point;
     RecordingCanvas probe;

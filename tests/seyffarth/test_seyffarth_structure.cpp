@@ -47,7 +47,7 @@ TEST(SeyffarthStructureAtPoint, TextsPlacesAndMarkerForTheEqualInterval)
     RecordingCanvas dc;
     seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
 
-    const SeyffarthPoint p = seyffarth_point_at(record.y, record.z, record.T_from, record.T_to);
+    const SeyffarthPoint p = seyffarth_point_at(record);
     ASSERT_TRUE(p.reached());
     // The widened interval cools in less than the table's first second: the
     // first row's shares, and a line under the time title that says so,
@@ -122,8 +122,7 @@ TEST(SeyffarthStructureAtPoint, SharesMatchTheTableAtTheCoolingTime)
     RecordingCanvas dc;
     const SteelChoice steel = sample_seyffarth_steel();
     seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
-    const SeyffarthStructure r =
-        seyffarth_structure_at(record.y, record.z, record.T_from, record.T_to, steel.file_name);
+    const SeyffarthStructure r = seyffarth_structure_at(record, steel.file_name);
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
     const SeyffarthShares& s = r.shares;
     EXPECT_GT(s.ferrite + s.bainite + s.pearlite + s.martensite, 90.0);
@@ -330,7 +329,7 @@ TEST(SeyffarthStructureAtPoint, ACoolingTimeBeyondTheTableSaysItTakesTheLastRow)
     const PointRecord record{0.05, 0.0, 850.0, 500.0};
     for (const auto& c : cases) {
         reset_program_state(c.language);
-        const SeyffarthPoint p = seyffarth_point_at(record.y, record.z, record.T_from, record.T_to);
+        const SeyffarthPoint p = seyffarth_point_at(record);
         ASSERT_TRUE(p.reached());
         ASSERT_GT(p.t, 10);
         RecordingCanvas dc;
@@ -452,7 +451,7 @@ TEST(SeyffarthTableEnds, CctAndMicrographSayTheShareIsTheLastRows)
                  {seyffarth_micrograph_window, " Account on model:"}};
     for (const auto& c : cases) {
         reset_program_state();
-        const SeyffarthPoint p = seyffarth_point_at(record.y, record.z, record.T_from, record.T_to);
+        const SeyffarthPoint p = seyffarth_point_at(record);
         ASSERT_TRUE(p.reached());
         ASSERT_GT(p.t, 10);
         RecordingCanvas dc;

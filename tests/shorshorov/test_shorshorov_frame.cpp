@@ -16,13 +16,13 @@ namespace {
 ShorshorovOpening result_for(ShorshorovEntry entry, const PointRecord* record, const std::string& path,
                              bool thickness = false)
 {
-    const double y = record->y, z = record->z, T_from = record->T_from, T_to = record->T_to;
     switch (entry) {
-    case ShorshorovEntry::point: return shorshorov_structure_at(path, y, z, T_from, T_to);
-    case ShorshorovEntry::haz_profile: return shorshorov_haz_profile(path, y, z, T_from, T_to, 50);
+    case ShorshorovEntry::point: return shorshorov_structure_at(path, *record);
+    case ShorshorovEntry::haz_profile: return shorshorov_haz_profile(path, *record, 50);
     case ShorshorovEntry::sweep: break;
     }
-    const PointRecord sweep{y, z, T_from, T_to, thickness ? 0.1 : 100.0, thickness ? 3.0 : 400.0};
+    const PointRecord sweep{
+        record->y, record->z, record->T_from, record->T_to, thickness ? 0.1 : 100.0, thickness ? 3.0 : 400.0};
     return shorshorov_sweep(path, thickness ? RegimeSweep::thickness : RegimeSweep::preheat, sweep, 50);
 }
 
@@ -127,7 +127,7 @@ TEST(ShorshorovReport, AFileReadInPartIsReportedAndDrawn)
                                               "1 150 30 500 60 20 0\n"
                                               "100 400 10 1100 40 95 80\n"
                                               "200 410\n");
-    const ShorshorovStructure r = shorshorov_structure_at(path, 0.5, 0.5, 850, 500);
+    const ShorshorovStructure r = shorshorov_structure_at(path, {.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 500});
     EXPECT_FALSE(r.read.ok);
     EXPECT_EQ(r.status, ShorshorovStatus::computed);
     EXPECT_TRUE(shorshorov_report(nullptr, r, ShorshorovEntry::point));

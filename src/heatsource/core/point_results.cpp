@@ -38,8 +38,9 @@ TakenPoint take_point(double y, double z)
 
 bool thin_plate_installed() { return installed_scheme() == 1; }
 
-PointCooling cooling_rate_at(double y, double z, double T_from, double T_to)
+PointCooling cooling_rate_at(const PointRecord& point)
 {
+    const double y = point.y;
     PointCooling r;
     if (!current_model.temperature || !current_model.velocity) {
         r.no_field = true;
@@ -48,13 +49,13 @@ PointCooling cooling_rate_at(double y, double z, double T_from, double T_to)
     // The cooling time of a point outside the metal would be the field's
     // value where there is no metal: a depth outside the body is taken at
     // its nearest face, as the thermal cycle takes it.
-    const TakenPoint p = take_point(y, z);
+    const TakenPoint p = take_point(y, point.z);
     r.body = p.body;
     r.place = p.place;
     r.refused = !p.taken;
     r.z = p.z;
     if (r.refused) return r;
-    r.cooling = cooling_time_at_point(y, r.z, T_from, T_to);
+    r.cooling = cooling_time_at_point(y, r.z, point.T_from, point.T_to);
     if (!r.cooling.reached()) return r;
     const CoolingTime& c = r.cooling;
     // Signed as the window has always shown it: negative while the metal

@@ -95,7 +95,7 @@ struct ThermalCycle {
     // computed.
     std::vector<double> time, temp;
 };
-ThermalCycle thermal_cycle_at(double y, double z, int steps, ProgressReport progress);
+ThermalCycle thermal_cycle_at(const PointRecord& point, int steps, ProgressReport progress);
 
 // ---------------------------------------------------------------------------
 // Cooling rate at a point
@@ -114,7 +114,7 @@ struct PointCooling {
     double x_peak = 0, T_max = 0;
     bool reached() const { return !no_field && !refused && cooling.reached(); }
 };
-PointCooling cooling_rate_at(double y, double z, double T_from, double T_to);
+PointCooling cooling_rate_at(const PointRecord& point);
 
 // ---------------------------------------------------------------------------
 // Isotherms of a section
@@ -234,13 +234,14 @@ struct TimeCycle {
     bool unsettled_weld = false;
 };
 
-// The oscillating schemes: the temperature at (y, z) and x along the weld,
-// sampled from t1 to t2.
-TimeCycle oscillating_cycle_at(double y, double z, double x, double t1, double t2, int steps, ProgressReport progress);
-// The pulsed schemes: the pulse temperature at (y, z) over the range their
-// time window gives, against the time after the source passed; at least 51
-// samples, placed where the cycle changes, with the field's top among them.
-TimeCycle pulsed_cycle_at(double y, double z, ProgressReport progress);
-// The composite scheme: the temperature at the lateral distance y from the
-// start time down to the passage, 51 samples.
-TimeCycle composite_cycle_at(double y, double start_time, ProgressReport progress);
+// The oscillating schemes: the temperature at the record's (y, z) and x
+// along the weld, sampled from t1 to t2.
+TimeCycle oscillating_cycle_at(const PointRecord& point, int steps, ProgressReport progress);
+// The pulsed schemes: the pulse temperature at the record's (y, z) over the
+// range their time window gives, against the time after the source passed;
+// at least 51 samples, placed where the cycle changes, with the field's top
+// among them.
+TimeCycle pulsed_cycle_at(const PointRecord& point, ProgressReport progress);
+// The composite scheme: the temperature at the record's lateral distance y
+// from its start time down to the passage, 51 samples.
+TimeCycle composite_cycle_at(const PointRecord& point, ProgressReport progress);

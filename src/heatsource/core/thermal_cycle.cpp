@@ -68,8 +68,9 @@ CycleStatus sample_cycle(ThermalCycle& c, int n, ProgressReport progress)
 
 }   // namespace
 
-ThermalCycle thermal_cycle_at(double y, double z, int steps, ProgressReport progress)
+ThermalCycle thermal_cycle_at(const PointRecord& point, int steps, ProgressReport progress)
 {
+    const double y = point.y, z = point.z;
     ThermalCycle c;
     if (!current_model.temperature || !current_model.velocity) return c;
     const int n = std::clamp(steps, 1, 100000);

@@ -59,19 +59,19 @@ TimeCycle sized(int n)
 
 }   // namespace
 
-TimeCycle oscillating_cycle_at(double y, double z, double x, double t1, double t2, int steps, ProgressReport progress)
+TimeCycle oscillating_cycle_at(const PointRecord& point, int steps, ProgressReport progress)
 {
     if (!current_model.temperature) return {};
     const int n = time_cycle_steps(steps);
     if (current_model.prepare) current_model.prepare();
-    // The scheme takes the point's place along the weld from a point record.
-    const PointRecord point{.y = y, .z = z, .x = x, .t1 = t1, .t2 = t2};
+    // The scheme takes the point's place along the weld from the record.
     if (current_model.set_oscillation_point) current_model.set_oscillation_point(point);
 
+    const double y = point.y, z = point.z, t1 = point.t1, t2 = point.t2;
     TimeCycle c = sized(n);
     c.y = y;
     c.z = z;
-    c.x = x;
+    c.x = point.x;
     c.start = t1;
     c.end = t2;
     const double dt = (t2 - t1) / n;
@@ -116,8 +116,9 @@ struct AlongWeld {
 
 }   // namespace
 
-TimeCycle pulsed_cycle_at(double y, double z, ProgressReport progress)
+TimeCycle pulsed_cycle_at(const PointRecord& point, ProgressReport progress)
 {
+    const double y = point.y, z = point.z;
     if (!current_model.pulse_time_window || !current_model.pulse_temperature) return {};
     if (current_model.prepare) current_model.prepare();
     const double v = current_model.velocity ? current_model.velocity() : 0;
@@ -177,8 +178,9 @@ TimeCycle pulsed_cycle_at(double y, double z, ProgressReport progress)
     return c;
 }
 
-TimeCycle composite_cycle_at(double y, double start_time, ProgressReport progress)
+TimeCycle composite_cycle_at(const PointRecord& point, ProgressReport progress)
 {
+    const double y = point.y, start_time = point.start_time;
     if (!current_model.temperature) return {};
     constexpr int n = 50;
     // The scheme reads no depth; the cycle is the surface's.

@@ -16,7 +16,7 @@ void compute(const PointRecord* record, Window* window)
     TimeCycle c;
     {
         ProgressDialogScope progress(window);
-        c = composite_cycle_at(record->y, record->start_time, update_progress_dialog);
+        c = composite_cycle_at(*record, update_progress_dialog);
     }
     composite = std::move(c);
     report_time_cycle_gaps(window, composite.gaps);

@@ -35,7 +35,7 @@ std::string rate_text(const char* format) { return cformat(format, stored.rate, 
 bool compute(const PointRecord* record, Window* window)
 {
     const double y = record->y;
-    const PointCooling r = cooling_rate_at(y, record->z, record->T_from, record->T_to);
+    const PointCooling r = cooling_rate_at(*record);
     if (r.no_field) return false;
     // A depth beyond the plate is told and taken at the plate's lower face,
     // as the thermal cycle takes it; a point beside a plate's edge is

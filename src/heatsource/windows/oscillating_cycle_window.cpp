@@ -16,8 +16,7 @@ void compute(const PointRecord* record, int steps, Window* window)
     TimeCycle c;
     {
         ProgressDialogScope progress(window);
-        c = oscillating_cycle_at(record->y, record->z, record->x, record->t1, record->t2, steps,
-                                 update_progress_dialog);
+        c = oscillating_cycle_at(*record, steps, update_progress_dialog);
     }
     oscillating = std::move(c);
     report_time_cycle_gaps(window, oscillating.gaps);

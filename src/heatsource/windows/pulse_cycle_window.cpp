@@ -37,7 +37,7 @@ void compute(const PointRecord* record, Window* window)
     TimeCycle c;
     {
         ProgressDialogScope progress(window);
-        c = pulsed_cycle_at(record->y, record->z, update_progress_dialog);
+        c = pulsed_cycle_at(*record, update_progress_dialog);
     }
     pulse = std::move(c);
     report_time_cycle_gaps(window, pulse.gaps);

@@ -82,7 +82,7 @@ void compute(const PointRecord* record, int steps, Window* window)
     const TakenPoint p = take_point(y, z);
     report_point_outside(window, p.place, p.body, y, z);
     set_progress_dialog_owner(window);
-    ThermalCycle c = thermal_cycle_at(y, z, steps, show_computation_progress);
+    ThermalCycle c = thermal_cycle_at(*record, steps, show_computation_progress);
     end_computation_progress();
     report(window, c);
     cycle = std::move(c);

@@ -46,15 +46,15 @@ IonSteel evaluated(IonSteel steel, double t, double& limited_ce)
 
 }   // namespace
 
-IonPoint ion_point_at(double y, double z, double T_from, double T_to, const CompositionRecord& composition)
+IonPoint ion_point_at(const PointRecord& point, const CompositionRecord& composition)
 {
     IonPoint r;
-    r.entry = cooling_time_at_point(y, z, T_from, T_to);
+    r.entry = cooling_time_at_point(point.y, point.z, point.T_from, point.T_to);
     if (!r.entry.reached()) return r;
     const IonSteel steel = ion_steel_from(composition);
     r.steel = evaluated(steel, r.entry.time, r.limited_ce);
-    r.steel.y = y;
-    r.steel.z = z;
+    r.steel.y = point.y;
+    r.steel.z = point.z;
     r.steel.cooling_time = r.entry.time;
     for (int i = 0; i < ion_curve_points; ++i) {
         r.time.push_back(ion_curve_time(i));
@@ -87,23 +87,22 @@ IonRegimeSweep ion_regime_sweep(RegimeSweep kind, const PointRecord& record, con
     return r;
 }
 
-IonContentSweep ion_content_sweep(double y, double z, double T_from, double T_to, int element,
-                                  const CompositionRecord& composition)
+IonContentSweep ion_content_sweep(const PointRecord& point, int element, const CompositionRecord& composition)
 {
     IonContentSweep r;
-    r.z = z;
+    r.z = point.z;
     // The depth is taken inside the body at the point's lateral position.
     if (current_model.prepare) current_model.prepare();
     if (current_model.depth_range) {
         double zmin = 0, zmax = 0;
-        current_model.depth_range(y, zmin, zmax);
+        current_model.depth_range(point.y, zmin, zmax);
         if (r.z < zmin) r.z = zmin;
         if (r.z > zmax) {
             r.beyond_body = true;
             r.z = zmax;
         }
     }
-    r.entry = cooling_time_at_point(y, r.z, T_from, T_to);
+    r.entry = cooling_time_at_point(point.y, r.z, point.T_from, point.T_to);
     if (!r.entry.reached()) return r;
     r.element = element >= 0 && element < IonSteel::sweep_count ? element : 0;
     IonSteel steel = ion_steel_from(composition);

@@ -56,7 +56,7 @@ struct IonPoint {
     // inside. The same in every Ion record.
     double limited_ce = std::numeric_limits<double>::quiet_NaN();
 };
-IonPoint ion_point_at(double y, double z, double T_from, double T_to, const CompositionRecord& composition);
+IonPoint ion_point_at(const PointRecord& point, const CompositionRecord& composition);
 
 // The model along a sweep of the welding regime: the 50 points of the
 // record's plan (cooling_sweep, the energy input per unit area on a plate),
@@ -93,8 +93,7 @@ struct IonContentSweep {
     std::vector<IonSteel> steel;   // the model at each content
     double limited_ce = std::numeric_limits<double>::quiet_NaN();
 };
-IonContentSweep ion_content_sweep(double y, double z, double T_from, double T_to, int element,
-                                  const CompositionRecord& composition);
+IonContentSweep ion_content_sweep(const PointRecord& point, int element, const CompositionRecord& composition);
 
 // What one curve of a result draws: ion_quantity at every point, and not a
 // number at a point of a regime sweep without a cooling time.

@@ -53,16 +53,15 @@ KasatkinSteel steel_of(const CompositionRecord& composition)
 
 }   // namespace
 
-KasatkinPoint kasatkin_point_at(double y, double z, double T_from, double T_to, const CompositionRecord& composition,
-                                int divisions)
+KasatkinPoint kasatkin_point_at(const PointRecord& point, const CompositionRecord& composition, int divisions)
 {
     KasatkinPoint r;
-    r.entry = cooling_time_at_point(y, z, T_from, T_to);
+    r.entry = cooling_time_at_point(point.y, point.z, point.T_from, point.T_to);
     if (!r.entry.reached()) return r;
     const KasatkinSteel steel = steel_of(composition);
     r.steel = evaluated(steel, r.entry.time, r.outside);
-    r.steel.y = y;
-    r.steel.z = z;
+    r.steel.y = point.y;
+    r.steel.z = point.z;
     r.steel.cooling_time = r.entry.time;
 
     constexpr int points = 50;
@@ -100,11 +99,11 @@ KasatkinRegimeSweep kasatkin_regime_sweep(RegimeSweep kind, const PointRecord& r
     return r;
 }
 
-KasatkinContentSweep kasatkin_content_sweep(double y, double z, double T_from, double T_to, int element, int n,
+KasatkinContentSweep kasatkin_content_sweep(const PointRecord& point, int element, int n,
                                             const CompositionRecord& composition)
 {
     KasatkinContentSweep r;
-    r.entry = cooling_time_at_point(y, z, T_from, T_to);
+    r.entry = cooling_time_at_point(point.y, point.z, point.T_from, point.T_to);
     if (!r.entry.reached()) return r;
     r.element = element >= 0 && element < KasatkinSteel::sweep_count ? element : 0;
     KasatkinSteel steel = steel_of(composition);

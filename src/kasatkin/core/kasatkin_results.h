@@ -60,8 +60,7 @@ struct KasatkinPoint {
     std::vector<KasatkinSteel> curve;   // the model at t_i
     KasatkinOutside outside;   // over the point and the curve
 };
-KasatkinPoint kasatkin_point_at(double y, double z, double T_from, double T_to, const CompositionRecord& composition,
-                                int divisions);
+KasatkinPoint kasatkin_point_at(const PointRecord& point, const CompositionRecord& composition, int divisions);
 
 // ---------------------------------------------------------------------------
 // Along a sweep
@@ -95,7 +94,7 @@ struct KasatkinContentSweep {
     std::vector<KasatkinSteel> steel;   // the model at each content
     KasatkinOutside outside;
 };
-KasatkinContentSweep kasatkin_content_sweep(double y, double z, double T_from, double T_to, int element, int n,
+KasatkinContentSweep kasatkin_content_sweep(const PointRecord& point, int element, int n,
                                             const CompositionRecord& composition);
 
 // What one curve of a result draws: kasatkin_plotted at every point, and

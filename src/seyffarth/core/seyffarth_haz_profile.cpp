@@ -9,9 +9,9 @@
 #include <cmath>
 #include <cstddef>
 
-SeyffarthHazCooling seyffarth_haz_cooling(double z, double T_from, double T_to, int n,
-                                          const std::function<void(int)>& show)
+SeyffarthHazCooling seyffarth_haz_cooling(const PointRecord& point, int n, const std::function<void(int)>& show)
 {
+    const double z = point.z, T_from = point.T_from, T_to = point.T_to;
     SeyffarthHazCooling p;
     p.zone = find_haz_zone(z);
     if (!p.zone.found()) return p;
@@ -71,15 +71,19 @@ void look_up_property(SeyffarthHazProfile& r)
 
 }   // namespace
 
-SeyffarthHazProfile seyffarth_haz_profile(double y, double z, double T_from, double T_to, int n, int selector,
-                                          const std::string& steel_path, const std::function<void(int)>& show)
+SeyffarthHazProfile seyffarth_haz_profile(const PointRecord& point, int n, int selector, const std::string& steel_path,
+                                          const std::function<void(int)>& show)
 {
     SeyffarthHazProfile r;
     r.selector = selector >= 0 && selector <= 6 ? selector : 0;
     // The point of the dialog: its metal must pass through the interval.
-    r.at_point = cooling_time_at_point(y, z, T_from, T_to);
+    r.at_point = cooling_time_at_point(point.y, point.z, point.T_from, point.T_to);
     if (!r.at_point.reached()) return r;
-    static_cast<SeyffarthHazCooling&>(r) = seyffarth_haz_cooling(z, r.at_point.T_from, T_to, n, show);
+    // Across the zone from the upper temperature as the point's procedure
+    // took it (raised when the interval's ends are equal).
+    PointRecord across = point;
+    across.T_from = r.at_point.T_from;
+    static_cast<SeyffarthHazCooling&>(r) = seyffarth_haz_cooling(across, n, show);
     if (!r.zone.found()) {
         r.status = SeyffarthStatus::no_zone;
         return r;

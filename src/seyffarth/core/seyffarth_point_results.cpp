@@ -8,12 +8,12 @@
 #include <cmath>
 #include <cstddef>
 
-SeyffarthPoint seyffarth_point_at(double y, double z, double T_from, double T_to)
+SeyffarthPoint seyffarth_point_at(const PointRecord& point)
 {
     SeyffarthPoint p;
-    p.y = y;
-    p.z = z;
-    p.cooling = cooling_time_at_point(y, z, T_from, T_to);
+    p.y = point.y;
+    p.z = point.z;
+    p.cooling = cooling_time_at_point(point.y, point.z, point.T_from, point.T_to);
     p.t = p.cooling.time;
     p.L = std::log(p.t);
     return p;
@@ -59,11 +59,11 @@ SeyffarthStatus seyffarth_files_status(const SeyffarthSteelData& steel, Seyffart
 namespace {
 
 // The point, then the steel's files, then the table's shares at t8/5.
-SeyffarthStructure structure_at(double y, double z, double T_from, double T_to, const std::string& steel_path,
-                                SeyffarthFiles files, SeyffarthTableOptions options)
+SeyffarthStructure structure_at(const PointRecord& point, const std::string& steel_path, SeyffarthFiles files,
+                                SeyffarthTableOptions options)
 {
     SeyffarthStructure r;
-    r.point = seyffarth_point_at(y, z, T_from, T_to);
+    r.point = seyffarth_point_at(point);
     if (!r.point.reached()) return r;
     files.structure = true;
     r.steel = seyffarth_steel_data(steel_path, files);
@@ -79,10 +79,10 @@ int curve_intervals(int steps) { return steps > 0 ? steps : 50; }
 
 }   // namespace
 
-SeyffarthStructure seyffarth_structure_at(double y, double z, double T_from, double T_to, const std::string& steel_path,
+SeyffarthStructure seyffarth_structure_at(const PointRecord& point, const std::string& steel_path,
                                           SeyffarthTableOptions options)
 {
-    return structure_at(y, z, T_from, T_to, steel_path, SeyffarthFiles{}, options);
+    return structure_at(point, steel_path, SeyffarthFiles{}, options);
 }
 
 bool seyffarth_curve_box(std::span<const double> curves, SeyffarthBox& box)
@@ -93,11 +93,11 @@ bool seyffarth_curve_box(std::span<const double> curves, SeyffarthBox& box)
     return true;
 }
 
-SeyffarthCct seyffarth_cct_at(double y, double z, double T_from, double T_to, const std::string& steel_path, int steps)
+SeyffarthCct seyffarth_cct_at(const PointRecord& point, const std::string& steel_path, int steps)
 {
     SeyffarthCct r;
     static_cast<SeyffarthStructure&>(r) =
-        structure_at(y, z, T_from, T_to, steel_path, SeyffarthFiles{.cct = true}, {.last_four_counts = false});
+        structure_at(point, steel_path, SeyffarthFiles{.cct = true}, {.last_four_counts = false});
     if (r.status != SeyffarthStatus::reached) return r;
     r.has_box = seyffarth_curve_box(r.steel.cct_curves, r.box);
     if (!r.has_box) return r;
@@ -107,11 +107,10 @@ SeyffarthCct seyffarth_cct_at(double y, double z, double T_from, double T_to, co
     return r;
 }
 
-SeyffarthMicrograph seyffarth_micrograph_at(double y, double z, double T_from, double T_to,
-                                            const std::string& steel_path)
+SeyffarthMicrograph seyffarth_micrograph_at(const PointRecord& point, const std::string& steel_path)
 {
     SeyffarthMicrograph r;
-    static_cast<SeyffarthStructure&>(r) = structure_at(y, z, T_from, T_to, steel_path, SeyffarthFiles{}, {});
+    static_cast<SeyffarthStructure&>(r) = structure_at(point, steel_path, SeyffarthFiles{}, {});
     if (r.status != SeyffarthStatus::reached && r.status != SeyffarthStatus::table_missing) return r;
     r.fields = parse_micrograph_line(r.steel.descriptor.micrograph_line, r.line);
     r.tile = seyffarth_micrograph_tile(r.line.thresholds, r.point.t);
@@ -146,11 +145,10 @@ bool seyffarth_micrograph_geometry(const MicrographLine& line, int fields_read, 
     return true;
 }
 
-SeyffarthProperties seyffarth_properties_at(double y, double z, double T_from, double T_to,
-                                            const std::string& steel_path, int steps)
+SeyffarthProperties seyffarth_properties_at(const PointRecord& point, const std::string& steel_path, int steps)
 {
     SeyffarthProperties r;
-    r.point = seyffarth_point_at(y, z, T_from, T_to);
+    r.point = seyffarth_point_at(point);
     if (!r.point.reached()) return r;
     const SeyffarthFiles files{.property_curves = true};
     r.steel = seyffarth_steel_data(steel_path, files);

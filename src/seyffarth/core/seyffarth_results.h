@@ -52,7 +52,7 @@ struct SeyffarthPoint {
     double L = seyffarth_nan;   // ln t8/5, the abscissa of every look-up
     bool reached() const { return cooling.reached(); }
 };
-SeyffarthPoint seyffarth_point_at(double y, double z, double T_from, double T_to);
+SeyffarthPoint seyffarth_point_at(const PointRecord& point);
 
 // The left end (ln of seconds) of the time axis of a window that draws the
 // point's cooling curve: ln 1 = 0 while t8/5 is above 1 s. A point that cools
@@ -83,7 +83,7 @@ struct SeyffarthStructure {
     SeyffarthShares shares;   // at L
     SeyffarthReach reach = SeyffarthReach::none;   // where t8/5 lies against the rows
 };
-SeyffarthStructure seyffarth_structure_at(double y, double z, double T_from, double T_to, const std::string& steel_path,
+SeyffarthStructure seyffarth_structure_at(const PointRecord& point, const std::string& steel_path,
                                           SeyffarthTableOptions options = {});
 
 // A curve set's box as its header gives it (numbers 1 to 4), and whether its
@@ -109,7 +109,7 @@ struct SeyffarthCct : SeyffarthStructure {
     double time_axis_start = 0;
     SeyffarthCoolingCurve curve;   // `steps` intervals from the point's axis start
 };
-SeyffarthCct seyffarth_cct_at(double y, double z, double T_from, double T_to, const std::string& steel_path, int steps);
+SeyffarthCct seyffarth_cct_at(const PointRecord& point, const std::string& steel_path, int steps);
 
 // The micrograph at a point: the structure there and the tile of the
 // descriptor's micrograph line that belongs to t8/5. Status as
@@ -120,8 +120,7 @@ struct SeyffarthMicrograph : SeyffarthStructure {
     int fields = 0;   // of the line's nine read (parse_micrograph_line)
     int tile = 0;
 };
-SeyffarthMicrograph seyffarth_micrograph_at(double y, double z, double T_from, double T_to,
-                                            const std::string& steel_path);
+SeyffarthMicrograph seyffarth_micrograph_at(const PointRecord& point, const std::string& steel_path);
 
 // The tile of the cooling time t: the first of thresholds 0..4 above t, 5
 // when none is.
@@ -154,8 +153,7 @@ struct SeyffarthProperties {
     double time_axis_start = 0;   // ln s (seyffarth_time_axis_start)
     SeyffarthCoolingCurve curve;   // `steps` intervals from there
 };
-SeyffarthProperties seyffarth_properties_at(double y, double z, double T_from, double T_to,
-                                            const std::string& steel_path, int steps);
+SeyffarthProperties seyffarth_properties_at(const PointRecord& point, const std::string& steel_path, int steps);
 
 // ---------------------------------------------------------------------------
 // The steel's own diagrams, without a point
@@ -267,8 +265,8 @@ struct SeyffarthHazCooling {
     // which the evenly spaced points stop short of.
     std::vector<double> level_t;
 };
-SeyffarthHazCooling seyffarth_haz_cooling(double z, double T_from, double T_to, int n,
-                                          const std::function<void(int)>& show = {});
+// Only the record's depth and interval are read: the zone is crossed at z.
+SeyffarthHazCooling seyffarth_haz_cooling(const PointRecord& point, int n, const std::function<void(int)>& show = {});
 
 // The property of a profile's selector (0 cooling time, 1 HV, 2 Rm, 3 R02,
 // 4 A, 5 Z, 6 K) at every point. Status: point_not_reached (`at_point`: the
@@ -290,8 +288,8 @@ struct SeyffarthHazProfile : SeyffarthHazCooling {
     // drawn ones, the zone's true extremes.
     std::vector<double> level_values;
 };
-SeyffarthHazProfile seyffarth_haz_profile(double y, double z, double T_from, double T_to, int n, int selector,
-                                          const std::string& steel_path, const std::function<void(int)>& show = {});
+SeyffarthHazProfile seyffarth_haz_profile(const PointRecord& point, int n, int selector, const std::string& steel_path,
+                                          const std::function<void(int)>& show = {});
 
 // The header number of the lower end of a selector's own range (0: the
 // value is shown as looked up).

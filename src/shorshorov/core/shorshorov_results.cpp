@@ -24,18 +24,18 @@ bool read_steel(const std::string& path, ShorshorovOpening& r)
 // The entered point's cooling rate; false, with the status not_reached,
 // where the point stops the result: any point without a rate stops a result
 // at that point, only a peak below the interval stops a sweep.
-bool take_entered_point(double y, double z, double T_from, double T_to, bool sweep, ShorshorovOpening& r)
+bool take_entered_point(const PointRecord& point, bool sweep, ShorshorovOpening& r)
 {
-    r.point = shorshorov_point(y, z, T_from, T_to);
+    r.point = shorshorov_point(point);
     const CoolingStatus status = r.point.cooling.status;
     const bool stops = sweep ? status == CoolingStatus::peak_below : status != CoolingStatus::reached;
     if (stops) r.status = ShorshorovStatus::not_reached;
     return !stops;
 }
 
-bool open_at_point(const std::string& path, double y, double z, double T_from, double T_to, ShorshorovOpening& r)
+bool open_at_point(const std::string& path, const PointRecord& point, ShorshorovOpening& r)
 {
-    return read_steel(path, r) && take_entered_point(y, z, T_from, T_to, false, r);
+    return read_steel(path, r) && take_entered_point(point, false, r);
 }
 
 void size_sweep(ShorshorovSweep& r, int points)
@@ -83,31 +83,31 @@ int count_reached(const std::vector<CoolingRate>& cooling)
 
 }   // namespace
 
-ShorshorovPoint shorshorov_point(double y, double z, double T_from, double T_to)
+ShorshorovPoint shorshorov_point(const PointRecord& point)
 {
     ShorshorovPoint p;
-    p.y = y;
-    p.z = z;
-    p.cooling = shorshorov_cooling_rate(y, z, T_from, T_to);
+    p.y = point.y;
+    p.z = point.z;
+    p.cooling = shorshorov_cooling_rate(point.y, point.z, point.T_from, point.T_to);
     p.T_from = p.cooling.T_from;
     p.T_to = p.cooling.T_to;
     p.W = p.cooling.rate;
     return p;
 }
 
-ShorshorovStructure shorshorov_structure_at(const std::string& path, double y, double z, double T_from, double T_to)
+ShorshorovStructure shorshorov_structure_at(const std::string& path, const PointRecord& point)
 {
     ShorshorovStructure r;
-    if (!open_at_point(path, y, z, T_from, T_to, r)) return r;
+    if (!open_at_point(path, point, r)) return r;
     r.shares = shorshorov_shares(r.table, std::log(r.point.W));
     r.end = shorshorov_table_end(r.table, r.point.W);
     return r;
 }
 
-ShorshorovMicrograph shorshorov_micrograph_at(const std::string& path, double y, double z, double T_from, double T_to)
+ShorshorovMicrograph shorshorov_micrograph_at(const std::string& path, const PointRecord& point)
 {
     ShorshorovMicrograph r;
-    static_cast<ShorshorovStructure&>(r) = shorshorov_structure_at(path, y, z, T_from, T_to);
+    static_cast<ShorshorovStructure&>(r) = shorshorov_structure_at(path, point);
     if (r.status == ShorshorovStatus::no_table) return r;
     r.picture = resolve_atlas_path(r.table.file.micrograph_file, path);
     if (r.computed()) r.tile = shorshorov_micrograph_tile(r.table.file.thresholds, r.point.W);
@@ -129,7 +129,7 @@ ShorshorovSweep shorshorov_sweep(const std::string& path, RegimeSweep kind, cons
         r.status = ShorshorovStatus::no_thickness;
         return r;
     }
-    if (!take_entered_point(record.y, record.z, record.T_from, record.T_to, true, r)) return r;
+    if (!take_entered_point(record, true, r)) return r;
     const bool energy = kind == RegimeSweep::energy;
     const int points = shorshorov_sweep_points(kind, steps);
     const RegimePlan plan = regime_plan(kind, record, points, energy ? points - 1 : 50);
@@ -160,11 +160,11 @@ const std::vector<double>& ShorshorovHazProfile::values(int selector) const
 
 int shorshorov_haz_points(int steps) { return std::clamp(steps, 2, 1000); }
 
-ShorshorovHazProfile shorshorov_haz_profile(const std::string& path, double y, double z, double T_from, double T_to,
-                                            int steps, const std::function<void(int)>& show)
+ShorshorovHazProfile shorshorov_haz_profile(const std::string& path, const PointRecord& point, int steps,
+                                            const std::function<void(int)>& show)
 {
     ShorshorovHazProfile r;
-    if (!open_at_point(path, y, z, T_from, T_to, r)) return r;
+    if (!open_at_point(path, point, r)) return r;
     r.at_point = shorshorov_properties(r.table, std::log(r.point.W));
     // The zone and its points come from the heat core alone, so that both
     // atlases profile the same band.

@@ -2,11 +2,11 @@
 // at a point (and the micrograph's tile of its cooling rate), the structure
 // and the properties along a sweep of the energy input, the preheat or the
 // plate thickness, and the profile across the heat-affected zone. Each takes
-// the steel file's path and the parameter record's values as arguments,
-// reads the file, computes on the installed scheme and returns a plain
-// record with a status that says whether the result was reached and, where
-// not, why; it keeps nothing. The windows turn statuses into messages and
-// records into pictures.
+// the steel file's path and the window's point record, reads the file,
+// computes on the installed scheme and returns a plain record with a status
+// that says whether the result was reached and, where not, why; it keeps
+// nothing. The windows turn statuses into messages and records into
+// pictures.
 #pragma once
 
 #include <functional>
@@ -36,7 +36,7 @@ struct ShorshorovPoint {
     double W = 0;   // cooling rate, °C/s; not a number unless reached
     CoolingRate cooling;   // what the cooling procedure found, and why
 };
-ShorshorovPoint shorshorov_point(double y, double z, double T_from, double T_to);
+ShorshorovPoint shorshorov_point(const PointRecord& point);
 
 // What every result starts from: the model prepared, the steel file read and
 // the cooling rate at the entered point. A file that cannot be read whole
@@ -59,7 +59,7 @@ struct ShorshorovStructure : ShorshorovOpening {
     ShorshorovShares shares;
     ShorshorovTableEnd end;
 };
-ShorshorovStructure shorshorov_structure_at(const std::string& path, double y, double z, double T_from, double T_to);
+ShorshorovStructure shorshorov_structure_at(const std::string& path, const PointRecord& point);
 
 // The same with the micrograph of the steel: the picture the file names
 // (resolved beside the file) and the tile of W in it.
@@ -67,7 +67,7 @@ struct ShorshorovMicrograph : ShorshorovStructure {
     std::string picture;
     int tile = 0;
 };
-ShorshorovMicrograph shorshorov_micrograph_at(const std::string& path, double y, double z, double T_from, double T_to);
+ShorshorovMicrograph shorshorov_micrograph_at(const std::string& path, const PointRecord& point);
 
 // ---------------------------------------------------------------------------
 // Along a sweep of the regime
@@ -131,5 +131,5 @@ struct ShorshorovHazProfile : ShorshorovOpening {
 // steps, 2 to 1000.
 int shorshorov_haz_points(int steps);
 
-ShorshorovHazProfile shorshorov_haz_profile(const std::string& path, double y, double z, double T_from, double T_to,
-                                            int steps, const std::function<void(int)>& show = {});
+ShorshorovHazProfile shorshorov_haz_profile(const std::string& path, const PointRecord& point, int steps,
+                                            const std::function<void(int)>& show = {});

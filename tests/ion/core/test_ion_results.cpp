@@ -85,7 +85,7 @@ TEST_F(IonResults, AtThePointTheModelAtItsCoolingTimeAndAtTheCurvesTimes)
         const PointRecord& p = row.record;
         const CoolingTime c = cooling_time_at_point(p.y, p.z, p.T_from, p.T_to);
         ASSERT_TRUE(c.reached()) << row.name;
-        const IonPoint r = ion_point_at(p.y, p.z, p.T_from, p.T_to, row.composition);
+        const IonPoint r = ion_point_at(p, row.composition);
         ASSERT_EQ(r.status, IonStatus::computed) << row.name;
         EXPECT_EQ(r.entry.time, c.time);
         const CompositionRecord steel = ion_steel_from(row.composition);
@@ -170,7 +170,8 @@ TEST_F(IonResults, ContentSweepVariesOneElementAtThePointsCoolingTime)
     const CoolingTime c = cooling_time_at_point(0.05, 0, 850, 500);
     ASSERT_TRUE(c.reached());
     for (const Row& row : rows) {
-        const IonContentSweep r = ion_content_sweep(0.05, 0, 850, 500, row.selector, composition_dialog_start());
+        const IonContentSweep r = ion_content_sweep({.y = 0.05, .z = 0, .T_from = 850, .T_to = 500}, row.selector,
+                                                    composition_dialog_start());
         ASSERT_EQ(r.status, IonStatus::computed);
         EXPECT_EQ(r.entry.time, c.time);
         EXPECT_EQ(r.z, 0);
@@ -199,7 +200,8 @@ TEST_F(IonResults, ContentSweepVariesOneElementAtThePointsCoolingTime)
 TEST_F(IonResults, ContentSweepTakesADepthBeyondThePlateAtItsFace)
 {
     ASSERT_TRUE(install_scheme_operations(1));   // a plate of 5 cm
-    const IonContentSweep r = ion_content_sweep(0.1, 10, 850, 500, 2, example_composition());
+    const IonContentSweep r =
+        ion_content_sweep({.y = 0.1, .z = 10, .T_from = 850, .T_to = 500}, 2, example_composition());
     EXPECT_TRUE(r.beyond_body);
     EXPECT_EQ(r.z, 5);
     ASSERT_EQ(r.status, IonStatus::computed);
@@ -215,7 +217,7 @@ TEST_F(IonResults, CarbonEquivalentOutsideTheRangeIsNamed)
     CompositionRecord steel;
     steel[el_c] = 0.4;
     steel[el_mn] = 1.0;
-    const IonPoint point = ion_point_at(0.5, 0.3, 850, 500, steel);
+    const IonPoint point = ion_point_at({.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500}, steel);
     ASSERT_EQ(point.status, IonStatus::computed);
     EXPECT_NEAR(point.limited_ce, 0.4 + 1.0 / 12, 1e-12);
     for (const IonSteel& s : point.curve) {
@@ -226,7 +228,7 @@ TEST_F(IonResults, CarbonEquivalentOutsideTheRangeIsNamed)
     EXPECT_NEAR(ion_regime_sweep(RegimeSweep::preheat, preheat, steel).limited_ce, 0.4 + 1.0 / 12, 1e-12);
     // Along the manganese range 0.41 .. 1.3802 % at C 0.4 % every CE lies
     // above it; the largest is the last content's.
-    const IonContentSweep content = ion_content_sweep(0.5, 0.3, 850, 500, 2, steel);
+    const IonContentSweep content = ion_content_sweep({.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500}, 2, steel);
     ASSERT_EQ(content.status, IonStatus::computed);
     EXPECT_NEAR(content.limited_ce, 0.4 + content.content.back() / 12, 1e-12);
 }
@@ -234,8 +236,10 @@ TEST_F(IonResults, CarbonEquivalentOutsideTheRangeIsNamed)
 TEST_F(IonResults, StatusSaysWhyThereIsNoResult)
 {
     const PointRecord far{20, 0, 850, 500, 100, 400};
-    EXPECT_EQ(ion_point_at(20, 0, 850, 500, example_composition()).status, IonStatus::point_failed);
-    EXPECT_EQ(ion_content_sweep(20, 0, 850, 500, 0, example_composition()).status, IonStatus::point_failed);
+    EXPECT_EQ(ion_point_at({.y = 20, .z = 0, .T_from = 850, .T_to = 500}, example_composition()).status,
+              IonStatus::point_failed);
+    EXPECT_EQ(ion_content_sweep({.y = 20, .z = 0, .T_from = 850, .T_to = 500}, 0, example_composition()).status,
+              IonStatus::point_failed);
     const IonRegimeSweep unheated = ion_regime_sweep(RegimeSweep::preheat, far, example_composition());
     EXPECT_EQ(unheated.status, IonStatus::point_failed);
     EXPECT_EQ(unheated.entry.status, CoolingStatus::peak_below);

@@ -104,7 +104,7 @@ TEST_F(KasatkinResults, AtThePointTheModelAtItsCoolingTimeAndAlongTheLogAxis)
         // The properties window's curves stop one step short of 400 s, the
         // structure window's reach it.
         for (const auto& [divisions, last] : {std::pair{50, std::pow(400.0, 49.0 / 50)}, std::pair{49, 400.0}}) {
-            const KasatkinPoint r = kasatkin_point_at(p.y, p.z, p.T_from, p.T_to, row.composition, divisions);
+            const KasatkinPoint r = kasatkin_point_at(p, row.composition, divisions);
             ASSERT_EQ(r.status, KasatkinStatus::computed) << row.name;
             EXPECT_EQ(r.entry.time, c.time) << row.name;
             expect_model_at(r.steel, row.composition, c.time, row.name);
@@ -215,7 +215,8 @@ TEST_F(KasatkinResults, ContentSweepVariesOneElementAtThePointsCoolingTime)
     const CoolingTime c = cooling_time_at_point(0.05, 0, 850, 500);
     ASSERT_TRUE(c.reached());
     for (const Row& row : rows) {
-        const KasatkinContentSweep r = kasatkin_content_sweep(0.05, 0, 850, 500, row.selector, 50, entered);
+        const KasatkinContentSweep r =
+            kasatkin_content_sweep({.y = 0.05, .z = 0, .T_from = 850, .T_to = 500}, row.selector, 50, entered);
         ASSERT_EQ(r.status, KasatkinStatus::computed);
         EXPECT_EQ(r.entry.time, c.time);
         EXPECT_EQ(r.element, row.selector < 12 ? row.selector : 0);
@@ -238,9 +239,11 @@ TEST_F(KasatkinResults, StatusSaysWhyThereIsNoResult)
 {
     // Not heated to the interval: every result stops at the point.
     const PointRecord far{20, 0, 850, 500, 100, 400};
-    EXPECT_EQ(kasatkin_point_at(20, 0, 850, 500, example_composition(), 50).status, KasatkinStatus::point_failed);
-    EXPECT_EQ(kasatkin_content_sweep(20, 0, 850, 500, 0, 50, example_composition()).status,
+    EXPECT_EQ(kasatkin_point_at({.y = 20, .z = 0, .T_from = 850, .T_to = 500}, example_composition(), 50).status,
               KasatkinStatus::point_failed);
+    EXPECT_EQ(
+        kasatkin_content_sweep({.y = 20, .z = 0, .T_from = 850, .T_to = 500}, 0, 50, example_composition()).status,
+        KasatkinStatus::point_failed);
     const KasatkinRegimeSweep unheated =
         kasatkin_regime_sweep(RegimeSweep::preheat, far, 50, false, example_composition());
     EXPECT_EQ(unheated.status, KasatkinStatus::point_failed);
@@ -252,7 +255,8 @@ TEST_F(KasatkinResults, StatusSaysWhyThereIsNoResult)
     // its own regime and finds none that cools.
     scheme_state.ppr2.parameters.T0 = 600;
     const PointRecord hot{0.5, 0, 850, 500, 600, 700};
-    const KasatkinPoint point = kasatkin_point_at(0.5, 0, 850, 500, example_composition(), 50);
+    const KasatkinPoint point =
+        kasatkin_point_at({.y = 0.5, .z = 0, .T_from = 850, .T_to = 500}, example_composition(), 50);
     EXPECT_EQ(point.status, KasatkinStatus::point_failed);
     EXPECT_EQ(point.entry.status, CoolingStatus::not_cooled);
     const KasatkinRegimeSweep none = kasatkin_regime_sweep(RegimeSweep::preheat, hot, 50, false, example_composition());
@@ -275,7 +279,7 @@ TEST_F(KasatkinResults, PropertiesBelowZeroAreNotedAndLeftOutOfTheCurves)
     steel[el_c] = 0.4;
     steel[el_mn] = 2.0;
     set_speed_and_power(1, 2000);
-    const KasatkinPoint r = kasatkin_point_at(0.05, 0, 800, 500, steel, 50);
+    const KasatkinPoint r = kasatkin_point_at({.y = 0.05, .z = 0, .T_from = 800, .T_to = 500}, steel, 50);
     ASSERT_EQ(r.status, KasatkinStatus::computed);
     EXPECT_LT(r.entry.time, 1.001);
     EXPECT_NEAR(r.steel.elongation, 12.2 - 67 * 0.16 - 1.5 * 2.0 + 0.76 * std::log(1.001), 0.01);

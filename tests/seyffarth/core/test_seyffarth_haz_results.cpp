@@ -55,7 +55,7 @@ TEST(SeyffarthHazResults, ProfileSpansTheZoneAndEveryValueIsTheCurvesAtThePoints
             reset_program_state();
             use_scheme(c.scheme);
             const PointRecord* p = &c.record;
-            const SeyffarthHazProfile r = seyffarth_haz_profile(p->y, p->z, p->T_from, p->T_to, c.n, selector, path);
+            const SeyffarthHazProfile r = seyffarth_haz_profile(*p, c.n, selector, path);
             ASSERT_EQ(r.status, SeyffarthStatus::reached) << c.what << " " << selector;
             const HazZone zone = find_haz_zone(p->z);
             EXPECT_EQ(r.zone.y1, zone.y1) << c.what;
@@ -87,7 +87,7 @@ TEST(SeyffarthHazResults, PointsWhosePeakStaysBelowTheIntervalAreGaps)
 {
     reset_program_state();
     use_scheme(1);
-    const SeyffarthHazCooling p = seyffarth_haz_cooling(0.0, 850, 500, 50);
+    const SeyffarthHazCooling p = seyffarth_haz_cooling({.z = 0.0, .T_from = 850, .T_to = 500}, 50);
     ASSERT_TRUE(p.zone.found());
     int cold = 0;
     for (std::size_t i = 0; i < p.y.size(); ++i) {
@@ -124,7 +124,7 @@ TEST(SeyffarthHazResults, StatusSaysWhyAProfileIsNotReached)
     for (const Case& c : cases) {
         reset_program_state();
         const PointRecord* p = &c.record;
-        const SeyffarthHazProfile r = seyffarth_haz_profile(p->y, p->z, p->T_from, p->T_to, 50, c.selector, c.steel);
+        const SeyffarthHazProfile r = seyffarth_haz_profile(*p, 50, c.selector, c.steel);
         EXPECT_EQ(r.status, c.status) << c.what;
         if (c.status == SeyffarthStatus::point_not_reached) {
             EXPECT_FALSE(r.at_point.reached()) << c.what;
@@ -161,7 +161,8 @@ TEST(SeyffarthHazResults, TheLongestCoolingTimeIsWhereThePeakIsTheUpperTemperatu
         SCOPED_TRACE(c.what);
         reset_program_state();
         use_scheme(c.scheme);
-        const SeyffarthHazProfile r = seyffarth_haz_profile(0.05, 0, c.T_from, c.T_to, 50, 0, path);
+        const SeyffarthHazProfile r =
+            seyffarth_haz_profile({.y = 0.05, .z = 0, .T_from = c.T_from, .T_to = c.T_to}, 50, 0, path);
         ASSERT_EQ(r.status, SeyffarthStatus::reached);
         const std::vector<HazPeakLevel> levels = haz_peak_levels(r.zone, 800, 500);
         ASSERT_EQ(levels.size(), 2u);

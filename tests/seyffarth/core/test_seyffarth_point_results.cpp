@@ -56,7 +56,7 @@ TEST(SeyffarthPointResults, CoolingTimeIsTheCoolingProcedures)
         set_up(c);
         const PointRecord* p = &c.record;
         const CoolingTime expected = cooling_time_at_point(p->y, p->z, p->T_from, p->T_to);
-        const SeyffarthPoint point = seyffarth_point_at(p->y, p->z, p->T_from, p->T_to);
+        const SeyffarthPoint point = seyffarth_point_at(*p);
         ASSERT_TRUE(point.reached()) << c.what;
         EXPECT_EQ(point.y, p->y);
         EXPECT_EQ(point.z, p->z);
@@ -68,7 +68,8 @@ TEST(SeyffarthPointResults, CoolingTimeIsTheCoolingProcedures)
     }
     reset_program_state();
     // Deeper in the body the point cools otherwise.
-    EXPECT_NE(seyffarth_point_at(0.05, 0.0, 850, 500).t, seyffarth_point_at(0.05, 0.5, 850, 500).t);
+    EXPECT_NE(seyffarth_point_at({.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500}).t,
+              seyffarth_point_at({.y = 0.05, .z = 0.5, .T_from = 850, .T_to = 500}).t);
 }
 
 TEST(SeyffarthPointResults, StructureIsTheTablesSharesAtTheCoolingTime)
@@ -81,7 +82,7 @@ TEST(SeyffarthPointResults, StructureIsTheTablesSharesAtTheCoolingTime)
         set_up(c);
         const PointRecord* p = &c.record;
         const double t = cooling_time_at_point(p->y, p->z, p->T_from, p->T_to).time;
-        const SeyffarthStructure r = seyffarth_structure_at(p->y, p->z, p->T_from, p->T_to, path);
+        const SeyffarthStructure r = seyffarth_structure_at(*p, path);
         ASSERT_EQ(r.status, SeyffarthStatus::reached) << c.what;
         EXPECT_DOUBLE_EQ(r.point.t, t) << c.what;
         EXPECT_EQ(r.phases.n, static_cast<int>(sample.rows.size()) - 1);
@@ -107,7 +108,7 @@ TEST(SeyffarthPointResults, PropertiesAreTheCurvesValuesOnTheirOwnScales)
         set_up(c);
         const PointRecord* p = &c.record;
         const double t = cooling_time_at_point(p->y, p->z, p->T_from, p->T_to).time;
-        const SeyffarthProperties r = seyffarth_properties_at(p->y, p->z, p->T_from, p->T_to, path, 50);
+        const SeyffarthProperties r = seyffarth_properties_at(*p, path, 50);
         ASSERT_EQ(r.status, SeyffarthStatus::reached) << c.what;
         for (int k = 0; k < 6; ++k) {
             const SeyffarthPropertyValue& v = r.values[static_cast<std::size_t>(k)];
@@ -138,7 +139,7 @@ TEST(SeyffarthPointResults, PropertiesAreTheCurvesValuesOnTheirOwnScales)
 TEST(SeyffarthPointResults, AFastPointsAxisReachesBackToItsCurve)
 {
     reset_program_state();
-    const SeyffarthPoint fast = seyffarth_point_at(0.0, 0.0, 850, 845);
+    const SeyffarthPoint fast = seyffarth_point_at({.y = 0.0, .z = 0.0, .T_from = 850, .T_to = 845});
     ASSERT_TRUE(fast.reached());
     ASSERT_LT(fast.t, 1.0);
     const double start = seyffarth_time_axis_start(fast.t);
@@ -162,7 +163,7 @@ TEST(SeyffarthPointResults, CctCurveIsTheModelsTemperaturesOnTheDiagramsAxis)
     const std::string path = sample_descriptor();
     const Sample sample = read_sample(path);
     const PointRecord* p = &property_start;
-    const SeyffarthCct r = seyffarth_cct_at(p->y, p->z, p->T_from, p->T_to, path, 50);
+    const SeyffarthCct r = seyffarth_cct_at(*p, path, 50);
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
     ASSERT_TRUE(r.has_box);
     EXPECT_EQ(r.box.x_min, sample.cct[1]);
@@ -222,7 +223,7 @@ TEST(SeyffarthPointResults, MicrographTileByCoolingTime)
     reset_program_state();
     const std::string path = sample_descriptor();
     const PointRecord* p = &properties_start;
-    const SeyffarthMicrograph r = seyffarth_micrograph_at(p->y, p->z, p->T_from, p->T_to, path);
+    const SeyffarthMicrograph r = seyffarth_micrograph_at(*p, path);
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
     EXPECT_EQ(r.fields, 9);
     EXPECT_EQ(r.line.width, 600u);
@@ -266,12 +267,12 @@ TEST(SeyffarthPointResults, StatusSaysWhyAResultIsNotReached)
     for (const Case& c : cases) {
         reset_program_state();
         const PointRecord* p = &c.record;
-        const SeyffarthStructure s = seyffarth_structure_at(p->y, p->z, p->T_from, p->T_to, c.steel);
+        const SeyffarthStructure s = seyffarth_structure_at(*p, c.steel);
         EXPECT_EQ(s.status, c.structure) << c.what;
-        EXPECT_EQ(seyffarth_properties_at(p->y, p->z, p->T_from, p->T_to, c.steel, 50).status, c.properties) << c.what;
-        EXPECT_EQ(seyffarth_cct_at(p->y, p->z, p->T_from, p->T_to, c.steel, 50).status, c.structure) << c.what;
+        EXPECT_EQ(seyffarth_properties_at(*p, c.steel, 50).status, c.properties) << c.what;
+        EXPECT_EQ(seyffarth_cct_at(*p, c.steel, 50).status, c.structure) << c.what;
         // The micrograph goes on without its table: only its shares are missing.
-        const SeyffarthMicrograph m = seyffarth_micrograph_at(p->y, p->z, p->T_from, p->T_to, c.steel);
+        const SeyffarthMicrograph m = seyffarth_micrograph_at(*p, c.steel);
         EXPECT_EQ(m.status, c.structure) << c.what;
         if (c.structure == SeyffarthStatus::table_missing) {
             EXPECT_EQ(m.fields, 9);
@@ -280,13 +281,13 @@ TEST(SeyffarthPointResults, StatusSaysWhyAResultIsNotReached)
     }
     // The peak below the interval is the cooling procedure's, for the message.
     reset_program_state();
-    const SeyffarthStructure below = seyffarth_structure_at(30, 0, 850, 500, sample);
+    const SeyffarthStructure below = seyffarth_structure_at({.y = 30, .z = 0, .T_from = 850, .T_to = 500}, sample);
     EXPECT_EQ(below.point.cooling.status, CoolingStatus::peak_below);
     EXPECT_LT(below.point.cooling.t_max, 850);
     EXPECT_TRUE(std::isnan(below.point.t));
     // A CCT curve file that is not there gives no box and no curve.
-    const SeyffarthCct cct =
-        seyffarth_cct_at(0.05, 0, 850, 500, fixture_steel(fixture_dir("point_no_cct"), "h\n1 10 20 30 300\n"), 50);
+    const SeyffarthCct cct = seyffarth_cct_at({.y = 0.05, .z = 0, .T_from = 850, .T_to = 500},
+                                              fixture_steel(fixture_dir("point_no_cct"), "h\n1 10 20 30 300\n"), 50);
     EXPECT_EQ(cct.status, SeyffarthStatus::reached);
     EXPECT_TRUE(cct.steel.cct_read.missing);
     EXPECT_FALSE(cct.has_box);

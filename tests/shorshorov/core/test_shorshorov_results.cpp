@@ -116,7 +116,8 @@ TEST(ShorshorovStructureAt, SharesAreTheRowsAtTheCoolingRate)
         const CoolingRate expected = cooling_rate_at_point(c.y, c.z, c.T_from, c.T_to);
         ASSERT_TRUE(expected.reached());
         const SteelRows rows(sample_path(c.steel));
-        const ShorshorovStructure r = shorshorov_structure_at(sample_path(c.steel), c.y, c.z, c.T_from, c.T_to);
+        const ShorshorovStructure r =
+            shorshorov_structure_at(sample_path(c.steel), {.y = c.y, .z = c.z, .T_from = c.T_from, .T_to = c.T_to});
         ASSERT_EQ(r.status, ShorshorovStatus::computed);
         EXPECT_TRUE(r.read.ok);
         EXPECT_DOUBLE_EQ(r.point.W, std::fabs(expected.rate));
@@ -152,7 +153,8 @@ TEST(ShorshorovStructureAt, ARateBeyondTheRowsTakesTheEndRowsShares)
     ASSERT_GT(W, 10);
     ASSERT_LT(W, 1e4);
     for (const Case& c : cases) {
-        const ShorshorovStructure r = shorshorov_structure_at(write_steel_file(c.file, c.rows), 0.5, 0.5, 850, 500);
+        const ShorshorovStructure r =
+            shorshorov_structure_at(write_steel_file(c.file, c.rows), {.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 500});
         ASSERT_EQ(r.status, ShorshorovStatus::computed) << c.file;
         EXPECT_EQ(r.end.side, c.side) << c.file;
         EXPECT_EQ(r.end.row_W, c.row_W) << c.file;
@@ -167,13 +169,15 @@ TEST(ShorshorovStructureAt, AResultNotReachedSaysWhy)
 {
     install(2);
     const std::string steel = sample_path("09G2S.301");
-    const ShorshorovStructure missing = shorshorov_structure_at(steel + ".gone", 0.5, 0.5, 850, 500);
+    const ShorshorovStructure missing =
+        shorshorov_structure_at(steel + ".gone", {.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 500});
     EXPECT_EQ(missing.status, ShorshorovStatus::no_table);
     EXPECT_FALSE(missing.read.ok);
-    const ShorshorovStructure cold = shorshorov_structure_at(steel, 50, 0, 850, 500);
+    const ShorshorovStructure cold = shorshorov_structure_at(steel, {.y = 50, .z = 0, .T_from = 850, .T_to = 500});
     EXPECT_EQ(cold.status, ShorshorovStatus::not_reached);
     EXPECT_EQ(cold.point.cooling.status, CoolingStatus::peak_below);
-    const ShorshorovStructure never_cools = shorshorov_structure_at(steel, 0.5, 0.5, 850, 10);
+    const ShorshorovStructure never_cools =
+        shorshorov_structure_at(steel, {.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 10});
     EXPECT_EQ(never_cools.status, ShorshorovStatus::not_reached);
     EXPECT_EQ(never_cools.point.cooling.status, CoolingStatus::not_cooled);
     EXPECT_TRUE(std::isnan(never_cools.point.W));
@@ -200,7 +204,7 @@ TEST(ShorshorovMicrographAt, TheTileIsTheFirstThresholdAboveTheRate)
         if (c.q > 0) regime.q = c.q;
         if (c.T0 > 0) regime.T0 = c.T0;
         apply_regime(regime);
-        const ShorshorovMicrograph r = shorshorov_micrograph_at(steel, 0.2, 0, 800, 500);
+        const ShorshorovMicrograph r = shorshorov_micrograph_at(steel, {.y = 0.2, .z = 0, .T_from = 800, .T_to = 500});
         ASSERT_EQ(r.status, ShorshorovStatus::computed) << c.scheme;
         const auto above =
             std::find_if(file.thresholds.begin(), file.thresholds.end(), [&](double t) { return t > r.point.W; });
@@ -424,8 +428,8 @@ TEST(ShorshorovHazProfile, ZonePointsAndValuesAcrossTheZone)
         const HazZone zone = find_haz_zone(c.z);
         ASSERT_TRUE(zone.found());
         const SteelRows rows(sample_path(c.steel));
-        const ShorshorovHazProfile r =
-            shorshorov_haz_profile(sample_path(c.steel), c.y, c.z, c.T_from, c.T_to, c.steps);
+        const ShorshorovHazProfile r = shorshorov_haz_profile(
+            sample_path(c.steel), {.y = c.y, .z = c.z, .T_from = c.T_from, .T_to = c.T_to}, c.steps);
         ASSERT_EQ(r.status, ShorshorovStatus::computed);
         EXPECT_EQ(r.zone.y1, zone.y1);
         EXPECT_EQ(r.zone.y2, zone.y2);
@@ -473,7 +477,8 @@ TEST(ShorshorovHazProfile, NoZoneWhereTheSectionStaysBelowItsEdgeTemperature)
     double z = 0;
     while (find_peak(0, z + 0.1).T >= 600) z += 0.1;
     ASSERT_FALSE(find_haz_zone(z).found()) << z;
-    const ShorshorovHazProfile r = shorshorov_haz_profile(sample_path("09G2S.301"), 0, z, 600, 300, 50);
+    const ShorshorovHazProfile r =
+        shorshorov_haz_profile(sample_path("09G2S.301"), {.y = 0, .z = z, .T_from = 600, .T_to = 300}, 50);
     EXPECT_EQ(r.status, ShorshorovStatus::no_zone) << z;
     EXPECT_FALSE(r.zone.found());
     EXPECT_TRUE(r.y.empty());

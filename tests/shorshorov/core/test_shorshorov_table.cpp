@@ -229,7 +229,7 @@ TEST(ShorshorovPoint, EqualTemperaturesRaiseTFromByOnePerCent)
 {
     reset_program_state();
     current_model.prepare();
-    const ShorshorovPoint p = shorshorov_point(0.5, 0.5, 800, 800);
+    const ShorshorovPoint p = shorshorov_point({.y = 0.5, .z = 0.5, .T_from = 800, .T_to = 800});
     ASSERT_TRUE(p.cooling.reached());
     EXPECT_DOUBLE_EQ(p.T_from, 808);
     EXPECT_DOUBLE_EQ(p.T_to, 800);
