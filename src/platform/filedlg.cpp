@@ -1,5 +1,6 @@
 #include "filedlg.h"
 
+#include "chooser_model.h"
 #include "dialog_driver.h"
 #include "gui_app.h"
 #include "qt_language.h"
@@ -42,6 +43,8 @@ bool run(FileDialogRequest& r, bool save)
     }
     QFileDialog dlg(parent, qs(r.title), dir);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setProxyModel(new ChooserModel(current_language(), &dlg));
+    fit_chooser_columns(dlg);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save || !r.must_exist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QStringList filters;
