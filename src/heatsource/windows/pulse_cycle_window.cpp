@@ -36,16 +36,15 @@ const Text5& top_beyond_stretch_message()
 {
     static const Text5 text{
         "The top of the thermal cycle at this point lies more than %g cm behind the source, beyond the stretch of "
-        "weld observed: the cycle is shown over that stretch only, where the point is still heating.",
+        "weld observed: the cycle is shown over that stretch only.",
         "Максимум термоцикла в этой точке лежит дальше %g см за источником, за пределами наблюдаемого участка "
-        "шва: термоцикл показан только на этом участке, где точка ещё нагревается.",
+        "шва: термоцикл показан только на этом участке.",
         "Максимум термоциклу в цій точці лежить далі %g см за джерелом, за межами спостережуваної ділянки шва: "
-        "термоцикл показано лише на цій ділянці, де точка ще нагрівається.",
+        "термоцикл показано лише на цій ділянці.",
         "Das Maximum des Temperaturzyklus in diesem Punkt liegt mehr als %g cm hinter der Quelle, jenseits des "
-        "beobachteten Nahtabschnitts: der Zyklus ist nur über diesen Abschnitt gezeigt, wo sich der Punkt noch "
-        "erwärmt.",
+        "beobachteten Nahtabschnitts: der Zyklus ist nur über diesen Abschnitt gezeigt.",
         "Le sommet du cycle thermique en ce point se trouve à plus de %g cm derrière la source, au-delà du tronçon "
-        "de cordon observé : le cycle n'est montré que sur ce tronçon, où le point s'échauffe encore."};
+        "de cordon observé : le cycle n'est montré que sur ce tronçon."};
     return text;
 }
 
