@@ -139,9 +139,9 @@ TEST(PulsedSettledWeld, WeldThatCannotSettleWithinTheLongestWeldSaysSo)
 // no sample is hotter than the rear one, which at 5 cm still heats (at
 // 100 cm, or 100 m from the dialogs' slow weld, no heat reaches the point
 // within the stretch at all). Where the top
-// lies within the stretch (the dialogs' data, or a point beside the same
-// fast weld, whose stretch the rear bound cuts too) or no heat is emitted,
-// it says nothing.
+// lies within the stretch (the dialogs' data; a point beside the same fast
+// weld, or 100 cm from the dialogs' slow one, whose stretches the rear
+// bound cuts too) or no heat is emitted, it says nothing.
 TEST(PulsedSettledWeld, TopBeyondTheStretchIsToldNotShown)
 {
     Values fast = dialog;
@@ -164,7 +164,9 @@ TEST(PulsedSettledWeld, TopBeyondTheStretchIsToldNotShown)
         {13, &dialog, 10000, unreached, true}, {11, &dialog, 0.05, inside, false},
         {12, &dialog, 0.05, inside, false},    {13, &dialog, 0.05, inside, false},
         {11, &fast, 0.05, inside, true},       {12, &fast, 1, inside, true},
-        {13, &fast, 1, inside, true},          {11, &cold, 10000, none, false},
+        {13, &fast, 1, inside, true},          {11, &dialog, 100, inside, true},
+        {12, &dialog, 100, inside, true},      {13, &dialog, 100, inside, true},
+        {11, &cold, 10000, none, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("scheme " + std::to_string(c.scheme) + " y " + std::to_string(c.y));
