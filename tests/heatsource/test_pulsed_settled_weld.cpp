@@ -132,6 +132,68 @@ TEST(PulsedSettledWeld, WeldThatCannotSettleWithinTheLongestWeldSaysSo)
     EXPECT_FALSE(pulsed_cycle_at({.y = 1, .z = 0}, nullptr).unsettled_weld);
 }
 
+// A point far from a fast weld tops far behind the source (the heat takes
+// about r²/4a to cross to it, while the source runs on): at 5 cm from a weld
+// at 5 m/s that is some 400 m back, at 100 cm thousands of kilometres, beyond
+// the stretch's 80 m. The cycle then says its top lies beyond the stretch:
+// no sample is hotter than the rear one, which at 5 cm still heats (at
+// 100 cm, or 100 m from the dialogs' slow weld, no heat reaches the point
+// within the stretch at all). Where the top
+// lies within the stretch (the dialogs' data; a point beside the same fast
+// weld, or 100 cm from the dialogs' slow one, whose stretches the rear
+// bound cuts too) or no heat is emitted, it says nothing.
+TEST(PulsedSettledWeld, TopBeyondTheStretchIsToldNotShown)
+{
+    Values fast = dialog;
+    fast[2] = 500;
+    Values cold = dialog;
+    cold[0] = cold[1] = 0;
+    enum Top { inside, rising_at_rear, unreached, none };
+    struct Case {
+        int scheme;
+        const Values* values;
+        double y;
+        Top top;
+        bool cut;
+    };
+    const Case cases[] = {
+        {11, &fast, 5, rising_at_rear, true},  {12, &fast, 5, rising_at_rear, true},
+        {13, &fast, 5, rising_at_rear, true},  {11, &fast, 100, unreached, true},
+        {12, &fast, 100, unreached, true},     {13, &fast, 100, unreached, true},
+        {11, &dialog, 10000, unreached, true}, {12, &dialog, 10000, unreached, true},
+        {13, &dialog, 10000, unreached, true}, {11, &dialog, 0.05, inside, false},
+        {12, &dialog, 0.05, inside, false},    {13, &dialog, 0.05, inside, false},
+        {11, &fast, 0.05, inside, true},       {12, &fast, 1, inside, true},
+        {13, &fast, 1, inside, true},          {11, &dialog, 100, inside, true},
+        {12, &dialog, 100, inside, true},      {13, &dialog, 100, inside, true},
+        {11, &cold, 10000, none, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scheme " + std::to_string(c.scheme) + " y " + std::to_string(c.y));
+        install_with(c.scheme, *c.values);
+        const TimeCycle cycle = pulsed_cycle_at(c.y, 0, nullptr);
+        ASSERT_TRUE(cycle.computed);
+        EXPECT_EQ(state_of(c.scheme).pulse.cut_behind, c.cut);
+        EXPECT_EQ(cycle.top_beyond_stretch, c.top == rising_at_rear || c.top == unreached);
+        EXPECT_EQ(cycle.gaps.missing(), 0);
+        const double hottest = *std::max_element(cycle.temp.begin(), cycle.temp.end());
+        if (c.top == inside) {
+            EXPECT_GT(hottest, cycle.temp.back());
+        } else if (c.top != rising_at_rear) {
+            EXPECT_EQ(hottest, 20);
+        }
+        if (c.top != rising_at_rear) continue;
+        // The last time drawn is the stretch's rear end, 80 m behind.
+        EXPECT_NEAR(cycle.end * (*c.values)[2], rear_search_length, 1e-6 * rear_search_length);
+        EXPECT_EQ(hottest, cycle.temp.back());
+        EXPECT_GT(cycle.temp.back(), 20.001);
+        // An instant's heat peaks r away after r²/6a in a body, r²/4a in a
+        // thin plate: later than the 16 s the stretch reaches back.
+        const double a = state_of(c.scheme).pulse.a;
+        EXPECT_GT(c.y * c.y / (6 * a), cycle.end);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The fast sums against every cycle that reaches the point integrated one
 // by one (the slow exact path).

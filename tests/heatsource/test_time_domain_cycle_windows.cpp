@@ -727,6 +727,58 @@ TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
     EXPECT_TRUE(take_window_messages().empty());
 }
 
+// 100 cm from a weld at 5 m/s the cycle tops thousands of kilometres behind
+// the source, far beyond the 80 m observed, where no heat has reached the
+// point yet: the window draws the field over the stretch and says once, in
+// its language, that the top lies beyond it. Beside the weld at the start
+// data, whose top lies within the stretch, it says nothing.
+TEST_F(TimeDomainSchemes, PulsedTopBeyondTheStretchIsSaidOnce)
+{
+    const double fast[] = {5000, 2500, 500, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1};
+    const char* const english =
+        "The top of the thermal cycle at this point lies more than 8000 cm behind the source, beyond the stretch of "
+        "weld observed: the cycle is shown over that stretch only.";
+    for (int scheme : {11, 12, 13}) {
+        SCOPED_TRACE("scheme " + std::to_string(scheme));
+        run(scheme, {0.05, 0});
+        EXPECT_TRUE(take_window_messages().empty());
+        current_model.set_data(fast);
+        run(scheme, {100, 0});
+        const auto messages = take_window_messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, english);
+        const TimeCycleResult r = result_of(Kind::pulse);
+        EXPECT_NEAR(r.end, 16, 1e-9);   // 80 m at 5 m/s
+        EXPECT_TRUE(std::all_of(r.temp, r.temp + r.steps + 1, [](double T) { return T == 20; }));
+        EXPECT_EQ(draw().polylines.size(), 1u);
+    }
+    struct Case {
+        Language language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Language::russian,
+         "Максимум термоцикла в этой точке лежит дальше 8000 см за источником, за пределами наблюдаемого участка шва: "
+         "термоцикл показан только на этом участке."},
+        {Language::ukrainian,
+         "Максимум термоциклу в цій точці лежить далі 8000 см за джерелом, за межами спостережуваної ділянки шва: "
+         "термоцикл показано лише на цій ділянці."},
+        {Language::german,
+         "Das Maximum des Temperaturzyklus in diesem Punkt liegt mehr als 8000 cm hinter der Quelle, jenseits des "
+         "beobachteten Nahtabschnitts: der Zyklus ist nur über diesen Abschnitt gezeigt."},
+        {Language::french,
+         "Le sommet du cycle thermique en ce point se trouve à plus de 8000 cm derrière la source, au-delà du "
+         "tronçon de cordon observé : le cycle n'est montré que sur ce tronçon."},
+    };
+    for (const Case& c : cases) {
+        set_language(c.language);
+        run(12, {100, 0});
+        const auto messages = take_window_messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, c.text);
+    }
+}
+
 TEST_F(TimeDomainSchemes, OscillatingSchemesSampleSixtyToSeventyFiveSeconds)
 {
     for (int scheme : {7, 8}) {

@@ -52,6 +52,7 @@ void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& f
     const double a = state.a;
     const double r = state.lateral;
     state.settled = true;
+    state.cut_behind = false;
     // The time t into a cycle: whole cycles more change nothing of a settled
     // weld.
     const double phase = t0 > 0 && std::isfinite(t0) && std::isfinite(p.t) ? p.t - t0 * std::floor(p.t / t0) : p.t;
@@ -60,8 +61,13 @@ void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& f
         const double passing = r + 4 * a / v + v * r * r / (4 * a);
         scale = std::max(t0, 10 * passing / (3500 * v));
     }
-    from = std::max(-rear_search_length, (phase - 3500 * scale) * v);
+    const double behind = (phase - 3500 * scale) * v;
+    from = std::max(-rear_search_length, behind);
     to = std::min(ahead_stretch, (phase + 1520 * scale) * v);
+    // A heated point's top lies behind the source; a train whose mean power
+    // heats nothing has no top to miss.
+    const double mean_energy = p.q1 * p.t_pulse + p.q2 * (t0 - p.t_pulse);
+    state.cut_behind = behind < -rear_search_length && mean_energy > 0;
     if (!(v > 0 && a > 0 && t0 > 0 && std::isfinite(from) && std::isfinite(to))) {
         state.t_now = phase;
         return;
@@ -94,6 +100,16 @@ bool installed_pulsed_weld_settled()
     case 12: return scheme_state.rom2.pulse.settled;
     case 13: return scheme_state.rom3.pulse.settled;
     default: return true;
+    }
+}
+
+PulseState installed_pulse_state()
+{
+    switch (installed_scheme()) {
+    case 11: return scheme_state.rom1.pulse;
+    case 12: return scheme_state.rom2.pulse;
+    case 13: return scheme_state.rom3.pulse;
+    default: return {};
     }
 }
 

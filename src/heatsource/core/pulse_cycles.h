@@ -42,7 +42,8 @@ inline constexpr double pulse_passage_margin = 40;
 // the stretch can still feel lies within the weld: then the field is that
 // of a weld that has settled, which a longer weld repeats cycle by cycle.
 // A weld that would need more than longest_pulsed_weld is observed at that
-// length, with state.settled false.
+// length, with state.settled false; a stretch the rear bound cuts short of
+// the point's heating sets state.cut_behind.
 void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& from, double& to);
 
 // Tells the installed pulsed scheme the point (y, z) its next time window
@@ -52,6 +53,10 @@ void observe_pulsed_point(double y, double z);
 // Whether the installed pulsed scheme's last time window observes a weld
 // that has settled (true for any other scheme).
 bool installed_pulsed_weld_settled();
+
+// The installed pulsed scheme's state after its last time window (a
+// default one for any other scheme).
+PulseState installed_pulse_state();
 
 bool pulse_data_usable(const PulseParameters& p, const PulseState& state);
 

@@ -620,6 +620,10 @@ struct PulseState {
     // False where the weld would have to be longer than longest_pulsed_weld
     // to settle: t_now is then the time that weld takes.
     bool settled = true;
+    // True where the stretch ends at its bound behind the source
+    // (rear_search_length) short of the point's heating, and the source
+    // emits heat: the top of the point's cycle may then lie beyond it.
+    bool cut_behind = false;
     double N = 0;   // whole cycles emitted before t_now, at the last temperature
     double k = 0;   // the oldest cycle integrated one by one from the newest back
 };

@@ -232,6 +232,12 @@ struct TimeCycle {
     // Pulsed: the weld would have to be longer than the longest one observed
     // to settle; the cycle is that of the longest.
     bool unsettled_weld = false;
+    // Pulsed: the stretch ends at its bound behind the source
+    // (rear_search_length) and no sample is hotter than the one there: the
+    // point still heats where the stretch ends, or no heat has reached it
+    // yet, so the top of its cycle lies beyond what is sampled and no sample
+    // is that top.
+    bool top_beyond_stretch = false;
 };
 
 // The oscillating schemes: the temperature at the record's (y, z) and x

@@ -114,6 +114,16 @@ struct AlongWeld {
     }
 };
 
+// Whether no sample is hotter than the one at the stretch's rear end (the
+// first, as the samples ascend along the weld): the field still rises
+// there, or shows no rise at all within the stretch.
+bool hottest_at_rear_end(const SampledCycle& cycle)
+{
+    if (cycle.T.empty() || std::isnan(cycle.T.front())) return false;
+    const double rear = cycle.T.front();
+    return std::none_of(cycle.T.begin(), cycle.T.end(), [rear](double T) { return T > rear; });
+}
+
 }   // namespace
 
 TimeCycle pulsed_cycle_at(const PointRecord& point, ProgressReport progress)
@@ -132,6 +142,7 @@ TimeCycle pulsed_cycle_at(const PointRecord& point, ProgressReport progress)
     observe_pulsed_point(y, z);
     current_model.pulse_time_window(from, to);
     const bool settled = installed_pulsed_weld_settled();
+    const bool cut_behind = installed_pulse_state().cut_behind;
     if (from == to) from = 0;
     CycleSampling how;
     how.from = from;
@@ -165,6 +176,7 @@ TimeCycle pulsed_cycle_at(const PointRecord& point, ProgressReport progress)
     c.y = y;
     c.z = z;
     c.unsettled_weld = !settled;
+    c.top_beyond_stretch = cut_behind && hottest_at_rear_end(cycle);
     const bool moving = std::isfinite(v) && v > 0;
     c.start = moving ? -to / v : 0;
     c.end = moving ? -from / v : 0;

@@ -3,6 +3,8 @@
 // against the time after the source passed.
 #include <utility>
 
+#include "numfmt.h"
+#include "solvers.h"
 #include "temperature_windows.h"
 #include "time_cycle_drawing.h"
 
@@ -28,6 +30,24 @@ const Text5& unsettled_weld_message()
     return text;
 }
 
+// What a point whose cycle tops beyond the stretch observed shows ("%g":
+// the stretch's reach behind the source, cm).
+const Text5& top_beyond_stretch_message()
+{
+    static const Text5 text{
+        "The top of the thermal cycle at this point lies more than %g cm behind the source, beyond the stretch of "
+        "weld observed: the cycle is shown over that stretch only.",
+        "Максимум термоцикла в этой точке лежит дальше %g см за источником, за пределами наблюдаемого участка "
+        "шва: термоцикл показан только на этом участке.",
+        "Максимум термоциклу в цій точці лежить далі %g см за джерелом, за межами спостережуваної ділянки шва: "
+        "термоцикл показано лише на цій ділянці.",
+        "Das Maximum des Temperaturzyklus in diesem Punkt liegt mehr als %g cm hinter der Quelle, jenseits des "
+        "beobachteten Nahtabschnitts: der Zyklus ist nur über diesen Abschnitt gezeigt.",
+        "Le sommet du cycle thermique en ce point se trouve à plus de %g cm derrière la source, au-delà du tronçon "
+        "de cordon observé : le cycle n'est montré que sur ce tronçon."};
+    return text;
+}
+
 // The last cycle computed, which every repaint draws.
 TimeCycle& pulse = temperature_windows.pulse;
 
@@ -42,6 +62,9 @@ void compute(const PointRecord* record, Window* window)
     pulse = std::move(c);
     report_time_cycle_gaps(window, pulse.gaps);
     if (pulse.unsettled_weld) show_window_message(window, pick(unsettled_weld_message()), attention_caption());
+    if (pulse.top_beyond_stretch)
+        show_window_message(window, cformat(pick(top_beyond_stretch_message()), rear_search_length),
+                            attention_caption());
 }
 
 }   // namespace
