@@ -171,7 +171,7 @@ TEST(PulsedSettledWeld, TopBeyondTheStretchIsToldNotShown)
     for (const Case& c : cases) {
         SCOPED_TRACE("scheme " + std::to_string(c.scheme) + " y " + std::to_string(c.y));
         install_with(c.scheme, *c.values);
-        const TimeCycle cycle = pulsed_cycle_at(c.y, 0, nullptr);
+        const TimeCycle cycle = pulsed_cycle_at({.y = c.y, .z = 0}, nullptr);
         ASSERT_TRUE(cycle.computed);
         EXPECT_EQ(state_of(c.scheme).pulse.cut_behind, c.cut);
         EXPECT_EQ(cycle.top_beyond_stretch, c.top == rising_at_rear || c.top == unreached);
