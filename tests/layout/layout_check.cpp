@@ -1,5 +1,6 @@
 #include "layout_check.h"
 
+#include "ascii.h"
 #include "dialog.h"
 #include "fonts.h"
 #include "rc_parser.h"
@@ -8,7 +9,6 @@
 #include "window.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -203,8 +203,7 @@ std::vector<PlacedText> placed_texts(const RecordingCanvas& dc)
         t.opaque = call.background_mode == BackgroundMode::opaque && extent.cx > 0;
         t.font_height = call.font.height;
         t.escapement = call.font.escapement;
-        std::string face = call.font.face;
-        for (char& c : face) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string face = ascii_lower(call.font.face);
         t.curve_mark = face.find("dingbat") != std::string::npos;
         out.push_back(std::move(t));
     }
@@ -648,12 +647,7 @@ const std::set<std::string>& shared_words()
     return words;
 }
 
-std::string lower_ascii(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+std::string lower_ascii(std::string_view s) { return ascii_lower(s); }
 
 bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -696,7 +690,7 @@ std::vector<std::string> blank_separated(std::string_view text)
     std::string word;
     for (char c : text) {
         const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x80 || is_ascii_letter(c) || std::isdigit(u)) {
+        if (u >= 0x80 || is_ascii_letter(c) || ascii_digit(c)) {
             word += c;
         } else if (!word.empty()) {
             out.push_back(word);

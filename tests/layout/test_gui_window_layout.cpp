@@ -24,6 +24,7 @@
 #include "layout_check.h"
 #include "window_families.h"
 
+#include "ascii.h"
 #include "atlas_files.h"
 #include "fonts.h"
 #include "heatsource.h"
@@ -41,7 +42,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -163,7 +163,7 @@ const std::string& atlas_data_text()
                 all += entry.path().filename().string() + "\n";
                 if (!entry.is_regular_file()) continue;
                 std::string ext = entry.path().extension().string();
-                std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+                ext = ascii_lower(ext);
                 if (ext == ".bmp" || ext == ".jpg" || ext == ".png" || ext == ".gif") continue;
                 std::ifstream in(entry.path(), std::ios::binary);
                 const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

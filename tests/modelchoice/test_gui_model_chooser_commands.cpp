@@ -2,6 +2,7 @@
 // chooser installs the clicked scheme and sets the menu to the windows that
 // scheme serves; the data dialog that follows is the scheme's own.
 #include "../app/frame_test_support.h"
+#include "ascii.h"
 
 #include "commands.h"
 #include "control_ids.h"
@@ -10,7 +11,6 @@
 #include "scheme_views.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -43,11 +43,7 @@ protected:
     }
 };
 
-std::string upper(std::string s)
-{
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+std::string upper(std::string s) { return ascii_upper(s); }
 
 // The windows each scheme serves.
 struct Serves {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "ascii.h"
 #include "cooling_reports.h"
 #include "scheme_at_dialog_values.h"
 #include "scheme_views.h"
@@ -380,9 +380,7 @@ TEST(ShorshorovSweeps, SampleSteelsAreDrawnInsideTheirAxes)
                 int labels = 0;
                 double highest = 0;
                 for (const auto& t : dc.texts) {
-                    if (t.color != axis.colour || t.text.empty() ||
-                        !std::isdigit(static_cast<unsigned char>(t.text[0])))
-                        continue;
+                    if (t.color != axis.colour || t.text.empty() || !ascii_digit(t.text[0])) continue;
                     const Size size = measure_text(t.font, t.text, true);
                     if (t.x + size.cx != line->from.x) continue;
                     ++labels;
@@ -472,7 +470,7 @@ TEST(ShorshorovSweeps, PropertiesVersusThicknessStandsOnTheTurnedFont)
         EXPECT_GT(rate_axis->from.x, 3 * c0) << c0;
         int labels = 0;
         for (const auto& t : dc.texts) {
-            if (t.color != Rgb{0, 0, 200} || !std::isdigit(static_cast<unsigned char>(t.text[0]))) continue;
+            if (t.color != Rgb{0, 0, 200} || !ascii_digit(t.text[0])) continue;
             ++labels;
             EXPECT_EQ(t.font.escapement, 0) << t.text;   // upright, as every other axis's labels
         }
