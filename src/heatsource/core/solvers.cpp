@@ -613,6 +613,7 @@ Peak hot_point(const Field& T, double y, double z, double T_from, double T_to, d
 
 double find_peak_position(double y, double z)
 {
+    z = depth_in_body(z);
     const Field T;
     return peak_search(
                T, y, z, [](double, double) {}, [](double, double) { return false; })
@@ -621,6 +622,7 @@ double find_peak_position(double y, double z)
 
 Peak find_peak(double y, double z)
 {
+    z = depth_in_body(z);
     const Field T;
     auto nothing = [](double, double) {};
     return highest_top(T, y, z, peak_search(T, y, z, nothing, [](double, double) { return false; }), nothing,
@@ -640,6 +642,7 @@ Crossing find_crossing_between(const std::function<double(double)>& f, double h,
 
 Crossing find_rear_crossing(double y, double z, double x_peak, double target)
 {
+    z = depth_in_body(z);
     const Field T;
     auto f = [&](double x) { return T(x, y, z) - target; };
     return search_from(f, x_peak, rear_search_end, FalsePosition::unless_flat, below_target);
@@ -647,6 +650,7 @@ Crossing find_rear_crossing(double y, double z, double x_peak, double target)
 
 Crossing find_front_crossing(double y, double z, double x_peak, double target)
 {
+    z = depth_in_body(z);
     const Field T;
     auto f = [&](double x) { return T(x, y, z) - target; };
     return search_from(f, x_peak, 1000, FalsePosition::always, below_target);
@@ -654,6 +658,7 @@ Crossing find_front_crossing(double y, double z, double x_peak, double target)
 
 Crossing find_half_width(double x, double z, double target, double bound)
 {
+    z = depth_in_body(z);
     const Field T;
     auto f = [&](double y) { return T(x, y, z) - target; };
     return search_from(f, 0, bound, FalsePosition::always, below_target);
@@ -661,6 +666,7 @@ Crossing find_half_width(double x, double z, double target, double bound)
 
 Crossing find_half_width_other_side(double x, double z, double target, double bound)
 {
+    z = depth_in_body(z);
     const Field T;
     auto f = [&](double y) { return T(x, y, z) - target; };
     // Within a thousandth of a degree of the target at y = 0 there is no
@@ -696,6 +702,7 @@ Crossing find_depth(double x, double y, double target, double bound)
 
 CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to)
 {
+    z = depth_in_body(z);
     CoolingTime r;
     r.time = nan_value;
     r.T_from = T_from;

@@ -9,6 +9,14 @@
 // crossings and the peak.
 inline constexpr double rear_search_length = 8000;
 
+// The depth a point is computed at. Every body's top face is z = 0, and a
+// depth above it (z < 0, which the point dialogs hand on) has no metal of its
+// own: it is taken at the top face, where the metal nearest it is. Each
+// function below that takes a point's depth takes it through this rule, so
+// that every result at a point above the surface is the top face's; a
+// scheme's own field at z < 0 would be its mirror image at +|z|.
+inline double depth_in_body(double z) { return z > 0 || z != z ? z : 0.0; }
+
 double find_peak_position(double y, double z);   // in [-100, 100]
 
 // The top of the field along the weld at (y, z): the peak search's last
