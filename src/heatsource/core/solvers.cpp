@@ -35,9 +35,10 @@ enum class FalsePosition {
 // 10000 cm deep) lie orders of magnitude beyond the crossings, and an
 // ordinary halving spends a dozen steps walking in from there, while near
 // the crossing the two halvings agree. Every evaluation replaces the end on
-// its side, and the search ends, as the crossing searches always have, once
-// the two ends lie within 0.0001 of each other (or the width the caller
-// narrows it to); it returns the crossing interpolated between the two ends,
+// its side, and the search ends once the two ends lie within 1e-4 of the
+// crossing's distance from where the search measures it (no more than
+// 0.0001 cm apart: search_width), or within the width the caller narrows it
+// to; it returns the crossing interpolated between the two ends,
 // which lies far closer to the crossing than either end: returning the cold
 // end put a cooling rate over two crossings 0.0016 cm from each other off by
 // 2.6 %. A flat bracket (fh = fc, both ends at the target) leaves nothing to
@@ -54,7 +55,10 @@ struct BracketSearch {
     double c = 0, fc = 0;   // the cold end and f there
     FalsePosition rule = FalsePosition::always;
     double origin = 0;   // the starting hot end, which the halving measures from
-    double width = 0.0001;   // the search ends once the bracket is this narrow
+    // Where the crossing's distance is measured from (search_width): the
+    // starting hot end, or the coordinate's own zero.
+    double measured_from = 0;
+    double width = 0;   // the search ends once the bracket is this narrow; 0: search_width
     // Brent's names: b the newest point, a the one before it, k the latest
     // point on the other side of the crossing; d the last step, e the one
     // before it.
@@ -66,6 +70,23 @@ struct BracketSearch {
 
 bool bracket_hot(double v) { return v > 0; }
 
+// A fixed width makes a short isotherm long by a share of it: searched to
+// 0.0001 cm, the isotherm of a fast weld 2 µm long came out up to 8 % long.
+// The search is narrowed to a share of the crossing's distance from where
+// it measures, which the hot end's distance bounds from below (the hot end
+// only closes in on the crossing), and never beyond the last bits of the
+// coordinates.
+constexpr double crossing_share = 1e-4;
+constexpr double crossing_width_most = 0.0001;   // cm
+
+double search_width(const BracketSearch& s)
+{
+    if (s.width > 0) return s.width;
+    const double distance = std::fabs(s.h - s.measured_from);
+    const double far = std::max(std::fabs(s.h), std::fabs(s.c));
+    return std::max(std::min(crossing_width_most, crossing_share * distance), 1e-12 * (1.0 + far));
+}
+
 BracketSearch bracket_search(double h, double fh, double c, double fc, FalsePosition rule)
 {
     BracketSearch s;
@@ -75,6 +96,7 @@ BracketSearch bracket_search(double h, double fh, double c, double fc, FalsePosi
     s.fc = fc;
     s.rule = rule;
     s.origin = h;
+    s.measured_from = h;
     s.a = h;
     s.fa = fh;
     s.b = c;
@@ -90,8 +112,9 @@ bool bracket_next(BracketSearch& s, double& x)
 {
     if (s.over || s.pass >= crossing_pass_limit) return false;
     ++s.pass;
-    const double min_step = s.width / 2;
-    if (!(std::fabs(s.h - s.c) > s.width) || (s.fh == s.fc && s.rule == FalsePosition::always)) {
+    const double width = search_width(s);
+    const double min_step = width / 2;
+    if (!(std::fabs(s.h - s.c) > width) || (s.fh == s.fc && s.rule == FalsePosition::always)) {
         s.over = true;
         return false;
     }
@@ -635,6 +658,7 @@ Crossing find_crossing_between(const std::function<double(double)>& f, double h,
     if (std::isnan(fh) || std::isnan(fc)) return Crossing{std::isnan(fh) ? h : c, SearchStatus::not_a_number};
     BracketSearch search = bracket_search(h, fh, c, fc, FalsePosition::always);
     search.width = width;
+    search.measured_from = 0;
     double x = 0;
     while (bracket_next(search, x)) bracket_take(search, f(x));
     return bracket_result(search);

@@ -69,10 +69,12 @@ Crossing find_depth(double x, double y, double target, double bound);
 
 // The crossing of any f of one coordinate between a hot end h (fh = f(h) >
 // 0) and a cold end c (fc = f(c) <= 0), by the method of the searches above,
-// until the bracket is `width` wide: found, or not_a_number where f gave a
-// value that is not a number on the way.
+// until the bracket is `width` wide, or by default within 1e-4 of the
+// crossing's distance from the coordinate's zero (and no wider than 0.0001;
+// h lies on the zero's side of the crossing): found, or not_a_number where f
+// gave a value that is not a number on the way.
 Crossing find_crossing_between(const std::function<double(double)>& f, double h, double fh, double c, double fc,
-                               double width = 0.0001);
+                               double width = 0);
 
 // The cooling time between T_from and T_to behind the peak at (y, z), and
 // why there is none when there is none.
