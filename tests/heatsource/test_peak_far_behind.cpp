@@ -141,15 +141,45 @@ TEST_F(PeakFarBehind, AFieldStillRisingAtTheEndOfTheSearchHasNoTop)
     EXPECT_EQ(trace.search_end.at, -8000);
 }
 
-// A field exactly flat all the way (a made-up field the heat never reaches
-// along the line) is flat: its top is its value, not a top beyond the search.
-TEST_F(PeakFarBehind, AFieldFlatAllTheWayIsFlat)
+// A field exactly flat all the way, to the last bit, has shown no heat
+// within the search: whether the heat reaches the point further back, or
+// not at all (a made-up field the heat never reaches along the line), the
+// search cannot tell, and no top is claimed.
+TEST_F(PeakFarBehind, AFieldFlatAllTheWayShowsNoTop)
 {
     current_model = HeatSourceModel{};
     current_model.temperature = [](double, double y, double) { return std::fabs(y) < 1 ? 500.0 : 20.0; };
     const Peak top = find_peak(5, 0);
-    EXPECT_FALSE(top.beyond_search);
+    EXPECT_TRUE(top.beyond_search);
     EXPECT_EQ(top.T, 20);
+    EXPECT_EQ(top.x, -8000);
+}
+
+// A 6 µm steel foil at 50 cm/s: 60 cm aside the line source's top lies
+// where |x| = u0·y² (u0 = v/2a, the far form e^(-u0·y²/2|x|)/√|x| of
+// e^(-u0·x)·K0(u0·r)), some 15 km behind the source, and 8000 cm behind it
+// the rise is below the last bit of 20 °C. The point was "never heated";
+// it is reached, if at all, beyond the search.
+TEST_F(PeakFarBehind, HeatArrivingBeyondTheSearchIsNotANeverHeatedPoint)
+{
+    ASSERT_TRUE(install_scheme(1));
+    const double block[] = {0.3, 0.628, 7.8, 20, 50, 0.0006, 0, 4500};
+    current_model.set_data(block);
+    current_model.prepare();
+    const double y = 60, u0 = 50 / (2 * 0.3 / (0.628 * 7.8));
+    ASSERT_GT(u0 * y * y, 8000 * 100);
+    ASSERT_EQ(current_model.temperature(-8000, y, 0), 20);
+
+    const Peak top = find_peak(y, 0);
+    EXPECT_TRUE(top.beyond_search);
+    const CoolingTime t = cooling_time_at_point(y, 0, 800, 500);
+    EXPECT_EQ(t.status, CoolingStatus::peak_beyond_search);
+    EXPECT_EQ(cooling_failure_text(t, y, 0),
+              "The point (y=60 z=0 [cm]) is still at the initial 20 [C deg.] 8000 cm behind the source: the heat "
+              "reaches it, if at all, beyond the search");
+    const ThermalCycle cycle = thermal_cycle_at({.y = y, .z = 0}, 50, nullptr);
+    EXPECT_EQ(cycle.status, CycleStatus::top_beyond_search);
+    EXPECT_TRUE(cycle.temp.empty());
 }
 
 }   // namespace

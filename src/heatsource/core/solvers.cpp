@@ -358,9 +358,10 @@ template <class Seen, class Stop> PeakSet peak_search(const Field& T, double y, 
 // point far from the weld): the walk doubles the distance behind the
 // source until the field falls again, out to the rear end of the crossing
 // searches, and the top lies between the neighbours of the hottest place it
-// found. A field still rising at that end, or still flat (the heat not yet
-// arrived), has no top within the field the program searches: the peak is
-// the value there, marked beyond_search.
+// found. A field still rising at that end, or flat all the way to it at
+// the value of the whole set (the heat not yet arrived), has no top within
+// the field the program searches: the peak is the value there, marked
+// beyond_search.
 constexpr double peak_top_tolerance = 0.001;   // °C
 constexpr double peak_search_length = 100;   // the search runs over |x| <= 100
 // Whether the field still rises at the rear end of the search is judged over
@@ -386,8 +387,10 @@ Peak refine_top(const Field& T, double y, double z, const PeakSet& set, Seen see
     // field is still rising there, or flat (exactly the initial temperature,
     // where the heat has not arrived by many orders of magnitude, and where
     // the search, taking the first of equal samples, has gone forward). A
-    // field that stays exactly that flat all the way is flat: its top is the
-    // one the search found.
+    // field that stays exactly that flat all the way, and was that flat
+    // wherever the search looked, has shown no heat within the search: its
+    // top, if it has one, lies beyond it (a 6 µm foil welded at 50 cm/s
+    // heats a point 60 cm aside some 15 km behind the source).
     bool walked = false;
     if (!(set.rear_T < best.T) && set.rear_T == set.rear_T) {
         double ahead = -peak_search_length / 2, f_ahead = set.before_rear_T;
@@ -415,6 +418,9 @@ Peak refine_top(const Field& T, double y, double z, const PeakSet& set, Seen see
             b = ahead;
             fb = f_ahead;
             best = Peak{here, f_here};
+        } else if (here <= rear_search_end && f_here == set.rear_T &&
+                   std::all_of(std::begin(set.T), std::end(set.T), [&](double T) { return T == f_here; })) {
+            return Peak{here, f_here, true};
         } else if (here <= rear_search_end && f_here > set.rear_T) {
             // Hotter at the rear end than a step before it: the field is
             // still rising there. Otherwise it has turned between the last

@@ -57,6 +57,18 @@ const Text5 beyond_search_text{
     "Höchsttemperatur liegt jenseits der Suche",
     "Le point (y=%.5g z=%.5g [cm]) chauffe encore à %g cm derrière la source, à %g [C deg.] : sa température "
     "maximale est au-delà de la recherche"};
+// A field at the initial temperature over the whole search: no heat seen.
+const Text5 unheated_text{
+    "The point (y=%.5g z=%.5g [cm]) is still at the initial %g [C deg.] %g cm behind the source: the heat "
+    "reaches it, if at all, beyond the search",
+    "Точка (y=%.5g z=%.5g см) ещё при начальной температуре %g °C на расстоянии %g см за источником: тепло "
+    "доходит до неё, если вообще доходит, за пределами поиска",
+    "Точка (y=%.5g z=%.5g см) ще має початкову температуру %g °C на відстані %g см за джерелом: тепло "
+    "доходить до неї, якщо взагалі доходить, за межами пошуку",
+    "Der Punkt (y=%.5g z=%.5g [cm]) hat noch die Anfangstemperatur %g [C deg.], %g cm hinter der Quelle: die "
+    "Wärme erreicht ihn, wenn überhaupt, erst jenseits der Suche",
+    "Le point (y=%.5g z=%.5g [cm]) est encore à la température initiale %g [C deg.] à %g cm derrière la "
+    "source : la chaleur ne l'atteint, si elle l'atteint, qu'au-delà de la recherche"};
 const Text5 unresolved_text{"The temperatures %g and %g [C deg.] are passed at the same place x=%g [cm]",
                             "Температуры %g и %g [C deg.] достигаются в одном и том же месте x=%g [cm]",
                             "Температури %g і %g [C deg.] досягаються в одному й тому самому місці x=%g [cm]",
@@ -117,6 +129,8 @@ std::string cooling_failure_text(const CoolingTime& c, double y, double z)
 
 std::string peak_beyond_search_text(double y, double z, double T_end)
 {
+    if (current_model.initial_temperature != nullptr && T_end <= current_model.initial_temperature())
+        return cformat(pick(unheated_text), y, z, T_end, rear_search_length);
     return cformat(pick(beyond_search_text), y, z, rear_search_length, T_end);
 }
 
