@@ -168,6 +168,48 @@ TEST(ThickPlateField, HandsOverToTheSeriesWhereBothAgree)
     }
 }
 
+// On the line below the source the field is finite: the near-field form
+// gives it at every depth, and the source's own floor (the nearest 0.01 cm
+// of the source point) holds only at the source. A plate whose faces lose
+// no heat is the point source with its images in both faces (with the
+// scheme's own π, 3.14159, in its scale), to 1e-9 of the rise, on the line
+// and within the floor's 0.01 cm of it. The copper plate 10.7 cm thick
+// 0.03 cm below the source: 1631.12 °C above the initial temperature, where
+// the floor gave the field 0.01 cm off the line, 1547.30 °C (-5.1 %); at the
+// fusion line 0.045 cm down 1086.65, where it gave 1060.72.
+TEST(ThickPlateField, OnTheLineBelowTheSourceIsThePointSourceWithItsImages)
+{
+    struct Case {
+        const char* what;
+        reference::Material metal;
+        double lambda, c, rho, v, delta, q;
+    };
+    const Case cases[] = {
+        {"copper 10.7 cm", {3.93, 0.385 * 8.9}, 3.93, 0.385, 8.9, 0.161, 10.7, 1210},
+        {"steel 1 cm", {0.3, 0.628 * 7.8}, 0.3, 0.628, 7.8, 0.1, 1, 800},
+        {"steel 0.02 cm, fast", {0.3, 0.628 * 7.8}, 0.3, 0.628, 7.8, 5, 0.02, 800},
+    };
+    for (const Case& c : cases) {
+        const double p[] = {c.lambda, c.c, c.rho, 20, c.v, c.delta, 0, 0, 1, c.q};
+        install(p);
+        for (const double z : {0.03, 0.045, 0.25, 1.0, 5.35, 10.7})
+            for (const double r : {0.0, 0.001, 0.005, 0.02}) {
+                const double depth = std::min(z, c.delta) * (z > c.delta ? 0.5 : 1.0);
+                const double x = -0.6 * r, y = 0.8 * r;
+                const double rise = reference::moving_point_source_in_plate(c.metal, c.q, c.delta, c.v, x, y, depth) *
+                    (std::numbers::pi / 3.14159);
+                EXPECT_NEAR(ppr3_temperature(x, y, depth) - 20, rise, 1e-9 * rise)
+                    << c.what << " r " << r << " z " << depth;
+            }
+        // The source itself stays a finite number.
+        EXPECT_TRUE(std::isfinite(ppr3_temperature(0, 0, 0))) << c.what;
+    }
+    const double copper[] = {3.93, 0.385, 8.9, 20, 0.161, 10.7, 0, 0, 1, 1210};
+    install(copper);
+    EXPECT_NEAR(ppr3_temperature(0, 0, 0.03) - 20, 1631.12, 0.01);
+    EXPECT_NEAR(ppr3_temperature(0, 0, 0.045) - 20, 1086.65, 0.01);
+}
+
 // The lower face's share of the pulse's spread through the thickness: its
 // images give it at short times, the modes at long ones. Across the time the
 // field switches at, both agree to 1e-9 of the half-space's spread there.

@@ -24,12 +24,13 @@ const int newton_step_limit = 200;
 // a fast source (u0 far above the modes' decay), within some
 // D·√(60·u0/r)/π of them; the cap only stops one whose terms are not numbers.
 const int series_term_limit = 10000000;
-// The nearest distance from the source line the series is evaluated at:
+// The nearest distance from the source point the field is evaluated at:
 // 1e-3 of the stretched thickness δ·f, and never more than a tenth of a
-// millimetre. At the source itself the field is infinite, and on the line
-// below it the series of modes has no terms that converge; a point within
-// this distance of the line is taken at it. The distance lies below any the
-// windows resolve, and a point beyond it is computed at its own distance.
+// millimetre. At the source itself the field is infinite; a point nearer it
+// than this is taken at this distance, at its own depth (on the top face,
+// this far from the source along the face). The distance lies below any the
+// windows resolve. The line below the source is not the source: the field
+// there is finite, and the near-field form gives it at every depth.
 double source_floor(const Ppr3Parameters& p, const Ppr3Derived& d) { return std::min(0.01, 1e-3 * p.delta * d.f); }
 
 using Derived = Ppr3Derived;
@@ -280,6 +281,16 @@ double far_field(const Ppr3Parameters& p, const Derived& d, SeriesTerms& terms, 
     return S;
 }
 
+// The distance from the source line the field is computed at: the point's
+// own, unless it lies within the floor of the source point itself.
+double distance_from_line(const Ppr3Parameters& p, const Derived& d, double x, double y, double z)
+{
+    const double r = std::sqrt(x * x + y * y);
+    const double floor = source_floor(p, d), Z = z * d.f;
+    if (r * r + Z * Z >= floor * floor) return r;
+    return std::sqrt(floor * floor - Z * Z);
+}
+
 }   // namespace
 
 Ppr3State::Ppr3State() : derived(derive(parameters)) {}
@@ -367,7 +378,7 @@ double ppr3_temperature(double x, double y, double z)
     const Ppr3Parameters& p = ppr3.parameters;
     const Derived& d = ppr3.derived;
     if (std::fabs(z) > p.delta) return p.T0;   // outside the plate
-    const double r = std::max(std::sqrt(x * x + y * y), source_floor(p, d));
+    const double r = distance_from_line(p, d, x, y, z);
     SeriesTerms& terms = ppr3.series_terms;
     terms.keep_for(d, p.delta);
     const double D = p.delta * d.f;
