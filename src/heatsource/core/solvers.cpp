@@ -35,7 +35,7 @@ enum class FalsePosition {
 // 10000 cm deep) lie orders of magnitude beyond the crossings, and an
 // ordinary halving spends a dozen steps walking in from there, while near
 // the crossing the two halvings agree. Every evaluation replaces the end on
-// its side, and the search ends once the two ends lie within 1e-4 of the
+// its side, and the search ends once the two ends lie within 1e-3 of the
 // crossing's distance from where the search measures it (no more than
 // 0.0001 cm apart: search_width), or within the width the caller narrows it
 // to; it returns the crossing interpolated between the two ends,
@@ -71,12 +71,14 @@ struct BracketSearch {
 bool bracket_hot(double v) { return v > 0; }
 
 // A fixed width makes a short isotherm long by a share of it: searched to
-// 0.0001 cm, the isotherm of a fast weld 2 µm long came out up to 8 % long.
-// The search is narrowed to a share of the crossing's distance from where
-// it measures, which the hot end's distance bounds from below (the hot end
-// only closes in on the crossing), and never beyond the last bits of the
-// coordinates.
-constexpr double crossing_share = 1e-4;
+// 0.0001 cm, the isotherm of a fast weld 2 µm long came out up to 8 % long,
+// and one of a quenched joint 58 µm long 27 % long. The search is narrowed
+// to a share of the crossing's distance from where it measures, which the
+// hot end's distance bounds from below (the hot end only closes in on the
+// crossing), and never beyond the last bits of the coordinates; the
+// crossing interpolated in that last bracket lies far closer still. From
+// 0.1 cm on the width is the 0.0001 cm it always was.
+constexpr double crossing_share = 1e-3;
 constexpr double crossing_width_most = 0.0001;   // cm
 
 double search_width(const BracketSearch& s)

@@ -72,7 +72,7 @@ Crossing find_depth(double x, double y, double target, double bound);
 
 // The crossing of any f of one coordinate between a hot end h (fh = f(h) >
 // 0) and a cold end c (fc = f(c) <= 0), by the method of the searches above,
-// until the bracket is `width` wide, or by default within 1e-4 of the
+// until the bracket is `width` wide, or by default within 1e-3 of the
 // crossing's distance from the coordinate's zero (and no wider than 0.0001;
 // h lies on the zero's side of the crossing): found, or not_a_number where f
 // gave a value that is not a number on the way.
