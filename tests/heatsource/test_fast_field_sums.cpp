@@ -152,19 +152,66 @@ TEST(ThickPlateField, IsTheHalfSpaceNearTheSourceOfAThickPlate)
 }
 
 // Near the source the field is the half-space and the lower face's share;
-// from r = D on the series of K0. Walking r across D the field agrees with
-// the series to 1e-9 of the rise on both sides.
+// wherever the series of K0 ends within some 200 terms (at these slow welds
+// from r = 0.056·D on) that series. Walking r across the hand-over the
+// field agrees with the series to 1e-9 of the rise on both sides, or, at
+// a lower face where the rise is a small part of the terms, to the
+// series' own error (its K0 to 1e-11, as above).
 TEST(ThickPlateField, HandsOverToTheSeriesWhereBothAgree)
 {
     for (const Plate& plate : {plates[1], plates[4], plates[5], plates[6]}) {
         install(plate.values);
         const double D = stretched_thickness(plate.values), delta = plate.values[5];
-        for (double r = 0.9 * D; r <= 1.1 * D; r += 0.01 * D)
+        for (double r = 0.04 * D; r <= 0.075 * D; r += 0.001 * D)
             for (double z : {0.0, 0.5 * delta, delta}) {
                 const double x = -0.6 * r, y = 0.8 * r;
-                const double rise = slow::scheme3_series(plate.values, x, y, z, slow::Roots::exact, 1e-15) - 20;
-                EXPECT_NEAR(ppr3_temperature(x, y, z) - 20, rise, 1e-9 * rise) << plate.what << " r/D " << r / D;
+                double magnitude = 0;
+                const double rise =
+                    slow::scheme3_series(plate.values, x, y, z, slow::Roots::exact, 1e-15, 100000, &magnitude) - 20;
+                EXPECT_NEAR(ppr3_temperature(x, y, z) - 20, rise, 1e-9 * rise + 1e-10 * magnitude)
+                    << plate.what << " r/D " << r / D << " z " << z;
             }
+    }
+}
+
+// The series where it is short, the half-space with the lower face's share
+// elsewhere, against that form everywhere within a thickness D of the
+// source: on the line below the source, at the source's own floor, across
+// the hand-over, on both faces, at the fusion line of a copper plate 10.7 cm
+// thick (its 1083 °C 0.045 cm below the source), on foils and thick plates
+// and at the ends of every range, within 1e-6 of the rise (the two agree
+// to some 1e-11).
+TEST(ThickPlateField, TheSeriesWhereItIsShortIsTheNearFieldForm)
+{
+    Worst worst{"scheme 3 against the near-field form", 0, {}};
+    std::vector<Plate> all(std::begin(plates), std::end(plates));
+    all.push_back({"copper 10.7 cm", {3.93, 0.385, 8.9, 20, 0.161, 10.7, 0, 0, 1, 1210}});
+    all.push_back({"foil 0.02 cm, fast", {0.3, 0.628, 7.8, 20, 5, 0.02, 0.003, 0, 1, 800}});
+    for (const Plate& plate : all) {
+        install(plate.values);
+        const double D = stretched_thickness(plate.values), delta = plate.values[5];
+        std::vector<double> distances{0};
+        for (double r = 1e-4; r < 1; r *= 1.25) distances.push_back(r * D);
+        for (const double r : distances)
+            for (const double z : {0.0, 0.045, 0.3 * delta, 0.7 * delta, delta})
+                for (const double turn : {0.0, 0.6, 1.0}) {
+                    if (z > delta) continue;
+                    const double x = -r * std::cos(turn * 2.5), y = r * std::sin(turn * 2.5);
+                    const double rise = ppr3_near_field_temperature(x, y, z) - 20;
+                    if (!(rise > 1e-12)) continue;
+                    // Both sum terms as large as the rise at the top face
+                    // above the point: where the rise is a small part of
+                    // them (at the lower face of a thick plate) K0's
+                    // 1e-11 of them counts, as in the series above.
+                    const double top = ppr3_near_field_temperature(x, y, 0) - 20;
+                    const double err = std::fabs(ppr3_temperature(x, y, z) - 20 - rise);
+                    const std::string at = std::string(plate.what) + " at x " + std::to_string(x) + " y " +
+                        std::to_string(y) + " z " + std::to_string(z);
+                    EXPECT_LE(err, 1e-6 * rise + 1e-11 * top + 1e-14 * 20) << at << ": " << rise;
+                    // The record of the largest difference where the top face's
+                    // terms leave 1e-7 of the rise.
+                    if (1e-11 * top < 1e-7 * rise) worst.see(err / rise, at);
+                }
     }
 }
 

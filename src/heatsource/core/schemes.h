@@ -152,12 +152,17 @@ public:
     void keep_for(const Ppr3Derived& d, double delta);
     // Term n (0 for k = 2, the second term of the series).
     const Ppr3Term& at(int n);
+    // cos(μ·ζ) of term n at the depth ζ = z/δ: a search asks the field at one
+    // depth many times, and the cosines of the last depth asked are kept.
+    double cosine(int n, double depth);
 
 private:
     // NaN matches nothing, so the first call fills.
     static constexpr double nan_ = std::numeric_limits<double>::quiet_NaN();
     double Bi_ = nan_, f_ = nan_, u0_squared_ = nan_, delta_ = nan_;
     std::vector<Ppr3Term> terms_;
+    double depth_ = nan_;
+    std::vector<double> cosines_;
 };
 
 struct Ppr3State {
@@ -181,6 +186,10 @@ Ppr3FaceShare ppr3_face_share(double z, double t);
 void ppr3_set_data(SchemeParameters values);
 void ppr3_prepare();
 double ppr3_temperature(double x, double y, double z);
+// The same field by the half-space and the lower face's share at every
+// distance from the source: the form it takes near the source, for which
+// the series of K0 stands in wherever that series is short.
+double ppr3_near_field_temperature(double x, double y, double z);
 double ppr3_velocity();
 double ppr3_power();
 double ppr3_thickness();
