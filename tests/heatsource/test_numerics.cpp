@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <limits>
+#include <vector>
 
 #include "heatsource.h"
 
@@ -146,6 +149,42 @@ TEST(Simpson, SlowIntegrandRunsAllTenPasses)
     // The last pass's value: close to 2 but not there.
     EXPECT_GT(value, 1.9);
     EXPECT_LT(value, 2.0);
+}
+
+// The phase's sine and cosine agree with the library's to a few units in the
+// last place wherever the wavenumber sums turn: at the quadrant edges, where
+// the reduction by π/2 leaves nearly nothing, up to 1e5 radians and beyond
+// (where the library's are taken), and at the signed zeros.
+TEST(SinCos, AgreesWithTheLibrary)
+{
+    const double half_pi = 1.5707963267948966;
+    std::vector<double> xs = {0.0,  -0.0,  1e-300,    1e-8,     0.5, 0.785398, 1.0, 3.0,
+                              -7.5, 100.0, 1234.5678, -99999.9, 1e5, -3e5,     1e12};
+    for (int k = -40; k <= 40; ++k)
+        for (const double off : {-1e-9, 0.0, 1e-9, 0.3}) xs.push_back(k * half_pi + off);
+    for (int k = 0; k < 2000; ++k) xs.push_back(-1e5 + 100.0 * k + 0.123 * k);
+    for (const double x : xs) {
+        const SinCos sc = sin_cos(x);
+        const double scale = std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(x) * 1e-12);
+        EXPECT_NEAR(sc.sin, std::sin(x), 2 * scale) << x;
+        EXPECT_NEAR(sc.cos, std::cos(x), 2 * scale) << x;
+    }
+    EXPECT_TRUE(std::isnan(sin_cos(NAN).sin));
+}
+
+// The principal root agrees with the library's on every side of the cut
+// along the negative real axis, near it, and at very small and very large
+// moduli.
+TEST(PrincipalRoot, AgreesWithTheLibrary)
+{
+    const std::complex<double> zs[] = {{4, 0},          {-4, 0},    {-4, 1e-12}, {-4, -1e-12}, {0, 2},
+                                       {0, -2},         {3, 4},     {-3, 4},     {-3, -4},     {1e-200, 3e-200},
+                                       {-2e200, 1e199}, {1e-5, -7}, {0, 0}};
+    for (const std::complex<double> z : zs) {
+        const std::complex<double> root = principal_root(z), expected = std::sqrt(z);
+        EXPECT_NEAR(root.real(), expected.real(), 4e-16 * std::abs(expected)) << z;
+        EXPECT_NEAR(root.imag(), expected.imag(), 4e-16 * std::abs(expected)) << z;
+    }
 }
 
 }   // namespace

@@ -78,7 +78,8 @@ double integrand(double w, const NodeFactors& f, const Derived& d, const FieldPo
 {
     double E = std::exp(-pt.eta * f.root_plus);
     double phi = pt.xi * w * w + pt.eta * f.root_minus;
-    return 2.0 * w * d.K * E * (f.D1 * std::cos(phi) - f.D2 * std::sin(phi));
+    const SinCos turn = sin_cos(phi);
+    return 2.0 * w * d.K * E * (f.D1 * turn.cos - f.D2 * turn.sin);
 }
 
 // ---- The wavenumber integral
@@ -224,7 +225,8 @@ double panel_sum(const Panel& p, const NodeFactors* f, const Derived& d, const F
         for (std::size_t j = 0; j < panel_nodes; ++j) {
             const double E = std::exp(-pt.eta * f[j].root_plus);
             const double phi = pt.xi * (c + h * panel_rule.t[j]) + pt.eta * f[j].root_minus;
-            s += panel_rule.weight[j] * E * (f[j].D1 * std::cos(phi) - f[j].D2 * std::sin(phi));
+            const SinCos turn = sin_cos(phi);
+            s += panel_rule.weight[j] * E * (f[j].D1 * turn.cos - f[j].D2 * turn.sin);
         }
         return d.K * h * s;
     }
@@ -235,7 +237,8 @@ double panel_sum(const Panel& p, const NodeFactors* f, const Derived& d, const F
     std::array<complex, panel_nodes> G;
     for (std::size_t j = 0; j < panel_nodes; ++j) {
         const double E = std::exp(-pt.eta * f[j].root_plus);
-        G[j] = E * complex(f[j].D1, f[j].D2) * std::polar(1.0, pt.eta * f[j].root_minus);
+        const SinCos turn = sin_cos(pt.eta * f[j].root_minus);
+        G[j] = E * complex(f[j].D1, f[j].D2) * complex(turn.cos, turn.sin);
     }
     const complex i_omega(0, omega);
     const complex e_plus = std::polar(1.0, omega), e_minus = std::conj(e_plus);
@@ -449,13 +452,22 @@ double rise(const Derived& d, const FieldPoint& pt, const Plate& side, const Pla
         const complex ks(cs * cosh_s * a.cos_a, -cs * sinh_s * a.sin_a);   // cs·cosh(s - iα)
         const double re_u = cs * sinh_s * a.cos_a, bend = cs * cosh_less_1 * a.sin_a;
         const complex from_upper(re_u, -(to_upper + bend)), from_lower(re_u, to_lower - bend);
-        return std::exp(-c_rho * cosh_less_1) * divide(ks, joint_of(ks, std::sqrt(from_upper * from_lower))).real();
+        return std::exp(-c_rho * cosh_less_1) *
+            divide(ks, joint_of(ks, principal_root(from_upper * from_lower))).real();
     };
     // The integrand falls from s = 0 on the scale 1/√(cs·ρ).
     const double width = std::min(s_end, 1.0 / std::sqrt(c_rho));
     const double size = 1.0 / std::max(1.0, d.L);   // |κs/(κ1 + L·κ2)| at most about this
     const double tolerance = reach * size * width;
-    double sum = scale * (adaptive_sum(along, 0, width, tolerance) + adaptive_sum(along, width, s_end, tolerance));
+    // Beyond it the Gaussian tail is cut where it falls by e^-3 and e^-12
+    // (s = 2.5 and 5 widths), so no panel spans the whole fall.
+    double along_sum = 0, from = 0;
+    for (const double to : {width, 2.5 * width, 5 * width, s_end}) {
+        if (to <= from) continue;
+        along_sum += adaptive_sum(along, from, std::min(to, s_end), tolerance);
+        from = std::min(to, s_end);
+    }
+    double sum = scale * along_sum;
 
     // Along the other plate's cut, u = -iσ' from its branch point to -iσ:
     // du = -i·dσ', κs real, κo = ∓i·√((σ' - βo)(σ' + γo)) on the side
