@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "fast_functions.h"
 #include "heatsource.h"
 
 namespace {

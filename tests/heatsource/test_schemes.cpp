@@ -441,6 +441,41 @@ TEST_F(Schemes, DissimilarPlatesWindowSumsAgreeWithABruteForceSum)
     }
 }
 
+// At the ends of the materials' ranges the window sums still follow the
+// brute-force sum: plate 1 of heat capacity 0.01 (its diffusivity 3.8
+// cm²/s), plate 2 of heat capacity or density 100 (its diffusivity a
+// thousandth of plate 1's), and faces losing 100 W/(cm²·°C), where nearly
+// every point is taken along the steepest-descent path.
+TEST_F(Schemes, DissimilarPlatesAtTheRangeEndsAgreeWithABruteForceSum)
+{
+    const Ppr5Parameters dialog{0.3, 0.628, 0.2, 0.5, 7.8, 2.6, 20, 0.2, 1, 2, 0, 800};
+    struct End {
+        const char* name;
+        double Ppr5Parameters::*field;
+        double value;
+    };
+    const End ends[] = {
+        {"c1 0.01", &Ppr5Parameters::c1, 0.01},
+        {"c2 100", &Ppr5Parameters::c2, 100},
+        {"ρ2 100", &Ppr5Parameters::rho2, 100},
+        {"α 100", &Ppr5Parameters::alpha, 100},
+    };
+    for (const End& end : ends) {
+        scheme_state.ppr5.parameters = dialog;
+        scheme_state.ppr5.parameters.*end.field = end.value;
+        ppr5_prepare();
+        for (double x : {1.0, -0.5, -3.0, -20.0}) {
+            for (double y : {-2.0, -0.3, 0.1, 1.0}) {
+                const double field = ppr5_temperature(x, y, 0);
+                const double reference = ppr5_brute_force_sums(x, y);
+                const double rise = reference - scheme_state.ppr5.parameters.T0;
+                if (rise < 0.01) continue;
+                EXPECT_NEAR(field, reference, 1e-4 * rise + 1e-7) << end.name << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 // The heat that crosses a section behind the source, carried by the moving
 // plates (v·cρ·δ·θ) and conducted along them (λ·δ·∂θ/∂x), summed over both
 // plates, is the source's power: with the plates' own diffusivities and

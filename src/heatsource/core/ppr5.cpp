@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "fast_functions.h"
 #include "numerics.h"
 #include "schemes.h"
 
