@@ -4,7 +4,9 @@
 // the narrow and fast weaves of schemes 7 and 8, the pulsed cycles of 11 to
 // 13. Each row is one call of the window as its command runs it (computed
 // and drawn), its CPU time (the process's, the sweep workers' too) and its
-// count of field evaluations. Rows "range_ends/<window>/scheme:N/<field>=<value>"
+// count of field evaluations. Beside them the steel and atlas windows, each
+// family's sweeps at their widest records, at ordinary sets of every
+// material and at a slow weld. Rows "range_ends/<window>/scheme:N/<field>=<value>"
 // and "range_ends/<window>/scheme:N/case=<what>"; the table prints them
 // apart, the slowest last.
 #include "window_bench.h"
@@ -19,17 +21,22 @@
 #include <time.h>
 #include <vector>
 
+#include "composition_dialog_start.h"
 #include "cycle_start_record.h"
 #include "dialog_start_records.h"
 #include "heatsource.h"
 #include "image_canvas.h"
+#include "ion_windows.h"
+#include "kasatkin_windows.h"
 #include "modelchoice.h"
 #include "program_state.h"
 #include "quantities.h"
 #include "sample_steels.h"
 #include "scheme_at_dialog_values.h"
 #include "scheme_views.h"
+#include "seyffarth_frame.h"
 #include "seyffarth_sweeps.h"
+#include "shorshorov.h"
 #include "temperature_windows.h"
 
 namespace {
@@ -256,10 +263,131 @@ void add_cases()
     }
 }
 
+// ---- The steel and atlas windows
+
+// The sweep dialogs' widest records: plates 0.02 to 30 cm, 300 W to 100 kW
+// at 0.005 to 5 cm/s, preheat from 20 to 700 °C; the point 0.05 cm aside on
+// the surface, cooling from 850 to 500 °C.
+constexpr PointRecord widest_thickness{
+    .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 0.02, .swept_max = 30.0};
+constexpr PointRecord widest_energy{.y = 0.05,
+                                    .z = 0.0,
+                                    .T_from = 850.0,
+                                    .T_to = 500.0,
+                                    .swept_min = 300.0,
+                                    .swept_max = 100000.0,
+                                    .speed_min = 0.005,
+                                    .speed_max = 5.0};
+constexpr PointRecord widest_preheat{
+    .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 20.0, .swept_max = 700.0};
+
+template <SteelWindowRoutine routine> void steel_model(Canvas& dc, const PointRecord& record)
+{
+    routine(&record, 50, nullptr, dc, 0, composition_dialog_start(), 0);
+}
+
+using AtlasRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+constexpr int haz_hardness = 1;
+template <AtlasRoutine routine, int selector = 0> void seyffarth(Canvas& dc, const PointRecord& record)
+{
+    routine(&record, 50, nullptr, dc, selector, sample_seyffarth_steel(), 0);
+}
+template <AtlasRoutine routine, int selector = 0> void shorshorov(Canvas& dc, const PointRecord& record)
+{
+    routine(&record, 50, nullptr, dc, selector, sample_shorshorov_steel(), 0);
+}
+
+struct SteelWindow {
+    const char* name;
+    Call call;
+    const PointRecord* record;
+    bool against_thickness;   // served by the schemes with a plate thickness of their own
+};
+const SteelWindow steel_windows[] = {
+    {"seyffarth_properties_vs_thickness", seyffarth<seyffarth_properties_vs_thickness_window>, &widest_thickness, true},
+    {"seyffarth_structure_vs_thickness", seyffarth<seyffarth_structure_vs_thickness_window>, &widest_thickness, true},
+    {"shorshorov_properties_vs_thickness", shorshorov<shorshorov_properties_vs_thickness_window>, &widest_thickness,
+     true},
+    {"kasatkin_properties_vs_thickness", steel_model<kasatkin_properties_vs_thickness_window>, &widest_thickness, true},
+    {"ion_hardness_vs_thickness", steel_model<ion_hardness_vs_thickness_window>, &widest_thickness, true},
+    {"seyffarth_properties_vs_energy", seyffarth<seyffarth_properties_vs_energy_window>, &widest_energy, false},
+    {"shorshorov_properties_vs_energy", shorshorov<shorshorov_properties_vs_energy_window>, &widest_energy, false},
+    {"kasatkin_properties_vs_energy", steel_model<kasatkin_properties_vs_energy_window>, &widest_energy, false},
+    {"ion_hardness_vs_energy", steel_model<ion_hardness_vs_energy_window>, &widest_energy, false},
+    {"seyffarth_properties_vs_preheat", seyffarth<seyffarth_properties_vs_preheat_window>, &widest_preheat, false},
+    {"shorshorov_properties_vs_preheat", shorshorov<shorshorov_properties_vs_preheat_window>, &widest_preheat, false},
+    {"kasatkin_properties_vs_preheat", steel_model<kasatkin_properties_vs_preheat_window>, &widest_preheat, false},
+    {"ion_hardness_vs_preheat", steel_model<ion_hardness_vs_preheat_window>, &widest_preheat, false},
+    {"kasatkin_properties_at_point", steel_model<kasatkin_properties_at_point_window>, &velocity_start, false},
+    {"seyffarth_cct_at_point", seyffarth<seyffarth_cct_at_point_window>, &property_start, false},
+    {"seyffarth_haz_profile", seyffarth<seyffarth_haz_profile_window, haz_hardness>, &properties_start, false},
+    {"shorshorov_haz_profile", shorshorov<shorshorov_haz_profile_window, haz_hardness>, &property_start, false},
+};
+
+// A material, or a weld, by the dialog fields it sets: a painter's name
+// ("lambda" sets λ, and λ1 and λ2 of two plates) and the value.
+struct Material {
+    const char* name;
+    std::vector<std::pair<std::string, double>> fields;
+};
+const Material materials[] = {
+    {"steel", {{"lambda", 0.4}, {"c", 0.65}, {"gamma", 7.8}}},
+    {"stainless_steel", {{"lambda", 0.2}, {"c", 0.6}, {"gamma", 7.9}}},
+    {"aluminium", {{"lambda", 2.2}, {"c", 0.9}, {"gamma", 2.7}}},
+    {"copper", {{"lambda", 3.9}, {"c", 0.385}, {"gamma", 8.9}}},
+    {"titanium", {{"lambda", 0.17}, {"c", 0.52}, {"gamma", 4.5}}},
+    // A slow weld on a foil: 1460 W at 0.0057 cm/s on plates 0.03 cm thick.
+    {"slow_weld", {{"lambda", 0.68}, {"v", 0.0057}, {"q", 1460}, {"delta", 0.03}}},
+    // Dissimilar joints, on the scheme of two plates alone.
+    {"steel_beside_copper",
+     {{"lambda", 0.4},
+      {"c", 0.65},
+      {"gamma", 7.8},
+      {"lambda_plate2", 3.9},
+      {"c_plate2", 0.385},
+      {"gamma_plate2", 8.9}}},
+    {"steel_beside_aluminium",
+     {{"lambda", 0.4}, {"c", 0.65}, {"gamma", 7.8}, {"lambda_plate2", 2.2}, {"c_plate2", 0.9}, {"gamma_plate2", 2.7}}},
+};
+bool joint_only(const Material& m) { return m.fields.back().first.find("_plate2") != std::string::npos; }
+
+// The settings that put the material into scheme n's data dialog.
+std::vector<Setting> settings_of(int n, const Material& material)
+{
+    std::vector<Setting> settings;
+    const DataDialog* dialog = find_data_dialog(n);
+    if (dialog == nullptr) return settings;
+    for (std::size_t i = 0; i < dialog->values.size(); ++i) {
+        const std::string painter = dialog->values[i].painter != nullptr ? dialog->values[i].painter : "";
+        for (const auto& [name, value] : material.fields) {
+            const std::string own = "legend_" + name;
+            if (painter == own || painter.rfind(own + "_plate", 0) == 0) settings.push_back({i, value});
+        }
+    }
+    return settings;
+}
+
+void add_steel_and_atlas_windows()
+{
+    for (const int n : point_schemes) {
+        const bool has_thickness = n == 1 || n == 3 || n == 4 || n == 5;
+        for (const Material& material : materials) {
+            if (joint_only(material) && n != 5) continue;
+            const std::vector<Setting> settings = settings_of(n, material);
+            for (const SteelWindow& w : steel_windows)
+                if (!w.against_thickness || has_thickness)
+                    add_row(w.name, w.call, n, std::string("case=") + material.name, settings, *w.record);
+        }
+        for (const SteelWindow& w : steel_windows)
+            if (!w.against_thickness || has_thickness) add_row(w.name, w.call, n, "case=start", {}, *w.record);
+    }
+}
+
 }   // namespace
 
 void register_range_end_windows()
 {
     add_ends();
     add_cases();
+    add_steel_and_atlas_windows();
 }
