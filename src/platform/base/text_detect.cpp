@@ -81,6 +81,13 @@ std::string coding_name(TextCoding coding)
     case TextCoding::utf16: return "UTF-16";
     case TextCoding::koi8u: return "KOI8-U";
     case TextCoding::cp1250: return "code page 1250";
+    case TextCoding::iso8859_2: return "ISO 8859-2";
+    case TextCoding::cp1254: return "code page 1254";
+    case TextCoding::kz1048: return "code page KZ-1048";
+    case TextCoding::cp437: return "code page 437 (DOS)";
+    case TextCoding::cp850: return "code page 850 (DOS)";
+    case TextCoding::mac_roman: return "Mac OS Roman";
+    case TextCoding::mac_cyrillic: return "Mac OS Cyrillic";
     }
     return {};
 }

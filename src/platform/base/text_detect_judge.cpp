@@ -38,6 +38,7 @@ Confidence detector_confidence(std::string_view text)
         int* slot = name == "windows-1251"                   ? &c.of[page_index(TextCoding::cp1251)]
             : name == "windows-1252" || name == "ISO-8859-1" ? &c.of[page_index(TextCoding::cp1252)]
             : name == "windows-1250" || name == "ISO-8859-2" ? &c.of[page_index(TextCoding::cp1250)]
+            : name == "windows-1254" || name == "ISO-8859-9" ? &c.of[page_index(TextCoding::cp1254)]
             : name == "KOI8-R"                               ? &c.of[page_index(TextCoding::koi8r)]
                                                              : nullptr;
         if (slot) *slot = std::max(*slot, confidence);
@@ -246,26 +247,6 @@ bool cyrillic_case_disagrees(std::string_view text, const std::vector<TextCoding
     return false;
 }
 
-// Whether the text holds a byte whose letter in code page 1250 is not the
-// one of code page 1252 ("ł", "ě", "ż"): only such a byte tells the two apart.
-bool has_central_european_letter(const ByteCounts& counts)
-{
-    for (unsigned b = 0x80; b < 256; ++b) {
-        if (counts[b] == 0) continue;
-        const char32_t c = letter_of(TextCoding::cp1250, static_cast<unsigned char>(b));
-        if (is_latin_letter(c) && c != letter_of(TextCoding::cp1252, static_cast<unsigned char>(b))) return true;
-    }
-    return false;
-}
-
-Judgement central_european_reading()
-{
-    return {TextCoding::cp1250, false,
-            "looks written in " + coding_name(TextCoding::cp1250) +
-                " (Polish, Czech and other Central European languages), in which atlas files are not read: save "
-                "it as UTF-8 text"};
-}
-
 struct Detected {
     Confidence confidence;
     std::ptrdiff_t upper_half = 0;   // letters of the upper half the detector saw
@@ -349,9 +330,154 @@ Judgement judged_by_evidence(std::string_view text, TextCoding steel, const std:
     return cyrillic_page(text, possible, steel);
 }
 
+// ---------------------------------------------------------------- pages named
+
+// The pages of DOS and the Mac: a file of them is rare among files of
+// Windows, and the detector has no model of them. They are named only where
+// no Windows page reads the text.
+bool is_dos_or_mac(TextCoding c)
+{
+    return c == TextCoding::cp437 || c == TextCoding::cp850 || c == TextCoding::mac_roman ||
+        c == TextCoding::mac_cyrillic;
+}
+
+// Whether page `a` reads as a letter some byte of the text that page `b`
+// reads otherwise.
+bool reads_other_letters(const ByteCounts& counts, TextCoding a, TextCoding b)
+{
+    for (unsigned x = 0x80; x < 256; ++x) {
+        if (counts[x] == 0) continue;
+        const char32_t c = letter_of(a, static_cast<unsigned char>(x));
+        if (is_letter(c) && c != letter_of(b, static_cast<unsigned char>(x))) return true;
+    }
+    return false;
+}
+
+// The named pages that read the text without a fault and show letters of
+// their own beside every page of `readings`; the pages of DOS and the Mac
+// only where no Windows page is among them.
+std::vector<TextCoding> rivals(std::string_view text, const ByteCounts& counts, const std::vector<TextCoding>& readings)
+{
+    const std::vector<ReadingFault> faults = reading_faults(text, named_pages);
+    std::vector<TextCoding> found;
+    for (std::size_t p = 0; p < named_pages.size(); ++p) {
+        const TextCoding c = named_pages[p];
+        const bool own = std::all_of(readings.begin(), readings.end(),
+                                     [&](TextCoding r) { return reads_other_letters(counts, c, r); });
+        if (faults[p] == ReadingFault::none && own) found.push_back(c);
+    }
+    if (std::any_of(found.begin(), found.end(), [](TextCoding c) { return !is_dos_or_mac(c); }))
+        std::erase_if(found, is_dos_or_mac);
+    return found;
+}
+
+// Whether a text that code page 1250 reads without a fault is surely of
+// that page: it shows a letter of Czech or Slovak that no other language
+// writes ("ě", "ř", "ů", "ľ"), no other Windows page named reads it, it
+// cannot be ISO 8859-2 read alike, and every page still read (`readings`)
+// falls short of the detector's confidence in it.
+bool czech_or_slovak_for_sure(std::string_view text, const ByteCounts& counts, TextCoding steel,
+                              const std::vector<TextCoding>& others, const std::vector<TextCoding>& readings)
+{
+    if (steel == TextCoding::cp1250) return true;
+    bool sure_letter = false, unix_like = false, windows_only = false;
+    for (unsigned b = 0x80; b < 256; ++b) {
+        if (counts[b] == 0) continue;
+        const char32_t c = letter_of(TextCoding::cp1250, static_cast<unsigned char>(b));
+        sure_letter = sure_letter || std::u32string_view(U"ěřčůľĺŕĚŘČŮĽĹŔ").find(c) != std::u32string_view::npos;
+        // ISO 8859-2 has the control codes where code page 1250 has "š",
+        // "ž", "ť", and from 0xA0 to 0xBF other letters ("ą" for "š").
+        windows_only = windows_only || (b < 0xA0 && is_letter(c));
+        unix_like = unix_like ||
+            (b >= 0xA0 && b < 0xC0 && c != letter_of(TextCoding::iso8859_2, static_cast<unsigned char>(b)));
+    }
+    if (!sure_letter || (unix_like && !windows_only)) return false;
+    if (std::any_of(others.begin(), others.end(),
+                    [](TextCoding c) { return c != TextCoding::cp1250 && !is_dos_or_mac(c); }))
+        return false;
+    if (readings.empty()) return true;
+    const Detected d = detect(text);
+    const int central = d.confidence.of[page_index(TextCoding::cp1250)];
+    return std::all_of(readings.begin(), readings.end(),
+                       [&](TextCoding r) { return central >= d.confidence.of[page_index(r)] + detector_margin; });
+}
+
+// What a page is called in a refusal, with the languages written in it.
+std::string page_description(TextCoding c)
+{
+    switch (c) {
+    case TextCoding::cp1250: return coding_name(c) + " (Polish, Czech and other Central European languages)";
+    case TextCoding::cp1251: return coding_name(c) + " (Russian, Ukrainian)";
+    case TextCoding::cp1252: return coding_name(c) + " (German, French and other Western European languages)";
+    case TextCoding::cp1254: return coding_name(c) + " (Turkish)";
+    case TextCoding::kz1048: return coding_name(c) + " (Kazakh)";
+    case TextCoding::cp437: return "code page 437 (DOS, English)";
+    case TextCoding::cp850: return "code page 850 (DOS, Western European languages)";
+    default: return coding_name(c);
+    }
+}
+
+// A refusal naming the pages the text may be in, in the order of
+// `code_pages`.
+Judgement may_be_in(std::vector<TextCoding> pages)
+{
+    std::sort(pages.begin(), pages.end(), [](TextCoding a, TextCoding b) { return page_index(a) < page_index(b); });
+    pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+    if (pages.size() == 1) {
+        const std::string where = pages.front() == TextCoding::cp1250
+            ? "in which atlas files are read only where Czech or Slovak letters show it for sure"
+            : "in which atlas files are not read";
+        return {pages.front(), false,
+                "looks written in " + page_description(pages.front()) + ", " + where + ": save it as UTF-8 text"};
+    }
+    std::string list;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == pages.size() ? " or " : ", ") + page_description(pages[i]);
+    // The page a reader does not read first: the one the file most likely is.
+    const auto named = std::find_if(pages.begin(), pages.end(), [](TextCoding c) { return !holds(reading_pages, c); });
+    const TextCoding first = named != pages.end() ? *named : pages.front();
+    return {first, false, "looks written in " + list + ", and its text does not tell which: save it as UTF-8 text"};
+}
+
+// A text that no page read today reads without a fault.
+Judgement none_read(std::string_view text, const ByteCounts& counts, TextCoding steel,
+                    const std::vector<TextCoding>& candidates)
+{
+    const std::vector<TextCoding> named = rivals(text, counts, {});
+    if (holds(named, TextCoding::cp1250) && czech_or_slovak_for_sure(text, counts, steel, named, {}))
+        return {TextCoding::cp1250, true, {}};
+    if (!named.empty()) return may_be_in(named);
+    const TextCoding best = fewest_odd(counts, candidates).front();
+    return {best, false,
+            "holds bytes that no code page of atlas files reads as text (in " + coding_name(best) + " they show " +
+                fault_words(reading_fault(text, best)) + "): save it as UTF-8 text"};
+}
+
+// The judgement `j` held against the named pages: a reading of a language
+// atlas files do not come in, or one of an old page that only a label typed
+// partly in the other alphabet lets through ("г Мr" for "Ł Śr" of code page
+// 1250), stands where no named page reads the text too.
+Judgement held_against_named_pages(Judgement j, std::string_view text, const ByteCounts& counts, TextCoding steel,
+                                   bool by_elimination, const std::vector<TextCoding>& plausible)
+{
+    const bool old_page =
+        j.coding == TextCoding::koi8r || j.coding == TextCoding::koi8u || j.coding == TextCoding::cp866;
+    const bool doubted = foreign_reading(text, j.coding, counts) ||
+        (old_page && by_elimination && steel != j.coding && needs_label_allowance(text, j.coding));
+    if (!doubted) return j;
+    const std::vector<TextCoding> named = rivals(text, counts, plausible);
+    if (named.empty()) return j;
+    if (holds(named, TextCoding::cp1250) && czech_or_slovak_for_sure(text, counts, steel, named, plausible))
+        return {TextCoding::cp1250, true, {}};
+    std::vector<TextCoding> pages = named;
+    pages.push_back(j.coding);
+    return may_be_in(pages);
+}
+
 }   // namespace
 
-Judgement code_page_of(std::string_view text, TextCoding steel, const std::vector<TextCoding>& candidates)
+Judgement code_page_of(std::string_view text, TextCoding steel, const std::vector<TextCoding>& candidates,
+                       bool name_others)
 {
     const ByteCounts counts = count_bytes(text);
     // A reading that puts Cyrillic letters inside Latin words, frame signs
@@ -364,14 +490,10 @@ Judgement code_page_of(std::string_view text, TextCoding steel, const std::vecto
     const std::vector<ReadingFault> faults = reading_faults(text, weighed);
     for (std::size_t p = 0; p < weighed.size(); ++p)
         if (faults[p] == ReadingFault::none) plausible.push_back(weighed[p]);
-    const bool central_european = has_central_european_letter(counts);
     if (plausible.empty()) {
-        if (central_european && reading_fault(text, TextCoding::cp1250) == ReadingFault::none)
-            return central_european_reading();
+        if (name_others) return none_read(text, counts, steel, candidates);
         const TextCoding best = fewest_odd(counts, candidates).front();
-        return {best, false,
-                "holds bytes that no code page of atlas files reads as text (in " + coding_name(best) + " they show " +
-                    fault_words(reading_fault(text, best)) + "): save it as UTF-8 text"};
+        return {best, false, {}};
     }
     std::vector<TextCoding> possible = fewest_odd(counts, plausible);
     // KOI8-U reads as KOI8-R where the text holds none of its own letters.
@@ -379,8 +501,12 @@ Judgement code_page_of(std::string_view text, TextCoding steel, const std::vecto
         possible.erase(std::find(possible.begin(), possible.end(), TextCoding::koi8u));
         if (steel == TextCoding::koi8u) steel = TextCoding::koi8r;
     }
-    if (possible.size() == 1) return confirmed({possible.front(), true, {}}, text, steel);
-    return confirmed(judged_by_evidence(text, steel, possible), text, steel);
+    const bool by_elimination = possible.size() == 1;
+    const Judgement j =
+        confirmed(by_elimination ? Judgement{possible.front(), true, {}} : judged_by_evidence(text, steel, possible),
+                  text, steel);
+    if (!name_others || !j.sure) return j;
+    return held_against_named_pages(j, text, counts, steel, by_elimination, plausible);
 }
 
 }   // namespace text_detail

@@ -111,7 +111,8 @@ std::string valid_utf8_text(std::string_view text)
         }
     }
     const TextCoding coding =
-        code_page_of(stray, TextCoding::ascii, {TextCoding::cp1251, TextCoding::cp1252}).coding == TextCoding::cp1252
+        code_page_of(stray, TextCoding::ascii, {TextCoding::cp1251, TextCoding::cp1252}, false).coding ==
+            TextCoding::cp1252
         ? TextCoding::cp1252
         : TextCoding::cp1251;
     std::string out;
