@@ -47,14 +47,20 @@ bool looks_utf16(std::string_view bytes)
 
 }   // namespace
 
+bool is_utf16_text(std::string_view bytes)
+{
+    if (bytes.starts_with(utf8_mark)) bytes.remove_prefix(utf8_mark.size());
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || looks_utf16(bytes);
+}
+
 TextReading read_file_text(std::string_view bytes, TextCoding steel)
 {
     TextReading r;
-    if (bytes.starts_with(utf8_mark)) bytes.remove_prefix(utf8_mark.size());
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || looks_utf16(bytes)) {
+    if (is_utf16_text(bytes)) {
         r.coding = TextCoding::utf16;
         return r;
     }
+    if (bytes.starts_with(utf8_mark)) bytes.remove_prefix(utf8_mark.size());
     if (is_ascii(bytes) || is_utf8(bytes)) {
         if (!is_ascii(bytes)) r.coding = TextCoding::utf8;
         r.text = std::string(bytes);

@@ -109,6 +109,10 @@ struct TextReading {
 // alone give no evidence.
 TextReading read_file_text(std::string_view bytes, TextCoding steel = TextCoding::ascii);
 
+// Whether `bytes` are UTF-16 text, as read_file_text() finds: a byte-order
+// mark of UTF-16, or its bytes without one.
+bool is_utf16_text(std::string_view bytes);
+
 // The name a message gives the coding: "code page 1251", "KOI8-R", ...
 std::string coding_name(TextCoding coding);
 
