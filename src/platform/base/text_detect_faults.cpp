@@ -46,7 +46,9 @@ Mix mixed_alphabets(std::string_view token, const ClassTable& k, const PageTable
 enum class GradeTail {
     none,
     mark,   // a deoxidation mark ("Ст3сп", "ВСт3пс5") or a unit glued to its number ("10мм")
-    unit_letter,   // a unit of one letter ("5м"), which a grade's capital may also read as ("25Л")
+    // One letter: a unit ("5м"), the sign of a size ("1020х12"), an ordinal's
+    // ending ("2я"); a grade's capital may read so in another page ("25Л").
+    single_letter,
     other,
 };
 
@@ -56,8 +58,8 @@ GradeTail grade_tail(std::u32string_view small)
                                                     U"мкм", U"кг", U"мг", U"мин", U"сек", U"мл", U"шт"};
     if (small.empty()) return GradeTail::none;
     if (std::find(std::begin(marks), std::end(marks), small) != std::end(marks)) return GradeTail::mark;
-    if (small.size() == 1 && std::u32string_view(U"мгтсчл").find(small[0]) != std::u32string_view::npos)
-        return GradeTail::unit_letter;
+    if (small.size() == 1 && std::u32string_view(U"мгтсчлхйяе").find(small[0]) != std::u32string_view::npos)
+        return GradeTail::single_letter;
     return GradeTail::other;
 }
 
@@ -77,14 +79,10 @@ GradeTail cyrillic_grade_tail(std::string_view text, std::size_t start, std::siz
 }
 
 // The fault of a run of letters token[start, end) read in a page.
-ReadingFault run_fault(std::string_view token, std::size_t start, std::size_t end, const ClassTable& k,
-                       const PageTable& page)
+// `any` and `all` are the flags of its letters or-ed and and-ed.
+ReadingFault run_fault(std::string_view token, std::size_t start, std::size_t end, std::uint32_t any, std::uint32_t all,
+                       const ClassTable& k, const PageTable& page)
 {
-    std::uint32_t any = 0, all = ~std::uint32_t{0};
-    for (std::size_t i = start; i < end; ++i) {
-        any |= k[static_cast<unsigned char>(token[i])];
-        all &= k[static_cast<unsigned char>(token[i])];
-    }
     // A Latin word holds letters of the lower half: a run of three letters
     // or more of the upper half alone is a Cyrillic word read in a Latin
     // page ("Ñòàëü", "Ńňŕëü" for "Сталь").
@@ -165,8 +163,13 @@ ReadingFault token_fault(std::string_view token, const ClassTable& k, const Page
             continue;
         }
         const std::size_t start = i;
-        while (i < token.size() && (k[static_cast<unsigned char>(token[i])] & is_letter_flag)) ++i;
-        if (const ReadingFault fault = run_fault(token, start, i, k, page); fault != ReadingFault::none) return fault;
+        std::uint32_t any = 0, all = ~std::uint32_t{0};
+        for (; i < token.size() && (k[static_cast<unsigned char>(token[i])] & is_letter_flag); ++i) {
+            any |= k[static_cast<unsigned char>(token[i])];
+            all &= k[static_cast<unsigned char>(token[i])];
+        }
+        if (const ReadingFault fault = run_fault(token, start, i, any, all, k, page); fault != ReadingFault::none)
+            return fault;
     }
     return ReadingFault::none;
 }
@@ -236,12 +239,12 @@ int case_faults(std::string_view text, TextCoding coding)
         const bool capitalised = capitals == 1 && is_cyrillic_capital(at(start));
         if (capitals != 0 && capitals != length && !capitalised) ++faults;
         // A grade writes its elements in capitals; small letters stand after
-        // its last digit as its deoxidation mark ("Ст3сп"). A unit of one
-        // letter glued to a number ("5м") counts against the reading too:
-        // a grade's last capital reads so in another page ("25Л").
+        // its last digit as its deoxidation mark ("Ст3сп"). One letter glued
+        // to a number ("5м", "100х20") counts against the reading too: a
+        // grade's last capital reads so in another page ("25Л").
         if (start > 0 && is_digit(at(start - 1))) {
             const GradeTail tail = cyrillic_grade_tail(text, start, i, page);
-            if (tail == GradeTail::other || tail == GradeTail::unit_letter) ++faults;
+            if (tail == GradeTail::other || tail == GradeTail::single_letter) ++faults;
         }
     }
     return faults;
