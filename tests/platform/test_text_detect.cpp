@@ -327,6 +327,8 @@ TEST(TextDetect, TextsWithoutEvidenceTakeTheSteelsReading)
     EXPECT_EQ(read_file_text(alone, TextCoding::cp1251).text, "Д 0.5 700\r\n");
     EXPECT_EQ(read_file_text(alone, TextCoding::cp1252).text, "Ä 0.5 700\r\n");
     EXPECT_EQ(read_file_text(alone, TextCoding::koi8r).text, "д 0.5 700\r\n");
+    EXPECT_EQ(read_file_text(alone, TextCoding::cp1250).text, "Ä 0.5 700\r\n");
+    EXPECT_EQ(read_file_text("\xC8 0.5 700\r\n", TextCoding::cp1250).text, "Č 0.5 700\r\n");
     // The file's own evidence goes before the steel's.
     EXPECT_EQ(read_file_text(cp1252("S 355 Ü"), TextCoding::cp1251).text, "S 355 Ü");
     EXPECT_EQ(read_file_text(cp1251("09Г2Д"), TextCoding::cp1252).text, "09Г2Д");

@@ -326,6 +326,10 @@ Judgement judged_by_evidence(std::string_view text, TextCoding steel, const std:
     const bool latin_possible = holds(possible, TextCoding::cp1252);
     if (latin_possible && shape.cp1252 > shape.cp1251) return {TextCoding::cp1252, true, {}};
     if (shape.cp1251 == shape.cp1252 && holds(possible, steel)) return {steel, true, {}};
+    // A steel whose other files are Czech or Slovak of code page 1250.
+    if (shape.cp1251 == shape.cp1252 && steel == TextCoding::cp1250 &&
+        reading_fault(text, TextCoding::cp1250) == ReadingFault::none)
+        return {TextCoding::cp1250, true, {}};
     if (std::none_of(possible.begin(), possible.end(), is_cyrillic_page)) return {TextCoding::cp1252, true, {}};
     return cyrillic_page(text, possible, steel);
 }
