@@ -357,17 +357,28 @@ bool reads_other_letters(const ByteCounts& counts, TextCoding a, TextCoding b)
     return false;
 }
 
+// Whether a page reads some upper-half byte of the text as a letter.
+bool reads_a_letter(const ByteCounts& counts, TextCoding page)
+{
+    for (unsigned x = 0x80; x < 256; ++x)
+        if (counts[x] != 0 && is_letter(letter_of(page, static_cast<unsigned char>(x)))) return true;
+    return false;
+}
+
 // The named pages that read the text without a fault and show letters of
-// their own beside every page of `readings`; the pages of DOS and the Mac
-// only where no Windows page is among them.
+// their own beside every page of `readings` (with none, letters of the
+// upper half); the pages of DOS and the Mac only where no Windows page is
+// among them.
 std::vector<TextCoding> rivals(std::string_view text, const ByteCounts& counts, const std::vector<TextCoding>& readings)
 {
     const std::vector<ReadingFault> faults = reading_faults(text, named_pages);
     std::vector<TextCoding> found;
     for (std::size_t p = 0; p < named_pages.size(); ++p) {
         const TextCoding c = named_pages[p];
-        const bool own = std::all_of(readings.begin(), readings.end(),
-                                     [&](TextCoding r) { return reads_other_letters(counts, c, r); });
+        const bool own = readings.empty() ? reads_a_letter(counts, c)
+                                          : std::all_of(readings.begin(), readings.end(), [&](TextCoding r) {
+                                                return reads_other_letters(counts, c, r);
+                                            });
         if (faults[p] == ReadingFault::none && own) found.push_back(c);
     }
     if (std::any_of(found.begin(), found.end(), [](TextCoding c) { return !is_dos_or_mac(c); }))
@@ -437,13 +448,14 @@ Judgement may_be_in(std::vector<TextCoding> pages)
     std::string list;
     for (std::size_t i = 0; i < pages.size(); ++i)
         list += (i == 0 ? "" : i + 1 == pages.size() ? " or " : ", ") + page_description(pages[i]);
-    // The page a reader does not read first: the one the file most likely is.
+    // The coding given is the first page named that no reader reads: the
+    // one the file's writer most likely used.
     const auto named = std::find_if(pages.begin(), pages.end(), [](TextCoding c) { return !holds(reading_pages, c); });
     const TextCoding first = named != pages.end() ? *named : pages.front();
     return {first, false, "looks written in " + list + ", and its text does not tell which: save it as UTF-8 text"};
 }
 
-// A text that no page read today reads without a fault.
+// A text that no page files are read in reads without a fault.
 Judgement none_read(std::string_view text, const ByteCounts& counts, TextCoding steel,
                     const std::vector<TextCoding>& candidates)
 {
@@ -484,8 +496,8 @@ Judgement code_page_of(std::string_view text, TextCoding steel, const std::vecto
                        bool name_others)
 {
     const ByteCounts counts = count_bytes(text);
-    // A reading that puts Cyrillic letters inside Latin words, frame signs
-    // among letters or a quotation mark before a grade is no reading.
+    // A reading with a fault (letters of two alphabets in a word, frame
+    // signs among letters, small letters in a grade, ...) is no reading.
     std::vector<TextCoding> plausible;
     std::vector<TextCoding> weighed;
     for (const TextCoding c : candidates)
