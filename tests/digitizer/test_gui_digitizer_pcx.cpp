@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,44 @@ TEST_F(DigitizerPcx, EachDepthOpensAndCalibratesLikeTheSameBmp)
         EXPECT_EQ(with_pcx.temperature, " temperature: 450");
         EXPECT_EQ(with_pcx.cooling_time, with_bmp.cooling_time);
     }
+}
+
+// A diagram scanned at 600 dpi on A4: 4960 x 7016 pixels, 35 Mpixels, 139 MB
+// as 32-bit pixels, beyond the 128 MB Qt's image readers take by default
+// and within the program's own limit of 64 Mpixels. It opens in the
+// Digitization dialog and is shown: the page's dark left margin at the left
+// of the picture area, paper elsewhere.
+TEST_F(DigitizerPcx, AnA4PageScannedAt600DpiOpens)
+{
+    constexpr int width = 4960, height = 7016, margin = 124;
+    const fs::path scan = out_dir() / "a4_600dpi.bmp";
+    {
+        std::ofstream f(scan, std::ios::binary | std::ios::trunc);
+        f << bmp_header(width, height);
+        std::string row(static_cast<std::size_t>(bmp_stride(width)), '\xFF');
+        std::fill_n(row.begin(), 3 * margin, '\0');
+        for (int y = 0; y < height; ++y) f.write(row.data(), static_cast<std::streamsize>(row.size()));
+        ASSERT_TRUE(f.good());
+    }
+    ChooserAnswer answer;
+    answer.path = scan.string();
+    answer.filter_index = 1;
+    push_chooser_answer(answer);
+    bool ran = false;
+    push_dialog_hook([&](Window* dlg, const std::string&) {
+        ran = true;
+        EXPECT_TRUE(message_box_take_log().empty());
+        EXPECT_EQ(digitizer.digitizer_picture.width, width);
+        EXPECT_EQ(digitizer.digitizer_picture.height, height);
+        update_window(dlg);
+        const Rect area = digitizer_picture_rect;
+        EXPECT_LT(window_pixel(dlg, area.left + 4, area.top + 200).r, 128);
+        EXPECT_EQ(window_pixel(dlg, (area.left + area.right) / 2, area.top + 200), (Rgb{255, 255, 255}));
+        dialog_click(dlg, ctl::digitizer::ok);
+    });
+    show_pcx_dialog();
+    EXPECT_TRUE(ran);
+    fs::remove(scan);
 }
 
 TEST_F(DigitizerPcx, APcxUnderAnotherNameIsStillRead)
