@@ -4,6 +4,7 @@
 #include "dialog.h"
 #include "dialog_driver.h"
 #include "fonts.h"
+#include "lang.h"
 #include "menu.h"
 #include "msgbox.h"
 #include "program_state.h"
@@ -21,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -587,6 +590,65 @@ TEST_F(Layer, ReportDuringRepaintIsShownOnceAfterThePaint)
     // Outside a paint a box is always shown.
     message_box(w, "File not present x.sp0", "  Message!", mb_iconerror);
     EXPECT_EQ(message_box_take_log().size(), 1u);
+    destroy_window(w);
+    process_pending_messages();
+}
+
+// Memory runs out in a command or half way through a paint (std::bad_alloc,
+// as Qt's containers and the program's arrays throw it): the work stops,
+// the user is told once in the window's language, and the window goes on,
+// its next paint served.
+int short_paints = 0;
+bool short_of_memory = true;
+std::intptr_t short_memory_proc(Window* w, const Message& m)
+{
+    if (m.msg == Msg::command && short_of_memory) throw std::bad_alloc();
+    if (m.msg == Msg::paint) {
+        ++short_paints;
+        Canvas* dc = begin_paint(w);
+        dc->fill_rect(Rect{0, 0, 5, 5}, Rgb{0, 0, 255});
+        if (short_of_memory) throw std::bad_alloc();
+        end_paint(w);
+    }
+    return 0;
+}
+
+TEST_F(Layer, WorkThatRunsOutOfMemoryIsStoppedAndTold)
+{
+    WindowClass cls;
+    cls.name = "LT_SHORT";
+    cls.proc = short_memory_proc;
+    register_window_class(cls);
+    short_of_memory = true;
+    Window* w = create_window("LT_SHORT", "short", 0, 0, 600, 400);
+    show_window(w);
+    process_pending_messages();
+    std::vector<MessageBoxRecord> told = message_box_take_log();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text,
+              "There is not enough memory to finish this: it was stopped, and the program goes on. Close other "
+              "programs or windows and try again.");
+    EXPECT_EQ(told[0].flags & 0xF0, mb_iconerror);
+    const std::pair<Language, const char*> languages[] = {{Language::russian, "Недостаточно памяти"},
+                                                          {Language::ukrainian, "Недостатньо пам'яті"},
+                                                          {Language::german, "Nicht genügend Speicher"},
+                                                          {Language::french, "Mémoire insuffisante"}};
+    for (const auto& [language, words] : languages) {
+        set_language(language);
+        send_message(w, Message{Msg::command, 10307});
+        told = message_box_take_log();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].text.rfind(words, 0), 0u) << told[0].text;
+    }
+    set_language(Language::english);
+
+    short_of_memory = false;
+    const int before = short_paints;
+    invalidate_window(w);
+    process_pending_messages();
+    EXPECT_GT(short_paints, before);
+    EXPECT_EQ(window_pixel(w, 2, 2), (Rgb{0, 0, 255}));
+    EXPECT_TRUE(message_box_take_log().empty());
     destroy_window(w);
     process_pending_messages();
 }
