@@ -124,8 +124,8 @@ TEST_F(PrintAndHelp, APageThatDoesNotFitIntoMemoryPrintsNothingAndSaysSo)
         {Language::german, "Nicht genügend Speicher, um die Seite zu drucken: Es wurde nichts gedruckt"},
         {Language::french, "Mémoire insuffisante pour imprimer la page : rien n'a été imprimé"}};
     for (const auto& [language, words] : languages) {
-        push_dialog_hook([language](Window* dlg, const std::string&) {
-            dialog_click(dlg, language_radio(language));
+        push_dialog_hook([radio = language_radio(language)](Window* dlg, const std::string&) {
+            dialog_click(dlg, radio);
             dialog_click(dlg, ctl::languages::ok);
         });
         run_menu_command(cmd::language);
