@@ -224,39 +224,6 @@ std::string bmp_header(std::int64_t width, std::int64_t height, unsigned bits, u
     return b;
 }
 
-}   // namespace
-
-// A BMP larger than a picture may be is refused naming the pixel limit, as a
-// PCX picture is, whatever its rows hold; a picture within the limit is
-// judged by its rows.
-TEST(SpecialFiles, ABmpLargerThanTheLimitIsRefusedNamingIt)
-{
-    fs::create_directories(folder);
-    const char* const limit = " pixels; a picture may have at most 16384 pixels either way and 67108864 in all";
-    const struct {
-        const char* name;
-        std::string bytes;
-        std::string message;
-    } cases[] = {
-        {"20000.bmp", bmp_header(20000, 20000, 1, 0), ": its header gives 20000 x 20000" + std::string(limit)},
-        {"top_down.bmp", bmp_header(20000, -20000, 24, 0), ": its header gives 20000 x 20000" + std::string(limit)},
-        {"rle.bmp", bmp_header(100, 20000, 8, 1), ": its header gives 100 x 20000" + std::string(limit)},
-        {"square.bmp", bmp_header(16384, 16384, 8, 0), ": its header gives 16384 x 16384" + std::string(limit)},
-        {"os2.bmp", bmp_header(20000, 20000, 24, 0, true), ": its header gives 20000 x 20000" + std::string(limit)},
-        {"wide.bmp", bmp_header(16384, 2, 24, 0),
-         ": it is cut short: its 16384 by 2 pixels need 98358 bytes, the file holds 54"},
-    };
-    for (const auto& c : cases) {
-        const fs::path p = folder / c.name;
-        std::ofstream(p, std::ios::binary | std::ios::trunc) << c.bytes;
-        std::string why;
-        EXPECT_FALSE(load_picture_file(p.string(), why).valid()) << c.name;
-        EXPECT_EQ(why, "File " + p.string() + c.message);
-    }
-}
-
-namespace {
-
 // The CRC-32 of a PNG chunk's type and data, as the format computes it.
 std::uint32_t png_crc(std::string_view bytes)
 {
@@ -273,13 +240,43 @@ void put_be32(std::string& b, std::size_t at, std::uint32_t v)
     for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (24 - 8 * i));
 }
 
+// A PNG whose header gives another size: the signature, then IHDR (length,
+// type at 12, width at 16, height at 20, its CRC over type and data at 29).
+std::string png_sized(std::string png, std::uint32_t width, std::uint32_t height)
+{
+    put_be32(png, 16, width);
+    put_be32(png, 20, height);
+    put_be32(png, 29, png_crc(std::string_view(png).substr(12, 17)));
+    return png;
+}
+
+// A GIF of one colour table and one image, with no extension, of that size:
+// the screen's at 6, the image's at 24.
+std::string gif_sized(unsigned width, unsigned height)
+{
+    std::string b("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                  ",\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+                  "\x02\x02"
+                  "D\x01\x00;",
+                  35);
+    for (const std::size_t at : {std::size_t{6}, std::size_t{24}}) {
+        b[at] = static_cast<char>(width & 0xFF);
+        b[at + 1] = static_cast<char>(width >> 8);
+        b[at + 2] = static_cast<char>(height & 0xFF);
+        b[at + 3] = static_cast<char>(height >> 8);
+    }
+    return b;
+}
+
 }   // namespace
 
-// A picture of any other format larger than the limit is refused naming the
-// limit, from the size its header gives, before any pixel is read: a PNG,
-// a GIF, a drawing (SVG, which is rendered at its own size). Only the
-// header's size is changed in each; their pixels would fit.
-TEST(SpecialFiles, APictureOfAnyFormatLargerThanTheLimitIsRefusedNamingIt)
+// A picture larger than a picture may be is refused naming the pixel limit,
+// from the size its header gives, before any pixel is read, whatever its
+// rows hold: a BMP (as a PCX picture), a PNG, a GIF, a drawing (SVG, which
+// is rendered at its own size). A picture within the limit is judged by its
+// rows. Only the header's size is changed in the PNG and the GIF; their
+// pixels would fit.
+TEST(SpecialFiles, APictureLargerThanTheLimitIsRefusedNamingIt)
 {
     fs::create_directories(folder);
     const char* const limit = " pixels; a picture may have at most 16384 pixels either way and 67108864 in all";
@@ -290,39 +287,21 @@ TEST(SpecialFiles, APictureOfAnyFormatLargerThanTheLimitIsRefusedNamingIt)
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(image.save(&buffer, "PNG"));
     const std::string png(saved.constData(), static_cast<std::size_t>(saved.size()));
-    // The signature, then IHDR: length, type at 12, width at 16, height at
-    // 20, its CRC over type and data at 29.
-    const auto png_of = [&](std::uint32_t width, std::uint32_t height) {
-        std::string b = png;
-        put_be32(b, 16, width);
-        put_be32(b, 20, height);
-        put_be32(b, 29, png_crc(std::string_view(b).substr(12, 17)));
-        return b;
-    };
-    // A GIF of one colour table and one image, with no extension: the
-    // screen's size at 6, the image's at 24.
-    const auto gif_of = [](unsigned width, unsigned height) {
-        std::string b("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
-                      ",\x00\x00\x00\x00\x01\x00\x01\x00\x00"
-                      "\x02\x02"
-                      "D\x01\x00;",
-                      35);
-        for (const std::size_t at : {std::size_t{6}, std::size_t{24}}) {
-            b[at] = static_cast<char>(width & 0xFF);
-            b[at + 1] = static_cast<char>(width >> 8);
-            b[at + 2] = static_cast<char>(height & 0xFF);
-            b[at + 3] = static_cast<char>(height >> 8);
-        }
-        return b;
-    };
     const struct {
         const char* name;
         std::string bytes;
         std::string message;
     } cases[] = {
-        {"wide.png", png_of(20000, 12), ": its header gives 20000 x 12" + std::string(limit)},
-        {"square.png", png_of(9000, 9000), ": its header gives 9000 x 9000" + std::string(limit)},
-        {"wide.gif", gif_of(20000, 4000), ": its header gives 20000 x 4000" + std::string(limit)},
+        {"20000.bmp", bmp_header(20000, 20000, 1, 0), ": its header gives 20000 x 20000" + std::string(limit)},
+        {"top_down.bmp", bmp_header(20000, -20000, 24, 0), ": its header gives 20000 x 20000" + std::string(limit)},
+        {"rle.bmp", bmp_header(100, 20000, 8, 1), ": its header gives 100 x 20000" + std::string(limit)},
+        {"square.bmp", bmp_header(16384, 16384, 8, 0), ": its header gives 16384 x 16384" + std::string(limit)},
+        {"os2.bmp", bmp_header(20000, 20000, 24, 0, true), ": its header gives 20000 x 20000" + std::string(limit)},
+        {"wide.bmp", bmp_header(16384, 2, 24, 0),
+         ": it is cut short: its 16384 by 2 pixels need 98358 bytes, the file holds 54"},
+        {"wide.png", png_sized(png, 20000, 12), ": its header gives 20000 x 12" + std::string(limit)},
+        {"square.png", png_sized(png, 9000, 9000), ": its header gives 9000 x 9000" + std::string(limit)},
+        {"wide.gif", gif_sized(20000, 4000), ": its header gives 20000 x 4000" + std::string(limit)},
         {"large.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" height=\"20000\"/>",
          ": its header gives 20000 x 20000" + std::string(limit)},
     };
@@ -335,7 +314,7 @@ TEST(SpecialFiles, APictureOfAnyFormatLargerThanTheLimitIsRefusedNamingIt)
     }
     // The same PNG at its own size is read.
     const fs::path own = folder / "own.png";
-    std::ofstream(own, std::ios::binary | std::ios::trunc) << png_of(16, 12);
+    std::ofstream(own, std::ios::binary | std::ios::trunc) << png_sized(png, 16, 12);
     std::string why;
     EXPECT_TRUE(load_picture_file(own.string(), why).valid()) << why;
 }

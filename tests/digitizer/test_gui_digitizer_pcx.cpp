@@ -21,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,24 @@ Session digitize(const fs::path& picture)
     return s;
 }
 
+// Opens the Digitization dialog on the picture, as the picture chooser
+// gives it, looks at the dialog and closes it with OK.
+void open_on(const fs::path& picture, const std::function<void(Window*)>& look)
+{
+    ChooserAnswer answer;
+    answer.path = picture.string();
+    answer.filter_index = picture.extension() == ".pcx" ? 2 : 1;
+    push_chooser_answer(answer);
+    bool ran = false;
+    push_dialog_hook([&](Window* dlg, const std::string&) {
+        ran = true;
+        look(dlg);
+        dialog_click(dlg, ctl::digitizer::ok);
+    });
+    show_pcx_dialog();
+    EXPECT_TRUE(ran);
+}
+
 class DigitizerPcx : public ::testing::Test {
 protected:
     void SetUp() override
@@ -189,13 +208,7 @@ TEST_F(DigitizerPcx, AnA4PageScannedAt600DpiOpens)
         for (int y = 0; y < height; ++y) f.write(row.data(), static_cast<std::streamsize>(row.size()));
         ASSERT_TRUE(f.good());
     }
-    ChooserAnswer answer;
-    answer.path = scan.string();
-    answer.filter_index = 1;
-    push_chooser_answer(answer);
-    bool ran = false;
-    push_dialog_hook([&](Window* dlg, const std::string&) {
-        ran = true;
+    open_on(scan, [&](Window* dlg) {
         EXPECT_TRUE(message_box_take_log().empty());
         EXPECT_EQ(digitizer.digitizer_picture.width, width);
         EXPECT_EQ(digitizer.digitizer_picture.height, height);
@@ -203,10 +216,7 @@ TEST_F(DigitizerPcx, AnA4PageScannedAt600DpiOpens)
         const Rect area = digitizer_picture_rect;
         EXPECT_LT(window_pixel(dlg, area.left + 4, area.top + 200).r, 128);
         EXPECT_EQ(window_pixel(dlg, (area.left + area.right) / 2, area.top + 200), (Rgb{255, 255, 255}));
-        dialog_click(dlg, ctl::digitizer::ok);
     });
-    show_pcx_dialog();
-    EXPECT_TRUE(ran);
     fs::remove(scan);
 }
 
@@ -229,13 +239,7 @@ TEST_F(DigitizerPcx, ABrokenPcxIsToldWithItsFaultAndTheDialogGoesOn)
     const fs::path broken = out_dir() / "cut_short.pcx";
     write_file(broken, file);
 
-    ChooserAnswer answer;
-    answer.path = broken.string();
-    answer.filter_index = 2;
-    push_chooser_answer(answer);
-    bool ran = false;
-    push_dialog_hook([&](Window* dlg, const std::string&) {
-        ran = true;
+    open_on(broken, [&](Window* dlg) {
         const std::vector<MessageBoxRecord> log = message_box_take_log();
         ASSERT_EQ(log.size(), 1u);
         EXPECT_NE(log[0].text.find("choose a BMP or PCX file"), std::string::npos) << log[0].text;
@@ -243,9 +247,6 @@ TEST_F(DigitizerPcx, ABrokenPcxIsToldWithItsFaultAndTheDialogGoesOn)
         EXPECT_NE(log[0].text.find("picture data end in line"), std::string::npos) << log[0].text;
         update_window(dlg);   // an empty picture area; the dialog works on
         EXPECT_EQ(window_pixel(dlg, 340, 260), window_pixel(dlg, 30, 30));
-        dialog_click(dlg, ctl::digitizer::ok);
     });
-    show_pcx_dialog();
-    EXPECT_TRUE(ran);
     EXPECT_TRUE(message_box_take_log().empty());
 }

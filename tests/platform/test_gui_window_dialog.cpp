@@ -137,6 +137,18 @@ Window* make_main_window()
     return w;
 }
 
+// A window of 600 x 400 of a class of its own, without a menu, shown.
+Window* show_plain_window(const char* class_name, WindowProc proc)
+{
+    WindowClass cls;
+    cls.name = class_name;
+    cls.proc = proc;
+    register_window_class(cls);
+    Window* w = create_window(class_name, class_name, 0, 0, 600, 400);
+    show_window(w);
+    return w;
+}
+
 QMainWindow* qt_main_window()
 {
     for (QWidget* t : QApplication::topLevelWidgets())
@@ -562,12 +574,7 @@ std::intptr_t failing_proc(Window* w, const Message& m)
 
 TEST_F(Layer, ReportDuringRepaintIsShownOnceAfterThePaint)
 {
-    WindowClass cls;
-    cls.name = "LT_FAILING";
-    cls.proc = failing_proc;
-    register_window_class(cls);
-    Window* w = create_window("LT_FAILING", "failing", 0, 0, 600, 400);
-    show_window(w);
+    Window* w = show_plain_window("LT_FAILING", failing_proc);
     for (int i = 0; i < 4; ++i) {
         invalidate_window(w);
         process_pending_messages();
@@ -615,13 +622,8 @@ std::intptr_t short_memory_proc(Window* w, const Message& m)
 
 TEST_F(Layer, WorkThatRunsOutOfMemoryIsStoppedAndTold)
 {
-    WindowClass cls;
-    cls.name = "LT_SHORT";
-    cls.proc = short_memory_proc;
-    register_window_class(cls);
     short_of_memory = true;
-    Window* w = create_window("LT_SHORT", "short", 0, 0, 600, 400);
-    show_window(w);
+    Window* w = show_plain_window("LT_SHORT", short_memory_proc);
     process_pending_messages();
     std::vector<MessageBoxRecord> told = message_box_take_log();
     ASSERT_EQ(told.size(), 1u);
@@ -669,12 +671,7 @@ std::intptr_t plain_proc(Window* w, const Message& m)
 
 TEST_F(Layer, ImmediateDrawingAndRepaintsShareTheBackingImage)
 {
-    WindowClass cls;
-    cls.name = "LT_PLAIN";
-    cls.proc = plain_proc;
-    register_window_class(cls);
-    Window* w = create_window("LT_PLAIN", "plain", 0, 0, 600, 400);
-    show_window(w);
+    Window* w = show_plain_window("LT_PLAIN", plain_proc);
     process_pending_messages();
     int paints = plain_paints;
     {
