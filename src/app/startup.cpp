@@ -126,6 +126,12 @@ int velmarin_main(int argc, char** argv)
     }
     set_colour_mode(1);
     init_application(command_line);
-    if (main_window == nullptr) return 1;
+    return run_after_start();
+}
+
+int run_after_start()
+{
+    // A main window closed during start-up has posted its quit already.
+    if (main_window == nullptr && !quit_posted()) return 1;
     return run_message_loop();
 }
