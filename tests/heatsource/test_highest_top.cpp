@@ -132,3 +132,76 @@ TEST_F(HighestTop, IsTheFieldsMaximumAlongTheWeld)
 }
 
 }   // namespace
+
+namespace {
+
+// A scheme's block, or its start block with a regime (v, q, thickness) set.
+struct OneTopCase {
+    const char* name;
+    int scheme;
+    std::vector<double> block;   // empty: the start block with the regime
+    double v = 0, q = 0, thickness = -1;
+};
+
+// The schemes whose field has one top along the weld, at slow and fast
+// welds, thin and thick plates, with and without the faces' loss and a
+// resistive surface layer, two metals far apart: steel with copper, and a
+// slow weld of thin sheet.
+const OneTopCase one_top_cases[] = {
+    {"scheme 1, steel 0.3 cm losing heat, 45 kW at 0.25 cm/s", 1, {0.3, 0.628, 7.8, 20, 0.25, 0.3, 0.003, 45000}},
+    {"scheme 1, copper foil 0.02 cm, 800 W at 5 cm/s", 1, {3.93, 0.385, 8.9, 20, 5, 0.02, 0.01, 800}},
+    {"scheme 2, copper, 1210 W at 0.161 cm/s", 2, {3.93, 0.385, 8.9, 20, 0.161, 5, 0, 1210}},
+    {"scheme 2, steel under a resistive layer, 50 kW at 3 cm/s", 2, {0.3, 0.628, 7.8, 20, 3, 0.5, 2, 50000}},
+    {"scheme 3, copper 10.7 cm", 3, {3.93, 0.385, 8.9, 20, 0.161, 10.7, 0, 0, 1, 1210}},
+    {"scheme 3, start, 11.2 cm at 29.4 cm/s", 3, {}, 29.3871, 3313.46, 11.1966},
+    {"scheme 3, start, foil 0.02 cm at 0.01 cm/s", 3, {}, 0.01, 300, 0.02},
+    {"scheme 4, start, 0.5 cm at 2 cm/s", 4, {}, 2, 20000, 0.5},
+    {"scheme 5, steel with copper 0.5 and 1 cm, 3 kW at 0.5 cm/s",
+     5,
+     {0.3, 3.93, 0.628, 0.385, 7.8, 8.9, 20, 0.5, 0.5, 1, 0, 3000}},
+    {"scheme 5, slow weld of sheet 0.03 cm", 5, {0.68, 0.628, 0.2, 0.5, 7.8, 2.6, 20, 0.0057, 0.03, 2, 0, 1460}},
+    {"scheme 6, start, 10 cm/s", 6, {}, 10, 20000, -1},
+    {"scheme 9, start, 0.02 cm/s", 9, {}, 0.02, 2000, -1},
+};
+
+// The peak search's top is the field's highest, found without the scan over
+// the whole length: held against the scan from the weld line to points
+// whose top lies kilometres back, into the body and on the far side of a
+// joint, and at points the heat reaches only beyond the search (where the
+// walk back may turn on the rounding of the sums at the initial temperature,
+// 8 cm down the 11.2 cm plate: the scan's verdict stands). The same top
+// within 1e-6 of its rise, the same verdict, and the cooling time's top at
+// a point that stays below the interval.
+TEST_F(HighestTop, OfAFieldWithOneTopIsFoundWithoutTheScan)
+{
+    for (const OneTopCase& c : one_top_cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(scheme_has_one_top_along_weld(c.scheme));
+        reset_program_state();
+        ASSERT_TRUE(install_scheme(c.scheme));
+        if (c.block.empty()) {
+            current_model.set_regime(c.v, c.q, 20, c.thickness);
+        } else {
+            current_model.set_data(c.block.data());
+        }
+        current_model.prepare();
+        double zmin = 0, zmax = 0;
+        current_model.depth_range(0, zmin, zmax);
+        for (const double y : {0.0, 0.01, 0.1, -0.5, 2.0, -10.0, 60.0, 300.0})
+            for (const double z : {0.0, 0.3, 2.0, 7.88589}) {
+                if (z > zmax) continue;
+                SCOPED_TRACE(testing::Message() << "y " << y << " z " << z);
+                const Peak fast = find_peak(y, z);
+                const Peak scanned = find_peak_scanning_whole_length(y, z);
+                EXPECT_EQ(fast.beyond_search, scanned.beyond_search);
+                EXPECT_NEAR(fast.T, scanned.T, 1e-6 * std::fabs(scanned.T - 20) + 1e-12);
+                EXPECT_NEAR(fast.x, scanned.x, 1e-3 * (1 + std::fabs(scanned.x)));
+                const CoolingTime t = cooling_time_at_point(y, z, 800, 500);
+                if (t.status == CoolingStatus::peak_below) {
+                    EXPECT_NEAR(t.t_max, scanned.T, 1e-6 * std::fabs(scanned.T - 20) + 1e-3);
+                }
+            }
+    }
+}
+
+}   // namespace

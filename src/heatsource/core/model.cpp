@@ -12,6 +12,9 @@ struct SchemeEntry {
     int number;
     SchemeFamily family;
     HeatSourceModel own;   // the module's own operations; texts, panel and cycle come from the windows
+    // The field rises to a single top along the weld at every point beside
+    // or below the source (scheme_has_one_top_along_weld).
+    bool one_top_along_weld = false;
 };
 
 // Each scheme's own operations. The time-domain schemes have no power of
@@ -29,7 +32,8 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr1_set_regime,
       .initial_temperature = ppr1_initial_temperature,
       .depth_range = ppr1_depth_range,
-      .width_range = ppr1_width_range}},
+      .width_range = ppr1_width_range},
+     true},
     {2,
      SchemeFamily::quasi_stationary,
      {.set_data = ppr2_set_data,
@@ -41,7 +45,8 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr2_set_regime,
       .initial_temperature = ppr2_initial_temperature,
       .depth_range = ppr2_depth_range,
-      .width_range = ppr2_width_range}},
+      .width_range = ppr2_width_range},
+     true},
     {3,
      SchemeFamily::quasi_stationary,
      {.set_data = ppr3_set_data,
@@ -53,7 +58,8 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr3_set_regime,
       .initial_temperature = ppr3_initial_temperature,
       .depth_range = ppr3_depth_range,
-      .width_range = ppr3_width_range}},
+      .width_range = ppr3_width_range},
+     true},
     {4,
      SchemeFamily::quasi_stationary,
      {.set_data = ppr4_set_data,
@@ -65,7 +71,8 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr4_set_regime,
       .initial_temperature = ppr4_initial_temperature,
       .depth_range = ppr4_depth_range,
-      .width_range = ppr4_width_range}},
+      .width_range = ppr4_width_range},
+     true},
     {5,
      SchemeFamily::quasi_stationary,
      {.set_data = ppr5_set_data,
@@ -77,7 +84,8 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr5_set_regime,
       .initial_temperature = ppr5_initial_temperature,
       .depth_range = ppr5_depth_range,
-      .width_range = ppr5_width_range}},
+      .width_range = ppr5_width_range},
+     true},
     {6,
      SchemeFamily::quasi_stationary,
      {.set_data = ppr9_set_data,
@@ -89,7 +97,8 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr9_set_regime,
       .initial_temperature = ppr9_initial_temperature,
       .depth_range = ppr9_depth_range,
-      .width_range = ppr9_width_range}},
+      .width_range = ppr9_width_range},
+     true},
     {9,
      SchemeFamily::quasi_stationary,
      {.set_data = ppr14_set_data,
@@ -101,7 +110,8 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr14_set_regime,
       .initial_temperature = ppr14_initial_temperature,
       .depth_range = ppr14_depth_range,
-      .width_range = ppr14_width_range}},
+      .width_range = ppr14_width_range},
+     true},
     {10,
      SchemeFamily::quasi_stationary,
      {.set_data = ppr15_set_data,
@@ -240,6 +250,12 @@ bool install_scheme_operations(int n)
 }
 
 int installed_scheme() { return current_model.scheme; }
+
+bool scheme_has_one_top_along_weld(int n)
+{
+    const SchemeEntry* entry = find_scheme(n);
+    return entry != nullptr && entry->one_top_along_weld;
+}
 
 void install_start_operations()
 {

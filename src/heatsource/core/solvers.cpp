@@ -450,6 +450,12 @@ Peak refine_top(const Field& T, double y, double z, const PeakSet& set, Seen see
     return best;
 }
 
+// Whether the highest top is scanned for over the whole length searched.
+enum class WholeLength {
+    unless_one_top,   // not where the field has a single top and the search found it
+    always,
+};
+
 // The places of the scan along the weld: x = 0 and ±0.01·1.3^k out to the
 // search's ends, 100 cm ahead and 8000 cm behind (both ends included),
 // ascending. A step of 30 % of the distance from the source separates the
@@ -485,11 +491,32 @@ const std::vector<double>& scan_places()
 // the highest wins. The scan's rear end hotter than its neighbour is a top
 // there only where the field turns within the last step; otherwise the
 // field is still rising at the end, and the peak is beyond the search.
+//
+// A field with a single top along the weld (scheme_has_one_top_along_weld)
+// needs no scan once the peak search has found its top: the scan costs some
+// 90 evaluations, three to four times the search itself, on every point
+// whose peak stays below a cooling interval and every peak of a HAZ
+// profile, and would find nothing higher. A top the search could not find
+// (a field flat or still rising to the rear end) is still scanned for: a
+// single top may lie between the places the walk back looked at. So is a
+// top within the refinement's tolerance of the initial temperature: there
+// the rounding of a field's sums, not heat, may have turned the walk back
+// (a point 8 cm down an 11 cm plate welded at 29 cm/s, whose heat arrives
+// some 80 m behind the source).
+bool top_is_the_only_one(const Peak& top)
+{
+    if (top.beyond_search || !scheme_has_one_top_along_weld(installed_scheme())) return false;
+    const double T0 = current_model.initial_temperature != nullptr ? current_model.initial_temperature() : nan_value;
+    return top.T - T0 > peak_top_tolerance;
+}
+
 template <class Seen, class Enough>
-Peak highest_top(const Field& T, double y, double z, const PeakSet& set, Seen seen, Enough enough)
+Peak highest_top(const Field& T, double y, double z, const PeakSet& set, Seen seen, Enough enough,
+                 WholeLength scan = WholeLength::unless_one_top)
 {
     Peak best = refine_top(T, y, z, set, seen, enough);
     if (enough(best.T) || std::isnan(best.T)) return best;
+    if (scan == WholeLength::unless_one_top && top_is_the_only_one(best)) return best;
     auto at = [&](double x) {
         const double value = T(x, y, z);
         seen(x, value);
@@ -658,6 +685,16 @@ Peak find_peak(double y, double z)
     auto nothing = [](double, double) {};
     return highest_top(T, y, z, peak_search(T, y, z, nothing, [](double, double) { return false; }), nothing,
                        [](double) { return false; });
+}
+
+Peak find_peak_scanning_whole_length(double y, double z)
+{
+    z = depth_in_body(z);
+    const Field T;
+    auto nothing = [](double, double) {};
+    return highest_top(
+        T, y, z, peak_search(T, y, z, nothing, [](double, double) { return false; }), nothing,
+        [](double) { return false; }, WholeLength::always);
 }
 
 Crossing find_crossing_between(const std::function<double(double)>& f, double h, double fh, double c, double fc,

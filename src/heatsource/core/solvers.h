@@ -42,6 +42,11 @@ struct Peak {
     bool beyond_search = false;
 };
 Peak find_peak(double y, double z);
+// find_peak with the scan for other tops over the whole length searched,
+// whatever the scheme's field: find_peak skips that scan where the field
+// has a single top along the weld (scheme_has_one_top_along_weld), and this
+// is what it skips it against.
+Peak find_peak_scanning_whole_length(double y, double z);
 
 // What a crossing search found. A search that ends without a crossing still
 // gives the place where it stopped in `x` (the hot end, or the far end of its
