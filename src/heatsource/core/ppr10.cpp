@@ -61,11 +61,12 @@ double depth_factor(double Bi, double zeta, double tau)
         return (std::exp(-zeta * zeta / (4.0 * tau)) + std::exp(-below * below / (4.0 * tau))) /
             (2.0 * std::sqrt(3.14159265358979 * tau));
     }
+    ppr10.modes.use(Bi, zeta);
     double sum = 0;
     for (std::size_t m = 0; m < mode_limit; ++m) {
-        const Ppr10Mode& mode = ppr10.modes.at(Bi, m);
+        const Ppr10Mode& mode = ppr10.modes.at(m);
         const double decay = std::exp(-mode.mu * mode.mu * tau);
-        sum += mode.w * std::cos(mode.mu * zeta) * decay;
+        sum += mode.w_cos * decay;
         if (mode.w * decay < 1e-12 * std::fabs(sum)) break;
     }
     return sum;
@@ -103,18 +104,26 @@ bool usable(const Ppr10Derived& d)
 
 Ppr10State::Ppr10State() : derived(initial_state()) {}
 
-const Ppr10Mode& Ppr10ThicknessModes::at(double Bi, std::size_t m)
+void Ppr10ThicknessModes::use(double Bi, double zeta)
 {
     if (!(Bi == Bi_)) {
         Bi_ = Bi;
         modes_.clear();
     }
+    if (zeta == zeta_) return;
+    zeta_ = zeta;
+    for (Ppr10Mode& mode : modes_) mode.w_cos = mode.w * std::cos(mode.mu * zeta);
+}
+
+const Ppr10Mode& Ppr10ThicknessModes::grown_to(std::size_t m)
+{
     while (modes_.size() <= m) {
         Ppr10Mode mode;
-        mode.mu = ppr3_eigenvalue(Bi, static_cast<double>(modes_.size()) + 1.0);
+        mode.mu = ppr3_eigenvalue(Bi_, static_cast<double>(modes_.size()) + 1.0);
         // A plate that loses no heat (α = 0) has the root 0 first, where the
         // weight is 0/0; its limit is 0.5.
         mode.w = mode.mu == 0 ? 0.5 : mode.mu / (0.5 * std::sin(2.0 * mode.mu) + mode.mu);
+        mode.w_cos = mode.w * std::cos(mode.mu * zeta_);
         modes_.push_back(mode);
     }
     return modes_[m];

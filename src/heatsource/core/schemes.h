@@ -494,17 +494,23 @@ struct Ppr10IntegrandState {
 
 // The thickness modes of the lossy plate: the roots of μ·tan μ = Bi with
 // their weights μ / (½ sin 2μ + μ), found once for a Biot number and kept
-// as far as a call has needed them.
+// as far as a call has needed them; with each, w·cos(μ·ζ) at the depth ζ
+// (in thicknesses) of the calls since `use`, which every emission of a
+// temperature shares.
 struct Ppr10Mode {
     double mu = 0;
     double w = 0;
+    double w_cos = 0;
 };
 class Ppr10ThicknessModes {
 public:
-    const Ppr10Mode& at(double Bi, std::size_t m);
+    void use(double Bi, double zeta);
+    const Ppr10Mode& at(std::size_t m) { return m < modes_.size() ? modes_[m] : grown_to(m); }
 
 private:
+    const Ppr10Mode& grown_to(std::size_t m);
     double Bi_ = std::numeric_limits<double>::quiet_NaN();
+    double zeta_ = 0;
     std::vector<Ppr10Mode> modes_;
 };
 
