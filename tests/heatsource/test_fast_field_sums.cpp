@@ -231,6 +231,8 @@ const Oscillation oscillations[] = {
     {"4.6 cm, 2000 cm/s", 4.6, 2000},
 };
 
+// The weld as it is t after its start (no lead of settled weld before it),
+// whose every sweep one by one the slow sum can take.
 void install_oscillation(int scheme, const Oscillation& o, double x)
 {
     const PointRecord record{.y = 1, .x = x, .t1 = 60, .t2 = 75};
@@ -238,10 +240,12 @@ void install_oscillation(int scheme, const Oscillation& o, double x)
         const double p[] = {0.3, 0.628, 7.8, 20, 0.28, 5, 0.0003, o.A, o.v_y, 4500};
         ppr10_set_data(p);
         ppr10_set_oscillation_point(record);
+        scheme_state.ppr10.derived.lead = 0;
     } else {
         const double p[] = {0.3, 0.628, 7.8, 20, 0.28, 0.0003, o.A, o.v_y, 4500};
         ppr11_set_data(p);
         ppr11_set_oscillation_point(record);
+        scheme_state.ppr11.derived.lead = 0;
     }
 }
 

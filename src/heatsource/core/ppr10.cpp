@@ -37,6 +37,7 @@ Ppr10Derived derive(const Ppr10Parameters& p)
 // constants of the start values hold until then.
 Ppr10Derived initial_state() { return derive(Ppr10Parameters{}); }
 
+using Derived = Ppr10Derived;
 using IntegrandState = Ppr10IntegrandState;
 
 // Below this dimensionless time the heat of an emission has not reached the
@@ -144,9 +145,11 @@ void ppr10_set_data(SchemeParameters values)
     p.A = values[7];
     p.v_y = values[8];
     p.q = values[9];
-    const double x_p = ppr10.derived.x_p;
+    const Derived kept = ppr10.derived;
     ppr10.derived = derive(p);
-    ppr10.derived.x_p = x_p;
+    ppr10.derived.x_p = kept.x_p;
+    ppr10.derived.lead = kept.lead;
+    ppr10.derived.settled = kept.settled;
 }
 
 void ppr10_prepare() {}
@@ -159,11 +162,13 @@ double ppr10_integrand(double u)
     double xi = s.xi0 - (s.k - 1.0) * d.dx / ppr10.parameters.delta - d.Pe_x * u;
     double eta = s.eta0 + s.s * d.Pe_y * (d.Fo / 2.0 - u);
     double tau = Theta - u;
+    // The emission at the moment observed (τ = 0, or a rounding of the
+    // sweep's times below it, where E would be -∞ and its heat infinite)
+    // has reached no point yet: it contributes nothing, as one does whose
+    // exponent passes 100.
+    if (!(tau > 0)) return 0;
     double E = (xi * xi + eta * eta) / (4.0 * tau);
-    // At the end of the current sweep on the source's own path E is 0/0;
-    // the source contributes nothing there, as it does where E > 100.
     if (!(E <= 100)) return 0;
-    if (tau <= 0) tau = d.Fo / 100.0;
     return std::exp(-E) / tau * depth_factor(d.Bi, s.zeta, tau);
 }
 
@@ -176,13 +181,15 @@ double ppr10_temperature(double t, double y, double z)
     // no field; before the electrode started the plate is at its initial
     // temperature.
     if (!usable(d) || std::isnan(t)) return field_gap(FieldGap::unusable_data);
-    if (t < 0) return p.T0;
-    double r = t / d.t_s;
-    double r_x = d.x_p / d.dx;
+    // The record's time t is t + lead·t_s after the weld's start, the point
+    // lead·dx farther along it.
+    double r = t / d.t_s + d.lead;
+    double r_x = d.x_p / d.dx + d.lead;
     if (!(r < oscillation_sweep_cap) || !(std::fabs(r_x) < oscillation_sweep_cap))
         return field_gap(FieldGap::sweep_cap);
+    if (r < 0) return p.T0;
 
-    ppr10.integrand.xi0 = d.x_p / p.delta;
+    ppr10.integrand.xi0 = (d.x_p + d.lead * d.dx) / p.delta;
     ppr10.integrand.eta0 = y / p.delta;
     ppr10.integrand.zeta = z / p.delta;
     const long long n = static_cast<long long>(r);
@@ -221,9 +228,15 @@ void ppr10_width_range(int& one_body, double& ymin, double& ymax)
     ymax = 100;
 }
 
-void ppr10_set_oscillation_point(const PointRecord& point)
+bool ppr10_set_oscillation_point(const PointRecord& point)
 {
-    ppr10.derived.x_p = oscillation_point(ppr10.derived.dx, point.x);
+    Derived& d = ppr10.derived;
+    const OscillationObservation o =
+        observe_oscillation({d.a, ppr10.parameters.v_x, ppr10.parameters.A, d.t_s, d.dx}, point);
+    d.x_p = o.x_p;
+    d.lead = o.lead;
+    d.settled = o.settled;
+    return o.settled;
 }
 
 void ppr10_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin)

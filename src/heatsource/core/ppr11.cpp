@@ -33,6 +33,7 @@ Ppr11Derived derive(const Ppr11Parameters& p)
     return d;
 }
 
+using Derived = Ppr11Derived;
 using IntegrandState = Ppr11IntegrandState;
 
 // The contribution of sweep k over the dimensionless time [0, b].
@@ -77,9 +78,11 @@ void ppr11_set_data(SchemeParameters values)
     p.A = values[6];
     p.v_y = values[7];
     p.q = values[8];
-    const double x_p = ppr11.derived.x_p;
+    const Derived kept = ppr11.derived;
     ppr11.derived = derive(p);
-    ppr11.derived.x_p = x_p;
+    ppr11.derived.x_p = kept.x_p;
+    ppr11.derived.lead = kept.lead;
+    ppr11.derived.settled = kept.settled;
 }
 
 void ppr11_prepare() {}
@@ -109,13 +112,15 @@ double ppr11_temperature(double t, double y, double z)
     // Data that give no sweep (a zero width or speed) have no field; before
     // the electrode started the body is at its initial temperature.
     if (!usable(d) || std::isnan(t)) return field_gap(FieldGap::unusable_data);
-    if (t < 0) return p.T0;
-    double r = t / d.t_s;
-    double r_x = d.x_p / d.dx;
+    // The record's time t is t + lead·t_s after the weld's start, the point
+    // lead·dx farther along it.
+    double r = t / d.t_s + d.lead;
+    double r_x = d.x_p / d.dx + d.lead;
     if (!(r < oscillation_sweep_cap) || !(std::fabs(r_x) < oscillation_sweep_cap))
         return field_gap(FieldGap::sweep_cap);
+    if (r < 0) return p.T0;
 
-    ppr11.integrand.xi0 = d.x_p / p.A;
+    ppr11.integrand.xi0 = (d.x_p + d.lead * d.dx) / p.A;
     ppr11.integrand.eta0 = y / p.A;
     ppr11.integrand.zeta0 = z / p.A;
     const long long n = static_cast<long long>(r);
@@ -154,9 +159,15 @@ void ppr11_width_range(int& one_body, double& ymin, double& ymax)
     ymax = 100;
 }
 
-void ppr11_set_oscillation_point(const PointRecord& point)
+bool ppr11_set_oscillation_point(const PointRecord& point)
 {
-    ppr11.derived.x_p = oscillation_point(ppr11.derived.dx, point.x);
+    Derived& d = ppr11.derived;
+    const OscillationObservation o =
+        observe_oscillation({d.a, ppr11.parameters.v_x, ppr11.parameters.A, d.t_s, d.dx}, point);
+    d.x_p = o.x_p;
+    d.lead = o.lead;
+    d.settled = o.settled;
+    return o.settled;
 }
 
 void ppr11_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin)

@@ -448,7 +448,9 @@ double field_gap(FieldGap why);
 // the weld between y = -A/2 and +A/2 while it advances along it; sweep k
 // (k = 1, 2, ...) lasts from (k - 1)·t_s to k·t_s. Their `temperature` takes
 // the time t in s as its first argument and observes the point x_p along the
-// weld that `set_oscillation_point` fixed.
+// weld that `set_oscillation_point` fixed, on a weld begun `lead` sweeps
+// before the time 0 (observe_oscillation); `set_oscillation_point` gives
+// whether that weld has settled.
 
 // The direction of sweep n: -1 for a positive odd n, +1 otherwise (the
 // remainder of a negative odd n is -1).
@@ -480,6 +482,8 @@ struct Ppr10Derived {
     double Bi = 0;   // α·δ/λ
     double K = 0;   // temperature scale, °C
     double x_p = 0;   // the observed point along the weld, cm
+    double lead = 0;   // sweeps of weld before the record's time 0 (observe_oscillation)
+    bool settled = true;   // the weld has settled where the point is observed
 };
 
 // What ppr10_temperature leaves for the integrand.
@@ -532,7 +536,7 @@ double ppr10_velocity();
 double ppr10_initial_temperature();
 void ppr10_depth_range(double y, double& zmin, double& zmax);
 void ppr10_width_range(int& one_body, double& ymin, double& ymax);
-void ppr10_set_oscillation_point(const PointRecord& point);   // reads x
+bool ppr10_set_oscillation_point(const PointRecord& point);
 void ppr10_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin);
 
 // Scheme 8: oscillating electrode on a massive body (stem ppr11)
@@ -559,6 +563,8 @@ struct Ppr11Derived {
     double Pe_y = 0;   // v_y·A/a
     double K = 0;
     double x_p = 0;
+    double lead = 0;
+    bool settled = true;
 };
 
 struct Ppr11IntegrandState {
@@ -585,7 +591,7 @@ double ppr11_velocity();
 double ppr11_initial_temperature();
 void ppr11_depth_range(double y, double& zmin, double& zmax);
 void ppr11_width_range(int& one_body, double& ymin, double& ymax);
-void ppr11_set_oscillation_point(const PointRecord& point);
+bool ppr11_set_oscillation_point(const PointRecord& point);
 void ppr11_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin);
 
 // ---------------------------------------------------------------------------
@@ -623,7 +629,7 @@ struct PulseState {
     // The distance from the weld's line of the point the next window
     // observes (its settling and its stretch depend on it).
     double lateral = 0;
-    // False where the weld would have to be longer than longest_pulsed_weld
+    // False where the weld would have to be longer than longest_weld
     // to settle: t_now is then the time that weld takes.
     bool settled = true;
     // True where the stretch ends at its bound behind the source

@@ -1,11 +1,13 @@
 // What the two oscillating-electrode schemes (7 and 8) share in summing
-// their sweeps: the point they observe, and the sum over every sweep since
-// the weld began, the older ones as their smooth mean.
+// their sweeps: the point they observe, when they observe it, and the sum
+// over every sweep since the weld began, the older ones as their smooth
+// mean.
 #pragma once
 
 #include <cmath>
 
 #include "numerics.h"
+#include "point_record.h"
 
 // The point whose cycle the schemes compute lies x cm ahead of where the
 // source is after a hundred sweeps, each of which carries it dx along the
@@ -14,6 +16,38 @@
 // is 99.999999999999986 at Vx = 0.25 cm/s (A = 4.6 cm, Vy = 7 cm/s), and
 // the count of the sweeps before the point would be one short.
 inline double oscillation_point(double dx, double x) { return 100.00001 * dx + x; }
+
+// The weave of an oscillating scheme, as its derived constants give it.
+struct OscillationPath {
+    double a = 0;   // thermal diffusivity, cm²/s
+    double v_x = 0;   // welding speed, cm/s
+    double A = 0;   // width of the weave, cm
+    double t_s = 0;   // duration of one sweep, s
+    double dx = 0;   // advance along the weld in one sweep, cm
+};
+
+// Where and when an oscillating scheme observes the point of a thermal-cycle
+// record. The record's times t1..t2 count from the start of a weld on which
+// the point lies x_p = oscillation_point(dx, x) along: a hundred sweeps of a
+// narrow weave make a few millimetres of weld, whose field has barely begun.
+// The scheme observes the same place against the source, at the same phase
+// of the weave, on a weld begun `lead` sweeps earlier (an even count, so
+// that every sweep runs the same way across): the record's time t is
+// t + lead·t_s after the weld's start, and the point lies x_p + lead·dx
+// along it. The lead is the least that puts every emission whose heat still
+// passes the point (heat_passage, within e^-40 of its passage) within the
+// weld at every moment from t1 to t2 at which the point is heated at all
+// (its heat within e^-40 of the interval's hottest moment and within the
+// schemes' kernels): the weld has settled there. Where the hundred sweeps
+// already settle it the lead is 0. A weld that would have to be longer
+// than longest_weld to the point is observed with the point at that length,
+// and `settled` is false.
+struct OscillationObservation {
+    double x_p = 0;
+    double lead = 0;
+    bool settled = true;
+};
+OscillationObservation observe_oscillation(const OscillationPath& path, const PointRecord& point);
 
 // The whole sweeps before the source passes the point x_p: the sweep in
 // which it passes is the next one. The caller bounds x_p / dx first.

@@ -1,0 +1,62 @@
+#include "sweep_sums.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "settled_weld.h"
+
+namespace {
+
+bool positive(double value) { return std::isfinite(value) && value > 0; }
+
+// The exponent beyond which both schemes cut their kernels to 0: where
+// every emission's exponent at a point passes it, the point is exactly at
+// its initial temperature.
+constexpr double cut_exponent = 100;
+
+// The least exponent (R + X)·v/2a of an emission's heat at a point X ahead
+// of the source and `lateral` from its path, over every elapsed time.
+double least_exponent(double X, double lateral, double v, double a)
+{
+    return v * (std::hypot(X, lateral) + X) / (2 * a);
+}
+
+}   // namespace
+
+OscillationObservation observe_oscillation(const OscillationPath& path, const PointRecord& point)
+{
+    OscillationObservation o;
+    o.x_p = oscillation_point(path.dx, point.x);
+    const double v = path.v_x, a = path.a;
+    if (!positive(v) || !positive(a) || !positive(path.t_s) || !positive(path.dx) || !std::isfinite(o.x_p) ||
+        !std::isfinite(point.y) || !std::isfinite(point.z) || !std::isfinite(point.t1) || !std::isfinite(point.t2))
+        return o;
+    const double early = std::min(point.t1, point.t2), late = std::max(point.t1, point.t2);
+    const auto ahead = [&](double t) { return o.x_p - v * t; };   // the point ahead of the source at t
+    // The nearest the electrode comes to the point across the weld.
+    const double across = std::max(0.0, std::fabs(point.y) - 0.5 * std::fabs(path.A));
+    // The least exponent falls as the source comes on and goes past: the
+    // interval's last moment is its hottest.
+    const double hottest = least_exponent(ahead(late), across, v, a);
+    if (!(hottest <= cut_exponent)) return o;   // no heat reaches the point
+    // The moments from which the point is heated: the least exponent reaches
+    // `reach` where the point lies X_r ahead (R + X = s there).
+    const double reach = std::min(cut_exponent, hottest + passage_margin);
+    const double s = 2 * a * reach / v;
+    const double X_r = (s * s - across * across) / (2 * s);
+    const double from = std::max(early, (o.x_p - X_r) / v);
+    // The weld must reach back over every passage from then to the end. The
+    // passage's end less the moment falls while the source comes on and
+    // rises once it has gone past, so the most it asks lies at an end.
+    const double lateral = std::hypot(across, point.z);
+    double need = 0;
+    for (const double t : {from, late})
+        need = std::max(need, heat_passage(ahead(t), lateral, v, a, passage_margin).last - t);
+    if (!(need > 0)) return o;
+    o.lead = 2 * std::ceil(need / (2 * path.t_s));
+    if (o.x_p + o.lead * path.dx > longest_weld) {
+        o.settled = false;
+        o.lead = 2 * std::floor(std::max(0.0, longest_weld - o.x_p) / (2 * path.dx));
+    }
+    return o;
+}
