@@ -308,3 +308,115 @@ TEST(OscillatingSweeps, OlderSweepsHandOverToTheirMeanWhereBothAgree)
         }
     }
 }
+
+// ---------------------------------------------------------------------------
+// Schemes 7 and 8: the fast sum (only the sweeps whose heat reaches the
+// point, the older pairs in panels that follow the span of their heat in
+// ln(age)) against the sum of every sweep in panels of half a unit.
+
+namespace {
+
+void set_rule(int scheme, SweepSumRule rule)
+{
+    if (scheme == 7)
+        scheme_state.ppr10.rule = rule;
+    else
+        scheme_state.ppr11.rule = rule;
+}
+
+// The dialogs' start values with one value changed (its place in scheme 7's
+// dialog; scheme 8's has no thickness), or none.
+struct Change {
+    const char* what;
+    int place;   // in scheme 7's values, -1 for none
+    double value;
+};
+
+std::vector<double> values_with(int scheme, const Change& c)
+{
+    std::vector<double> v{0.3, 0.628, 7.8, 20, 0.28, 5, 0.0003, 4.6, 7, 4500};
+    if (c.place >= 0) v[c.place] = c.value;
+    if (scheme == 8) v.erase(v.begin() + 5);
+    return v;
+}
+
+// The thermal cycle's samples at the record's times, by the given rule.
+std::vector<double> cycle_by(int scheme, SweepSumRule rule, const PointRecord& record)
+{
+    set_rule(scheme, rule);
+    std::vector<double> T;
+    for (int i = 0; i <= 50; ++i) {
+        const double t = record.t1 + (record.t2 - record.t1) * i / 50;
+        T.push_back(scheme == 7 ? ppr10_temperature(t, record.y, record.z) : ppr11_temperature(t, record.y, record.z));
+    }
+    set_rule(scheme, SweepSumRule::fast);
+    return T;
+}
+
+}   // namespace
+
+// At the start data, at both ends of every range of the data dialogs, from
+// a 3 mm weave to 1 µm and at cross speeds of 0.001 and 2000 cm/s, with the
+// dialog's point (y = 1 cm, 60 to 75 s), the two rules agree within 1e-6 of
+// the cycle's rise at every sample (3e-10 at most as measured).
+TEST(OscillatingSweeps, FastSumMeetsEverySweepOverTheCycle)
+{
+    const Change changes[] = {
+        {"start", -1, 0},      {"λ 0.0001", 0, 0.0001}, {"λ 100", 0, 100},     {"c 0.01", 1, 0.01},
+        {"c 100", 1, 100},     {"ρ 0.01", 2, 0.01},     {"ρ 100", 2, 100},     {"Vx 0.001", 4, 0.001},
+        {"Vx 500", 4, 500},    {"δ 0.0001", 5, 0.0001}, {"δ 10000", 5, 10000}, {"α 0", 6, 0},
+        {"α 100", 6, 100},     {"A 3 mm", 7, 0.3},      {"A 1 mm", 7, 0.1},    {"A 0.1 mm", 7, 0.01},
+        {"A 10 µm", 7, 0.001}, {"A 1 µm", 7, 0.0001},   {"A 100 m", 7, 10000}, {"Vy 0.001", 8, 0.001},
+        {"Vy 2000", 8, 2000},  {"q 1 MW", 9, 1e6},
+    };
+    Worst worst{"schemes 7 and 8, fast against every sweep", 0, {}};
+    const PointRecord record{.y = 1, .z = 0, .x = 0, .t1 = 60, .t2 = 75};
+    for (const int scheme : {7, 8})
+        for (const Change& c : changes) {
+            if (scheme == 8 && c.place == 5) continue;
+            const std::vector<double> v = values_with(scheme, c);
+            if (scheme == 7) {
+                ppr10_set_data(v.data());
+                ppr10_set_oscillation_point(record);
+            } else {
+                ppr11_set_data(v.data());
+                ppr11_set_oscillation_point(record);
+            }
+            const std::vector<double> every = cycle_by(scheme, SweepSumRule::every_sweep, record);
+            const std::vector<double> fast = cycle_by(scheme, SweepSumRule::fast, record);
+            const double T0 = v[3];
+            const double rise = *std::max_element(every.begin(), every.end()) - T0;
+            const std::string at = "scheme " + std::to_string(scheme) + " " + c.what;
+            for (std::size_t i = 0; i < every.size(); ++i) {
+                EXPECT_NEAR(fast[i], every[i], 1e-6 * rise) << at << " sample " << i;
+                if (rise > 0) worst.see(std::fabs(fast[i] - every[i]) / rise, at);
+            }
+        }
+}
+
+// Far behind the source the heat of the older sweeps passes a point within
+// a narrow span of their age, about √(2a/vR) of ln(age): 8.2 m behind a
+// weld at 0.28 cm/s the panels of half a unit of every sweep's sum smeared
+// it (2.7 % of the rise too hot on the plate, 2.8 % on the body, at 3000 s).
+// The fast sum meets every sweep summed one by one within 1e-6 of the rise.
+TEST(OscillatingSweeps, FastSumFollowsTheHeatFarBehindTheSource)
+{
+    const Change none{"start", -1, 0};
+    const PointRecord record{.y = 1, .z = 0, .x = 0, .t1 = 3000, .t2 = 3100};
+    for (const int scheme : {7, 8}) {
+        const std::vector<double> v = values_with(scheme, none);
+        if (scheme == 7) {
+            ppr10_set_data(v.data());
+            ppr10_set_oscillation_point(record);
+        } else {
+            ppr11_set_data(v.data());
+            ppr11_set_oscillation_point(record);
+        }
+        for (const double t : {3000.0, 3050.0, 3100.0}) {
+            const double rise =
+                slow::oscillating_sweeps(oscillating_state(scheme), t, 1, 0, slow::Sweeps::to_the_end) - 20;
+            ASSERT_GT(rise, 1) << scheme;
+            EXPECT_NEAR(oscillating_temperature(scheme, t, 1, 0) - 20, rise, 1e-6 * rise) << scheme << " at " << t;
+        }
+    }
+}

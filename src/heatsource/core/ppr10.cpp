@@ -3,6 +3,7 @@
 // each sweep is a time integral along its path of a line source through the
 // thickness, times the depth factor of the plate, which loses heat through
 // its faces: the sum of its eigenfunctions of the thickness direction.
+#include <algorithm>
 #include <cmath>
 
 #include "numerics.h"
@@ -40,6 +41,9 @@ Ppr10Derived initial_state() { return derive(Ppr10Parameters{}); }
 using Derived = Ppr10Derived;
 using IntegrandState = Ppr10IntegrandState;
 
+// Beyond this exponent an emission's heat is taken as 0.
+const double exponent_cut = 100;
+
 // Below this dimensionless time the heat of an emission has not reached the
 // lower face: the two nearest images give the depth factor to 1e-10 of it
 // (the next lie 2 thicknesses farther, e^-100 and less), where the modes
@@ -66,7 +70,12 @@ double depth_factor(double Bi, double zeta, double tau)
     double sum = 0;
     for (std::size_t m = 0; m < mode_limit; ++m) {
         const Ppr10Mode& mode = ppr10.modes.at(m);
-        const double decay = std::exp(-mode.mu * mode.mu * tau);
+        // The decays fall with m: once one is 0 (the plate has lost that
+        // heat through its faces) every later one is, and exp's path for an
+        // underflow costs what a hundred others do.
+        const double exponent = mode.mu * mode.mu * tau;
+        if (exponent > 746) break;
+        const double decay = std::exp(-exponent);
         sum += mode.w_cos * decay;
         if (mode.w * decay < 1e-12 * std::fabs(sum)) break;
     }
@@ -168,7 +177,7 @@ double ppr10_integrand(double u)
     // exponent passes 100.
     if (!(tau > 0)) return 0;
     double E = (xi * xi + eta * eta) / (4.0 * tau);
-    if (!(E <= 100)) return 0;
+    if (!(E <= exponent_cut)) return 0;
     return std::exp(-E) / tau * depth_factor(d.Bi, s.zeta, tau);
 }
 
@@ -197,15 +206,23 @@ double ppr10_temperature(double t, double y, double z)
     ppr10.integrand.r = r;
     const double U = f * d.Fo;
 
-    // The sweep in progress is sweep n + 1: n sweeps are complete, and the
-    // source has run the part f of the next one.
-    double sum = sweep_heat(static_cast<double>(n + 1), U);
+    // The sweeps whose heat reaches the point (every one, by the rule that
+    // sums them all). The sweep in progress is sweep n + 1: n sweeps are
+    // complete, and the source has run the part f of the next one.
+    const bool fast = ppr10.rule == SweepSumRule::fast;
+    const double X = d.x_p - p.v_x * t;   // the point ahead of the source
+    const SweepRange within = fast
+        ? sweeps_reaching(r, d.t_s, X, std::max(0.0, std::fabs(y) - 0.5 * p.A), p.v_x, d.a, exponent_cut)
+        : SweepRange{1, n + 1};
+    const double farthest = std::hypot(std::hypot(X, std::fabs(y) + 0.5 * p.A), z);
+    const double panel_width = fast ? fast_panel_width(p.v_x, d.a, farthest) : every_sweep_panel_width;
+    double sum = within.newest > n ? sweep_heat(static_cast<double>(n + 1), U) : 0;
     const double path = std::hypot(p.A, d.dx) / p.delta;
     sum += sum_of_sweeps(
-        n, [](long long k) { return sweep_heat(static_cast<double>(k), ppr10.derived.Fo); },
-        [path, r, Fo = d.Fo](double j) {
+        n, within, panel_width, [](long long k) { return sweep_heat(static_cast<double>(k), ppr10.derived.Fo); },
+        [path, r, Fo = d.Fo, rule = ppr10.rule](double j) {
             // The younger sweep of the pair ended (r - 2j)·Fo ago.
-            const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo);
+            const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo, rule);
             return smooth_sweep(2 * j - 1, -1, pieces) + smooth_sweep(2 * j, 1, pieces);
         });
     if (sum < 0) sum = 0;

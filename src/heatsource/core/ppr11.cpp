@@ -2,6 +2,7 @@
 // across the weld. The same sweeps as on the plate of scheme 7, each one a
 // point source of the half-space integrated along its path; the body loses
 // no heat through its surface.
+#include <algorithm>
 #include <cmath>
 
 #include "numerics.h"
@@ -32,6 +33,10 @@ Ppr11Derived derive(const Ppr11Parameters& p)
     d.K = p.q / (4.0 * pi * p.lambda * p.A * sqrt_pi);
     return d;
 }
+
+// Beyond this exponent across the surface, or in depth, an emission's heat
+// is taken as 0.
+const double exponent_cut = 20;
 
 using Derived = Ppr11Derived;
 using IntegrandState = Ppr11IntegrandState;
@@ -98,9 +103,9 @@ double ppr11_integrand(double u)
     if (tau <= 0) tau = d.Fo / 100.0;
     double E1 = (xi * xi + eta * eta) / (4.0 * tau);
     double E2 = s.zeta0 * s.zeta0 / (4.0 * tau);
-    if (E1 > 20) return 0;
+    if (E1 > exponent_cut) return 0;
     double g = std::exp(-E1) / std::sqrt(std::fabs(tau * tau * tau));
-    if (E2 > 20) return 0;
+    if (E2 > exponent_cut) return 0;
     return g * std::exp(-E2);
 }
 
@@ -128,15 +133,23 @@ double ppr11_temperature(double t, double y, double z)
     ppr11.integrand.r = r;
     const double U = f * d.Fo;
 
-    // The sweep in progress is sweep n + 1: n sweeps are complete, and the
-    // source has run the part f of the next one.
-    double sum = sweep_term(static_cast<double>(n + 1), U);
+    // The sweeps whose heat reaches the point (every one, by the rule that
+    // sums them all). The sweep in progress is sweep n + 1: n sweeps are
+    // complete, and the source has run the part f of the next one.
+    const bool fast = ppr11.rule == SweepSumRule::fast;
+    const double X = d.x_p - p.v_x * t;   // the point ahead of the source
+    const SweepRange within = fast
+        ? sweeps_reaching(r, d.t_s, X, std::max(0.0, std::fabs(y) - 0.5 * p.A), p.v_x, d.a, exponent_cut)
+        : SweepRange{1, n + 1};
+    const double farthest = std::hypot(std::hypot(X, std::fabs(y) + 0.5 * p.A), z);
+    const double panel_width = fast ? fast_panel_width(p.v_x, d.a, farthest) : every_sweep_panel_width;
+    double sum = within.newest > n ? sweep_term(static_cast<double>(n + 1), U) : 0;
     const double path = std::hypot(p.A, d.dx) / p.A;
     sum += sum_of_sweeps(
-        n, [](long long k) { return sweep_term(static_cast<double>(k), ppr11.derived.Fo); },
-        [path, r, Fo = d.Fo](double j) {
+        n, within, panel_width, [](long long k) { return sweep_term(static_cast<double>(k), ppr11.derived.Fo); },
+        [path, r, Fo = d.Fo, rule = ppr11.rule](double j) {
             // The younger sweep of the pair ended (r - 2j)·Fo ago.
-            const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo);
+            const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo, rule);
             return smooth_sweep(2 * j - 1, -1, pieces) + smooth_sweep(2 * j, 1, pieces);
         });
     return sum + p.T0;

@@ -452,6 +452,11 @@ double field_gap(FieldGap why);
 // before the time 0 (observe_oscillation); `set_oscillation_point` gives
 // whether that weld has settled.
 
+// How the sweeps long past are summed: every_sweep integrates the pairs of
+// every sweep since the weld began; fast takes only the sweeps whose heat
+// reaches the point at all (see sum_of_sweeps).
+enum class SweepSumRule { fast, every_sweep };
+
 // The direction of sweep n: -1 for a positive odd n, +1 otherwise (the
 // remainder of a negative odd n is -1).
 double alternating_sign(int n);
@@ -525,6 +530,7 @@ struct Ppr10State {
     Ppr10Derived derived;
     Ppr10IntegrandState integrand;
     ThreadCache<Ppr10ThicknessModes> modes;
+    SweepSumRule rule = SweepSumRule::fast;   // how the sweeps long past are summed
     Ppr10State();
 };
 
@@ -580,6 +586,7 @@ struct Ppr11State {
     Ppr11Parameters parameters;
     Ppr11Derived derived;
     Ppr11IntegrandState integrand;
+    SweepSumRule rule = SweepSumRule::fast;
     Ppr11State();
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "settled_weld.h"
 
@@ -59,4 +60,23 @@ OscillationObservation observe_oscillation(const OscillationPath& path, const Po
         o.lead = 2 * std::floor(std::max(0.0, longest_weld - o.x_p) / (2 * path.dx));
     }
     return o;
+}
+
+SweepRange sweeps_reaching(double r, double t_s, double X, double across, double v, double a, double cut)
+{
+    // The exponent stays within the cut for the elapsed times d between the
+    // roots of v²d² + (2Xv - 4a·cut)·d + X² + across² = 0.
+    const double B = 2 * X * v - 4 * a * cut, C = X * X + across * across;
+    const double disc = B * B - 4 * v * v * C;
+    if (std::isnan(disc)) return {1, std::numeric_limits<long long>::max()};   // no bound: every sweep
+    if (!(disc >= 0) || !(B < 0)) return {1, 0};
+    const double last = (-B + std::sqrt(disc)) / (2 * v * v);
+    const double first = last > 0 ? C / (v * v * last) : 0;   // the product of the roots is C/v²
+    // The emission d ago belongs to the sweep floor(r - d/t_s) + 1.
+    const double oldest = std::floor(r - last / t_s), newest = std::floor(r - first / t_s) + 2;
+    if (!(newest >= 1)) return {1, 0};
+    const auto whole = [](double k) {
+        return k < 1 ? 1LL : k > 4e18 ? 4000000000000000000LL : static_cast<long long>(k);
+    };
+    return {whole(oldest), whole(newest)};
 }

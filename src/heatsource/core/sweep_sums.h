@@ -4,10 +4,12 @@
 // mean.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "numerics.h"
 #include "point_record.h"
+#include "schemes.h"
 
 // The point whose cycle the schemes compute lies x cm ahead of where the
 // source is after a hundred sweeps, each of which carries it dx along the
@@ -77,38 +79,88 @@ template <class F> double sweep_by_pieces(const F& integrand, double Fo, int pie
 // How many pieces of the Gauss-Kronrod rule an older sweep takes: its path
 // (in the scheme's length unit) against the spread √(4τ) of its heat at the
 // age τ (in the scheme's time unit), so that each piece holds the kernel's
-// width at least once. Each piece is exact to far below 1e-9, so the pieces'
-// count may step from one pair to the next.
-inline int pieces_per_sweep(double path, double age)
+// width at least once (every_sweep), or at most twice (fast: over two of
+// its widths √(4τ) the rule gives a Gaussian to 1e-15 of its whole). Each
+// piece is exact to far below 1e-9, so the pieces' count may step from one
+// pair to the next.
+inline int pieces_per_sweep(double path, double age, SweepSumRule rule)
 {
-    const double pieces = std::ceil(0.75 * path / std::sqrt(age));
+    const double widths = rule == SweepSumRule::fast ? 0.5 : 0.75;
+    const double pieces = std::ceil(widths * path / std::sqrt(age));
     return pieces >= 1 ? (pieces <= 64 ? static_cast<int>(pieces) : 64) : 1;
 }
 
-// Σ_{k=1}^{n} heat(k): exact(k) gives sweep k as the sum over sweeps always
-// did; pair(j) gives the sweeps 2j - 1 and 2j together by a fixed rule, for
-// any real j.
-template <class Exact, class Pair> double sum_of_sweeps(long long n, const Exact& exact, const Pair& pair)
+// The sweeps oldest..newest (1 the first, inclusive) that a sum takes.
+struct SweepRange {
+    long long oldest = 1;
+    long long newest = 0;
+};
+
+// The sweeps whose heat reaches a point at all, r sweeps of t_s after the
+// weld began: the point lies X ahead of the source and `across` from the
+// nearest the weave comes to it across the weld. An emission d ago lies
+// X + v·d from it along the weld, so its kernel's exponent is at least
+// ((X + v·d)² + across²)/(4a·d); where that passes the scheme's cut the
+// scheme's kernel is 0, and so is every sweep whose every emission lies
+// there. A sweep more either way keeps the roundings of the sweeps' times.
+SweepRange sweeps_reaching(double r, double t_s, double X, double across, double v, double a, double cut);
+
+// The width in ln(age) of the panels of the fast sum for a point at most R
+// from the source: the heat of an emission d ago passes the point as e^-E,
+// E = ((X + v·d)² + R²)/(4a·d), which in ln d is a bump of standard
+// deviation √(2a/(vR)) about d = R/v, narrower the farther the point. Six
+// of those a panel, two units at most. Every sweep's panels, half a unit
+// each, are too wide for a point far behind the source (5 % low 10 m
+// behind a weld at 0.28 cm/s).
+inline double fast_panel_width(double v, double a, double R)
 {
+    const double sigma = std::sqrt(2 * a / (v * R));
+    return sigma < 1.0 / 3 ? 6 * sigma : 2;
+}
+
+// The width in ln(age) of every_sweep's panels.
+inline constexpr double every_sweep_panel_width = 0.5;
+
+// Σ heat(k) over the sweeps k of `within` up to the last whole one, n:
+// exact(k) gives sweep k as the sum over sweeps always did; pair(j) gives
+// the sweeps 2j - 1 and 2j together by a fixed rule, for any real j; the
+// older pairs are integrated in panels `panel_width` wide in ln(age).
+template <class Exact, class Pair>
+double sum_of_sweeps(long long n, SweepRange within, double panel_width, const Exact& exact, const Pair& pair)
+{
+    const long long oldest = std::max(within.oldest, 1LL), newest = std::min(within.newest, n);
+    double sum = 0;
+    if (newest < oldest) return sum;
     if (n < smooth_from) {
-        double sum = 0;
-        for (long long k = n; k >= 1; --k) sum += exact(k);
+        for (long long k = newest; k >= oldest; --k) sum += exact(k);
         return sum;
     }
     // The pairs 1..J are the older sweeps, 2J + 1..n the recent ones.
     const long long J = (n - recent_sweeps) / 2;
-    double sum = 0;
-    for (long long k = n; k > 2 * J; --k) sum += exact(k);
-    const double a = 1, b = static_cast<double>(J);
-    // ∫ pair from a to b, in panels of half a unit of ln(age), the age of
-    // pair j counted in pairs from now: J + c - j.
+    for (long long k = newest; k > 2 * J && k >= oldest; --k) sum += exact(k);
+    // The pairs that hold a sweep of the range.
+    const long long j_old = std::max(1LL, (oldest + 1) / 2), j_new = std::min(J, (newest + 1) / 2);
+    if (j_new < j_old) return sum;
+    if (j_new - j_old + 1 < 8) {   // too few pairs for their integral
+        for (long long j = j_new; j >= j_old; --j) sum += pair(static_cast<double>(j));
+        return sum;
+    }
+    const double a = static_cast<double>(j_old), b = static_cast<double>(J);
+    // ∫ pair from a to j_new, in panels geometric in the age of pair j,
+    // counted in pairs from now: J + c - j.
     const double c = 0.5 * static_cast<double>(n - 2 * J) + 0.5;
-    const double w_young = std::log(c), w_old = std::log(b + c - a);
-    const int panels = static_cast<int>(std::ceil((w_old - w_young) / 0.5));
+    const double newer = static_cast<double>(J - j_new);   // pairs newer than the range
+    const double w_young = std::log(c + newer), w_old = std::log(b + c - a);
+    // The fast sum's range is the heat's passage, its exponent within the
+    // cut of 100 over some 28 standard deviations of ln(age), five panels;
+    // every sweep's sum takes at most 56, for 1e12 sweeps. The thousand only
+    // keeps the count an int.
+    const int panels = static_cast<int>(std::min(1000.0, std::ceil((w_old - w_young) / panel_width)));
+    const double young_end = b - newer;
     for (int i = 0; i < panels; ++i) {
         const double from = b + c - std::exp(w_young + (w_old - w_young) * (i + 1) / panels);
         const double to = b + c - std::exp(w_young + (w_old - w_young) * i / panels);
-        sum += kronrod15(pair, i + 1 == panels ? a : from, i == 0 ? b : to).value;
+        sum += kronrod15(pair, i + 1 == panels ? a : from, i == 0 ? young_end : to).value;
     }
     // The ends: half of each, and the odd derivatives' Bernoulli terms, the
     // derivatives by central differences of one pair's step.
@@ -120,6 +172,6 @@ template <class Exact, class Pair> double sum_of_sweeps(long long n, const Exact
     };
     double Pa, d1a, d3a, Pb, d1b, d3b;
     ends(a, Pa, d1a, d3a);
-    ends(b, Pb, d1b, d3b);
+    ends(young_end, Pb, d1b, d3b);
     return sum + 0.5 * (Pa + Pb) + (d1b - d1a) / 12 - (d3b - d3a) / 720;
 }
