@@ -394,29 +394,41 @@ TEST(OscillatingSweeps, FastSumMeetsEverySweepOverTheCycle)
         }
 }
 
-// Far behind the source the heat of the older sweeps passes a point within
-// a narrow span of their age, about √(2a/vR) of ln(age): 8.2 m behind a
-// weld at 0.28 cm/s the panels of half a unit of every sweep's sum smeared
-// it (2.7 % of the rise too hot on the plate, 2.8 % on the body, at 3000 s).
-// The fast sum meets every sweep summed one by one within 1e-6 of the rise.
-TEST(OscillatingSweeps, FastSumFollowsTheHeatFarBehindTheSource)
+// Where the heat of the older sweeps passes a point within a narrow span of
+// their age (about √(2a/vR) of ln(age)), the fast sum follows it and meets
+// every sweep summed one by one within 1e-6 of the rise. 8.2 m behind a weld
+// at 0.28 cm/s every sweep's panels of half a unit smeared it (2.7 % of the
+// rise too hot on the plate, 2.8 % on the body, at 3000 s); at a diffusivity
+// of 5e-5 cm²/s the heat passes within a pair of sweeps, which the integral
+// over the pairs spread over others (18538 °C where the field is 5844 °C).
+TEST(OscillatingSweeps, FastSumFollowsANarrowPassageOfHeat)
 {
-    const Change none{"start", -1, 0};
-    const PointRecord record{.y = 1, .z = 0, .x = 0, .t1 = 3000, .t2 = 3100};
-    for (const int scheme : {7, 8}) {
-        const std::vector<double> v = values_with(scheme, none);
-        if (scheme == 7) {
-            ppr10_set_data(v.data());
-            ppr10_set_oscillation_point(record);
-        } else {
-            ppr11_set_data(v.data());
-            ppr11_set_oscillation_point(record);
+    struct Case {
+        Change change;
+        PointRecord record;
+        double times[3];
+    };
+    const Case cases[] = {
+        {{"8.2 m behind", -1, 0}, {.y = 1, .z = 0, .x = 0, .t1 = 3000, .t2 = 3100}, {3000, 3050, 3100}},
+        {{"a 5e-5 cm²/s", 0, 0.00024}, {.y = -0.25, .z = 0, .x = -9, .t1 = 0, .t2 = 720}, {100, 300, 500}},
+    };
+    for (const Case& c : cases)
+        for (const int scheme : {7, 8}) {
+            const std::vector<double> v = values_with(scheme, c.change);
+            if (scheme == 7) {
+                ppr10_set_data(v.data());
+                ppr10_set_oscillation_point(c.record);
+            } else {
+                ppr11_set_data(v.data());
+                ppr11_set_oscillation_point(c.record);
+            }
+            for (const double t : c.times) {
+                const double y = c.record.y, z = c.record.z;
+                const double rise =
+                    slow::oscillating_sweeps(oscillating_state(scheme), t, y, z, slow::Sweeps::to_the_end) - 20;
+                ASSERT_GT(rise, 1) << c.change.what;
+                EXPECT_NEAR(oscillating_temperature(scheme, t, y, z) - 20, rise, 1e-6 * rise)
+                    << "scheme " << scheme << " " << c.change.what << " at " << t;
+            }
         }
-        for (const double t : {3000.0, 3050.0, 3100.0}) {
-            const double rise =
-                slow::oscillating_sweeps(oscillating_state(scheme), t, 1, 0, slow::Sweeps::to_the_end) - 20;
-            ASSERT_GT(rise, 1) << scheme;
-            EXPECT_NEAR(oscillating_temperature(scheme, t, 1, 0) - 20, rise, 1e-6 * rise) << scheme << " at " << t;
-        }
-    }
 }

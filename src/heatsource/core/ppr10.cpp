@@ -43,6 +43,10 @@ using IntegrandState = Ppr10IntegrandState;
 
 // Beyond this exponent an emission's heat is taken as 0.
 const double exponent_cut = 100;
+// The fast sums leave out the emissions whose exponent passes this: each
+// adds less than e^-50 (2e-22) of the temperature scale K per unit of the
+// dimensionless time, below what a double of the temperature holds.
+const double fast_cut = 50;
 
 // Below this dimensionless time the heat of an emission has not reached the
 // lower face: the two nearest images give the depth factor to 1e-10 of it
@@ -102,6 +106,37 @@ double smooth_sweep(double k, double sign, int pieces)
     ppr10.integrand.k = k;
     ppr10.integrand.s = sign;
     return ppr10.derived.K * sweep_by_pieces([](double u) { return ppr10_integrand(u); }, ppr10.derived.Fo, pieces);
+}
+
+// The dimensionless time before which an emission's heat at the depth ζ
+// (in thicknesses) is beyond the fast sums' cut: the source and its image
+// in the lower face, the depth factor then, reach it through ζ_n =
+// min(ζ, 2 - ζ) as e^(-ζ_n²/4τ)/√(πτ), whose integral over τ up to
+// ζ_n²/(4·cut) is below e^-cut of its own scale; never beyond the images'
+// time.
+double depth_reached(double zeta)
+{
+    const double nearer = std::min(std::fabs(zeta), std::fabs(2.0 - zeta));
+    return std::min(nearer * nearer / (4.0 * fast_cut), image_time);
+}
+
+// The heat of a sweep long past by the fast rule: only the part of its path
+// whose emissions' exponent at the point stays within the fast sums' cut,
+// in pieces that hold the kernel's width at most twice at the sweep's
+// youngest emission, (r - k)·Fo ago (any real k, the direction given).
+double sweep_within_cut(double k, double sign, double path)
+{
+    const Ppr10Derived& d = ppr10.derived;
+    const IntegrandState& s = ppr10.integrand;
+    EmissionSpan span =
+        span_within_cut(s.xi0 - (k - 1.0) * d.dx / ppr10.parameters.delta, d.Pe_x, s.eta0 + sign * d.Pe_y * d.Fo / 2.0,
+                        sign * d.Pe_y, (s.r - k + 1.0) * d.Fo, d.Fo, fast_cut);
+    span.to = std::min(span.to, (s.r - k + 1.0) * d.Fo - depth_reached(s.zeta));
+    if (!(span.to > span.from)) return 0;
+    ppr10.integrand.k = k;
+    ppr10.integrand.s = sign;
+    const int pieces = pieces_per_sweep(path * (span.to - span.from) / d.Fo, (s.r - k) * d.Fo, SweepSumRule::fast);
+    return d.K * span_by_pieces([](double u) { return ppr10_integrand(u); }, span.from, span.to, pieces);
 }
 
 bool usable(const Ppr10Derived& d)
@@ -211,18 +246,20 @@ double ppr10_temperature(double t, double y, double z)
     // complete, and the source has run the part f of the next one.
     const bool fast = ppr10.rule == SweepSumRule::fast;
     const double X = d.x_p - p.v_x * t;   // the point ahead of the source
-    const SweepRange within = fast
-        ? sweeps_reaching(r, d.t_s, X, std::max(0.0, std::fabs(y) - 0.5 * p.A), p.v_x, d.a, exponent_cut)
-        : SweepRange{1, n + 1};
+    const SweepSpan within = fast
+        ? sweeps_reaching(r, d.t_s, X, std::max(0.0, std::fabs(y) - 0.5 * p.A), p.v_x, d.a, fast_cut,
+                          depth_reached(ppr10.integrand.zeta) * p.delta * p.delta / d.a)
+        : SweepSpan{1, n + 1};
     const double farthest = std::hypot(std::hypot(X, std::fabs(y) + 0.5 * p.A), z);
-    const double panel_width = fast ? fast_panel_width(p.v_x, d.a, farthest) : every_sweep_panel_width;
+    const PairPanels panels = fast ? fast_pair_panels(p.v_x, d.a, farthest) : every_sweep_panels;
     double sum = within.newest > n ? sweep_heat(static_cast<double>(n + 1), U) : 0;
     const double path = std::hypot(p.A, d.dx) / p.delta;
     sum += sum_of_sweeps(
-        n, within, panel_width, [](long long k) { return sweep_heat(static_cast<double>(k), ppr10.derived.Fo); },
-        [path, r, Fo = d.Fo, rule = ppr10.rule](double j) {
+        n, within, panels, [](long long k) { return sweep_heat(static_cast<double>(k), ppr10.derived.Fo); },
+        [path, r, Fo = d.Fo, fast](double j) {
+            if (fast) return sweep_within_cut(2 * j - 1, -1, path) + sweep_within_cut(2 * j, 1, path);
             // The younger sweep of the pair ended (r - 2j)·Fo ago.
-            const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo, rule);
+            const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo, SweepSumRule::every_sweep);
             return smooth_sweep(2 * j - 1, -1, pieces) + smooth_sweep(2 * j, 1, pieces);
         });
     if (sum < 0) sum = 0;

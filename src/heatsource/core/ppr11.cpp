@@ -60,6 +60,26 @@ double smooth_sweep(double k, double sign, int pieces)
     return ppr11.derived.K * sweep_by_pieces([](double u) { return ppr11_integrand(u); }, ppr11.derived.Fo, pieces);
 }
 
+// The heat of a sweep long past by the fast rule: only the part of its path
+// whose emissions' exponent at the point stays within the fast sums' cut,
+// in pieces that hold the kernel's width at most twice at the sweep's
+// youngest emission, (r - k)·Fo ago (any real k, the direction given).
+double sweep_within_cut(double k, double sign, double path)
+{
+    const Ppr11Derived& d = ppr11.derived;
+    const IntegrandState& s = ppr11.integrand;
+    EmissionSpan span =
+        span_within_cut(s.xi0 - (k - 1.0) * d.dx / ppr11.parameters.A, d.Pe_x, s.eta0 + sign * d.Pe_y * d.Fo / 2.0,
+                        sign * d.Pe_y, (s.r - k + 1.0) * d.Fo, d.Fo, exponent_cut);
+    // Nor does the kernel reach a depth whose exponent passes the cut.
+    span.to = std::min(span.to, (s.r - k + 1.0) * d.Fo - s.zeta0 * s.zeta0 / (4.0 * exponent_cut));
+    if (!(span.to > span.from)) return 0;
+    ppr11.integrand.k = k;
+    ppr11.integrand.s = sign;
+    const int pieces = pieces_per_sweep(path * (span.to - span.from) / d.Fo, (s.r - k) * d.Fo, SweepSumRule::fast);
+    return d.K * span_by_pieces([](double u) { return ppr11_integrand(u); }, span.from, span.to, pieces);
+}
+
 bool usable(const Ppr11Derived& d)
 {
     return std::isfinite(d.t_s) && d.t_s > 0 && std::isfinite(d.dx) && d.dx > 0 && std::isfinite(d.Fo) && d.Fo > 0 &&
@@ -138,18 +158,19 @@ double ppr11_temperature(double t, double y, double z)
     // complete, and the source has run the part f of the next one.
     const bool fast = ppr11.rule == SweepSumRule::fast;
     const double X = d.x_p - p.v_x * t;   // the point ahead of the source
-    const SweepRange within = fast
-        ? sweeps_reaching(r, d.t_s, X, std::max(0.0, std::fabs(y) - 0.5 * p.A), p.v_x, d.a, exponent_cut)
-        : SweepRange{1, n + 1};
+    const SweepSpan within = fast ? sweeps_reaching(r, d.t_s, X, std::max(0.0, std::fabs(y) - 0.5 * p.A), p.v_x, d.a,
+                                                    exponent_cut, z * z / (4 * d.a * exponent_cut))
+                                  : SweepSpan{1, n + 1};
     const double farthest = std::hypot(std::hypot(X, std::fabs(y) + 0.5 * p.A), z);
-    const double panel_width = fast ? fast_panel_width(p.v_x, d.a, farthest) : every_sweep_panel_width;
+    const PairPanels panels = fast ? fast_pair_panels(p.v_x, d.a, farthest) : every_sweep_panels;
     double sum = within.newest > n ? sweep_term(static_cast<double>(n + 1), U) : 0;
     const double path = std::hypot(p.A, d.dx) / p.A;
     sum += sum_of_sweeps(
-        n, within, panel_width, [](long long k) { return sweep_term(static_cast<double>(k), ppr11.derived.Fo); },
-        [path, r, Fo = d.Fo, rule = ppr11.rule](double j) {
+        n, within, panels, [](long long k) { return sweep_term(static_cast<double>(k), ppr11.derived.Fo); },
+        [path, r, Fo = d.Fo, fast](double j) {
+            if (fast) return sweep_within_cut(2 * j - 1, -1, path) + sweep_within_cut(2 * j, 1, path);
             // The younger sweep of the pair ended (r - 2j)·Fo ago.
-            const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo, rule);
+            const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo, SweepSumRule::every_sweep);
             return smooth_sweep(2 * j - 1, -1, pieces) + smooth_sweep(2 * j, 1, pieces);
         });
     return sum + p.T0;

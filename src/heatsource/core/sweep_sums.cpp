@@ -62,7 +62,8 @@ OscillationObservation observe_oscillation(const OscillationPath& path, const Po
     return o;
 }
 
-SweepRange sweeps_reaching(double r, double t_s, double X, double across, double v, double a, double cut)
+SweepSpan sweeps_reaching(double r, double t_s, double X, double across, double v, double a, double cut,
+                          double first_at_least)
 {
     // The exponent stays within the cut for the elapsed times d between the
     // roots of v²d² + (2Xv - 4a·cut)·d + X² + across² = 0.
@@ -71,12 +72,37 @@ SweepRange sweeps_reaching(double r, double t_s, double X, double across, double
     if (std::isnan(disc)) return {1, std::numeric_limits<long long>::max()};   // no bound: every sweep
     if (!(disc >= 0) || !(B < 0)) return {1, 0};
     const double last = (-B + std::sqrt(disc)) / (2 * v * v);
-    const double first = last > 0 ? C / (v * v * last) : 0;   // the product of the roots is C/v²
+    const double first = std::max(last > 0 ? C / (v * v * last) : 0, first_at_least);   // the roots' product is C/v²
     // The emission d ago belongs to the sweep floor(r - d/t_s) + 1.
     const double oldest = std::floor(r - last / t_s), newest = std::floor(r - first / t_s) + 2;
-    if (!(newest >= 1)) return {1, 0};
+    if (!(newest >= 1) || !(first <= last)) return {1, 0};
     const auto whole = [](double k) {
         return k < 1 ? 1LL : k > 4e18 ? 4000000000000000000LL : static_cast<long long>(k);
     };
     return {whole(oldest), whole(newest)};
+}
+
+EmissionSpan span_within_cut(double xi_a, double p_x, double eta_a, double p_y, double Theta, double b, double cut)
+{
+    // Within the cut where A·u² + B·u + C <= 0 (and Θ - u > 0).
+    const double A = p_x * p_x + p_y * p_y;
+    const double B = 4 * cut - 2 * (xi_a * p_x + eta_a * p_y);
+    const double C = xi_a * xi_a + eta_a * eta_a - 4 * cut * Theta;
+    if (std::isnan(A + B + C)) return {0, b};   // no bound: the kernel tells
+    double lo = 0, hi = std::min(b, Theta);
+    if (A > 0) {
+        const double disc = B * B - 4 * A * C;
+        if (!(disc >= 0)) return {0, 0};
+        const double q = -0.5 * (B + std::copysign(std::sqrt(disc), B));
+        const double r1 = q / A, r2 = q != 0 ? C / q : r1;
+        lo = std::max(lo, std::min(r1, r2));
+        hi = std::min(hi, std::max(r1, r2));
+    } else if (B > 0) {
+        hi = std::min(hi, -C / B);
+    } else if (B < 0) {
+        lo = std::max(lo, -C / B);
+    } else if (C > 0) {
+        return {0, 0};
+    }
+    return {lo, hi};
 }

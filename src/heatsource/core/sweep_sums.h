@@ -76,6 +76,29 @@ template <class F> double sweep_by_pieces(const F& integrand, double Fo, int pie
     return I;
 }
 
+// The same over the part [from, to] of a sweep's times.
+template <class F> double span_by_pieces(const F& integrand, double from, double to, int pieces)
+{
+    double I = 0;
+    const double width = to - from;
+    for (int i = 0; i < pieces; ++i)
+        I += kronrod15(integrand, from + width * i / pieces, from + width * (i + 1) / pieces).value;
+    return I;
+}
+
+// The part [from, to] of a sweep's times 0..b (the schemes' dimensionless
+// time since the sweep began) over which the exponent of its emission at u,
+// ((ξ_a - p_x·u)² + (η_a - p_y·u)²)/(4(Θ - u)) across the surface, stays
+// within `cut` (Θ: the time from the sweep's start to the moment observed).
+// Outside it the kernel is below e^-cut; from >= to where nothing is within.
+// The ends move smoothly with the sweep's place, so that a sum over them is
+// as smooth a function of it as the kernel.
+struct EmissionSpan {
+    double from = 0;
+    double to = 0;
+};
+EmissionSpan span_within_cut(double xi_a, double p_x, double eta_a, double p_y, double Theta, double b, double cut);
+
 // How many pieces of the Gauss-Kronrod rule an older sweep takes: its path
 // (in the scheme's length unit) against the spread √(4τ) of its heat at the
 // age τ (in the scheme's time unit), so that each piece holds the kernel's
@@ -91,7 +114,7 @@ inline int pieces_per_sweep(double path, double age, SweepSumRule rule)
 }
 
 // The sweeps oldest..newest (1 the first, inclusive) that a sum takes.
-struct SweepRange {
+struct SweepSpan {
     long long oldest = 1;
     long long newest = 0;
 };
@@ -103,30 +126,45 @@ struct SweepRange {
 // ((X + v·d)² + across²)/(4a·d); where that passes the scheme's cut the
 // scheme's kernel is 0, and so is every sweep whose every emission lies
 // there. A sweep more either way keeps the roundings of the sweeps' times.
-SweepRange sweeps_reaching(double r, double t_s, double X, double across, double v, double a, double cut);
+// A scheme whose heat needs a time to reach the point's depth (its kernel
+// beyond the cut before) gives that time, `first_at_least`.
+SweepSpan sweeps_reaching(double r, double t_s, double X, double across, double v, double a, double cut,
+                          double first_at_least = 0);
 
-// The width in ln(age) of the panels of the fast sum for a point at most R
-// from the source: the heat of an emission d ago passes the point as e^-E,
-// E = ((X + v·d)² + R²)/(4a·d), which in ln d is a bump of standard
-// deviation √(2a/(vR)) about d = R/v, narrower the farther the point. Six
-// of those a panel, two units at most. Every sweep's panels, half a unit
-// each, are too wide for a point far behind the source (5 % low 10 m
-// behind a weld at 0.28 cm/s).
-inline double fast_panel_width(double v, double a, double R)
+// How the older pairs are summed: integrated in panels `panel_width` wide
+// in ln(age), unless a panel at the young end of the range would span fewer
+// than `fewest_pairs`: there the heat passes the point within a few pairs
+// (a slow diffusivity), its integral over the pairs is no longer their sum,
+// and they are summed one by one.
+struct PairPanels {
+    double panel_width = 0.5;
+    double fewest_pairs = 0;
+};
+
+// The panels of the fast sum for a point at most R from the source: the
+// heat of an emission d ago passes the point as e^-E, E = ((X + v·d)² +
+// R²)/(4a·d), which in ln d is a bump of standard deviation √(2a/(vR))
+// about d = R/v, narrower the farther the point. Six of those a panel, two
+// units at most; where that spans fewer than 24 pairs the bump is four
+// pairs wide or less, and the pairs are summed one by one. Every sweep's
+// panels, half a unit each, are too wide for a point far behind the source
+// (2.7 % too hot 8 m behind a weld at 0.28 cm/s), and smear the heat of a
+// slow diffusivity over pairs it never reached (18538 °C where 5844 °C is
+// the field, at a = 5e-5 cm²/s).
+inline PairPanels fast_pair_panels(double v, double a, double R)
 {
     const double sigma = std::sqrt(2 * a / (v * R));
-    return sigma < 1.0 / 3 ? 6 * sigma : 2;
+    return {sigma < 1.0 / 3 ? 6 * sigma : 2, 24};
 }
 
-// The width in ln(age) of every_sweep's panels.
-inline constexpr double every_sweep_panel_width = 0.5;
+// Every sweep's panels.
+inline constexpr PairPanels every_sweep_panels{0.5, 0};
 
 // Σ heat(k) over the sweeps k of `within` up to the last whole one, n:
 // exact(k) gives sweep k as the sum over sweeps always did; pair(j) gives
-// the sweeps 2j - 1 and 2j together by a fixed rule, for any real j; the
-// older pairs are integrated in panels `panel_width` wide in ln(age).
+// the sweeps 2j - 1 and 2j together by a fixed rule, for any real j.
 template <class Exact, class Pair>
-double sum_of_sweeps(long long n, SweepRange within, double panel_width, const Exact& exact, const Pair& pair)
+double sum_of_sweeps(long long n, SweepSpan within, PairPanels how, const Exact& exact, const Pair& pair)
 {
     const long long oldest = std::max(within.oldest, 1LL), newest = std::min(within.newest, n);
     double sum = 0;
@@ -141,21 +179,21 @@ double sum_of_sweeps(long long n, SweepRange within, double panel_width, const E
     // The pairs that hold a sweep of the range.
     const long long j_old = std::max(1LL, (oldest + 1) / 2), j_new = std::min(J, (newest + 1) / 2);
     if (j_new < j_old) return sum;
-    if (j_new - j_old + 1 < 8) {   // too few pairs for their integral
+    // The age of pair j counted in pairs from now: J + c - j.
+    const double c = 0.5 * static_cast<double>(n - 2 * J) + 0.5;
+    const double newer = static_cast<double>(J - j_new);   // pairs newer than the range
+    if (j_new - j_old + 1 < 8 || how.panel_width * (c + newer) < how.fewest_pairs) {
         for (long long j = j_new; j >= j_old; --j) sum += pair(static_cast<double>(j));
         return sum;
     }
     const double a = static_cast<double>(j_old), b = static_cast<double>(J);
-    // ∫ pair from a to j_new, in panels geometric in the age of pair j,
-    // counted in pairs from now: J + c - j.
-    const double c = 0.5 * static_cast<double>(n - 2 * J) + 0.5;
-    const double newer = static_cast<double>(J - j_new);   // pairs newer than the range
+    // ∫ pair from a to j_new, in panels geometric in the age.
     const double w_young = std::log(c + newer), w_old = std::log(b + c - a);
     // The fast sum's range is the heat's passage, its exponent within the
     // cut of 100 over some 28 standard deviations of ln(age), five panels;
     // every sweep's sum takes at most 56, for 1e12 sweeps. The thousand only
     // keeps the count an int.
-    const int panels = static_cast<int>(std::min(1000.0, std::ceil((w_old - w_young) / panel_width)));
+    const int panels = static_cast<int>(std::min(1000.0, std::ceil((w_old - w_young) / how.panel_width)));
     const double young_end = b - newer;
     for (int i = 0; i < panels; ++i) {
         const double from = b + c - std::exp(w_young + (w_old - w_young) * (i + 1) / panels);
