@@ -135,7 +135,8 @@ SweepSpan sweeps_reaching(double r, double t_s, double X, double across, double 
 // in ln(age), unless a panel at the young end of the range would span fewer
 // than `fewest_pairs`: there the heat passes the point within a few pairs
 // (a slow diffusivity), its integral over the pairs is no longer their sum,
-// and they are summed one by one.
+// and they are summed one by one (a few hundred at most, where the range is
+// the heat's passage; past 4096 the integral stands).
 struct PairPanels {
     double panel_width = 0.5;
     double fewest_pairs = 0;
@@ -182,7 +183,8 @@ double sum_of_sweeps(long long n, SweepSpan within, PairPanels how, const Exact&
     // The age of pair j counted in pairs from now: J + c - j.
     const double c = 0.5 * static_cast<double>(n - 2 * J) + 0.5;
     const double newer = static_cast<double>(J - j_new);   // pairs newer than the range
-    if (j_new - j_old + 1 < 8 || how.panel_width * (c + newer) < how.fewest_pairs) {
+    const long long count = j_new - j_old + 1;
+    if (count < 8 || (how.panel_width * (c + newer) < how.fewest_pairs && count <= 4096)) {
         for (long long j = j_new; j >= j_old; --j) sum += pair(static_cast<double>(j));
         return sum;
     }
