@@ -95,6 +95,12 @@ void run_command(int id);
 
 // The window turns white at once: the blank painter, painted now.
 void blank_window();
+// The window turns white as soon as messages are served (while the next
+// dialog is open): the blank painter, the window marked for repainting.
+void blank_window_later();
+// The blank painter alone, nothing painted: the window turns white at its
+// next repaint.
+void install_blank_painter();
 // The window now shown is drawn again at once.
 void repaint_window();
 

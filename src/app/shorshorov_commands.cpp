@@ -46,7 +46,7 @@ void dependence_pattern(const AtlasWindow& w, void (*dialog)())
 
 void point_pattern(const AtlasWindow& w)
 {
-    frame.current_paint = blank_on_paint;
+    install_blank_painter();
     steel_choices.seyffarth_steel.file_name.clear();
     if (!ask_steel_if_none()) return;
     repaint_window();
@@ -108,7 +108,7 @@ const AtlasWindow* const windows[] = {&micrograph,
 bool run_shorshorov_command(int id)
 {
     if (id == cmd::shorshorov_choose_steel) {
-        frame.current_paint = blank_on_paint;
+        install_blank_painter();
         steel_choices.shorshorov_steel = choose_shorshorov_steel(main_window);
         return true;
     }
@@ -127,7 +127,7 @@ bool run_shorshorov_command(int id)
     }
     if ((id >= cmd::shorshorov_haz_first && id <= cmd::shorshorov_haz_last) ||
         id == cmd::shorshorov_haz_profile_again) {
-        frame.current_paint = blank_on_paint;
+        install_blank_painter();
         if (id != cmd::shorshorov_haz_profile_again) frame.shorshorov_haz_property = id - cmd::shorshorov_haz_first;
         point_pattern(haz_profile);
         return true;

@@ -31,10 +31,10 @@ Rect draw_sweep_composition(Canvas& dc, Rect client, const SteelDescriptor& d, i
 
 void draw_sweep_glyph(Canvas& dc, int x, int y, unsigned char glyph, int H, Rgb colour)
 {
-    seyffarth_glyph_font(dc, H);
+    select_marker_font(dc, H);
     dc.set_text_color(colour);
     dc.set_background_mode(BackgroundMode::opaque);
-    dc.text_out(x, y, seyffarth_glyph_text(glyph));
+    dc.text_out(x, y, marker_text(glyph));
     dc.set_background_mode(BackgroundMode::transparent);
 }
 

@@ -229,11 +229,6 @@ struct SeyffarthShareTexts {
 };
 SeyffarthShareTexts seyffarth_share_texts();
 
-// The text of one marker-face byte (0xC0 to 0xC6), and the marker face at
-// height H selected for it.
-std::string seyffarth_glyph_text(unsigned char glyph);
-void seyffarth_glyph_font(Canvas& dc, int H);
-
 // The letters of a text as a layout counts them: characters, not bytes
 // (character_count).
 int seyffarth_letters(std::string_view text);

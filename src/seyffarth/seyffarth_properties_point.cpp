@@ -95,10 +95,10 @@ constexpr Text5 temperature_title{"Temperature, C", "Температура, C",
 
 void glyph_at(Canvas& dc, int H, unsigned char glyph, Rgb colour, int x, int y)
 {
-    seyffarth_glyph_font(dc, H);
+    select_marker_font(dc, H);
     dc.set_text_color(seyffarth_colour(colour));
     dc.set_background_mode(BackgroundMode::opaque);
-    dc.text_out(x, y, seyffarth_glyph_text(glyph));
+    dc.text_out(x, y, marker_text(glyph));
     dc.set_background_mode(BackgroundMode::transparent);
     seyffarth_font(dc, H);
 }
@@ -200,12 +200,7 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
     int drawn_right = std::numeric_limits<int>::min() / 2;
     for (double t : seyffarth_time_ticks_from(x_min)) {
         const int x = static_cast<int>(plot.left + (std::log(t) - x_min) * sx);
-        dc.select_pen(seyffarth_pen(PenStyle::dot, 1, grid_grey));
-        dc.move_to(x, plot.bottom);
-        dc.line_to(x, plot.top);
-        dc.select_pen(Pen{PenStyle::solid, 2, black});
-        dc.move_to(x, plot.bottom);
-        dc.line_to(x, plot.bottom + 6);
+        draw_time_column(dc, plot, x, seyffarth_pen(PenStyle::dot, 1, grid_grey));
         const std::string label = cformat("%g", t);
         const Size size = dc.text_extent(label, true);
         if (seyffarth_label_clears(x - size.cx / 2, x + size.cx / 2, drawn_right))

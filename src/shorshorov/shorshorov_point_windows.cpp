@@ -187,12 +187,7 @@ void shorshorov_structure_at_point_window(const PointRecord* record, int, Window
     int labels_end = std::numeric_limits<int>::min() / 2;
     for (double t : shorshorov_rate_ticks) {
         const int x = px(std::log(t));
-        dc.select_pen(Pen{PenStyle::dot, 1, Rgb{199, 199, 199}});
-        dc.move_to(x, plot.bottom);
-        dc.line_to(x, plot.top);
-        dc.select_pen(Pen{PenStyle::solid, 2, black});
-        dc.move_to(x, plot.bottom);
-        dc.line_to(x, plot.bottom + 6);
+        draw_time_column(dc, plot, x, Pen{PenStyle::dot, 1, Rgb{199, 199, 199}});
         const std::string label = cformat("%g", t);
         const Size e = dc.text_extent(label);
         if (x - e.cx / 2 < labels_end + label_gap) continue;

@@ -342,20 +342,10 @@ struct SweepPage {
 // of height H.
 constexpr unsigned char share_glyphs[3] = {0xC1, 0xC2, 0xC3};
 
-void select_glyph_font(Canvas& dc, int H)
-{
-    symbol_font.height = H;
-    symbol_font.escapement = 0;
-    symbol_font.weight = 400;
-    symbol_font.charset = 2;
-    symbol_font.face = "Zapfdingbats BT";
-    dc.select_font(symbol_font);
-}
-
 int widest_share_glyph(Canvas& dc, int H)
 {
     MeasuringCanvas m(dc);
-    select_glyph_font(m, H);
+    select_marker_font(m, H);
     int widest = 0;
     for (unsigned char glyph : share_glyphs)
         widest = std::max(widest, m.text_extent(std::string(1, static_cast<char>(glyph))).cx);
@@ -569,7 +559,7 @@ void draw_share_markers(Canvas& dc, const SweepPage& g, const ShorshorovSweep& r
         draw_curve_markers(dc, last_point(r), r.x, *mk.v, mk.count, mk.first, mk.glyph, g.plot, box, g.H);
         shorshorov_font(dc, g.H);
         const Size e = dc.text_extent(shorshorov_structure_label(i));
-        select_glyph_font(dc, g.H);
+        select_marker_font(dc, g.H);
         // Left of the client's edge the least distance that keeps it inside.
         const std::string glyph(1, static_cast<char>(mk.glyph));
         const int x = std::min(g.client.right - 2 * e.cx / 5, g.client.right - 2 - dc.text_extent(glyph).cx);

@@ -412,12 +412,7 @@ void draw_log_time_axis(Canvas& dc, Rect plot, Rgb grid_colour, Rgb label_colour
     int last_label_end = std::numeric_limits<int>::min();
     for (double t : log_ticks) {
         const int px = log_time_x(plot, t);
-        dc.select_pen(pen_of(PenStyle::dot, 1, grid_colour));
-        dc.move_to(px, plot.bottom);
-        dc.line_to(px, plot.top);
-        dc.select_pen(pen_of(PenStyle::solid, 2, rgb(0, 0, 0)));
-        dc.move_to(px, plot.bottom);
-        dc.line_to(px, plot.bottom + 6);
+        draw_time_column(dc, plot, px, pen_of(PenStyle::dot, 1, grid_colour));
         const std::string label = cformat("%g", t);
         const Size s = dc.text_extent(label, true);
         if (px - s.cx / 2 < last_label_end + gap) continue;
