@@ -29,7 +29,11 @@ void blank_window_later()
     invalidate_window(main_window, true);
 }
 
-void install_blank_painter() { frame.current_paint = blank_on_paint; }
+void install_blank_painter()
+{
+    frame.current_paint = blank_on_paint;
+    frame.kept_window = {};
+}
 
 void repaint_window()
 {

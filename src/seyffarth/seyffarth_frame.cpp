@@ -250,9 +250,11 @@ bool seyffarth_descriptor_usable(const SeyffarthSteelData& steel)
     return steel.descriptor_read.ok;
 }
 
+bool seyffarth_table_present(const SeyffarthSteelData& steel) { return !steel.table_read.missing; }
+
 bool seyffarth_table_usable(Window* window, const SeyffarthSteelData& steel, bool report_missing)
 {
-    if (steel.table_read.missing) {
+    if (!seyffarth_table_present(steel)) {
         if (report_missing) report_atlas_failure(window, steel.table_read);
         return false;
     }

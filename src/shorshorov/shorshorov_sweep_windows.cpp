@@ -754,22 +754,26 @@ void draw_text_block(Canvas& dc, const SweepLayout& layout, const SweepPage& g, 
 
 // ---------------------------------------------------------------------------
 
-void sweep_window(const SweepLayout& layout, const PointRecord* record, int steps, Window* window, Canvas& dc,
-                  const SteelChoice& steel)
+// A sweep as the command computed it, with the points it left out and the
+// steel.
+struct SweepKept {
+    ShorshorovSweep r;
+    SweepGaps gaps;
+    SteelChoice steel;
+};
+
+void report_sweep(Window* window, const SweepKept& k)
 {
-    if (record == nullptr) return;
-    // The progress window of a long sweep closes when the sweep is done,
-    // before anything is reported or drawn.
-    const ShorshorovSweep r = [&] {
-        PointsProgress progress(shorshorov_sweep_points(layout.kind, steps));
-        return shorshorov_sweep(shorshorov_steel_path_of(steel), layout.kind, *record, steps, progress.show());
-    }();
-    if (!shorshorov_report(window, r, ShorshorovEntry::sweep)) return;
-    const SweepGaps gaps = shorshorov_gaps(r.cooling);
-    if (r.status == ShorshorovStatus::no_point) {
-        message_box(window, gaps.note(), message_caption());
-        return;
-    }
+    if (shorshorov_report(window, k.r, ShorshorovEntry::sweep) && k.r.status == ShorshorovStatus::no_point)
+        message_box(window, k.gaps.note(), message_caption());
+}
+
+void draw_sweep(const SweepLayout& layout, const SweepKept& k, Window* window, Canvas& dc)
+{
+    const ShorshorovSweep& r = k.r;
+    if (!shorshorov_draws(r) || r.status == ShorshorovStatus::no_point) return;
+    const SweepGaps& gaps = k.gaps;
+    const SteelChoice& steel = k.steel;
     const ShorshorovTable& table = r.table;
     const SweepScales scales = sweep_scales(r);
     const std::vector<std::string> notes = shorshorov_notes(gaps, table, r.W);
@@ -786,12 +790,30 @@ void sweep_window(const SweepLayout& layout, const PointRecord* record, int step
     draw_text_block(dc, layout, g, table, steel, r.point);
 }
 
+KeptWindow sweep_window(const SweepLayout& layout, const PointRecord* record, int steps, Window* window, Canvas& dc,
+                        const SteelChoice& steel)
+{
+    if (record == nullptr) return {};
+    SweepKept k;
+    k.steel = steel;
+    {
+        // The progress window of a long sweep closes when the sweep is done,
+        // before anything is reported or drawn.
+        PointsProgress progress(shorshorov_sweep_points(layout.kind, steps));
+        k.r = shorshorov_sweep(shorshorov_steel_path_of(steel), layout.kind, *record, steps, progress.show());
+    }
+    k.gaps = shorshorov_gaps(k.r.cooling);
+    return show_and_keep(
+        std::move(k), window, dc,
+        [&layout](const SweepKept& kept, Window* w, Canvas& c) { draw_sweep(layout, kept, w, c); }, report_sweep);
+}
+
 }   // namespace
 
 #define SHORSHOROV_SWEEP_WINDOW(name, kind, structure)                                                                 \
-    void name(const PointRecord* record, int steps, Window* window, Canvas& dc, int, SteelChoice steel, int)           \
+    KeptWindow name(const PointRecord* record, int steps, Window* window, Canvas& dc, int, SteelChoice steel, int)     \
     {                                                                                                                  \
-        sweep_window(sweep_layout(kind, structure), record, steps, window, dc, steel);                                 \
+        return sweep_window(sweep_layout(kind, structure), record, steps, window, dc, steel);                          \
     }
 
 SHORSHOROV_SWEEP_WINDOW(shorshorov_structure_vs_energy_window, RegimeSweep::energy, true)
