@@ -53,12 +53,54 @@ Size shorshorov_micrograph_tile_reach(int tile)
     return Size{std::min((tile % 2) * tile_size + tile_size, picture_width), (tile / 2) * tile_size + tile_size};
 }
 
-void shorshorov_micrograph_window(const PointRecord* record, int, Window* window, Canvas& dc, int, SteelChoice steel,
-                                  int)
+namespace {
+
+// The micrograph as the command computed it, with the picture its steel
+// file names, read on the command.
+struct MicrographKept {
+    ShorshorovMicrograph r;
+    Picture picture;   // not valid where it could not be read
+    std::string why;   // why it could not
+};
+
+MicrographKept micrograph_kept(const PointRecord& record, const SteelChoice& steel)
 {
-    if (record == nullptr) return;
-    const ShorshorovMicrograph r = shorshorov_micrograph_at(shorshorov_steel_path_of(steel), *record);
-    if (!shorshorov_report(window, r, ShorshorovEntry::point)) return;
+    MicrographKept k;
+    k.r = shorshorov_micrograph_at(shorshorov_steel_path_of(steel), record);
+    if (shorshorov_draws(k.r)) k.picture = load_picture_file(k.r.picture, k.why);
+    return k;
+}
+
+// Stretched up to its frame, a picture smaller than the tile's reach would
+// show some other part of itself as this cooling rate's structure.
+bool picture_holds_tile(const MicrographKept& k)
+{
+    const Size needed = shorshorov_micrograph_tile_reach(k.r.tile);
+    return k.picture.valid() && k.picture.width >= needed.cx && k.picture.height >= needed.cy;
+}
+
+void report_micrograph(Window* window, const MicrographKept& k)
+{
+    if (!shorshorov_report(window, k.r, ShorshorovEntry::point)) return;
+    const std::string& picture_path = k.r.picture;
+    const Size needed = shorshorov_micrograph_tile_reach(k.r.tile);
+    if (!k.picture.valid()) {
+        // A file that is there gives the loader's reason for showing nothing.
+        message_box(window,
+                    atlas_file_absent(picture_path) ? cformat("File %s not exist... ", picture_path.c_str()) : k.why,
+                    message_caption());
+    } else if (!picture_holds_tile(k)) {
+        message_box(window,
+                    cformat("The micrograph %s is %d x %d pixels; the tile of this cooling rate needs %d x %d",
+                            picture_path.c_str(), k.picture.width, k.picture.height, needed.cx, needed.cy),
+                    message_caption());
+    }
+}
+
+void draw_micrograph(const MicrographKept& kept, Window* window, Canvas& dc)
+{
+    const ShorshorovMicrograph& r = kept.r;
+    if (!shorshorov_draws(r)) return;
     const ShorshorovTable& table = r.table;
     const ShorshorovSteel s = shorshorov_structure_steel(r);
 
@@ -107,26 +149,10 @@ void shorshorov_micrograph_window(const PointRecord* record, int, Window* window
     const int tile_y = client.top + 3 * c +
         shorshorov_clearing_shift(Rect{tile_x, client.top + 3 * c, tile_x + tile, client.top + 3 * c + tile}, header,
                                   true);
-    const std::string& picture_path = r.picture;
-    std::string why;
-    const Picture picture = load_picture_file(picture_path, why);
     const int k = r.tile;
-    const Size needed = shorshorov_micrograph_tile_reach(k);
-    if (!picture.valid()) {
-        // A file that is there gives the loader's reason for showing nothing.
-        message_box(window,
-                    atlas_file_absent(picture_path) ? cformat("File %s not exist... ", picture_path.c_str()) : why,
-                    message_caption());
-    } else if (picture.width < needed.cx || picture.height < needed.cy) {
-        // Stretched up to its frame, a smaller picture would show some other
-        // part of itself as this cooling rate's structure.
-        message_box(window,
-                    cformat("The micrograph %s is %d x %d pixels; the tile of this cooling rate needs %d x %d",
-                            picture_path.c_str(), picture.width, picture.height, needed.cx, needed.cy),
-                    message_caption());
-    } else {
+    if (picture_holds_tile(kept)) {
         const std::string no_room =
-            draw_tile(dc, picture, (k % 2) * tile_size, (k / 2) * tile_size, tile_x, tile_y, growth, client);
+            draw_tile(dc, kept.picture, (k % 2) * tile_size, (k / 2) * tile_size, tile_x, tile_y, growth, client);
         if (!no_room.empty()) message_box(window, no_room, message_caption());
     }
     draw_header(dc);
@@ -151,4 +177,13 @@ void shorshorov_micrograph_window(const PointRecord* record, int, Window* window
         dc.set_text_color(Rgb{0, 0, 0});
         installed_view().draw_panel(dc, client, 1, 1, 1, 1);
     }
+}
+
+}   // namespace
+
+KeptWindow shorshorov_micrograph_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                        SteelChoice steel, int)
+{
+    if (record == nullptr) return {};
+    return show_and_keep(micrograph_kept(*record, steel), window, dc, draw_micrograph, report_micrograph);
 }

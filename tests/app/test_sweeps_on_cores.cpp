@@ -46,8 +46,8 @@ const PointRecord shorshorov_point_record{0.5, 0.5, 850.0, 500.0};
 // the curves have gaps and a note under them.
 const PointRecord preheat_gap_record{0.05, 0.0, 850.0, 500.0, 20.0, 600.0};
 
-using SteelRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, CompositionRecord, int);
-using AtlasRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using SteelRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, CompositionRecord, int);
+using AtlasRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 std::function<void(Canvas&)> steel_window(SteelRoutine routine, const PointRecord* record)
 {

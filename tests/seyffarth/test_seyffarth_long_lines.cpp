@@ -14,7 +14,7 @@ using namespace seyffarth_test;
 
 namespace {
 
-using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 const PointRecord point_record{0.05, 0.0, 850, 500};
 const PointRecord cct_record{0.5, 0.5, 850, 500};

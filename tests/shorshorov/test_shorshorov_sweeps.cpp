@@ -499,7 +499,7 @@ TEST(ShorshorovSweeps, PicturesInEnglishAndRussian)
 // left of it, in a smaller font only where the screen is too narrow.
 TEST(ShorshorovSweeps, LongModelLinesAndTitlesEndInsideTheWindow)
 {
-    using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+    using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
     const PointRecord at_point{0.5, 0.5, 850, 500};
     const PointRecord energy{0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
     const struct {

@@ -139,6 +139,9 @@ double sweep_within_cut(double k, double sign, double path)
     return d.K * span_by_pieces([](double u) { return ppr10_integrand(u); }, span.from, span.to, pieces);
 }
 
+// The weave as the shared sums see it.
+OscillationPath path_of(const Ppr10Derived& d) { return {d.a, ppr10.parameters.v_x, ppr10.parameters.A, d.t_s, d.dx}; }
+
 bool usable(const Ppr10Derived& d)
 {
     return std::isfinite(d.t_s) && d.t_s > 0 && std::isfinite(d.dx) && d.dx > 0 && std::isfinite(d.Fo) && d.Fo > 0 &&
@@ -220,50 +223,22 @@ double ppr10_temperature(double t, double y, double z)
 {
     const Ppr10Parameters& p = ppr10.parameters;
     const Ppr10Derived& d = ppr10.derived;
-    clear_field_gap();
     // Data that give no sweep (a zero width or speed, a zero thickness) have
     // no field; before the electrode started the plate is at its initial
     // temperature.
-    if (!usable(d) || std::isnan(t)) return field_gap(FieldGap::unusable_data);
-    // The record's time t is t + lead·t_s after the weld's start, the point
-    // lead·dx farther along it.
-    double r = t / d.t_s + d.lead;
-    double r_x = d.x_p / d.dx + d.lead;
-    if (!(r < oscillation_sweep_cap) || !(std::fabs(r_x) < oscillation_sweep_cap))
-        return field_gap(FieldGap::sweep_cap);
-    if (r < 0) return p.T0;
-
-    ppr10.integrand.xi0 = (d.x_p + d.lead * d.dx) / p.delta;
-    ppr10.integrand.eta0 = y / p.delta;
-    ppr10.integrand.zeta = z / p.delta;
-    const long long n = static_cast<long long>(r);
-    const double f = r - static_cast<double>(n);
-    ppr10.integrand.r = r;
-    const double U = f * d.Fo;
-
-    // The sweeps whose heat reaches the point (every one, by the rule that
-    // sums them all). The sweep in progress is sweep n + 1: n sweeps are
-    // complete, and the source has run the part f of the next one.
-    const bool fast = ppr10.rule == SweepSumRule::fast;
-    const double X = d.x_p - p.v_x * t;   // the point ahead of the source
-    const SweepSpan within = fast
-        ? sweeps_reaching(r, d.t_s, X, std::max(0.0, std::fabs(y) - 0.5 * p.A), p.v_x, d.a, fast_cut,
-                          depth_reached(ppr10.integrand.zeta) * p.delta * p.delta / d.a)
-        : SweepSpan{1, n + 1};
-    const double farthest = std::hypot(std::hypot(X, std::fabs(y) + 0.5 * p.A), z);
-    const PairPanels panels = fast ? fast_pair_panels(p.v_x, d.a, farthest) : every_sweep_panels;
-    double sum = within.newest > n ? sweep_heat(static_cast<double>(n + 1), U) : 0;
-    const double path = std::hypot(p.A, d.dx) / p.delta;
-    sum += sum_of_sweeps(
-        n, within, panels, [](long long k) { return sweep_heat(static_cast<double>(k), ppr10.derived.Fo); },
-        [path, r, Fo = d.Fo, fast](double j) {
-            if (fast) return sweep_within_cut(2 * j - 1, -1, path) + sweep_within_cut(2 * j, 1, path);
-            // The younger sweep of the pair ended (r - 2j)·Fo ago.
-            const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo, SweepSumRule::every_sweep);
-            return smooth_sweep(2 * j - 1, -1, pieces) + smooth_sweep(2 * j, 1, pieces);
-        });
-    if (sum < 0) sum = 0;
-    return sum + p.T0;
+    return oscillation_temperature(t, p.T0, d, usable(d), [&](double r, double along) {
+        ppr10.integrand.xi0 = along / p.delta;
+        ppr10.integrand.eta0 = y / p.delta;
+        ppr10.integrand.zeta = z / p.delta;
+        ppr10.integrand.r = r;
+        // The sweeps whose heat reaches the point (every one, by the rule
+        // that sums them all).
+        const SweepSumScope scope = sweep_sum_scope(ppr10.rule, r, path_of(d), d.x_p - p.v_x * t, y, z, fast_cut,
+                                                    depth_reached(ppr10.integrand.zeta) * p.delta * p.delta / d.a);
+        const double sum = heat_of_sweeps(r, d.Fo, std::hypot(p.A, d.dx) / p.delta, ppr10.rule, scope, sweep_heat,
+                                          smooth_sweep, sweep_within_cut);
+        return sum < 0 ? 0 : sum;
+    });
 }
 
 double ppr10_velocity() { return ppr10.parameters.v_x; }
@@ -286,7 +261,7 @@ bool ppr10_set_oscillation_point(const PointRecord& point)
 {
     Derived& d = ppr10.derived;
     const OscillationObservation o =
-        observe_oscillation({d.a, ppr10.parameters.v_x, ppr10.parameters.A, d.t_s, d.dx}, point);
+        observe_oscillation(path_of(d), point);
     d.x_p = o.x_p;
     d.lead = o.lead;
     d.settled = o.settled;

@@ -106,3 +106,16 @@ EmissionSpan span_within_cut(double xi_a, double p_x, double eta_a, double p_y, 
     }
     return {lo, hi};
 }
+
+SweepSumScope sweep_sum_scope(SweepSumRule rule, double r, const OscillationPath& path, double X, double y, double z,
+                              double cut, double first_at_least)
+{
+    if (rule != SweepSumRule::fast)
+        return {{1, static_cast<long long>(r) + 1}, every_sweep_panels};
+    // The nearest the weave comes to the point across the weld, and the
+    // farthest.
+    const double nearest = std::max(0.0, std::fabs(y) - 0.5 * path.A);
+    const double farthest = std::hypot(std::hypot(X, std::fabs(y) + 0.5 * path.A), z);
+    return {sweeps_reaching(r, path.t_s, X, nearest, path.v_x, path.a, cut, first_at_least),
+            fast_pair_panels(path.v_x, path.a, farthest)};
+}

@@ -215,3 +215,66 @@ double sum_of_sweeps(long long n, SweepSpan within, PairPanels how, const Exact&
     ends(young_end, Pb, d1b, d3b);
     return sum + 0.5 * (Pa + Pb) + (d1b - d1a) / 12 - (d3b - d3a) / 720;
 }
+
+// What the sum takes at one moment: the sweeps whose heat reaches the point
+// and the panels of the older pairs.
+struct SweepSumScope {
+    SweepSpan within;
+    PairPanels panels;
+};
+
+// The scope of a sum r sweeps after the weld began, at a point X ahead of
+// the source (along the weld), y across and z deep (cm): by the fast rule
+// the sweeps whose kernel's exponent, cut at `cut`, reaches the point
+// (sweeps_reaching; first_at_least the time the heat needs to reach its
+// depth), in panels that follow the passage of their heat
+// (fast_pair_panels); by every_sweep's every sweep.
+SweepSumScope sweep_sum_scope(SweepSumRule rule, double r, const OscillationPath& path, double X, double y, double z,
+                              double cut, double first_at_least);
+
+// The heat at the point of the sweeps since the start, r sweeps after it:
+// the sweep in progress is sweep n + 1 (n = ⌊r⌋ sweeps are complete, and the
+// source has run the part r - n of the next one); sweep(k, b) gives sweep k
+// over the dimensionless time [0, b]. The older pairs: by the fast rule
+// within_cut(k, direction, path) gives a sweep long past, only the part of
+// its path within the cut; by every_sweep smooth(k, direction, pieces) the
+// whole of it by the fixed rule (sweep_by_pieces), its pieces from the
+// sweep's path (in the scheme's length unit) against the spread of its heat.
+template <class Sweep, class Smooth, class WithinCut>
+double heat_of_sweeps(double r, double Fo, double path, SweepSumRule rule, const SweepSumScope& scope,
+                      const Sweep& sweep, const Smooth& smooth, const WithinCut& within_cut)
+{
+    const long long n = static_cast<long long>(r);
+    const double f = r - static_cast<double>(n);
+    const double in_progress = scope.within.newest > n ? sweep(static_cast<double>(n + 1), f * Fo) : 0;
+    const auto whole = [&](long long k) { return sweep(static_cast<double>(k), Fo); };
+    const auto pair = [&](double j) {
+        if (rule == SweepSumRule::fast) return within_cut(2 * j - 1, -1, path) + within_cut(2 * j, 1, path);
+        // The younger sweep of the pair ended (r - 2j)·Fo ago.
+        const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo, SweepSumRule::every_sweep);
+        return smooth(2 * j - 1, -1, pieces) + smooth(2 * j, 1, pieces);
+    };
+    return in_progress + sum_of_sweeps(n, scope.within, scope.panels, whole, pair);
+}
+
+// The temperature t s after the record's start: a gap where the data give
+// no sweep (`usable` false) or where the sum would need more sweeps than
+// oscillation_sweep_cap, in time or along the weld to the point; the
+// initial temperature T0 before the weld's start; otherwise T0 and
+// heat(r, along), the heat of the sweeps r sweeps after the weld's start at
+// the point `along` cm from it. The record's time t is t + lead·t_s after
+// the weld's start, the point lead·dx farther along it (d: the scheme's
+// derived constants, t_s the time of a sweep, dx its advance along the
+// weld, x_p the point, lead from observe_oscillation).
+template <class Derived, class Heat>
+double oscillation_temperature(double t, double T0, const Derived& d, bool usable, const Heat& heat)
+{
+    clear_field_gap();
+    if (!usable || std::isnan(t)) return field_gap(FieldGap::unusable_data);
+    const double r = t / d.t_s + d.lead;
+    const double r_x = d.x_p / d.dx + d.lead;
+    if (!(r < oscillation_sweep_cap) || !(std::fabs(r_x) < oscillation_sweep_cap))
+        return field_gap(FieldGap::sweep_cap);
+    if (r < 0) return T0;
+    return heat(r, d.x_p + d.lead * d.dx) + T0;
+}

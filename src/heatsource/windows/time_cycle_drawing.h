@@ -35,19 +35,6 @@ void report_time_cycle_gaps(Window* window, const FieldGapCount& gaps);
 // that the cycle is that weld's.
 void report_unsettled_weld(Window* window, const TimeCycle& cycle);
 
-struct TimeCycleAxes {
-    double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
-    int nx = 5, ny = 5;
-    double x_ticks[16] = {};
-    double y_ticks[16] = {};
-};
-
-// The extent of every sample (the last one included, so the whole curve lies
-// inside the frame) and the ticks, five wished per axis. A temperature span
-// below min_span (or none at all) becomes 25 °C from the minimum; a time span
-// of zero becomes one second. False when no sample is usable.
-bool build_time_cycle_axes(const TimeCycle& s, double min_span, TimeCycleAxes& a);
-
 // The details in which the three pictures differ.
 struct TimeCycleLook {
     bool blue_frame = true;   // else the frame uses the dc's pen
