@@ -182,3 +182,38 @@ TEST(OscillatingSettledWeld, PointNoHeatReachesSaysWhenTheElectrodePasses)
         EXPECT_GT(top_of(passing.temp), 300) << scheme;
     }
 }
+
+// The dialogs' start data themselves (5000 W, faces losing 0.0003
+// W/(cm²·°C), which over the minute of the top take at most some 0.2 % of
+// the heat), the source passing the point's place 62 s into the interval:
+// from a 3 mm weave down to 1 µm the top is the settled weld's, observed
+// 1 m farther on, within 1e-6 of the rise, and the moving point source's
+// without losses (763-769 °C) within 0.5 %.
+TEST(OscillatingSettledWeld, StartDataTopMeetsTheSettledWeldAndThePointSource)
+{
+    for (const int scheme : {7, 8})
+        for (const double A : {0.3, 0.1, 0.01, 0.001, 0.0001}) {
+            const std::string at = "scheme " + std::to_string(scheme) + " A " + std::to_string(A);
+            std::vector<double> start = values_of(scheme, A, 7, 0.0003);
+            start.back() = 5000;
+            install_with(scheme, start);
+            const double dx = v_x * A / 7;
+            const PointRecord record = passing_at_62(dx);
+            const TimeCycle cycle = oscillating_cycle_at(record, 50, nullptr);
+            ASSERT_TRUE(cycle.computed) << at;
+            EXPECT_FALSE(cycle.unsettled_weld) << at;
+            const double top = top_of(cycle.temp);
+
+            std::vector<double> point_source;
+            for (const double t : cycle.time)
+                point_source.push_back(
+                    20 + 5000.0 / 4500 * weave_rise(scheme, A, oscillation_point(dx, record.x) - v_x * t, 1));
+            const double expected = top_of(point_source);
+            EXPECT_NEAR(top, expected, 0.005 * (expected - 20)) << at;
+
+            lead_of(scheme) += 2 * std::ceil(100 / dx);
+            std::vector<double> far_on;
+            for (const double t : cycle.time) far_on.push_back(current_model.temperature(t, 1, 0));
+            EXPECT_NEAR(top, top_of(far_on), 1e-6 * (top - 20)) << at;
+        }
+}

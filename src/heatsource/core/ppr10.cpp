@@ -5,6 +5,7 @@
 // its faces: the sum of its eigenfunctions of the thickness direction.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "numerics.h"
 #include "schemes.h"
@@ -61,15 +62,9 @@ const std::size_t mode_limit = 10000;
 // The depth factor Σ w_m·cos(μ_m·ζ)·exp(-μ_m²·τ) of an emission τ ago at
 // the depth ζ (in thicknesses): the thickness modes summed until a term
 // falls below 1e-12 of the sum (from there on each term is below the one
-// before by more than e^(-π²·τ·(2m + 1)), so the rest is below 1e-11), or
-// at short times the source and its image in the lower face.
-double depth_factor(double Bi, double zeta, double tau)
+// before by more than e^(-π²·τ·(2m + 1)), so the rest is below 1e-11).
+double mode_sum(double Bi, double zeta, double tau)
 {
-    if (tau < image_time) {
-        const double below = 2.0 - zeta;
-        return (std::exp(-zeta * zeta / (4.0 * tau)) + std::exp(-below * below / (4.0 * tau))) /
-            (2.0 * std::sqrt(3.14159265358979 * tau));
-    }
     ppr10.modes.use(Bi, zeta);
     double sum = 0;
     for (std::size_t m = 0; m < mode_limit; ++m) {
@@ -84,6 +79,69 @@ double depth_factor(double Bi, double zeta, double tau)
         if (mode.w * decay < 1e-12 * std::fabs(sum)) break;
     }
     return sum;
+}
+
+// From the images' time on the modes are many (17 at 0.01, 5 at 0.1), and
+// the recent sweeps ask for them at every emission: there the factor is
+// read from a table, pieces of an eighth of a unit of ln τ each holding a
+// Chebyshev series of degree 11, up to e^6 times the images' time (4.03),
+// past which two or three modes hold it. Each term's exponent μ²τ changes
+// by μ²τ/16 over half a piece, so the series misses a term by at most
+// e^-x·(x/16)^12/(12!·2^11) of its weight at x = μ²τ, below 1e-18: what
+// is left is the modes' own 1e-12 and the roundings.
+constexpr double depth_piece_width = 0.125;
+constexpr std::size_t depth_pieces = 48;
+constexpr int depth_nodes = std::tuple_size_v<decltype(Ppr10DepthPiece::c)>;
+
+void build_depth_piece(Ppr10DepthPiece& piece, std::size_t i, double Bi, double zeta)
+{
+    double f[depth_nodes];
+    for (int j = 0; j < depth_nodes; ++j) {
+        const double x = std::cos(3.14159265358979 * (j + 0.5) / depth_nodes);
+        f[j] = mode_sum(Bi, zeta, image_time * std::exp(depth_piece_width * (static_cast<double>(i) + 0.5 * (x + 1))));
+    }
+    for (int k = 0; k < depth_nodes; ++k) {
+        double c = 0;
+        for (int j = 0; j < depth_nodes; ++j) c += f[j] * std::cos(3.14159265358979 * k * (j + 0.5) / depth_nodes);
+        piece.c[k] = 2.0 * c / depth_nodes;
+    }
+    piece.built = true;
+}
+
+// The series of piece i at x in [-1, 1] (Clenshaw's recurrence).
+double depth_piece_value(const Ppr10DepthPiece& piece, double x)
+{
+    double b1 = 0, b2 = 0;
+    for (int k = depth_nodes - 1; k >= 1; --k) {
+        const double b0 = 2 * x * b1 - b2 + piece.c[k];
+        b2 = b1;
+        b1 = b0;
+    }
+    return x * b1 - b2 + 0.5 * piece.c[0];
+}
+
+// The depth factor of an emission τ ago at the depth ζ: at short times the
+// source and its image in the lower face, then by the fast rule the table
+// and past it the modes; by every_sweep the modes throughout.
+double depth_factor(double Bi, double zeta, double tau)
+{
+    if (tau < image_time) {
+        const double below = 2.0 - zeta;
+        return (std::exp(-zeta * zeta / (4.0 * tau)) + std::exp(-below * below / (4.0 * tau))) /
+            (2.0 * std::sqrt(3.14159265358979 * tau));
+    }
+    if (ppr10.rule == SweepSumRule::fast) {
+        const double s = std::log(tau / image_time) / depth_piece_width;
+        // Not a number, or past the table: the modes.
+        if (s < static_cast<double>(depth_pieces) && std::isfinite(zeta)) {
+            ppr10.modes.use(Bi, zeta);
+            const auto i = static_cast<std::size_t>(s);
+            Ppr10DepthPiece& piece = ppr10.modes.piece(i);
+            if (!piece.built) build_depth_piece(piece, i, Bi, zeta);
+            return depth_piece_value(piece, 2 * (s - static_cast<double>(i)) - 1);
+        }
+    }
+    return mode_sum(Bi, zeta, tau);
 }
 
 // The heat of sweep k over the dimensionless time [0, b], all thickness
@@ -157,9 +215,11 @@ void Ppr10ThicknessModes::use(double Bi, double zeta)
     if (!(Bi == Bi_)) {
         Bi_ = Bi;
         modes_.clear();
+        pieces_.clear();
     }
     if (zeta == zeta_) return;
     zeta_ = zeta;
+    pieces_.clear();
     for (Ppr10Mode& mode : modes_) mode.w_cos = mode.w * std::cos(mode.mu * zeta);
 }
 

@@ -4,6 +4,7 @@
 // as one value.
 #pragma once
 
+#include <array>
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -453,8 +454,10 @@ double field_gap(FieldGap why);
 // whether that weld has settled.
 
 // How the sweeps long past are summed: every_sweep integrates the pairs of
-// every sweep since the weld began; fast takes only the sweeps whose heat
-// reaches the point at all (see sum_of_sweeps).
+// every sweep since the weld began, and scheme 7 sums its thickness modes
+// at every emission; fast takes only the sweeps whose heat reaches the point
+// at all (see sum_of_sweeps), and scheme 7 reads its depth factor from a
+// table where the modes are many (see depth_factor).
 enum class SweepSumRule { fast, every_sweep };
 
 // The direction of sweep n: -1 for a positive odd n, +1 otherwise (the
@@ -511,16 +514,30 @@ struct Ppr10Mode {
     double w = 0;
     double w_cos = 0;
 };
+// One piece of the depth factor's table: its Chebyshev series in ln τ,
+// taken from the modes where it is first needed.
+struct Ppr10DepthPiece {
+    bool built = false;
+    std::array<double, 12> c{};
+};
 class Ppr10ThicknessModes {
 public:
+    // The modes and the table of a Biot number at the depth ζ: either
+    // changed, the table is taken again.
     void use(double Bi, double zeta);
     const Ppr10Mode& at(std::size_t m) { return m < modes_.size() ? modes_[m] : grown_to(m); }
+    Ppr10DepthPiece& piece(std::size_t i)
+    {
+        if (pieces_.size() <= i) pieces_.resize(i + 1);
+        return pieces_[i];
+    }
 
 private:
     const Ppr10Mode& grown_to(std::size_t m);
     double Bi_ = std::numeric_limits<double>::quiet_NaN();
     double zeta_ = 0;
     std::vector<Ppr10Mode> modes_;
+    std::vector<Ppr10DepthPiece> pieces_;
 };
 
 // The constants start derived from the start values: the window may run
