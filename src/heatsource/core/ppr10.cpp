@@ -320,8 +320,7 @@ void ppr10_width_range(int& one_body, double& ymin, double& ymax)
 bool ppr10_set_oscillation_point(const PointRecord& point)
 {
     Derived& d = ppr10.derived;
-    const OscillationObservation o =
-        observe_oscillation(path_of(d), point);
+    const OscillationObservation o = observe_oscillation(path_of(d), point);
     d.x_p = o.x_p;
     d.lead = o.lead;
     d.settled = o.settled;

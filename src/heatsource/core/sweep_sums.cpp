@@ -110,8 +110,7 @@ EmissionSpan span_within_cut(double xi_a, double p_x, double eta_a, double p_y, 
 SweepSumScope sweep_sum_scope(SweepSumRule rule, double r, const OscillationPath& path, double X, double y, double z,
                               double cut, double first_at_least)
 {
-    if (rule != SweepSumRule::fast)
-        return {{1, static_cast<long long>(r) + 1}, every_sweep_panels};
+    if (rule != SweepSumRule::fast) return {{1, static_cast<long long>(r) + 1}, every_sweep_panels};
     // The nearest the weave comes to the point across the weld, and the
     // farthest.
     const double nearest = std::max(0.0, std::fabs(y) - 0.5 * path.A);
