@@ -5,6 +5,7 @@
 #include "seyffarth_frame.h"
 
 #include "atlas_reports.h"
+#include "kept_tile.h"
 #include "msgbox.h"
 #include "numfmt.h"
 #include "picture.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -20,17 +20,19 @@ constexpr Rgb black{0, 0, 0};
 constexpr Rgb white{255, 255, 255};
 
 // The micrograph as the command computed it: the result, the steel, and the
-// picture of the micrograph line, read on the command where the line gives
-// the tile's place in it.
+// tile of the micrograph line's picture, cut on the command where the line
+// gives the tile's place in it.
 struct MicrographKept {
     SeyffarthMicrograph r;
     SteelChoice steel;
     bool line_gives_tile = false;
     SeyffarthTileGeometry source;   // the tile's place in the picture
     std::string path;   // the picture's file
-    Picture picture;   // not valid where it could not be read
-    std::string why;   // why it could not
+    KeptTile tile;
 };
+
+// How far into the picture the tile reaches.
+Size tile_reach(const SeyffarthTileGeometry& g) { return Size{g.source_x + g.source_w, g.source_y + g.source_h}; }
 
 MicrographKept micrograph_kept(const PointRecord& record, const SteelChoice& steel)
 {
@@ -41,18 +43,17 @@ MicrographKept micrograph_kept(const PointRecord& record, const SteelChoice& ste
     k.line_gives_tile = seyffarth_micrograph_source(k.r.line, k.r.fields, k.r.tile, k.source);
     if (!k.line_gives_tile) return k;
     k.path = seyffarth_atlas_file(steel.file_name, k.r.line.file);
-    k.picture = load_picture_file(k.path, k.why);
+    // The tile in the picture's own pixels: the descriptor's size is the
+    // picture's as the tiles are laid out on it.
+    k.tile = keep_tile(k.path, tile_reach(k.source), [&](Size picture) {
+        const SeyffarthTileGeometry& g = k.source;
+        const double kx = static_cast<double>(picture.cx) / k.r.line.width;
+        const double ky = static_cast<double>(picture.cy) / k.r.line.height;
+        const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
+        return Rect{px(g.source_x * kx), px(g.source_y * ky), px((g.source_x + g.source_w) * kx),
+                    px((g.source_y + g.source_h) * ky)};
+    });
     return k;
-}
-
-// Whether the picture holds the tile: stretched up, a picture smaller than
-// the tile's corner would show some other part of itself as this cooling
-// time's structure.
-bool picture_holds_tile(const MicrographKept& k)
-{
-    const SeyffarthTileGeometry& g = k.source;
-    return k.picture.valid() && k.picture.width >= g.source_x + g.source_w &&
-        k.picture.height >= g.source_y + g.source_h;
 }
 
 void report_micrograph(Window* window, const MicrographKept& k)
@@ -65,20 +66,22 @@ void report_micrograph(Window* window, const MicrographKept& k)
             window,
             seyffarth_micrograph_line_fault(k.steel.file_name, r.steel.descriptor.micrograph_line, r.line, r.fields),
             message_caption());
-    } else if (!k.picture.valid()) {
+    } else if (!k.tile.read) {
         AtlasReadResult failed;
         failed.ok = false;
         failed.missing = atlas_file_absent(k.path);
-        failed.message = failed.missing ? " File not present " + k.path : k.why;
+        failed.message = failed.missing ? " File not present " + k.path : k.tile.why;
         report_atlas_failure(window, failed);
-    } else if (!picture_holds_tile(k)) {
+    } else if (!tile_within(k.tile, tile_reach(k.source))) {
         const SeyffarthTileGeometry& g = k.source;
         message_box(window,
                     cformat("The micrograph %s is %d x %d pixels; the tile of this cooling time reaches to "
                             "(%d, %d) of the %u x %u the steel's descriptor gives",
-                            k.path.c_str(), k.picture.width, k.picture.height, g.source_x + g.source_w,
+                            k.path.c_str(), k.tile.size.cx, k.tile.size.cy, g.source_x + g.source_w,
                             g.source_y + g.source_h, r.line.width, r.line.height),
                     message_caption());
+    } else if (!k.tile.no_room.empty()) {
+        message_box(window, k.tile.no_room, message_caption());
     }
 }
 
@@ -121,21 +124,10 @@ void draw_micrograph(const MicrographKept& k, Window* window, Canvas& dc)
     // holds it is drawn on the tile's place, so nothing of the rest of the
     // picture, not even its edge, reaches the texts around it.
     SeyffarthTileGeometry g;
-    if (k.line_gives_tile && picture_holds_tile(k) &&
-        seyffarth_micrograph_geometry(micrograph, r.fields, r.tile, plot.bottom - plot.top, g)) {
-        const Picture& picture = k.picture;
+    if (k.tile.part.valid() && seyffarth_micrograph_geometry(micrograph, r.fields, r.tile, plot.bottom - plot.top, g)) {
         const int x = plot.left + ((plot.right - plot.left) - g.dest_w) / 2;
         const int y = plot.top;
-        // The tile in the picture's own pixels: the descriptor's size
-        // is the picture's as the tiles are laid out on it.
-        const double kx = static_cast<double>(picture.width) / micrograph.width;
-        const double ky = static_cast<double>(picture.height) / micrograph.height;
-        const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
-        const Rect source{px(g.source_x * kx), px(g.source_y * ky), px((g.source_x + g.source_w) * kx),
-                          px((g.source_y + g.source_h) * ky)};
-        std::string no_room;
-        dc.draw_picture(picture_part(picture, source, no_room), Rect{x, y, x + g.dest_w, y + g.dest_h});
-        if (!no_room.empty()) message_box(window, no_room, message_caption());
+        dc.draw_picture(k.tile.part, Rect{x, y, x + g.dest_w, y + g.dest_h});
         // In a window too small for it the tile may reach over the
         // window's frame: the frame again.
         dc.save();
