@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "heatsource.h"
 #include "program_state.h"
@@ -25,7 +24,7 @@ protected:
 struct TopCase {
     const char* name;
     int scheme;
-    std::vector<double> block;   // the scheme's parameter block
+    SchemeData block;   // what the scheme's data dialog hands it
     double y;
     double from, to, step;   // the fine grid that holds the top (cm)
     double T_peak, x_peak;   // the top, as the grid finds it
@@ -42,50 +41,51 @@ struct TopCase {
 // plates 0.33 cm thick, 40 cm aside: the heat arrives 4680 cm back; the
 // field near the source is exactly the initial temperature.
 const TopCase top_cases[] = {
-    {"scheme 10, steel, 3.26 cm/s, k 5.49, 67.6 kW",
-     10,
-     {0.3, 0.628, 7.8, 20, 3.26, 5.49, 67600},
-     0.748,
-     -5,
-     1,
-     0.001,
-     2572.27,
-     -0.336,
-     2269.92,
-     CoolingStatus::reached},
-    {"scheme 1, 0.3 cm plate, 45 kW at 0.25 cm/s",
-     1,
-     {0.3, 0.628, 7.8, 20, 0.25, 0.3, 0, 45000},
-     60,
-     -8000,
-     -6000,
-     0.5,
-     513.971,
-     -7346.8,
-     0,
-     CoolingStatus::peak_below},
-    {"scheme 3, 0.3 cm plate of one layer, 45 kW at 0.25 cm/s",
-     3,
-     {0.3, 0.628, 7.8, 20, 0.25, 0.3, 0, 0, 0.3, 45000},
-     60,
-     -8000,
-     -6000,
-     0.5,
-     513.971,
-     -7346.8,
-     0,
-     CoolingStatus::peak_below},
-    {"scheme 5, two titanium plates 0.33 cm, 92.7 kW at 0.25 cm/s",
-     5,
-     {0.1, 0.1, 0.52, 0.52, 4.5, 4.5, 20, 0.25, 0.33, 0.33, 0, 92700},
-     40,
-     -6000,
-     -3000,
-     2,
-     2924.72,
-     -4680,
-     0,
-     CoolingStatus::not_cooled},
+    {"scheme 10, steel, 3.26 cm/s, k 5.49, 67.6 kW", 10,
+     Ppr15Data{.conductivity = 0.3,
+               .specific_heat = 0.628,
+               .density = 7.8,
+               .initial_temperature = 20,
+               .speed = 3.26,
+               .concentration = 5.49,
+               .power = 67600},
+     0.748, -5, 1, 0.001, 2572.27, -0.336, 2269.92, CoolingStatus::reached},
+    {"scheme 1, 0.3 cm plate, 45 kW at 0.25 cm/s", 1,
+     Ppr1Data{.conductivity = 0.3,
+              .specific_heat = 0.628,
+              .density = 7.8,
+              .initial_temperature = 20,
+              .speed = 0.25,
+              .thickness = 0.3,
+              .heat_transfer = 0,
+              .power = 45000},
+     60, -8000, -6000, 0.5, 513.971, -7346.8, 0, CoolingStatus::peak_below},
+    {"scheme 3, 0.3 cm plate of one layer, 45 kW at 0.25 cm/s", 3,
+     Ppr3Data{.conductivity = 0.3,
+              .specific_heat = 0.628,
+              .density = 7.8,
+              .initial_temperature = 20,
+              .speed = 0.25,
+              .thickness = 0.3,
+              .heat_transfer = 0,
+              .layer_resistance = 0,
+              .layer_thickness = 0.3,
+              .power = 45000},
+     60, -8000, -6000, 0.5, 513.971, -7346.8, 0, CoolingStatus::peak_below},
+    {"scheme 5, two titanium plates 0.33 cm, 92.7 kW at 0.25 cm/s", 5,
+     Ppr5Data{.conductivity_1 = 0.1,
+              .conductivity_2 = 0.1,
+              .specific_heat_1 = 0.52,
+              .specific_heat_2 = 0.52,
+              .density_1 = 4.5,
+              .density_2 = 4.5,
+              .initial_temperature = 20,
+              .speed = 0.25,
+              .thickness_1 = 0.33,
+              .thickness_2 = 0.33,
+              .heat_transfer = 0,
+              .power = 92700},
+     40, -6000, -3000, 2, 2924.72, -4680, 0, CoolingStatus::not_cooled},
 };
 
 TEST_F(HighestTop, IsTheFieldsMaximumAlongTheWeld)
@@ -93,7 +93,7 @@ TEST_F(HighestTop, IsTheFieldsMaximumAlongTheWeld)
     for (const TopCase& c : top_cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(install_scheme(c.scheme));
-        current_model.set_data(c.block.data());
+        current_model.set_data(c.block);
         current_model.prepare();
         double grid_T = -HUGE_VAL, grid_x = 0;
         for (double x = c.from; x <= c.to; x += c.step) {
