@@ -410,11 +410,29 @@ void draw_heading(const DataDialog& d, Canvas& dc, Window* dlg, int height, int 
     select_text_font(dc, asked);   // what follows is drawn as before
 }
 
+// The pulsed dialogs' edits stand 12 dialog units apart, whatever the
+// dialog's height that sizes their legends: a legend there is no taller than
+// two thirds of the edits' pitch, the room the rows of the other dialogs,
+// 1.5 legend heights apart, give it.
+int pulsed_legend_height(const DataDialog& d, Window* dlg, int from_size)
+{
+    if (d.values.size() < 2) return from_size;
+    const int first = get_item_rect(dlg, d.values.front().edit).top;
+    const int last = get_item_rect(dlg, d.values.back().edit).top;
+    const int fits = 2 * (last - first) / (3 * static_cast<int>(d.values.size() - 1));
+    return fits > 0 ? std::min(from_size, fits) : from_size;
+}
+
+// The top of a legend row `ch` high with its middle on the middle of `edit`.
+int row_on_edit(Window* dlg, int edit, int ch)
+{
+    const Rect e = get_item_rect(dlg, edit);
+    return e.top + (e.height() - ch) / 2;
+}
+
 void paint_family(const DataDialog& d, Canvas* dc, Window* dlg)
 {
-    const Rect outer = get_window_rect(dlg);
-    const int W = outer.width();
-    const int G = outer.height();
+    const int G = dialog_template_window_rect(dlg).height();
 
     char line1[heat_text_size] = "";
     char line2[heat_text_size] = "";
@@ -426,25 +444,48 @@ void paint_family(const DataDialog& d, Canvas* dc, Window* dlg)
     // enough that an opaque cell would blank the ink of the line above.
     dc->set_background_color(Rgb{194, 194, 194});
     dc->set_background_mode(BackgroundMode::transparent);
-    const int H = G / d.divisor_h;
-    const double x0 = W / d.divisor_x;
-
-    select_text_font(*dc, H);
-    const Size s = dc->text_extent("S");
-    const int cw = s.cx;
-    const int ch = s.cy;
+    const DataLegendLayout legends = data_legend_layout(d, dlg, *dc);
+    const int H = legends.height;
+    const double x0 = legends.x0;
+    const int cw = legends.cw;
+    const int ch = legends.ch;
 
     draw_heading(d, *dc, dlg, d.pulsed ? G / 17 : static_cast<int>(1.2 * H), 3 * cw, static_cast<int>(0.5 * ch));
     if (d.pulsed) dc->set_text_color(Rgb{0, 0, 0});
 
+    // Each legend on the row of its edit: the other dialogs' templates set
+    // their edits on the rows 1.5 legend heights apart; the pulsed dialogs'
+    // rows are their edits'.
     for (const DataValue& v : d.values) {
         const CaptionPainter painter = find_caption_painter(v.painter);
         if (painter == nullptr) continue;
         int cursor = 0;
-        painter(*dc, 0.0, H, &cursor, x0, ch * (2 + 1.5 * (v.row - 1)), cw);
+        const double y = d.pulsed ? row_on_edit(dlg, v.edit, ch) : ch * (2 + 1.5 * (v.row - 1));
+        painter(*dc, 0.0, H, &cursor, x0, y, cw);
     }
     if (d.scheme == 2) draw_layer_footnote(*dc, H, x0, ch);
 }
+
+}   // namespace
+
+DataLegendLayout data_legend_layout(const DataDialog& d, Window* dialog, Canvas& dc)
+{
+    // A pulsed dialog may be sized by its border; its edits and picture keep
+    // their places, and so do the heading and legends beside them: all are
+    // laid out from the size the dialog opens with.
+    const Rect outer = dialog_template_window_rect(dialog);
+    const int from_size = outer.height() / d.divisor_h;
+    DataLegendLayout l;
+    l.height = d.pulsed ? pulsed_legend_height(d, dialog, from_size) : from_size;
+    l.x0 = outer.width() / d.divisor_x;
+    select_text_font(dc, l.height);
+    const Size s = dc.text_extent("S");
+    l.cw = s.cx;
+    l.ch = s.cy;
+    return l;
+}
+
+namespace {
 
 std::intptr_t data_dialog_proc(int scheme, Window* dlg, const Message& m)
 {

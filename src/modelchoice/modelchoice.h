@@ -170,5 +170,17 @@ int data_field_of(const DataDialog& dialog, const SchemeDataMember& member);
 // installed scheme's captions, heading, one legend per value.
 void paint_data_dialog(Canvas& dc, Window* dialog, int scheme);
 
+// The font and column of an open data dialog's legends: the cell height of
+// the dialog's outer height over its divisor (in a pulsed dialog no taller
+// than two thirds of its edits' pitch), the x where each begins, the width
+// and height of an "S" in that font (which `dc` is left with).
+struct DataLegendLayout {
+    int height = 0;
+    double x0 = 0;
+    int cw = 0;
+    int ch = 0;
+};
+DataLegendLayout data_legend_layout(const DataDialog& dialog, Window* dialog_window, Canvas& dc);
+
 // The heading drawn above the legends, in the current language.
 const char* data_dialog_heading();
