@@ -55,7 +55,7 @@ protected:
     }
     void compute(double y, double z, double T_from, double T_to, RecordingCanvas* dc = nullptr)
     {
-        const PointRecord record{y, z, T_from, T_to};
+        const PointRecord record{.y = y, .z = z, .T_from = T_from, .T_to = T_to};
         RecordingCanvas local;
         cooling_rate_window(&record, 50, nullptr, dc ? *dc : local, 0, 0);
     }
@@ -270,7 +270,7 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
             << repaint.all_text();
         EXPECT_TRUE(cooling_rate_at({.y = c.y, .z = c.z, .T_from = 800, .T_to = 500}).refused);
 
-        const PointRecord record{c.y, c.z};
+        const PointRecord record{.y = c.y, .z = c.z};
         RecordingCanvas cycle;
         thermal_cycle_window(&record, 50, nullptr, cycle, 0, 0);
         messages = take_window_messages();
@@ -322,7 +322,7 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
                       t.T_to, c.y, at);
         EXPECT_NE(repaint.find_text(line), nullptr) << repaint.all_text();
 
-        const PointRecord record{c.y, c.z};
+        const PointRecord record{.y = c.y, .z = c.z};
         RecordingCanvas cycle;
         thermal_cycle_window(&record, 50, nullptr, cycle, 0, 0);
         messages = take_window_messages();
@@ -355,7 +355,7 @@ TEST_F(CoolingRateWindow, BeyondTheSearchedWidthTheMetalGoesOn)
 
         const ThermalCycle cycle = thermal_cycle_at({.y = y, .z = 0}, 50, nullptr);
         EXPECT_EQ(cycle.status, CycleStatus::never_heated);
-        const PointRecord record{y, 0};
+        const PointRecord record{.y = y, .z = 0};
         RecordingCanvas dc;
         thermal_cycle_window(&record, 50, nullptr, dc, 0, 0);
         messages = take_window_messages();

@@ -93,6 +93,7 @@ const char* finding_kind_name(LayoutFindingKind kind)
     case LayoutFindingKind::crosses: return "crosses";
     case LayoutFindingKind::foreign: return "foreign";
     case LayoutFindingKind::touching: return "touching";
+    case LayoutFindingKind::astray: return "astray";
     }
     return "?";
 }
@@ -108,7 +109,8 @@ std::string LayoutFinding::describe() const
         out << " under the cell " << box_text(second.cell) << " of \"" << second.text << "\"";
         break;
     case LayoutFindingKind::outside:
-    case LayoutFindingKind::foreign: break;
+    case LayoutFindingKind::foreign:
+    case LayoutFindingKind::astray: break;
     case LayoutFindingKind::crosses:
         out << " by the " << (rule.ellipse ? "ellipse" : "line") << " (" << rule.from.x << "," << rule.from.y << ")-("
             << rule.to.x << "," << rule.to.y << ") width " << rule.width;
@@ -311,7 +313,8 @@ bool only_touching(const LayoutFinding& f, int strip)
     case LayoutFindingKind::touching: return true;
     case LayoutFindingKind::covered:
     case LayoutFindingKind::outside:
-    case LayoutFindingKind::foreign: return false;
+    case LayoutFindingKind::foreign:
+    case LayoutFindingKind::astray: return false;
     }
     return false;
 }
@@ -500,6 +503,22 @@ std::vector<DialogFinding> check_dialog_layout(const Window* dialog, const Recor
             for (const Rect& g : t.glyphs) under = under || boxes_meet(g, c.rect);
             if (under) out.push_back({LayoutFindingKind::covered, t.text, control_name(c), "ink " + box_text(t.ink)});
         }
+        // A frame's outline (the sunken frame around a picture, two pixels
+        // wide) runs clear of the painted texts, inside it or beside it.
+        for (const ShownControl& c : controls) {
+            if (!c.visible || c.kind != ControlKind::static_frame) continue;
+            const Rect& r = c.rect;
+            const Rect edges[] = {{r.left, r.top, r.right, r.top + 2},
+                                  {r.left, r.bottom - 2, r.right, r.bottom},
+                                  {r.left, r.top, r.left + 2, r.bottom},
+                                  {r.right - 2, r.top, r.right, r.bottom}};
+            bool crossed = false;
+            for (const Rect& g : t.glyphs)
+                for (const Rect& e : edges) crossed = crossed || boxes_meet(g, e);
+            if (crossed)
+                out.push_back({LayoutFindingKind::crosses, t.text, "the outline of " + control_name(c),
+                               "ink " + box_text(t.ink)});
+        }
         for (const ControlLine& l : lines)
             if (!covers_surface(l.control->kind) && boxes_meet(t.ink, l.ink) && meet(t.glyphs, l.glyphs))
                 out.push_back({LayoutFindingKind::overlap, t.text, "\"" + l.text + "\"", "ink " + box_text(t.ink)});
@@ -511,6 +530,72 @@ std::vector<DialogFinding> check_dialog_layout(const Window* dialog, const Recor
         if (only_touching(f)) continue;
         out.push_back({f.kind, f.first.text, "\"" + f.second.text + "\"",
                        "ink " + box_text(f.first.ink) + " " + box_text(f.second.ink)});
+    }
+    return out;
+}
+
+namespace {
+
+using TextCall = RecordingCanvas::TextCall;
+
+// Where `caption` stands in `painted` from index `at` on: the top of its row
+// (the first text's move down), or none. A painter places the pieces of a
+// row by truncating their places, so each may move a pixel apart from the
+// first.
+std::optional<int> caption_row_at(const std::vector<TextCall>& painted, std::size_t at,
+                                  const std::vector<TextCall>& caption)
+{
+    if (caption.empty() || at + caption.size() > painted.size()) return std::nullopt;
+    const int top = painted[at].y - caption[0].y;
+    for (std::size_t k = 0; k < caption.size(); ++k) {
+        const TextCall& p = painted[at + k];
+        const TextCall& c = caption[k];
+        if (p.text != c.text || p.x != c.x || p.font.height != c.font.height || p.font.face != c.font.face ||
+            std::abs(p.y - c.y - top) > 1)
+            return std::nullopt;
+    }
+    return top;
+}
+
+}   // namespace
+
+std::vector<DialogFinding> captions_off_their_boxes(const Window* dialog, const RecordingCanvas& painted,
+                                                    const std::vector<BoxCaption>& captions)
+{
+    std::vector<DialogFinding> out;
+    const std::vector<ShownControl> controls = dialog_shown_controls(dialog);
+    const std::vector<PlacedText> placed = placed_texts(painted);
+    for (const BoxCaption& c : captions) {
+        const ShownControl* box = nullptr;
+        for (const ShownControl& s : controls)
+            if (s.id == c.box && s.visible) box = &s;
+        if (box == nullptr) {
+            out.push_back({LayoutFindingKind::astray, c.name, "no box " + std::to_string(c.box), ""});
+            continue;
+        }
+        std::optional<int> top;
+        std::size_t at = 0;
+        for (; at < painted.texts.size() && !top; ++at) top = caption_row_at(painted.texts, at, c.texts);
+        if (!top) {
+            out.push_back({LayoutFindingKind::astray, c.name, control_name(*box), "not painted"});
+            continue;
+        }
+        --at;
+        Rect ink;
+        for (std::size_t k = at; k < at + c.texts.size() && k < placed.size(); ++k) {
+            const Rect& g = placed[k].ink;
+            if (g.width() <= 0) continue;
+            ink = ink.width() > 0 ? Rect{std::min(ink.left, g.left), std::min(ink.top, g.top),
+                                         std::max(ink.right, g.right), std::max(ink.bottom, g.bottom)}
+                                  : g;
+        }
+        const int middle = *top + c.row_height / 2;
+        const std::string row = "row " + std::to_string(*top) + " to " + std::to_string(*top + c.row_height);
+        if (middle < box->rect.top || middle >= box->rect.bottom)
+            out.push_back({LayoutFindingKind::astray, c.name, control_name(*box), row + ", off the box's row"});
+        if (ink.right > box->rect.left)
+            out.push_back(
+                {LayoutFindingKind::astray, c.name, control_name(*box), "ink " + box_text(ink) + " in the box"});
     }
     return out;
 }

@@ -36,7 +36,7 @@ SteelChoice steel_without(const std::string& name, const std::string& missing)
 TEST(SeyffarthCctAtPoint, CoolingCurveMarkerGlyphsAndShares)
 {
     reset_program_state();
-    const PointRecord record{0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     const SteelChoice steel = sample_seyffarth_steel();
     seyffarth_cct_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
@@ -124,7 +124,7 @@ TEST(SeyffarthCctAtPoint, CoolingCurveMarkerGlyphsAndShares)
 TEST(SeyffarthCctAtPoint, CircledValuesStandOffTheLineAtTheCoolingTime)
 {
     reset_program_state();
-    const PointRecord record{0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     seyffarth_cct_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     const auto line = std::find_if(dc.lines.begin(), dc.lines.end(), [](const RecordingCanvas::LineCall& l) {
@@ -176,7 +176,7 @@ TEST(SeyffarthCctDiagram, FrameTicksAndTemperatureLines)
 TEST(SeyffarthCct, EachMissingFileIsReportedAndTheRestDrawn)
 {
     reset_program_state();
-    const PointRecord record{0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     {
         // No structure table: the diagram does not need one.
         RecordingCanvas dc;
@@ -216,7 +216,7 @@ TEST(SeyffarthCctAtPoint, BlackAndWhiteLeavesTheCurveSetItsColours)
 {
     reset_program_state();
     set_colour_mode(0);
-    const PointRecord record{0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     seyffarth_cct_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     set_colour_mode(1);
@@ -233,7 +233,7 @@ TEST(SeyffarthCctAtPoint, BlackAndWhiteLeavesTheCurveSetItsColours)
 
 TEST(SeyffarthCctPictures, EnglishAndRussian)
 {
-    const PointRecord record{0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     for (Language language : {Language::english, Language::russian}) {
         reset_program_state(language);
         render_window(seyffarth_cct_at_point_window, &record, sample_seyffarth_steel(), "cct_at_point");

@@ -10,9 +10,8 @@
 // as it is after this length, and says so.
 inline constexpr double longest_pulsed_weld = 10000;
 
-// The pulsed schemes' data dialogs hand their values in one order:
-// q1, q2, v, lambda, c, rho, t0, tp, t, T0, delta.
-void set_pulse_parameters(PulseParameters& p, SchemeParameters values);
+// The pulsed schemes' data dialogs hand one record.
+void set_pulse_parameters(PulseParameters& p, const PulseData& data);
 
 // The elapsed times between which the heat of an emission reaches a point
 // x along the weld and `lateral` from its line: outside them the kernel's
