@@ -18,18 +18,23 @@ namespace {
 // The HAZ windows draw the property their menu item chose: hardness.
 constexpr int haz_hardness = 1;
 
-using AtlasRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using AtlasRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 void atlas_window(const std::string& family, std::span<const int> schemes, AtlasRoutine routine,
                   const PointRecord& record, SteelChoice (*steel)(), int selector = 0)
 {
     register_window(family, schemes, [=](Canvas& dc) { routine(&record, 50, nullptr, dc, selector, steel(), 0); });
+    register_repaint(family, schemes,
+                     [=](Canvas& dc) { return routine(&record, 50, nullptr, dc, selector, steel(), 0); });
 }
 
 void diagram(const std::string& family, AtlasRoutine routine)
 {
-    register_window(family,
-                    [routine](Canvas& dc) { routine(nullptr, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0); });
+    const auto call = [routine](Canvas& dc) {
+        return routine(nullptr, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
+    };
+    register_window(family, [call](Canvas& dc) { call(dc); });
+    register_repaint(family, {}, call);
 }
 
 }   // namespace

@@ -420,22 +420,25 @@ void draw_property_curves(Canvas& dc, const PropertyLayout& layout, const Page& 
     }
 }
 
-}   // namespace
+using PropertySweepKept = SweepKept<SeyffarthPropertySweep>;
 
-void property_sweep_window(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
-                           const SteelChoice& steel)
+void report_property_sweep(Window* window, const PropertySweepKept& k)
 {
-    SeyffarthPropertySweep r;
-    SweepGaps gaps;
-    if (!seyffarth_window_sweep(kind, record, steps, window, steel, seyffarth_property_sweep, r, gaps)) return;
-    const PropertyLayout& layout = property_layout(kind);
-    const std::string class_name = seyffarth_sweep_class_name(steel.filter_index);
+    seyffarth_report_sweep(window, k, &SeyffarthSteelData::property_read);
+}
 
-    if (!seyffarth_descriptor_usable(r.steel)) {
+void draw_property_sweep(RegimeSweep kind, const PropertySweepKept& k, Window* window, Canvas& dc)
+{
+    if (!k.drawn()) return;
+    const SeyffarthPropertySweep& r = k.r;
+    const SweepGaps& gaps = k.gaps;
+    const PropertyLayout& layout = property_layout(kind);
+    const std::string class_name = seyffarth_sweep_class_name(k.steel.filter_index);
+
+    if (!r.steel.descriptor_read.ok) {
         lay_out_page(kind, layout, window, dc, {}, r.in.point);
         return;
     }
-    if (!r.steel.property_read.ok) report_atlas_failure(window, r.steel.property_read);
     // Cooling times beyond a curve's ends take its end values; notes under
     // the x title say so.
     const std::vector<std::string> notes = sweep_notes(gaps, property_end_lines(r));
@@ -465,8 +468,17 @@ void property_sweep_window(RegimeSweep kind, const PointRecord* record, int step
                                          .panel = layout.panel});
 }
 
-void seyffarth_properties_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
-                                           SteelChoice steel, int)
+}   // namespace
+
+KeptWindow property_sweep_window(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                 const SteelChoice& steel)
 {
-    property_sweep_window(RegimeSweep::energy, record, steps, window, dc, steel);
+    return seyffarth_show_sweep(kind, record, steps, window, dc, steel, seyffarth_property_sweep, draw_property_sweep,
+                                report_property_sweep);
+}
+
+KeptWindow seyffarth_properties_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
+                                                 SteelChoice steel, int)
+{
+    return property_sweep_window(RegimeSweep::energy, record, steps, window, dc, steel);
 }

@@ -63,8 +63,8 @@ const PointRecord shorshorov_point_record{.y = 0.5, .z = 0.5, .T_from = 850.0, .
 const PointRecord preheat_gap_record{
     .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 20.0, .swept_max = 600.0};
 
-using SteelRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, CompositionRecord, int);
-using AtlasRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using SteelRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, CompositionRecord, int);
+using AtlasRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 std::function<void(Canvas&)> steel_window(SteelRoutine routine, const PointRecord* record)
 {

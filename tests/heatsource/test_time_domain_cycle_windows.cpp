@@ -137,8 +137,8 @@ TimeCycleResult result_of(Kind kind)
     TimeCycleResult out{kept.y, kept.z, kept.x, kept.start, kept.end, kept.steps};
     out.time = kept.time.data();
     out.temp = kept.temp.data();
-    TimeCycleAxes a;
-    if (build_time_cycle_axes(kept, min_span, a)) {
+    CycleAxes a;
+    if (build_cycle_axes(kept.time, kept.temp, kept.steps, 5, min_span, a)) {
         out.t_min = a.x_min;
         out.t_max = a.x_max;
         out.T_min = a.y_min;

@@ -115,7 +115,7 @@ protected:
     void TearDown() override { message_box_take_log(); }
 };
 
-using ProfileWindow = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using ProfileWindow = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 // The profile of the first selector at each data row, drawn with `pen`: no
 // message, the points that pass through the interval each drawn at its

@@ -14,7 +14,7 @@ using namespace seyffarth_test;
 
 namespace {
 
-using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 const PointRecord point_record{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500};
 const PointRecord cct_record{.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 500};

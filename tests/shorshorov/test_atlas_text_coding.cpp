@@ -209,7 +209,7 @@ SteelChoice write_shorshorov(const fs::path& root, const Written& w)
     return steel;
 }
 
-using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 struct AtlasWindow {
     const char* name;

@@ -49,7 +49,7 @@ struct Drawn {
     bool latin1 = false;
 };
 
-using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 Drawn draw(Routine routine, const PointRecord* params, int selector, const SteelChoice& steel, const std::string& png)
 {

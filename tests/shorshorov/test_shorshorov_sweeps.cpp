@@ -517,7 +517,7 @@ TEST(ShorshorovSweeps, PicturesInEnglishAndRussian)
 // left of it, in a smaller font only where the screen is too narrow.
 TEST(ShorshorovSweeps, LongModelLinesAndTitlesEndInsideTheWindow)
 {
-    using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+    using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
     const PointRecord at_point{.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 500};
     const PointRecord energy{.y = 0.05,
                              .z = 0.0,

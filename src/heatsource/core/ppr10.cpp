@@ -162,38 +162,17 @@ double ppr10_temperature(double t, double y, double z)
 {
     const Ppr10Parameters& p = ppr10.parameters;
     const Ppr10Derived& d = ppr10.derived;
-    clear_field_gap();
     // Data that give no sweep (a zero width or speed, a zero thickness) have
     // no field; before the electrode started the plate is at its initial
     // temperature.
-    if (!usable(d) || std::isnan(t)) return field_gap(FieldGap::unusable_data);
-    if (t < 0) return p.T0;
-    double r = t / d.t_s;
-    double r_x = d.x_p / d.dx;
-    if (!(r < oscillation_sweep_cap) || !(std::fabs(r_x) < oscillation_sweep_cap))
-        return field_gap(FieldGap::sweep_cap);
-
-    ppr10.integrand.xi0 = d.x_p / p.delta;
-    ppr10.integrand.eta0 = y / p.delta;
-    ppr10.integrand.zeta = z / p.delta;
-    const long long n = static_cast<long long>(r);
-    const double f = r - static_cast<double>(n);
-    ppr10.integrand.r = r;
-    const double U = f * d.Fo;
-
-    // The sweep in progress is sweep n + 1: n sweeps are complete, and the
-    // source has run the part f of the next one.
-    double sum = sweep_heat(static_cast<double>(n + 1), U);
-    const double path = std::hypot(p.A, d.dx) / p.delta;
-    sum += sum_of_sweeps(
-        n, [](long long k) { return sweep_heat(static_cast<double>(k), ppr10.derived.Fo); },
-        [path, r, Fo = d.Fo](double j) {
-            // The younger sweep of the pair ended (r - 2j)·Fo ago.
-            const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo);
-            return smooth_sweep(2 * j - 1, -1, pieces) + smooth_sweep(2 * j, 1, pieces);
-        });
-    if (sum < 0) sum = 0;
-    return sum + p.T0;
+    return oscillation_temperature(t, p.T0, d, usable(d), [&](double r) {
+        ppr10.integrand.xi0 = d.x_p / p.delta;
+        ppr10.integrand.eta0 = y / p.delta;
+        ppr10.integrand.zeta = z / p.delta;
+        ppr10.integrand.r = r;
+        const double sum = heat_of_sweeps(r, d.Fo, std::hypot(p.A, d.dx) / p.delta, sweep_heat, smooth_sweep);
+        return sum < 0 ? 0 : sum;
+    });
 }
 
 double ppr10_velocity() { return ppr10.parameters.v_x; }

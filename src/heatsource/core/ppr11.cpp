@@ -105,36 +105,15 @@ double ppr11_temperature(double t, double y, double z)
 {
     const Ppr11Parameters& p = ppr11.parameters;
     const Ppr11Derived& d = ppr11.derived;
-    clear_field_gap();
     // Data that give no sweep (a zero width or speed) have no field; before
     // the electrode started the body is at its initial temperature.
-    if (!usable(d) || std::isnan(t)) return field_gap(FieldGap::unusable_data);
-    if (t < 0) return p.T0;
-    double r = t / d.t_s;
-    double r_x = d.x_p / d.dx;
-    if (!(r < oscillation_sweep_cap) || !(std::fabs(r_x) < oscillation_sweep_cap))
-        return field_gap(FieldGap::sweep_cap);
-
-    ppr11.integrand.xi0 = d.x_p / p.A;
-    ppr11.integrand.eta0 = y / p.A;
-    ppr11.integrand.zeta0 = z / p.A;
-    const long long n = static_cast<long long>(r);
-    const double f = r - static_cast<double>(n);
-    ppr11.integrand.r = r;
-    const double U = f * d.Fo;
-
-    // The sweep in progress is sweep n + 1: n sweeps are complete, and the
-    // source has run the part f of the next one.
-    double sum = sweep_term(static_cast<double>(n + 1), U);
-    const double path = std::hypot(p.A, d.dx) / p.A;
-    sum += sum_of_sweeps(
-        n, [](long long k) { return sweep_term(static_cast<double>(k), ppr11.derived.Fo); },
-        [path, r, Fo = d.Fo](double j) {
-            // The younger sweep of the pair ended (r - 2j)·Fo ago.
-            const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo);
-            return smooth_sweep(2 * j - 1, -1, pieces) + smooth_sweep(2 * j, 1, pieces);
-        });
-    return sum + p.T0;
+    return oscillation_temperature(t, p.T0, d, usable(d), [&](double r) {
+        ppr11.integrand.xi0 = d.x_p / p.A;
+        ppr11.integrand.eta0 = y / p.A;
+        ppr11.integrand.zeta0 = z / p.A;
+        ppr11.integrand.r = r;
+        return heat_of_sweeps(r, d.Fo, std::hypot(p.A, d.dx) / p.A, sweep_term, smooth_sweep);
+    });
 }
 
 double ppr11_velocity() { return ppr11.parameters.v_x; }

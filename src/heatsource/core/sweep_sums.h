@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "numerics.h"
+#include "schemes.h"
 
 // The point whose cycle the schemes compute lies x cm ahead of where the
 // source is after a hundred sweeps, each of which carries it dx along the
@@ -88,4 +89,45 @@ template <class Exact, class Pair> double sum_of_sweeps(long long n, const Exact
     ends(a, Pa, d1a, d3a);
     ends(b, Pb, d1b, d3b);
     return sum + 0.5 * (Pa + Pb) + (d1b - d1a) / 12 - (d3b - d3a) / 720;
+}
+
+// The heat at the point of the sweeps since the start, r sweeps after it:
+// the sweep in progress is sweep n + 1 (n = ⌊r⌋ sweeps are complete, and the
+// source has run the part r - n of the next one); sweep(k, b) gives sweep k
+// over the dimensionless time [0, b], smooth(k, direction, pieces) one long
+// past by the fixed rule (sweep_by_pieces), its pieces from the sweep's path
+// (in the scheme's length unit) against the spread of its heat.
+template <class Sweep, class Smooth>
+double heat_of_sweeps(double r, double Fo, double path, const Sweep& sweep, const Smooth& smooth)
+{
+    const long long n = static_cast<long long>(r);
+    const double f = r - static_cast<double>(n);
+    const double in_progress = sweep(static_cast<double>(n + 1), f * Fo);
+    const auto whole = [&](long long k) { return sweep(static_cast<double>(k), Fo); };
+    const auto pair = [&](double j) {
+        // The younger sweep of the pair ended (r - 2j)·Fo ago.
+        const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo);
+        return smooth(2 * j - 1, -1, pieces) + smooth(2 * j, 1, pieces);
+    };
+    return in_progress + sum_of_sweeps(n, whole, pair);
+}
+
+// The temperature t s after the electrode started: the initial temperature
+// T0 before the start; a gap where the data give no sweep (`usable` false)
+// or where the sum would need more sweeps than oscillation_sweep_cap, in
+// time or along the weld to the point; otherwise T0 and heat(r), the heat
+// of the sweeps r sweeps after the start (d: the scheme's derived
+// constants, t_s the time of a sweep, dx its advance along the weld, x_p
+// the point).
+template <class Derived, class Heat>
+double oscillation_temperature(double t, double T0, const Derived& d, bool usable, const Heat& heat)
+{
+    clear_field_gap();
+    if (!usable || std::isnan(t)) return field_gap(FieldGap::unusable_data);
+    if (t < 0) return T0;
+    const double r = t / d.t_s;
+    const double r_x = d.x_p / d.dx;
+    if (!(r < oscillation_sweep_cap) || !(std::fabs(r_x) < oscillation_sweep_cap))
+        return field_gap(FieldGap::sweep_cap);
+    return heat(r) + T0;
 }

@@ -61,30 +61,12 @@ void report_time_cycle_gaps(Window* window, const FieldGapCount& gaps)
     if (!text.empty()) show_window_message(window, text, attention_caption());
 }
 
-bool build_time_cycle_axes(const TimeCycle& s, double min_span, TimeCycleAxes& a)
-{
-    if (s.steps < 1 || s.time.size() < static_cast<std::size_t>(s.steps) + 1) return false;
-    if (!find_data_extent(s.steps + 1, s.time, s.temp, a.x_min, a.x_max, a.y_min, a.y_max)) return false;
-    if (a.y_max == a.y_min || a.y_max - a.y_min < min_span) a.y_max = a.y_min + 25;
-    if (a.x_max == a.x_min) a.x_max = a.x_min + 1;
-    if (!std::isfinite(a.x_max - a.x_min) || !std::isfinite(a.y_max - a.y_min)) return false;
-    double step_x = 0, step_y = 0;
-    a.nx = 5;
-    choose_tick_step(a.x_max - a.x_min, a.nx, step_x);
-    a.nx = std::clamp(a.nx, 0, 12);
-    fill_tick_values(a.x_min, step_x, a.nx, a.x_ticks);
-    a.ny = 5;
-    choose_tick_step(a.y_max - a.y_min, a.ny, step_y);
-    a.ny = std::clamp(a.ny, 2, 12);
-    fill_tick_values(a.y_min, step_y, a.ny, a.y_ticks);
-    return true;
-}
-
 void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycle& s, double min_span,
                      const TimeCycleLook& look)
 {
-    TimeCycleAxes a;
-    const bool plotted = build_time_cycle_axes(s, min_span, a);
+    // Five ticks wished on each axis.
+    CycleAxes a;
+    const bool plotted = build_cycle_axes(s.time, s.temp, s.steps, 5, min_span, a);
 
     dc.set_background_mode(BackgroundMode::opaque);
     const Rect r = window_drawing_rect(window, dc, print_flag);
