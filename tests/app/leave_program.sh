@@ -3,12 +3,14 @@
 # each run its own), answers the start-up dialogs with Return as a user
 # would, leaves the program by the Exit command of its first menu or by
 # closing its main window, and checks that the program ends with status 0.
-# Each step waits for what the program shows (a box going away, its menu
-# opening), never for a while, so a busy machine only makes it slower; every
-# wait is bounded, so a program that hangs fails the test instead of holding
-# it.
+# Or the display goes away under the program (its X server ended,
+# lose-display): the program ends without a crash, with status 1, for it did
+# not end by the user's choice. Each step waits for what the program shows (a
+# box going away, its menu opening), never for a while, so a busy machine
+# only makes it slower; every wait is bounded, so a program that hangs fails
+# the test instead of holding it.
 #
-#   leave_program.sh <program> <x11_close_window> exit|close [argument]
+#   leave_program.sh <program> <x11_close_window> exit|close|lose-display [argument]
 set -u
 program=$1
 closer=$2
@@ -100,6 +102,10 @@ exit)
 close)
   "$closer" "$main" || fail "could not close the main window"
   ;;
+lose-display)
+  [ -n "${XVFB_PID-}" ] || fail "no X server of its own to end (own_x_server.sh)"
+  kill "$XVFB_PID" || fail "could not end the X server"
+  ;;
 *) fail "unknown way out: $way" ;;
 esac
 
@@ -109,5 +115,7 @@ kill -0 $pid 2>/dev/null && fail "the program is still running 90 s after $way"
 wait $pid
 status=$?
 trap - EXIT
-[ $status -eq 0 ] || fail "the program ended with status $status after $way"
-echo "ended with status 0 after $way${argument:+ ($argument)}"
+expected=0
+[ "$way" = lose-display ] && expected=1
+[ $status -eq $expected ] || fail "the program ended with status $status after $way"
+echo "ended with status $expected after $way${argument:+ ($argument)}"
