@@ -8,6 +8,7 @@
 
 #include "cooling_reports.h"
 #include "dialog_start_records.h"
+#include "failed_cooling.h"
 #include "haz_zone_report.h"
 #include "heatsource.h"
 #include "lang.h"
@@ -31,13 +32,7 @@ std::vector<std::string> cooling_reports()
          {CoolingStatus::speed_not_positive, CoolingStatus::power_not_positive, CoolingStatus::not_finite,
           CoolingStatus::peak_below, CoolingStatus::peak_beyond_search, CoolingStatus::not_cooled,
           CoolingStatus::interval_unresolved}) {
-        CoolingTime c;
-        c.status = status;
-        c.T_from = 850;
-        c.T_to = 500;
-        c.t_max = 443;
-        c.not_cooled_to = 500;
-        c.v = -0.1;
+        const CoolingTime c = failed_cooling(status);
         out.push_back(cooling_failure_text(c, 0.5, 0.3));
         if (status == CoolingStatus::peak_below) out.push_back(peak_fault_text(c));
     }
