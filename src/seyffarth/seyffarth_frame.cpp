@@ -598,7 +598,7 @@ SeyffarthShareTexts seyffarth_share_texts()
     case Language::russian:
         return {"Мартенсит = %-.3g %%;  ", "Бейнит = %-.3g %%;  ", "феррит:= %-.3g %%;  ", "Перлит = %-.3g %%;  "};
     case Language::ukrainian:
-        return {"Мартенсит = %-.3g %%;  ", "Бейнит = %-.3g %%;  ", "ферит:= %-.3g %%;  ", "Перлит = %-.3g %%;  "};
+        return {"Мартенсит = %-.3g %%;  ", "Бейніт = %-.3g %%;  ", "ферит:= %-.3g %%;  ", "Перліт = %-.3g %%;  "};
     default:
         return {"Martensite = %-.3g %%;  ", "bainite = %-.3g %%;  ", "ferrite:= %-.3g %%;  ", "Pearlite = %-.3g %%;  "};
     }

@@ -43,7 +43,7 @@ const std::array<PropertyPanel, 6> panels{{
      0xC0,
      5,
      1,
-     {"Hardness HV", "Твердость по Викерсу HV", "Твердість по Вікерсу HV", "Die Härte HV", "La fermeté HV"}},
+     {"Hardness HV", "Твердость по Викерсу HV", "Твердість за Віккерсом HV", "Die Härte HV", "La fermeté HV"}},
     {PenStyle::dash_dot,
      {0, 125, 0},
      0xC1,
@@ -70,7 +70,7 @@ const std::array<PropertyPanel, 6> panels{{
      0xC4,
      3,
      0,
-     {"Reduction in area  Z, %%", "Относительное сужение Z, %%", "Відносне звуженння Z, %%",
+     {"Reduction in area  Z, %%", "Относительное сужение Z, %%", "Відносне звуження Z, %%",
       "Die relative Verengung Z, %%", "Le rétrécissement relatif Z, %%"}},
     {PenStyle::dot,
      {255, 0, 255},
@@ -343,20 +343,24 @@ void draw_properties_at_point(const SeyffarthKept<SeyffarthProperties>& kept, Wi
     dc.set_text_color(seyffarth_colour({120, 0, 95}));
     seyffarth_draw_result_line(dc, page, c.left + 5 * h, static_cast<int>(c.bottom - 7.2 * h), result);
 
-    static const std::array<std::pair<const char*, Rgb>, 6> fragments{{
-        {" HV= %-.3g,", {127, 0, 0}},
-        {" Rm= %-.3g MPa;", {127, 0, 0}},
-        {" Rp02= %-.3g MPa;", {0, 200, 0}},
-        {" A= %-.3g %%; ", {0, 0, 200}},
-        {" Z= %-.3g %%;", {0, 125, 125}},
-        {" K= %-.3g J/mm2;", {255, 0, 255}},
+    // The units in the letters of the window's language.
+    static const std::array<std::pair<Text5, Rgb>, 6> fragments{{
+        {{" HV= %-.3g,", " HV= %-.3g,", " HV= %-.3g,", " HV= %-.3g,", " HV= %-.3g,"}, {127, 0, 0}},
+        {{" Rm= %-.3g MPa;", " Rm= %-.3g МПа;", " Rm= %-.3g МПа;", " Rm= %-.3g MPa;", " Rm= %-.3g MPa;"}, {127, 0, 0}},
+        {{" Rp02= %-.3g MPa;", " Rp02= %-.3g МПа;", " Rp02= %-.3g МПа;", " Rp02= %-.3g MPa;", " Rp02= %-.3g MPa;"},
+         {0, 200, 0}},
+        {{" A= %-.3g %%; ", " A= %-.3g %%; ", " A= %-.3g %%; ", " A= %-.3g %%; ", " A= %-.3g %%; "}, {0, 0, 200}},
+        {{" Z= %-.3g %%;", " Z= %-.3g %%;", " Z= %-.3g %%;", " Z= %-.3g %%;", " Z= %-.3g %%;"}, {0, 125, 125}},
+        {{" K= %-.3g J/mm2;", " K= %-.3g Дж/мм2;", " K= %-.3g Дж/мм2;", " K= %-.3g J/mm2;", " K= %-.3g J/mm2;"},
+         {255, 0, 255}},
     }};
     std::array<std::string, fragments.size()> texts;
     for (std::size_t k = 0; k < fragments.size(); ++k) {
         // A property without its curve has no value: its place shows a dash.
-        texts[k] = cformat(fragments[k].first, r.values[k].value);
+        const char* format = pick(fragments[k].first);
+        texts[k] = cformat(format, r.values[k].value);
         if (!r.values[k].present) {
-            texts[k] = seyffarth_percent_text(fragments[k].first);
+            texts[k] = seyffarth_percent_text(format);
             texts[k].replace(texts[k].find("%-.3g"), 5, 1, '-');
         }
     }

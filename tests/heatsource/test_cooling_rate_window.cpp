@@ -127,9 +127,9 @@ TEST_F(CoolingRateWindow, FileHoldsTheRateAndTheFourLines)
         EXPECT_EQ(e.path().filename().string().find(".velocity.txt"), std::string::npos) << e.path();
 }
 
-// The window draws the two result lines in its language; the file keeps
-// them in English.
-TEST_F(CoolingRateWindow, LinesDrawnInTheWindowsLanguageTheFileInEnglish)
+// The window draws the two result lines in its language, and the file
+// keeps them as the window shows them, in one language with the summary.
+TEST_F(CoolingRateWindow, LinesDrawnAndWrittenInTheWindowsLanguage)
 {
     const struct {
         Language language;
@@ -152,8 +152,11 @@ TEST_F(CoolingRateWindow, LinesDrawnInTheWindowsLanguageTheFileInEnglish)
         EXPECT_NE(dc.find_text(c.range), nullptr) << dc.all_text();
         EXPECT_NE(dc.find_text(c.rate), nullptr) << dc.all_text();
         EXPECT_EQ(dc.find_text(scheme_two_line_a), nullptr);
+        char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
+        ppr2_summary(line1, line2, title);
         const std::string text = read_file("velocity.txt");
-        EXPECT_NE(text.find("\n" + scheme_two_line_a + "\n" + scheme_two_line_b + "\n"), std::string::npos) << text;
+        EXPECT_EQ(text.substr(text.find('\n')),
+                  "\n" + std::string(c.range) + "\n" + c.rate + "\n" + line1 + "\n" + line2);
     }
     set_language(Language::english);
 }

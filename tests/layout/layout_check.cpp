@@ -851,13 +851,58 @@ bool has_any(std::string_view word, std::initializer_list<std::string_view> piec
 
 // A Cyrillic word written as the other of the two Cyrillic languages
 // writes it: Ukrainian has no ы, э, ъ or ё, Russian no і, ї, є or ґ; and
-// the stems Ukrainian spells otherwise (вуглець, низько-), which no letter
-// gives away.
+// the words and stems Ukrainian spells otherwise (вуглець, низько-, час),
+// which no letter gives away.
 bool other_cyrillic_language(std::string_view word, Language language)
 {
     if (language == Language::ukrainian)
-        return has_any(word, {"ы", "э", "ъ", "ё", "Ы", "Э", "Ё", "углерод", "Углерод", "низколег", "Низколег"});
+        return has_any(
+            word, {"ы", "э", "ъ", "ё", "Ы", "Э", "Ё", "углерод", "Углерод", "низколег", "Низколег", "время", "Время"});
     return has_any(word, {"і", "ї", "є", "ґ", "І", "Ї", "Є", "Ґ"});
+}
+
+// The Latin letters that stand for units: seconds (and a Latin "c" written
+// for the Cyrillic "с" of seconds), metres, grams, joules. A Russian or
+// Ukrainian text writes each in its own letters (с, м, г, Дж). The Celsius
+// sign C is written alike in every language.
+bool unit_letter(char c) { return c == 's' || c == 'c' || c == 'm' || c == 'g' || c == 'J' || c == 'j'; }
+
+// The English abbreviation of degrees, which Russian, Ukrainian and German
+// write otherwise ("[C deg.]" is "[°C]" there, "cm^2*deg" "cm^2*Grad");
+// French shortens "degré" alike.
+bool english_unit_word(std::string_view word) { return ascii_lower(word) == "deg"; }
+
+// A letter stands as a unit where it follows a number, a comma, an opening
+// bracket or a slash ("t1 , s", "[s]", "C/s", "5 m") and no letter, digit or
+// "=" follows it ("J/mm2" but not "s=1", "c2" or "J.Ion").
+bool unit_before(std::string_view text, std::size_t at)
+{
+    while (at > 0 && text[at - 1] == ' ') --at;
+    if (at == 0) return false;
+    const char c = text[at - 1];
+    return ascii_digit(c) || c == ',' || c == '[' || c == '(' || c == '/';
+}
+
+bool unit_after(std::string_view text, std::size_t at)
+{
+    if (at >= text.size()) return true;
+    const auto c = static_cast<unsigned char>(text[at]);
+    return c < 0x80 && !is_ascii_letter(static_cast<char>(c)) && !ascii_digit(static_cast<char>(c)) && c != '=' &&
+        c != '.';
+}
+
+// The Latin unit letters standing alone in a unit's place.
+std::vector<std::string> latin_unit_letters(std::string_view text)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool alone = (i == 0 ||
+                            (static_cast<unsigned char>(text[i - 1]) < 0x80 && !is_ascii_letter(text[i - 1]) &&
+                             !ascii_digit(text[i - 1])));
+        if (alone && unit_letter(text[i]) && unit_before(text, i) && unit_after(text, i + 1))
+            out.emplace_back(1, text[i]);
+    }
+    return out;
 }
 
 }   // namespace
@@ -874,12 +919,16 @@ std::vector<std::string> foreign_words(std::string_view text, Language language)
             if (has_cyrillic(w) && (latin || other_cyrillic_language(w, language))) out.push_back(w);
             if (!has_cyrillic(w))
                 for (const std::string& l : latin_words(w))
-                    if (english_words().count(lower_ascii(l)) != 0) out.push_back(l);
+                    if (english_words().count(lower_ascii(l)) != 0 || english_unit_word(l)) out.push_back(l);
         }
+        for (std::string& unit : latin_unit_letters(text)) out.push_back(std::move(unit));
         return out;
     }
     for (const std::string& w : blank_separated(text))
-        if (has_cyrillic(w)) out.push_back(w);
+        if (has_cyrillic(w) || (language == Language::german && english_unit_word(w))) out.push_back(w);
+    // "c" for seconds is the Cyrillic letter's look: these languages write "s".
+    for (std::string& unit : latin_unit_letters(text))
+        if (unit == "c") out.push_back(std::move(unit));
     return out;
 }
 

@@ -164,6 +164,30 @@ TEST(DialogLanguage, NamesTheWordsOfAnotherLanguage)
         {"min температура подогрева", Language::russian, {}},
         {"Velmarin ATLAS  для Windows NT/95", Language::russian, {}},
         {"Расчёт изотерм в сечении: xz", Language::russian, {}},
+        // A unit of one Latin letter: seconds (a Latin "c" for "с" too),
+        // metres, grams, joules; a letter that names a quantity, an initial
+        // or the Celsius sign is no unit.
+        {"t1 , s", Language::russian, {"s"}},
+        {"t1 , с", Language::russian, {}},
+        {"t1 , s", Language::english, {}},
+        {"час імпульсу, c", Language::ukrainian, {"c"}},
+        {"Ударная вязкость K, J/mm2", Language::russian, {"J"}},
+        {"Ударная вязкость K, Дж/мм2", Language::russian, {}},
+        {"скорость [m/с]", Language::russian, {"m"}},
+        {"масса 5 g", Language::ukrainian, {"g"}},
+        {" V=0.2, s=1, Тотд=0, q=1000", Language::russian, {}},
+        {"HV, Rm, R02, A, Z, K: t8/5 = 0.978 с", Language::russian, {}},
+        {"W 8/5, C/с", Language::russian, {}},
+        {"Модель J.Ion для C-Mn сталей", Language::russian, {}},
+        {" K, j/mm2", Language::ukrainian, {"j"}},
+        {"Time of a cycle, c", Language::english, {"c"}},
+        {"Die Zeit des Impulses, c", Language::german, {"c"}},
+        {"Time of a cycle, s", Language::english, {}},
+        {"tp – время импульса, с", Language::ukrainian, {"время"}},
+        // Degrees as English abbreviates them.
+        {"не остывает до 500 [C deg.]", Language::russian, {"deg"}},
+        {"kühlt nicht auf 500 [C deg.] ab", Language::german, {"deg"}},
+        {"does not cool to 500 [C deg.]", Language::english, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(foreign_words(c.text, c.language), c.foreign) << c.text;
     // The list is the program's own English: words of its templates and menu.

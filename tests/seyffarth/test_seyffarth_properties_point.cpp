@@ -161,9 +161,9 @@ TEST(SeyffarthPropertiesAtPoint, CoolingCurveMarkersKeepOffTheTitlesBesideThePlo
     }
 }
 
-// The values line reads MPa, and its last value (K) ends inside the
-// 1024-pixel screen in every language: a line too long for the page moves
-// left and its fragments stay side by side.
+// The values line reads MPa (МПа and Дж/мм2 in Russian and Ukrainian), and
+// its last value (K) ends inside the 1024-pixel screen in every language: a
+// line too long for the page moves left and its fragments stay side by side.
 TEST(SeyffarthPropertiesAtPoint, ValuesLineReadsMPaAndEndsInsideTheWindow)
 {
     const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
@@ -175,15 +175,19 @@ TEST(SeyffarthPropertiesAtPoint, ValuesLineReadsMPaAndEndsInsideTheWindow)
         EXPECT_TRUE(shown_boxes().empty());
         const RecordingCanvas::TextCall* hv = nullptr;
         const RecordingCanvas::TextCall* k = nullptr;
+        const bool cyrillic = language == Language::russian || language == Language::ukrainian;
         int mpa = 0;
         for (const auto& t : dc.texts) {
             if (t.text.rfind(" HV= ", 0) == 0) hv = &t;
             if (t.text.rfind(" K= ", 0) == 0) k = &t;
-            if ((t.text.rfind(" Rm= ", 0) == 0 || t.text.rfind(" Rp02= ", 0) == 0) && t.text.ends_with(" MPa;")) ++mpa;
+            if ((t.text.rfind(" Rm= ", 0) == 0 || t.text.rfind(" Rp02= ", 0) == 0) &&
+                t.text.ends_with(cyrillic ? " МПа;" : " MPa;"))
+                ++mpa;
         }
         EXPECT_EQ(mpa, 2) << language_tag(language);
         ASSERT_NE(hv, nullptr);
         ASSERT_NE(k, nullptr);
+        EXPECT_TRUE(k->text.ends_with(cyrillic ? " Дж/мм2;" : " J/mm2;")) << k->text;
         EXPECT_EQ(k->y, hv->y);
         EXPECT_GE(text_cell(*hv).left, 2) << language_tag(language);
         EXPECT_LE(text_cell(*k).right, 1024 - 2) << language_tag(language);

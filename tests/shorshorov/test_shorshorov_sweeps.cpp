@@ -561,7 +561,8 @@ TEST(ShorshorovSweeps, LongModelLinesAndTitlesEndInsideTheWindow)
 }
 
 // The point line gives y and z in centimetres, "cm" in the Latin-letter
-// languages; the Rm title gives megapascals, "МПа" in Russian.
+// languages; the Rm title gives megapascals, "МПа" in Russian and Ukrainian,
+// in the preheat and the thickness windows alike.
 TEST(ShorshorovSweeps, PointLineSaysCmAndRmTitleMPa)
 {
     const PointRecord energy{.y = 0.05,
@@ -592,8 +593,13 @@ TEST(ShorshorovSweeps, PointLineSaysCmAndRmTitleMPa)
         EXPECT_NE(dc.find_text(c.point), nullptr) << c.point;
         RecordingCanvas preheat;
         shorshorov_properties_vs_preheat_window(&preheat_record, 50, nullptr, preheat, 0, sample_shorshorov_steel(), 0);
+        use_thin_plate();
+        RecordingCanvas thickness;
+        shorshorov_properties_vs_thickness_window(&thickness_defaults, 50, nullptr, thickness, 0,
+                                                  sample_shorshorov_steel(), 0);
         if (c.rm) {
             EXPECT_NE(preheat.find_text(c.rm), nullptr) << c.rm;
+            EXPECT_NE(thickness.find_text(c.rm), nullptr) << c.rm;
         }
     }
 }
