@@ -89,6 +89,10 @@ void read_display_from(ScreenFacts (*source)());
 void init_application(std::string_view command_line);
 void register_main_window_class();
 void create_main_window();
+// The message loop once start-up is over, and the exit code: 1 when no main
+// window came up; 0 at once when the user closed it during start-up (the
+// display advice's box still going), as by every way out.
+int run_after_start();
 
 // ---------------------------------------------------------------------------
 // Main window and commands

@@ -10,6 +10,7 @@
 #include "scheme_views.h"
 #include "temperature_windows.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -91,10 +92,17 @@ void print_current_window()
     const std::string name = shown_window_name();
     PrintJob* job = print_dialog(main_window, name);
     if (job == nullptr) return;
-    if (print_start_doc(job, name) && print_start_page(job)) {
-        if (Canvas* dc = print_canvas(job)) draw_window_on_page(*dc);
-        print_end_page(job);
-        print_end_doc(job);
+    // A page that does not fit into memory prints nothing, and the program
+    // goes on.
+    try {
+        if (print_start_doc(job, name) && print_start_page(job)) {
+            if (Canvas* dc = print_canvas(job)) draw_window_on_page(*dc);
+            print_end_page(job);
+            print_end_doc(job);
+        }
+    } catch (const std::bad_alloc&) {
+        print_close_out_of_memory(job);
+        return;
     }
     print_close(job);
 }

@@ -9,6 +9,7 @@
 #include "fonts.h"
 #include "gui_app.h"
 #include "heatsource.h"
+#include "lang.h"
 #include "menu.h"
 #include "menu_items.h"
 #include "modelchoice.h"
@@ -17,11 +18,24 @@
 #include "scheme_views.h"
 
 #include <clocale>
+#include <cstdio>
 
 namespace {
 
 constexpr const char* class_name_fallback = "TRUETYPE";
 constexpr const char* title_fallback = "Velmarin";
+
+const Text5 no_threads{
+    "Velmarin cannot start: the system gives it no thread to draw with (not enough memory or address space, "
+    "or too many processes).",
+    "Velmarin не может запуститься: система не даёт ему ни одного потока для рисования (не хватает памяти или "
+    "адресного пространства, или слишком много процессов).",
+    "Velmarin не може запуститися: система не дає йому жодного потоку для малювання (бракує пам'яті чи "
+    "адресного простору, або забагато процесів).",
+    "Velmarin kann nicht starten: Das System gibt ihm keinen Thread zum Zeichnen (nicht genügend Speicher oder "
+    "Adressraum, oder zu viele Prozesse).",
+    "Velmarin ne peut pas démarrer : le système ne lui donne aucun thread pour dessiner (mémoire ou espace "
+    "d'adressage insuffisant, ou trop de processus)."};
 
 std::string class_name()
 {
@@ -93,11 +107,31 @@ void create_main_window()
 
 int velmarin_main(int argc, char** argv)
 {
+    const std::string command_line = command_line_text(argc, argv);
+    // What goes wrong before the first window is told on the standard error
+    // in the language the command line names (English without one).
+    set_language_from_command_line(command_line);
+    // Where there is no display at all (a service, ssh without X) the
+    // program would wait on an About box nobody sees: it says so and ends.
+    if (!display_named()) {
+        std::fprintf(stderr, "%s\n", display_fault_text().c_str());
+        return 1;
+    }
     // Every window still open and the application itself end with `app`,
     // before this returns.
     GuiApp app;
+    if (drawing_threads() == 0) {
+        std::fprintf(stderr, "%s\n", pick(no_threads));
+        return 1;
+    }
     set_colour_mode(1);
-    init_application(command_line_text(argc, argv));
-    if (main_window == nullptr) return 1;
+    init_application(command_line);
+    return run_after_start();
+}
+
+int run_after_start()
+{
+    // A main window closed during start-up has posted its quit already.
+    if (main_window == nullptr && !quit_posted()) return 1;
     return run_message_loop();
 }

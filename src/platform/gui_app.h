@@ -9,8 +9,12 @@
 // The GuiApp in main() owns the application. When it goes, the windows still
 // open are closed, the fonts let go of and the application ended, all before
 // main returns: once the process has begun to end, Qt's per-thread storage
-// may already be gone and ending the application then crashes.
+// may already be gone and ending the application then crashes. A process
+// that ends otherwise (Qt ends it when its display goes away) leaves the
+// application as it is.
 #pragma once
+
+#include <string>
 
 class GuiApp {
 public:
@@ -24,8 +28,27 @@ public:
 };
 
 // Makes sure a Qt application object exists; creates one when none does,
-// on the offscreen platform when there is no display (no DISPLAY and no
-// WAYLAND_DISPLAY, and QT_QPA_PLATFORM unset). Safe to call often; call it
-// from the main thread. The application belongs to the GuiApp alive; without
-// one it is never ended (a program should hold a GuiApp).
+// on the offscreen platform when no display is named (display_named). Safe
+// to call often; call it from the main thread. The application belongs to
+// the GuiApp alive; without one it is never ended (a program should hold a
+// GuiApp).
+//
+// The application's threads fit an address-space limit (thread_room.h), and
+// the threads Qt's drawing hands work to are made when it starts and kept
+// (drawing_threads gives how many the system gave). Where the platform
+// cannot start (a display named that does not answer), the process ends
+// with status 1 and display_fault_text on the standard error.
 void ensure_gui_app();
+
+// The threads Qt's drawing has: 0 where the system gave none, and then a
+// large picture or fill drawn would wait for ever.
+int drawing_threads();
+
+// Whether a screen is named for the application: QT_QPA_PLATFORM names a Qt
+// platform, or DISPLAY or WAYLAND_DISPLAY a display (an empty value names
+// none).
+bool display_named();
+
+// In the current language, for the standard error: the program has no
+// display (none is named), or the one named does not answer.
+std::string display_fault_text();

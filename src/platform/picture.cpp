@@ -2,6 +2,8 @@
 
 #include "file_read.h"
 #include "gui_app.h"
+#include "lang.h"
+#include "numfmt.h"
 #include "pcx_picture.h"
 #include "picture_check.h"
 #include "picture_data.h"
@@ -17,6 +19,32 @@
 #include <memory>
 
 namespace {
+
+// Qt's image readers refuse a picture whose pixels would take more than
+// their allocation limit (128 MB by default, which stops a 600-dpi A4 scan
+// at 32 bits a pixel). The program's own limit (picture_check.h) decides
+// instead, so the readers may take what it allows at the widest pixels a
+// reader gives: four channels of 16 bits, as a 16-bit PNG is read.
+constexpr int reader_allocation_limit_mb = static_cast<int>(picture_max_pixels * 8 >> 20);
+
+const Text5 no_room_for_pixels{
+    "there is not enough memory to hold its %d x %d pixels", "недостаточно памяти для его %d x %d пикселей",
+    "недостатньо пам'яті для його %d x %d пікселів", "es ist nicht genügend Speicher für seine %d x %d Pixel da",
+    "la mémoire est insuffisante pour ses %d x %d pixels"};
+
+// Whether an image of that size and format can be had at all: the reader
+// says only that it failed, and a picture that fits the limits fails for
+// want of memory where even its pixels cannot be given room.
+bool room_for(QSize size, QImage::Format format)
+{
+    if (format == QImage::Format_Invalid) format = QImage::Format_ARGB32;
+    return !QImage(size, format).isNull();
+}
+
+std::string no_room_text(const std::string& name, QSize size)
+{
+    return "File " + name + ": " + cformat(pick(no_room_for_pixels), size.width(), size.height());
+}
 
 // The decoded pixels become the image's own buffer, without a copy: they are
 // already opaque 0xAARRGGBB words, which is the premultiplied format.
@@ -65,8 +93,14 @@ Picture picture_from_bytes_named(std::string_view raw, bool pcx_name, bool svg_n
             why = "File " + pic.name + ": it is not a drawing that can be read";
             return pic;
         }
-        data->svg = QByteArray(raw.data(), static_cast<qsizetype>(raw.size()));
         const QSize size = renderer.defaultSize();
+        // A drawing is rendered at its own size before a part of it is
+        // drawn (picture_part), so the same limits hold for it.
+        if (const std::string fault = picture_size_fault(size.width(), size.height()); !fault.empty()) {
+            why = "File " + pic.name + ": " + fault;
+            return pic;
+        }
+        data->svg = QByteArray(raw.data(), static_cast<qsizetype>(raw.size()));
         pic.width = size.width();
         pic.height = size.height();
         pic.data = std::move(data);
@@ -79,17 +113,36 @@ Picture picture_from_bytes_named(std::string_view raw, bool pcx_name, bool svg_n
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
+    QImageReader::setAllocationLimit(reader_allocation_limit_mb);
     QImageReader reader(&buffer);
+    // The size its header gives, where the format tells it before the
+    // pixels: beyond the limits the picture is refused in the limits' words.
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        if (const std::string fault = picture_size_fault(size.width(), size.height()); !fault.empty()) {
+            why = "File " + pic.name + ": " + fault;
+            return pic;
+        }
+    }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
         // A PCX picture under another name is still one.
         if (looks_like_pcx(raw)) return pcx_picture(raw, pic.name, why);
-        why = "File " + pic.name + ": it is not a picture in a format that can be read";
+        why = size.isValid() && !room_for(size, reader.imageFormat())
+            ? no_room_text(pic.name, size)
+            : "File " + pic.name + ": it is not a picture in a format that can be read";
         return pic;
     }
-    data->image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    pic.width = image.width();
-    pic.height = image.height();
+    const QSize read_size = image.size();
+    // Converted in its own pixels where the formats allow, so that a large
+    // scan is not held twice.
+    data->image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (data->image.isNull()) {
+        why = no_room_text(pic.name, read_size);
+        return pic;
+    }
+    pic.width = read_size.width();
+    pic.height = read_size.height();
     pic.data = std::move(data);
     return pic;
 }
@@ -165,6 +218,13 @@ Picture load_picture_file(const std::string& path, std::string& why)
 
 Picture picture_part(const Picture& picture, const Rect& source)
 {
+    std::string why;
+    return picture_part(picture, source, why);
+}
+
+Picture picture_part(const Picture& picture, const Rect& source, std::string& why)
+{
+    why.clear();
     Picture part;
     part.name = picture.name;
     if (!picture.valid()) return part;
@@ -175,6 +235,10 @@ Picture picture_part(const Picture& picture, const Rect& source)
     if (!picture.data->svg.isEmpty()) {
         ensure_gui_app();
         whole = QImage(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
+        if (whole.isNull()) {
+            why = no_room_text(picture.name, QSize(picture.width, picture.height));
+            return part;
+        }
         whole.fill(Qt::transparent);
         QSvgRenderer renderer(picture.data->svg);
         QPainter painter(&whole);
@@ -182,7 +246,11 @@ Picture picture_part(const Picture& picture, const Rect& source)
     }
     auto data = std::make_shared<PictureData>();
     data->image = whole.copy(wanted);
-    if (data->image.isNull()) return part;
+    // Qt tells a failed allocation by a null image.
+    if (data->image.isNull()) {
+        why = no_room_text(picture.name, wanted.size());
+        return part;
+    }
     part.width = wanted.width();
     part.height = wanted.height();
     part.data = std::move(data);

@@ -25,7 +25,11 @@ Picture load_picture_resource(std::string_view name);
 // pipe, device, folder or link loop is refused without waiting on it, and a
 // file larger than picture_max_file_size is refused before it is read. A BMP
 // that does not hold all the pixel rows its header announces is refused, not
-// shown with a black remainder.
+// shown with a black remainder. Every picture within the program's limits
+// (picture_check.h: up to 64 Mpixels, a 600-dpi A4 scan among them) is read,
+// in any format; one beyond them is refused in the limits' words, from its
+// header where the format gives its size first, and one that memory cannot
+// hold is told so.
 inline constexpr std::size_t picture_max_file_size = std::size_t{256} << 20;
 Picture load_picture_file(const std::string& path);
 Picture load_picture_file(const std::string& path, std::string& why);
@@ -34,5 +38,8 @@ Picture load_picture_file(const std::string& path, std::string& why);
 // picture of its own, for a canvas to draw that part alone: nothing of the
 // rest then reaches past it, not even an edge on a page. A drawing is
 // rendered at its own size first. Invalid when nothing of `source` lies in
-// the picture.
+// the picture, or when memory cannot hold the part: the second form then
+// says so in `why` ("File ...: there is not enough memory to hold its 200 x
+// 200 pixels", in the current language), for the window to tell.
 Picture picture_part(const Picture& picture, const Rect& source);
+Picture picture_part(const Picture& picture, const Rect& source, std::string& why);

@@ -3,6 +3,7 @@
 #include "dialog_driver.h"
 #include "file_write.h"
 #include "gui_app.h"
+#include "home_folder.h"
 #include "lang.h"
 #include "msgbox.h"
 #include "qt_canvas.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -22,6 +24,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 #include <sys/stat.h>
 
@@ -45,6 +48,16 @@ struct PrintJob {
 namespace {
 
 bool force_pdf = false;
+PrintAllocationFault injected_fault = PrintAllocationFault::none;
+
+// The fault a test asked for, at the stage it names: what Qt's PDF engine
+// throws when the page does not fit into memory.
+void inject_fault(PrintAllocationFault stage)
+{
+    if (injected_fault != stage) return;
+    injected_fault = PrintAllocationFault::none;
+    throw std::bad_alloc();
+}
 
 const Text5 pdf_written{"No printer is installed. The page was written to the PDF file\n%s",
                         "Принтер не установлен. Страница записана в PDF-файл\n%s",
@@ -58,14 +71,31 @@ const Text5 pdf_failed{"No printer is installed, and the page could not be writt
                        "werden.\n%s",
                        "Aucune imprimante n'est installée, et la page n'a pas pu être écrite dans un fichier PDF.\n%s"};
 const Text5 print_caption{"Print", "Печать", "Друк", "Drucken", "Impression"};
+const Text5 print_out_of_memory{
+    "There is not enough memory to print the page: nothing was printed and no file was written. Close other "
+    "programs or windows and try again.",
+    "Недостаточно памяти, чтобы напечатать страницу: ничего не напечатано и никакой файл не записан. Закройте "
+    "другие программы или окна и повторите.",
+    "Недостатньо пам'яті, щоб надрукувати сторінку: нічого не надруковано і жодного файлу не записано. Закрийте "
+    "інші програми або вікна і спробуйте ще раз.",
+    "Nicht genügend Speicher, um die Seite zu drucken: Es wurde nichts gedruckt und keine Datei geschrieben. "
+    "Schließen Sie andere Programme oder Fenster und versuchen Sie es erneut.",
+    "Mémoire insuffisante pour imprimer la page : rien n'a été imprimé et aucun fichier n'a été écrit. Fermez "
+    "d'autres programmes ou fenêtres et réessayez."};
 
 QString pdf_folder()
 {
     if (const char* env = std::getenv("VELMARIN_PDF_DIR"); env != nullptr && *env != '\0')
         return QString::fromUtf8(env);
-    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString home = QString::fromStdString(home_folder());
+    // Qt finds the documents folder from HOME (the user's own name for it
+    // too), and without HOME in the root folder.
+    const char* home_variable = std::getenv("HOME");
+    const QString docs = home_variable != nullptr && *home_variable != '\0'
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : QDir(home).filePath(QStringLiteral("Documents"));
     if (!docs.isEmpty() && QDir(docs).exists()) return docs;
-    return QDir::homePath();
+    return home;
 }
 
 // Whether anything stands under the name, a link that leads nowhere too.
@@ -110,6 +140,8 @@ std::string format_with_path(const char* text, const std::string& path)
 }   // namespace
 
 void print_pdf_only(bool on) { force_pdf = on; }
+
+void print_inject_allocation_fault(PrintAllocationFault at) { injected_fault = at; }
 
 PrintJob* print_dialog(Window* owner, std::string_view document_name)
 {
@@ -183,6 +215,7 @@ bool print_start_doc(PrintJob* job, std::string_view document_name)
 bool print_start_page(PrintJob* job)
 {
     if (job == nullptr || !job->doc_started || job->page_open) return false;
+    inject_fault(PrintAllocationFault::page);
     if (job->pages > 0) {
         const bool turned = job->pdf_writer ? job->pdf_writer->newPage() : job->printer->newPage();
         if (!turned) return false;
@@ -215,6 +248,7 @@ bool print_end_doc(PrintJob* job)
 {
     if (job == nullptr || !job->doc_started) return false;
     if (job->page_open) print_end_page(job);
+    inject_fault(PrintAllocationFault::document_end);
     bool ok = job->painter->end();
     job->painter.reset();
     job->doc_started = false;
@@ -250,12 +284,25 @@ void print_close(PrintJob* job)
 {
     if (job == nullptr) return;
     if (job->doc_started) {
+        // A document not ended is not written, nor spooled: its engine is
+        // told it has stopped, so that the painter lets go of it without
+        // finishing the document, which after a failed allocation would
+        // fail again, and on a printer would print half a page.
         job->canvas.reset();
+        if (QPaintEngine* engine = job->painter->paintEngine()) engine->setActive(false);
         job->painter->end();
     }
-    // A document not ended is not written.
     delete job;
 }
+
+void print_close_out_of_memory(PrintJob* job)
+{
+    Window* owner = job != nullptr ? job->owner : nullptr;
+    print_close(job);
+    message_box(owner, pick(print_out_of_memory), pick(print_caption), mb_iconerror);
+}
+
+std::string print_pdf_folder() { return pdf_folder().toStdString(); }
 
 std::string print_output_file(const PrintJob* job) { return job ? job->pdf_path : std::string(); }
 std::string print_document_name(const PrintJob* job) { return job ? job->document_name : std::string(); }

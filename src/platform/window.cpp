@@ -2,6 +2,7 @@
 
 #include "app_runtime.h"
 #include "gui_app.h"
+#include "lang.h"
 #include "menu.h"
 #include "msgbox.h"
 #include "qt_canvas.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <new>
 #include <set>
 
 // Implemented with the menus: builds the window's menu bar from its menu.
@@ -42,15 +44,18 @@ std::set<Window*>& live_windows()
     return s;
 }
 
+// The windows are ended by the GuiApp (release_windows), never by the end of
+// the process: a window's widget cannot be deleted once Qt has ended the
+// process itself (its display gone), so these two are never destroyed.
 std::vector<std::unique_ptr<Window>>& window_store()
 {
-    static std::vector<std::unique_ptr<Window>> s;
+    static auto& s = *new std::vector<std::unique_ptr<Window>>;
     return s;
 }
 
 std::vector<std::unique_ptr<Window>>& graveyard()
 {
-    static std::vector<std::unique_ptr<Window>> g;
+    static auto& g = *new std::vector<std::unique_ptr<Window>>;
     return g;
 }
 
@@ -59,6 +64,18 @@ std::map<std::string, WindowClass>& window_classes()
     static std::map<std::string, WindowClass> c;
     return c;
 }
+
+const Text5 out_of_memory_text{
+    "There is not enough memory to finish this: it was stopped, and the program goes on. Close other programs or "
+    "windows and try again.",
+    "Недостаточно памяти, чтобы закончить это действие: оно остановлено, программа продолжает работу. Закройте "
+    "другие программы или окна и повторите.",
+    "Недостатньо пам'яті, щоб завершити цю дію: її зупинено, програма працює далі. Закрийте інші програми або "
+    "вікна і спробуйте ще раз.",
+    "Nicht genügend Speicher, um dies zu Ende zu führen: Es wurde abgebrochen, das Programm läuft weiter. "
+    "Schließen Sie andere Programme oder Fenster und versuchen Sie es erneut.",
+    "Mémoire insuffisante pour terminer cette action : elle a été interrompue, le programme continue. Fermez "
+    "d'autres programmes ou fenêtres et réessayez."};
 
 int paint_depth_count = 0;
 std::vector<std::function<void()>> after_paint_calls;
@@ -226,6 +243,24 @@ static void leave_paint()
     for (auto& fn : calls) post(std::move(fn));
 }
 
+// The procedure's answer to the message. Work that runs out of memory
+// (std::bad_alloc from Qt's containers or a computation's arrays) is stopped
+// where it stands, a paint ended as it would have been, and the user told;
+// the program goes on, and nothing written stands half done (files are
+// written whole).
+static std::intptr_t call_procedure(Window* w, const Message& m)
+{
+    const bool painting_before = w->paint_canvas != nullptr;
+    try {
+        return w->proc(w, m);
+    } catch (const std::bad_alloc&) {
+        if (!is_window(w)) w = nullptr;
+        if (w != nullptr && !painting_before && w->paint_canvas) end_paint(w);
+        message_box(w, pick(out_of_memory_text), "Velmarin", mb_iconerror);
+        return 0;
+    }
+}
+
 std::intptr_t dispatch(Window* w, const Message& m)
 {
     if (!is_window(w) || w->proc == nullptr) return 0;
@@ -235,11 +270,11 @@ std::intptr_t dispatch(Window* w, const Message& m)
     clear_upper_vector_state();
     if (m.msg == Msg::paint) {
         ++paint_depth_count;
-        std::intptr_t r = w->proc(w, m);
+        std::intptr_t r = call_procedure(w, m);
         leave_paint();
         return r;
     }
-    return w->proc(w, m);
+    return call_procedure(w, m);
 }
 
 void queue_paint(Window* w)

@@ -24,6 +24,11 @@
 // a paint. What is drawn shows when end_paint() runs or the get_dc canvas is
 // released.
 //
+// Memory: a message whose work runs out of memory (std::bad_alloc, from the
+// program's own arrays or Qt's containers) is stopped where
+// it stands, a paint ended, and a message box says that there was not enough
+// memory; the program goes on.
+//
 // Sizes follow the classic conventions: get_client_rect is (0, 0, width,
 // height) of the client area; get_window_rect is the outer rectangle in
 // screen coordinates, with the classic frame (border, caption, menu bar)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -132,7 +133,9 @@ void draw_micrograph(const MicrographKept& k, Window* window, Canvas& dc)
         const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
         const Rect source{px(g.source_x * kx), px(g.source_y * ky), px((g.source_x + g.source_w) * kx),
                           px((g.source_y + g.source_h) * ky)};
-        dc.draw_picture(picture_part(picture, source), Rect{x, y, x + g.dest_w, y + g.dest_h});
+        std::string no_room;
+        dc.draw_picture(picture_part(picture, source, no_room), Rect{x, y, x + g.dest_w, y + g.dest_h});
+        if (!no_room.empty()) message_box(window, no_room, message_caption());
         // In a window too small for it the tile may reach over the
         // window's frame: the frame again.
         dc.save();

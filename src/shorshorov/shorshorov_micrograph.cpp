@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -26,19 +27,23 @@ constexpr int tile_size = 200;
 // part is drawn, with its top-left corner at (x, y) and grown by `growth`
 // (the page against the screen), so nothing of the rest of the picture, not
 // even its edge, reaches the texts around the tile. In a window too small
-// for it the tile may reach over the window's frame: the frame again.
-void draw_tile(Canvas& dc, const Picture& picture, int ox, int oy, int x, int y, double growth, Rect client)
+// for it the tile may reach over the window's frame: the frame again. The
+// reason where memory cannot hold the tile (and none is drawn), else empty.
+std::string draw_tile(Canvas& dc, const Picture& picture, int ox, int oy, int x, int y, double growth, Rect client)
 {
     const double sx = static_cast<double>(picture.width) / picture_width;
     const double sy = static_cast<double>(picture.height) / picture_height;
     const int shown = std::min(tile_size, picture_width - ox);
     const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
     const Rect source{px(ox * sx), px(oy * sy), px((ox + shown) * sx), px((oy + tile_size) * sy)};
-    dc.draw_picture(picture_part(picture, source), Rect{x, y, x + px(shown * growth), y + px(tile_size * growth)});
+    std::string no_room;
+    dc.draw_picture(picture_part(picture, source, no_room),
+                    Rect{x, y, x + px(shown * growth), y + px(tile_size * growth)});
     dc.select_brush(Brush{BrushStyle::null, Rgb{255, 255, 255}});
     dc.select_pen(Pen{});
     dc.rectangle(client.left, client.top, client.right, client.bottom);
     dc.select_brush(Brush{});
+    return no_room;
 }
 
 }   // namespace
@@ -145,8 +150,11 @@ void draw_micrograph(const MicrographKept& kept, Window* window, Canvas& dc)
         shorshorov_clearing_shift(Rect{tile_x, client.top + 3 * c, tile_x + tile, client.top + 3 * c + tile}, header,
                                   true);
     const int k = r.tile;
-    if (picture_holds_tile(kept))
-        draw_tile(dc, kept.picture, (k % 2) * tile_size, (k / 2) * tile_size, tile_x, tile_y, growth, client);
+    if (picture_holds_tile(kept)) {
+        const std::string no_room =
+            draw_tile(dc, kept.picture, (k % 2) * tile_size, (k / 2) * tile_size, tile_x, tile_y, growth, client);
+        if (!no_room.empty()) message_box(window, no_room, message_caption());
+    }
     draw_header(dc);
     shorshorov_draw_table(dc, client, H, s, &ShorshorovSteel::shorshorov_draw_structure_table, client.left + 10,
                           plot.bottom + static_cast<int>(4.3 * c), face);

@@ -60,16 +60,23 @@ inline DialogHook start_up_answer(StartRecord* record, Language choice)
     };
 }
 
-// Starts the program with the command line, the state of a fresh process,
-// on the display whose facts `display` gives.
-inline StartRecord start_program(const std::string& line, Language choice = Language::english,
-                                 ScreenFacts (*display)() = screen_facts)
+// The state of a fresh process, on the display whose facts `display` gives,
+// with the dialogs answered by hooks.
+inline void as_a_fresh_process(ScreenFacts (*display)() = screen_facts)
 {
     set_dialog_test_mode(true);
     // the quit that the last program's end posted, as its loop would take it
     if (quit_posted()) run_message_loop();
     reset_program_state(std::nullopt);
     read_display_from(display);
+}
+
+// Starts the program with the command line, the state of a fresh process,
+// on the display whose facts `display` gives.
+inline StartRecord start_program(const std::string& line, Language choice = Language::english,
+                                 ScreenFacts (*display)() = screen_facts)
+{
+    as_a_fresh_process(display);
     StartRecord record;
     {
         // Languages when the line names none, About, Caution when the

@@ -3,6 +3,8 @@
 # itself (-displayfd): it takes the first number whose lock it can hold and
 # only then reports it, so two servers started at the same moment never get
 # the same display, as they can when a free number is picked by looking.
+# The command finds the server's process in XVFB_PID (to end it under a
+# program that is still running).
 #
 #   own_x_server.sh <screen, e.g. 1280x1024x24> <command> [arguments]
 set -u
@@ -36,6 +38,6 @@ if [ -z "$display" ]; then
   exit 1
 fi
 
-DISPLAY=":$display" "$@"
+DISPLAY=":$display" XVFB_PID=$server "$@"
 status=$?
 exit $status

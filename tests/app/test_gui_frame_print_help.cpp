@@ -20,6 +20,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -101,6 +104,50 @@ TEST_F(PrintAndHelp, PrintingTheThermalCycleWritesOnePageAndSaysWhere)
     EXPECT_NE(boxes[0].text.find(files[0].string()), std::string::npos) << boxes[0].text;
     // the window on the screen is still the thermal cycle
     EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
+}
+
+// A page that does not fit into memory (Qt's PDF engine throws
+// std::bad_alloc, as the page starts or as the document is finished):
+// nothing is printed or written, an earlier page under the same name stays as
+// it was, the user is told in the window's language, and the program goes
+// on to print the next page.
+TEST_F(PrintAndHelp, APageThatDoesNotFitIntoMemoryPrintsNothingAndSaysSo)
+{
+    thermal_cycle_at("0", "0.5");
+    const fs::path earlier = dir_ / "velmarin-Thermocyclis.pdf";
+    std::ofstream(earlier) << "an earlier page";
+    const std::pair<Language, const char*> languages[] = {
+        {Language::english,
+         "There is not enough memory to print the page: nothing was printed and no file was written."},
+        {Language::russian, "Недостаточно памяти, чтобы напечатать страницу: ничего не напечатано"},
+        {Language::ukrainian, "Недостатньо пам'яті, щоб надрукувати сторінку: нічого не надруковано"},
+        {Language::german, "Nicht genügend Speicher, um die Seite zu drucken: Es wurde nichts gedruckt"},
+        {Language::french, "Mémoire insuffisante pour imprimer la page : rien n'a été imprimé"}};
+    for (const auto& [language, words] : languages) {
+        push_dialog_hook([radio = language_radio(language)](Window* dlg, const std::string&) {
+            dialog_click(dlg, radio);
+            dialog_click(dlg, ctl::languages::ok);
+        });
+        run_menu_command(cmd::language);
+        for (const PrintAllocationFault stage : {PrintAllocationFault::page, PrintAllocationFault::document_end}) {
+            SCOPED_TRACE(std::string(language_suffix()) + (stage == PrintAllocationFault::page ? " page" : " end"));
+            message_box_take_log();
+            print_inject_allocation_fault(stage);
+            push_chooser_answer(ChooserAnswer{});
+            run_menu_command(cmd::print);
+            const std::vector<MessageBoxRecord> boxes = message_box_take_log();
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_NE(boxes[0].text.find(words), std::string::npos) << boxes[0].text;
+            EXPECT_EQ(boxes[0].flags & 0xF0, mb_iconerror);
+            EXPECT_EQ(pdf_files(dir_), std::vector<fs::path>{earlier});
+        }
+    }
+    std::ifstream kept(earlier);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an earlier page");
+    EXPECT_EQ(frame.current_paint, cycle_routine_on_paint);
+    push_chooser_answer(ChooserAnswer{});
+    run_menu_command(cmd::print);
+    EXPECT_EQ(pdf_files(dir_).size(), 2u);
 }
 
 TEST_F(PrintAndHelp, CancelInThePrintDialogPrintsNothing)

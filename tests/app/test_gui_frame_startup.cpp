@@ -93,6 +93,30 @@ TEST_F(StartUp, CautionIsShownUnlessTheDisplayIsTheOneTheLayoutsWereMadeFor)
     }
 }
 
+// A busy machine may take the user's Return in the display advice and the
+// close of the main window in one go: the window goes while start-up is
+// still under way, and the program ends with code 0 all the same, not as
+// one whose window never came up.
+TEST_F(StartUp, AMainWindowClosedAsTheDisplayAdviceGoesEndsWithCodeZero)
+{
+    fake_screen = ScreenFacts{1280, 1024, 24, 8, 16};
+    as_a_fresh_process(read_fake_screen);
+    StartRecord record;
+    {
+        const DialogHookScope answers;
+        push_dialog_hook(start_up_answer(&record, Language::english));
+        push_dialog_hook([&record](Window* dlg, const std::string& name) {
+            record.dialogs.push_back(name);
+            dialog_click(dlg, id_ok);
+            destroy_window(main_window);   // what the window manager's close does
+        });
+        init_application("ENG");
+    }
+    EXPECT_EQ(record.dialogs, (std::vector<std::string>{"ABOUT_E", "CAUTION_E"}));
+    EXPECT_EQ(main_window, nullptr);
+    EXPECT_EQ(run_after_start(), 0);
+}
+
 TEST_F(StartUp, MenuStateAfterStart)
 {
     start_program("ENG");

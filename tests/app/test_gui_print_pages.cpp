@@ -1,7 +1,8 @@
 // Printing one window of every family through the main window: on a printer
 // page the window lays out on the page's plot rectangle, every text and table
 // ruling inside it, no table text across a ruling, and the page (A4, upright
-// and across) is the one stored in recordings/pages/ (stored_recording.h);
+// and across) is the one stored in recordings/pages/ (stored_recording.h), in
+// each of the five languages (switched as the user does, the window kept);
 // and the page printed through the real printer path (a PDF where there is
 // no printer) holds the window's texts on one page.
 #include "frame_test_support.h"
@@ -295,6 +296,16 @@ protected:
     fs::path previous_;
 };
 
+// The user's choice of `language` in the Languages dialog.
+void choose_language(Language language)
+{
+    push_dialog_hook([language](Window* dlg, const std::string&) {
+        dialog_click(dlg, language_radio(language));
+        dialog_click(dlg, ctl::languages::ok);
+    });
+    run_menu_command(cmd::language);
+}
+
 TEST_P(PrintedPages, TheWindowLaysOutOnThePlotRectangleOfThePage)
 {
     const PrintCase& c = GetParam();
@@ -304,45 +315,55 @@ TEST_P(PrintedPages, TheWindowLaysOutOnThePlotRectangleOfThePage)
     // The screen, for a person to set beside the printed page.
     save_window_image(main_window, (dir_ / "screen.png").string());
 
-    // Portrait and landscape A4 at 300 dpi: the plot rectangle takes the
-    // width of the one and the height of the other.
-    for (const auto& [w, h] : {std::pair{210, 297}, std::pair{297, 210}}) {
-        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " mm");
-        RecordingCanvas page = RecordingCanvas::printer_page(w, h, 300);
-        draw_window_on_page(page);
-        // The page as stored: a change of any text, font, colour or line on
-        // paper names the window, the page and the line.
-        const std::string sheet = w < h ? "portrait" : "landscape";
-        const std::string difference =
-            compare_with_stored_recording(fs::path(VELMARIN_TEST_SOURCE_DIR) / "recordings" / "pages" /
-                                              (std::string(c.window) + "_" + sheet + "_en.txt"),
-                                          std::string(c.window) + " printed " + sheet, "en", recording_listing(page));
-        EXPECT_TRUE(difference.empty()) << difference;
-        Rect plot;
-        get_print_plot_rect(page, plot);
-        ASSERT_NE(page.find_text(c.shown), nullptr) << page.all_text();
-        // The texts the window draws in the colour it finds (dark red on the
-        // screen) are black on paper: on a page whose first colour, the one
-        // the window finds, is a mark, they are the marked ones.
-        ColourMarkingPage marked(RecordingCanvas::printer_page(w, h, 300));
-        draw_window_on_page(marked);
-        ASSERT_EQ(marked.texts.size(), page.texts.size());
-        for (std::size_t i = 0; i < page.texts.size(); ++i) {
-            if (marked.texts[i].color == ColourMarkingPage::mark) {
-                EXPECT_EQ(page.texts[i].color, (Rgb{0, 0, 0})) << "\"" << page.texts[i].text << "\"";
+    for (Language language :
+         {Language::english, Language::russian, Language::ukrainian, Language::german, Language::french}) {
+        if (language != Language::english) choose_language(language);
+        const std::string tag = language_tag(language);
+        SCOPED_TRACE(tag);
+        // Portrait and landscape A4 at 300 dpi: the plot rectangle takes the
+        // width of the one and the height of the other.
+        for (const auto& [w, h] : {std::pair{210, 297}, std::pair{297, 210}}) {
+            SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " mm");
+            RecordingCanvas page = RecordingCanvas::printer_page(w, h, 300);
+            draw_window_on_page(page);
+            // The page as stored: a change of any text, font, colour or line
+            // on paper names the window, the page, the language and the line.
+            const std::string sheet = w < h ? "portrait" : "landscape";
+            const std::string difference = compare_with_stored_recording(
+                fs::path(VELMARIN_TEST_SOURCE_DIR) / "recordings" / "pages" /
+                    (std::string(c.window) + "_" + sheet + "_" + tag + ".txt"),
+                std::string(c.window) + " printed " + sheet, tag, recording_listing(page));
+            EXPECT_TRUE(difference.empty()) << difference;
+            Rect plot;
+            get_print_plot_rect(page, plot);
+            if (language == Language::english) {
+                ASSERT_NE(page.find_text(c.shown), nullptr) << page.all_text();
             }
+            // The texts the window draws in the colour it finds (dark red on
+            // the screen) are black on paper: on a page whose first colour,
+            // the one the window finds, is a mark, they are the marked ones.
+            ColourMarkingPage marked(RecordingCanvas::printer_page(w, h, 300));
+            draw_window_on_page(marked);
+            ASSERT_EQ(marked.texts.size(), page.texts.size());
+            for (std::size_t i = 0; i < page.texts.size(); ++i) {
+                if (marked.texts[i].color == ColourMarkingPage::mark) {
+                    EXPECT_EQ(page.texts[i].color, (Rgb{0, 0, 0})) << "\"" << page.texts[i].text << "\"";
+                }
+            }
+            for (const std::string& fault : page_faults(page, plot)) ADD_FAILURE() << fault;
+            // In the canvas state the window painted with on the screen: a
+            // line's opaque cell blanks no ink of the line above it on paper
+            // either.
+            const DeviceCaps caps = page.caps();
+            for (const LayoutFinding& f : check_layout(page, Rect{0, 0, caps.horz_res, caps.vert_res}))
+                if (!only_touching(f)) ADD_FAILURE() << f.describe();
+            // Laid out on the page, not at the screen's size in its corner.
+            int lowest = 0;
+            for (const PlacedText& t : placed_texts(page)) lowest = std::max(lowest, t.cell.bottom);
+            EXPECT_GT(lowest, plot.top + plot.height() * 3 / 4);
         }
-        for (const std::string& fault : page_faults(page, plot)) ADD_FAILURE() << fault;
-        // In the canvas state the window painted with on the screen: a line's
-        // opaque cell blanks no ink of the line above it on paper either.
-        const DeviceCaps caps = page.caps();
-        for (const LayoutFinding& f : check_layout(page, Rect{0, 0, caps.horz_res, caps.vert_res}))
-            if (!only_touching(f)) ADD_FAILURE() << f.describe();
-        // Laid out on the page, not at the screen's size in its corner.
-        int lowest = 0;
-        for (const PlacedText& t : placed_texts(page)) lowest = std::max(lowest, t.cell.bottom);
-        EXPECT_GT(lowest, plot.top + plot.height() * 3 / 4);
     }
+    choose_language(Language::english);
     message_box_take_log();
 
     // Through the real printer path: one page that shows the window.

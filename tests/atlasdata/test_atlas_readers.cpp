@@ -376,6 +376,40 @@ TEST(StructureTableReader, TenRowsAndTheDerivedValues)
     EXPECT_EQ(rows[1].martensite, 70.0);
 }
 
+// The header line is skipped, so its text is never a reason to refuse the
+// table: a header in a code page no file is read in, or one that joins UTF-8
+// to a code page, leaves the rows read, and a fault below it keeps its
+// line's number.
+TEST(StructureTableReader, TheHeaderLineIsNotJudged)
+{
+    const struct {
+        const char* name;
+        std::string header;
+    } headers[] = {
+        {"German of code page 437", "K\x81hlzeit(850-500) F   Zw   P"},   // "Kühlzeit"
+        {"Polish of code page 1250", "Czas ch\xB3odzenia F B P HV"},   // "chłodzenia"
+        {"UTF-8 joined to code page 1251", "Время " + to_code_page("охлаждения", charset_cyrillic) + " F B P"},
+        {"a NUL byte", std::string("t8/5\0 F B P", 11)},
+    };
+    for (const auto& h : headers)
+        for (const char* end : {"\r\n", "\n", "\r"}) {
+            std::vector<StructureRow> rows;
+            const std::string text = h.header + end + "3 10 20 30 400" + end + "10 40 30 20 250" + end;
+            const AtlasReadResult r = read_structure_text(text, "h.tx_", rows);
+            EXPECT_TRUE(r.ok) << h.name << ": " << r.message;
+            ASSERT_EQ(rows.size(), 2u) << h.name;
+            EXPECT_DOUBLE_EQ(rows[1].martensite, 10) << h.name;
+            const std::string bad = h.header + end + "3 10 20 30 400" + end + "10 40 x 20 250" + end;
+            EXPECT_NE(read_structure_text(bad, "h.tx_", rows).message.find("File h.tx_, line 3: row 2 holds \"x\""),
+                      std::string::npos)
+                << h.name;
+        }
+    // The rows are judged as ever: a NUL byte among them is named on its line.
+    std::vector<StructureRow> rows;
+    EXPECT_EQ(read_structure_text(std::string("h\n1 2 3 4 5\n6 7\0 8 9 10\n", 25), "n.tx_", rows).message,
+              "File n.tx_, line 3: it holds a NUL byte; an atlas file is plain text");
+}
+
 TEST(StructureTableReader, FaultsAreNamed)
 {
     struct Case {
@@ -708,6 +742,31 @@ TEST(AtlasReaders, LabelsAndTablesTakeTheDescriptorsCodePage)
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0].text, "Аус");
     EXPECT_EQ(labels[1].text, "Мн");
+}
+
+// A short Cyrillic grade written on an old system is the grade its writer
+// typed, in the steel's every window: its capitals read as small letters
+// or signs in another code page ("10ио", "40•", "16ѓ‘"), which no grade is.
+TEST(AtlasReaders, ShortGradesOfOldSystemsReadAsWritten)
+{
+    const std::string names = "A B\nC D\nfifth\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nM.BMP 1 1 1 2 3 4 5 6\n";
+    const struct {
+        const char* grade;   // as its writer meant it
+        std::string bytes;
+        TextCoding coding;
+    } cases[] = {
+        {"10ХН", "10\xE8\xEE", TextCoding::koi8r}, {"12МХ", "12\xED\xE8", TextCoding::koi8r},
+        {"16ГС", "16\xE7\xF3", TextCoding::koi8r}, {"35ХМ", "35\xE8\xED", TextCoding::koi8r},
+        {"40Х", "40\xE8", TextCoding::koi8r},      {"40Х", "40\x95", TextCoding::cp866},
+        {"16ГС", "16\x83\x91", TextCoding::cp866},   // of the Mac, whose capitals are those of code page 866
+    };
+    for (const auto& c : cases) {
+        SteelDescriptor d;
+        const AtlasReadResult r = read_steel_descriptor_text(names + c.bytes + "\n", "g.sp0", d);
+        ASSERT_TRUE(r.ok) << c.grade << ": " << r.message;
+        EXPECT_EQ(d.grade_line, std::string(c.grade) + " ");
+        EXPECT_EQ(d.text_coding, c.coding) << c.grade;
+    }
 }
 
 // Files from older systems end their lines with a carriage return alone.

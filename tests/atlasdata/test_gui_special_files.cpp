@@ -224,15 +224,69 @@ std::string bmp_header(std::int64_t width, std::int64_t height, unsigned bits, u
     return b;
 }
 
+// The CRC-32 of a PNG chunk's type and data, as the format computes it.
+std::uint32_t png_crc(std::string_view bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void put_be32(std::string& b, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (24 - 8 * i));
+}
+
+// A PNG whose header gives another size: the signature, then IHDR (length,
+// type at 12, width at 16, height at 20, its CRC over type and data at 29).
+std::string png_sized(std::string png, std::uint32_t width, std::uint32_t height)
+{
+    put_be32(png, 16, width);
+    put_be32(png, 20, height);
+    put_be32(png, 29, png_crc(std::string_view(png).substr(12, 17)));
+    return png;
+}
+
+// A GIF of one colour table and one image, with no extension, of that size:
+// the screen's at 6, the image's at 24.
+std::string gif_sized(unsigned width, unsigned height)
+{
+    std::string b("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                  ",\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+                  "\x02\x02"
+                  "D\x01\x00;",
+                  35);
+    for (const std::size_t at : {std::size_t{6}, std::size_t{24}}) {
+        b[at] = static_cast<char>(width & 0xFF);
+        b[at + 1] = static_cast<char>(width >> 8);
+        b[at + 2] = static_cast<char>(height & 0xFF);
+        b[at + 3] = static_cast<char>(height >> 8);
+    }
+    return b;
+}
+
 }   // namespace
 
-// A BMP larger than a picture may be is refused naming the pixel limit, as a
-// PCX picture is, whatever its rows hold; a picture within the limit is
-// judged by its rows.
-TEST(SpecialFiles, ABmpLargerThanTheLimitIsRefusedNamingIt)
+// A picture larger than a picture may be is refused naming the pixel limit,
+// from the size its header gives, before any pixel is read, whatever its
+// rows hold: a BMP (as a PCX picture), a PNG, a GIF, a drawing (SVG, which
+// is rendered at its own size). A picture within the limit is judged by its
+// rows. Only the header's size is changed in the PNG and the GIF; their
+// pixels would fit.
+TEST(SpecialFiles, APictureLargerThanTheLimitIsRefusedNamingIt)
 {
     fs::create_directories(folder);
     const char* const limit = " pixels; a picture may have at most 16384 pixels either way and 67108864 in all";
+    QImage image(16, 12, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QByteArray saved;
+    QBuffer buffer(&saved);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    const std::string png(saved.constData(), static_cast<std::size_t>(saved.size()));
     const struct {
         const char* name;
         std::string bytes;
@@ -245,6 +299,11 @@ TEST(SpecialFiles, ABmpLargerThanTheLimitIsRefusedNamingIt)
         {"os2.bmp", bmp_header(20000, 20000, 24, 0, true), ": its header gives 20000 x 20000" + std::string(limit)},
         {"wide.bmp", bmp_header(16384, 2, 24, 0),
          ": it is cut short: its 16384 by 2 pixels need 98358 bytes, the file holds 54"},
+        {"wide.png", png_sized(png, 20000, 12), ": its header gives 20000 x 12" + std::string(limit)},
+        {"square.png", png_sized(png, 9000, 9000), ": its header gives 9000 x 9000" + std::string(limit)},
+        {"wide.gif", gif_sized(20000, 4000), ": its header gives 20000 x 4000" + std::string(limit)},
+        {"large.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" height=\"20000\"/>",
+         ": its header gives 20000 x 20000" + std::string(limit)},
     };
     for (const auto& c : cases) {
         const fs::path p = folder / c.name;
@@ -253,6 +312,11 @@ TEST(SpecialFiles, ABmpLargerThanTheLimitIsRefusedNamingIt)
         EXPECT_FALSE(load_picture_file(p.string(), why).valid()) << c.name;
         EXPECT_EQ(why, "File " + p.string() + c.message);
     }
+    // The same PNG at its own size is read.
+    const fs::path own = folder / "own.png";
+    std::ofstream(own, std::ios::binary | std::ios::trunc) << png_sized(png, 16, 12);
+    std::string why;
+    EXPECT_TRUE(load_picture_file(own.string(), why).valid()) << why;
 }
 
 // A PNG, JPEG or GIF cut short is refused with the reason, whichever of its

@@ -17,8 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +112,24 @@ Session digitize(const fs::path& picture)
     return s;
 }
 
+// Opens the Digitization dialog on the picture, as the picture chooser
+// gives it, looks at the dialog and closes it with OK.
+void open_on(const fs::path& picture, const std::function<void(Window*)>& look)
+{
+    ChooserAnswer answer;
+    answer.path = picture.string();
+    answer.filter_index = picture.extension() == ".pcx" ? 2 : 1;
+    push_chooser_answer(answer);
+    bool ran = false;
+    push_dialog_hook([&](Window* dlg, const std::string&) {
+        ran = true;
+        look(dlg);
+        dialog_click(dlg, ctl::digitizer::ok);
+    });
+    show_pcx_dialog();
+    EXPECT_TRUE(ran);
+}
+
 class DigitizerPcx : public ::testing::Test {
 protected:
     void SetUp() override
@@ -170,6 +191,35 @@ TEST_F(DigitizerPcx, EachDepthOpensAndCalibratesLikeTheSameBmp)
     }
 }
 
+// A diagram scanned at 600 dpi on A4: 4960 x 7016 pixels, 35 Mpixels, 139 MB
+// as 32-bit pixels, beyond the 128 MB Qt's image readers take by default
+// and within the program's own limit of 64 Mpixels. It opens in the
+// Digitization dialog and is shown: the page's dark left margin at the left
+// of the picture area, paper elsewhere.
+TEST_F(DigitizerPcx, AnA4PageScannedAt600DpiOpens)
+{
+    constexpr int width = 4960, height = 7016, margin = 124;
+    const fs::path scan = out_dir() / "a4_600dpi.bmp";
+    {
+        std::ofstream f(scan, std::ios::binary | std::ios::trunc);
+        f << bmp_header(width, height);
+        std::string row(static_cast<std::size_t>(bmp_stride(width)), '\xFF');
+        std::fill_n(row.begin(), 3 * margin, '\0');
+        for (int y = 0; y < height; ++y) f.write(row.data(), static_cast<std::streamsize>(row.size()));
+        ASSERT_TRUE(f.good());
+    }
+    open_on(scan, [&](Window* dlg) {
+        EXPECT_TRUE(message_box_take_log().empty());
+        EXPECT_EQ(digitizer.digitizer_picture.width, width);
+        EXPECT_EQ(digitizer.digitizer_picture.height, height);
+        update_window(dlg);
+        const Rect area = digitizer_picture_rect;
+        EXPECT_LT(window_pixel(dlg, area.left + 4, area.top + 200).r, 128);
+        EXPECT_EQ(window_pixel(dlg, (area.left + area.right) / 2, area.top + 200), (Rgb{255, 255, 255}));
+    });
+    fs::remove(scan);
+}
+
 TEST_F(DigitizerPcx, APcxUnderAnotherNameIsStillRead)
 {
     const Pixels pic = diagram({0xFFFFFF, 0x000000});
@@ -189,13 +239,7 @@ TEST_F(DigitizerPcx, ABrokenPcxIsToldWithItsFaultAndTheDialogGoesOn)
     const fs::path broken = out_dir() / "cut_short.pcx";
     write_file(broken, file);
 
-    ChooserAnswer answer;
-    answer.path = broken.string();
-    answer.filter_index = 2;
-    push_chooser_answer(answer);
-    bool ran = false;
-    push_dialog_hook([&](Window* dlg, const std::string&) {
-        ran = true;
+    open_on(broken, [&](Window* dlg) {
         const std::vector<MessageBoxRecord> log = message_box_take_log();
         ASSERT_EQ(log.size(), 1u);
         EXPECT_NE(log[0].text.find("choose a BMP or PCX file"), std::string::npos) << log[0].text;
@@ -203,9 +247,6 @@ TEST_F(DigitizerPcx, ABrokenPcxIsToldWithItsFaultAndTheDialogGoesOn)
         EXPECT_NE(log[0].text.find("picture data end in line"), std::string::npos) << log[0].text;
         update_window(dlg);   // an empty picture area; the dialog works on
         EXPECT_EQ(window_pixel(dlg, 340, 260), window_pixel(dlg, 30, 30));
-        dialog_click(dlg, ctl::digitizer::ok);
     });
-    show_pcx_dialog();
-    EXPECT_TRUE(ran);
     EXPECT_TRUE(message_box_take_log().empty());
 }

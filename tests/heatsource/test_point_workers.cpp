@@ -7,16 +7,21 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <mutex>
+#include <pthread.h>
 #include <sched.h>
 #include <set>
 #include <thread>
 #include <vector>
 
+#include "address_space_child.h"
 #include "heatsource.h"
 #include "point_progress.h"
 #include "scheme_views.h"
+#include "thread_room.h"
 #include "window_test_support.h"
 
 namespace {
@@ -209,6 +214,82 @@ TEST_F(PointWorkers, CoolingTimesOfARegimeSweepAreTheSameBitsOnFourWorkers)
             reached += serial[i].reached() ? 1 : 0;
         }
         EXPECT_GT(reached, 0);
+    }
+}
+
+// Eight workers where the address space leaves 48 MB beyond what the
+// process holds (ulimit -v): at the C library's 8 MB stacks and 64 MB heaps
+// a thread, five would start at most. Here every worker starts, with a stack
+// of its small size, and the cooling times of a regime sweep are the same
+// bits as in turn.
+TEST_F(PointWorkers, EightWorkersFitASmallAddressSpace)
+{
+    if (VELMARIN_UNDER_SANITIZER) {
+        GTEST_SKIP() << "the sanitizers hold address space beyond any small limit";
+    }
+    const std::filesystem::path log = std::filesystem::path(VELMARIN_TEST_OUTPUT_DIR) / "point_workers_child.log";
+    EXPECT_EQ(run_in_child("PointWorkersChild.*", "VELMARIN_WORKERS_CHILD", log), 0) << "see " << log;
+}
+
+// Each thread's first point waits (a while at most) until eight threads have
+// come, so that each thread that can start takes part.
+struct Roll {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::map<std::thread::id, std::size_t> stacks;   // each thread's stack size
+
+    void call(std::size_t expected)
+    {
+        pthread_attr_t attr;
+        std::size_t stack = 0;
+        if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+            pthread_attr_getstacksize(&attr, &stack);
+            pthread_attr_destroy(&attr);
+        }
+        std::unique_lock<std::mutex> held(lock);
+        if (!stacks.emplace(std::this_thread::get_id(), stack).second) return;
+        changed.notify_all();
+        changed.wait_for(held, std::chrono::seconds(20), [&] { return stacks.size() >= expected; });
+    }
+};
+
+TEST(PointWorkersChild, UnderASmallAddressSpace)
+{
+    if (!in_child("VELMARIN_WORKERS_CHILD")) {
+        GTEST_SKIP() << "run by PointWorkers.EightWorkersFitASmallAddressSpace";
+    }
+    reset_program_state();
+    ASSERT_TRUE(install_scheme(2));
+    current_model.prepare();
+    const double v0 = current_model.velocity(), q0 = current_model.power();
+    const double T0 = current_model.initial_temperature(), d0 = current_model.thickness();
+    constexpr int workers = 8, n = 16;
+    Roll roll;
+    const auto sweep = [&](int count, bool call_the_roll) {
+        set_point_workers(count);
+        std::vector<CoolingTime> out(n);
+        compute_points(n, [&](int i) {
+            if (call_the_roll) roll.call(workers);
+            current_model.set_regime(v0 * (0.6 + 0.1 * i), q0 * (0.5 + 0.2 * i), T0, d0);
+            current_model.prepare();
+            out[static_cast<std::size_t>(i)] = cooling_time_at_point(0.05, 0.0, 850, 500);
+        });
+        return out;
+    };
+    const std::vector<CoolingTime> serial = sweep(1, false);
+    ASSERT_TRUE(limit_address_space(std::uint64_t{48} << 20));
+    ASSERT_TRUE(address_space_limited());
+    const std::vector<CoolingTime> parallel = sweep(workers, true);
+    set_point_workers(0);
+    ASSERT_EQ(roll.stacks.size(), static_cast<std::size_t>(workers));
+    for (const auto& [thread, stack] : roll.stacks) {
+        if (thread != std::this_thread::get_id()) {
+            EXPECT_EQ(stack, limited_thread_stack);
+        }
+    }
+    for (std::size_t i = 0; i < serial.size(); ++i) {
+        EXPECT_EQ(serial[i].status, parallel[i].status) << i;
+        EXPECT_EQ(bits(serial[i].time), bits(parallel[i].time)) << i;
     }
 }
 

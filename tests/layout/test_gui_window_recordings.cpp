@@ -4,15 +4,16 @@
 // (the start scheme, or the first scheme that serves a window the start
 // scheme cannot, at its data dialog's start values; the dialogs' start
 // records; the sample atlases' steels; the composition the chemistry dialog
-// offers first) on a 1024 x 768 client, in English and Russian, and one
-// window of each family in all five languages. A recording holds the
-// window's listing and the message boxes it showed, one file per window and
-// language; a change of any colour, text, font or line fails naming the
-// window, the language and the first line that differs.
+// offers first) on a 1024 x 768 client, in all five languages, and in black
+// and white (the graphics-mode dialog's other choice, "bw") in English. A
+// recording holds the window's listing and the message boxes it showed, one
+// file per window and language; a change of any colour, text, font or line
+// fails naming the window, the language and the first line that differs.
 // VELMARIN_UPDATE_RECORDINGS=1 rewrites the files after a change that is
 // meant.
 #include "window_families.h"
 
+#include "captions.h"
 #include "commands.h"
 #include "fonts.h"
 #include "heatsource.h"
@@ -38,29 +39,25 @@ namespace {
 
 const fs::path stored_dir = fs::path(VELMARIN_TEST_SOURCE_DIR) / "recordings" / "windows";
 
-// A window of the command table: the layout check's family that draws it,
-// the command that shows it, and whether it stands for its family in all
-// five languages.
+// A window of the command table: the layout check's family that draws it
+// and the command that shows it.
 struct CommandWindow {
     const char* family;
     int command;
-    bool every_language = false;
 };
 
 void PrintTo(const CommandWindow& w, std::ostream* out) { *out << w.family; }
 
-constexpr bool all_five = true;
-
 const std::vector<CommandWindow>& command_windows()
 {
     static const std::vector<CommandWindow> windows{
-        {"thermal_cycle", cmd::thermal_cycle, all_five},
+        {"thermal_cycle", cmd::thermal_cycle},
         {"cooling_rate", cmd::cooling_rate},
         {"isotherms_xy", cmd::isotherm_xy},
         {"isotherms_yz", cmd::isotherm_yz},
         {"isotherms_xz", cmd::isotherm_xz},
 
-        {"kasatkin_properties_at_point", cmd::kasatkin_properties_at_point, all_five},
+        {"kasatkin_properties_at_point", cmd::kasatkin_properties_at_point},
         {"kasatkin_structure_at_point", cmd::kasatkin_structure_at_point},
         {"kasatkin_structure_vs_energy", cmd::kasatkin_structure_vs_energy},
         {"kasatkin_properties_vs_energy", cmd::kasatkin_properties_vs_energy},
@@ -71,13 +68,13 @@ const std::vector<CommandWindow>& command_windows()
         {"kasatkin_structure_vs_thickness", cmd::kasatkin_structure_vs_thickness},
         {"kasatkin_properties_vs_thickness", cmd::kasatkin_properties_vs_thickness},
 
-        {"ion_hardness_at_point", cmd::ion_hardness_at_point, all_five},
+        {"ion_hardness_at_point", cmd::ion_hardness_at_point},
         {"ion_hardness_vs_chemistry", cmd::ion_hardness_vs_chemistry},
         {"ion_hardness_vs_energy", cmd::ion_hardness_vs_energy},
         {"ion_hardness_vs_preheat", cmd::ion_hardness_vs_preheat},
         {"ion_hardness_vs_thickness", cmd::ion_hardness_vs_thickness},
 
-        {"seyffarth_properties_at_point", cmd::seyffarth_properties_at_point, all_five},
+        {"seyffarth_properties_at_point", cmd::seyffarth_properties_at_point},
         {"seyffarth_structure_at_point", cmd::seyffarth_structure_at_point},
         {"seyffarth_cct_at_point", cmd::seyffarth_cct_at_point},
         {"seyffarth_micrograph", cmd::seyffarth_micrograph},
@@ -98,7 +95,7 @@ const std::vector<CommandWindow>& command_windows()
         {"seyffarth_properties_diagram", cmd::atlas_properties_diagram},
         {"seyffarth_cct_diagram", cmd::atlas_cct_diagram},
 
-        {"shorshorov_structure_at_point", cmd::shorshorov_structure_at_point, all_five},
+        {"shorshorov_structure_at_point", cmd::shorshorov_structure_at_point},
         {"shorshorov_micrograph", cmd::shorshorov_micrograph},
         {"shorshorov_structure_vs_energy", cmd::shorshorov_structure_vs_energy},
         {"shorshorov_properties_vs_energy", cmd::shorshorov_properties_vs_energy},
@@ -112,7 +109,7 @@ const std::vector<CommandWindow>& command_windows()
         {"shorshorov_haz_profile_3", cmd::shorshorov_haz_first + 3},
         {"shorshorov_haz_profile_4", cmd::shorshorov_haz_first + 4},
 
-        {"digitizer_view", cmd::digitization, all_five},
+        {"digitizer_view", cmd::digitization},
     };
     return windows;
 }
@@ -195,22 +192,32 @@ TEST_P(WindowRecordings, AtTheStartDataAsStored)
         family.compute(installed_scheme(), scratch);
     }
     shown_boxes();
-    std::vector<Language> languages{Language::english, Language::russian};
-    if (window.every_language)
-        languages.insert(languages.end(), {Language::ukrainian, Language::german, Language::french});
-    for (Language language : languages) {
-        set_language(language);
+    // What the window draws now, with the boxes it showed, in the language
+    // and colour mode in force.
+    const auto drawing = [&] {
         init_fonts();
         RecordingCanvas dc = screen.canvas();
         prepare_canvas(dc, family);
         family.draw(dc);
-        EXPECT_FALSE(dc.texts.empty()) << family.name << " drew no text in " << language_tag(language);
-        const std::string listing = recording_listing(dc) + message_listing(shown_boxes());
-        const std::string tag = language_tag(language);
-        const std::string difference =
-            compare_with_stored_recording(stored_dir / (family.name + "_" + tag + ".txt"), family.name, tag, listing);
+        EXPECT_FALSE(dc.texts.empty()) << family.name << " drew no text in " << language_tag(current_language());
+        return recording_listing(dc) + message_listing(shown_boxes());
+    };
+    // The drawing against the file named by `tag`; a difference names the
+    // window, the language (`named`) and the line.
+    const auto hold = [&](const std::string& tag, const std::string& named) {
+        const std::string difference = compare_with_stored_recording(stored_dir / (family.name + "_" + tag + ".txt"),
+                                                                     family.name, named, drawing());
         EXPECT_TRUE(difference.empty()) << difference;
+    };
+    for (Language language :
+         {Language::english, Language::russian, Language::ukrainian, Language::german, Language::french}) {
+        set_language(language);
+        hold(language_tag(language), language_tag(language));
     }
+    set_language(Language::english);
+    set_colour_mode(0);
+    hold("bw_en", "en in black and white");
+    set_colour_mode(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandTable, WindowRecordings, ::testing::ValuesIn(command_windows()),

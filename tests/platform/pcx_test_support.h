@@ -129,10 +129,13 @@ inline std::string encode_pcx(const Pixels& pic, Depth depth, const std::vector<
     return out;
 }
 
-inline std::string encode_bmp(const Pixels& pic)
+// The bytes of a 24-bit BMP's row, padded to whole words.
+inline int bmp_stride(int width) { return (width * 3 + 3) / 4 * 4; }
+
+// The headers of a 24-bit BMP of that size, rows from the bottom up.
+inline std::string bmp_header(int width, int height)
 {
-    const int stride = (pic.width * 3 + 3) / 4 * 4;
-    const std::uint32_t data_size = static_cast<std::uint32_t>(stride) * static_cast<std::uint32_t>(pic.height);
+    const std::uint32_t data_size = static_cast<std::uint32_t>(bmp_stride(width)) * static_cast<std::uint32_t>(height);
     std::string out;
     auto put = [&](std::uint32_t v, int n) {
         for (int i = 0; i < n; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
@@ -142,8 +145,8 @@ inline std::string encode_bmp(const Pixels& pic)
     put(0, 4);
     put(54, 4);
     put(40, 4);
-    put(static_cast<std::uint32_t>(pic.width), 4);
-    put(static_cast<std::uint32_t>(pic.height), 4);
+    put(static_cast<std::uint32_t>(width), 4);
+    put(static_cast<std::uint32_t>(height), 4);
     put(1, 2);
     put(24, 2);
     put(0, 4);
@@ -152,6 +155,13 @@ inline std::string encode_bmp(const Pixels& pic)
     put(2835, 4);
     put(0, 4);
     put(0, 4);
+    return out;
+}
+
+inline std::string encode_bmp(const Pixels& pic)
+{
+    const int stride = bmp_stride(pic.width);
+    std::string out = bmp_header(pic.width, pic.height);
     for (int y = pic.height - 1; y >= 0; --y) {
         for (int x = 0; x < pic.width; ++x) {
             const std::uint32_t c = pic.at(x, y);

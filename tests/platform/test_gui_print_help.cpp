@@ -24,8 +24,10 @@
 #include <fstream>
 #include <vector>
 
+#include <pwd.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -244,6 +246,30 @@ TEST_F(PrintTest, CancelPrintsNothing)
     EXPECT_EQ(print_dialog(nullptr), nullptr);   // no answer in test mode: cancelled too
     EXPECT_TRUE(fs::is_empty(dir));
     EXPECT_TRUE(message_box_take_log().empty());
+}
+
+// Without HOME (a service, a scheduled job, "env -i") a page without a
+// printer goes to the user's home as the password database gives it (its
+// documents folder where it has one), or to the current folder where the
+// user has no home; never to the root folder Qt takes for a missing HOME.
+TEST(PrintFolder, WithoutHomeTheUsersHomeFromThePasswordDatabase)
+{
+    const char* home_before = std::getenv("HOME");
+    const std::string kept = home_before != nullptr ? home_before : "";
+    unsetenv("VELMARIN_PDF_DIR");
+    const passwd* user = getpwuid(getuid());
+    const fs::path home =
+        user != nullptr && fs::is_directory(user->pw_dir) ? fs::path(user->pw_dir) : fs::current_path();
+    const std::string documents = (home / "Documents").string();
+    const std::string expected = fs::is_directory(documents) ? documents : home.string();
+    for (const bool set_but_empty : {false, true}) {
+        if (set_but_empty)
+            setenv("HOME", "", 1);
+        else
+            unsetenv("HOME");
+        EXPECT_EQ(print_pdf_folder(), expected) << set_but_empty;
+    }
+    if (home_before != nullptr) setenv("HOME", kept.c_str(), 1);
 }
 
 TEST(Choosers, FilterListsAndTestAnswers)

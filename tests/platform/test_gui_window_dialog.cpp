@@ -4,6 +4,7 @@
 #include "dialog.h"
 #include "dialog_driver.h"
 #include "fonts.h"
+#include "lang.h"
 #include "menu.h"
 #include "msgbox.h"
 #include "program_state.h"
@@ -21,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -131,6 +134,18 @@ Window* make_main_window()
     EXPECT_NE(w, nullptr);
     show_window(w);
     process_pending_messages();
+    return w;
+}
+
+// A window of 600 x 400 of a class of its own, without a menu, shown.
+Window* show_plain_window(const char* class_name, WindowProc proc)
+{
+    WindowClass cls;
+    cls.name = class_name;
+    cls.proc = proc;
+    register_window_class(cls);
+    Window* w = create_window(class_name, class_name, 0, 0, 600, 400);
+    show_window(w);
     return w;
 }
 
@@ -559,12 +574,7 @@ std::intptr_t failing_proc(Window* w, const Message& m)
 
 TEST_F(Layer, ReportDuringRepaintIsShownOnceAfterThePaint)
 {
-    WindowClass cls;
-    cls.name = "LT_FAILING";
-    cls.proc = failing_proc;
-    register_window_class(cls);
-    Window* w = create_window("LT_FAILING", "failing", 0, 0, 600, 400);
-    show_window(w);
+    Window* w = show_plain_window("LT_FAILING", failing_proc);
     for (int i = 0; i < 4; ++i) {
         invalidate_window(w);
         process_pending_messages();
@@ -591,6 +601,60 @@ TEST_F(Layer, ReportDuringRepaintIsShownOnceAfterThePaint)
     process_pending_messages();
 }
 
+// Memory runs out in a command or half way through a paint (std::bad_alloc,
+// as Qt's containers and the program's arrays throw it): the work stops,
+// the user is told once in the window's language, and the window goes on,
+// its next paint served.
+int short_paints = 0;
+bool short_of_memory = true;
+std::intptr_t short_memory_proc(Window* w, const Message& m)
+{
+    if (m.msg == Msg::command && short_of_memory) throw std::bad_alloc();
+    if (m.msg == Msg::paint) {
+        ++short_paints;
+        Canvas* dc = begin_paint(w);
+        dc->fill_rect(Rect{0, 0, 5, 5}, Rgb{0, 0, 255});
+        if (short_of_memory) throw std::bad_alloc();
+        end_paint(w);
+    }
+    return 0;
+}
+
+TEST_F(Layer, WorkThatRunsOutOfMemoryIsStoppedAndTold)
+{
+    short_of_memory = true;
+    Window* w = show_plain_window("LT_SHORT", short_memory_proc);
+    process_pending_messages();
+    std::vector<MessageBoxRecord> told = message_box_take_log();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text,
+              "There is not enough memory to finish this: it was stopped, and the program goes on. Close other "
+              "programs or windows and try again.");
+    EXPECT_EQ(told[0].flags & 0xF0, mb_iconerror);
+    const std::pair<Language, const char*> languages[] = {{Language::russian, "Недостаточно памяти"},
+                                                          {Language::ukrainian, "Недостатньо пам'яті"},
+                                                          {Language::german, "Nicht genügend Speicher"},
+                                                          {Language::french, "Mémoire insuffisante"}};
+    for (const auto& [language, words] : languages) {
+        set_language(language);
+        send_message(w, Message{Msg::command, 10307});
+        told = message_box_take_log();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].text.rfind(words, 0), 0u) << told[0].text;
+    }
+    set_language(Language::english);
+
+    short_of_memory = false;
+    const int before = short_paints;
+    invalidate_window(w);
+    process_pending_messages();
+    EXPECT_GT(short_paints, before);
+    EXPECT_EQ(window_pixel(w, 2, 2), (Rgb{0, 0, 255}));
+    EXPECT_TRUE(message_box_take_log().empty());
+    destroy_window(w);
+    process_pending_messages();
+}
+
 // Drawing at once and painting do not interfere: a repaint asked for while
 // an immediate drawing is under way waits for it.
 int plain_paints = 0;
@@ -607,12 +671,7 @@ std::intptr_t plain_proc(Window* w, const Message& m)
 
 TEST_F(Layer, ImmediateDrawingAndRepaintsShareTheBackingImage)
 {
-    WindowClass cls;
-    cls.name = "LT_PLAIN";
-    cls.proc = plain_proc;
-    register_window_class(cls);
-    Window* w = create_window("LT_PLAIN", "plain", 0, 0, 600, 400);
-    show_window(w);
+    Window* w = show_plain_window("LT_PLAIN", plain_proc);
     process_pending_messages();
     int paints = plain_paints;
     {

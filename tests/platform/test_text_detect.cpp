@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -108,9 +111,20 @@ const Case cases[] = {
     {"a code page 866 grade", old_code_page(U"09Г2Д", TextCoding::cp866), TextCoding::cp866, "09Г2Д"},
     {"a code page 866 descriptor line", old_code_page(U"Низколегированная сталь 09Г2Д", TextCoding::cp866),
      TextCoding::cp866, "Низколегированная сталь 09Г2Д"},
-    {"a KOI8-R grade alone, too short to be sure", old_code_page(U"09Г2Д", TextCoding::koi8r), TextCoding::koi8r,
-     nullptr},
-    {"another KOI8-R grade alone", old_code_page(U"10ХСНД", TextCoding::koi8r), TextCoding::koi8r, nullptr},
+    // A grade's capitals read in another page show as small letters other
+    // than its deoxidation mark ("10ио", "09з2д"), or as a sign no number
+    // is written with ("40•"): that page is out.
+    {"a KOI8-R grade alone", old_code_page(U"09Г2Д", TextCoding::koi8r), TextCoding::koi8r, "09Г2Д"},
+    {"another KOI8-R grade alone", old_code_page(U"10ХСНД", TextCoding::koi8r), TextCoding::koi8r, "10ХСНД"},
+    {"a KOI8-R grade of two capitals", "10\xE8\xEE", TextCoding::koi8r, "10ХН"},
+    {"a KOI8-R grade of M and X", "12\xED\xE8", TextCoding::koi8r, "12МХ"},
+    {"a KOI8-R grade of G and S", "16\xE7\xF3", TextCoding::koi8r, "16ГС"},
+    {"a KOI8-R grade of X and M", "35\xE8\xED", TextCoding::koi8r, "35ХМ"},
+    {"a KOI8-R grade of one capital", "40\xE8", TextCoding::koi8r, "40Х"},
+    {"a code page 866 grade of one capital", "40\x95", TextCoding::cp866, "40Х"},
+    {"a Mac grade, whose capitals are those of code page 866", "16\x83\x91", TextCoding::cp866, "16ГС"},
+    {"a grade with a unit glued to a number", cp1251("Лист 10мм"), TextCoding::cp1251, "Лист 10мм"},
+    {"a grade whose mark stands before its class", cp1251("ВСт3сп5"), TextCoding::cp1251, "ВСт3сп5"},
     // A reading that sets a quotation mark before a grade ("‘в3") is none.
     {"a code page 866 grade with its small suffix", old_code_page(U"Ст3сп", TextCoding::cp866), TextCoding::cp866,
      "Ст3сп"},
@@ -126,8 +140,8 @@ const Case cases[] = {
     {"a KOI8-U word too short to be sure", old_code_page(U"Сталі", TextCoding::koi8u), TextCoding::koi8u, nullptr},
     {"a Russian KOI8 title with no Ukrainian letter", old_code_page(U"Сталь для мостов", TextCoding::koi8u),
      TextCoding::koi8r, "Сталь для мостов"},
-    // Code page 1250: no reader takes it; a Latin text that reads alike in
-    // code page 1252 is read so.
+    // Code page 1250: read where Czech or Slovak letters show it for sure;
+    // a Latin text that reads alike in code page 1252 is read so.
     {"a Polish title of code page 1250",
      "Strefa wp\xB3ywu ciep\xB3"
      "a",
@@ -138,7 +152,10 @@ const Case cases[] = {
      TextCoding::cp1250, nullptr},
     {"a Polish title with a letter code page 1252 reads as a capital", "Stal do most\xF3w i d\x9Fwig\xF3w",
      TextCoding::cp1250, nullptr},
-    {"a Czech title of code page 1250", "Tepeln\xEC ovlivn\xECn\xE1 oblast", TextCoding::cp1250, nullptr},
+    {"a Czech title of code page 1250", "Tepeln\xEC ovlivn\xECn\xE1 oblast", TextCoding::cp1250,
+     "Tepelně ovlivněná oblast"},
+    {"a Czech word whose ě code page 1252 reads as ì", "Tepeln\xEC", TextCoding::cp1250, "Tepelně"},
+    {"a Czech word whose ř code page 1252 reads as ø", "Sva\xF8ov\xE1n\xED", TextCoding::cp1250, "Svařování"},
     {"a Polish title whose letters code page 1252 shares", "Stal do most\xF3w", TextCoding::cp1252, "Stal do mostów"},
     // UTF-8 and UTF-16.
     {"UTF-8 Cyrillic", "09Г2Д", TextCoding::utf8, "09Г2Д"},
@@ -222,13 +239,80 @@ TEST(TextDetect, ARefusalNamesWhatTheTextLooksLike)
         {"wp\xB3ywu ciep\xB3"
          "a",
          "looks written in code page 1250 (Polish, Czech and other Central European "
-         "languages), in which atlas files are not read: save it as UTF-8 text"},
+         "languages), in which atlas files are read only where Czech or Slovak letters show it for sure: save it as "
+         "UTF-8 text"},
         {old_code_page(U"Сталі", TextCoding::koi8u),
          "looks written in KOI8-U, but its text is too short to tell the code page for sure"},
-        {old_code_page(U"09Г2Д", TextCoding::koi8r),
+        {old_code_page(U"Сталь", TextCoding::koi8r),
          "looks written in KOI8-R, but its text is too short to tell the code page for sure"},
     };
     for (const auto& c : cases) EXPECT_EQ(read_file_text(c.bytes).doubt.substr(0, std::strlen(c.doubt)), c.doubt);
+}
+
+// A text of a page no file is read in, which a page files are read in
+// reads as other letters than its writer's, is refused naming the pages it
+// may be in.
+TEST(TextDetect, TextsOfOtherPagesAreRefusedNamingThem)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<const char*> pages;   // named in the refusal, and no other
+    } cases[] = {
+        // "¯uraw, ³¹czniki, œruby" in code page 1252.
+        {"Polish of code page 1250",
+         "\xAFuraw, \xB3\xB9"
+         "czniki, \x9Cruby",
+         {"code page 1250"}},
+        // "Svaøitelná" in code page 1252, and no detector sure of either.
+        {"a Czech word with ř", "Sva\xF8iteln\xE1", {"code page 1250", "code page 1252"}},
+        // "oblas\uFFFD": ť is a byte code page 1252 leaves undefined.
+        {"Slovak with ť", "Tepelne ovplyvnen\xE1 oblas\x9D", {"code page 1250"}},
+        // "Csõacél": ő read as õ.
+        {"Hungarian",
+         "Cs\xF5"
+         "ac\xE9l",
+         {"code page 1250", "code page 1252"}},
+        // "Oþel": ţ read as þ; code page 1254 reads "Oşel".
+        {"Romanian",
+         "O\xFE"
+         "el",
+         {"code page 1250", "code page 1252", "code page 1254"}},
+        // "Isýl iþlem görmüþ" in code page 1252.
+        {"Turkish of code page 1254",
+         "Is\xFDl i\xFElem g\xF6rm\xFC\xFE",
+         {"code page 1250", "code page 1252", "code page 1254"}},
+        // "W„rme": ä of code page 437 read as a quotation mark.
+        {"German of code page 437", "W\x84rme", {"code page 437", "code page 850", "Mac OS Roman"}},
+        // "affect‚e": é of code page 850 read as a quotation mark.
+        {"French of code page 850",
+         "affect\x82"
+         "e",
+         {"code page 437", "code page 850"}},
+        // "г Мr" in code page 866: a label typed partly in the other alphabet
+        // lets that reading through, and code page 1250 reads "Ł Śr".
+        {"labels of code page 1250", "\xA3 \x8Cr", {"code page 866", "code page 1250"}},
+        // "Термиялыќ ґѕделген болат" in code page 1251.
+        {"Kazakh of KZ-1048",
+         "\xD2\xE5\xF0\xEC\xE8\xFF\xEB\xFB\x9D \xB4\xBE\xE4\xE5\xEB\xE3\xE5\xED \xE1\xEE\xEB\xE0\xF2",
+         {"code page 1251", "KZ-1048"}},
+        // "Сталь 16ГС" of the Mac, whose small letters code page 866 reads as
+        // "СЄры№".
+        {"Russian of the Mac", "\x91\xF2\xE0\xEB\xFC 16\x83\x91", {"code page 866", "Mac OS Cyrillic"}},
+    };
+    const char* all_pages[] = {"code page 1250", "code page 1251", "code page 1252", "code page 1254",
+                               "code page 437",  "code page 850",  "code page 866",  "KOI8",
+                               "KZ-1048",        "Mac OS Roman",   "Mac OS Cyrillic"};
+    for (const auto& c : cases) {
+        const TextReading r = read_file_text(c.bytes);
+        EXPECT_FALSE(r.readable()) << c.name << " reads as " << r.text;
+        for (const char* page : all_pages) {
+            const bool named = std::find_if(c.pages.begin(), c.pages.end(), [&](const char* p) {
+                                   return std::string_view(p) == page;
+                               }) != c.pages.end();
+            EXPECT_EQ(r.doubt.find(page) != std::string::npos, named) << c.name << ", " << page << ": " << r.doubt;
+        }
+    }
 }
 
 // Inside a text a UTF-8 mark is a letter (U+FEFF), not a mark.
@@ -243,6 +327,8 @@ TEST(TextDetect, TextsWithoutEvidenceTakeTheSteelsReading)
     EXPECT_EQ(read_file_text(alone, TextCoding::cp1251).text, "Д 0.5 700\r\n");
     EXPECT_EQ(read_file_text(alone, TextCoding::cp1252).text, "Ä 0.5 700\r\n");
     EXPECT_EQ(read_file_text(alone, TextCoding::koi8r).text, "д 0.5 700\r\n");
+    EXPECT_EQ(read_file_text(alone, TextCoding::cp1250).text, "Ä 0.5 700\r\n");
+    EXPECT_EQ(read_file_text("\xC8 0.5 700\r\n", TextCoding::cp1250).text, "Č 0.5 700\r\n");
     // The file's own evidence goes before the steel's.
     EXPECT_EQ(read_file_text(cp1252("S 355 Ü"), TextCoding::cp1251).text, "S 355 Ü");
     EXPECT_EQ(read_file_text(cp1251("09Г2Д"), TextCoding::cp1252).text, "09Г2Д");

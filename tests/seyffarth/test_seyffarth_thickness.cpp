@@ -84,16 +84,39 @@ TEST_F(ThicknessWindows, ABodyHasNoThicknessToSweep)
     }
 }
 
+// In black and white every line of the plot turns black where it stands,
+// in its own style and width, but the t8/5 axis (its line and ticks, 2 px
+// blue in colour), which is 1 px wide; the parameter panel's grey rules stay
+// as they are; every curve is black.
 TEST_F(ThicknessWindows, BlackAndWhiteThinsOnlyTheCoolingTimeAxis)
 {
+    RecordingCanvas colour;
+    seyffarth_structure_vs_thickness_window(&thickness_defaults, 50, nullptr, colour, 0, sample_seyffarth_steel(), 0);
     set_colour_mode(0);
     RecordingCanvas dc;
     seyffarth_structure_vs_thickness_window(&thickness_defaults, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
-    bool thin_black_axis = false;
-    for (const auto& l : dc.lines)
-        if (l.pen == Pen{PenStyle::solid, 1, {0, 0, 0}} && l.from.x == l.to.x) thin_black_axis = true;
-    EXPECT_TRUE(thin_black_axis);
-    for (const auto& p : dc.polylines) EXPECT_EQ(p.pen.color, (Rgb{0, 0, 0}));
+    set_colour_mode(1);
+    const Rgb black{0, 0, 0};
+    const Pen time_axis{PenStyle::solid, 2, {0, 0, 255}};
+    const Pen panel_rule{PenStyle::solid, 1, {127, 127, 127}};
+    ASSERT_EQ(dc.lines.size(), colour.lines.size());
+    int axis_lines = 0, axis_columns = 0;
+    for (std::size_t i = 0; i < dc.lines.size(); ++i) {
+        const auto& was = colour.lines[i];
+        const auto& is = dc.lines[i];
+        EXPECT_EQ(is.from, was.from);
+        EXPECT_EQ(is.to, was.to);
+        const bool axis = was.pen == time_axis;
+        axis_lines += axis ? 1 : 0;
+        axis_columns += axis && was.from.x == was.to.x ? 1 : 0;
+        const Pen expected = was.pen == panel_rule ? panel_rule : Pen{was.pen.style, axis ? 1 : was.pen.width, black};
+        EXPECT_TRUE(is.pen == expected) << "line " << i << " from (" << was.from.x << "," << was.from.y << "): width "
+                                        << is.pen.width << " where " << expected.width << " is meant";
+    }
+    EXPECT_EQ(axis_columns, 1);   // the axis, its ticks across it
+    EXPECT_GT(axis_lines, 2);
+    ASSERT_FALSE(dc.polylines.empty());
+    for (const auto& p : dc.polylines) EXPECT_EQ(p.pen.color, black);
 }
 
 TEST_F(ThicknessWindows, PicturesInEnglishAndRussian)

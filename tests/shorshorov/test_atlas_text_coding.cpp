@@ -66,6 +66,10 @@ const Letters german{"Größe", "Stahl für Brücken", "Wärmeeinflusszone über
 // Cyrillic capital, "Cт3сп" with a Latin C).
 const Letters western_signs{"S355 Ö", "Plate 100×20, N/mm²", "Acier à grain fin, Bar Ø 20", "ÖL", "öl", "Ü", "Öl"};
 const Letters mixed_labels{"Cт3сп", "Cт3сп", "Cт3сп 20 °C", "СТ3", "ст3", "Аc3", "Мs"};
+// A short grade the only letters of another alphabet: in another code page
+// its capitals read as small letters ("10ио") or a sign ("40•").
+const Letters koi8_grade{"10ХН", "Steel for bridges", "HAZ over W", "DATA", "data", "Аус", "Мн"};
+const Letters cp866_grade{"40Х", "Steel for bridges", "HAZ over W", "DATA", "data", "Аус", "Мн"};
 
 const Written files[] = {
     {Coding::cp1251, "CP1251", "\r\n", cyrillic},
@@ -76,6 +80,8 @@ const Written files[] = {
     {Coding::cp866, "CP866", "\r\n", cyrillic},
     {Coding::cp1252, "CP1252-signs", "\r\n", western_signs},
     {Coding::cp1251, "CP1251-mixed", "\r\n", mixed_labels},
+    {Coding::koi8r, "KOI8-R-grade", "\n", koi8_grade},
+    {Coding::cp866, "CP866-grade", "\r\n", cp866_grade},
 };
 
 const Language languages[] = {Language::english, Language::russian, Language::german};

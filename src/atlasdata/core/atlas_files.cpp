@@ -152,32 +152,50 @@ std::string_view without_end_of_file_mark(std::string_view text)
     return text;
 }
 
+// The length of the first line of a text with its line end, line ends as
+// the Scanner takes them.
+std::size_t first_line_length(std::string_view text)
+{
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos) return text.size();
+    return end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+}
+
 // The text of a file as the readers take it: decoded once, by what it
 // holds, into UTF-8 (a UTF-8 byte-order mark dropped), so every record
 // holds the letters the file shows whatever the window's language; where
 // the file alone gives no evidence, as `steel` (another file of the same
 // steel) reads. What no reading rule can make sense of is named before
 // anything is read: text of two bytes a letter, a NUL byte, and a code page
-// of old systems that the text shows too little of to be sure.
+// of old systems that the text shows too little of to be sure. With
+// `header_skipped`, the first line, which the reader skips, is not judged:
+// it stands as a blank before its line end, so the lines keep their numbers.
 AtlasReadResult decoded_text(std::string_view text, const std::string& path, std::string& decoded,
-                             TextCoding steel = TextCoding::ascii, TextCoding* coding = nullptr)
+                             TextCoding steel = TextCoding::ascii, TextCoding* coding = nullptr,
+                             bool header_skipped = false)
 {
     text = without_end_of_file_mark(text);
-    TextReading reading = read_file_text(text, steel);
-    if (reading.coding == TextCoding::utf16) {
+    if (is_utf16_text(text)) {
         const bool marked = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
         return failure("File " + path +
                        (marked ? " begins with the byte-order mark of UTF-16 text"
                                : " holds UTF-16 text (two bytes a letter, without a byte-order mark)") +
                        "; atlas files are plain text of one byte per letter: save it as ANSI or UTF-8 text");
     }
-    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
-        return failure(at_line(path, line_at(text, nul)) + "it holds a NUL byte; an atlas file is plain text");
+    const std::size_t header = header_skipped ? first_line_length(text) : 0;
+    const std::size_t header_text = std::min(text.find_first_of("\r\n"), header);
+    const std::string_view header_end = text.substr(header_text, header - header_text);
+    const int lines_skipped = header_end.empty() ? 0 : 1;
+    const std::string_view body = text.substr(header);
+    if (const std::size_t nul = body.find('\0'); nul != std::string_view::npos)
+        return failure(at_line(path, lines_skipped + line_at(body, nul)) +
+                       "it holds a NUL byte; an atlas file is plain text");
+    TextReading reading = read_file_text(body, steel);
     if (!reading.readable())
-        return failure(reading.line > 0 ? at_line(path, reading.line) + reading.doubt
+        return failure(reading.line > 0 ? at_line(path, lines_skipped + reading.line) + reading.doubt
                                         : "File " + path + " " + reading.doubt);
     if (coding) *coding = reading.coding;
-    decoded = std::move(reading.text);
+    decoded = header > 0 ? " " + std::string(header_end) + reading.text : std::move(reading.text);
     return {};
 }
 
@@ -645,7 +663,7 @@ AtlasReadResult read_structure_text(std::string_view text, const std::string& pa
 {
     rows.clear();
     std::string decoded;
-    if (AtlasReadResult fault = decoded_text(text, path, decoded, steel); !fault.ok) return fault;
+    if (AtlasReadResult fault = decoded_text(text, path, decoded, steel, nullptr, true); !fault.ok) return fault;
     text = decoded;
     Scanner in(text);
     std::string header;

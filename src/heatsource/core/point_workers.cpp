@@ -1,5 +1,6 @@
 // The points of a sweep or a profile on the machine's cores.
 #include "point_workers.h"
+#include "thread_room.h"
 #include "vector_state.h"
 
 #include <algorithm>
@@ -91,9 +92,12 @@ public:
     bool try_take() { return !busy_.exchange(true); }
     void give_back() { busy_ = false; }
 
-    // Threads for `workers` workers, as far as the machine gives them.
+    // Threads for `workers` workers, as far as the machine gives them; where
+    // the address space is limited, with the small stacks and the shared
+    // heap that leave room for the rest of the program.
     int grow_to(int workers)
     {
+        fit_threads_to_address_space();
         while (static_cast<int>(threads_.size()) < workers) {
             const int k = static_cast<int>(threads_.size());
             try {

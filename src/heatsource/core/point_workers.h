@@ -8,7 +8,10 @@
 // The number of workers that compute_points uses: 0 (the default) one per
 // core the calling thread may run on (its affinity mask, which taskset, a
 // container or a batch system may keep below the machine's), 1 every point
-// in turn on the calling thread.
+// in turn on the calling thread. The workers are threads made at the first
+// call that needs them and kept; where the address space is limited they
+// take little of it (thread_room.h), and as many as the system gives are
+// used, down to none (the calling thread alone).
 void set_point_workers(int workers);
 int point_workers();
 

@@ -18,13 +18,28 @@
 //     code page 1251 edited in a UTF-8 editor) is read line by line, the
 //     code-page lines judged together; a line that joins UTF-8 words to
 //     bytes of a code page is refused, naming the line;
-//   - a reading that puts Cyrillic letters inside Latin words ("mostуw"),
+//   - a reading that puts letters of two alphabets in one word ("mostуw"),
 //     frame-drawing signs among letters ("мост╕в"), a sign inside a word
-//     ("wp³ywu"), a grave accent inside a word ("ovlivnìná") or a quotation
-//     mark glued to letters before a digit ("‘в3") is no reading: that page
-//     is out. Where every page is out, a text that code page 1250 reads
-//     cleanly (Polish, Czech) is refused naming that page, any other naming
-//     the fault;
+//     ("wp³ywu"), a grave accent inside a word ("ovlivnìná"), a quotation
+//     mark between letters ("W„rme") or glued to letters before a digit
+//     ("‘в3"), an accent sign beside a letter ("¯uraw"), a superscript
+//     before a word ("³¹czniki"), a byte the page leaves undefined, a sign
+//     no number is written with after a number ("40•"), a word of three
+//     accented letters or more ("Ńňŕëü"), or small letters among a grade's
+//     capitals other than its deoxidation mark or a unit ("10ио", "16ѓ‘";
+//     "Ст3сп", "10мм" are sound) is no reading: that page is out;
+//   - a reading that holds letters no language of its page's atlas files
+//     writes (code page 1252 other than German and French, "Svaøitelná";
+//     a Cyrillic page other than Russian and Ukrainian, or both in one
+//     word), or one of an old page that only a label typed partly in the
+//     other alphabet lets through ("г Мr"), is doubted: where a page no
+//     file is read in (code page 1250, 1254, KZ-1048; those of DOS and the
+//     Mac where no Windows page fits) reads the text without a fault, the
+//     file is refused naming the pages it may be in. So is a text that no
+//     page read reads without a fault. Code page 1250 is read where a
+//     letter of Czech or Slovak shows it ("ě", "ř", "ů", "ľ") and the
+//     detector is sure of it over every page read, or no page read reads
+//     the text; a text no page reads at all is refused naming the fault;
 //   - KOI8-U (Ukrainian Unix systems) is KOI8-R with eight Ukrainian
 //     letters; it is read where the detector is sure of KOI8 (or the steel's
 //     other files are KOI8-U), and otherwise refused, naming it;
@@ -53,9 +68,27 @@
 #include <string>
 #include <string_view>
 
-// KOI8-U is read where the detector is sure of it; code page 1250 is only
+// KOI8-U is read where the detector is sure of it, code page 1250 where
+// Czech or Slovak letters show it for sure; the pages after it are only
 // named, never read.
-enum class TextCoding { ascii, utf8, cp1251, cp1252, koi8r, cp866, utf16, koi8u, cp1250 };
+enum class TextCoding {
+    ascii,
+    utf8,
+    cp1251,
+    cp1252,
+    koi8r,
+    cp866,
+    utf16,
+    koi8u,
+    cp1250,
+    iso8859_2,   // Central European on Unix
+    cp1254,   // Turkish
+    kz1048,   // Kazakh
+    cp437,   // DOS, English
+    cp850,   // DOS, Western European
+    mac_roman,
+    mac_cyrillic,
+};
 
 struct TextReading {
     TextCoding coding = TextCoding::ascii;
@@ -68,13 +101,17 @@ struct TextReading {
     int line = 0;
     std::string text;   // UTF-8, a byte-order mark dropped; empty unless readable()
 
-    bool readable() const { return sure && coding != TextCoding::utf16 && coding != TextCoding::cp1250; }
+    bool readable() const { return sure && coding != TextCoding::utf16; }
 };
 
 // How `bytes` read. `steel` is how another file of the same steel reads
 // (TextCoding::ascii when there is none): it decides where these bytes
 // alone give no evidence.
 TextReading read_file_text(std::string_view bytes, TextCoding steel = TextCoding::ascii);
+
+// Whether `bytes` are UTF-16 text, as read_file_text() finds: a byte-order
+// mark of UTF-16, or its bytes without one.
+bool is_utf16_text(std::string_view bytes);
 
 // The name a message gives the coding: "code page 1251", "KOI8-R", ...
 std::string coding_name(TextCoding coding);
