@@ -200,7 +200,7 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
     int drawn_right = std::numeric_limits<int>::min() / 2;
     for (double t : seyffarth_time_ticks_from(x_min)) {
         const int x = static_cast<int>(plot.left + (std::log(t) - x_min) * sx);
-        draw_time_column(dc, plot, x, seyffarth_pen(PenStyle::dot, 1, grid_grey));
+        if (!draw_time_column(dc, plot, x, seyffarth_pen(PenStyle::dot, 1, grid_grey))) continue;
         const std::string label = cformat("%g", t);
         const Size size = dc.text_extent(label, true);
         if (seyffarth_label_clears(x - size.cx / 2, x + size.cx / 2, drawn_right))
@@ -215,7 +215,10 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
         dc.select_pen(seyffarth_pen(PenStyle::dot, 1, grid_grey));
         for (std::size_t i = 1; i < scales.hv.size(); ++i) {
             const double off = (scales.hv[i] - hv_lo) * std::abs(plot.bottom - plot.top) / range;
-            if (!std::isfinite(off) || std::abs(off) > 16777216.0) continue;
+            // A value of the scale beyond the file's hardness range has no
+            // line on the plot: it would cross the titles above it or run
+            // off the page.
+            if (!(off >= -1e-6 && off <= std::abs(plot.bottom - plot.top) + 1e-6)) continue;
             const int y = plot.bottom - static_cast<int>(off);
             dc.move_to(plot.left, y);
             dc.line_to(plot.right, y);
