@@ -36,7 +36,7 @@ bool install_slow_weld()
     return true;
 }
 
-using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 void atlas_row(const char* family, Routine routine, SteelChoice (*steel)())
 {
