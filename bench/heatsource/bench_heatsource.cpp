@@ -57,12 +57,12 @@ void exp_after_avx(benchmark::State& state, bool cleared)
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 
-// The whole cooling-time procedure at y = 0.3, z = 0.2 (scheme 1 has no depth).
-void cooling_time(benchmark::State& state, int n)
+// The whole cooling-time procedure at (y, z) (scheme 1 has no depth).
+void cooling_time(benchmark::State& state, int n, double y, double z)
 {
     install_scheme(n);
     for (auto _ : state) {
-        CoolingTime t = cooling_time_at_point(0.3, 0.2, 800, 500);
+        CoolingTime t = cooling_time_at_point(y, z, 800, 500);
         benchmark::DoNotOptimize(t);
     }
     state.SetItemsProcessed(state.iterations());
@@ -89,9 +89,14 @@ struct NamedPoint {
 // passes 800 °C: 0.1, 0.2 and 0.3 cm aside, at the surface and below it.
 const NamedPoint t85_points[] = {{"y0.1_z0", 0.1, 0}, {"y0.2_z0.1", 0.2, 0.1}, {"y0.3_z0.2", 0.3, 0.2}};
 
-// The evaluations of t8/5 at the points (y, z) where it is reached, per
-// reached point ("evaluations_count"), and how many were reached.
-void t85_evaluations(benchmark::State& state, int n, std::vector<NamedPoint> points)
+// Points 2 and 5 cm aside, where the metal of every scheme at its start
+// values stays below 800 °C: the peak's whole search, then no crossing.
+const NamedPoint below_points[] = {{"y2_z0", 2, 0}, {"y5_z0.5", 5, 0.5}};
+
+// The evaluations of t8/5 at the points (y, z) where it is reached (or,
+// with `below`, where the peak stays below the interval), per such point
+// ("evaluations_count"), and how many there were.
+void t85_evaluations(benchmark::State& state, int n, std::vector<NamedPoint> points, bool below)
 {
     install_scheme(n);
     counted_field = current_model.temperature;
@@ -101,14 +106,14 @@ void t85_evaluations(benchmark::State& state, int n, std::vector<NamedPoint> poi
         for (const NamedPoint& p : points) {
             const long before = field_evaluations;
             const CoolingTime t = cooling_time_at_point(p.y, p.z, 800, 500);
-            if (!t.reached()) continue;
+            if (below ? t.status != CoolingStatus::peak_below : !t.reached()) continue;
             evaluations += field_evaluations - before;
             ++reached;
         }
     }
     current_model.temperature = counted_field;
     if (reached == 0) {
-        state.SkipWithError("t8/5 reached at no point");
+        state.SkipWithError(below ? "no point stays below the interval" : "t8/5 reached at no point");
         return;
     }
     state.counters["evaluations_count"] = static_cast<double>(evaluations) / static_cast<double>(reached);
@@ -184,17 +189,27 @@ int register_all()
     }
     // t8/5 at a point: the peak, then the two rear crossings.
     for (int n : schemes)
-        benchmark::RegisterBenchmark(per_scheme("t85_at_point", n).c_str(), cooling_time, n)
+        benchmark::RegisterBenchmark(per_scheme("t85_at_point", n).c_str(), cooling_time, n, 0.3, 0.2)
             ->Unit(benchmark::kMicrosecond);
     for (int n : schemes) {
         for (const NamedPoint& p : t85_points)
             benchmark::RegisterBenchmark(per_scheme((std::string("t85_evaluations/") + p.name).c_str(), n).c_str(),
-                                         t85_evaluations, n, std::vector<NamedPoint>{p})
+                                         t85_evaluations, n, std::vector<NamedPoint>{p}, false)
                 ->Iterations(1);
-        benchmark::RegisterBenchmark(per_scheme("t85_evaluations/grid_1000", n).c_str(), t85_evaluations, n, t85_grid())
+        benchmark::RegisterBenchmark(per_scheme("t85_evaluations/grid_1000", n).c_str(), t85_evaluations, n, t85_grid(),
+                                     false)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
+        for (const NamedPoint& p : below_points)
+            benchmark::RegisterBenchmark(
+                per_scheme((std::string("t85_below_evaluations/") + p.name).c_str(), n).c_str(), t85_evaluations, n,
+                std::vector<NamedPoint>{p}, true)
+                ->Iterations(1);
     }
+    // t8/5 at a point whose peak stays below the interval.
+    for (int n : schemes)
+        benchmark::RegisterBenchmark(per_scheme("t85_below_at_point", n).c_str(), cooling_time, n, 2.0, 0.0)
+            ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("exp_after_avx/upper_state_in_use", exp_after_avx, false);
     benchmark::RegisterBenchmark("exp_after_avx/upper_state_cleared", exp_after_avx, true);
     return 0;

@@ -121,7 +121,9 @@ std::string read_value(std::string_view text, Quantity quantity, const char* nam
     double read = 0;
     if (!parse_double(text, read)) return cformat(pick(not_a_number), name, std::string(text).c_str());
     std::string message = judge_value(quantity, read, name);
-    if (message.empty()) value = read;
+    // A typed "-0" is the zero it stands for: a sign on nothing would be
+    // written back as "-0" in every summary that shows the value.
+    if (message.empty()) value = read == 0 ? 0.0 : read;
     return message;
 }
 

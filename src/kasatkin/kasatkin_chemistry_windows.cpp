@@ -24,13 +24,9 @@ const Text5 chemistry_properties_title{
     "Die Abhängigkeit der mechanischen Eigenschaften von der chemischen Zusammensetzung",
     "La dépendance des propriétés mécaniques de la composition chimique"};
 
-// The property titles of the chemistry window after the hardness's; the
-// Russian ones keep their Latin units.
+// The property titles of the chemistry window after the hardness's.
 std::array<std::string, 5> chemistry_property_titles()
 {
-    if (current_language() == Language::russian)
-        return {"Предел прочности Rm, MPa", "Предел текучести R02, MPa", "Относительное удлинение A, %",
-                "Относительное сужение Z, %", "Ударная вязкость K, J/mm2"};
     return {steel_text(pick(strength_title)), steel_text(pick(yield_title)), steel_text(pick(elongation_title)),
             steel_text(pick(reduction_title)), steel_text(pick(toughness_title))};
 }

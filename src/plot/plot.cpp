@@ -120,14 +120,24 @@ void draw_y_axis(Canvas& dc, int x, int bottom, int top, double y_max, double y_
             int cell_top, cell_bottom, ink_top, ink_bottom;
         };
         std::vector<Rows> drawn;
+        // A millionth of the axis's length, so that a tick value accumulated
+        // in steps (0.30000000000000004 for 0.3) still stands on its end.
+        const double slack = 1e-6 * (1.0 + std::abs(bottom - top));
+        const double high = std::min(top, bottom) - slack, low = std::max(top, bottom) + slack;
         for (std::size_t i = 0; i < count; ++i) {
             const double t = ticks[i];
-            const auto py = to_pixel(top + (y_max - t) * *scale);
+            double at = top + (y_max - t) * *scale;
+            // A tick beyond the axis's ends has no place on it: its label
+            // would stand over the title above the plot or the texts below.
+            // One a rounding error past an end stands on that end.
+            if (!(at >= high && at <= low)) continue;
+            at = std::clamp(at, static_cast<double>(std::min(top, bottom)), static_cast<double>(std::max(top, bottom)));
+            const auto py = to_pixel(at);
             if (!py) continue;
             line(dc, x - tick, *py, x, *py);
             const std::string label = cformat("%lg", t);
             const Size size = dc.text_extent(label, true);
-            const auto ly = to_pixel(top + (y_max - t) * *scale - size.cy / 2);
+            const auto ly = to_pixel(at - size.cy / 2);
             if (!ly) continue;
             const InkRows ink = text_ink_rows(dc, label);
             const Rows rows{*ly, *ly + size.cy, *ly + ink.top, *ly + ink.bottom};
@@ -613,12 +623,14 @@ std::string marker_text(unsigned char ch)
     return s;
 }
 
-void draw_time_column(Canvas& dc, Rect plot, int x, const Pen& grid_pen)
+bool draw_time_column(Canvas& dc, Rect plot, int x, const Pen& grid_pen)
 {
+    if (x < std::min(plot.left, plot.right) || x > std::max(plot.left, plot.right)) return false;
     dc.select_pen(grid_pen);
     dc.move_to(x, plot.bottom);
     dc.line_to(x, plot.top);
     dc.select_pen(Pen{PenStyle::solid, 2, Rgb{0, 0, 0}});
     dc.move_to(x, plot.bottom);
     dc.line_to(x, plot.bottom + 6);
+    return true;
 }

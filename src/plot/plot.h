@@ -53,7 +53,9 @@ void draw_x_axis(Canvas& dc, int y, int left, int right, double x_min, double x_
                  std::span<const double> ticks);
 
 // Axis line at column x from bottom to top, ticks of `tick` pixels to the left
-// with "%lg" labels ending on the axis for ticks[0..n], and the two end ticks.
+// with "%lg" labels ending on the axis for those of ticks[0..n] that lie on
+// it (between y_min and y_max, within a millionth of the axis's length: one
+// a rounding error past an end stands on it), and the two end ticks.
 void draw_y_axis(Canvas& dc, int x, int bottom, int top, double y_max, double y_min, int n, int tick,
                  std::span<const double> ticks);
 
@@ -107,8 +109,10 @@ void draw_plot_line(Canvas& dc, Rect rect, int x0, int y0, int x1, int y1);
 
 // A column of a time axis at x: its grid line across the plot in the grid
 // pen, then its tick, a black two-pixel line from the plot's bottom six
-// pixels down. The tick's pen stays selected.
-void draw_time_column(Canvas& dc, Rect plot, int x, const Pen& grid_pen);
+// pixels down. The tick's pen stays selected. A column off the plot (x
+// beyond its left or right edge) is not drawn, and false says so: its
+// label has no place either.
+bool draw_time_column(Canvas& dc, Rect plot, int x, const Pen& grid_pen);
 
 // Moves the box the least distance that puts it within the plot; false (the
 // box left alone) when it is wider or higher than the plot.

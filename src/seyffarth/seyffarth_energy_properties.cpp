@@ -33,20 +33,20 @@ struct PanelStyle {
 };
 
 const Text5 property_labels[6] = {
-    {"Hardness HV", "Твердость по Викерсу HV", "Твердість по Вікерсу HV", "Die Härte HV", "La fermeté HV"},
+    {"Hardness HV", "Твердость по Викерсу HV", "Твердість за Віккерсом HV", "Die Härte HV", "La fermeté HV"},
     {"Tensile strength Rm, MPa", "Предел прочности Rm, МПа", "Границя міцності Rm, МПа",
      "Die Grenze der Haltbarkeit Rm, MPa", "La limite de la solidité Rm, MPa"},
     {"Yield point R02, MPa", "Предел текучести R02, МПа", "Границя текучості R02, МПа",
      "Die Grenze der Fließbarkeit R02, MPa", "La limite de la fluidité R02, MPa"},
     {"Elongation A, %", "Относительное удлинение A, %", "Відносне подовження A, %", "Die relative Verlängerung A, %",
      "L'allongement relatif A, %"},
-    {"Reduction in area  Z, %", "Относительное сужение Z, %", "Відносне звуженння Z, %", "Die relative Verengung Z, %",
+    {"Reduction in area  Z, %", "Относительное сужение Z, %", "Відносне звуження Z, %", "Die relative Verengung Z, %",
      "Le rétrécissement relatif Z, %"},
     {"Impact toughness K, J/mm2", "Ударная вязкость K, Дж/мм2", "Ударна в'язкість K, Дж/мм2",
      "Die Stosszähigkeit K, J/mm2", "La viscosité de choc K, J/mm2"},
 };
-const Text5 energy_hv_label{"Vickers hardness HV", "Твердость по Викерсу HV", "Твердість по Викерсу HV", "Die Härte HV",
-                            "La fermeté HV"};
+const Text5 energy_hv_label{"Vickers hardness HV", "Твердость по Викерсу HV", "Твердість за Віккерсом HV",
+                            "Die Härte HV", "La fermeté HV"};
 
 const Text5 titles[3] = {
     {"Dependence  of mechanical properties upon heat input", "Зависимость механических свойств от погонной энергии",

@@ -491,7 +491,7 @@ void seyffarth_draw_time_axis(Canvas& dc, const SeyffarthPage& page, Rect plot, 
     seyffarth_font(dc, page.H);
     for (double t : seyffarth_time_ticks) {
         const int x = plot_x(plot, box, std::log(t));
-        draw_time_column(dc, plot, x, seyffarth_pen(PenStyle::dot, 1, grid_grey));
+        if (!draw_time_column(dc, plot, x, seyffarth_pen(PenStyle::dot, 1, grid_grey))) continue;
         const std::string label = cformat("%g", t);
         const Size size = dc.text_extent(label);
         dc.set_text_color(black);
@@ -598,7 +598,7 @@ SeyffarthShareTexts seyffarth_share_texts()
     case Language::russian:
         return {"Мартенсит = %-.3g %%;  ", "Бейнит = %-.3g %%;  ", "феррит:= %-.3g %%;  ", "Перлит = %-.3g %%;  "};
     case Language::ukrainian:
-        return {"Мартенсит = %-.3g %%;  ", "Бейнит = %-.3g %%;  ", "ферит:= %-.3g %%;  ", "Перлит = %-.3g %%;  "};
+        return {"Мартенсит = %-.3g %%;  ", "Бейніт = %-.3g %%;  ", "ферит:= %-.3g %%;  ", "Перліт = %-.3g %%;  "};
     default:
         return {"Martensite = %-.3g %%;  ", "bainite = %-.3g %%;  ", "ferrite:= %-.3g %%;  ", "Pearlite = %-.3g %%;  "};
     }

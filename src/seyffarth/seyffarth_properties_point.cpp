@@ -43,7 +43,7 @@ const std::array<PropertyPanel, 6> panels{{
      0xC0,
      5,
      1,
-     {"Hardness HV", "Твердость по Викерсу HV", "Твердість по Вікерсу HV", "Die Härte HV", "La fermeté HV"}},
+     {"Hardness HV", "Твердость по Викерсу HV", "Твердість за Віккерсом HV", "Die Härte HV", "La fermeté HV"}},
     {PenStyle::dash_dot,
      {0, 125, 0},
      0xC1,
@@ -70,7 +70,7 @@ const std::array<PropertyPanel, 6> panels{{
      0xC4,
      3,
      0,
-     {"Reduction in area  Z, %%", "Относительное сужение Z, %%", "Відносне звуженння Z, %%",
+     {"Reduction in area  Z, %%", "Относительное сужение Z, %%", "Відносне звуження Z, %%",
       "Die relative Verengung Z, %%", "Le rétrécissement relatif Z, %%"}},
     {PenStyle::dot,
      {255, 0, 255},
@@ -200,7 +200,7 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
     int drawn_right = std::numeric_limits<int>::min() / 2;
     for (double t : seyffarth_time_ticks_from(x_min)) {
         const int x = static_cast<int>(plot.left + (std::log(t) - x_min) * sx);
-        draw_time_column(dc, plot, x, seyffarth_pen(PenStyle::dot, 1, grid_grey));
+        if (!draw_time_column(dc, plot, x, seyffarth_pen(PenStyle::dot, 1, grid_grey))) continue;
         const std::string label = cformat("%g", t);
         const Size size = dc.text_extent(label, true);
         if (seyffarth_label_clears(x - size.cx / 2, x + size.cx / 2, drawn_right))
@@ -215,7 +215,10 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
         dc.select_pen(seyffarth_pen(PenStyle::dot, 1, grid_grey));
         for (std::size_t i = 1; i < scales.hv.size(); ++i) {
             const double off = (scales.hv[i] - hv_lo) * std::abs(plot.bottom - plot.top) / range;
-            if (!std::isfinite(off) || std::abs(off) > 16777216.0) continue;
+            // A value of the scale beyond the file's hardness range has no
+            // line on the plot: it would cross the titles above it or run
+            // off the page.
+            if (!(off >= -1e-6 && off <= std::abs(plot.bottom - plot.top) + 1e-6)) continue;
             const int y = plot.bottom - static_cast<int>(off);
             dc.move_to(plot.left, y);
             dc.line_to(plot.right, y);
@@ -343,20 +346,24 @@ void draw_properties_at_point(const SeyffarthKept<SeyffarthProperties>& kept, Wi
     dc.set_text_color(seyffarth_colour({120, 0, 95}));
     seyffarth_draw_result_line(dc, page, c.left + 5 * h, static_cast<int>(c.bottom - 7.2 * h), result);
 
-    static const std::array<std::pair<const char*, Rgb>, 6> fragments{{
-        {" HV= %-.3g,", {127, 0, 0}},
-        {" Rm= %-.3g MPa;", {127, 0, 0}},
-        {" Rp02= %-.3g MPa;", {0, 200, 0}},
-        {" A= %-.3g %%; ", {0, 0, 200}},
-        {" Z= %-.3g %%;", {0, 125, 125}},
-        {" K= %-.3g J/mm2;", {255, 0, 255}},
+    // The units in the letters of the window's language.
+    static const std::array<std::pair<Text5, Rgb>, 6> fragments{{
+        {{" HV= %-.3g,", " HV= %-.3g,", " HV= %-.3g,", " HV= %-.3g,", " HV= %-.3g,"}, {127, 0, 0}},
+        {{" Rm= %-.3g MPa;", " Rm= %-.3g МПа;", " Rm= %-.3g МПа;", " Rm= %-.3g MPa;", " Rm= %-.3g MPa;"}, {127, 0, 0}},
+        {{" Rp02= %-.3g MPa;", " Rp02= %-.3g МПа;", " Rp02= %-.3g МПа;", " Rp02= %-.3g MPa;", " Rp02= %-.3g MPa;"},
+         {0, 200, 0}},
+        {{" A= %-.3g %%; ", " A= %-.3g %%; ", " A= %-.3g %%; ", " A= %-.3g %%; ", " A= %-.3g %%; "}, {0, 0, 200}},
+        {{" Z= %-.3g %%;", " Z= %-.3g %%;", " Z= %-.3g %%;", " Z= %-.3g %%;", " Z= %-.3g %%;"}, {0, 125, 125}},
+        {{" K= %-.3g J/mm2;", " K= %-.3g Дж/мм2;", " K= %-.3g Дж/мм2;", " K= %-.3g J/mm2;", " K= %-.3g J/mm2;"},
+         {255, 0, 255}},
     }};
     std::array<std::string, fragments.size()> texts;
     for (std::size_t k = 0; k < fragments.size(); ++k) {
         // A property without its curve has no value: its place shows a dash.
-        texts[k] = cformat(fragments[k].first, r.values[k].value);
+        const char* format = pick(fragments[k].first);
+        texts[k] = cformat(format, r.values[k].value);
         if (!r.values[k].present) {
-            texts[k] = seyffarth_percent_text(fragments[k].first);
+            texts[k] = seyffarth_percent_text(format);
             texts[k].replace(texts[k].find("%-.3g"), 5, 1, '-');
         }
     }

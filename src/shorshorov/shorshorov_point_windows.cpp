@@ -155,10 +155,12 @@ void draw_structure_at_point(const ShorshorovKept<ShorshorovStructure>& kept, Wi
         return static_cast<int>(plot.bottom - pct * std::abs(plot.bottom - plot.top) / 100.0);
     };
 
-    // The point's line.
+    // The point's line; a rate beyond the table's rows stands at the plot's
+    // edge, inside it (the line under the plot gives the rate).
+    const int x_W = std::clamp(px(lnW), std::min(plot.left, plot.right), std::max(plot.left, plot.right));
     dc.select_pen(Pen{PenStyle::solid, 5, Rgb{255, 0, 0}});
-    dc.move_to(px(lnW), plot.bottom);
-    dc.line_to(px(lnW), plot.top);
+    dc.move_to(x_W, plot.bottom);
+    dc.line_to(x_W, plot.top);
 
     // Ordinate.
     const std::vector<double>& pct = share_ticks;
@@ -184,7 +186,8 @@ void draw_structure_at_point(const ShorshorovKept<ShorshorovStructure>& kept, Wi
     int labels_end = std::numeric_limits<int>::min() / 2;
     for (double t : shorshorov_rate_ticks) {
         const int x = px(std::log(t));
-        draw_time_column(dc, plot, x, Pen{PenStyle::dot, 1, Rgb{199, 199, 199}});
+        // A rate beyond the table's rows lies off the axis: no line, no label.
+        if (!draw_time_column(dc, plot, x, Pen{PenStyle::dot, 1, Rgb{199, 199, 199}})) continue;
         const std::string label = cformat("%g", t);
         const Size e = dc.text_extent(label);
         if (x - e.cx / 2 < labels_end + label_gap) continue;

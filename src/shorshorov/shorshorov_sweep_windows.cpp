@@ -50,16 +50,13 @@ const Text5 preheat_title{"Preheating, C", "Подогрев, С", "Підігр
 const Text5 thickness_title{"Thickness of a plate", "Толщина пластины", "Товщина пластини", "Die Dicke der Platte",
                             "L'épaisseur de la plaque"};
 const Text5 hv_title_short{"HV kg/mm2", "HV кг/мм2", "HV кг/мм2", "HV kg/mm2", "HV kg/mm2"};
-const Text5 hv_title_long{"Hardness HV", "Твердость по Викерсу HV", "Твердість по Вікерсу HV", "Die Härte HV",
+const Text5 hv_title_long{"Hardness HV", "Твердость по Викерсу HV", "Твердість за Віккерсом HV", "Die Härte HV",
                           "La fermeté HV"};
 const Text5 a_title_text{"Elongation A, %", "Относительное удлинение A, %", "Відносне подовження A, %",
                          "Die relative Verlängerung A, %", "L'allongement relatif A, %"};
 const Text5 rm_title{"Tensile strength Rm, MPa", "Предел прочности Rm, МПа", "Границя міцності Rm, МПа",
                      "Die Grenze der Haltbarkeit Rm, MPa", "La limite de la solidité Rm, MPa"};
-// The thickness window's strength title keeps its Latin unit in Russian.
-const Text5 rm_title_latin_unit{"Tensile strength Rm, MPa", "Предел прочности Rm, MPa", "Границя міцності Rm, MPa",
-                                "Die Grenze der Haltbarkeit Rm, MPa", "La limite de la solidité Rm, MPa"};
-const Text5 z_title_text{"Reduction in area  Z, %", "Относительное сужение Z, %", "Відносне звуженння Z, %",
+const Text5 z_title_text{"Reduction in area  Z, %", "Относительное сужение Z, %", "Відносне звуження Z, %",
                          "Die relative Verengung Z, %", "Le rétrécissement relatif Z, %"};
 
 const Text5 energy_properties_title{
@@ -270,7 +267,6 @@ const SweepLayout& sweep_layout(RegimeSweep kind, bool structure)
         l.title = &thickness_properties_title;
         l.x_title = &thickness_title;
         l.cell_in_turned_font = true;
-        l.rm_title = &rm_title_latin_unit;
         l.x_title_font = 1.2;
         l.model_font = 1.2;
         l.composition_column = 3;

@@ -412,7 +412,7 @@ void draw_log_time_axis(Canvas& dc, Rect plot, Rgb grid_colour, Rgb label_colour
     int last_label_end = std::numeric_limits<int>::min();
     for (double t : log_ticks) {
         const int px = log_time_x(plot, t);
-        draw_time_column(dc, plot, px, pen_of(PenStyle::dot, 1, grid_colour));
+        if (!draw_time_column(dc, plot, px, pen_of(PenStyle::dot, 1, grid_colour))) continue;
         const std::string label = cformat("%g", t);
         const Size s = dc.text_extent(label, true);
         if (px - s.cx / 2 < last_label_end + gap) continue;

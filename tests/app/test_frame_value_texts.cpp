@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const std::vector<ValueField> point_and_interval{
@@ -33,6 +35,12 @@ TEST_F(ValueTextsTest, AcceptedTextsFillTheRecordInOrder)
     // top face's field there.
     EXPECT_EQ(read_values({"0.05", "-0.1", "800", "500"}, point_and_interval, interval, values), "");
     EXPECT_DOUBLE_EQ(values[1], -0.1);
+    // A typed "-0" is zero, which every summary writes "0", not "-0".
+    EXPECT_EQ(read_values({"-0", "-0.0e3", "800", "500"}, point_and_interval, interval, values), "");
+    for (int i : {0, 1}) {
+        EXPECT_EQ(values[i], 0);
+        EXPECT_FALSE(std::signbit(values[i])) << i;
+    }
 }
 
 struct Refused {

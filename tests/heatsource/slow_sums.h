@@ -36,15 +36,16 @@ enum class Roots { exact, newton_1e3 };
 
 // Scheme 3's temperature by its series of K0 over the thickness modes, term
 // by term until the rest is below `share` of the sum (1e-6 before), from
-// the block p (the data dialog's ten values). `magnitude`, when given, gets
+// the data dialog's record. `magnitude`, when given, gets
 // the sum of the terms' magnitudes in °C: where the cosines alternate (deep
 // below the source) the sum is far smaller, and K0's 1e-11 of the
 // magnitudes bounds its error.
-inline double scheme3_series(const double* values, double x, double y, double z, Roots roots, double share,
+inline double scheme3_series(const Ppr3Data& data, double x, double y, double z, Roots roots, double share,
                              int term_limit = 100000, double* magnitude_out = nullptr)
 {
-    const double lambda = values[0], c = values[1], rho = values[2], T0 = values[3], v = values[4], delta = values[5],
-                 alpha = values[6], R_T = values[7], delta_c = values[8], q = values[9];
+    const double lambda = data.conductivity, c = data.specific_heat, rho = data.density, T0 = data.initial_temperature;
+    const double v = data.speed, delta = data.thickness, alpha = data.heat_transfer, R_T = data.layer_resistance;
+    const double delta_c = data.layer_thickness, q = data.power;
     const auto root = [&](double Bi, double n) {
         return roots == Roots::exact ? ppr3_eigenvalue(Bi, n) : newton_root_to_1e3(Bi, n);
     };

@@ -24,33 +24,196 @@ namespace {
 
 struct Plate {
     const char* what;
-    double values[10];   // λ, c, ρ, T0, v, δ, α, R_T, δ_c, q
+    Ppr3Data values;
 };
 
 // The data dialog's start values, the heavy plate (λ 2.33, v 0.018, q 635,
 // δ 3.5) and thick plates, and each end of each range the dialog takes.
 const Plate plates[] = {
-    {"start", {0.3, 0.628, 7.8, 20, 0.1, 1, 0.003, 0, 1, 800}},
-    {"heavy plate", {2.33, 0.628, 7.8, 20, 0.018, 3.5, 0.003, 0, 1, 635}},
-    {"start, 20 cm", {0.3, 0.628, 7.8, 20, 0.1, 20, 0.003, 0, 1, 800}},
-    {"start, 100 cm", {0.3, 0.628, 7.8, 20, 0.1, 100, 0.003, 0, 1, 800}},
-    {"faces without loss", {0.3, 0.628, 7.8, 20, 0.1, 3, 0, 0, 1, 800}},
-    {"quenched faces", {0.3, 0.628, 7.8, 20, 0.1, 5, 100, 0, 1, 800}},
-    {"insulating layers", {0.3, 0.628, 7.8, 20, 0.1, 2, 0.003, 1000, 0.5, 800}},
-    {"λ 0.0001", {0.0001, 0.628, 7.8, 20, 0.1, 1, 0.003, 0, 1, 800}},
-    {"λ 100", {100, 0.628, 7.8, 20, 0.1, 1, 0.003, 0, 1, 800}},
-    {"c, ρ 0.01", {0.3, 0.01, 0.01, 20, 0.1, 1, 0.003, 0, 1, 800}},
-    {"c, ρ 100", {0.3, 100, 100, 20, 0.1, 1, 0.003, 0, 1, 800}},
-    {"v 0.001", {0.3, 0.628, 7.8, 20, 0.001, 1, 0.003, 0, 1, 800}},
-    {"v 500", {0.3, 0.628, 7.8, 20, 500, 1, 0.003, 0, 1, 800}},
-    {"δ 0.0001", {0.3, 0.628, 7.8, 20, 0.1, 0.0001, 0.003, 0, 1, 800}},
-    {"δ 10000, slow and conductive", {100, 0.628, 7.8, 20, 0.001, 10000, 0.003, 0, 1, 800}},
-    {"q 1 MW", {0.3, 0.628, 7.8, 20, 0.1, 1, 0.003, 0, 1, 1000000}},
+    {"start",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"heavy plate",
+     {.conductivity = 2.33,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.018,
+      .thickness = 3.5,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 635}},
+    {"start, 20 cm",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 20,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"start, 100 cm",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 100,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"faces without loss",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 3,
+      .heat_transfer = 0,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"quenched faces",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 5,
+      .heat_transfer = 100,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"insulating layers",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 2,
+      .heat_transfer = 0.003,
+      .layer_resistance = 1000,
+      .layer_thickness = 0.5,
+      .power = 800}},
+    {"λ 0.0001",
+     {.conductivity = 0.0001,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"λ 100",
+     {.conductivity = 100,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"c, ρ 0.01",
+     {.conductivity = 0.3,
+      .specific_heat = 0.01,
+      .density = 0.01,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"c, ρ 100",
+     {.conductivity = 0.3,
+      .specific_heat = 100,
+      .density = 100,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"v 0.001",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.001,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"v 500",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 500,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"δ 0.0001",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 0.0001,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"δ 10000, slow and conductive",
+     {.conductivity = 100,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.001,
+      .thickness = 10000,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"q 1 MW",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 1000000}},
 };
 
-double stretched_thickness(const double* p) { return p[5] * std::sqrt(p[0] / p[8] * p[7] + 1.0); }
+double stretched_thickness(const Ppr3Data& p)
+{
+    return p.thickness * std::sqrt(p.conductivity / p.layer_thickness * p.layer_resistance + 1.0);
+}
 
-void install(const double* p)
+void install(const Ppr3Data& p)
 {
     ppr3_set_data(p);
     ppr3_prepare();
@@ -86,7 +249,7 @@ TEST(ThickPlateField, EqualsTheSeriesWithExactRootsAtTheEndsOfEveryRange)
     Worst worst{"scheme 3 against its series", 0, {}};
     for (const Plate& plate : plates) {
         install(plate.values);
-        const double D = stretched_thickness(plate.values), delta = plate.values[5];
+        const double D = stretched_thickness(plate.values), delta = plate.values.thickness;
         for (const Point& pt : points) {
             const double x = pt.x * D, y = pt.y * D, z = pt.z * delta;
             double magnitude = 0;
@@ -116,7 +279,16 @@ TEST(ThickPlateField, EqualsTheImagesOfAPlateWithoutLoss)
     Worst worst{"scheme 3 against the images", 0, {}};
     for (double delta : {0.0001, 1.0, 3.5, 20.0}) {
         for (double v : {0.02, 0.1, 5.0}) {
-            const double p[] = {0.3, 0.628, 7.8, 20, v, delta, 0, 0, 1, 800};
+            const Ppr3Data p{.conductivity = 0.3,
+                             .specific_heat = 0.628,
+                             .density = 7.8,
+                             .initial_temperature = 20,
+                             .speed = v,
+                             .thickness = delta,
+                             .heat_transfer = 0,
+                             .layer_resistance = 0,
+                             .layer_thickness = 1,
+                             .power = 800};
             install(p);
             for (const Point& pt : points) {
                 const double x = pt.x * delta, y = pt.y * delta, z = pt.z * delta;
@@ -140,7 +312,16 @@ TEST(ThickPlateField, EqualsTheImagesOfAPlateWithoutLoss)
 // terms; the closed form is exact.
 TEST(ThickPlateField, IsTheHalfSpaceNearTheSourceOfAThickPlate)
 {
-    const double p[] = {0.3, 0.628, 7.8, 20, 0.1, 10000, 0.003, 0, 1, 800};
+    const Ppr3Data p{.conductivity = 0.3,
+                     .specific_heat = 0.628,
+                     .density = 7.8,
+                     .initial_temperature = 20,
+                     .speed = 0.1,
+                     .thickness = 10000,
+                     .heat_transfer = 0.003,
+                     .layer_resistance = 0,
+                     .layer_thickness = 1,
+                     .power = 800};
     install(p);
     const double a = 0.3 / (0.628 * 7.8);
     for (const Point& pt :
@@ -152,20 +333,147 @@ TEST(ThickPlateField, IsTheHalfSpaceNearTheSourceOfAThickPlate)
 }
 
 // Near the source the field is the half-space and the lower face's share;
-// from r = D on the series of K0. Walking r across D the field agrees with
-// the series to 1e-9 of the rise on both sides.
+// wherever the series of K0 ends within some 200 terms (at these slow welds
+// from r = 0.056·D on) that series. Walking r across the hand-over the
+// field agrees with the series to 1e-9 of the rise on both sides, or, at
+// a lower face where the rise is a small part of the terms, to the
+// series' own error (its K0 to 1e-11, as above).
 TEST(ThickPlateField, HandsOverToTheSeriesWhereBothAgree)
 {
     for (const Plate& plate : {plates[1], plates[4], plates[5], plates[6]}) {
         install(plate.values);
-        const double D = stretched_thickness(plate.values), delta = plate.values[5];
-        for (double r = 0.9 * D; r <= 1.1 * D; r += 0.01 * D)
+        const double D = stretched_thickness(plate.values), delta = plate.values.thickness;
+        for (double r = 0.04 * D; r <= 0.075 * D; r += 0.001 * D)
             for (double z : {0.0, 0.5 * delta, delta}) {
                 const double x = -0.6 * r, y = 0.8 * r;
-                const double rise = slow::scheme3_series(plate.values, x, y, z, slow::Roots::exact, 1e-15) - 20;
-                EXPECT_NEAR(ppr3_temperature(x, y, z) - 20, rise, 1e-9 * rise) << plate.what << " r/D " << r / D;
+                double magnitude = 0;
+                const double rise =
+                    slow::scheme3_series(plate.values, x, y, z, slow::Roots::exact, 1e-15, 100000, &magnitude) - 20;
+                EXPECT_NEAR(ppr3_temperature(x, y, z) - 20, rise, 1e-9 * rise + 1e-10 * magnitude)
+                    << plate.what << " r/D " << r / D << " z " << z;
             }
     }
+}
+
+// The series where it is short, the half-space with the lower face's share
+// elsewhere, against that form everywhere within a thickness D of the
+// source: on the line below the source, at the source's own floor, across
+// the hand-over, on both faces, at the fusion line of a copper plate 10.7 cm
+// thick (its 1083 °C 0.045 cm below the source), on foils and thick plates
+// and at the ends of every range, within 1e-6 of the rise (the two agree
+// to some 1e-11).
+TEST(ThickPlateField, TheSeriesWhereItIsShortIsTheNearFieldForm)
+{
+    Worst worst{"scheme 3 against the near-field form", 0, {}};
+    std::vector<Plate> all(std::begin(plates), std::end(plates));
+    all.push_back({"copper 10.7 cm",
+                   {.conductivity = 3.93,
+                    .specific_heat = 0.385,
+                    .density = 8.9,
+                    .initial_temperature = 20,
+                    .speed = 0.161,
+                    .thickness = 10.7,
+                    .heat_transfer = 0,
+                    .layer_resistance = 0,
+                    .layer_thickness = 1,
+                    .power = 1210}});
+    all.push_back({"foil 0.02 cm, fast",
+                   {.conductivity = 0.3,
+                    .specific_heat = 0.628,
+                    .density = 7.8,
+                    .initial_temperature = 20,
+                    .speed = 5,
+                    .thickness = 0.02,
+                    .heat_transfer = 0.003,
+                    .layer_resistance = 0,
+                    .layer_thickness = 1,
+                    .power = 800}});
+    for (const Plate& plate : all) {
+        install(plate.values);
+        const double D = stretched_thickness(plate.values), delta = plate.values.thickness;
+        std::vector<double> distances{0};
+        for (double r = 1e-4; r < 1; r *= 1.25) distances.push_back(r * D);
+        for (const double r : distances)
+            for (const double z : {0.0, 0.045, 0.3 * delta, 0.7 * delta, delta})
+                for (const double turn : {0.0, 0.6, 1.0}) {
+                    if (z > delta) continue;
+                    const double x = -r * std::cos(turn * 2.5), y = r * std::sin(turn * 2.5);
+                    const double rise = ppr3_near_field_temperature(x, y, z) - 20;
+                    if (!(rise > 1e-12)) continue;
+                    // Both sum terms as large as the rise at the top face
+                    // above the point: where the rise is a small part of
+                    // them (at the lower face of a thick plate) K0's
+                    // 1e-11 of them counts, as in the series above.
+                    const double top = ppr3_near_field_temperature(x, y, 0) - 20;
+                    const double err = std::fabs(ppr3_temperature(x, y, z) - 20 - rise);
+                    const std::string at = std::string(plate.what) + " at x " + std::to_string(x) + " y " +
+                        std::to_string(y) + " z " + std::to_string(z);
+                    EXPECT_LE(err, 1e-6 * rise + 1e-11 * top + 1e-14 * 20) << at << ": " << rise;
+                    // The record of the largest difference where the top face's
+                    // terms leave 1e-7 of the rise.
+                    if (1e-11 * top < 1e-7 * rise) worst.see(err / rise, at);
+                }
+    }
+}
+
+// On the line below the source the field is finite: the near-field form
+// gives it at every depth, and the source's own floor (the nearest 0.01 cm
+// of the source point) holds only at the source. A plate whose faces lose
+// no heat is the point source with its images in both faces (with the
+// scheme's own π, 3.14159, in its scale), to 1e-9 of the rise, on the line
+// and within the floor's 0.01 cm of it. The copper plate 10.7 cm thick
+// 0.03 cm below the source: 1631.12 °C above the initial temperature, where
+// the floor gave the field 0.01 cm off the line, 1547.30 °C (-5.1 %); at the
+// fusion line 0.045 cm down 1086.65, where it gave 1060.72.
+TEST(ThickPlateField, OnTheLineBelowTheSourceIsThePointSourceWithItsImages)
+{
+    struct Case {
+        const char* what;
+        reference::Material metal;
+        double lambda, c, rho, v, delta, q;
+    };
+    const Case cases[] = {
+        {"copper 10.7 cm", {3.93, 0.385 * 8.9}, 3.93, 0.385, 8.9, 0.161, 10.7, 1210},
+        {"steel 1 cm", {0.3, 0.628 * 7.8}, 0.3, 0.628, 7.8, 0.1, 1, 800},
+        {"steel 0.02 cm, fast", {0.3, 0.628 * 7.8}, 0.3, 0.628, 7.8, 5, 0.02, 800},
+    };
+    for (const Case& c : cases) {
+        const Ppr3Data p{.conductivity = c.lambda,
+                         .specific_heat = c.c,
+                         .density = c.rho,
+                         .initial_temperature = 20,
+                         .speed = c.v,
+                         .thickness = c.delta,
+                         .heat_transfer = 0,
+                         .layer_resistance = 0,
+                         .layer_thickness = 1,
+                         .power = c.q};
+        install(p);
+        for (const double z : {0.03, 0.045, 0.25, 1.0, 5.35, 10.7})
+            for (const double r : {0.0, 0.001, 0.005, 0.02}) {
+                const double depth = std::min(z, c.delta) * (z > c.delta ? 0.5 : 1.0);
+                const double x = -0.6 * r, y = 0.8 * r;
+                const double rise = reference::moving_point_source_in_plate(c.metal, c.q, c.delta, c.v, x, y, depth) *
+                    (std::numbers::pi / 3.14159);
+                EXPECT_NEAR(ppr3_temperature(x, y, depth) - 20, rise, 1e-9 * rise)
+                    << c.what << " r " << r << " z " << depth;
+            }
+        // The source itself stays a finite number.
+        EXPECT_TRUE(std::isfinite(ppr3_temperature(0, 0, 0))) << c.what;
+    }
+    const Ppr3Data copper{.conductivity = 3.93,
+                          .specific_heat = 0.385,
+                          .density = 8.9,
+                          .initial_temperature = 20,
+                          .speed = 0.161,
+                          .thickness = 10.7,
+                          .heat_transfer = 0,
+                          .layer_resistance = 0,
+                          .layer_thickness = 1,
+                          .power = 1210};
+    install(copper);
+    EXPECT_NEAR(ppr3_temperature(0, 0, 0.03) - 20, 1631.12, 0.01);
+    EXPECT_NEAR(ppr3_temperature(0, 0, 0.045) - 20, 1086.65, 0.01);
 }
 
 // The lower face's share of the pulse's spread through the thickness: its
@@ -175,7 +483,7 @@ TEST(ThickPlateField, FaceImagesHandOverToModesWhereBothAgree)
 {
     for (const Plate& plate : {plates[0], plates[1], plates[4], plates[5], plates[6]}) {
         install(plate.values);
-        const double delta = plate.values[5];
+        const double delta = plate.values.thickness;
         const double D = stretched_thickness(plate.values);
         const double switch_time = ppr3_face_share(0, 1).switch_time;
         for (double t = 0.7 * switch_time; t <= 1.4 * switch_time; t *= 1.05)
@@ -237,12 +545,29 @@ void install_oscillation(int scheme, const Oscillation& o, double x)
 {
     const PointRecord record{.y = 1, .x = x, .t1 = 60, .t2 = 75};
     if (scheme == 7) {
-        const double p[] = {0.3, 0.628, 7.8, 20, 0.28, 5, 0.0003, o.A, o.v_y, 4500};
+        const Ppr10Data p{.conductivity = 0.3,
+                          .specific_heat = 0.628,
+                          .density = 7.8,
+                          .initial_temperature = 20,
+                          .speed = 0.28,
+                          .thickness = 5,
+                          .heat_transfer = 0.0003,
+                          .amplitude = o.A,
+                          .cross_speed = o.v_y,
+                          .power = 4500};
         ppr10_set_data(p);
         ppr10_set_oscillation_point(record);
         scheme_state.ppr10.derived.lead = 0;
     } else {
-        const double p[] = {0.3, 0.628, 7.8, 20, 0.28, 0.0003, o.A, o.v_y, 4500};
+        const Ppr11Data p{.conductivity = 0.3,
+                          .specific_heat = 0.628,
+                          .density = 7.8,
+                          .initial_temperature = 20,
+                          .speed = 0.28,
+                          .heat_transfer = 0.0003,
+                          .amplitude = o.A,
+                          .cross_speed = o.v_y,
+                          .power = 4500};
         ppr11_set_data(p);
         ppr11_set_oscillation_point(record);
         scheme_state.ppr11.derived.lead = 0;
@@ -324,20 +649,49 @@ void set_rule(int scheme, SweepSumRule rule)
         scheme_state.ppr11.rule = rule;
 }
 
-// The dialogs' start values with one value changed (its place in scheme 7's
-// dialog; scheme 8's has no thickness), or none.
+// The dialogs' start values with one value changed (a member of scheme 7's
+// record; scheme 8's has no thickness), or none.
 struct Change {
     const char* what;
-    int place;   // in scheme 7's values, -1 for none
+    double Ppr10Data::*member;   // null for none
     double value;
 };
 
-std::vector<double> values_with(int scheme, const Change& c)
+Ppr10Data values_with(const Change& c)
 {
-    std::vector<double> v{0.3, 0.628, 7.8, 20, 0.28, 5, 0.0003, 4.6, 7, 4500};
-    if (c.place >= 0) v[c.place] = c.value;
-    if (scheme == 8) v.erase(v.begin() + 5);
-    return v;
+    Ppr10Data p{.conductivity = 0.3,
+                .specific_heat = 0.628,
+                .density = 7.8,
+                .initial_temperature = 20,
+                .speed = 0.28,
+                .thickness = 5,
+                .heat_transfer = 0.0003,
+                .amplitude = 4.6,
+                .cross_speed = 7,
+                .power = 4500};
+    if (c.member != nullptr) p.*c.member = c.value;
+    return p;
+}
+
+// Scheme 7's data and the point handed to scheme 7, or to scheme 8 without
+// the thickness.
+void install_change(int scheme, const Ppr10Data& p, const PointRecord& record)
+{
+    if (scheme == 7) {
+        ppr10_set_data(p);
+        ppr10_set_oscillation_point(record);
+    } else {
+        ppr11_set_data({.conductivity = p.conductivity,
+                        .specific_heat = p.specific_heat,
+                        .density = p.density,
+                        .initial_temperature = p.initial_temperature,
+                        .speed = p.speed,
+                        .heat_transfer = p.heat_transfer,
+                        .amplitude = p.amplitude,
+                        .cross_speed = p.cross_speed,
+                        .power = p.power});
+        ppr11_set_oscillation_point(record);
+    }
 }
 
 // The thermal cycle's samples at the record's times, by the given rule.
@@ -362,29 +716,39 @@ std::vector<double> cycle_by(int scheme, SweepSumRule rule, const PointRecord& r
 TEST(OscillatingSweeps, FastSumMeetsEverySweepOverTheCycle)
 {
     const Change changes[] = {
-        {"start", -1, 0},      {"λ 0.0001", 0, 0.0001}, {"λ 100", 0, 100},     {"c 0.01", 1, 0.01},
-        {"c 100", 1, 100},     {"ρ 0.01", 2, 0.01},     {"ρ 100", 2, 100},     {"Vx 0.001", 4, 0.001},
-        {"Vx 500", 4, 500},    {"δ 0.0001", 5, 0.0001}, {"δ 10000", 5, 10000}, {"α 0", 6, 0},
-        {"α 100", 6, 100},     {"A 3 mm", 7, 0.3},      {"A 1 mm", 7, 0.1},    {"A 0.1 mm", 7, 0.01},
-        {"A 10 µm", 7, 0.001}, {"A 1 µm", 7, 0.0001},   {"A 100 m", 7, 10000}, {"Vy 0.001", 8, 0.001},
-        {"Vy 2000", 8, 2000},  {"q 1 MW", 9, 1e6},
+        {"start", nullptr, 0},
+        {"λ 0.0001", &Ppr10Data::conductivity, 0.0001},
+        {"λ 100", &Ppr10Data::conductivity, 100},
+        {"c 0.01", &Ppr10Data::specific_heat, 0.01},
+        {"c 100", &Ppr10Data::specific_heat, 100},
+        {"ρ 0.01", &Ppr10Data::density, 0.01},
+        {"ρ 100", &Ppr10Data::density, 100},
+        {"Vx 0.001", &Ppr10Data::speed, 0.001},
+        {"Vx 500", &Ppr10Data::speed, 500},
+        {"δ 0.0001", &Ppr10Data::thickness, 0.0001},
+        {"δ 10000", &Ppr10Data::thickness, 10000},
+        {"α 0", &Ppr10Data::heat_transfer, 0},
+        {"α 100", &Ppr10Data::heat_transfer, 100},
+        {"A 3 mm", &Ppr10Data::amplitude, 0.3},
+        {"A 1 mm", &Ppr10Data::amplitude, 0.1},
+        {"A 0.1 mm", &Ppr10Data::amplitude, 0.01},
+        {"A 10 µm", &Ppr10Data::amplitude, 0.001},
+        {"A 1 µm", &Ppr10Data::amplitude, 0.0001},
+        {"A 100 m", &Ppr10Data::amplitude, 10000},
+        {"Vy 0.001", &Ppr10Data::cross_speed, 0.001},
+        {"Vy 2000", &Ppr10Data::cross_speed, 2000},
+        {"q 1 MW", &Ppr10Data::power, 1e6},
     };
     Worst worst{"schemes 7 and 8, fast against every sweep", 0, {}};
     const PointRecord record{.y = 1, .z = 0, .x = 0, .t1 = 60, .t2 = 75};
     for (const int scheme : {7, 8})
         for (const Change& c : changes) {
-            if (scheme == 8 && c.place == 5) continue;
-            const std::vector<double> v = values_with(scheme, c);
-            if (scheme == 7) {
-                ppr10_set_data(v.data());
-                ppr10_set_oscillation_point(record);
-            } else {
-                ppr11_set_data(v.data());
-                ppr11_set_oscillation_point(record);
-            }
+            if (scheme == 8 && c.member == &Ppr10Data::thickness) continue;
+            const Ppr10Data v = values_with(c);
+            install_change(scheme, v, record);
             const std::vector<double> every = cycle_by(scheme, SweepSumRule::every_sweep, record);
             const std::vector<double> fast = cycle_by(scheme, SweepSumRule::fast, record);
-            const double T0 = v[3];
+            const double T0 = v.initial_temperature;
             const double rise = *std::max_element(every.begin(), every.end()) - T0;
             const std::string at = "scheme " + std::to_string(scheme) + " " + c.what;
             for (std::size_t i = 0; i < every.size(); ++i) {
@@ -409,19 +773,14 @@ TEST(OscillatingSweeps, FastSumFollowsANarrowPassageOfHeat)
         double times[3];
     };
     const Case cases[] = {
-        {{"8.2 m behind", -1, 0}, {.y = 1, .z = 0, .x = 0, .t1 = 3000, .t2 = 3100}, {3000, 3050, 3100}},
-        {{"a 5e-5 cm²/s", 0, 0.00024}, {.y = -0.25, .z = 0, .x = -9, .t1 = 0, .t2 = 720}, {100, 300, 500}},
+        {{"8.2 m behind", nullptr, 0}, {.y = 1, .z = 0, .x = 0, .t1 = 3000, .t2 = 3100}, {3000, 3050, 3100}},
+        {{"a 5e-5 cm²/s", &Ppr10Data::conductivity, 0.00024},
+         {.y = -0.25, .z = 0, .x = -9, .t1 = 0, .t2 = 720},
+         {100, 300, 500}},
     };
     for (const Case& c : cases)
         for (const int scheme : {7, 8}) {
-            const std::vector<double> v = values_with(scheme, c.change);
-            if (scheme == 7) {
-                ppr10_set_data(v.data());
-                ppr10_set_oscillation_point(c.record);
-            } else {
-                ppr11_set_data(v.data());
-                ppr11_set_oscillation_point(c.record);
-            }
+            install_change(scheme, values_with(c.change), c.record);
             for (const double t : c.times) {
                 const double y = c.record.y, z = c.record.z;
                 const double rise =

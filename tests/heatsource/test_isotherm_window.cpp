@@ -358,6 +358,10 @@ struct SectionCase {
     double entered;
     double used;
     const char* message;   // empty: none
+    // How each isotherm's box begins: one the section does not reach, or,
+    // along the weld 100 cm aside, where no heat of the made-up field shows
+    // within the search, one whose search ends.
+    const char* isotherm_box = "Given isotherm t=";
 };
 
 class IsothermSectionCoordinate : public IsothermWindow, public ::testing::WithParamInterface<SectionCase> {};
@@ -390,7 +394,7 @@ TEST_P(IsothermSectionCoordinate, IsCheckedAgainstItsOwnSection)
         EXPECT_EQ(messages[0].text, c.message);
     }
     for (std::size_t i = first_box; i < messages.size(); ++i)
-        EXPECT_EQ(messages[i].text.rfind("Given isotherm t=", 0), 0u) << messages[i].text;
+        EXPECT_EQ(messages[i].text.rfind(c.isotherm_box, 0), 0u) << messages[i].text;
 }
 
 std::string section_case_name(const ::testing::TestParamInfo<SectionCase>& info)
@@ -405,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SectionCase{trace_isotherm_xy, -2, 0, ""}, SectionCase{trace_isotherm_yz, -2, -2, ""},
                       SectionCase{trace_isotherm_xz, -2, -2, ""},
                       SectionCase{trace_isotherm_xz, 150, 100,
-                                  "y is outside the width of the body y=150, limits -100 ... 100"},
+                                  "y is outside the width of the body y=150, limits -100 ... 100", "Isotherm t="},
                       SectionCase{trace_isotherm_yz, -9000, -8000,
                                   "x is outside the computed length x=-9000, limits -8000 ... 1000"}),
     section_case_name);
@@ -463,13 +467,14 @@ struct NotReachedCase {
 // no curve, no extent of a point where the searches stopped ("0.00 < z <
 // 0.00"), but its row of the legend names it with the section's peak, and
 // its one box says so in every section. 2 cm aside the made-up field peaks
-// at 1094.75 °C, 50 cm aside or ahead at the initial 20 °C.
+// at 1094.75 °C, 10 cm aside 2.2e-9 °C above the initial 20 °C, 50 cm ahead
+// at the initial 20 °C.
 TEST_F(IsothermWindow, IsothermsTheSectionDoesNotReachAreNamedNotDrawn)
 {
     const NotReachedCase cases[] = {
         {trace_isotherm_xz, 2, 3, "t= 1300  not reached in section y=2, cm: maximal temperature =1094.75"},
         {trace_isotherm_yz, 2, 3, "t= 1300  not reached in section x=2, cm: maximal temperature =1094.75"},
-        {trace_isotherm_xz, 50, 0, "t=  300  not reached in section y=50, cm: maximal temperature =20"},
+        {trace_isotherm_xz, 10, 0, "t=  300  not reached in section y=10, cm: maximal temperature =20"},
         {trace_isotherm_yz, 50, 0, "t=  300  not reached in section x=50, cm: maximal temperature =20"},
     };
     for (const NotReachedCase& c : cases) {
@@ -705,7 +710,12 @@ TEST(TemperatureWindowsRobustness, UnusableRecordsNeverBreakTheWindows)
     for (IsothermTracer tracer : {trace_isotherm_xy, trace_isotherm_yz, trace_isotherm_xz}) {
         choose_isotherm_section(tracer);
         for (const auto& record : records) {
-            const PointRecord point{record[0], record[1], record[2], record[3], record[4], record[5]};
+            const PointRecord point{.y = record[0],
+                                    .z = record[1],
+                                    .T_from = record[2],
+                                    .T_to = record[3],
+                                    .swept_min = record[4],
+                                    .swept_max = record[5]};
             const IsothermRecord levels = isotherm_record_of(record);
             RecordingCanvas dc;
             thermal_cycle_window(&point, 50, nullptr, dc, 0, 0);

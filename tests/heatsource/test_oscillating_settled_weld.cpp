@@ -22,18 +22,40 @@ namespace {
 constexpr double v_x = 0.28;   // the dialogs' welding speed, cm/s
 
 // The data dialogs' start values with the weave's width, its cross speed and
-// the face losses (scheme 7's plate, 5 cm thick) given.
-std::vector<double> values_of(int scheme, double A, double v_y, double alpha)
+// the face losses given, as scheme 7's record (its plate 5 cm thick).
+Ppr10Data values_of(double A, double v_y, double alpha)
 {
-    if (scheme == 7) return {0.3, 0.628, 7.8, 20, v_x, 5, alpha, A, v_y, 4500};
-    return {0.3, 0.628, 7.8, 20, v_x, alpha, A, v_y, 4500};
+    return {.conductivity = 0.3,
+            .specific_heat = 0.628,
+            .density = 7.8,
+            .initial_temperature = 20,
+            .speed = v_x,
+            .thickness = 5,
+            .heat_transfer = alpha,
+            .amplitude = A,
+            .cross_speed = v_y,
+            .power = 4500};
 }
 
-void install_with(int scheme, const std::vector<double>& values)
+// Scheme 7 takes the record as it is, scheme 8 (the body) without the
+// thickness.
+void install_with(int scheme, const Ppr10Data& p)
 {
     reset_program_state();
     ASSERT_TRUE(install_scheme_operations(scheme));
-    current_model.set_data(values.data());
+    if (scheme == 7) {
+        current_model.set_data(p);
+        return;
+    }
+    current_model.set_data(Ppr11Data{.conductivity = p.conductivity,
+                                     .specific_heat = p.specific_heat,
+                                     .density = p.density,
+                                     .initial_temperature = p.initial_temperature,
+                                     .speed = p.speed,
+                                     .heat_transfer = p.heat_transfer,
+                                     .amplitude = p.amplitude,
+                                     .cross_speed = p.cross_speed,
+                                     .power = p.power});
 }
 
 double& lead_of(int scheme) { return scheme == 7 ? scheme_state.ppr10.derived.lead : scheme_state.ppr11.derived.lead; }
@@ -87,7 +109,7 @@ TEST(OscillatingSettledWeld, NarrowWeaveTopMeetsTheSettledWeldAndThePointSource)
     for (const int scheme : {7, 8})
         for (const Case& c : cases) {
             const std::string at = "scheme " + std::to_string(scheme) + " A " + std::to_string(c.A);
-            install_with(scheme, values_of(scheme, c.A, 7, 0));
+            install_with(scheme, values_of(c.A, 7, 0));
             const double dx = v_x * c.A / 7;
             const PointRecord record = passing_at_62(dx);
             const TimeCycle cycle = oscillating_cycle_at(record, 50, nullptr);
@@ -123,7 +145,7 @@ TEST(OscillatingSettledWeld, HundredSweepsStayWhereTheyAlreadySettleTheWeld)
     const Case cases[] = {{4.6, 1, true}, {0.3, 7, false}, {0.0001, 2000, false}};
     for (const int scheme : {7, 8})
         for (const Case& c : cases) {
-            install_with(scheme, values_of(scheme, c.A, c.v_y, 0.0003));
+            install_with(scheme, values_of(c.A, c.v_y, 0.0003));
             const double hundred = 100 * c.A / c.v_y;
             EXPECT_TRUE(current_model.set_oscillation_point({.y = 1, .t1 = hundred - 5, .t2 = hundred + 10}));
             const double lead = lead_of(scheme);
@@ -139,11 +161,11 @@ TEST(OscillatingSettledWeld, HundredSweepsStayWhereTheyAlreadySettleTheWeld)
 TEST(OscillatingSettledWeld, WeldThatCannotSettleWithinTheLongestWeldSaysSo)
 {
     for (const int scheme : {7, 8}) {
-        std::vector<double> copper = values_of(scheme, 0.3, 7, 0);
-        copper[0] = 3.9;
-        copper[1] = 0.385;
-        copper[2] = 8.9;
-        copper[4] = 0.01;
+        Ppr10Data copper = values_of(0.3, 7, 0);
+        copper.conductivity = 3.9;
+        copper.specific_heat = 0.385;
+        copper.density = 8.9;
+        copper.speed = 0.01;
         install_with(scheme, copper);
         const double dx = 0.01 * 0.3 / 7;
         const PointRecord record{.y = 1, .z = 0, .x = 0, .t1 = 60, .t2 = 75};
@@ -154,8 +176,8 @@ TEST(OscillatingSettledWeld, WeldThatCannotSettleWithinTheLongestWeldSaysSo)
         EXPECT_LE(along, 10000) << scheme;
         EXPECT_GT(along, 10000 - 2 * dx) << scheme;
 
-        std::vector<double> steel = values_of(scheme, 0.3, 7, 0);
-        steel[4] = 0.01;
+        Ppr10Data steel = values_of(0.3, 7, 0);
+        steel.speed = 0.01;
         install_with(scheme, steel);
         EXPECT_FALSE(oscillating_cycle_at(record, 50, nullptr).unsettled_weld) << scheme;
     }
@@ -169,7 +191,7 @@ TEST(OscillatingSettledWeld, WeldThatCannotSettleWithinTheLongestWeldSaysSo)
 TEST(OscillatingSettledWeld, PointNoHeatReachesSaysWhenTheElectrodePasses)
 {
     for (const int scheme : {7, 8}) {
-        install_with(scheme, values_of(scheme, 4.6, 0.001, 0.0003));
+        install_with(scheme, values_of(4.6, 0.001, 0.0003));
         const TimeCycle cold = oscillating_cycle_at({.y = 1, .z = 0, .x = 0, .t1 = 60, .t2 = 75}, 50, nullptr);
         EXPECT_TRUE(cold.unheated) << scheme;
         EXPECT_EQ(cold.gaps.missing(), 0) << scheme;
@@ -194,8 +216,8 @@ TEST(OscillatingSettledWeld, StartDataTopMeetsTheSettledWeldAndThePointSource)
     for (const int scheme : {7, 8})
         for (const double A : {0.3, 0.1, 0.01, 0.001, 0.0001}) {
             const std::string at = "scheme " + std::to_string(scheme) + " A " + std::to_string(A);
-            std::vector<double> start = values_of(scheme, A, 7, 0.0003);
-            start.back() = 5000;
+            Ppr10Data start = values_of(A, 7, 0.0003);
+            start.power = 5000;
             install_with(scheme, start);
             const double dx = v_x * A / 7;
             const PointRecord record = passing_at_62(dx);

@@ -449,4 +449,53 @@ TEST(Solvers, ValuesThatAreNotNumbersAreReported)
     current_model = {};
 }
 
+// An isotherm of a fast weld is as short as a few micrometres: each
+// crossing is found to a share of its own distance, not to a fixed 1e-4 cm
+// (which made the 1500 °C isotherm of 0.3 W at 174 cm/s, 1.9 µm long, 7.9 %
+// long). Scheme 2 on its weld line at the surface: behind the source
+// T = T0 + q/(2πλ|x|), ahead of it q/(2πλx)·e^(-v·x/a) (the scheme's own
+// π, 3.14159), across the weld at x = 0 q/(2πλy)·e^(-v·y/2a); from 1 µm to
+// 2 cm.
+TEST_F(StartScheme, ShortIsothermsAreFoundToAShareOfTheirLength)
+{
+    // The regimes set here are not left to the tests after it.
+    struct Restore {
+        ~Restore() { reset_program_state(); }
+    } restore;
+    const double lambda = 0.3, a = 0.3 / (0.628 * 7.8), pi = 3.14159, T0 = 20, T = 1500;
+    // Where f falls through 0 between hot (f > 0) and cold.
+    const auto bisect = [](const auto& f, double hot, double cold) {
+        for (int i = 0; i < 200; ++i) {
+            const double mid = 0.5 * (hot + cold);
+            (f(mid) > 0 ? hot : cold) = mid;
+        }
+        return 0.5 * (hot + cold);
+    };
+    for (const double v : {174.0, 20.0})
+        for (const double q : {0.3, 3.0, 3000.0}) {
+            SCOPED_TRACE("v " + std::to_string(v) + " q " + std::to_string(q));
+            reset_program_state();
+            install_scheme(2);
+            current_model.set_regime(v, q, T0, -1);
+            current_model.prepare();
+            const double unit = q / (2 * pi * lambda);
+            const double rear = -unit / (T - T0);
+            const double front = bisect([&](double x) { return unit / x * std::exp(-v * x / a) - (T - T0); }, 0, -rear);
+            const double side =
+                bisect([&](double y) { return unit / y * std::exp(-v * y / (2 * a)) - (T - T0); }, 0, -rear);
+            const double x_peak = find_peak(0, 0).x;
+            ASSERT_GT(x_peak, rear);
+            ASSERT_LT(x_peak, front);
+            const Crossing r = find_rear_crossing(0, 0, x_peak, T), f = find_front_crossing(0, 0, x_peak, T);
+            ASSERT_TRUE(r.found() && f.found());
+            EXPECT_NEAR(f.x - r.x, front - rear, 1e-4 * (front - rear));
+            EXPECT_NEAR(r.x, rear, 1e-4 * (x_peak - rear));
+            EXPECT_NEAR(f.x, front, 1e-4 * (front - x_peak));
+            const Crossing y = find_half_width(0, 0, T, 100), z = find_depth(0, 0, T, 10000);
+            ASSERT_TRUE(y.found() && z.found());
+            EXPECT_NEAR(y.x, side, 1e-4 * side);
+            EXPECT_NEAR(z.x, side, 1e-4 * side);
+        }
+}
+
 }   // namespace

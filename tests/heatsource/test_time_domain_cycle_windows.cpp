@@ -693,7 +693,17 @@ TEST_F(TimeDomainSchemes, PulsedSamplesAreTheSameOnAnyNumberOfWorkers)
 // around every computation.
 TEST_F(TimeDomainSchemes, PulsedSourceAtRestHasNoCycle)
 {
-    const double at_rest[] = {1250, 500, 0, 0.4, 0.628, 7.8, 1, 0.5, 10, 20, 1};
+    const PulseData at_rest{.pulse_power = 1250,
+                            .pause_power = 500,
+                            .speed = 0,
+                            .conductivity = 0.4,
+                            .specific_heat = 0.628,
+                            .density = 7.8,
+                            .cycle_time = 1,
+                            .pulse_time = 0.5,
+                            .time_in_cycle = 10,
+                            .initial_temperature = 20,
+                            .thickness = 1};
     ASSERT_TRUE(install_scheme(11));
     current_model.set_data(at_rest);
     run(11, {0.05, 0});
@@ -713,7 +723,17 @@ TEST_F(TimeDomainSchemes, PulsedSourceAtRestHasNoCycle)
 // and the window says once which weld it shows.
 TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
 {
-    const double slow_copper[] = {5000, 2500, 0.001, 3.9, 0.385, 8.9, 0.2, 0.1, 0.05, 20, 1};
+    const PulseData slow_copper{.pulse_power = 5000,
+                                .pause_power = 2500,
+                                .speed = 0.001,
+                                .conductivity = 3.9,
+                                .specific_heat = 0.385,
+                                .density = 8.9,
+                                .cycle_time = 0.2,
+                                .pulse_time = 0.1,
+                                .time_in_cycle = 0.05,
+                                .initial_temperature = 20,
+                                .thickness = 1};
     ASSERT_TRUE(install_scheme(11));
     current_model.set_data(slow_copper);
     run(11, {1, 0});
@@ -725,7 +745,17 @@ TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
               "The weld does not settle within 100 m of welding: the thermal cycle is shown as it is 100 m after the "
               "start of the weld.");
 
-    const double steel[] = {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1};
+    const PulseData steel{.pulse_power = 5000,
+                          .pause_power = 2500,
+                          .speed = 0.1,
+                          .conductivity = 0.4,
+                          .specific_heat = 0.628,
+                          .density = 7.8,
+                          .cycle_time = 0.2,
+                          .pulse_time = 0.1,
+                          .time_in_cycle = 0.05,
+                          .initial_temperature = 20,
+                          .thickness = 1};
     current_model.set_data(steel);
     run(11, {1, 0});
     EXPECT_TRUE(take_window_messages().empty());
@@ -738,7 +768,17 @@ TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
 // data, whose top lies within the stretch, it says nothing.
 TEST_F(TimeDomainSchemes, PulsedTopBeyondTheStretchIsSaidOnce)
 {
-    const double fast[] = {5000, 2500, 500, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1};
+    const PulseData fast{.pulse_power = 5000,
+                         .pause_power = 2500,
+                         .speed = 500,
+                         .conductivity = 0.4,
+                         .specific_heat = 0.628,
+                         .density = 7.8,
+                         .cycle_time = 0.2,
+                         .pulse_time = 0.1,
+                         .time_in_cycle = 0.05,
+                         .initial_temperature = 20,
+                         .thickness = 1};
     const char* const english =
         "The top of the thermal cycle at this point lies more than 8000 cm behind the source, beyond the stretch of "
         "weld observed: the cycle is shown over that stretch only.";
@@ -788,8 +828,25 @@ TEST_F(TimeDomainSchemes, PulsedTopBeyondTheStretchIsSaidOnce)
 // value, and says once which weld it shows.
 TEST_F(TimeDomainSchemes, OscillatingWeldThatCannotSettleSaysWhichWeldItShows)
 {
-    const double slow_copper_plate[] = {3.9, 0.385, 8.9, 20, 0.01, 5, 0.0003, 0.3, 7, 4500};
-    const double slow_copper_body[] = {3.9, 0.385, 8.9, 20, 0.01, 0.0003, 0.3, 7, 4500};
+    const SchemeData slow_copper_plate = Ppr10Data{.conductivity = 3.9,
+                                                   .specific_heat = 0.385,
+                                                   .density = 8.9,
+                                                   .initial_temperature = 20,
+                                                   .speed = 0.01,
+                                                   .thickness = 5,
+                                                   .heat_transfer = 0.0003,
+                                                   .amplitude = 0.3,
+                                                   .cross_speed = 7,
+                                                   .power = 4500};
+    const SchemeData slow_copper_body = Ppr11Data{.conductivity = 3.9,
+                                                  .specific_heat = 0.385,
+                                                  .density = 8.9,
+                                                  .initial_temperature = 20,
+                                                  .speed = 0.01,
+                                                  .heat_transfer = 0.0003,
+                                                  .amplitude = 0.3,
+                                                  .cross_speed = 7,
+                                                  .power = 4500};
     for (int scheme : {7, 8}) {
         ASSERT_TRUE(install_scheme(scheme));
         current_model.set_data(scheme == 7 ? slow_copper_plate : slow_copper_body);
@@ -811,8 +868,25 @@ TEST_F(TimeDomainSchemes, OscillatingWeldThatCannotSettleSaysWhichWeldItShows)
 // emission at the very moment observed gave an infinite heat).
 TEST_F(TimeDomainSchemes, OscillatingPointNoHeatReachesSaysWhenTheElectrodePasses)
 {
-    const double slow_cross_plate[] = {0.3, 0.628, 7.8, 20, 0.28, 5, 0.0003, 4.6, 0.001, 4500};
-    const double slow_cross_body[] = {0.3, 0.628, 7.8, 20, 0.28, 0.0003, 4.6, 0.001, 4500};
+    const SchemeData slow_cross_plate = Ppr10Data{.conductivity = 0.3,
+                                                  .specific_heat = 0.628,
+                                                  .density = 7.8,
+                                                  .initial_temperature = 20,
+                                                  .speed = 0.28,
+                                                  .thickness = 5,
+                                                  .heat_transfer = 0.0003,
+                                                  .amplitude = 4.6,
+                                                  .cross_speed = 0.001,
+                                                  .power = 4500};
+    const SchemeData slow_cross_body = Ppr11Data{.conductivity = 0.3,
+                                                 .specific_heat = 0.628,
+                                                 .density = 7.8,
+                                                 .initial_temperature = 20,
+                                                 .speed = 0.28,
+                                                 .heat_transfer = 0.0003,
+                                                 .amplitude = 4.6,
+                                                 .cross_speed = 0.001,
+                                                 .power = 4500};
     struct Case {
         Language language;
         const char* text;
@@ -903,7 +977,18 @@ TEST_F(TimeDomainSchemes, ReasonsAreGivenInTheWindowsLanguage)
 // nothing is reported.
 TEST_F(TimeDomainSchemes, CompositeOfEqualPhasesDrawsTheOnePlateCycle)
 {
-    const double equal[] = {0.3, 0.3, 0.628, 0.628, 7.8, 7.8, 0.75, 0.25, 20, 6, 0.1, 3000};
+    const CompData equal{.conductivity_1 = 0.3,
+                         .conductivity_2 = 0.3,
+                         .specific_heat_1 = 0.628,
+                         .specific_heat_2 = 0.628,
+                         .density_1 = 7.8,
+                         .density_2 = 7.8,
+                         .share_1 = 0.75,
+                         .share_2 = 0.25,
+                         .initial_temperature = 20,
+                         .speed = 6,
+                         .thickness = 0.1,
+                         .power = 3000};
     comp_set_data(equal);
     run(14, {0.2, 30});
     EXPECT_TRUE(take_window_messages().empty());

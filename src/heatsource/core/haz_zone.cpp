@@ -72,6 +72,7 @@ bool haz_zone_offered()
 
 HazZone find_haz_zone(double z)
 {
+    z = depth_in_body(z);
     HazZone zone;
     zone.z = z;
     if (!haz_zone_offered()) {

@@ -25,7 +25,7 @@ enum class HazZoneStatus {
 
 struct HazZone {
     HazZoneStatus status = HazZoneStatus::not_heated;
-    double z = 0;
+    double z = 0;   // the depth the zone lies at (depth_in_body of the one asked for)
     double y1 = 0, y2 = 0;   // the edges, y1 <= 0 <= y2
     // The edge searches towards the body's lower and upper widths: found,
     // or beyond_range where the band is that hot out to the side of the

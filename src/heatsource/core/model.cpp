@@ -12,6 +12,9 @@ struct SchemeEntry {
     int number;
     SchemeFamily family;
     HeatSourceModel own;   // the module's own operations; texts, panel and cycle come from the windows
+    // The field rises to a single top along the weld at every point beside
+    // or below the source (scheme_has_one_top_along_weld).
+    bool one_top_along_weld = false;
 };
 
 // Each scheme's own operations. The time-domain schemes have no power of
@@ -20,7 +23,7 @@ struct SchemeEntry {
 const SchemeEntry schemes[] = {
     {1,
      SchemeFamily::quasi_stationary,
-     {.set_data = ppr1_set_data,
+     {.set_data = set_data_of<Ppr1Data, ppr1_set_data>,
       .prepare = ppr1_prepare,
       .temperature = ppr1_temperature,
       .velocity = ppr1_velocity,
@@ -29,10 +32,11 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr1_set_regime,
       .initial_temperature = ppr1_initial_temperature,
       .depth_range = ppr1_depth_range,
-      .width_range = ppr1_width_range}},
+      .width_range = ppr1_width_range},
+     true},
     {2,
      SchemeFamily::quasi_stationary,
-     {.set_data = ppr2_set_data,
+     {.set_data = set_data_of<Ppr2Data, ppr2_set_data>,
       .prepare = ppr2_prepare,
       .temperature = ppr2_temperature,
       .velocity = ppr2_velocity,
@@ -41,10 +45,11 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr2_set_regime,
       .initial_temperature = ppr2_initial_temperature,
       .depth_range = ppr2_depth_range,
-      .width_range = ppr2_width_range}},
+      .width_range = ppr2_width_range},
+     true},
     {3,
      SchemeFamily::quasi_stationary,
-     {.set_data = ppr3_set_data,
+     {.set_data = set_data_of<Ppr3Data, ppr3_set_data>,
       .prepare = ppr3_prepare,
       .temperature = ppr3_temperature,
       .velocity = ppr3_velocity,
@@ -53,10 +58,11 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr3_set_regime,
       .initial_temperature = ppr3_initial_temperature,
       .depth_range = ppr3_depth_range,
-      .width_range = ppr3_width_range}},
+      .width_range = ppr3_width_range},
+     true},
     {4,
      SchemeFamily::quasi_stationary,
-     {.set_data = ppr4_set_data,
+     {.set_data = set_data_of<Ppr4Data, ppr4_set_data>,
       .prepare = ppr4_prepare,
       .temperature = ppr4_temperature,
       .velocity = ppr4_velocity,
@@ -65,10 +71,11 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr4_set_regime,
       .initial_temperature = ppr4_initial_temperature,
       .depth_range = ppr4_depth_range,
-      .width_range = ppr4_width_range}},
+      .width_range = ppr4_width_range},
+     true},
     {5,
      SchemeFamily::quasi_stationary,
-     {.set_data = ppr5_set_data,
+     {.set_data = set_data_of<Ppr5Data, ppr5_set_data>,
       .prepare = ppr5_prepare,
       .temperature = ppr5_temperature,
       .velocity = ppr5_velocity,
@@ -77,10 +84,11 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr5_set_regime,
       .initial_temperature = ppr5_initial_temperature,
       .depth_range = ppr5_depth_range,
-      .width_range = ppr5_width_range}},
+      .width_range = ppr5_width_range},
+     true},
     {6,
      SchemeFamily::quasi_stationary,
-     {.set_data = ppr9_set_data,
+     {.set_data = set_data_of<Ppr9Data, ppr9_set_data>,
       .prepare = ppr9_prepare,
       .temperature = ppr9_temperature,
       .velocity = ppr9_velocity,
@@ -89,10 +97,11 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr9_set_regime,
       .initial_temperature = ppr9_initial_temperature,
       .depth_range = ppr9_depth_range,
-      .width_range = ppr9_width_range}},
+      .width_range = ppr9_width_range},
+     true},
     {9,
      SchemeFamily::quasi_stationary,
-     {.set_data = ppr14_set_data,
+     {.set_data = set_data_of<Ppr14Data, ppr14_set_data>,
       .prepare = ppr14_prepare,
       .temperature = ppr14_temperature,
       .velocity = ppr14_velocity,
@@ -101,10 +110,11 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr14_set_regime,
       .initial_temperature = ppr14_initial_temperature,
       .depth_range = ppr14_depth_range,
-      .width_range = ppr14_width_range}},
+      .width_range = ppr14_width_range},
+     true},
     {10,
      SchemeFamily::quasi_stationary,
-     {.set_data = ppr15_set_data,
+     {.set_data = set_data_of<Ppr15Data, ppr15_set_data>,
       .prepare = ppr15_prepare,
       .temperature = ppr15_temperature,
       .velocity = ppr15_velocity,
@@ -116,7 +126,7 @@ const SchemeEntry schemes[] = {
       .width_range = ppr15_width_range}},
     {7,
      SchemeFamily::oscillating,
-     {.set_data = ppr10_set_data,
+     {.set_data = set_data_of<Ppr10Data, ppr10_set_data>,
       .prepare = ppr10_prepare,
       .temperature = ppr10_temperature,
       .velocity = ppr10_velocity,
@@ -127,7 +137,7 @@ const SchemeEntry schemes[] = {
       .oscillation_limits = ppr10_oscillation_limits}},
     {8,
      SchemeFamily::oscillating,
-     {.set_data = ppr11_set_data,
+     {.set_data = set_data_of<Ppr11Data, ppr11_set_data>,
       .prepare = ppr11_prepare,
       .temperature = ppr11_temperature,
       .velocity = ppr11_velocity,
@@ -138,7 +148,7 @@ const SchemeEntry schemes[] = {
       .oscillation_limits = ppr11_oscillation_limits}},
     {11,
      SchemeFamily::pulsed,
-     {.set_data = rom1_set_data,
+     {.set_data = set_data_of<PulseData, rom1_set_data>,
       .prepare = rom1_prepare,
       .velocity = rom1_velocity,
       .initial_temperature = rom1_initial_temperature,
@@ -148,7 +158,7 @@ const SchemeEntry schemes[] = {
       .pulse_temperature = rom1_pulse_temperature}},
     {12,
      SchemeFamily::pulsed,
-     {.set_data = rom2_set_data,
+     {.set_data = set_data_of<PulseData, rom2_set_data>,
       .prepare = rom2_prepare,
       .velocity = rom2_velocity,
       .initial_temperature = rom2_initial_temperature,
@@ -158,7 +168,7 @@ const SchemeEntry schemes[] = {
       .pulse_temperature = rom2_pulse_temperature}},
     {13,
      SchemeFamily::pulsed,
-     {.set_data = rom3_set_data,
+     {.set_data = set_data_of<PulseData, rom3_set_data>,
       .prepare = rom3_prepare,
       .velocity = rom3_velocity,
       .initial_temperature = rom3_initial_temperature,
@@ -168,7 +178,7 @@ const SchemeEntry schemes[] = {
       .pulse_temperature = rom3_pulse_temperature}},
     {14,
      SchemeFamily::composite,
-     {.set_data = comp_set_data,
+     {.set_data = set_data_of<CompData, comp_set_data>,
       .prepare = comp_prepare,
       .temperature = comp_temperature,
       .velocity = comp_velocity,
@@ -241,6 +251,12 @@ bool install_scheme_operations(int n)
 
 int installed_scheme() { return current_model.scheme; }
 
+bool scheme_has_one_top_along_weld(int n)
+{
+    const SchemeEntry* entry = find_scheme(n);
+    return entry != nullptr && entry->one_top_along_weld;
+}
+
 void install_start_operations()
 {
     reinstall_start_operations();
@@ -254,7 +270,7 @@ void reinstall_start_operations()
 {
     HeatSourceModel& m = current_model;
     m.scheme = 2;
-    m.set_data = ppr2_set_data;
+    m.set_data = set_data_of<Ppr2Data, ppr2_set_data>;
     m.prepare = ppr2_prepare;
     m.temperature = ppr2_temperature;
     m.velocity = ppr2_velocity;

@@ -9,21 +9,18 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
 #include "point_record.h"
-
-// The doubles a data dialog hands to `set_data`, in the order of the scheme's
-// parameter block; the array holds at least as many values as that block.
-using SchemeParameters = const double*;
-
-// Most doubles any scheme's block holds.
-constexpr int scheme_parameter_max = 12;
+#include "scheme_data.h"
 
 // The operation slots of the installed scheme, and its number. An empty
 // slot is null. What the windows show of a scheme (its texts, panel and
 // thermal-cycle window) is not here: they find it by the number.
 struct HeatSourceModel {
-    void (*set_data)(SchemeParameters values) = nullptr;
+    // Takes the scheme's own record of `SchemeData` into its block; a record
+    // of another scheme leaves the block as it was.
+    void (*set_data)(const SchemeData& data) = nullptr;
     void (*prepare)() = nullptr;
     double (*temperature)(double x, double y, double z) = nullptr;
     double (*velocity)() = nullptr;
@@ -39,6 +36,12 @@ struct HeatSourceModel {
     double (*pulse_temperature)(double x, double y, double z, double t) = nullptr;
     int scheme = 0;   // the number of the installed scheme, 0 when none is
 };
+
+// The `set_data` slot of a scheme whose own function takes its record.
+template <class Record, void (*take)(const Record&)> void set_data_of(const SchemeData& data)
+{
+    if (const Record* own = std::get_if<Record>(&data)) take(*own);
+}
 
 // The slots are thread_local, like the schemes' state (scheme_state): each
 // thread that computes has its own, so the workers of a sweep
@@ -72,6 +75,30 @@ bool install_scheme_operations(int n);
 // The number of the installed scheme (current_model.scheme); 0 when none is
 // installed. Everything that depends on the scheme asks this.
 int installed_scheme();
+
+// Whether scheme n's field rises to a single top along the weld, and falls
+// from it, at every point beside or below the source: then the top the peak
+// search follows is the highest (`find_peak`), and a scan of the whole
+// length for others would find none.
+//
+// A point source on a half-space (scheme 2, its depth stretched by a
+// surface layer) gives e^(-k·x)·e^(-k·R)/R along the weld, R the distance
+// from it, and a line source through a plate (scheme 1, with or without the
+// faces' loss) e^(-k·x)·K0(m·R) with m >= k: each is a time integral of heat
+// pulses whose centre drifts back with their spread, a generalized
+// hyperbolic density in x, which has one mode. The plates of schemes 3, 4
+// and 5 (the images of their faces and edges, two metals joined at the
+// weld) and the sources spread across the weld or down into it (schemes 6
+// and 9) sum such sources, every one of them on the line x = 0 through the
+// source: their tops follow one another back along the weld in the order of
+// their distance from the point and merge into one. No data over the ranges
+// their dialogs take (thousands of points, speeds, thicknesses and pairs of
+// metals) gives them a second top, and the tests hold them against the
+// scan. A source spread along the weld has parts ahead of and behind the
+// point's nearest that heat it apart: scheme 10's normal-circular spot at a
+// high speed has two tops, a third of a centimetre and three centimetres
+// behind the source, and is scanned.
+bool scheme_has_one_top_along_weld(int n);
 
 // Start-up: the window-class registration installs scheme 2's operations
 // with its thickness, regime and depth range; the main window's creation

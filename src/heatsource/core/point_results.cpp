@@ -30,7 +30,7 @@ TakenPoint take_point(double y, double z)
     switch (p.place) {
     case PointPlace::inside: break;
     case PointPlace::beside_width: p.taken = false; break;
-    case PointPlace::above_surface: p.z = p.body.zmin; break;
+    case PointPlace::above_surface: p.z = depth_in_body(z); break;
     case PointPlace::below_plate: p.z = p.body.zmax; break;
     }
     return p;

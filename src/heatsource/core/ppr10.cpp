@@ -239,19 +239,19 @@ const Ppr10Mode& Ppr10ThicknessModes::grown_to(std::size_t m)
 
 double alternating_sign(int n) { return n % 2 == 1 ? -1.0 : 1.0; }
 
-void ppr10_set_data(SchemeParameters values)
+void ppr10_set_data(const Ppr10Data& data)
 {
     Ppr10Parameters& p = ppr10.parameters;
-    p.lambda = values[0];
-    p.c = values[1];
-    p.rho = values[2];
-    p.T0 = values[3];
-    p.v_x = values[4];
-    p.delta = values[5];
-    p.alpha = values[6];
-    p.A = values[7];
-    p.v_y = values[8];
-    p.q = values[9];
+    p.lambda = data.conductivity;
+    p.c = data.specific_heat;
+    p.rho = data.density;
+    p.T0 = data.initial_temperature;
+    p.v_x = data.speed;
+    p.delta = data.thickness;
+    p.alpha = data.heat_transfer;
+    p.A = data.amplitude;
+    p.v_y = data.cross_speed;
+    p.q = data.power;
     const Derived kept = ppr10.derived;
     ppr10.derived = derive(p);
     ppr10.derived.x_p = kept.x_p;

@@ -94,18 +94,18 @@ bool usable(const Ppr11Derived& d)
 // The constants of the start values hold until the data dialog is confirmed.
 Ppr11State::Ppr11State() : derived(derive(parameters)) {}
 
-void ppr11_set_data(SchemeParameters values)
+void ppr11_set_data(const Ppr11Data& data)
 {
     Ppr11Parameters& p = ppr11.parameters;
-    p.lambda = values[0];
-    p.c = values[1];
-    p.rho = values[2];
-    p.T0 = values[3];
-    p.v_x = values[4];
-    p.alpha = values[5];
-    p.A = values[6];
-    p.v_y = values[7];
-    p.q = values[8];
+    p.lambda = data.conductivity;
+    p.c = data.specific_heat;
+    p.rho = data.density;
+    p.T0 = data.initial_temperature;
+    p.v_x = data.speed;
+    p.alpha = data.heat_transfer;
+    p.A = data.amplitude;
+    p.v_y = data.cross_speed;
+    p.q = data.power;
     const Derived kept = ppr11.derived;
     ppr11.derived = derive(p);
     ppr11.derived.x_p = kept.x_p;

@@ -24,12 +24,13 @@ const int newton_step_limit = 200;
 // a fast source (u0 far above the modes' decay), within some
 // D·√(60·u0/r)/π of them; the cap only stops one whose terms are not numbers.
 const int series_term_limit = 10000000;
-// The nearest distance from the source line the series is evaluated at:
+// The nearest distance from the source point the field is evaluated at:
 // 1e-3 of the stretched thickness δ·f, and never more than a tenth of a
-// millimetre. At the source itself the field is infinite, and on the line
-// below it the series of modes has no terms that converge; a point within
-// this distance of the line is taken at it. The distance lies below any the
-// windows resolve, and a point beyond it is computed at its own distance.
+// millimetre. At the source itself the field is infinite; a point nearer it
+// than this is taken at this distance, at its own depth (on the top face,
+// this far from the source along the face). The distance lies below any the
+// windows resolve. The line below the source is not the source: the field
+// there is finite, and the near-field form gives it at every depth.
 double source_floor(const Ppr3Parameters& p, const Ppr3Derived& d) { return std::min(0.01, 1e-3 * p.delta * d.f); }
 
 using Derived = Ppr3Derived;
@@ -51,18 +52,6 @@ Derived derive(const Ppr3Parameters& p)
     return d;
 }
 
-// exp(-u)·K0(σ·r), with the asymptotic form of K0 from argument 20 on.
-double bessel_factor(double sigma, double u, double r)
-{
-    double w = sigma * r;
-    if (w < 20) {
-        const double k0 = bessel_k0(w);
-        return std::exp(-u) * k0;
-    }
-    // Far from the source exp(-u) and K0 would overflow and underflow apart.
-    return std::exp(-u - w) * bessel_k0_scaled(w);
-}
-
 // The field is e^-u·Σ c_n·cos(μ_n·z/δ)·K0(σ_n·r) over the thickness modes.
 // Each K0 is ½∫ e^(-σ_n²·t - r²/4t) dt/t, so the sum is one time integral of
 // the in-plane kernel e^(-u0²·t - r²/4t)/2t times the depth factor
@@ -71,10 +60,18 @@ double bessel_factor(double sigma, double u, double r)
 // At short times Θ is the half-space's D·g(Z) (g the Gaussian of the top
 // face and its mirror) plus the images of the lower face; at long times a
 // few modes. Far from the source (r beyond D) the series of K0 itself needs
-// a dozen terms; nearer, it needs some 6·D/r of them, and the field is
-// taken as the half-space's closed form plus the time integral of what the
-// lower face adds, Θ - D·g, which is smooth and lives on times of order D².
-const double near_field_reach = 1.0;
+// a dozen terms; nearer, it needs some 11·D/r of them (behind a fast
+// source more), and where that is more than the near-field form costs, the
+// field is taken as the half-space's closed form plus the time integral of
+// what the lower face adds, Θ - D·g, which is smooth and lives on times of
+// order D²: on thick plates near the source, and on the line below it,
+// where the series has no end. Both are exact to far below 1e-6 of the rise.
+//
+// The series ends where its factors e^-u·K0(σ_n·r) have fallen below 1e-15
+// of the first, (σ_n - σ_1)·r ≈ 35; the near-field form costs what some 200
+// of its terms do.
+const double series_stop_exponent = 35;
+const double series_terms_worth_the_near_field = 200;
 // Below D²/150 the lower face adds less than e^-37 of the half-space's Θ;
 // from 4·D² on only the first mode remains (the second decays as e^-4π²).
 const double face_onset = 1.0 / 150.0;
@@ -267,17 +264,46 @@ double far_field(const Ppr3Parameters& p, const Derived& d, SeriesTerms& terms, 
 {
     const double u = d.u0 * x;
     const double c1 = d.mu1 == 0 ? 0.5 : d.mu1 / (0.5 * std::sin(2.0 * d.mu1) + d.mu1);
-    double G = bessel_factor(d.s1, u, r);
-    double S = std::cos(d.mu1 * z / p.delta) * c1 * G;
+    // e^-u is every term's, near the source where K0 is taken from its
+    // small-argument series; beyond, it joins K0's own exponent, which
+    // keeps both from overflowing and underflowing apart.
+    const double common = std::exp(-u);
+    const auto factor = [&](double sigma) {
+        const double w = sigma * r;
+        return w <= 2.0 ? common * bessel_k0(w) : std::exp(-u - w) * bessel_k0_scaled(w);
+    };
+    const double depth = z / p.delta;
+    double G = factor(d.s1);
+    double S = std::cos(d.mu1 * depth) * c1 * G;
     double magnitude = std::fabs(S);
     for (int term = 0; term < series_term_limit; ++term) {
         const Term& t = terms.at(term);
-        G = bessel_factor(t.sigma, u, r);
+        G = factor(t.sigma);
         if (!(std::fabs(t.ck * G) > 1e-15 * magnitude)) break;
-        S += std::cos(t.mu * z / p.delta) * t.ck * G;
+        S += terms.cosine(term, depth) * t.ck * G;
         magnitude += std::fabs(t.ck * G);
     }
     return S;
+}
+
+// Whether the series of K0 ends within the terms the near-field form costs,
+// at the distance r from the source line (a distance that is not a number,
+// or 0, has no end to its series).
+bool series_is_short(const Derived& d, double D, double r)
+{
+    const double sigma = d.s1 + series_stop_exponent / r;
+    const double k = std::sqrt(sigma * sigma - d.u0_squared);
+    return k * D / pi_ <= series_terms_worth_the_near_field;
+}
+
+// The distance from the source line the field is computed at: the point's
+// own, unless it lies within the floor of the source point itself.
+double distance_from_line(const Ppr3Parameters& p, const Derived& d, double x, double y, double z)
+{
+    const double r = std::sqrt(x * x + y * y);
+    const double floor = source_floor(p, d), Z = z * d.f;
+    if (r * r + Z * Z >= floor * floor) return r;
+    return std::sqrt(floor * floor - Z * Z);
 }
 
 }   // namespace
@@ -318,19 +344,19 @@ double ppr3_eigenvalue(double Bi, double n)
     return mu;
 }
 
-void ppr3_set_data(SchemeParameters values)
+void ppr3_set_data(const Ppr3Data& data)
 {
     Ppr3Parameters& p = ppr3.parameters;
-    p.lambda = values[0];
-    p.c = values[1];
-    p.rho = values[2];
-    p.T0 = values[3];
-    p.v = values[4];
-    p.delta = values[5];
-    p.alpha = values[6];
-    p.R_T = values[7];
-    p.delta_c = values[8];
-    p.q = values[9];
+    p.lambda = data.conductivity;
+    p.c = data.specific_heat;
+    p.rho = data.density;
+    p.T0 = data.initial_temperature;
+    p.v = data.speed;
+    p.delta = data.thickness;
+    p.alpha = data.heat_transfer;
+    p.R_T = data.layer_resistance;
+    p.delta_c = data.layer_thickness;
+    p.q = data.power;
 }
 
 void Ppr3SeriesTerms::keep_for(const Ppr3Derived& d, double delta)
@@ -341,6 +367,7 @@ void Ppr3SeriesTerms::keep_for(const Ppr3Derived& d, double delta)
     u0_squared_ = d.u0_squared;
     delta_ = delta;
     terms_.clear();
+    cosines_.clear();
 }
 
 const Ppr3Term& Ppr3SeriesTerms::at(int n)
@@ -356,6 +383,17 @@ const Ppr3Term& Ppr3SeriesTerms::at(int n)
     return terms_[static_cast<std::size_t>(n)];
 }
 
+double Ppr3SeriesTerms::cosine(int n, double depth)
+{
+    if (!(depth == depth_)) {
+        depth_ = depth;
+        cosines_.clear();
+    }
+    while (static_cast<int>(cosines_.size()) <= n)
+        cosines_.push_back(std::cos(at(static_cast<int>(cosines_.size())).mu * depth));
+    return cosines_[static_cast<std::size_t>(n)];
+}
+
 void ppr3_prepare()
 {
     ppr3.derived = derive(ppr3.parameters);
@@ -367,13 +405,24 @@ double ppr3_temperature(double x, double y, double z)
     const Ppr3Parameters& p = ppr3.parameters;
     const Derived& d = ppr3.derived;
     if (std::fabs(z) > p.delta) return p.T0;   // outside the plate
-    const double r = std::max(std::sqrt(x * x + y * y), source_floor(p, d));
+    const double r = distance_from_line(p, d, x, y, z);
     SeriesTerms& terms = ppr3.series_terms;
     terms.keep_for(d, p.delta);
     const double D = p.delta * d.f;
-    const double S = r < near_field_reach * D ? near_field(p, d, terms, x, r, std::fabs(z))
-                                              : far_field(p, d, terms, x, r, std::fabs(z));
+    const double S = series_is_short(d, D, r) ? far_field(p, d, terms, x, r, std::fabs(z))
+                                              : near_field(p, d, terms, x, r, std::fabs(z));
     return p.T0 + d.Q * std::max(S, 0.0);   // near the faces the sum may fall a hair below zero
+}
+
+double ppr3_near_field_temperature(double x, double y, double z)
+{
+    const Ppr3Parameters& p = ppr3.parameters;
+    const Derived& d = ppr3.derived;
+    if (std::fabs(z) > p.delta) return p.T0;
+    SeriesTerms& terms = ppr3.series_terms;
+    terms.keep_for(d, p.delta);
+    const double S = near_field(p, d, terms, x, distance_from_line(p, d, x, y, z), std::fabs(z));
+    return p.T0 + d.Q * std::max(S, 0.0);
 }
 
 Ppr3FaceShare ppr3_face_share(double z, double t)

@@ -18,19 +18,19 @@ constexpr double ahead_stretch = 1000;
 
 }   // namespace
 
-void set_pulse_parameters(PulseParameters& p, SchemeParameters values)
+void set_pulse_parameters(PulseParameters& p, const PulseData& data)
 {
-    p.q1 = values[0];
-    p.q2 = values[1];
-    p.v = values[2];
-    p.lambda = values[3];
-    p.c = values[4];
-    p.rho = values[5];
-    p.t_cycle = values[6];
-    p.t_pulse = values[7];
-    p.t = values[8];
-    p.T0 = values[9];
-    p.delta = values[10];
+    p.q1 = data.pulse_power;
+    p.q2 = data.pause_power;
+    p.v = data.speed;
+    p.lambda = data.conductivity;
+    p.c = data.specific_heat;
+    p.rho = data.density;
+    p.t_cycle = data.cycle_time;
+    p.t_pulse = data.pulse_time;
+    p.t = data.time_in_cycle;
+    p.T0 = data.initial_temperature;
+    p.delta = data.thickness;
 }
 
 void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& from, double& to)

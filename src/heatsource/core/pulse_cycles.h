@@ -6,9 +6,8 @@
 #include "schemes.h"
 #include "settled_weld.h"
 
-// The pulsed schemes' data dialogs hand their values in one order:
-// q1, q2, v, lambda, c, rho, t0, tp, t, T0, delta.
-void set_pulse_parameters(PulseParameters& p, SchemeParameters values);
+// The pulsed schemes' data dialogs hand one record.
+void set_pulse_parameters(PulseParameters& p, const PulseData& data);
 
 // Fixes the current time t_now and gives the stretch of the weld over
 // which the cycle is sampled, for a point state.lateral from the weld's

@@ -60,7 +60,7 @@ struct Ppr1State {
     Ppr1State();
 };
 
-void ppr1_set_data(SchemeParameters values);
+void ppr1_set_data(const Ppr1Data& data);
 void ppr1_prepare();
 double ppr1_temperature(double x, double y, double z);
 double ppr1_velocity();
@@ -98,7 +98,7 @@ struct Ppr2State {
     Ppr2State();
 };
 
-void ppr2_set_data(SchemeParameters values);
+void ppr2_set_data(const Ppr2Data& data);
 void ppr2_prepare();
 double ppr2_temperature(double x, double y, double z);
 double ppr2_velocity();
@@ -153,12 +153,17 @@ public:
     void keep_for(const Ppr3Derived& d, double delta);
     // Term n (0 for k = 2, the second term of the series).
     const Ppr3Term& at(int n);
+    // cos(μ·ζ) of term n at the depth ζ = z/δ: a search asks the field at one
+    // depth many times, and the cosines of the last depth asked are kept.
+    double cosine(int n, double depth);
 
 private:
     // NaN matches nothing, so the first call fills.
     static constexpr double nan_ = std::numeric_limits<double>::quiet_NaN();
     double Bi_ = nan_, f_ = nan_, u0_squared_ = nan_, delta_ = nan_;
     std::vector<Ppr3Term> terms_;
+    double depth_ = nan_;
+    std::vector<double> cosines_;
 };
 
 struct Ppr3State {
@@ -179,9 +184,13 @@ struct Ppr3FaceShare {
 };
 Ppr3FaceShare ppr3_face_share(double z, double t);
 
-void ppr3_set_data(SchemeParameters values);
+void ppr3_set_data(const Ppr3Data& data);
 void ppr3_prepare();
 double ppr3_temperature(double x, double y, double z);
+// The same field by the half-space and the lower face's share at every
+// distance from the source: the form it takes near the source, for which
+// the series of K0 stands in wherever that series is short.
+double ppr3_near_field_temperature(double x, double y, double z);
 double ppr3_velocity();
 double ppr3_power();
 double ppr3_thickness();
@@ -225,7 +234,7 @@ struct Ppr4State {
     Ppr4State();
 };
 
-void ppr4_set_data(SchemeParameters values);
+void ppr4_set_data(const Ppr4Data& data);
 void ppr4_prepare();
 double ppr4_temperature(double x, double y, double z);
 double ppr4_velocity();
@@ -305,7 +314,7 @@ struct Ppr5State {
     Ppr5State();
 };
 
-void ppr5_set_data(SchemeParameters values);
+void ppr5_set_data(const Ppr5Data& data);
 void ppr5_prepare();
 double ppr5_temperature(double x, double y, double z);
 double ppr5_integrand(double w);
@@ -342,7 +351,7 @@ struct Ppr9State {
     Ppr9State();
 };
 
-void ppr9_set_data(SchemeParameters values);
+void ppr9_set_data(const Ppr9Data& data);
 void ppr9_prepare();
 double ppr9_temperature(double x, double y, double z);
 double ppr9_velocity();
@@ -378,7 +387,7 @@ struct Ppr14State {
     Ppr14State();
 };
 
-void ppr14_set_data(SchemeParameters values);
+void ppr14_set_data(const Ppr14Data& data);
 void ppr14_prepare();
 double ppr14_temperature(double x, double y, double z);
 double ppr14_velocity();
@@ -406,7 +415,7 @@ struct Ppr15State {
     Ppr15Parameters parameters;
 };
 
-void ppr15_set_data(SchemeParameters values);
+void ppr15_set_data(const Ppr15Data& data);
 void ppr15_prepare();
 double ppr15_temperature(double x, double y, double z);
 double ppr15_velocity();
@@ -551,7 +560,7 @@ struct Ppr10State {
     Ppr10State();
 };
 
-void ppr10_set_data(SchemeParameters values);
+void ppr10_set_data(const Ppr10Data& data);
 void ppr10_prepare();
 double ppr10_temperature(double t, double y, double z);
 double ppr10_integrand(double u);
@@ -607,7 +616,7 @@ struct Ppr11State {
     Ppr11State();
 };
 
-void ppr11_set_data(SchemeParameters values);
+void ppr11_set_data(const Ppr11Data& data);
 void ppr11_prepare();
 double ppr11_temperature(double t, double y, double z);
 double ppr11_integrand(double u);
@@ -675,7 +684,7 @@ struct PulseSchemeState {
 };
 
 // Scheme 11: pulsed source on a massive body (stem rom1)
-void rom1_set_data(SchemeParameters values);
+void rom1_set_data(const PulseData& data);
 void rom1_prepare();
 double rom1_pulse_temperature(double x, double y, double z, double t);
 void rom1_pulse_time_window(double& from, double& to);
@@ -685,7 +694,7 @@ void rom1_depth_range(double y, double& zmin, double& zmax);
 void rom1_width_range(int& one_body, double& ymin, double& ymax);   // scheme 12's too
 
 // Scheme 12: pulsed source on a plate (stem rom2)
-void rom2_set_data(SchemeParameters values);
+void rom2_set_data(const PulseData& data);
 void rom2_prepare();
 double rom2_pulse_temperature(double x, double y, double z, double t);
 void rom2_pulse_time_window(double& from, double& to);
@@ -694,7 +703,7 @@ double rom2_initial_temperature();
 void rom2_depth_range(double y, double& zmin, double& zmax);
 
 // Scheme 13: pulsed source on a thin plate (stem rom3)
-void rom3_set_data(SchemeParameters values);
+void rom3_set_data(const PulseData& data);
 void rom3_prepare();
 double rom3_pulse_temperature(double x, double y, double z, double t);
 // The factor of the mirror images at the depths ±2iδ for an emission at the
@@ -749,7 +758,7 @@ struct CompState {
     CompState();
 };
 
-void comp_set_data(SchemeParameters values);
+void comp_set_data(const CompData& data);
 void comp_prepare();
 double comp_temperature(double t, double y, double z);
 // The transforms of the two phase temperatures at the wavenumber k (1/cm)

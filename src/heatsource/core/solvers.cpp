@@ -35,9 +35,10 @@ enum class FalsePosition {
 // 10000 cm deep) lie orders of magnitude beyond the crossings, and an
 // ordinary halving spends a dozen steps walking in from there, while near
 // the crossing the two halvings agree. Every evaluation replaces the end on
-// its side, and the search ends, as the crossing searches always have, once
-// the two ends lie within 0.0001 of each other (or the width the caller
-// narrows it to); it returns the crossing interpolated between the two ends,
+// its side, and the search ends once the two ends lie within 1e-3 of the
+// crossing's distance from where the search measures it (no more than
+// 0.0001 cm apart: search_width), or within the width the caller narrows it
+// to; it returns the crossing interpolated between the two ends,
 // which lies far closer to the crossing than either end: returning the cold
 // end put a cooling rate over two crossings 0.0016 cm from each other off by
 // 2.6 %. A flat bracket (fh = fc, both ends at the target) leaves nothing to
@@ -54,7 +55,10 @@ struct BracketSearch {
     double c = 0, fc = 0;   // the cold end and f there
     FalsePosition rule = FalsePosition::always;
     double origin = 0;   // the starting hot end, which the halving measures from
-    double width = 0.0001;   // the search ends once the bracket is this narrow
+    // Where the crossing's distance is measured from (search_width): the
+    // starting hot end, or the coordinate's own zero.
+    double measured_from = 0;
+    double width = 0;   // the search ends once the bracket is this narrow; 0: search_width
     // Brent's names: b the newest point, a the one before it, k the latest
     // point on the other side of the crossing; d the last step, e the one
     // before it.
@@ -66,6 +70,25 @@ struct BracketSearch {
 
 bool bracket_hot(double v) { return v > 0; }
 
+// A fixed width makes a short isotherm long by a share of it: searched to
+// 0.0001 cm, the isotherm of a fast weld 2 µm long came out up to 8 % long,
+// and one of a quenched joint 58 µm long 27 % long. The search is narrowed
+// to a share of the crossing's distance from where it measures, which the
+// hot end's distance bounds from below (the hot end only closes in on the
+// crossing), and never beyond the last bits of the coordinates; the
+// crossing interpolated in that last bracket lies far closer still. From
+// 0.1 cm on the width is the 0.0001 cm it always was.
+constexpr double crossing_share = 1e-3;
+constexpr double crossing_width_most = 0.0001;   // cm
+
+double search_width(const BracketSearch& s)
+{
+    if (s.width > 0) return s.width;
+    const double distance = std::fabs(s.h - s.measured_from);
+    const double far = std::max(std::fabs(s.h), std::fabs(s.c));
+    return std::max(std::min(crossing_width_most, crossing_share * distance), 1e-12 * (1.0 + far));
+}
+
 BracketSearch bracket_search(double h, double fh, double c, double fc, FalsePosition rule)
 {
     BracketSearch s;
@@ -75,6 +98,7 @@ BracketSearch bracket_search(double h, double fh, double c, double fc, FalsePosi
     s.fc = fc;
     s.rule = rule;
     s.origin = h;
+    s.measured_from = h;
     s.a = h;
     s.fa = fh;
     s.b = c;
@@ -90,8 +114,9 @@ bool bracket_next(BracketSearch& s, double& x)
 {
     if (s.over || s.pass >= crossing_pass_limit) return false;
     ++s.pass;
-    const double min_step = s.width / 2;
-    if (!(std::fabs(s.h - s.c) > s.width) || (s.fh == s.fc && s.rule == FalsePosition::always)) {
+    const double width = search_width(s);
+    const double min_step = width / 2;
+    if (!(std::fabs(s.h - s.c) > width) || (s.fh == s.fc && s.rule == FalsePosition::always)) {
         s.over = true;
         return false;
     }
@@ -335,9 +360,10 @@ template <class Seen, class Stop> PeakSet peak_search(const Field& T, double y, 
 // point far from the weld): the walk doubles the distance behind the
 // source until the field falls again, out to the rear end of the crossing
 // searches, and the top lies between the neighbours of the hottest place it
-// found. A field still rising at that end, or still flat (the heat not yet
-// arrived), has no top within the field the program searches: the peak is
-// the value there, marked beyond_search.
+// found. A field still rising at that end, or flat all the way to it at
+// the value of the whole set (the heat not yet arrived), has no top within
+// the field the program searches: the peak is the value there, marked
+// beyond_search.
 constexpr double peak_top_tolerance = 0.001;   // °C
 constexpr double peak_search_length = 100;   // the search runs over |x| <= 100
 // Whether the field still rises at the rear end of the search is judged over
@@ -363,8 +389,10 @@ Peak refine_top(const Field& T, double y, double z, const PeakSet& set, Seen see
     // field is still rising there, or flat (exactly the initial temperature,
     // where the heat has not arrived by many orders of magnitude, and where
     // the search, taking the first of equal samples, has gone forward). A
-    // field that stays exactly that flat all the way is flat: its top is the
-    // one the search found.
+    // field that stays exactly that flat all the way, and was that flat
+    // wherever the search looked, has shown no heat within the search: its
+    // top, if it has one, lies beyond it (a 6 µm foil welded at 50 cm/s
+    // heats a point 60 cm aside some 15 km behind the source).
     bool walked = false;
     if (!(set.rear_T < best.T) && set.rear_T == set.rear_T) {
         double ahead = -peak_search_length / 2, f_ahead = set.before_rear_T;
@@ -392,6 +420,9 @@ Peak refine_top(const Field& T, double y, double z, const PeakSet& set, Seen see
             b = ahead;
             fb = f_ahead;
             best = Peak{here, f_here};
+        } else if (here <= rear_search_end && f_here == set.rear_T &&
+                   std::all_of(std::begin(set.T), std::end(set.T), [&](double T) { return T == f_here; })) {
+            return Peak{here, f_here, true};
         } else if (here <= rear_search_end && f_here > set.rear_T) {
             // Hotter at the rear end than a step before it: the field is
             // still rising there. Otherwise it has turned between the last
@@ -418,6 +449,12 @@ Peak refine_top(const Field& T, double y, double z, const PeakSet& set, Seen see
     if (top.T > best.T) best = Peak{top.x, top.T};
     return best;
 }
+
+// Whether the highest top is scanned for over the whole length searched.
+enum class WholeLength {
+    unless_one_top,   // not where the field has a single top and the search found it
+    always,
+};
 
 // The places of the scan along the weld: x = 0 and ±0.01·1.3^k out to the
 // search's ends, 100 cm ahead and 8000 cm behind (both ends included),
@@ -454,11 +491,32 @@ const std::vector<double>& scan_places()
 // the highest wins. The scan's rear end hotter than its neighbour is a top
 // there only where the field turns within the last step; otherwise the
 // field is still rising at the end, and the peak is beyond the search.
+//
+// A field with a single top along the weld (scheme_has_one_top_along_weld)
+// needs no scan once the peak search has found its top: the scan costs some
+// 90 evaluations, three to four times the search itself, on every point
+// whose peak stays below a cooling interval and every peak of a HAZ
+// profile, and would find nothing higher. A top the search could not find
+// (a field flat or still rising to the rear end) is still scanned for: a
+// single top may lie between the places the walk back looked at. So is a
+// top within the refinement's tolerance of the initial temperature: there
+// the rounding of a field's sums, not heat, may have turned the walk back
+// (a point 8 cm down an 11 cm plate welded at 29 cm/s, whose heat arrives
+// some 80 m behind the source).
+bool top_is_the_only_one(const Peak& top)
+{
+    if (top.beyond_search || !scheme_has_one_top_along_weld(installed_scheme())) return false;
+    const double T0 = current_model.initial_temperature != nullptr ? current_model.initial_temperature() : nan_value;
+    return top.T - T0 > peak_top_tolerance;
+}
+
 template <class Seen, class Enough>
-Peak highest_top(const Field& T, double y, double z, const PeakSet& set, Seen seen, Enough enough)
+Peak highest_top(const Field& T, double y, double z, const PeakSet& set, Seen seen, Enough enough,
+                 WholeLength scan = WholeLength::unless_one_top)
 {
     Peak best = refine_top(T, y, z, set, seen, enough);
     if (enough(best.T) || std::isnan(best.T)) return best;
+    if (scan == WholeLength::unless_one_top && top_is_the_only_one(best)) return best;
     auto at = [&](double x) {
         const double value = T(x, y, z);
         seen(x, value);
@@ -613,6 +671,7 @@ Peak hot_point(const Field& T, double y, double z, double T_from, double T_to, d
 
 double find_peak_position(double y, double z)
 {
+    z = depth_in_body(z);
     const Field T;
     return peak_search(
                T, y, z, [](double, double) {}, [](double, double) { return false; })
@@ -621,10 +680,21 @@ double find_peak_position(double y, double z)
 
 Peak find_peak(double y, double z)
 {
+    z = depth_in_body(z);
     const Field T;
     auto nothing = [](double, double) {};
     return highest_top(T, y, z, peak_search(T, y, z, nothing, [](double, double) { return false; }), nothing,
                        [](double) { return false; });
+}
+
+Peak find_peak_scanning_whole_length(double y, double z)
+{
+    z = depth_in_body(z);
+    const Field T;
+    auto nothing = [](double, double) {};
+    return highest_top(
+        T, y, z, peak_search(T, y, z, nothing, [](double, double) { return false; }), nothing,
+        [](double) { return false; }, WholeLength::always);
 }
 
 Crossing find_crossing_between(const std::function<double(double)>& f, double h, double fh, double c, double fc,
@@ -633,6 +703,7 @@ Crossing find_crossing_between(const std::function<double(double)>& f, double h,
     if (std::isnan(fh) || std::isnan(fc)) return Crossing{std::isnan(fh) ? h : c, SearchStatus::not_a_number};
     BracketSearch search = bracket_search(h, fh, c, fc, FalsePosition::always);
     search.width = width;
+    search.measured_from = 0;
     double x = 0;
     while (bracket_next(search, x)) bracket_take(search, f(x));
     return bracket_result(search);
@@ -640,6 +711,7 @@ Crossing find_crossing_between(const std::function<double(double)>& f, double h,
 
 Crossing find_rear_crossing(double y, double z, double x_peak, double target)
 {
+    z = depth_in_body(z);
     const Field T;
     auto f = [&](double x) { return T(x, y, z) - target; };
     return search_from(f, x_peak, rear_search_end, FalsePosition::unless_flat, below_target);
@@ -647,6 +719,7 @@ Crossing find_rear_crossing(double y, double z, double x_peak, double target)
 
 Crossing find_front_crossing(double y, double z, double x_peak, double target)
 {
+    z = depth_in_body(z);
     const Field T;
     auto f = [&](double x) { return T(x, y, z) - target; };
     return search_from(f, x_peak, 1000, FalsePosition::always, below_target);
@@ -654,6 +727,7 @@ Crossing find_front_crossing(double y, double z, double x_peak, double target)
 
 Crossing find_half_width(double x, double z, double target, double bound)
 {
+    z = depth_in_body(z);
     const Field T;
     auto f = [&](double y) { return T(x, y, z) - target; };
     return search_from(f, 0, bound, FalsePosition::always, below_target);
@@ -661,6 +735,7 @@ Crossing find_half_width(double x, double z, double target, double bound)
 
 Crossing find_half_width_other_side(double x, double z, double target, double bound)
 {
+    z = depth_in_body(z);
     const Field T;
     auto f = [&](double y) { return T(x, y, z) - target; };
     // Within a thousandth of a degree of the target at y = 0 there is no
@@ -696,6 +771,7 @@ Crossing find_depth(double x, double y, double target, double bound)
 
 CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to)
 {
+    z = depth_in_body(z);
     CoolingTime r;
     r.time = nan_value;
     r.T_from = T_from;

@@ -9,6 +9,14 @@
 // crossings and the peak.
 inline constexpr double rear_search_length = 8000;
 
+// The depth a point is computed at. Every body's top face is z = 0, and a
+// depth above it (z < 0, which the point dialogs hand on) has no metal of its
+// own: it is taken at the top face, where the metal nearest it is. Each
+// function below that takes a point's depth takes it through this rule, so
+// that every result at a point above the surface is the top face's; a
+// scheme's own field at z < 0 would be its mirror image at +|z|.
+inline double depth_in_body(double z) { return z > 0 || z != z ? z : 0.0; }
+
 double find_peak_position(double y, double z);   // in [-100, 100]
 
 // The top of the field along the weld at (y, z): the peak search's last
@@ -25,12 +33,20 @@ double find_peak_position(double y, double z);   // in [-100, 100]
 // the program can find: the peak is then marked beyond_search and T is the
 // value at that end, a bound below the top that no window may show as the
 // peak. A field that turns within the last centimetre has its top there.
+// A field exactly flat over the whole search (every value seen the same, to
+// the last bit: no heat has reached the point within it) has no top the
+// program can find either: beyond_search, T its value there.
 struct Peak {
     double x = 0;   // cm, along the weld
     double T = 0;   // °C
     bool beyond_search = false;
 };
 Peak find_peak(double y, double z);
+// find_peak with the scan for other tops over the whole length searched,
+// whatever the scheme's field: find_peak skips that scan where the field
+// has a single top along the weld (scheme_has_one_top_along_weld), and this
+// is what it skips it against.
+Peak find_peak_scanning_whole_length(double y, double z);
 
 // What a crossing search found. A search that ends without a crossing still
 // gives the place where it stopped in `x` (the hot end, or the far end of its
@@ -61,10 +77,12 @@ Crossing find_depth(double x, double y, double target, double bound);
 
 // The crossing of any f of one coordinate between a hot end h (fh = f(h) >
 // 0) and a cold end c (fc = f(c) <= 0), by the method of the searches above,
-// until the bracket is `width` wide: found, or not_a_number where f gave a
-// value that is not a number on the way.
+// until the bracket is `width` wide, or by default within 1e-3 of the
+// crossing's distance from the coordinate's zero (and no wider than 0.0001;
+// h lies on the zero's side of the crossing): found, or not_a_number where f
+// gave a value that is not a number on the way.
 Crossing find_crossing_between(const std::function<double(double)>& f, double h, double fh, double c, double fc,
-                               double width = 0.0001);
+                               double width = 0);
 
 // The cooling time between T_from and T_to behind the peak at (y, z), and
 // why there is none when there is none.

@@ -30,7 +30,8 @@ std::string cooling_failure_text(const CoolingTime& c, double y, double z);
 std::string peak_temperature_text(double t_max, double y, double z);
 // A point whose field still rises at the rear end of the search, where it
 // has T_end: its peak is not known, so neither is whether it reaches a
-// temperature above T_end.
+// temperature above T_end. A T_end at the initial temperature is a field no
+// heat has reached within the search, and is told so.
 std::string peak_beyond_search_text(double y, double z, double T_end);
 std::string peak_fault_caption();
 std::string peak_advice_text(const CoolingTime& c);

@@ -22,14 +22,14 @@ ThermalCycle& cycle = temperature_windows.cycle;
 const Text5 never_heated_text{
     "The temperature at the point (y=%.5g z=%.5g [cm]) never rises 50 degrees above the initial "
     "%g [C deg.]: its maximum is %g",
-    "Температура в точке (y=%.5g z=%.5g [cm]) не поднимается на 50 градусов выше начальной "
-    "%g [C deg.]: её максимум %g",
-    "Температура в точці (y=%.5g z=%.5g [cm]) не піднімається на 50 градусів вище початкової "
-    "%g [C deg.]: її максимум %g",
+    "Температура в точке (y=%.5g z=%.5g [см]) не поднимается на 50 градусов выше начальной "
+    "%g [°C]: её максимум %g",
+    "Температура в точці (y=%.5g z=%.5g [см]) не піднімається на 50 градусів вище початкової "
+    "%g [°C]: її максимум %g",
     "Die Temperatur im Punkt (y=%.5g z=%.5g [cm]) steigt nicht um 50 Grad über die "
-    "Anfangstemperatur %g [C deg.]: ihr Maximum ist %g",
+    "Anfangstemperatur %g [°C]: ihr Maximum ist %g",
     "La température au point (y=%.5g z=%.5g [cm]) ne monte pas de 50 degrés au-dessus de la "
-    "température initiale %g [C deg.] : son maximum est %g"};
+    "température initiale %g [°C] : son maximum est %g"};
 
 // The message for a point without a cycle, in the words of the cooling
 // procedure where it has them.

@@ -43,7 +43,8 @@ SeyffarthCoolingCurve seyffarth_cooling_curve(const SeyffarthPoint& p, int N, do
         const double x = start + i * dx;
         const auto k = static_cast<std::size_t>(i);
         curve.ln_t[k] = std::log((x1 - x) / v);
-        curve.temperature[k] = current_model.temperature != nullptr ? current_model.temperature(x, p.y, p.z) : 0.0;
+        curve.temperature[k] =
+            current_model.temperature != nullptr ? current_model.temperature(x, p.y, depth_in_body(p.z)) : 0.0;
     }
     return curve;
 }
