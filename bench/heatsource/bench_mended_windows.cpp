@@ -20,13 +20,56 @@
 namespace {
 
 // Ordinary data: steel of another grade, another speed and power.
-const double scheme3_ordinary[] = {0.35, 0.65, 7.8, 20, 0.3, 1.2, 0.002, 0, 1, 3000};
-const double scheme5_ordinary[] = {0.3, 2.2, 0.628, 0.9, 7.8, 2.7, 20, 0.3, 0.6, 0.3, 0.002, 2500};
-const double scheme6_ordinary[] = {0.35, 0.65, 7.8, 20, 0.3, 3.0, 6000};
-const double scheme9_ordinary[] = {0.35, 0.65, 7.8, 20, 1.0, 5.0, 15000};
-const double scheme14_ordinary[] = {2.2, 0.3, 0.9, 0.5, 2.7, 7.9, 0.6, 0.4, 20, 2, 0.2, 4000};
+const Ppr3Data scheme3_ordinary{.conductivity = 0.35,
+                                .specific_heat = 0.65,
+                                .density = 7.8,
+                                .initial_temperature = 20,
+                                .speed = 0.3,
+                                .thickness = 1.2,
+                                .heat_transfer = 0.002,
+                                .layer_resistance = 0,
+                                .layer_thickness = 1,
+                                .power = 3000};
+const Ppr5Data scheme5_ordinary{.conductivity_1 = 0.3,
+                                .conductivity_2 = 2.2,
+                                .specific_heat_1 = 0.628,
+                                .specific_heat_2 = 0.9,
+                                .density_1 = 7.8,
+                                .density_2 = 2.7,
+                                .initial_temperature = 20,
+                                .speed = 0.3,
+                                .thickness_1 = 0.6,
+                                .thickness_2 = 0.3,
+                                .heat_transfer = 0.002,
+                                .power = 2500};
+const Ppr9Data scheme6_ordinary{.conductivity = 0.35,
+                                .specific_heat = 0.65,
+                                .density = 7.8,
+                                .initial_temperature = 20,
+                                .speed = 0.3,
+                                .strip_width = 3.0,
+                                .power = 6000};
+const Ppr14Data scheme9_ordinary{.conductivity = 0.35,
+                                 .specific_heat = 0.65,
+                                 .density = 7.8,
+                                 .initial_temperature = 20,
+                                 .speed = 1.0,
+                                 .concentration = 5.0,
+                                 .power = 15000};
+const CompData scheme14_ordinary{.conductivity_1 = 2.2,
+                                 .conductivity_2 = 0.3,
+                                 .specific_heat_1 = 0.9,
+                                 .specific_heat_2 = 0.5,
+                                 .density_1 = 2.7,
+                                 .density_2 = 7.9,
+                                 .share_1 = 0.6,
+                                 .share_2 = 0.4,
+                                 .initial_temperature = 20,
+                                 .speed = 2,
+                                 .thickness = 0.2,
+                                 .power = 4000};
 
-const double* ordinary(int scheme)
+SchemeData ordinary(int scheme)
 {
     switch (scheme) {
     case 3: return scheme3_ordinary;

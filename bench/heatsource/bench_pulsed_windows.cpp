@@ -6,6 +6,7 @@
 // workers with it.
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,54 +20,97 @@
 
 namespace {
 
-// The data dialog's values in its order: q1, q2, v, λ, c, ρ, t0, tp, t, T0, δ.
 struct PulsedRow {
     const char* name;
     int scheme;
-    double values[11];
+    PulseData values;
     double y = 0.05;
 };
 
-// The dialogs' first texts with one or a few values changed.
-constexpr double q1 = 5000, q2 = 2500, v = 0.1, lambda = 0.4, c = 0.628, rho = 7.8, t0 = 0.2, tp = 0.1, t = 0.05,
-                 T0 = 20, delta = 1;
+// The dialogs' first texts, and those with one or a few values changed.
+constexpr PulseData start{.pulse_power = 5000,
+                          .pause_power = 2500,
+                          .speed = 0.1,
+                          .conductivity = 0.4,
+                          .specific_heat = 0.628,
+                          .density = 7.8,
+                          .cycle_time = 0.2,
+                          .pulse_time = 0.1,
+                          .time_in_cycle = 0.05,
+                          .initial_temperature = 20,
+                          .thickness = 1};
+
+struct Change {
+    double PulseData::*member;
+    double value;
+};
+
+// The start record with the members named set to their values.
+PulseData changed(std::initializer_list<Change> changes)
+{
+    PulseData data = start;
+    for (const Change& c : changes) data.*c.member = c.value;
+    return data;
+}
 
 const PulsedRow rows[] = {
-    {"ordinary_plate", 11, {36700, q2, 4.31, 0.104, c, rho, t0, tp, t, T0, 0.78}, 0.3},
-    {"ordinary_thick_plate", 12, {489, q2, 4.44, 0.111, c, rho, t0, tp, t, T0, 15.3}},
-    {"start", 11, {q1, q2, v, lambda, c, rho, t0, tp, t, T0, delta}},
-    {"start", 12, {q1, q2, v, lambda, c, rho, t0, tp, t, T0, delta}},
-    {"start", 13, {q1, q2, v, lambda, c, rho, t0, tp, t, T0, delta}},
-    {"speed_200", 11, {q1, q2, 200, lambda, c, rho, t0, tp, t, T0, delta}},
-    {"speed_200", 12, {q1, q2, 200, lambda, c, rho, t0, tp, t, T0, delta}},
-    {"speed_200", 13, {q1, q2, 200, lambda, c, rho, t0, tp, t, T0, delta}},
-    {"speed_500", 11, {q1, q2, 500, lambda, c, rho, t0, tp, t, T0, delta}},
-    {"speed_500", 12, {q1, q2, 500, lambda, c, rho, t0, tp, t, T0, delta}},
-    {"speed_500", 13, {q1, q2, 500, lambda, c, rho, t0, tp, t, T0, delta}},
-    {"cycle_1000s", 11, {q1, q2, v, lambda, c, rho, 1000, 500, t, T0, delta}},
-    {"cycle_1000s", 12, {q1, q2, v, lambda, c, rho, 1000, 500, t, T0, delta}},
-    {"cycle_1000s", 13, {q1, q2, v, lambda, c, rho, 1000, 500, t, T0, delta}},
-    {"pulse_1000s", 11, {q1, q2, v, lambda, c, rho, 1000, 1000, t, T0, delta}},
-    {"pulse_1000s", 12, {q1, q2, v, lambda, c, rho, 1000, 1000, t, T0, delta}},
-    {"pulse_1000s", 13, {q1, q2, v, lambda, c, rho, 1000, 1000, t, T0, delta}},
-    {"cycle_10us", 11, {q1, q2, v, lambda, c, rho, 1e-5, 5e-6, 0, T0, delta}},
-    {"cycle_10us", 12, {q1, q2, v, lambda, c, rho, 1e-5, 5e-6, 0, T0, delta}},
-    {"cycle_10us", 13, {q1, q2, v, lambda, c, rho, 1e-5, 5e-6, 0, T0, delta}},
-    {"time_in_cycle_1000s", 11, {q1, q2, v, lambda, c, rho, t0, tp, 1000, T0, delta}},
-    {"slow_copper", 11, {q1, q2, 0.001, 3.9, 0.385, 8.9, t0, tp, t, T0, delta}},
-    {"no_pulse", 11, {q1, q2, v, lambda, c, rho, t0, 0, t, T0, delta}},
-    {"far_point_y100", 11, {q1, q2, v, lambda, c, rho, t0, tp, t, T0, delta}, 100},
-    {"far_point_y100", 12, {q1, q2, v, lambda, c, rho, t0, tp, t, T0, delta}, 100},
-    {"far_point_y100", 13, {q1, q2, v, lambda, c, rho, t0, tp, t, T0, delta}, 100},
-    {"far_point_y10000", 11, {q1, q2, v, lambda, c, rho, t0, tp, t, T0, delta}, 10000},
-    {"fast_far_point_y100", 11, {q1, q2, 500, lambda, c, rho, t0, tp, t, T0, delta}, 100},
-    {"fast_far_point_y100", 12, {q1, q2, 500, lambda, c, rho, t0, tp, t, T0, delta}, 100},
-    {"fast_far_point_y100", 13, {q1, q2, 500, lambda, c, rho, t0, tp, t, T0, delta}, 100},
-    {"fast_point_y5", 11, {q1, q2, 500, lambda, c, rho, t0, tp, t, T0, delta}, 5},
-    {"foil_10us", 13, {50, 20, v, lambda, c, rho, 1e-5, 5e-6, 0, T0, 0.001}},
-    {"thick_10000", 13, {q1, q2, v, lambda, c, rho, t0, tp, t, T0, 10000}},
-    {"conductivity_100", 12, {q1, q2, v, 100, c, rho, t0, tp, t, T0, delta}},
-    {"conductivity_1e-4", 12, {q1, q2, v, 0.0001, c, rho, t0, tp, t, T0, delta}},
+    {"ordinary_plate", 11,
+     changed({{&PulseData::pulse_power, 36700},
+              {&PulseData::speed, 4.31},
+              {&PulseData::conductivity, 0.104},
+              {&PulseData::thickness, 0.78}}),
+     0.3},
+    {"ordinary_thick_plate", 12,
+     changed({{&PulseData::pulse_power, 489},
+              {&PulseData::speed, 4.44},
+              {&PulseData::conductivity, 0.111},
+              {&PulseData::thickness, 15.3}})},
+    {"start", 11, start},
+    {"start", 12, start},
+    {"start", 13, start},
+    {"speed_200", 11, changed({{&PulseData::speed, 200}})},
+    {"speed_200", 12, changed({{&PulseData::speed, 200}})},
+    {"speed_200", 13, changed({{&PulseData::speed, 200}})},
+    {"speed_500", 11, changed({{&PulseData::speed, 500}})},
+    {"speed_500", 12, changed({{&PulseData::speed, 500}})},
+    {"speed_500", 13, changed({{&PulseData::speed, 500}})},
+    {"cycle_1000s", 11, changed({{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 500}})},
+    {"cycle_1000s", 12, changed({{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 500}})},
+    {"cycle_1000s", 13, changed({{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 500}})},
+    {"pulse_1000s", 11, changed({{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 1000}})},
+    {"pulse_1000s", 12, changed({{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 1000}})},
+    {"pulse_1000s", 13, changed({{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 1000}})},
+    {"cycle_10us", 11,
+     changed({{&PulseData::cycle_time, 1e-5}, {&PulseData::pulse_time, 5e-6}, {&PulseData::time_in_cycle, 0}})},
+    {"cycle_10us", 12,
+     changed({{&PulseData::cycle_time, 1e-5}, {&PulseData::pulse_time, 5e-6}, {&PulseData::time_in_cycle, 0}})},
+    {"cycle_10us", 13,
+     changed({{&PulseData::cycle_time, 1e-5}, {&PulseData::pulse_time, 5e-6}, {&PulseData::time_in_cycle, 0}})},
+    {"time_in_cycle_1000s", 11, changed({{&PulseData::time_in_cycle, 1000}})},
+    {"slow_copper", 11,
+     changed({{&PulseData::speed, 0.001},
+              {&PulseData::conductivity, 3.9},
+              {&PulseData::specific_heat, 0.385},
+              {&PulseData::density, 8.9}})},
+    {"no_pulse", 11, changed({{&PulseData::pulse_time, 0}})},
+    {"far_point_y100", 11, start, 100},
+    {"far_point_y100", 12, start, 100},
+    {"far_point_y100", 13, start, 100},
+    {"far_point_y10000", 11, start, 10000},
+    {"fast_far_point_y100", 11, changed({{&PulseData::speed, 500}}), 100},
+    {"fast_far_point_y100", 12, changed({{&PulseData::speed, 500}}), 100},
+    {"fast_far_point_y100", 13, changed({{&PulseData::speed, 500}}), 100},
+    {"fast_point_y5", 11, changed({{&PulseData::speed, 500}}), 5},
+    {"foil_10us", 13,
+     changed({{&PulseData::pulse_power, 50},
+              {&PulseData::pause_power, 20},
+              {&PulseData::cycle_time, 1e-5},
+              {&PulseData::pulse_time, 5e-6},
+              {&PulseData::time_in_cycle, 0},
+              {&PulseData::thickness, 0.001}})},
+    {"thick_10000", 13, changed({{&PulseData::thickness, 10000}})},
+    {"conductivity_100", 12, changed({{&PulseData::conductivity, 100}})},
+    {"conductivity_1e-4", 12, changed({{&PulseData::conductivity, 0.0001}})},
 };
 
 void pulsed_window(benchmark::State& state, const PulsedRow& row)

@@ -1,7 +1,9 @@
 // The windows of the Seyffarth and the Shorshorov atlases on the sample
 // atlas's steels: the windows at a point, the dependences on energy input,
 // preheat and plate thickness, the HAZ profiles (hardness), and the three
-// diagrams of the Seyffarth steel, which use no heat-source model.
+// diagrams of the Seyffarth steel, which use no heat-source model; and the
+// CCT windows with a label file as large as the reader takes, every label
+// at one point.
 #include "window_bench.h"
 #include "window_families.h"
 
@@ -13,23 +15,36 @@
 #include "shorshorov.h"
 #include "steel_choice.h"
 
+#include <filesystem>
+
 namespace {
 
 // The HAZ windows draw the property their menu item chose: hardness.
 constexpr int haz_hardness = 1;
 
-using AtlasRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using AtlasRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 void atlas_window(const std::string& family, std::span<const int> schemes, AtlasRoutine routine,
                   const PointRecord& record, SteelChoice (*steel)(), int selector = 0)
 {
     register_window(family, schemes, [=](Canvas& dc) { routine(&record, 50, nullptr, dc, selector, steel(), 0); });
+    register_repaint(family, schemes,
+                     [=](Canvas& dc) { return routine(&record, 50, nullptr, dc, selector, steel(), 0); });
 }
 
-void diagram(const std::string& family, AtlasRoutine routine)
+void diagram(const std::string& family, AtlasRoutine routine, SteelChoice (*steel)() = sample_seyffarth_steel)
 {
-    register_window(family,
-                    [routine](Canvas& dc) { routine(nullptr, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0); });
+    const auto call = [routine, steel](Canvas& dc) { return routine(nullptr, 50, nullptr, dc, 0, steel(), 0); };
+    register_window(family, [call](Canvas& dc) { call(dc); });
+    register_repaint(family, {}, call);
+}
+
+// The crowded label file in a folder of the benchmark's own, written once.
+SteelChoice crowded_labels()
+{
+    static const SteelChoice steel =
+        crowded_labels_steel((std::filesystem::temp_directory_path() / "velmarin_bench_crowded_labels").string());
+    return steel;
 }
 
 }   // namespace
@@ -60,6 +75,9 @@ void register_atlas_windows()
     diagram("seyffarth_structure_diagram", seyffarth_structure_diagram_window);
     diagram("seyffarth_properties_diagram", seyffarth_properties_diagram_window);
     diagram("seyffarth_cct_diagram", seyffarth_cct_diagram_window);
+    atlas_window("seyffarth_cct_at_point_2665_labels", std::span<const int>(point_schemes).first(2),
+                 seyffarth_cct_at_point_window, property_start, crowded_labels);
+    diagram("seyffarth_cct_diagram_2665_labels", seyffarth_cct_diagram_window, crowded_labels);
 
     SteelChoice (*const sho)() = sample_shorshorov_steel;
     atlas_window("shorshorov_structure_at_point", point_schemes, shorshorov_structure_at_point_window, property_start,

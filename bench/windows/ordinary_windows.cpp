@@ -70,9 +70,9 @@ bool install_at(int n, const DataSet& set)
         std::snprintf(text, sizeof text, "%.6g", x);
         texts.emplace_back(text);
     }
-    std::vector<double> values(texts.size() + scheme_parameter_max, 0.0);
-    if (!read_data_values(*dialog, texts, values.data()).empty()) return false;
-    current_model.set_data(values.data());
+    SchemeData data;
+    if (!read_data_values(*dialog, texts, &data).empty()) return false;
+    current_model.set_data(data);
     return true;
 }
 

@@ -37,6 +37,7 @@
 #include "seyffarth_frame.h"
 #include "seyffarth_sweeps.h"
 #include "shorshorov.h"
+#include "sweep_sums.h"
 #include "temperature_windows.h"
 
 namespace {
@@ -72,9 +73,10 @@ double process_cpu_seconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// A field's value: its index in the data dialog and the value it takes.
+// A field's value: the member of the scheme's record it fills and the value
+// it takes.
 struct Setting {
-    std::size_t index;
+    SchemeDataMember member;
     double value;
 };
 
@@ -88,15 +90,15 @@ bool install_with(int n, const std::vector<Setting>& settings)
     if (!install_scheme(n)) return false;
     const DataDialog* dialog = find_data_dialog(n);
     if (dialog == nullptr) return false;
-    std::vector<double> values(dialog->values.size() + scheme_parameter_max, 0.0);
-    for (std::size_t i = 0; i < dialog->values.size(); ++i)
-        values[i] = std::strtod(dialog->values[i].default_text, nullptr);
-    for (const Setting& s : settings) values[s.index] = s.value;
-    if (dialog->pulsed && values[7] > values[6]) {
-        values[7] = 0.5 * values[6];
-        values[8] = std::min(values[8], 0.25 * values[6]);
+    SchemeData data = record_of(dialog->values.front().member);
+    for (const DataValue& value : dialog->values)
+        set_member(data, value.member, std::strtod(value.default_text, nullptr));
+    for (const Setting& s : settings) set_member(data, s.member, s.value);
+    if (PulseData* pulse = std::get_if<PulseData>(&data); pulse != nullptr && pulse->pulse_time > pulse->cycle_time) {
+        pulse->pulse_time = 0.5 * pulse->cycle_time;
+        pulse->time_in_cycle = std::min(pulse->time_in_cycle, 0.25 * pulse->cycle_time);
     }
-    current_model.set_data(values.data());
+    current_model.set_data(data);
     count_evaluations();
     return true;
 }
@@ -209,8 +211,7 @@ void add_ends()
     for (int n : every_scheme) {
         const DataDialog* dialog = find_data_dialog(n);
         if (dialog == nullptr) continue;
-        for (std::size_t i = 0; i < dialog->values.size(); ++i) {
-            const DataValue& field = dialog->values[i];
+        for (const DataValue& field : dialog->values) {
             double low = 0, high = 0;
             bool low_taken = true;
             range_ends(low, high, low_taken, field.quantity);
@@ -220,7 +221,8 @@ void add_ends()
                 if (end == low && !low_taken) continue;
                 const std::string what = field_name + "=" + short_text(end);
                 for (const WindowKind& w : windows)
-                    if (w.serves(n)) add_row(w.name, w.call, n, what, {{i, end}}, thermal_cycle_start_record(n));
+                    if (w.serves(n))
+                        add_row(w.name, w.call, n, what, {{field.member, end}}, thermal_cycle_start_record(n));
             }
         }
     }
@@ -233,33 +235,74 @@ void add_cases()
 {
     // Scheme 3: the heavy plate (λ 2.33, v 0.018, q 635, δ 3.5) and the
     // start data on plates 20 to 10000 cm thick.
-    const std::vector<Setting> heavy{{0, 2.33}, {4, 0.018}, {5, 3.5}, {9, 635}};
+    const std::vector<Setting> heavy{{&Ppr3Data::conductivity, 2.33},
+                                     {&Ppr3Data::speed, 0.018},
+                                     {&Ppr3Data::thickness, 3.5},
+                                     {&Ppr3Data::power, 635}};
     for (const WindowKind& w : windows)
         if (w.serves(3)) add_row(w.name, w.call, 3, "case=heavy_plate_3.5cm", heavy, thermal_cycle_start_record(3));
     for (const double delta : {20.0, 30.0, 100.0, 10000.0})
         for (const WindowKind& w : windows)
             if (w.serves(3))
-                add_row(w.name, w.call, 3, "case=start_delta_" + short_text(delta) + "cm", {{5, delta}},
-                        thermal_cycle_start_record(3));
-    // Schemes 7 and 8: weaves from 1 cm to 1 µm, and fast ones.
+                add_row(w.name, w.call, 3, "case=start_delta_" + short_text(delta) + "cm",
+                        {{&Ppr3Data::thickness, delta}}, thermal_cycle_start_record(3));
+    // Schemes 7 and 8: weaves from 1 cm to 1 µm, and fast ones; narrow
+    // weaves over the top of their cycle (the source passes the point 62 s
+    // into the dialog's 60 to 75 s, at 0.28 cm/s); the cooling 8 m behind
+    // the source; a foil of 1.3 µm over four days of cooling; a slow
+    // copper weld, too slow to settle within 100 m.
     for (const int n : {7, 8}) {
-        const std::size_t width = n == 7 ? 7 : 6, cross = n == 7 ? 8 : 7;
-        for (const double a : {1.0, 0.3, 0.1, 0.001, 0.0001})
+        const SchemeDataMember width = n == 7 ? SchemeDataMember{&Ppr10Data::amplitude} : &Ppr11Data::amplitude;
+        const SchemeDataMember cross = n == 7 ? SchemeDataMember{&Ppr10Data::cross_speed} : &Ppr11Data::cross_speed;
+        for (const double a : {1.0, 0.3, 0.1, 0.01, 0.001, 0.0001})
             add_row("thermal_cycle", cycle, n, "case=width_" + short_text(a) + "cm", {{width, a}},
                     thermal_cycle_start_record(n));
+        for (const double a : {0.3, 0.1, 0.01, 0.001, 0.0001}) {
+            PointRecord over_the_top = thermal_cycle_start_record(n);
+            over_the_top.x = 0.28 * 62 - oscillation_point(0.28 * a / 7, 0);
+            add_row("thermal_cycle", cycle, n, "case=width_" + short_text(a) + "cm_over_the_top", {{width, a}},
+                    over_the_top);
+        }
         for (const double vy : {1000.0, 2000.0})
             add_row("thermal_cycle", cycle, n, "case=cross_speed_" + short_text(vy), {{cross, vy}},
                     thermal_cycle_start_record(n));
+        PointRecord behind = thermal_cycle_start_record(n);
+        behind.t1 = 3000;
+        behind.t2 = 3100;
+        add_row("thermal_cycle", cycle, n, "case=cooling_8m_behind", {}, behind);
+        const auto copper = [n](double Ppr10Data::*seven, double Ppr11Data::*eight) {
+            return n == 7 ? SchemeDataMember{seven} : SchemeDataMember{eight};
+        };
+        add_row("thermal_cycle", cycle, n, "case=copper_v_0.01",
+                {{copper(&Ppr10Data::conductivity, &Ppr11Data::conductivity), 3.9},
+                 {copper(&Ppr10Data::specific_heat, &Ppr11Data::specific_heat), 0.385},
+                 {copper(&Ppr10Data::density, &Ppr11Data::density), 8.9},
+                 {copper(&Ppr10Data::speed, &Ppr11Data::speed), 0.01}},
+                thermal_cycle_start_record(n));
     }
-    // The pulsed schemes: q1, q2, v, λ, c, ρ, cycle, pulse, offset, T0, δ.
+    PointRecord four_days = thermal_cycle_start_record(7);
+    four_days.t1 = 347426;
+    four_days.t2 = 0;
+    add_row("thermal_cycle", cycle, 7, "case=foil_1.3um_four_days", {{&Ppr10Data::thickness, 0.00013}}, four_days);
+    // The pulsed schemes.
     add_row("thermal_cycle", cycle, 11, "case=lambda_0.104_v_4.31_q1_36.7kW_delta_0.78_y_0.3",
-            {{3, 0.104}, {2, 4.31}, {0, 36700}, {10, 0.78}}, surface_point(0.3));
+            {{&PulseData::conductivity, 0.104},
+             {&PulseData::speed, 4.31},
+             {&PulseData::pulse_power, 36700},
+             {&PulseData::thickness, 0.78}},
+            surface_point(0.3));
     add_row("thermal_cycle", cycle, 12, "case=lambda_0.111_v_4.44_q1_489_delta_15.3",
-            {{3, 0.111}, {2, 4.44}, {0, 489}, {10, 15.3}}, thermal_cycle_start_record(12));
+            {{&PulseData::conductivity, 0.111},
+             {&PulseData::speed, 4.44},
+             {&PulseData::pulse_power, 489},
+             {&PulseData::thickness, 15.3}},
+            thermal_cycle_start_record(12));
     for (const int n : {11, 12, 13}) {
-        add_row("thermal_cycle", cycle, n, "case=v_200", {{2, 200}}, thermal_cycle_start_record(n));
-        add_row("thermal_cycle", cycle, n, "case=cycle_1000s", {{6, 1000}}, thermal_cycle_start_record(n));
-        add_row("thermal_cycle", cycle, n, "case=pulse_1000s", {{6, 1000}, {7, 1000}}, thermal_cycle_start_record(n));
+        add_row("thermal_cycle", cycle, n, "case=v_200", {{&PulseData::speed, 200}}, thermal_cycle_start_record(n));
+        add_row("thermal_cycle", cycle, n, "case=cycle_1000s", {{&PulseData::cycle_time, 1000}},
+                thermal_cycle_start_record(n));
+        add_row("thermal_cycle", cycle, n, "case=pulse_1000s",
+                {{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 1000}}, thermal_cycle_start_record(n));
     }
 }
 
@@ -286,7 +329,7 @@ template <SteelWindowRoutine routine> void steel_model(Canvas& dc, const PointRe
     routine(&record, 50, nullptr, dc, 0, composition_dialog_start(), 0);
 }
 
-using AtlasRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using AtlasRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 constexpr int haz_hardness = 1;
 template <AtlasRoutine routine, int selector = 0> void seyffarth(Canvas& dc, const PointRecord& record)
 {
@@ -357,11 +400,11 @@ std::vector<Setting> settings_of(int n, const Material& material)
     std::vector<Setting> settings;
     const DataDialog* dialog = find_data_dialog(n);
     if (dialog == nullptr) return settings;
-    for (std::size_t i = 0; i < dialog->values.size(); ++i) {
-        const std::string painter = dialog->values[i].painter != nullptr ? dialog->values[i].painter : "";
+    for (const DataValue& field : dialog->values) {
+        const std::string painter = field.painter != nullptr ? field.painter : "";
         for (const auto& [name, value] : material.fields) {
             const std::string own = "legend_" + name;
-            if (painter == own || painter.rfind(own + "_plate", 0) == 0) settings.push_back({i, value});
+            if (painter == own || painter.rfind(own + "_plate", 0) == 0) settings.push_back({field.member, value});
         }
     }
     return settings;

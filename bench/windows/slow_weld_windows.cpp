@@ -14,6 +14,9 @@
 #include "seyffarth_sweeps.h"
 #include "shorshorov.h"
 
+#include <optional>
+#include <variant>
+
 namespace {
 
 constexpr PointRecord thickness_record{
@@ -22,16 +25,18 @@ constexpr PointRecord thickness_record{
 bool install_slow_weld()
 {
     if (!install_scheme_at_dialog_values(5)) return false;
-    std::vector<double> values = dialog_start_values(5);
-    values[0] = 0.68;   // λ1
-    values[7] = 0.0057;   // v
-    values[8] = 0.03;   // δ1
-    values[11] = 1460;   // q
-    current_model.set_data(values.data());
+    const std::optional<SchemeData> start = dialog_start_data(5);
+    if (!start) return false;
+    Ppr5Data data = std::get<Ppr5Data>(*start);
+    data.conductivity_1 = 0.68;
+    data.speed = 0.0057;
+    data.thickness_1 = 0.03;
+    data.power = 1460;
+    current_model.set_data(data);
     return true;
 }
 
-using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 void atlas_row(const char* family, Routine routine, SteelChoice (*steel)())
 {

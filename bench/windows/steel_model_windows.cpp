@@ -16,6 +16,9 @@ void steel_window(const std::string& family, std::span<const int> schemes, Steel
     register_window(family, schemes, [routine, record](Canvas& dc) {
         routine(&record, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     });
+    register_repaint(family, schemes, [routine, record](Canvas& dc) {
+        return routine(&record, 50, nullptr, dc, 0, composition_dialog_start(), 0);
+    });
 }
 
 }   // namespace

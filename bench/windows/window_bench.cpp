@@ -1,8 +1,10 @@
 #include "window_bench.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <time.h>
 #include <vector>
 
@@ -157,6 +159,21 @@ void register_window(const std::string& family, WindowCall call)
 {
     settings(
         benchmark::RegisterBenchmark(family.c_str(), [call](benchmark::State& state) { run(state, Column{0}, call); }));
+}
+
+void register_repaint(const std::string& family, std::span<const int> schemes, KeepCall command)
+{
+    const bool serves_start = std::find(schemes.begin(), schemes.end(), 2) != schemes.end();
+    const int scheme = serves_start ? 2 : schemes.empty() ? 0 : schemes.front();
+    const auto kept = std::make_shared<KeptWindow>();
+    const RowSetup setup{[scheme, command, kept] {
+                             if (scheme != 0 && !install_scheme_at_dialog_values(scheme)) return false;
+                             ImageCanvas scratch(image_width, image_height);
+                             *kept = command(scratch.canvas());
+                             return static_cast<bool>(*kept);
+                         },
+                         "the window's command keeps nothing to draw"};
+    register_window_row(family + "/repaint", setup, [kept](Canvas& dc) { kept->draw(nullptr, dc); });
 }
 
 void register_window_row(const std::string& name, RowSetup setup, WindowCall call)

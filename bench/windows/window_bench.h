@@ -12,6 +12,7 @@
 
 #include "canvas.h"
 #include "dialog_start_records.h"
+#include "kept_window.h"
 
 struct Window;
 
@@ -48,6 +49,14 @@ void register_window(const std::string& family, std::span<const int> schemes, Wi
 
 // A window that uses no heat-source model ("family", no scheme column).
 void register_window(const std::string& family, WindowCall call);
+
+// A steel-model or atlas window's repaint: its command computed once, when
+// the row is set up, on the scheme the program starts with (2) or, where the
+// family does not serve it, the first of `schemes` (none: no scheme), and
+// each iteration draws the kept result as a repaint does
+// ("family/repaint").
+using KeepCall = std::function<KeptWindow(Canvas& dc)>;
+void register_repaint(const std::string& family, std::span<const int> schemes, KeepCall command);
 
 // Sets the program up for a row (installs a scheme with its data); false
 // skips the row with `why`.

@@ -5,6 +5,7 @@
 
 #include "dialog.h"
 #include "frame_globals.h"
+#include "kept_window.h"
 #include "parameter_dialogs.h"
 #include "screen.h"
 #include "window.h"
@@ -27,6 +28,11 @@ struct FrameState {
     // The paint callback that a repaint of the main window calls; the blank
     // painter when no result window is shown.
     PaintCallback current_paint = blank_on_paint;
+    // The result the command of the steel-model or atlas window now shown
+    // computed, which the window's repaints and its printed page draw (the
+    // temperature windows keep theirs themselves); forgotten with the blank
+    // painter.
+    KeptWindow kept_window;
     // The menu command whose window is shown (0: none, the blank window),
     // which names the window's printed page.
     int shown_command = 0;
@@ -99,6 +105,12 @@ void run_command(int id);
 
 // The window turns white at once: the blank painter, painted now.
 void blank_window();
+// The window turns white as soon as messages are served (while the next
+// dialog is open): the blank painter, the window marked for repainting.
+void blank_window_later();
+// The blank painter alone, nothing painted: the window turns white at its
+// next repaint. The result of the window shown before is forgotten.
+void install_blank_painter();
 // The window now shown is drawn again at once.
 void repaint_window();
 
@@ -129,8 +141,8 @@ void print_current_window();
 // Mekhanical properties"); the main window's title while no command's
 // window is shown.
 std::string shown_window_name();
-// What Print draws on its page: the window now shown, by the routine its
-// paint callback uses, laid out on the page's plot rectangle.
+// What Print draws on its page: the window now shown, from the result its
+// paint callback draws, laid out on the page's plot rectangle.
 void draw_window_on_page(Canvas& page);
 
 // The help pages of the chosen language.

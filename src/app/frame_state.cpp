@@ -27,4 +27,10 @@ void prepare_page_canvas(Canvas& page)
     page.set_text_color(Rgb{0, 0, 0});
 }
 
+// The empty window: the paint erases it white and draws nothing.
+void blank_on_paint(int)
+{
+    if (begin_paint(main_window) != nullptr) end_paint(main_window);
+}
+
 void read_display_from(ScreenFacts (*source)()) { frame.display = source; }

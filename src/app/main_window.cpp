@@ -19,8 +19,20 @@
 
 void blank_window()
 {
-    frame.current_paint = blank_on_paint;
+    install_blank_painter();
     repaint_window();
+}
+
+void blank_window_later()
+{
+    install_blank_painter();
+    invalidate_window(main_window, true);
+}
+
+void install_blank_painter()
+{
+    frame.current_paint = blank_on_paint;
+    frame.kept_window = {};
 }
 
 void repaint_window()
@@ -30,16 +42,6 @@ void repaint_window()
 }
 
 namespace {
-
-// The steps the commands are made of.
-
-// The window turns white as soon as messages are served (while the next
-// dialog is open).
-void blank_later()
-{
-    frame.current_paint = blank_on_paint;
-    invalidate_window(main_window, true);
-}
 
 void thermal_cycle_command()
 {
@@ -57,7 +59,7 @@ void thermal_cycle_command()
 
 void isotherm_command(IsothermTracer tracer, bool enables_print)
 {
-    blank_later();
+    blank_window_later();
     choose_isotherm_section(tracer);
     show_isotermes_dialog();
     if (!last_dialog.dialog_accepted) return;
@@ -167,7 +169,7 @@ std::intptr_t main_window_proc(Window* window, const Message& message)
         main_window = window;
         set_progress_dialog_owner(window);
         init_fonts();
-        frame.current_paint = blank_on_paint;
+        install_blank_painter();
         reinstall_start_scheme();
         chemistry_dialogs.chemistry_first_opening = 1;
         return 0;

@@ -119,6 +119,28 @@ std::vector<PointField> with(std::vector<PointField> fields, std::initializer_li
     return fields;
 }
 
+// Two fields of a point dialog whose values keep an order (the cooling
+// interval, the ends of a sweep), named by the members they fill.
+struct PointOrder {
+    double PointRecord::*upper = nullptr;
+    double PointRecord::*lower = nullptr;
+};
+
+// The index of the field that fills `member`; -1 where none does.
+int field_of(const std::vector<PointField>& fields, double PointRecord::*member)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].member == member) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<ValueOrder> value_orders(const std::vector<PointField>& fields, const std::vector<PointOrder>& orders)
+{
+    std::vector<ValueOrder> out;
+    for (const PointOrder& o : orders) out.push_back({field_of(fields, o.upper), field_of(fields, o.lower)});
+    return out;
+}
+
 // The dialog's fields, in order.
 std::vector<ValueField> value_fields(const std::vector<PointField>& fields)
 {
@@ -140,9 +162,9 @@ std::function<void(const std::vector<double>&)> fill(PointRecord* record, const 
 }
 
 ParameterDialog point_dialog(const char* stem, int ok, int cancel, const std::vector<PointField>& fields,
-                             std::vector<ValueOrder> orders, ValueTexts* texts, PointRecord* record)
+                             const std::vector<PointOrder>& orders, ValueTexts* texts, PointRecord* record)
 {
-    return {stem, ok, cancel, value_fields(fields), std::move(orders), texts, fill(record, fields)};
+    return {stem, ok, cancel, value_fields(fields), value_orders(fields, orders), texts, fill(record, fields)};
 }
 
 // --- point and range dialogs ------------------------------------------------
@@ -188,25 +210,28 @@ struct ParameterDialogState {
 ParameterDialogState dialogs;
 
 // The cooling interval runs from the upper temperature down to the lower.
-const std::vector<ValueOrder> interval_order{{2, 3}};
+const PointOrder interval{&PointRecord::T_from, &PointRecord::T_to};
+// A sweep runs from its lower end up to its upper one.
+const PointOrder swept{&PointRecord::swept_max, &PointRecord::swept_min};
+const PointOrder speeds{&PointRecord::speed_max, &PointRecord::speed_min};
 
 ParameterDialog velocity_dialog()
 {
     return point_dialog("VELOCITY", ctl::velocity::ok, ctl::velocity::cancel,
                         point_fields(ctl::velocity::y, ctl::velocity::z, ctl::velocity::t_from, ctl::velocity::t_to),
-                        interval_order, &dialogs.velocity_texts, &dialogs.velocity_record);
+                        {interval}, &dialogs.velocity_texts, &dialogs.velocity_record);
 }
 
 ParameterDialog properties_dialog(ValueTexts* texts)
 {
-    return point_dialog("PROPERTIES", ctl::point_range::ok, ctl::point_range::cancel, point_range_fields(),
-                        interval_order, texts, &dialogs.properties_record);
+    return point_dialog("PROPERTIES", ctl::point_range::ok, ctl::point_range::cancel, point_range_fields(), {interval},
+                        texts, &dialogs.properties_record);
 }
 
 ParameterDialog property_dialog()
 {
-    return point_dialog("PROPERTY", ctl::point_range::ok, ctl::point_range::cancel, point_range_fields(),
-                        interval_order, &dialogs.property_texts, &dialogs.property_record);
+    return point_dialog("PROPERTY", ctl::point_range::ok, ctl::point_range::cancel, point_range_fields(), {interval},
+                        &dialogs.property_texts, &dialogs.property_record);
 }
 
 ParameterDialog energy_dialog()
@@ -217,7 +242,7 @@ ParameterDialog energy_dialog()
                               {{ctl::energy::p_max, name_p_max, Quantity::sweep_power}, &PointRecord::swept_max},
                               {{ctl::energy::v_min, name_v_min, Quantity::speed}, &PointRecord::speed_min},
                               {{ctl::energy::v_max, name_v_max, Quantity::speed}, &PointRecord::speed_max}}),
-                        {{2, 3}, {5, 4}, {7, 6}}, &dialogs.energy_texts, &dialogs.energy_record);
+                        {interval, swept, speeds}, &dialogs.energy_texts, &dialogs.energy_record);
 }
 
 ParameterDialog thickness_dialog()
@@ -226,7 +251,7 @@ ParameterDialog thickness_dialog()
                         with(point_range_fields(),
                              {{{ctl::thickness::min, name_thickness_min, Quantity::length}, &PointRecord::swept_min},
                               {{ctl::thickness::max, name_thickness_max, Quantity::length}, &PointRecord::swept_max}}),
-                        {{2, 3}, {5, 4}}, &dialogs.thickness_texts, &dialogs.thickness_record);
+                        {interval, swept}, &dialogs.thickness_texts, &dialogs.thickness_record);
 }
 
 ParameterDialog preheat_dialog()
@@ -235,7 +260,7 @@ ParameterDialog preheat_dialog()
                         with(point_range_fields(),
                              {{{ctl::preheat::min, name_preheat_min, Quantity::temperature}, &PointRecord::swept_min},
                               {{ctl::preheat::max, name_preheat_max, Quantity::temperature}, &PointRecord::swept_max}}),
-                        {{2, 3}, {5, 4}}, &dialogs.preheat_texts, &dialogs.preheat_record);
+                        {interval, swept}, &dialogs.preheat_texts, &dialogs.preheat_record);
 }
 
 // --- thermal-cycle point dialog ---------------------------------------------
@@ -245,7 +270,7 @@ enum class CycleVariant { quasi_stationary, thin_plate, oscillating, pulse, comp
 struct CycleVariantSpec {
     const char* stem;
     std::vector<PointField> fields;
-    std::vector<ValueOrder> orders;
+    std::vector<PointOrder> orders;
     ValueTexts defaults;
 };
 
@@ -396,8 +421,7 @@ std::vector<ValueLimit> scheme_limits(const ParameterDialog& d)
     static const Text5 thickness{"the plate thickness δ = %g cm", "толщина пластины δ = %g см",
                                  "товщина пластини δ = %g см", "die Plattendicke δ = %g cm",
                                  "l'épaisseur de la plaque δ = %g cm"};
-    constexpr int depth_field = 1;   // after y
-    return {{depth_field, zmax, thickness}};
+    return {{field_of(cycle_variant_spec(CycleVariant::pulse).fields, &PointRecord::z), zmax, thickness}};
 }
 
 }   // namespace

@@ -4,15 +4,10 @@
 #include "fonts.h"
 #include "heatsource.h"
 #include "help.h"
-#include "measuring_canvas.h"
 #include "menu.h"
 #include "plot.h"
 #include "print.h"
 #include "scheme_views.h"
-#include "seyffarth_commands.h"
-#include "seyffarth_sweep_commands.h"
-#include "shorshorov_commands.h"
-#include "steel_commands.h"
 #include "temperature_windows.h"
 
 #include <new>
@@ -24,28 +19,21 @@ void draw_window_on_page(Canvas& dc)
     constexpr int on_paper = 1;
     select_page_default_font(dc, get_client_rect(main_window));
     prepare_page_canvas(dc);
+    // The page draws what the window's command computed and kept, as a
+    // repaint does on the screen, laid out on the page: printing computes
+    // nothing again.
     if (frame.current_paint == cycle_routine_on_paint) {
         if (installed_view().cycle_routine == nullptr || window_inputs.current_parameters == nullptr) return;
-        // The computing pass measures on the page and draws nothing there;
-        // the drawing pass alone puts the window on it, from the window's own
-        // canvas state, as a repaint does on the screen.
-        {
-            MeasuringCanvas computing(dc);
-            installed_view().cycle_routine(window_inputs.current_parameters, 50, main_window, computing, 0, on_paper);
-        }
         installed_view().cycle_routine(window_inputs.current_parameters, 50, main_window, dc, 1, on_paper);
     } else if (frame.current_paint == isotherm_window_on_paint) {
         if (window_inputs.current_isotherm_record == nullptr) return;
-        {
-            MeasuringCanvas computing(dc);
-            isotherm_window(window_inputs.current_isotherm_record, 40, main_window, computing, 0, on_paper);
-        }
         isotherm_window(window_inputs.current_isotherm_record, 40, main_window, dc, 1, on_paper);
     } else if (frame.current_paint == cooling_rate_window_on_paint) {
         if (window_inputs.current_parameters == nullptr) return;
-        cooling_rate_window(window_inputs.current_parameters, 50, main_window, dc, 0, on_paper);
-    } else if (!print_seyffarth_window(dc) && !print_shorshorov_window(dc) && !print_seyffarth_sweep_window(dc)) {
-        print_steel_window(dc);
+        cooling_rate_window(window_inputs.current_parameters, 50, main_window, dc, 1, on_paper);
+    } else if (frame.kept_window) {
+        // A steel-model or atlas window: the result its command kept.
+        frame.kept_window.draw(main_window, dc);
     }
     // the blank window prints an empty page
 }

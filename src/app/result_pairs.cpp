@@ -1,16 +1,11 @@
 // The immediate-draw functions and paint callbacks of the temperature
-// windows (window_pairs.h), and the painter of the empty window.
+// windows (window_pairs.h).
 #include "frame.h"
 
 #include "heatsource.h"
 #include "scheme_views.h"
 #include "temperature_windows.h"
 #include "window_pairs.h"
-
-void blank_on_paint(int)
-{
-    if (begin_paint(main_window) != nullptr) end_paint(main_window);
-}
 
 void cycle_routine_now(Window* window, int print_flag)
 {

@@ -25,20 +25,19 @@ const std::vector<SeyffarthCommand>& seyffarth_commands()
 {
     using namespace cmd;
     static const std::vector<SeyffarthCommand> table{
-        {seyffarth_structure_at_point, show_properties_structure_dialog, seyffarth_structure_at_point_window,
-         seyffarth_structure_at_point_window_now, seyffarth_structure_at_point_window_on_paint, nullptr},
-        {atlas_structure_diagram, nullptr, seyffarth_structure_diagram_window, seyffarth_structure_diagram_window_now,
-         seyffarth_structure_diagram_window_on_paint, nullptr},
-        {seyffarth_properties_at_point, show_properties_mechanical_dialog, seyffarth_properties_at_point_window,
-         seyffarth_properties_at_point_window_now, seyffarth_properties_at_point_window_on_paint, nullptr},
-        {atlas_properties_diagram, nullptr, seyffarth_properties_diagram_window,
-         seyffarth_properties_diagram_window_now, seyffarth_properties_diagram_window_on_paint, nullptr},
-        {seyffarth_cct_at_point, show_property_dialog, seyffarth_cct_at_point_window, seyffarth_cct_at_point_window_now,
-         seyffarth_cct_at_point_window_on_paint, nullptr},
-        {atlas_cct_diagram, nullptr, seyffarth_cct_diagram_window, seyffarth_cct_diagram_window_now,
-         seyffarth_cct_diagram_window_on_paint, nullptr},
-        {seyffarth_micrograph, show_properties_structure_dialog, seyffarth_micrograph_window,
-         seyffarth_micrograph_window_now, seyffarth_micrograph_window_on_paint, nullptr},
+        {seyffarth_structure_at_point, show_properties_structure_dialog, seyffarth_structure_at_point_window_now,
+         seyffarth_structure_at_point_window_on_paint},
+        {atlas_structure_diagram, nullptr, seyffarth_structure_diagram_window_now,
+         seyffarth_structure_diagram_window_on_paint},
+        {seyffarth_properties_at_point, show_properties_mechanical_dialog, seyffarth_properties_at_point_window_now,
+         seyffarth_properties_at_point_window_on_paint},
+        {atlas_properties_diagram, nullptr, seyffarth_properties_diagram_window_now,
+         seyffarth_properties_diagram_window_on_paint},
+        {seyffarth_cct_at_point, show_property_dialog, seyffarth_cct_at_point_window_now,
+         seyffarth_cct_at_point_window_on_paint},
+        {atlas_cct_diagram, nullptr, seyffarth_cct_diagram_window_now, seyffarth_cct_diagram_window_on_paint},
+        {seyffarth_micrograph, show_properties_structure_dialog, seyffarth_micrograph_window_now,
+         seyffarth_micrograph_window_on_paint},
     };
     return table;
 }
@@ -74,17 +73,6 @@ bool run_seyffarth_command(int id)
         if (!ensure_seyffarth_steel()) return true;
         c.now(main_window, frame.paint_print_flag);
         frame.current_paint = c.on_paint;
-        return true;
-    }
-    return false;
-}
-
-bool print_seyffarth_window(Canvas& dc)
-{
-    for (const SeyffarthCommand& c : seyffarth_commands()) {
-        if (frame.current_paint != c.on_paint) continue;
-        c.routine(window_inputs.current_parameters, result_window_steps, main_window, dc, selector_value(c.selector),
-                  steel_choices.seyffarth_steel, frame.paint_print_flag);
         return true;
     }
     return false;

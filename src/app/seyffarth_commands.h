@@ -12,18 +12,13 @@
 // Runs the Seyffarth atlas command with this id; false when the id is not one.
 bool run_seyffarth_command(int id);
 
-// Prints the Seyffarth window now shown; false when none is shown.
-bool print_seyffarth_window(Canvas& dc);
-
 // One row of the table. A row without a dialog is a diagram of the Atlas
 // menu: it needs only a chosen steel.
 struct SeyffarthCommand {
     int id = 0;
     void (*dialog)() = nullptr;
-    SeyffarthWindowRoutine routine = nullptr;
     void (*now)(Window* window, int print_flag) = nullptr;
     PaintCallback on_paint = nullptr;
-    const int* selector = nullptr;   // the HAZ property, or none
 };
 const std::vector<SeyffarthCommand>& seyffarth_commands();
 

@@ -14,12 +14,6 @@
 #include "temperature_windows.h"
 #include "window_pairs.h"
 
-namespace {
-
-using SweepRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
-
-}   // namespace
-
 #define SEYFFARTH_PAIR(name, transparent, selector)                                                                    \
     RESULT_WINDOW_PAIR(name, steel_choices.seyffarth_steel, transparent, selector, true)
 
@@ -38,27 +32,25 @@ namespace {
 struct SweepCommand {
     int id;
     void (*dialog)();
-    SweepRoutine routine;
     void (*now)(Window*, int);
     PaintCallback on_paint;
-    const int* selector;
 };
 
 const SweepCommand sweep_commands[] = {
-    {cmd::seyffarth_structure_vs_energy, show_seyffarthpogonenergy_dialog, seyffarth_structure_vs_energy_window,
-     seyffarth_structure_vs_energy_window_now, seyffarth_structure_vs_energy_window_on_paint, nullptr},
-    {cmd::seyffarth_properties_vs_energy, show_seyffarthpogonenergy_dialog, seyffarth_properties_vs_energy_window,
-     seyffarth_properties_vs_energy_window_now, seyffarth_properties_vs_energy_window_on_paint, nullptr},
-    {cmd::seyffarth_structure_vs_preheat, show_preheat_dialog, seyffarth_structure_vs_preheat_window,
-     seyffarth_structure_vs_preheat_window_now, seyffarth_structure_vs_preheat_window_on_paint, nullptr},
-    {cmd::seyffarth_properties_vs_preheat, show_preheat_dialog, seyffarth_properties_vs_preheat_window,
-     seyffarth_properties_vs_preheat_window_now, seyffarth_properties_vs_preheat_window_on_paint, nullptr},
-    {cmd::seyffarth_structure_vs_thickness, show_thickness_dialog, seyffarth_structure_vs_thickness_window,
-     seyffarth_structure_vs_thickness_window_now, seyffarth_structure_vs_thickness_window_on_paint, nullptr},
-    {cmd::seyffarth_properties_vs_thickness, show_thickness_dialog, seyffarth_properties_vs_thickness_window,
-     seyffarth_properties_vs_thickness_window_now, seyffarth_properties_vs_thickness_window_on_paint, nullptr},
-    {cmd::seyffarth_haz_profile_again, show_properties_haz_dialog, seyffarth_haz_profile_window,
-     seyffarth_haz_profile_window_now, seyffarth_haz_profile_window_on_paint, &frame.seyffarth_haz_property},
+    {cmd::seyffarth_structure_vs_energy, show_seyffarthpogonenergy_dialog, seyffarth_structure_vs_energy_window_now,
+     seyffarth_structure_vs_energy_window_on_paint},
+    {cmd::seyffarth_properties_vs_energy, show_seyffarthpogonenergy_dialog, seyffarth_properties_vs_energy_window_now,
+     seyffarth_properties_vs_energy_window_on_paint},
+    {cmd::seyffarth_structure_vs_preheat, show_preheat_dialog, seyffarth_structure_vs_preheat_window_now,
+     seyffarth_structure_vs_preheat_window_on_paint},
+    {cmd::seyffarth_properties_vs_preheat, show_preheat_dialog, seyffarth_properties_vs_preheat_window_now,
+     seyffarth_properties_vs_preheat_window_on_paint},
+    {cmd::seyffarth_structure_vs_thickness, show_thickness_dialog, seyffarth_structure_vs_thickness_window_now,
+     seyffarth_structure_vs_thickness_window_on_paint},
+    {cmd::seyffarth_properties_vs_thickness, show_thickness_dialog, seyffarth_properties_vs_thickness_window_now,
+     seyffarth_properties_vs_thickness_window_on_paint},
+    {cmd::seyffarth_haz_profile_again, show_properties_haz_dialog, seyffarth_haz_profile_window_now,
+     seyffarth_haz_profile_window_on_paint},
 };
 
 void run_pattern(const SweepCommand& c)
@@ -85,18 +77,6 @@ bool run_seyffarth_sweep_command(int id)
     for (const SweepCommand& c : sweep_commands) {
         if (c.id != id) continue;
         run_pattern(c);
-        return true;
-    }
-    return false;
-}
-
-bool print_seyffarth_sweep_window(Canvas& dc)
-{
-    for (const SweepCommand& c : sweep_commands) {
-        if (frame.current_paint != c.on_paint) continue;
-        if (window_inputs.current_parameters != nullptr)
-            c.routine(window_inputs.current_parameters, result_window_steps, main_window, dc,
-                      selector_value(c.selector), steel_choices.seyffarth_steel, 1);
         return true;
     }
     return false;

@@ -8,9 +8,6 @@
 // Runs the command with this id; false when the id is not one of these.
 bool run_seyffarth_sweep_command(int id);
 
-// Prints the window of these now shown; false when none is shown.
-bool print_seyffarth_sweep_window(Canvas& dc);
-
 void seyffarth_structure_vs_energy_window_now(Window* window, int print_flag);
 void seyffarth_structure_vs_energy_window_on_paint(int print_flag);
 void seyffarth_properties_vs_energy_window_now(Window* window, int print_flag);

@@ -14,10 +14,8 @@
 namespace {
 
 struct AtlasWindow {
-    ShorshorovWindowRoutine routine;
     void (*now)(Window*, int);
     PaintCallback on_paint;
-    const int* selector;
 };
 
 // Asks for the steel while none is chosen; false when there is still none
@@ -46,7 +44,7 @@ void dependence_pattern(const AtlasWindow& w, void (*dialog)())
 
 void point_pattern(const AtlasWindow& w)
 {
-    frame.current_paint = blank_on_paint;
+    install_blank_painter();
     steel_choices.seyffarth_steel.file_name.clear();
     if (!ask_steel_if_none()) return;
     repaint_window();
@@ -58,12 +56,12 @@ void point_pattern(const AtlasWindow& w)
 
 }   // namespace
 
-// Each window's pair, and its row: the routine, the pair and the selector.
+// Each window's pair, and its row.
 // Every Shorshorov window draws with a transparent background.
 #define SHORSHOROV_WINDOW(row, name, selector)                                                                         \
     RESULT_WINDOW_PAIR(name, steel_choices.shorshorov_steel, true, selector, true)                                     \
     namespace {                                                                                                        \
-    const AtlasWindow row{name, name##_now, name##_on_paint, selector};                                                \
+    const AtlasWindow row{name##_now, name##_on_paint};                                                                \
     }
 
 SHORSHOROV_WINDOW(structure_at_point, shorshorov_structure_at_point_window, no_selector)
@@ -93,22 +91,12 @@ const DependenceCommand dependence_commands[] = {
     {cmd::shorshorov_structure_vs_preheat, &structure_vs_preheat, show_preheat_dialog},
     {cmd::shorshorov_properties_vs_preheat, &properties_vs_preheat, show_preheat_dialog},
 };
-const AtlasWindow* const windows[] = {&micrograph,
-                                      &structure_at_point,
-                                      &haz_profile,
-                                      &structure_vs_energy,
-                                      &properties_vs_energy,
-                                      &structure_vs_preheat,
-                                      &properties_vs_preheat,
-                                      &structure_vs_thickness,
-                                      &properties_vs_thickness};
-
 }   // namespace
 
 bool run_shorshorov_command(int id)
 {
     if (id == cmd::shorshorov_choose_steel) {
-        frame.current_paint = blank_on_paint;
+        install_blank_painter();
         steel_choices.shorshorov_steel = choose_shorshorov_steel(main_window);
         return true;
     }
@@ -127,21 +115,9 @@ bool run_shorshorov_command(int id)
     }
     if ((id >= cmd::shorshorov_haz_first && id <= cmd::shorshorov_haz_last) ||
         id == cmd::shorshorov_haz_profile_again) {
-        frame.current_paint = blank_on_paint;
+        install_blank_painter();
         if (id != cmd::shorshorov_haz_profile_again) frame.shorshorov_haz_property = id - cmd::shorshorov_haz_first;
         point_pattern(haz_profile);
-        return true;
-    }
-    return false;
-}
-
-bool print_shorshorov_window(Canvas& dc)
-{
-    for (const AtlasWindow* w : windows) {
-        if (frame.current_paint != w->on_paint) continue;
-        if (window_inputs.current_parameters != nullptr)
-            w->routine(window_inputs.current_parameters, result_window_steps, main_window, dc,
-                       selector_value(w->selector), steel_choices.shorshorov_steel, 1);
         return true;
     }
     return false;

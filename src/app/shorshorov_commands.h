@@ -7,9 +7,6 @@
 // Runs the Shorshorov command with this id; false when the id is not one.
 bool run_shorshorov_command(int id);
 
-// Prints the Shorshorov window now shown; false when none is shown.
-bool print_shorshorov_window(Canvas& dc);
-
 void shorshorov_structure_at_point_window_now(Window* window, int print_flag);
 void shorshorov_structure_at_point_window_on_paint(int print_flag);
 void shorshorov_haz_profile_window_now(Window* window, int print_flag);

@@ -65,7 +65,7 @@ void register_main_window_class()
     window_class.background = Rgb{255, 255, 255};
     register_window_class(window_class);
 
-    frame.current_paint = blank_on_paint;
+    install_blank_painter();
     install_start_scheme();
     // The chooser changes the menu through the frame, which keeps grayed the
     // commands this build cannot run.

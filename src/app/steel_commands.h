@@ -12,19 +12,13 @@
 // Runs the steel-model command with this id; false when the id is not one.
 bool run_steel_command(int id);
 
-// Prints the steel-model window now shown; false when none is shown.
-bool print_steel_window(Canvas& dc);
-
 // One row of the steel-model command table.
 struct SteelCommand {
     int id = 0;
     void (*composition_dialog)() = nullptr;   // CHEMISTRY or CHEMISTRYION
     std::vector<void (*)()> dialogs;   // in order; the last one decides
-    SteelWindowRoutine routine = nullptr;
     void (*now)(Window* window, int print_flag) = nullptr;
     PaintCallback on_paint = nullptr;
-    const int* selector = nullptr;   // the varied element, or none
-    bool transparent_now = false;
 };
 const std::vector<SteelCommand>& steel_commands();
 

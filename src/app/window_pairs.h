@@ -1,11 +1,14 @@
 // The immediate draw and the paint callback of a result window, for every
 // command family of the frame.
 //
-// The immediate draw runs a window's routine once, right after its command's
-// dialog ended with OK (phase 0: the temperature windows compute); the paint
-// callback runs it at every repaint of the main window (phase 1: they draw
-// what they computed), in the same canvas state, so a repaint draws what the
-// first drawing did.
+// The immediate draw runs a window's routine once, right after its
+// command's dialog ended with OK: the routine computes the window's result,
+// draws it and says once what it lacks (the temperature windows in their
+// phase 0, and they keep the result themselves; every other routine hands
+// it back, kept in frame.kept_window). The paint callback draws the kept
+// result at every repaint of the main window (the temperature windows:
+// phase 1), in the same canvas state, so a repaint draws what the first
+// drawing did and computes nothing.
 #pragma once
 
 #include "fonts.h"
@@ -46,28 +49,25 @@ constexpr int result_window_steps = 50;
 inline int selector_value(const int* selector) { return selector ? *selector : 0; }
 
 // The pair of such a window. A window that needs a point draws nothing while
-// no dialog has given one, and its repaint blanks the window; the atlas
-// diagrams need none. The input and the selector are members of the
-// program's records, handed over where the pair runs: the address of a
-// member is no template argument that every compiler takes.
+// no dialog has given one, and keeps nothing; the atlas diagrams need none.
+// The input and the selector are members of the program's records, handed
+// over where the pair runs: the address of a member is no template argument
+// that every compiler takes.
 template <auto routine, bool transparent, bool needs_point, typename Input>
 void result_window_now(const Input& input, const int* selector, Window* window, int print_flag)
 {
     if (needs_point && window_inputs.current_parameters == nullptr) return;
     draw_now(window, transparent, [&](Canvas& dc) {
-        routine(window_inputs.current_parameters, result_window_steps, window, dc, selector_value(selector), input,
-                print_flag);
+        frame.kept_window = routine(window_inputs.current_parameters, result_window_steps, window, dc,
+                                    selector_value(selector), input, print_flag);
     });
 }
 
-template <auto routine, bool transparent, bool needs_point, typename Input>
-void result_window_on_paint(const Input& input, const int* selector, int print_flag)
+// The kept result drawn; the blank window while none is kept.
+template <bool transparent> void result_window_on_paint(int print_flag)
 {
-    if (needs_point && window_inputs.current_parameters == nullptr) return blank_on_paint(print_flag);
-    draw_on_paint(transparent, false, [&](Canvas& dc) {
-        routine(window_inputs.current_parameters, result_window_steps, main_window, dc, selector_value(selector), input,
-                print_flag);
-    });
+    if (!frame.kept_window) return blank_on_paint(print_flag);
+    draw_on_paint(transparent, false, [](Canvas& dc) { frame.kept_window.draw(main_window, dc); });
 }
 
 // Defines name_now and name_on_paint for the window routine `name`.
@@ -76,9 +76,6 @@ void result_window_on_paint(const Input& input, const int* selector, int print_f
     {                                                                                                                  \
         result_window_now<name, transparent, needs_point>(input, selector, window, print_flag);                        \
     }                                                                                                                  \
-    void name##_on_paint(int print_flag)                                                                               \
-    {                                                                                                                  \
-        result_window_on_paint<name, transparent, needs_point>(input, selector, print_flag);                           \
-    }
+    void name##_on_paint(int print_flag) { result_window_on_paint<transparent>(print_flag); }
 
 constexpr const int* no_selector = nullptr;

@@ -73,32 +73,77 @@ bool on_plot(double px, double py, const Rect& plot)
     return px >= plot.left - slack && px <= plot.right + slack && py >= plot.top - slack && py <= plot.bottom + slack;
 }
 
+thread_local long long place_checks_made = 0;
+
+// The tests of a place against a label or a kept box that one drawing's
+// label placement may still make (label_place_budget).
+struct PlaceWork {
+    long long left = label_place_budget;
+};
+
 // Whether a label at this place stays off every earlier one (neither
-// ellipse reaches into the other's text) and off the boxes kept free.
-bool clear_of(const PlacedLabel& label, const std::vector<PlacedLabel>& earlier, std::span<const Rect> keep_off)
+// ellipse reaches into the other's text) and off the boxes kept free; none
+// (undecided) when the drawing's work runs out before it is known.
+std::optional<bool> clear_of(const PlacedLabel& label, const std::vector<PlacedLabel>& earlier,
+                             std::span<const Rect> keep_off, PlaceWork& work)
 {
-    const bool off_boxes = std::none_of(keep_off.begin(), keep_off.end(), [&](const Rect& r) {
-        return ellipse_meets_rect(label.ellipse, r) || rects_meet(label.text, r);
-    });
-    return off_boxes && std::none_of(earlier.begin(), earlier.end(), [&](const PlacedLabel& e) {
-               return ellipse_meets_rect(e.ellipse, label.text) || ellipse_meets_rect(label.ellipse, e.text);
-           });
+    const auto spend = [&] {
+        --work.left;
+        ++place_checks_made;
+    };
+    for (const Rect& r : keep_off) {
+        if (work.left <= 0) return std::nullopt;
+        spend();
+        if (ellipse_meets_rect(label.ellipse, r) || rects_meet(label.text, r)) return false;
+    }
+    for (const PlacedLabel& e : earlier) {
+        if (work.left <= 0) return std::nullopt;
+        spend();
+        if (ellipse_meets_rect(e.ellipse, label.text) || ellipse_meets_rect(label.ellipse, e.text)) return false;
+    }
+    return true;
+}
+
+Rect shifted(const Rect& r, int dx, int dy) { return Rect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+// Whether the label (its ellipse, or its text where it has none) lies on
+// the plot.
+bool label_on_plot(const PlacedLabel& label, const Rect& plot)
+{
+    const Rect& r = label.ellipse.width() > 0 ? label.ellipse : label.text;
+    return r.left >= plot.left && r.right <= plot.right && r.top >= plot.top && r.bottom <= plot.bottom;
+}
+
+// The label moved the least distance that puts it (its ellipse, or its
+// text where it has none) on the plot; none where it is wider or higher
+// than the plot.
+std::optional<PlacedLabel> moved_onto_plot(const PlacedLabel& at, const Rect& plot)
+{
+    const bool circled = at.ellipse.width() > 0;
+    Rect outline = circled ? at.ellipse : at.text;
+    const Rect before = outline;
+    if (!move_inside(outline, plot)) return std::nullopt;
+    const int dx = outline.left - before.left, dy = outline.top - before.top;
+    return PlacedLabel{circled ? shifted(at.ellipse, dx, dy) : at.ellipse, shifted(at.text, dx, dy)};
 }
 
 // The label where it stands, or, where its ellipse would reach into an
 // earlier label's text (or its text into an earlier ellipse) or into a box
 // kept free, moved up, down, right or left the least distance that clears
-// them all; where none within a few label sizes does, it keeps its place.
-PlacedLabel clear_place(const PlacedLabel& at, const std::vector<PlacedLabel>& earlier, std::span<const Rect> keep_off)
+// them all and keeps it on the plot; where none within a few label sizes
+// does, or the drawing's work for placing runs out first, it keeps its
+// place.
+PlacedLabel clear_place(const PlacedLabel& at, const std::vector<PlacedLabel>& earlier, std::span<const Rect> keep_off,
+                        const Rect& plot, PlaceWork& work)
 {
-    const auto shifted = [](const Rect& r, int dx, int dy) {
-        return Rect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-    };
     const int reach = 3 * (at.text.width() + at.text.height()) + 20;
     for (int d = 0; d <= reach; ++d) {
         for (const auto& [dx, dy] : {std::pair{0, -d}, std::pair{0, d}, std::pair{d, 0}, std::pair{-d, 0}}) {
             const PlacedLabel candidate{shifted(at.ellipse, dx, dy), shifted(at.text, dx, dy)};
-            if (clear_of(candidate, earlier, keep_off)) return candidate;
+            if (!label_on_plot(candidate, plot)) continue;
+            const std::optional<bool> clear = clear_of(candidate, earlier, keep_off, work);
+            if (!clear) return at;
+            if (*clear) return candidate;
         }
     }
     return at;
@@ -108,9 +153,11 @@ PlacedLabel clear_place(const PlacedLabel& at, const std::vector<PlacedLabel>& e
 // ellipse from (px - w/2 - 5, py) to (px + w/2 + 5, py + 1.5h + 2) with the
 // value centred in it, so that the ellipse runs round the value at every
 // font size; curves that end close together move their labels apart
-// (clear_place).
-PlacedLabel place_hardness_label(double px, double py, Size extent, const std::vector<PlacedLabel>& earlier,
-                                 std::span<const Rect> keep_off)
+// (clear_place). A label that would reach past the plot's edge moves the
+// least distance onto it; none where it cannot.
+std::optional<PlacedLabel> place_hardness_label(double px, double py, Size extent,
+                                                const std::vector<PlacedLabel>& earlier, std::span<const Rect> keep_off,
+                                                const Rect& plot, PlaceWork& work)
 {
     const int w = extent.cx;
     const int h = extent.cy;
@@ -121,10 +168,14 @@ PlacedLabel place_hardness_label(double px, double py, Size extent, const std::v
     const int x = left + (right - left - w) / 2;
     const int y = at.ellipse.top + (at.ellipse.height() - h) / 2;
     at.text = Rect{x, y, x + w, y + h};
-    return clear_place(at, earlier, keep_off);
+    const std::optional<PlacedLabel> on_plot = moved_onto_plot(at, plot);
+    if (!on_plot) return std::nullopt;
+    return clear_place(*on_plot, earlier, keep_off, plot, work);
 }
 
 }   // namespace
+
+long long label_place_checks() { return place_checks_made; }
 
 std::vector<Rect> draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect,
                                  std::span<const Rect> keep_off, bool value_log)
@@ -135,6 +186,7 @@ std::vector<Rect> draw_curve_set(Canvas& dc, std::span<const double> curves, Wor
     std::vector<double> ys;
     std::optional<Rgb> last_label_colour;
     std::vector<PlacedLabel> labels;
+    PlaceWork work;
     dc.save();
     std::size_t p = curve_set_header;
     CurveRecord r;
@@ -153,8 +205,10 @@ std::vector<Rect> draw_curve_set(Canvas& dc, std::span<const double> curves, Wor
         if (!on_plot(end_x, end_y, rect)) continue;
         const std::string text = cformat("%g", r.label);
         const Size extent = dc.text_extent(text);
-        const PlacedLabel label = place_hardness_label(end_x, end_y, extent, labels, keep_off);
-        labels.push_back(label);
+        const std::optional<PlacedLabel> placed =
+            place_hardness_label(end_x, end_y, extent, labels, keep_off, rect, work);
+        if (!placed) continue;
+        const PlacedLabel& label = labels.emplace_back(*placed);
         dc.set_background_mode(BackgroundMode::transparent);
         // An arc whose two rays point the same way draws the whole outline.
         const Rect& e = label.ellipse;
@@ -221,10 +275,15 @@ std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<
     const Rgb black{0, 0, 0};
     const std::size_t count = records.size();
     std::vector<PlacedLabel> placed;
+    PlaceWork work;
+    // A text that would reach past the plot's edge moves the least distance
+    // onto it; one wider or higher than the plot is left out.
     const auto text_at = [&](int x, int y, const std::string& text) {
-        dc.text_out(x, y, text);
         const Size e = dc.text_extent(text);
-        placed.push_back(PlacedLabel{Rect{}, Rect{x, y, x + e.cx, y + e.cy}});
+        Rect cell{x, y, x + e.cx, y + e.cy};
+        if (!move_inside(cell, rect)) return;
+        dc.text_out(cell.left, cell.top, text);
+        placed.push_back(PlacedLabel{Rect{}, cell});
     };
     dc.save();
 
@@ -277,13 +336,16 @@ std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<
         const int x = trunc_px(px - w / 2);
         const int y = trunc_px(py - h / 2);
         const Size own = dc.text_extent(r.text);
-        const PlacedLabel at = clear_place(PlacedLabel{Rect{trunc_px(px - 0.7 * w), trunc_px(py - 0.7 * h),
-                                                            trunc_px(px + 0.7 * w), trunc_px(py + 0.7 * h)},
-                                                       Rect{x, y, x + own.cx, y + own.cy}},
-                                           placed, keep_off);
+        const std::optional<PlacedLabel> on_plot =
+            moved_onto_plot(PlacedLabel{Rect{trunc_px(px - 0.7 * w), trunc_px(py - 0.7 * h), trunc_px(px + 0.7 * w),
+                                             trunc_px(py + 0.7 * h)},
+                                        Rect{x, y, x + own.cx, y + own.cy}},
+                            rect);
+        if (!on_plot) return;
+        const PlacedLabel at = clear_place(*on_plot, placed, keep_off, rect, work);
         dc.ellipse(at.ellipse.left, at.ellipse.top, at.ellipse.right, at.ellipse.bottom);
-        text_at(at.text.left, at.text.top, r.text);
-        placed.back().ellipse = at.ellipse;
+        dc.text_out(at.text.left, at.text.top, r.text);
+        placed.push_back(at);
     };
 
     std::size_t next = 11;

@@ -17,6 +17,18 @@
 
 struct Window;
 
+// How many tests of a label's place against another label or a kept box
+// one placement (each call of draw_curve_set or draw_cct_labels) makes at
+// most. Past it, a label that is not clear where it stands keeps its place:
+// a file of thousands of labels at one point would otherwise test every
+// shift of every label against every label drawn before it (some 10^10
+// tests, seconds at each repaint), while the sample atlas's diagrams use
+// about a thousand.
+inline constexpr long long label_place_budget = 300000;
+
+// The tests of places made so far by the placements of this thread.
+long long label_place_checks();
+
 // Each curve as a one-pixel solid polyline in its colour number (red in the
 // low byte, whatever the colour mode); a curve with a positive label value
 // gets the value ("%g") in the curve's colour, centred in an ellipse outline
@@ -28,9 +40,10 @@ struct Window;
 // value axis (`value_log`) the box's y ends are the logarithms of the
 // values' ends and each value is drawn at its logarithm (a value at or
 // below 0, which such an axis cannot show, leaves a gap). Nothing is drawn
-// off the plot rectangle but the label of a curve that ends on it: the
-// curves are cut at its edges (draw_polyline), and a curve ending off the
-// plot has no label.
+// off the plot rectangle: the curves are cut at its edges (draw_polyline),
+// a curve ending off the plot has no label, and a label that would hang
+// past the plot's edge moves the least distance onto it (one larger than
+// the plot is left out).
 // Returns the box of each label's ellipse, for labels drawn later to keep
 // off.
 std::vector<Rect> draw_curve_set(Canvas& dc, std::span<const double> curves, WorldBox box, Rect rect,
@@ -52,9 +65,10 @@ std::vector<Rect> draw_curve_set(Canvas& dc, std::span<const double> curves, Wor
 // On a logarithmic value axis (`value_log`, as draw_curve_set) each label
 // stands at the logarithm of its value; a line's text keeps the value.
 // A label whose point lies off the plot (and a reference line at a
-// temperature off it) is left out; a free label of the digitizer that would
-// reach past the plot's edge moves the least distance that keeps it on the
-// plot (left out where it cannot).
+// temperature off it) is left out; a label (a text, a circled label with
+// its ellipse, a reference line's text, a free label of the digitizer) that
+// would reach past the plot's edge moves the least distance that keeps it
+// on the plot (left out where it cannot).
 std::vector<KeepClear> draw_cct_labels(Canvas& dc, int client_height, std::span<const LabelRecord> records,
                                        WorldBox box, Rect rect, std::span<const Rect> keep_off = {},
                                        LabelForm form = LabelForm::atlas, bool value_log = false);

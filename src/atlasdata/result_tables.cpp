@@ -62,14 +62,14 @@ const Text5 property_heading1{"Properties", " Свойства ", "Власти�
 const Text5 property_heading2 = structure_heading2;
 
 const Text5 martensite_label{"Martensite %", "Мартенсит, %", "Мартенсит, %", "Martensit, %", "Martensite, %"};
-const Text5 ion_ferrite_pearlite_label{"Ferite+perlite, %", "Феррит+перлит, %", "Феррит+перлит, %", "Ferrit+Perlit, %",
+const Text5 ion_ferrite_pearlite_label{"Ferite+perlite, %", "Феррит+перлит, %", "Ферит+перліт, %", "Ferrit+Perlit, %",
                                        "Ferrite+perlite, %"};
-const Text5 kasatkin_ferrite_label{"Ferite, %", "Феррит, %", "Феррит, %", "Ferrit, %", "Ferrite, %"};
+const Text5 kasatkin_ferrite_label{"Ferite, %", "Феррит, %", "Ферит, %", "Ferrit, %", "Ferrite, %"};
 const Text5 ion_bainite_label{"bainite, %", "Бейнит, %", "Бейніт, %", "Bainit, %", "bainite, %"};
 const Text5 kasatkin_bainite_label{"Bainite, %", "Бейнит, %", "Бейніт, %", "Bainit, %", "Bainite, %"};
 const Text5 y_label{" y, cm", " y, см", " y, см", " y, cm", " y, cm"};
 const Text5 z_label{" z, cm", " z, см", " z, см", " z, cm", " z, cm"};
-const Text5 cooling_time_label{"Cooling time, s", "Время охлаждения, с", "Час охоладження, с",
+const Text5 cooling_time_label{"Cooling time, s", "Время охлаждения, с", "Час охолодження, с",
                                "Die Zeit der Abkühlung, s", "Le temps du refroidissement, s"};
 
 const Text5 shorshorov_m_label{" M, %", " М, %", " М, %", " M, %", " M, %"};
@@ -84,6 +84,9 @@ const Text5 point_heading3{" Initial", "Исходные", "Початкові",
 const Text5 calculation_heading1{"Calculations", " Расчёт", "Розрахунок", "Die Rechnung ", "Propriétés"};
 const Text5 calculation_heading2{"at point", "для точки:", "для точки:", " für den Punkt", "du métal"};
 const Text5 rate_label{"W, C/s", "W, C/с", "W, C/с", "W, C/s", "W, C/s"};
+const Text5 rm_label{" Rm, MPa", " Rm, МПа", " Rm, МПа", " Rm, MPa", " Rm, MPa"};
+const Text5 r02_label{" R02, MPa", " R02, МПа", " R02, МПа", " R02, MPa", " R02, MPa"};
+const Text5 toughness_label{" K, j/mm2", " K, Дж/мм2", " K, Дж/мм2", " K, j/mm2", " K, j/mm2"};
 
 // The point columns every model table ends with.
 void draw_point_columns(double y, double z, double time, int& x_cursor, int min_width, int top, int row_height,
@@ -261,14 +264,14 @@ void KasatkinSteel::kasatkin_draw_property_table(int x, int top, int min_width, 
 {
     int x_cursor = x + draw_table_heading(pick(property_heading1), pick(property_heading2), x, top, row_height, dc);
     draw_table_column(" HV30", hv, x_cursor, min_width, top, row_height, dc);
-    draw_table_column(" Rm, MPa", rm, x_cursor, min_width, top, row_height, dc);
-    draw_table_column(" R02, MPa", r02, x_cursor, min_width, top, row_height, dc);
+    draw_table_column(pick(rm_label), rm, x_cursor, min_width, top, row_height, dc);
+    draw_table_column(pick(r02_label), r02, x_cursor, min_width, top, row_height, dc);
     // A property the regressions give below zero lies outside the model's
     // range: it is marked, not written as a number.
     const auto property = [](double v) { return v < 0 ? std::string("< 0") : format_table_value(v); };
     draw_table_text_column(" A %", property(elongation), x_cursor, min_width, top, row_height, dc);
     draw_table_text_column(" Z %", property(reduction), x_cursor, min_width, top, row_height, dc);
-    draw_table_text_column(" K, j/mm2", property(toughness), x_cursor, min_width, top, row_height, dc);
+    draw_table_text_column(pick(toughness_label), property(toughness), x_cursor, min_width, top, row_height, dc);
     draw_point_columns(y, z, cooling_time, x_cursor, min_width, top, row_height, dc);
 }
 
@@ -312,7 +315,7 @@ void ShorshorovSteel::shorshorov_draw_point_property_table(int x, int top, int m
     int x_cursor = x +
         draw_table_heading3(pick(point_heading1), pick(point_heading2), pick(point_heading3), x, top, row_height, dc);
     draw_table_pair_column(" HV30", hv30, initial_hv30, x_cursor, min_width, top, row_height, dc);
-    draw_table_pair_column(" Rm, MPa", rm, initial_rm, x_cursor, min_width, top, row_height, dc);
+    draw_table_pair_column(pick(rm_label), rm, initial_rm, x_cursor, min_width, top, row_height, dc);
     draw_table_pair_column(" A, %", elongation, initial_elongation, x_cursor, min_width, top, row_height, dc);
     draw_table_pair_column(" Z, %", reduction, initial_reduction, x_cursor, min_width, top, row_height, dc);
     x_cursor += table_grid(dc, row_height, min_width).min_width;

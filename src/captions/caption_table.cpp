@@ -11,19 +11,19 @@ namespace {
 // Long names
 
 constexpr Text5 name_lambda{"thermal-conductivity coefficient,", "коэффициент теплопроводности,",
-                            "коефіциєнт теплопровідності,", "Wärmeleitzahl,", "Il est chaud de faire le coefficient,"};
+                            "коефіцієнт теплопровідності,", "Wärmeleitzahl,", "Il est chaud de faire le coefficient,"};
 constexpr Text5 name_lambda_plate1{"thermal-conductivity of first plate,", "теплопроводность 1-ой пластины,",
-                                   "теплопровідность 1-ої пластини,", "Wärmeleitzahl der ersten Platte,",
+                                   "теплопровідність 1-ої пластини,", "Wärmeleitzahl der ersten Platte,",
                                    "chaud de faire de la première plaque,"};
 constexpr Text5 name_lambda_plate2{"thermal-conductivity of second plate,", "теплопроводность 2-ой пластины,",
-                                   "теплопровідность 2-ої пластини,", "Wärmeleitzahl der zweiten Platte,",
+                                   "теплопровідність 2-ої пластини,", "Wärmeleitzahl der zweiten Platte,",
                                    "chaud de faire de la deuxième plaque,"};
 constexpr Text5 name_c{"heat capacity coefficient,", "коэффициент теплоёмкости,", "коефіцієнт теплоємності,",
                        "Koeffizient ist der Kapazität warm ", "Le coefficient est chaud les capacités,"};
-constexpr Text5 name_gamma{"density,", "плотность,", "гущина,", "Die Dichte,", "La densité,"};
-constexpr Text5 name_gamma_plate1{"density of first plate,", "плотность 1-ой пластины,", "гущина 1-ї пластини,",
+constexpr Text5 name_gamma{"density,", "плотность,", "густина,", "Die Dichte,", "La densité,"};
+constexpr Text5 name_gamma_plate1{"density of first plate,", "плотность 1-ой пластины,", "густина 1-ї пластини,",
                                   "Die Dichte der 1. Platte,", "La densité de la 1-ère plaque,"};
-constexpr Text5 name_gamma_plate2{"density of second plate,", "плотность 2-ой пластины,", "гущина 2-ї пластини,",
+constexpr Text5 name_gamma_plate2{"density of second plate,", "плотность 2-ой пластины,", "густина 2-ї пластини,",
                                   "Die Dichte der 2. Platte,", "La densité de la 2-ème plaque,"};
 constexpr Text5 name_t0{"initial temperature, C", "начальная температура, C", "початкова температура, C",
                         "Die Anfangstemperatur, C", "La température initiale, C"};
@@ -39,7 +39,7 @@ constexpr Text5 name_delta_plate2{"Thickness of the second plate,", "толщи�
 constexpr Text5 name_delta_layer{"Thickness of a layer,", "толщина слоя,", "товщина шару,", "Die Dicke der Schicht,",
                                  "épaisseur de couche,"};
 constexpr Text5 name_q{"Capacity,", "мощность,", "потужність,", "Die Kapazität,", "puissance,"};
-constexpr Text5 name_alpha{"heat-transfer factor,", "коэффициент теплоотдачи,", "коєфіцієнт тепловіддачі,",
+constexpr Text5 name_alpha{"heat-transfer factor,", "коэффициент теплоотдачи,", "коефіцієнт тепловіддачі,",
                            "Der Koeffizient ist die Nutzeffekte warm,", "Le coefficient est chaud du retour,"};
 constexpr Text5 name_h1{"Width of the first plate,", "ширина первой пластины", "ширина першої пластини",
                         "Die Breite der ersten Platte,", "La largeur de la première plaque,"};
@@ -59,26 +59,26 @@ constexpr Text5 name_q1{"Capacity in a pulse,", "мощность в импул�
                         "Die Kapazität im Impuls,", "La capacité dans l'impulsion,"};
 constexpr Text5 name_q2{"Capacity in a pause,", "мощность в паузе,", "потужність в паузі,",
                         "Die Kapazität in der Pause,", "La capacité dans la pause,"};
-constexpr Text5 name_t_cycle{"Time of a cycle, c", "время цикла, с", "час циклу, с", "Die Zeit des Umlaufes, c",
-                             "Le temps du cycle, c"};
-constexpr Text5 name_t_pulse{"Time of a pulse, c", "время импульса, с", "время импульса, с", "Die Zeit des Impulses, c",
-                             "Le temps de l'impulsion, c"};
-constexpr Text5 name_delta_t{"Rule of a point in a cycle,c", "положение точки в цикле, с", "положення точки в циклі, с",
-                             "Die Lage des Punktes im Umlauf, c", "La position du point dans le cycle, c"};
+constexpr Text5 name_t_cycle{"Time of a cycle, s", "время цикла, с", "час циклу, с", "Die Zeit des Umlaufes, s",
+                             "Le temps du cycle, s"};
+constexpr Text5 name_t_pulse{"Time of a pulse, s", "время импульса, с", "час імпульсу, с", "Die Zeit des Impulses, s",
+                             "Le temps de l'impulsion, s"};
+constexpr Text5 name_delta_t{"Rule of a point in a cycle,s", "положение точки в цикле, с", "положення точки в циклі, с",
+                             "Die Lage des Punktes im Umlauf, s", "La position du point dans le cycle, s"};
 constexpr Text5 name_lambda_phase1{"thermal-conductivity of the first phase,", "теплопроводность 1-ой фазы,",
-                                   "теплопровідность 1-ої фази,", "Wärmeleitzahl Der ersten Phase,",
+                                   "теплопровідність 1-ої фази,", "Wärmeleitzahl Der ersten Phase,",
                                    "chaud de faire de la De la première phase,"};
 constexpr Text5 name_lambda_phase2{"thermal-conductivity of the second phase,", "теплопроводность 2-ой фазы,",
-                                   "теплопровідность 2-ої фази,", "Wärmeleitzahl Der zweiten  Phase,",
+                                   "теплопровідність 2-ої фази,", "Wärmeleitzahl Der zweiten  Phase,",
                                    "chaud de faire de la De la deuxième phase,"};
 constexpr Text5 name_c_phase1{"heat capacity coefficient,", "теплоёмкость,1-ой фазы,", "теплоємність 1-ої фази,",
                               "Eigenwärme der ersten Phase ", "Le coefficient est chaud les capacités,"};
 constexpr Text5 name_c_phase2{"heat capacity of the second phase,", "теплоёмкость,2-ой фазы,",
                               "теплоємність 2-ої фази,", "Eigenwärme der zweiten Phase ",
                               "Le coefficient est chaud les capacités de la deuxième phase,"};
-constexpr Text5 name_gamma_phase1{"density of first phase,", "плотность 1-ой фазы,", "гущина 1-ої фази,",
+constexpr Text5 name_gamma_phase1{"density of first phase,", "плотность 1-ой фазы,", "густина 1-ої фази,",
                                   "Die Dichte der ersten Phase,", "La densité de la première phase,"};
-constexpr Text5 name_gamma_phase2{"density of second phase,", "плотность 2-ой фазы,", "гущина 2-ої фази,",
+constexpr Text5 name_gamma_phase2{"density of second phase,", "плотность 2-ой фазы,", "густина 2-ої фази,",
                                   "Die Dichte der zweiten Phase,", "La densité de la deuxième phase,"};
 constexpr Text5 name_kappa_phase1{"Volume of the first phase,", "объём 1-ой фазы,", "об'єм 1-ої фази,",
                                   "Den Umfang der ersten Phase,", "Le volume de la première phase,"};

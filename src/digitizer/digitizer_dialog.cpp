@@ -450,27 +450,31 @@ void report_write(Window* dlg, const WriteOutcome& w)
     if (!w.ok) message_box(dlg, w.message, message_caption(), mb_ok | mb_iconerror);
 }
 
+// The file the chooser names, written by `write` and its outcome reported;
+// true when it was written.
+template <class Write> bool save_to_chosen_file(Window* dlg, bool (*choose)(Window*, FileDialogRequest&), Write write)
+{
+    FileDialogRequest r;
+    if (!choose(dlg, r)) return false;
+    digitizer.save_path = r.file_name;
+    const WriteOutcome w = write(digitizer.save_path);
+    report_write(dlg, w);
+    return w.ok;
+}
+
 // The three saves; each is true when its file was written.
 bool save_curves(Window* dlg)
 {
-    FileDialogRequest r;
-    if (!choose_spline_file(dlg, r)) return false;
-    digitizer.save_path = r.file_name;
-    const WriteOutcome w = write_spline_file(digitizer.save_path);
-    report_write(dlg, w);
-    if (w.ok) digitizer.unsaved_curves = 0;
-    return w.ok;
+    if (!save_to_chosen_file(dlg, choose_spline_file, write_spline_file)) return false;
+    digitizer.unsaved_curves = 0;
+    return true;
 }
 
 bool save_labels(Window* dlg)
 {
-    FileDialogRequest r;
-    if (!choose_text_file(dlg, r)) return false;
-    digitizer.save_path = r.file_name;
-    const WriteOutcome w = write_label_file(digitizer.save_path);
-    report_write(dlg, w);
-    if (w.ok) digitizer.unsaved_labels = 0;
-    return w.ok;
+    if (!save_to_chosen_file(dlg, choose_text_file, write_label_file)) return false;
+    digitizer.unsaved_labels = 0;
+    return true;
 }
 
 bool save_structure(Window* dlg)
@@ -487,13 +491,11 @@ bool save_structure(Window* dlg)
                         "de structure et cliquez d'abord les points."}));
         return false;
     }
-    FileDialogRequest r;
-    if (!choose_text_file(dlg, r)) return false;   // the list stays for another try
-    digitizer.save_path = r.file_name;
-    const WriteOutcome w = write_structure_file(digitizer.save_path, *digitizer.structure_list);
-    report_write(dlg, w);
-    if (w.ok) digitizer.structure_list.reset();
-    return w.ok;
+    // The list stays for another try until it is written.
+    const auto write = [](const std::string& path) { return write_structure_file(path, *digitizer.structure_list); };
+    if (!save_to_chosen_file(dlg, choose_text_file, write)) return false;
+    digitizer.structure_list.reset();
+    return true;
 }
 
 // What closing would lose, as "curves: 2, labels: 1"; empty when nothing.

@@ -77,17 +77,36 @@ const Text5 chemistry_title_line2{"upon of chemical composition", "в завис
                                   "в залежності від хімічного складу", "Je nach dem chemischen Zusammensetzung",
                                   "En fonction de la composition chimique"};
 
-}   // namespace
+// The content sweep as the command computed it, with the point's values
+// (its depth as the sweep took it) and the depth asked for.
+struct ChemistryResult {
+    IonContentSweep r;
+    SteelPoint p;
+    double z_asked = 0;
+};
 
-void ion_hardness_vs_chemistry_window(const PointRecord* record, int, Window* window, Canvas& dc, int selector,
-                                      CompositionRecord composition, int)
+ChemistryResult chemistry_result(const PointRecord& record, int selector, const CompositionRecord& composition)
 {
-    if (!record) return;
-    const IonContentSweep r = ion_content_sweep(*record, selector, composition);
-    // A depth beyond the body is said, and taken at the body's far face.
-    if (r.beyond_body) report_depth_beyond_plate(window, record->z, r.z);
-    const SteelPoint p = steel_point_of(record->y, r.z, r.entry);
-    if (!steel_point_usable(window, p, r.entry.status, true)) return;
+    ChemistryResult c{ion_content_sweep(record, selector, composition), {}, record.z};
+    c.p = steel_point_of(record.y, c.r.z, c.r.entry);
+    return c;
+}
+
+// A depth beyond the body is said (it was taken at the body's far face);
+// then a point without a cooling time, or the model outside its range.
+void report_chemistry(Window* window, const ChemistryResult& c)
+{
+    if (c.r.beyond_body) report_depth_beyond_plate(window, c.z_asked, c.r.z);
+    steel_report_point(window, c.p, c.r.entry.status, true);
+    if (steel_point_goes_on(c.r.entry.status) && !std::isnan(c.r.limited_ce))
+        steel_report_ion_range(window, c.r.limited_ce);
+}
+
+void draw_chemistry(const ChemistryResult& c, Window* window, Canvas& dc)
+{
+    const IonContentSweep& r = c.r;
+    const SteelPoint& p = c.p;
+    if (!steel_point_goes_on(r.entry.status)) return;
     const std::size_t k = static_cast<std::size_t>(r.element);
 
     Units u;
@@ -167,7 +186,16 @@ void ion_hardness_vs_chemistry_window(const PointRecord* record, int, Window* wi
     centred_text(dc, u, point_line(p.y, p.z), u.H, u.plot.bottom + mul(3.8, u.h13), black);
     dc.set_text_color(saved);
     draw_steel_panel(dc, u.client, panel_without_speed_and_power, u.h);
-    if (!std::isnan(r.limited_ce)) steel_report_ion_range(window, r.limited_ce);
+}
+
+}   // namespace
+
+KeptWindow ion_hardness_vs_chemistry_window(const PointRecord* record, int, Window* window, Canvas& dc, int selector,
+                                            CompositionRecord composition, int)
+{
+    if (!record) return {};
+    return show_and_keep(chemistry_result(*record, selector, composition), window, dc, draw_chemistry,
+                         report_chemistry);
 }
 
 // ---------------------------------------------------------------------------
@@ -577,20 +605,48 @@ void leave_room_for_lines(Canvas& dc, const IonRegimeLayout& layout, Units& u, c
     if (over > 0) u.plot.bottom -= over;
 }
 
-void ion_regime_window(const IonRegimeLayout& layout, const PointRecord* record, Window* window, Canvas& dc,
-                       const CompositionRecord& composition)
+// A regime sweep as the command computed it: refused on a body where it
+// sweeps the thickness, else the sweep, the point under the regime found at
+// entry and the points left out.
+struct RegimeResult {
+    bool no_thickness = false;
+    IonRegimeSweep r;
+    SteelPoint p;
+    SweepGaps gaps;
+};
+
+RegimeResult regime_result(RegimeSweep kind, const PointRecord& record, const CompositionRecord& composition)
 {
-    if (!record) return;
-    if (!steel_sweep_possible(window, layout.kind == RegimeSweep::thickness)) return;
-    PointsProgress progress(ion_curve_points);
-    const IonRegimeSweep r = ion_regime_sweep(layout.kind, *record, composition, progress.show());
-    const SteelPoint p = steel_point_of(record->y, record->z, r.entry);
-    const SweepGaps gaps = sweep_gaps(r.cooling);
-    switch (r.status) {
-    case IonStatus::computed: break;
-    case IonStatus::point_failed: steel_report_two_boxes(window, p); return;
-    case IonStatus::no_point_cooled: steel_report_empty_sweep(window, gaps); return;
+    RegimeResult s;
+    if (!steel_sweep_possible(kind == RegimeSweep::thickness)) {
+        s.no_thickness = true;
+        return s;
     }
+    PointsProgress progress(ion_curve_points);
+    s.r = ion_regime_sweep(kind, record, composition, progress.show());
+    s.p = steel_point_of(record.y, record.z, s.r.entry);
+    s.gaps = sweep_gaps(s.r.cooling);
+    return s;
+}
+
+void report_regime(Window* window, const RegimeResult& s)
+{
+    if (s.no_thickness) return steel_report_no_thickness(window);
+    switch (s.r.status) {
+    case IonStatus::computed:
+        if (!std::isnan(s.r.limited_ce)) steel_report_ion_range(window, s.r.limited_ce);
+        return;
+    case IonStatus::point_failed: steel_report_two_boxes(window, s.p); return;
+    case IonStatus::no_point_cooled: steel_report_empty_sweep(window, s.gaps); return;
+    }
+}
+
+void draw_regime(const IonRegimeLayout& layout, const RegimeResult& s, Window* window, Canvas& dc)
+{
+    if (s.no_thickness || s.r.status != IonStatus::computed) return;
+    const IonRegimeSweep& r = s.r;
+    const SteelPoint& p = s.p;
+    const SweepGaps& gaps = s.gaps;
     double lo = 0, hi = 0;
     value_range(r.cooling.x, lo, hi);
     const AutoAxis x = auto_axis(lo, hi);
@@ -620,25 +676,33 @@ void ion_regime_window(const IonRegimeLayout& layout, const PointRecord* record,
     dc.set_text_color(saved_colour);
     steel_font(dc, u.H);
     draw_steel_panel(dc, u.client, layout.panel, u.h);
-    if (!std::isnan(r.limited_ce)) steel_report_ion_range(window, r.limited_ce);
+}
+
+KeptWindow ion_regime_window(const IonRegimeLayout& layout, const PointRecord* record, Window* window, Canvas& dc,
+                             const CompositionRecord& composition)
+{
+    if (!record) return {};
+    return show_and_keep(
+        regime_result(layout.kind, *record, composition), window, dc,
+        [&layout](const RegimeResult& s, Window* w, Canvas& c) { draw_regime(layout, s, w, c); }, report_regime);
 }
 
 }   // namespace
 
-void ion_hardness_vs_energy_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
-                                   CompositionRecord composition, int)
+KeptWindow ion_hardness_vs_energy_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                         CompositionRecord composition, int)
 {
-    ion_regime_window(energy_layout, record, window, dc, composition);
+    return ion_regime_window(energy_layout, record, window, dc, composition);
 }
 
-void ion_hardness_vs_preheat_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
-                                    CompositionRecord composition, int)
+KeptWindow ion_hardness_vs_preheat_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                          CompositionRecord composition, int)
 {
-    ion_regime_window(preheat_layout, record, window, dc, composition);
+    return ion_regime_window(preheat_layout, record, window, dc, composition);
 }
 
-void ion_hardness_vs_thickness_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
-                                      CompositionRecord composition, int)
+KeptWindow ion_hardness_vs_thickness_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                            CompositionRecord composition, int)
 {
-    ion_regime_window(thickness_layout, record, window, dc, composition);
+    return ion_regime_window(thickness_layout, record, window, dc, composition);
 }

@@ -21,15 +21,26 @@ const Text5 x_axis_title{"Cooling time, s", "Время охлаждения, с
 const Text5 ion_model_line{"Account on model: \"%s\"", "Расчёт по модели: \"%s\"", "Розрахунок за моделлю: \"%s\"",
                            "Die Rechnung nach dem Modell:\"%s\"", "Le compte selon le modèle : s: \"%s\""};
 
-}   // namespace
+// The result at the point as the command computed it, with the point's
+// values.
+struct PointResult {
+    IonPoint r;
+    SteelPoint p;
+};
 
-void ion_hardness_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
-                                  CompositionRecord composition, int)
+// A point without a cooling time is said in two boxes; then the model
+// outside its range.
+void report_point(Window* window, const PointResult& kept)
 {
-    if (!record) return;
-    const IonPoint r = ion_point_at(*record, composition);
-    const SteelPoint p = steel_point_of(record->y, record->z, r.entry);
-    if (!steel_point_usable(window, p, r.entry.status, true)) return;
+    steel_report_point(window, kept.p, kept.r.entry.status, true);
+    if (steel_point_goes_on(kept.r.entry.status) && !std::isnan(kept.r.limited_ce))
+        steel_report_ion_range(window, kept.r.limited_ce);
+}
+
+void draw_point(const PointResult& kept, Window* window, Canvas& dc)
+{
+    const IonPoint& r = kept.r;
+    if (!steel_point_goes_on(r.entry.status)) return;
 
     dc.set_background_mode(BackgroundMode::opaque);
     const Rect client = steel_client_rect(window, dc);
@@ -128,7 +139,7 @@ void ion_hardness_at_point_window(const PointRecord* record, int, Window* window
     dc.line_to(plot.right, plot.bottom);
 
     dc.set_text_color(rgb(128, 0, 0));
-    draw_point_marker(dc, plot, p.t);
+    draw_point_marker(dc, plot, kept.p.t);
 
     const std::string title = pick(ion_title_at_point);
     const int big = 4 * H / 3;
@@ -152,5 +163,15 @@ void ion_hardness_at_point_window(const PointRecord* record, int, Window* window
     const int hb = dc.text_extent(summary.title).cy;
     dc.set_text_color(saved);
     draw_steel_panel(dc, client, PanelRows{}, hb);
-    if (!std::isnan(r.limited_ce)) steel_report_ion_range(window, r.limited_ce);
+}
+
+}   // namespace
+
+KeptWindow ion_hardness_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                        CompositionRecord composition, int)
+{
+    if (!record) return {};
+    PointResult kept{ion_point_at(*record, composition), {}};
+    kept.p = steel_point_of(record->y, record->z, kept.r.entry);
+    return show_and_keep(std::move(kept), window, dc, draw_point, report_point);
 }

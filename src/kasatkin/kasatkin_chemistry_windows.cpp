@@ -24,34 +24,49 @@ const Text5 chemistry_properties_title{
     "Die Abhängigkeit der mechanischen Eigenschaften von der chemischen Zusammensetzung",
     "La dépendance des propriétés mécaniques de la composition chimique"};
 
-// The property titles of the chemistry window after the hardness's; the
-// Russian ones keep their Latin units.
+// The property titles of the chemistry window after the hardness's.
 std::array<std::string, 5> chemistry_property_titles()
 {
-    if (current_language() == Language::russian)
-        return {"Предел прочности Rm, MPa", "Предел текучести R02, MPa", "Относительное удлинение A, %",
-                "Относительное сужение Z, %", "Ударная вязкость K, J/mm2"};
     return {steel_text(pick(strength_title)), steel_text(pick(yield_title)), steel_text(pick(elongation_title)),
             steel_text(pick(reduction_title)), steel_text(pick(toughness_title))};
 }
 
-struct ChemistryEntry {
+// The sweep of n contents of the selected element as the command computed
+// it, with the point's values and the composition the sweep varied.
+struct ChemistryResult {
     KasatkinContentSweep result;
     SteelPoint p;
+    CompositionRecord composition;
+};
+
+ChemistryResult chemistry_result(const PointRecord& record, int n, int selector, const CompositionRecord& composition)
+{
+    ChemistryResult r{kasatkin_content_sweep(record, selector, n, composition), {}, composition};
+    r.p = steel_point_of(record.y, record.z, r.result.entry);
+    return r;
+}
+
+// A point without a cooling time is said by the window, or in a box where
+// it is no peak below the interval; then what the model met outside its
+// range (`outside`).
+void report_chemistry(Window* window, const ChemistryResult& r, const KasatkinOutside& outside)
+{
+    const CoolingStatus status = r.result.entry.status;
+    if (status != CoolingStatus::peak_below) steel_report_point(window, r.p, status, false);
+    if (steel_point_goes_on(status)) kasatkin_report_range(window, outside);
+}
+
+struct ChemistryEntry {
+    const ChemistryResult& kept;
     Units u;
     int h15 = 0;   // line height of the 1.5 H font
 };
 
-// The sweep of n contents of the selected element, cleared client, fonts and
-// plot; a point whose peak does not reach the interval gets its peak
-// written into the window instead of a box.
-bool begin_chemistry(const PointRecord* record, int n, Window* window, Canvas& dc, int selector,
-                     const CompositionRecord& composition, const PlotMargins& margins, ChemistryEntry& ce)
+// Cleared client, fonts and plot; a point whose peak does not reach the
+// interval gets its peak written into the window instead of a box.
+bool begin_chemistry(Window* window, Canvas& dc, const PlotMargins& margins, ChemistryEntry& ce)
 {
-    if (!record) return false;
-    ce.result = kasatkin_content_sweep(*record, selector, n, composition);
-    ce.p = steel_point_of(record->y, record->z, ce.result.entry);
-    const CoolingStatus status = ce.result.entry.status;
+    const CoolingStatus status = ce.kept.result.entry.status;
     Units& u = ce.u;
     u.client = steel_client_rect(window, dc);
     steel_clear(dc, u.client);
@@ -62,12 +77,13 @@ bool begin_chemistry(const PointRecord* record, int n, Window* window, Canvas& d
     u.plot = plot_rect(u.client, margins, u.h);
     u.panel_top = steel_panel_top(dc, u.client, u.h);
     if (status == CoolingStatus::peak_below) {
-        const std::string text = peak_temperature_text(ce.p.T_max, ce.p.y, ce.p.z);
+        const SteelPoint& p = ce.kept.p;
+        const std::string text = peak_temperature_text(p.T_max, p.y, p.z);
         const Size s = dc.text_extent(text);
         text_at(dc, u.client.left + s.cy, u.plot.top + (u.plot.bottom - u.plot.top + s.cx) / 2, text, black);
         return false;
     }
-    return steel_point_usable(window, ce.p, status, false);
+    return steel_point_goes_on(status);
 }
 
 // The model line and the point line on their rows from the client's bottom,
@@ -75,7 +91,7 @@ bool begin_chemistry(const PointRecord* record, int n, Window* window, Canvas& d
 FooterLines chemistry_lines(Canvas& dc, const ChemistryEntry& ce, int unit, double model_y, double point_y, int above)
 {
     return footer_lines(dc, ce.u, steel_text(pick(model_line), {steel_summary().title}), model_y, unit, point_y, unit,
-                        ce.p, above);
+                        ce.kept.p, above);
 }
 
 void chemistry_footer(Canvas& dc, const ChemistryEntry& ce, const char* title, int unit, double attribution_y,
@@ -89,7 +105,7 @@ void chemistry_footer(Canvas& dc, const ChemistryEntry& ce, const char* title, i
 std::string content_axis_text(const ChemistryEntry& ce)
 {
     return steel_text(pick(content_axis_title),
-                      {kasatkin_element_symbols[static_cast<std::size_t>(ce.result.element)]});
+                      {kasatkin_element_symbols[static_cast<std::size_t>(ce.kept.result.element)]});
 }
 
 // The plot of a chemistry window leaves room for the lines under it: the
@@ -116,20 +132,15 @@ int content_axis_caption(Canvas& dc, const ChemistryEntry& ce, int font_height, 
     return row_under(dc, y, text);
 }
 
-}   // namespace
-
-void kasatkin_structure_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
-                                            int selector, CompositionRecord composition, int)
+void draw_structure(const ChemistryResult& kept, Window* window, Canvas& dc)
 {
-    ChemistryEntry ce;
-    if (!begin_chemistry(record, steps_or_default(steps), window, dc, selector, composition,
-                         {.left = 5, .top = 7, .right = 13, .bottom = 12}, ce))
-        return;
+    ChemistryEntry ce{kept, {}, 0};
+    if (!begin_chemistry(window, dc, {.left = 5, .top = 7, .right = 13, .bottom = 12}, ce)) return;
     chemistry_room(dc, ce, mul(1.5, ce.u.H), ce.h15, 1.8, 5.5, 4.8);
     const Units& u = ce.u;
-    const KasatkinContentSweep& r = ce.result;
+    const KasatkinContentSweep& r = kept.result;
     steel_font(dc, u.H);
-    composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
+    kept.composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
 
     struct Curve {
         KasatkinQuantity q;
@@ -175,22 +186,17 @@ void kasatkin_structure_vs_chemistry_window(const PointRecord* record, int steps
     grid_and_axes(dc, u, x_axis, 100, 0, share_ticks, false);
     const int above = content_axis_caption(dc, ce, mul(1.5, u.H), u.plot.bottom + mul(1.8, ce.h15));
     chemistry_footer(dc, ce, pick(chemistry_structure_title), ce.h15, 1.3, 5.5, 4.8, above);
-    // The structure window shows no property: only its shares are said.
-    kasatkin_report_range(window, KasatkinOutside{.shares = r.outside.shares});
 }
 
-void kasatkin_properties_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
-                                             int selector, CompositionRecord composition, int)
+void draw_properties(const ChemistryResult& kept, Window* window, Canvas& dc)
 {
-    ChemistryEntry ce;
-    if (!begin_chemistry(record, steps_or_default(steps), window, dc, selector, composition,
-                         {.left = 12, .top = 7, .right = 12, .bottom = 10}, ce))
-        return;
+    ChemistryEntry ce{kept, {}, 0};
+    if (!begin_chemistry(window, dc, {.left = 12, .top = 7, .right = 12, .bottom = 10}, ce)) return;
     chemistry_room(dc, ce, ce.u.H, ce.u.h, 1.8, 7.2, 6.2);
     const Units& u = ce.u;
-    const KasatkinContentSweep& r = ce.result;
+    const KasatkinContentSweep& r = kept.result;
     steel_font(dc, u.H);
-    composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
+    kept.composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
     ce.u.table_bottom = CompositionRecord::composition_table_bottom(u.client.top + mul(3.1, u.h), 20, dc);
 
     double lo = 0, hi = 0;
@@ -207,5 +213,26 @@ void kasatkin_properties_vs_chemistry_window(const PointRecord* record, int step
                     [&](KasatkinQuantity q) { return kasatkin_curve(r.steel, q); });
     const int above = content_axis_caption(dc, ce, u.H, u.plot.bottom + mul(1.8, u.h));
     chemistry_footer(dc, ce, pick(chemistry_properties_title), u.h, 1.4, 7.2, 6.2, above);
-    kasatkin_report_range(window, r.outside);
+}
+
+}   // namespace
+
+KeptWindow kasatkin_structure_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                                  int selector, CompositionRecord composition, int)
+{
+    if (!record) return {};
+    // The structure window shows no property: only its shares are said.
+    return show_and_keep(chemistry_result(*record, steps_or_default(steps), selector, composition), window, dc,
+                         draw_structure, [](Window* w, const ChemistryResult& r) {
+                             report_chemistry(w, r, KasatkinOutside{.shares = r.result.outside.shares});
+                         });
+}
+
+KeptWindow kasatkin_properties_vs_chemistry_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                                   int selector, CompositionRecord composition, int)
+{
+    if (!record) return {};
+    return show_and_keep(chemistry_result(*record, steps_or_default(steps), selector, composition), window, dc,
+                         draw_properties,
+                         [](Window* w, const ChemistryResult& r) { report_chemistry(w, r, r.result.outside); });
 }

@@ -27,27 +27,34 @@ const Text5 structure_title{"Structure under model O.G. Kasatkin and P. Seyffart
                             "Structur nach dem nach dem Modell O.G. Kasatkin und P. Seyffarth",
                             "Structur selon le modèle O.G. Kasatkin et P. Seyffarth"};
 
-// What the two windows share: the result at the point, the cleared client,
-// the fonts and the plot rectangle.
-struct PointLayout {
+// What the two windows draw: the result at the point, with the curves'
+// cooling times i ln 400 / divisions, and the point's values.
+struct PointResult {
     KasatkinPoint result;
     SteelPoint p;
+};
+
+PointResult point_result(const PointRecord& record, const CompositionRecord& composition, int divisions)
+{
+    PointResult r{kasatkin_point_at(record, composition, divisions), {}};
+    r.p = steel_point_of(record.y, record.z, r.result.entry);
+    return r;
+}
+
+// What the two windows share: the cleared client, the fonts and the plot
+// rectangle.
+struct PointLayout {
     Rect client;
     Rect plot;
     int H = 0;
     int h = 0;
 };
 
-// The result with the curves' cooling times i ln 400 / divisions; a point
-// without a cooling time is reported in the two boxes of the at-point
-// windows and nothing is drawn.
-bool begin_point_window(const PointRecord* record, const CompositionRecord& composition, int divisions, Window* window,
-                        Canvas& dc, int divisor, const PlotMargins& margins, PointLayout& L)
+// A point without a cooling time draws nothing.
+bool begin_point_window(const PointResult& r, Window* window, Canvas& dc, int divisor, const PlotMargins& margins,
+                        PointLayout& L)
 {
-    if (!record) return false;
-    L.result = kasatkin_point_at(*record, composition, divisions);
-    L.p = steel_point_of(record->y, record->z, L.result.entry);
-    if (!steel_point_usable(window, L.p, L.result.entry.status, true)) return false;
+    if (!steel_point_goes_on(r.result.entry.status)) return false;
     dc.set_background_mode(BackgroundMode::opaque);
     L.client = steel_client_rect(window, dc);
     steel_clear(dc, L.client);
@@ -136,16 +143,12 @@ struct PropertyCurve {
     bool axis_first;   // the axis before the title, else after the legend line
 };
 
-}   // namespace
-
-void kasatkin_properties_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
-                                         CompositionRecord composition, int)
+// The properties window's drawing of its result.
+void draw_properties(const PointResult& kept, Window* window, Canvas& dc)
 {
     PointLayout L;
-    if (!begin_point_window(record, composition, 50, window, dc, 35, {.left = 12, .top = 7, .right = 12, .bottom = 15},
-                            L))
-        return;
-    const KasatkinPoint& r = L.result;
+    if (!begin_point_window(kept, window, dc, 35, {.left = 12, .top = 7, .right = 12, .bottom = 15}, L)) return;
+    const KasatkinPoint& r = kept.result;
     r.steel.draw_composition_table(L.client.left + 10, L.client.top + mul(3.1, L.h), 20, 20, dc);
     r.steel.kasatkin_draw_property_table(L.client.left + 10, L.plot.bottom + 6 * L.h, 20, 20, dc);
     const Rgb saved = dc.text_color();
@@ -245,21 +248,18 @@ void kasatkin_properties_at_point_window(const PointRecord* record, int, Window*
     }
 
     x_axis_title(dc, L, rgb(0, 0, 127));
-    draw_point_marker(dc, L.plot, L.p.t);
+    draw_point_marker(dc, L.plot, kept.p.t);
     dc.set_text_color(saved);
     title_and_subtitle(dc, L, properties_title, rgb(125, 0, 0));
     model_line_and_panel(dc, L, 10.5);
-    kasatkin_report_range(window, r.outside);
 }
 
-void kasatkin_structure_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
-                                        CompositionRecord composition, int)
+// The structure window's drawing of its result.
+void draw_structure(const PointResult& kept, Window* window, Canvas& dc)
 {
     PointLayout L;
-    if (!begin_point_window(record, composition, 49, window, dc, 33, {.left = 5, .top = 7, .right = 17, .bottom = 14},
-                            L))
-        return;
-    const KasatkinPoint& r = L.result;
+    if (!begin_point_window(kept, window, dc, 33, {.left = 5, .top = 7, .right = 17, .bottom = 14}, L)) return;
+    const KasatkinPoint& r = kept.result;
     r.steel.draw_composition_table(L.client.left + 10, L.client.top + mul(3.1, L.h), 20, 20, dc);
     r.steel.kasatkin_draw_structure_table(L.client.left + 10, L.plot.bottom + mul(5.8, L.h), 20, 20, dc);
     dc.set_text_color(rgb(128, 0, 0));
@@ -314,13 +314,40 @@ void kasatkin_structure_at_point_window(const PointRecord* record, int, Window* 
         }
     }
 
-    draw_point_marker(dc, L.plot, L.p.t);
+    draw_point_marker(dc, L.plot, kept.p.t);
     draw_log_time_axis(dc, L.plot, rgb(200, 200, 200), rgb(0, 0, 0), L.H);
     draw_log_time_grid(dc, L.plot, std::span(share_ticks).first(5), 0, 100, rgb(200, 200, 200));
     plot_edges(dc, L.plot);
     x_axis_title(dc, L, rgb(0, 0, 0));
     title_and_subtitle(dc, L, structure_title, rgb(127, 0, 0));
     model_line_and_panel(dc, L, 9.9);
+}
+
+// A point without a cooling time is said in the two boxes of the at-point
+// windows; then what the model met outside its range.
+void report_point(Window* window, const PointResult& r, const KasatkinOutside& outside)
+{
+    steel_report_point(window, r.p, r.result.entry.status, true);
+    if (steel_point_goes_on(r.result.entry.status)) kasatkin_report_range(window, outside);
+}
+
+}   // namespace
+
+KeptWindow kasatkin_properties_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                               CompositionRecord composition, int)
+{
+    if (!record) return {};
+    return show_and_keep(point_result(*record, composition, 50), window, dc, draw_properties,
+                         [](Window* w, const PointResult& r) { report_point(w, r, r.result.outside); });
+}
+
+KeptWindow kasatkin_structure_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                              CompositionRecord composition, int)
+{
+    if (!record) return {};
     // The structure window shows no property: only its shares are said.
-    kasatkin_report_range(window, KasatkinOutside{.shares = r.outside.shares});
+    return show_and_keep(point_result(*record, composition, 49), window, dc, draw_structure,
+                         [](Window* w, const PointResult& r) {
+                             report_point(w, r, KasatkinOutside{.shares = r.result.outside.shares});
+                         });
 }

@@ -247,11 +247,9 @@ void property_curves(Canvas& dc, const Units& u, const AutoAxis& x_axis, const s
 
 namespace {
 
-void properties_window(const PropertyLayout& layout, const PointRecord* record, int n, Window* window, Canvas& dc,
-                       const CompositionRecord& composition)
+void draw_properties(const PropertyLayout& layout, const SweepData& d, Window* window, Canvas& dc)
 {
-    SweepData d;
-    if (!sweep_data(layout.kind, record, n, layout.per_area, composition, window, d)) return;
+    if (!sweep_drawn(d)) return;
 
     Units u;
     lay_out_window(window, dc, layout.margins, d.gaps, u);
@@ -260,7 +258,7 @@ void properties_window(const PropertyLayout& layout, const PointRecord* record, 
         dc, u, [&](int bottom) { return under_axis_title(dc, u, x_title, u.H, bottom + mul(1.8, u.h), d.gaps); },
         [&](int above) { return footer_lines(dc, u, d.p, layout.footer, above); });
     steel_font(dc, u.H);
-    composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
+    d.composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
     u.table_bottom = CompositionRecord::composition_table_bottom(u.client.top + mul(3.1, u.h), 20, dc);
 
     const int title_font = layout.titles_in_h12 ? mul(1.2, u.H) : u.H;
@@ -296,13 +294,22 @@ void properties_window(const PropertyLayout& layout, const PointRecord* record, 
 
     const int above = draw_axis_title(dc, u, x_title, u.H, u.plot.bottom + mul(1.8, u.h), d.gaps);
     draw_footer(dc, u, d.p, layout.footer, above);
-    kasatkin_report_range(window, d.result.outside);
+}
+
+KeptWindow properties_window(const PropertyLayout& layout, const PointRecord* record, int n, Window* window, Canvas& dc,
+                             const CompositionRecord& composition)
+{
+    if (!record) return {};
+    return show_and_keep(
+        sweep_data(layout.kind, *record, n, layout.per_area, composition), window, dc,
+        [&layout](const SweepData& d, Window* w, Canvas& c) { draw_properties(layout, d, w, c); },
+        [](Window* w, const SweepData& d) { report_sweep(w, d, d.result.outside); });
 }
 
 }   // namespace
 
-void kasatkin_properties_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
-                                          CompositionRecord composition, int)
+KeptWindow kasatkin_properties_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
+                                                CompositionRecord composition, int)
 {
     static const PropertyLayout layout{.kind = RegimeSweep::energy,
                                        .margins = {.left = 13, .top = 7, .right = 12, .bottom = 10},
@@ -331,11 +338,11 @@ void kasatkin_properties_vs_energy_window(const PointRecord* record, int steps, 
                                                         .point_unit_is_h12 = false,
                                                         .model_line_text = &energy_properties_model_line,
                                                         .panel = panel_without_speed_and_power}};
-    properties_window(layout, record, steps_or_default(steps), window, dc, composition);
+    return properties_window(layout, record, steps_or_default(steps), window, dc, composition);
 }
 
-void kasatkin_properties_vs_preheat_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
-                                           CompositionRecord composition, int)
+KeptWindow kasatkin_properties_vs_preheat_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                                 CompositionRecord composition, int)
 {
     static const PropertyLayout layout{.kind = RegimeSweep::preheat,
                                        .margins = {.left = 14, .top = 7, .right = 12, .bottom = 12},
@@ -364,11 +371,11 @@ void kasatkin_properties_vs_preheat_window(const PointRecord* record, int, Windo
                                                         .point_unit_is_h12 = false,
                                                         .model_line_text = &model_line,
                                                         .panel = PanelRows{}}};
-    properties_window(layout, record, 50, window, dc, composition);
+    return properties_window(layout, record, 50, window, dc, composition);
 }
 
-void kasatkin_properties_vs_thickness_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
-                                             CompositionRecord composition, int)
+KeptWindow kasatkin_properties_vs_thickness_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                                   CompositionRecord composition, int)
 {
     static const PropertyLayout layout{.kind = RegimeSweep::thickness,
                                        .margins = {.left = 12, .top = 7, .right = 12, .bottom = 10},
@@ -397,5 +404,5 @@ void kasatkin_properties_vs_thickness_window(const PointRecord* record, int, Win
                                                         .point_unit_is_h12 = false,
                                                         .model_line_text = &model_line,
                                                         .panel = PanelRows{}}};
-    properties_window(layout, record, 50, window, dc, composition);
+    return properties_window(layout, record, 50, window, dc, composition);
 }

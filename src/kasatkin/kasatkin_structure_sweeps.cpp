@@ -94,11 +94,9 @@ void legend_entry(Canvas& dc, const Units& u, const std::string& label, Rgb colo
 
 namespace {
 
-void structure_window(const StructureLayout& layout, const PointRecord* record, int n, Window* window, Canvas& dc,
-                      const CompositionRecord& composition)
+void draw_structure(const StructureLayout& layout, const SweepData& d, Window* window, Canvas& dc)
 {
-    SweepData d;
-    if (!sweep_data(layout.kind, record, n, false, composition, window, d)) return;
+    if (!sweep_drawn(d)) return;
 
     Units u;
     lay_out_window(window, dc, layout.margins, d.gaps, u);
@@ -118,7 +116,7 @@ void structure_window(const StructureLayout& layout, const PointRecord* record, 
         dc, u, [&](int bottom) { return under_axis_title(dc, u, x_title, mul(1.2, u.H), x_title_row(bottom), d.gaps); },
         [&](int above) { return footer_lines(dc, u, d.p, layout.footer, above); });
     steel_font(dc, u.H);
-    composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
+    d.composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
 
     // t8/5 on its own axis left of the plot.
     const Pen t_pen = pen_of(PenStyle::solid, 1, blue);
@@ -153,8 +151,17 @@ void structure_window(const StructureLayout& layout, const PointRecord* record, 
 
     const int above = draw_axis_title(dc, u, x_title, mul(1.2, u.H), x_title_row(u.plot.bottom), d.gaps);
     draw_footer(dc, u, d.p, layout.footer, above);
-    // A structure window shows no property: only its shares are said.
-    kasatkin_report_range(window, KasatkinOutside{.shares = d.result.outside.shares});
+}
+
+KeptWindow structure_window(const StructureLayout& layout, const PointRecord* record, int n, Window* window, Canvas& dc,
+                            const CompositionRecord& composition)
+{
+    if (!record) return {};
+    return show_and_keep(
+        sweep_data(layout.kind, *record, n, false, composition), window, dc,
+        [&layout](const SweepData& d, Window* w, Canvas& c) { draw_structure(layout, d, w, c); },
+        // A structure window shows no property: only its shares are said.
+        [](Window* w, const SweepData& d) { report_sweep(w, d, KasatkinOutside{.shares = d.result.outside.shares}); });
 }
 
 const std::vector<ShareCurve> energy_shares{
@@ -238,8 +245,8 @@ const std::vector<ShareCurve> thickness_shares{
 
 }   // namespace
 
-void kasatkin_structure_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
-                                         CompositionRecord composition, int)
+KeptWindow kasatkin_structure_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
+                                               CompositionRecord composition, int)
 {
     static const StructureLayout layout{.kind = RegimeSweep::energy,
                                         .margins = {.left = 8, .top = 7, .right = 13, .bottom = 12},
@@ -261,11 +268,11 @@ void kasatkin_structure_vs_energy_window(const PointRecord* record, int steps, W
                                                          .point_unit_is_h12 = true,
                                                          .model_line_text = &model_line,
                                                          .panel = panel_without_speed_and_power}};
-    structure_window(layout, record, steps_or_default(steps), window, dc, composition);
+    return structure_window(layout, record, steps_or_default(steps), window, dc, composition);
 }
 
-void kasatkin_structure_vs_preheat_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
-                                          CompositionRecord composition, int)
+KeptWindow kasatkin_structure_vs_preheat_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                                CompositionRecord composition, int)
 {
     static const StructureLayout layout{.kind = RegimeSweep::preheat,
                                         .margins = {.left = 8, .top = 7, .right = 13, .bottom = 12},
@@ -287,11 +294,11 @@ void kasatkin_structure_vs_preheat_window(const PointRecord* record, int, Window
                                                          .point_unit_is_h12 = false,
                                                          .model_line_text = &model_line,
                                                          .panel = PanelRows{}}};
-    structure_window(layout, record, 50, window, dc, composition);
+    return structure_window(layout, record, 50, window, dc, composition);
 }
 
-void kasatkin_structure_vs_thickness_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
-                                            CompositionRecord composition, int)
+KeptWindow kasatkin_structure_vs_thickness_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                                  CompositionRecord composition, int)
 {
     static const StructureLayout layout{.kind = RegimeSweep::thickness,
                                         .margins = {.left = 8, .top = 7, .right = 17, .bottom = 12},
@@ -313,5 +320,5 @@ void kasatkin_structure_vs_thickness_window(const PointRecord* record, int, Wind
                                                          .point_unit_is_h12 = false,
                                                          .model_line_text = &model_line,
                                                          .panel = PanelRows{}}};
-    structure_window(layout, record, 50, window, dc, composition);
+    return structure_window(layout, record, 50, window, dc, composition);
 }

@@ -13,32 +13,44 @@ using namespace steel_text_rows;
 
 namespace kasatkin_detail {
 
-// The sweep of the window's record, its status told in the regime windows'
-// form: a thickness sweep needs a plate; a peak at entry below the interval
-// gets one box; a sweep without a point that cools says why in one box. A
-// point without a cooling time is a gap in every curve, keeping its
-// abscissa, so that the x axis spans the range asked for.
-bool sweep_data(RegimeSweep kind, const PointRecord* record, int n, bool per_area, const CompositionRecord& composition,
-                Window* window, SweepData& d)
+// A thickness sweep needs a plate: on a body it is refused before it
+// computes. A point without a cooling time is a gap in every curve, keeping
+// its abscissa, so that the x axis spans the range asked for.
+SweepData sweep_data(RegimeSweep kind, const PointRecord& record, int n, bool per_area,
+                     const CompositionRecord& composition)
 {
-    if (!record) return false;
-    if (!steel_sweep_possible(window, kind == RegimeSweep::thickness)) return false;
-    PointsProgress progress(n);
-    d.result = kasatkin_regime_sweep(kind, *record, n, per_area, composition, progress.show());
-    d.p = steel_point_of(record->y, record->z, d.result.entry);
-    d.gaps = sweep_gaps(d.result.cooling);
-    switch (d.result.status) {
-    case KasatkinStatus::computed: break;
-    case KasatkinStatus::point_failed: steel_report_one_box(window, d.p); return false;
-    case KasatkinStatus::no_point_cooled: steel_report_empty_sweep(window, d.gaps); return false;
+    SweepData d;
+    d.composition = composition;
+    if (!steel_sweep_possible(kind == RegimeSweep::thickness)) {
+        d.no_thickness = true;
+        return d;
     }
+    PointsProgress progress(n);
+    d.result = kasatkin_regime_sweep(kind, record, n, per_area, composition, progress.show());
+    d.p = steel_point_of(record.y, record.z, d.result.entry);
+    d.gaps = sweep_gaps(d.result.cooling);
+    if (!sweep_drawn(d)) return d;
     double lo = 0, hi = 0;
     value_range(d.x(), lo, hi);
     d.x_axis = auto_axis(lo, hi);
     value_range(d.t(), lo, hi);
     d.t_axis = auto_axis(lo, hi);
     d.box_t = WorldBox{d.x_axis.min, d.t_axis.max, d.x_axis.max, d.t_axis.min};
-    return true;
+    return d;
+}
+
+bool sweep_drawn(const SweepData& d) { return !d.no_thickness && d.result.status == KasatkinStatus::computed; }
+
+// A peak at entry below the interval gets one box; a sweep without a point
+// that cools says why in one box.
+void report_sweep(Window* window, const SweepData& d, const KasatkinOutside& outside)
+{
+    if (d.no_thickness) return steel_report_no_thickness(window);
+    switch (d.result.status) {
+    case KasatkinStatus::computed: kasatkin_report_range(window, outside); return;
+    case KasatkinStatus::point_failed: steel_report_one_box(window, d.p); return;
+    case KasatkinStatus::no_point_cooled: steel_report_empty_sweep(window, d.gaps); return;
+    }
 }
 
 // Cleared client, base font and plot rectangle; the plot gives up the room

@@ -34,9 +34,13 @@ struct Units {
     int table_bottom = 0;   // the first row under the composition table
 };
 
-// The sweep of a regime window and what its axes take from it: the
-// abscissas' and the cooling times' ranges, and the points left out.
+// The sweep of a regime window as its command computed it, and what its
+// axes take from it: the abscissas' and the cooling times' ranges, and the
+// points left out; with the composition the sweep took, which the window's
+// table shows.
 struct SweepData {
+    bool no_thickness = false;   // a thickness sweep on a body: refused, nothing computed
+    CompositionRecord composition;
     KasatkinRegimeSweep result;
     SteelPoint p;   // the point under the regime found at entry
     AutoAxis x_axis;
@@ -47,10 +51,14 @@ struct SweepData {
     const std::vector<double>& t() const { return result.time; }
 };
 
-// The sweep of the window's record, its status told in the regime windows'
-// form (false: reported, nothing to draw).
-bool sweep_data(RegimeSweep kind, const PointRecord* record, int n, bool per_area, const CompositionRecord& composition,
-                Window* window, SweepData& d);
+// The sweep of the window's record, n points.
+SweepData sweep_data(RegimeSweep kind, const PointRecord& record, int n, bool per_area,
+                     const CompositionRecord& composition);
+// Whether the window draws its sweep.
+bool sweep_drawn(const SweepData& d);
+// Why it draws nothing, said in the regime windows' form; where it draws,
+// what the model met outside its range (`outside`).
+void report_sweep(Window* window, const SweepData& d, const KasatkinOutside& outside);
 
 // Cleared client, base font and plot rectangle.
 void lay_out_window(Window* window, Canvas& dc, const PlotMargins& margins, const SweepGaps& gaps, Units& u);

@@ -119,13 +119,14 @@ std::vector<DataValue> rows_from(int first_edit, std::vector<DataValue> values)
 
 // λ, c and γ of one steel and its initial temperature T0, the first four
 // rows of every dialog of a single plate or body, then the scheme's own rows.
+template <class Record>
 std::vector<DataValue> plate_rows(int first_edit, const char* t0_text, std::vector<DataValue> own)
 {
     std::vector<DataValue> values{
-        {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda},
-        {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
-        {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
-        {0, "legend_t0", 0, t0_text, Quantity::temperature, n_t0},
+        {0, "legend_lambda", 0, "0.3", Quantity::conductivity, n_lambda, &Record::conductivity},
+        {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c, &Record::specific_heat},
+        {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma, &Record::density},
+        {0, "legend_t0", 0, t0_text, Quantity::temperature, n_t0, &Record::initial_temperature},
     };
     values.insert(values.end(), own.begin(), own.end());
     return rows_from(first_edit, std::move(values));
@@ -134,20 +135,20 @@ std::vector<DataValue> plate_rows(int first_edit, const char* t0_text, std::vect
 // The three pulsed dialogs have the same values and defaults.
 std::vector<DataValue> pulsed_values(int first_edit)
 {
-    return rows_from(first_edit,
-                     {
-                         {0, "legend_q1", 0, "5000.", Quantity::power, n_q1},
-                         {0, "legend_q2", 0, "2500.", Quantity::power, n_q2},
-                         {0, "legend_v", 0, "0.1", Quantity::speed, n_v},
-                         {0, "legend_lambda", 0, "0.4", Quantity::conductivity, n_lambda},
-                         {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c},
-                         {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma},
-                         {0, "legend_t_cycle", 0, "0.2", Quantity::cycle_time, n_t_cycle},
-                         {0, "legend_t_pulse", 0, "0.1", Quantity::pulse_time, n_t_pulse},
-                         {0, "legend_delta_t", 0, "0.05", Quantity::time_in_cycle, n_delta_t},
-                         {0, "legend_t0", 0, "20.", Quantity::temperature, n_t0},
-                         {0, "legend_delta", 0, "1.", Quantity::length, n_delta},
-                     });
+    std::vector<DataValue> values{
+        {0, "legend_q1", 0, "5000.", Quantity::power, n_q1, &PulseData::pulse_power},
+        {0, "legend_q2", 0, "2500.", Quantity::power, n_q2, &PulseData::pause_power},
+        {0, "legend_v", 0, "0.1", Quantity::speed, n_v, &PulseData::speed},
+        {0, "legend_lambda", 0, "0.4", Quantity::conductivity, n_lambda, &PulseData::conductivity},
+        {0, "legend_c", 0, "0.628", Quantity::specific_heat, n_c, &PulseData::specific_heat},
+        {0, "legend_gamma", 0, "7.8", Quantity::density, n_gamma, &PulseData::density},
+        {0, "legend_t_cycle", 0, "0.2", Quantity::cycle_time, n_t_cycle, &PulseData::cycle_time},
+        {0, "legend_t_pulse", 0, "0.1", Quantity::pulse_time, n_t_pulse, &PulseData::pulse_time},
+        {0, "legend_delta_t", 0, "0.05", Quantity::time_in_cycle, n_delta_t, &PulseData::time_in_cycle},
+        {0, "legend_t0", 0, "20.", Quantity::temperature, n_t0, &PulseData::initial_temperature},
+        {0, "legend_delta", 0, "1.", Quantity::length, n_delta, &PulseData::thickness},
+    };
+    return rows_from(first_edit, std::move(values));
 }
 
 // Schemes 1 to 5: the thin plate, the layered body, the layered plate, two
@@ -155,69 +156,77 @@ std::vector<DataValue> pulsed_values(int first_edit)
 void add_plate_dialogs(std::vector<DataDialog>& d)
 {
     d.push_back({1, "PPR1DATA", "PprBmp_1", ctl::ppr1_data::ok, ctl::ppr1_data::cancel, 18, 2.5, false,
-                 plate_rows(ctl::ppr1_data::lambda, "20.0",
-                            {
-                                {0, "legend_v", 0, "0.1", Quantity::speed, n_v},
-                                {0, "legend_delta", 0, "1.0", Quantity::length, n_delta},
-                                {0, "legend_alpha", 0, "0.02", Quantity::heat_transfer, n_alpha},
-                                {0, "legend_q", 0, "800.0", Quantity::power, n_q},
-                            })});
+                 plate_rows<Ppr1Data>(
+                     ctl::ppr1_data::lambda, "20.0",
+                     {
+                         {0, "legend_v", 0, "0.1", Quantity::speed, n_v, &Ppr1Data::speed},
+                         {0, "legend_delta", 0, "1.0", Quantity::length, n_delta, &Ppr1Data::thickness},
+                         {0, "legend_alpha", 0, "0.02", Quantity::heat_transfer, n_alpha, &Ppr1Data::heat_transfer},
+                         {0, "legend_q", 0, "800.0", Quantity::power, n_q, &Ppr1Data::power},
+                     })});
     // Layer thickness and resistance stand in swapped rows; a zero layer
     // thickness is the continuous body.
-    d.push_back({2,
-                 "PPR2DATA",
-                 "PprBmp_2",
-                 ctl::ppr2_data::ok,
-                 ctl::ppr2_data::cancel,
-                 18,
-                 3.0,
-                 false,
-                 {
-                     {ctl::ppr2_data::lambda, "legend_lambda", 1, "0.3", Quantity::conductivity, n_lambda},
-                     {ctl::ppr2_data::c, "legend_c", 2, "0.628", Quantity::specific_heat, n_c},
-                     {ctl::ppr2_data::gamma, "legend_gamma", 3, "7.8", Quantity::density, n_gamma},
-                     {ctl::ppr2_data::t0, "legend_t0", 4, "20.0", Quantity::temperature, n_t0},
-                     {ctl::ppr2_data::v, "legend_v", 5, "0.1", Quantity::speed, n_v},
-                     {ctl::ppr2_data::delta_layer, "legend_delta_layer", 7, "1.0", Quantity::length_or_zero, n_delta_c},
-                     {ctl::ppr2_data::r_t, "legend_r_t", 6, "0.0", Quantity::resistance, n_r_t},
-                     {ctl::ppr2_data::q, "legend_q", 8, "4500", Quantity::power, n_q},
-                 }});
+    d.push_back(
+        {2,
+         "PPR2DATA",
+         "PprBmp_2",
+         ctl::ppr2_data::ok,
+         ctl::ppr2_data::cancel,
+         18,
+         3.0,
+         false,
+         {
+             {ctl::ppr2_data::lambda, "legend_lambda", 1, "0.3", Quantity::conductivity, n_lambda,
+              &Ppr2Data::conductivity},
+             {ctl::ppr2_data::c, "legend_c", 2, "0.628", Quantity::specific_heat, n_c, &Ppr2Data::specific_heat},
+             {ctl::ppr2_data::gamma, "legend_gamma", 3, "7.8", Quantity::density, n_gamma, &Ppr2Data::density},
+             {ctl::ppr2_data::t0, "legend_t0", 4, "20.0", Quantity::temperature, n_t0, &Ppr2Data::initial_temperature},
+             {ctl::ppr2_data::v, "legend_v", 5, "0.1", Quantity::speed, n_v, &Ppr2Data::speed},
+             {ctl::ppr2_data::delta_layer, "legend_delta_layer", 7, "1.0", Quantity::length_or_zero, n_delta_c,
+              &Ppr2Data::layer_thickness},
+             {ctl::ppr2_data::r_t, "legend_r_t", 6, "0.0", Quantity::resistance, n_r_t, &Ppr2Data::layer_resistance},
+             {ctl::ppr2_data::q, "legend_q", 8, "4500", Quantity::power, n_q, &Ppr2Data::power},
+         }});
     d.push_back({3, "PPR3DATA", "PprBmp_3", ctl::ppr3_data::ok, ctl::ppr3_data::cancel, 21, 3.0, false,
-                 plate_rows(ctl::ppr3_data::lambda, "20.0",
-                            {
-                                {0, "legend_v", 0, "0.1", Quantity::speed, n_v},
-                                {0, "legend_delta", 0, "1.0", Quantity::length, n_delta},
-                                {0, "legend_alpha", 0, "0.003", Quantity::heat_transfer, n_alpha},
-                                {0, "legend_r_t", 0, "0.0", Quantity::resistance, n_r_t},
-                                {0, "legend_delta_layer", 0, "1.0", Quantity::length, n_delta_c},
-                                {0, "legend_q", 0, "800.0", Quantity::power, n_q},
-                            })});
+                 plate_rows<Ppr3Data>(
+                     ctl::ppr3_data::lambda, "20.0",
+                     {
+                         {0, "legend_v", 0, "0.1", Quantity::speed, n_v, &Ppr3Data::speed},
+                         {0, "legend_delta", 0, "1.0", Quantity::length, n_delta, &Ppr3Data::thickness},
+                         {0, "legend_alpha", 0, "0.003", Quantity::heat_transfer, n_alpha, &Ppr3Data::heat_transfer},
+                         {0, "legend_r_t", 0, "0.0", Quantity::resistance, n_r_t, &Ppr3Data::layer_resistance},
+                         {0, "legend_delta_layer", 0, "1.0", Quantity::length, n_delta_c, &Ppr3Data::layer_thickness},
+                         {0, "legend_q", 0, "800.0", Quantity::power, n_q, &Ppr3Data::power},
+                     })});
     d.push_back({4, "PPR4DATA", "PprBmp_4", ctl::ppr4_data::ok, ctl::ppr4_data::cancel, 21, 2.5, false,
-                 plate_rows(ctl::ppr4_data::lambda, "20.0",
-                            {
-                                {0, "legend_v", 0, "0.1", Quantity::speed, n_v},
-                                {0, "legend_delta", 0, "0.6", Quantity::length, n_delta},
-                                {0, "legend_alpha", 0, "0.0008", Quantity::heat_transfer, n_alpha},
-                                {0, "legend_h1", 0, "16.", Quantity::length, n_h1},
-                                {0, "legend_h2", 0, "4.0", Quantity::length, n_h2},
-                                {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
-                            })});
-    d.push_back({5, "PPR5DATA", "PprBmp_5", ctl::ppr5_data::ok, ctl::ppr5_data::cancel, 25, 2.5, false,
-                 rows_from(ctl::ppr5_data::lambda_plate1,
-                           {
-                               {0, "legend_lambda_plate1", 0, "0.3", Quantity::conductivity, n_lambda1},
-                               {0, "legend_lambda_plate2", 0, "0.628", Quantity::conductivity, n_lambda2},
-                               {0, "legend_c_plate1", 0, "0.2", Quantity::specific_heat, n_c1},
-                               {0, "legend_c_plate2", 0, "0.5", Quantity::specific_heat, n_c2},
-                               {0, "legend_gamma_plate1", 0, "7.8", Quantity::density, n_gamma1},
-                               {0, "legend_gamma_plate2", 0, "2.6", Quantity::density, n_gamma2},
-                               {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0},
-                               {0, "legend_v", 0, "0.2", Quantity::speed, n_v},
-                               {0, "legend_delta_plate1", 0, "1.0", Quantity::length, n_delta1},
-                               {0, "legend_delta_plate2", 0, "2.0", Quantity::length, n_delta2},
-                               {0, "legend_alpha", 0, "0.0000", Quantity::heat_transfer, n_alpha},
-                               {0, "legend_q", 0, "800.", Quantity::power, n_q},
-                           })});
+                 plate_rows<Ppr4Data>(
+                     ctl::ppr4_data::lambda, "20.0",
+                     {
+                         {0, "legend_v", 0, "0.1", Quantity::speed, n_v, &Ppr4Data::speed},
+                         {0, "legend_delta", 0, "0.6", Quantity::length, n_delta, &Ppr4Data::thickness},
+                         {0, "legend_alpha", 0, "0.0008", Quantity::heat_transfer, n_alpha, &Ppr4Data::heat_transfer},
+                         {0, "legend_h1", 0, "16.", Quantity::length, n_h1, &Ppr4Data::width_1},
+                         {0, "legend_h2", 0, "4.0", Quantity::length, n_h2, &Ppr4Data::width_2},
+                         {0, "legend_q", 0, "4500.0", Quantity::power, n_q, &Ppr4Data::power},
+                     })});
+    d.push_back(
+        {5, "PPR5DATA", "PprBmp_5", ctl::ppr5_data::ok, ctl::ppr5_data::cancel, 25, 2.5, false,
+         rows_from(
+             ctl::ppr5_data::lambda_plate1,
+             {
+                 {0, "legend_lambda_plate1", 0, "0.3", Quantity::conductivity, n_lambda1, &Ppr5Data::conductivity_1},
+                 {0, "legend_lambda_plate2", 0, "0.628", Quantity::conductivity, n_lambda2, &Ppr5Data::conductivity_2},
+                 {0, "legend_c_plate1", 0, "0.2", Quantity::specific_heat, n_c1, &Ppr5Data::specific_heat_1},
+                 {0, "legend_c_plate2", 0, "0.5", Quantity::specific_heat, n_c2, &Ppr5Data::specific_heat_2},
+                 {0, "legend_gamma_plate1", 0, "7.8", Quantity::density, n_gamma1, &Ppr5Data::density_1},
+                 {0, "legend_gamma_plate2", 0, "2.6", Quantity::density, n_gamma2, &Ppr5Data::density_2},
+                 {0, "legend_t0", 0, "20.0", Quantity::temperature, n_t0, &Ppr5Data::initial_temperature},
+                 {0, "legend_v", 0, "0.2", Quantity::speed, n_v, &Ppr5Data::speed},
+                 {0, "legend_delta_plate1", 0, "1.0", Quantity::length, n_delta1, &Ppr5Data::thickness_1},
+                 {0, "legend_delta_plate2", 0, "2.0", Quantity::length, n_delta2, &Ppr5Data::thickness_2},
+                 {0, "legend_alpha", 0, "0.0000", Quantity::heat_transfer, n_alpha, &Ppr5Data::heat_transfer},
+                 {0, "legend_q", 0, "800.", Quantity::power, n_q, &Ppr5Data::power},
+             })});
 }
 
 // Schemes 6 to 10: the strip electrode, the oscillating electrode (two
@@ -225,45 +234,49 @@ void add_plate_dialogs(std::vector<DataDialog>& d)
 void add_electrode_and_source_dialogs(std::vector<DataDialog>& d)
 {
     d.push_back({6, "PPR9DATA", "PprBmp_9", ctl::ppr9_data::ok, ctl::ppr9_data::cancel, 17, 3.0, false,
-                 plate_rows(ctl::ppr9_data::lambda, "20.",
-                            {
-                                {0, "legend_v", 0, "0.8", Quantity::speed, n_v},
-                                {0, "legend_d", 0, "0.8", Quantity::length, n_d},
-                                {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
-                            })});
+                 plate_rows<Ppr9Data>(ctl::ppr9_data::lambda, "20.",
+                                      {
+                                          {0, "legend_v", 0, "0.8", Quantity::speed, n_v, &Ppr9Data::speed},
+                                          {0, "legend_d", 0, "0.8", Quantity::length, n_d, &Ppr9Data::strip_width},
+                                          {0, "legend_q", 0, "4500.0", Quantity::power, n_q, &Ppr9Data::power},
+                                      })});
     d.push_back({7, "PPR10DATA", "PprBmp_10", ctl::ppr10_data::ok, ctl::ppr10_data::cancel, 21, 3.0, false,
-                 plate_rows(ctl::ppr10_data::lambda, "20.0",
-                            {
-                                {0, "legend_v_x", 0, "0.28", Quantity::speed, n_vx},
-                                {0, "legend_delta", 0, "5.0", Quantity::length, n_delta},
-                                {0, "legend_alpha", 0, "0.0003", Quantity::heat_transfer, n_alpha},
-                                {0, "legend_a", 0, "4.6", Quantity::length, n_a},
-                                {0, "legend_v_y", 0, "7.0", Quantity::cross_speed, n_vy},
-                                {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
-                            })});
+                 plate_rows<Ppr10Data>(
+                     ctl::ppr10_data::lambda, "20.0",
+                     {
+                         {0, "legend_v_x", 0, "0.28", Quantity::speed, n_vx, &Ppr10Data::speed},
+                         {0, "legend_delta", 0, "5.0", Quantity::length, n_delta, &Ppr10Data::thickness},
+                         {0, "legend_alpha", 0, "0.0003", Quantity::heat_transfer, n_alpha, &Ppr10Data::heat_transfer},
+                         {0, "legend_a", 0, "4.6", Quantity::length, n_a, &Ppr10Data::amplitude},
+                         {0, "legend_v_y", 0, "7.0", Quantity::cross_speed, n_vy, &Ppr10Data::cross_speed},
+                         {0, "legend_q", 0, "4500.0", Quantity::power, n_q, &Ppr10Data::power},
+                     })});
     d.push_back({8, "PPR11DATA", "PprBmp_11", ctl::ppr11_data::ok, ctl::ppr11_data::cancel, 19, 2.8, false,
-                 plate_rows(ctl::ppr11_data::lambda, "20.0",
-                            {
-                                {0, "legend_v_x", 0, "0.28", Quantity::speed, n_vx},
-                                {0, "legend_alpha", 0, "0.0003", Quantity::heat_transfer, n_alpha},
-                                {0, "legend_a", 0, "4.6", Quantity::length, n_a},
-                                {0, "legend_v_y", 0, "7.0", Quantity::cross_speed, n_vy},
-                                {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
-                            })});
-    d.push_back({9, "PPR14DATA", "PprBmp_14", ctl::ppr14_data::ok, ctl::ppr14_data::cancel, 18, 3.0, false,
-                 plate_rows(ctl::ppr14_data::lambda, "20.0",
-                            {
-                                {0, "legend_v", 0, "0.3", Quantity::speed, n_v},
-                                {0, "legend_k", 0, "2.0", Quantity::concentration, n_k},
-                                {0, "legend_q", 0, "10000.0", Quantity::power, n_q},
-                            })});
-    d.push_back({10, "PPR15DATA", "PprBmp_15", ctl::ppr15_data::ok, ctl::ppr15_data::cancel, 18, 3.0, false,
-                 plate_rows(ctl::ppr15_data::lambda, "20.0",
-                            {
-                                {0, "legend_v", 0, "10.0", Quantity::speed, n_v},
-                                {0, "legend_k", 0, "3.0", Quantity::concentration, n_k},
-                                {0, "legend_q", 0, "4500.0", Quantity::power, n_q},
-                            })});
+                 plate_rows<Ppr11Data>(
+                     ctl::ppr11_data::lambda, "20.0",
+                     {
+                         {0, "legend_v_x", 0, "0.28", Quantity::speed, n_vx, &Ppr11Data::speed},
+                         {0, "legend_alpha", 0, "0.0003", Quantity::heat_transfer, n_alpha, &Ppr11Data::heat_transfer},
+                         {0, "legend_a", 0, "4.6", Quantity::length, n_a, &Ppr11Data::amplitude},
+                         {0, "legend_v_y", 0, "7.0", Quantity::cross_speed, n_vy, &Ppr11Data::cross_speed},
+                         {0, "legend_q", 0, "4500.0", Quantity::power, n_q, &Ppr11Data::power},
+                     })});
+    d.push_back(
+        {9, "PPR14DATA", "PprBmp_14", ctl::ppr14_data::ok, ctl::ppr14_data::cancel, 18, 3.0, false,
+         plate_rows<Ppr14Data>(ctl::ppr14_data::lambda, "20.0",
+                               {
+                                   {0, "legend_v", 0, "0.3", Quantity::speed, n_v, &Ppr14Data::speed},
+                                   {0, "legend_k", 0, "2.0", Quantity::concentration, n_k, &Ppr14Data::concentration},
+                                   {0, "legend_q", 0, "10000.0", Quantity::power, n_q, &Ppr14Data::power},
+                               })});
+    d.push_back(
+        {10, "PPR15DATA", "PprBmp_15", ctl::ppr15_data::ok, ctl::ppr15_data::cancel, 18, 3.0, false,
+         plate_rows<Ppr15Data>(ctl::ppr15_data::lambda, "20.0",
+                               {
+                                   {0, "legend_v", 0, "10.0", Quantity::speed, n_v, &Ppr15Data::speed},
+                                   {0, "legend_k", 0, "3.0", Quantity::concentration, n_k, &Ppr15Data::concentration},
+                                   {0, "legend_q", 0, "4500.0", Quantity::power, n_q, &Ppr15Data::power},
+                               })});
 }
 
 // Schemes 11 to 14: the three pulsed sources and the composite body.
@@ -275,22 +288,25 @@ void add_pulsed_and_composite_dialogs(std::vector<DataDialog>& d)
                  pulsed_values(ctl::rom2_data::q1)});
     d.push_back({13, "ROM3DATA", "ROMBMP_3", ctl::rom3_data::ok, ctl::rom3_data::cancel, 23, 2.5, true,
                  pulsed_values(ctl::rom3_data::q1)});
-    d.push_back({14, "CompDATA", "COMPBMP", ctl::comp_data::ok, ctl::comp_data::cancel, 23, 2.5, false,
-                 rows_from(ctl::comp_data::lambda_phase1,
-                           {
-                               {0, "legend_lambda_phase1", 0, "0.44", Quantity::conductivity, n_lambda_ph1},
-                               {0, "legend_lambda_phase2", 0, "0.12", Quantity::conductivity, n_lambda_ph2},
-                               {0, "legend_c_phase1", 0, "0.22", Quantity::specific_heat, n_c_ph1},
-                               {0, "legend_c_phase2", 0, "0.148", Quantity::specific_heat, n_c_ph2},
-                               {0, "legend_gamma_phase1", 0, "2.700", Quantity::density, n_gamma_ph1},
-                               {0, "legend_gamma_phase2", 0, "7.800", Quantity::density, n_gamma_ph2},
-                               {0, "legend_kappa_phase1", 0, "0.75", Quantity::volume_share, n_kappa1},
-                               {0, "legend_kappa_phase2", 0, "0.25", Quantity::volume_share, n_kappa2},
-                               {0, "legend_t0", 0, "20", Quantity::temperature, n_t0},
-                               {0, "legend_v", 0, "6", Quantity::speed, n_v},
-                               {0, "legend_delta", 0, "0.1", Quantity::length, n_delta},
-                               {0, "legend_q", 0, "3000.", Quantity::power, n_q},
-                           })});
+    d.push_back(
+        {14, "CompDATA", "COMPBMP", ctl::comp_data::ok, ctl::comp_data::cancel, 23, 2.5, false,
+         rows_from(ctl::comp_data::lambda_phase1,
+                   {
+                       {0, "legend_lambda_phase1", 0, "0.44", Quantity::conductivity, n_lambda_ph1,
+                        &CompData::conductivity_1},
+                       {0, "legend_lambda_phase2", 0, "0.12", Quantity::conductivity, n_lambda_ph2,
+                        &CompData::conductivity_2},
+                       {0, "legend_c_phase1", 0, "0.22", Quantity::specific_heat, n_c_ph1, &CompData::specific_heat_1},
+                       {0, "legend_c_phase2", 0, "0.148", Quantity::specific_heat, n_c_ph2, &CompData::specific_heat_2},
+                       {0, "legend_gamma_phase1", 0, "2.700", Quantity::density, n_gamma_ph1, &CompData::density_1},
+                       {0, "legend_gamma_phase2", 0, "7.800", Quantity::density, n_gamma_ph2, &CompData::density_2},
+                       {0, "legend_kappa_phase1", 0, "0.75", Quantity::volume_share, n_kappa1, &CompData::share_1},
+                       {0, "legend_kappa_phase2", 0, "0.25", Quantity::volume_share, n_kappa2, &CompData::share_2},
+                       {0, "legend_t0", 0, "20", Quantity::temperature, n_t0, &CompData::initial_temperature},
+                       {0, "legend_v", 0, "6", Quantity::speed, n_v, &CompData::speed},
+                       {0, "legend_delta", 0, "0.1", Quantity::length, n_delta, &CompData::thickness},
+                       {0, "legend_q", 0, "3000.", Quantity::power, n_q, &CompData::power},
+                   })});
 }
 
 std::vector<DataDialog> make_dialogs()
@@ -394,11 +410,29 @@ void draw_heading(const DataDialog& d, Canvas& dc, Window* dlg, int height, int 
     select_text_font(dc, asked);   // what follows is drawn as before
 }
 
+// The pulsed dialogs' edits stand 12 dialog units apart, whatever the
+// dialog's height that sizes their legends: a legend there is no taller than
+// two thirds of the edits' pitch, the room the rows of the other dialogs,
+// 1.5 legend heights apart, give it.
+int pulsed_legend_height(const DataDialog& d, Window* dlg, int from_size)
+{
+    if (d.values.size() < 2) return from_size;
+    const int first = get_item_rect(dlg, d.values.front().edit).top;
+    const int last = get_item_rect(dlg, d.values.back().edit).top;
+    const int fits = 2 * (last - first) / (3 * static_cast<int>(d.values.size() - 1));
+    return fits > 0 ? std::min(from_size, fits) : from_size;
+}
+
+// The top of a legend row `ch` high with its middle on the middle of `edit`.
+int row_on_edit(Window* dlg, int edit, int ch)
+{
+    const Rect e = get_item_rect(dlg, edit);
+    return e.top + (e.height() - ch) / 2;
+}
+
 void paint_family(const DataDialog& d, Canvas* dc, Window* dlg)
 {
-    const Rect outer = get_window_rect(dlg);
-    const int W = outer.width();
-    const int G = outer.height();
+    const int G = dialog_template_window_rect(dlg).height();
 
     char line1[heat_text_size] = "";
     char line2[heat_text_size] = "";
@@ -410,25 +444,48 @@ void paint_family(const DataDialog& d, Canvas* dc, Window* dlg)
     // enough that an opaque cell would blank the ink of the line above.
     dc->set_background_color(Rgb{194, 194, 194});
     dc->set_background_mode(BackgroundMode::transparent);
-    const int H = G / d.divisor_h;
-    const double x0 = W / d.divisor_x;
-
-    select_text_font(*dc, H);
-    const Size s = dc->text_extent("S");
-    const int cw = s.cx;
-    const int ch = s.cy;
+    const DataLegendLayout legends = data_legend_layout(d, dlg, *dc);
+    const int H = legends.height;
+    const double x0 = legends.x0;
+    const int cw = legends.cw;
+    const int ch = legends.ch;
 
     draw_heading(d, *dc, dlg, d.pulsed ? G / 17 : static_cast<int>(1.2 * H), 3 * cw, static_cast<int>(0.5 * ch));
     if (d.pulsed) dc->set_text_color(Rgb{0, 0, 0});
 
+    // Each legend on the row of its edit: the other dialogs' templates set
+    // their edits on the rows 1.5 legend heights apart; the pulsed dialogs'
+    // rows are their edits'.
     for (const DataValue& v : d.values) {
         const CaptionPainter painter = find_caption_painter(v.painter);
         if (painter == nullptr) continue;
         int cursor = 0;
-        painter(*dc, 0.0, H, &cursor, x0, ch * (2 + 1.5 * (v.row - 1)), cw);
+        const double y = d.pulsed ? row_on_edit(dlg, v.edit, ch) : ch * (2 + 1.5 * (v.row - 1));
+        painter(*dc, 0.0, H, &cursor, x0, y, cw);
     }
     if (d.scheme == 2) draw_layer_footnote(*dc, H, x0, ch);
 }
+
+}   // namespace
+
+DataLegendLayout data_legend_layout(const DataDialog& d, Window* dialog, Canvas& dc)
+{
+    // A pulsed dialog may be sized by its border; its edits and picture keep
+    // their places, and so do the heading and legends beside them: all are
+    // laid out from the size the dialog opens with.
+    const Rect outer = dialog_template_window_rect(dialog);
+    const int from_size = outer.height() / d.divisor_h;
+    DataLegendLayout l;
+    l.height = d.pulsed ? pulsed_legend_height(d, dialog, from_size) : from_size;
+    l.x0 = outer.width() / d.divisor_x;
+    select_text_font(dc, l.height);
+    const Size s = dc.text_extent("S");
+    l.cw = s.cx;
+    l.ch = s.cy;
+    return l;
+}
+
+namespace {
 
 std::intptr_t data_dialog_proc(int scheme, Window* dlg, const Message& m)
 {
@@ -456,9 +513,9 @@ std::intptr_t data_dialog_proc(int scheme, Window* dlg, const Message& m)
     if (m.wparam() == d.ok) {
         std::vector<std::string> entered;
         for (const DataValue& v : d.values) entered.push_back(get_item_text(dlg, v.edit));
-        double values[scheme_parameter_max] = {};
+        SchemeData data;
         int failed = 0;
-        const std::string message = read_data_values(d, entered, values, &failed);
+        const std::string message = read_data_values(d, entered, &data, &failed);
         if (!message.empty()) {
             message_box(dlg, message, attention_caption(), mb_iconwarning);
             set_item_focus(dlg, d.values[static_cast<std::size_t>(failed)].edit);
@@ -468,7 +525,7 @@ std::intptr_t data_dialog_proc(int scheme, Window* dlg, const Message& m)
         std::vector<std::string>& kept = open != nullptr && open->texts != nullptr ? *open->texts : texts_of(d);
         kept = std::move(entered);
         last_dialog.dialog_accepted = 1;
-        if (current_model.set_data != nullptr) current_model.set_data(values);
+        if (current_model.set_data != nullptr) current_model.set_data(data);
         end_dialog(dlg, 1);
         return 1;
     }
@@ -514,27 +571,44 @@ const std::vector<std::string>& data_dialog_texts(int scheme)
     return d != nullptr ? texts_of(*d) : none;
 }
 
-std::string read_data_values(const DataDialog& dialog, const std::vector<std::string>& texts, double* values,
+int data_field_of(const DataDialog& dialog, const SchemeDataMember& member)
+{
+    for (std::size_t i = 0; i < dialog.values.size(); ++i)
+        if (dialog.values[i].member == member) return static_cast<int>(i);
+    return -1;
+}
+
+std::string read_data_values(const DataDialog& dialog, const std::vector<std::string>& texts, SchemeData* data,
                              int* failed)
 {
-    auto fail = [failed](std::size_t index, std::string message) {
-        if (failed != nullptr) *failed = static_cast<int>(index);
-        return message;
-    };
+    if (dialog.values.empty()) return {};
     std::vector<ValueField> fields;
     for (const DataValue& v : dialog.values) fields.push_back({v.edit, v.name, v.quantity});
     std::vector<double> read(fields.size(), 0.0);
     std::string message = read_values(texts, fields, {}, read.data(), failed);
     if (!message.empty()) return message;
+    SchemeData record = record_of(dialog.values.front().member);
+    for (std::size_t i = 0; i < read.size(); ++i) set_member(record, dialog.values[i].member, read[i]);
+    // Two fields that must agree: the message names both, and the first is
+    // the one refused.
+    auto refuse = [&](const Text5& text, const SchemeDataMember& first, const SchemeDataMember& second) {
+        const int at = data_field_of(dialog, first);
+        const int other = data_field_of(dialog, second);
+        if (failed != nullptr) *failed = at;
+        return cformat(pick(text), pick(dialog.values[static_cast<std::size_t>(at)].name),
+                       pick(dialog.values[static_cast<std::size_t>(other)].name));
+    };
     // A pulse is part of its cycle: a longer one would leave a pause of
     // negative length and reach past the moment the point is observed.
-    if (dialog.pulsed && read.size() > 7 && read[7] > read[6])
-        return fail(7, cformat(pick(longer_than), pick(dialog.values[7].name), pick(dialog.values[6].name)));
+    if (const PulseData* pulse = std::get_if<PulseData>(&record);
+        pulse != nullptr && pulse->pulse_time > pulse->cycle_time)
+        return refuse(longer_than, &PulseData::pulse_time, &PulseData::cycle_time);
     // The composite plate is a mixture: the two shares weigh the phases'
     // properties, so both zero leaves nothing to divide by.
-    if (dialog.scheme == 14 && read.size() > 7 && read[6] == 0 && read[7] == 0)
-        return fail(6, cformat(pick(no_phase), pick(dialog.values[6].name), pick(dialog.values[7].name)));
-    for (std::size_t i = 0; i < read.size(); ++i) values[i] = read[i];
+    if (const CompData* comp = std::get_if<CompData>(&record);
+        comp != nullptr && comp->share_1 == 0 && comp->share_2 == 0)
+        return refuse(no_phase, &CompData::share_1, &CompData::share_2);
+    *data = record;
     return {};
 }
 

@@ -4,14 +4,16 @@
 // pictures; a click on one installs that scheme into `current_model`, sets
 // the menu items that depend on the scheme and ends the chooser. Each scheme
 // has a data dialog (PPR1DATA ... CompDATA) that shows its picture, a heading,
-// one legend per value and one edit per value; OK hands the values, read in
-// the C locale, to the installed `set_data`.
+// one legend per value and one edit per value; OK reads the values in the C
+// locale into the scheme's record (scheme_data.h), each into the member its
+// field names, and hands the record to the installed `set_data`.
 #pragma once
 
 #include "canvas.h"
 #include "dialog.h"
 #include "lang.h"
 #include "quantities.h"
+#include "scheme_data.h"
 
 #include <array>
 #include <cstdint>
@@ -111,6 +113,7 @@ struct DataValue {
     const char* default_text;
     Quantity quantity;   // what it takes (quantities.h)
     Text5 name;   // how a message names it
+    SchemeDataMember member;   // what it fills in the scheme's record
 };
 
 // One data dialog of the family.
@@ -153,15 +156,31 @@ extern DataDialogState data_dialog_state;
 
 // Reads the texts as the dialog's values: each whole, one finite number in the
 // C locale, that its quantity takes (quantities.h), a pulse within its cycle,
-// some of one phase. Returns "" and fills `values`, or the message that
-// names the first refused field (its index in *failed) and, for a value out
-// of its quantity's range, the range.
-std::string read_data_values(const DataDialog& dialog, const std::vector<std::string>& texts, double* values,
+// some of one phase. Returns "" and puts the scheme's record, each value in
+// the member its field names, into *data; or returns the message that names
+// the first refused field (its index in *failed) and, for a value out of its
+// quantity's range, the range, and leaves *data as it was.
+std::string read_data_values(const DataDialog& dialog, const std::vector<std::string>& texts, SchemeData* data,
                              int* failed = nullptr);
+
+// The index of the dialog's field that fills `member`; -1 where none does.
+int data_field_of(const DataDialog& dialog, const SchemeDataMember& member);
 
 // What a repaint of the open data dialog of the scheme draws: picture with the
 // installed scheme's captions, heading, one legend per value.
 void paint_data_dialog(Canvas& dc, Window* dialog, int scheme);
+
+// The font and column of an open data dialog's legends: the cell height of
+// the dialog's outer height over its divisor (in a pulsed dialog no taller
+// than two thirds of its edits' pitch), the x where each begins, the width
+// and height of an "S" in that font (which `dc` is left with).
+struct DataLegendLayout {
+    int height = 0;
+    double x0 = 0;
+    int cw = 0;
+    int ch = 0;
+};
+DataLegendLayout data_legend_layout(const DataDialog& dialog, Window* dialog_window, Canvas& dc);
 
 // The heading drawn above the legends, in the current language.
 const char* data_dialog_heading();

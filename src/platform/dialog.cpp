@@ -208,6 +208,17 @@ Rect map_dialog_rect(const Window* d, Rect r)
     return Rect{mul_div(r.left, u.x, 4), mul_div(r.top, u.y, 8), mul_div(r.right, u.x, 4), mul_div(r.bottom, u.y, 8)};
 }
 
+Rect dialog_template_window_rect(const Window* d)
+{
+    Window* w = dialog_window(d);
+    if (w == nullptr || w->dialog->tmpl == nullptr) return get_window_rect(d);
+    const Rect now = get_window_rect(d);
+    const Rect client = get_client_rect(d);
+    const Rect opened = map_dialog_rect(d, Rect{0, 0, w->dialog->tmpl->cx, w->dialog->tmpl->cy});
+    return Rect{now.left, now.top, now.left + now.width() - client.width() + opened.width(),
+                now.top + now.height() - client.height() + opened.height()};
+}
+
 std::intptr_t dialog_box(std::string_view template_name, Window* owner, DialogProc proc, std::intptr_t param)
 {
     Window* d = build_dialog(template_name, owner, proc, true);

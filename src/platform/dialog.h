@@ -79,6 +79,10 @@ DialogBaseUnits dialog_font_base_units(std::string_view face, int point_size);
 DialogBaseUnits dialog_base_units(const Window* dialog);
 // Dialog units to pixels of the dialog's client area.
 Rect map_dialog_rect(const Window* dialog, Rect dialog_units);
+// The outer rectangle (frame and caption included) the dialog has at the
+// size its template gives it, where it stands now: the size it opens with,
+// which a user may change where it has a sizing border.
+Rect dialog_template_window_rect(const Window* dialog);
 
 // Controls, by id (the first control with the id).
 bool has_item(const Window* dialog, int id);

@@ -131,6 +131,13 @@ void dialog_close(Window* d)
     if (dialog_window(d) && d->top) d->top->close();
 }
 
+void dialog_resize(Window* d, int width, int height)
+{
+    Window* w = dialog_window(d);
+    if (w == nullptr || !w->top || !w->thick_frame) return;
+    w->top->resize(width, height);
+}
+
 void dialog_click_at(Window* d, int x, int y)
 {
     Window* w = dialog_window(d);

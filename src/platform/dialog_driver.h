@@ -63,6 +63,9 @@ void dialog_press_enter(Window* dialog);
 void dialog_press_escape(Window* dialog);
 void dialog_close(Window* dialog);   // title bar / window manager
 void dialog_click_at(Window* dialog, int x, int y);   // left click at a client point
+// Drags a sizing border to a client area of width by height pixels; a dialog
+// without one keeps its size.
+void dialog_resize(Window* dialog, int width, int height);
 bool dialog_is_open(const Window* dialog);
 
 // Answers for the choosers (file, colour, print), taken in order.

@@ -35,8 +35,9 @@ using ProgressObserver = void (*)(int value);
 void set_progress_observer(ProgressObserver observer);
 
 // Closes the progress window as -2 does, but leaves its owner as drawn: for
-// the windows that compute again at every repaint, where repainting would
-// only start the computation over. Observers hear -2.
+// the windows that draw their result themselves as soon as it is computed,
+// where a repaint would only draw the window a second time. Observers hear
+// -2.
 void close_progress_dialog_keeping_owner();
 
 // The progress of a computation of `steps` points that may keep the user

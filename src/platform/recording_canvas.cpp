@@ -94,35 +94,31 @@ void RecordingCanvas::polyline(const std::vector<Point>& points)
     polylines.push_back(PolylineCall{points, state_.pen, plot_});
 }
 
-void RecordingCanvas::rectangle(int left, int top, int right, int bottom)
+RecordingCanvas::ShapeCall RecordingCanvas::outlined(ShapeKind kind, Rect box) const
 {
     ShapeCall s;
-    s.kind = ShapeKind::rectangle;
-    s.box = Rect{left, top, right, bottom};
+    s.kind = kind;
+    s.box = box;
     s.pen = state_.pen;
     s.brush = state_.brush;
-    shapes.push_back(s);
+    return s;
+}
+
+void RecordingCanvas::rectangle(int left, int top, int right, int bottom)
+{
+    shapes.push_back(outlined(ShapeKind::rectangle, Rect{left, top, right, bottom}));
 }
 
 void RecordingCanvas::ellipse(int left, int top, int right, int bottom)
 {
-    ShapeCall s;
-    s.kind = ShapeKind::ellipse;
-    s.box = Rect{left, top, right, bottom};
-    s.pen = state_.pen;
-    s.brush = state_.brush;
-    shapes.push_back(s);
+    shapes.push_back(outlined(ShapeKind::ellipse, Rect{left, top, right, bottom}));
 }
 
 void RecordingCanvas::arc(int left, int top, int right, int bottom, int x_start, int y_start, int x_end, int y_end)
 {
-    ShapeCall s;
-    s.kind = ShapeKind::arc;
-    s.box = Rect{left, top, right, bottom};
+    ShapeCall s = outlined(ShapeKind::arc, Rect{left, top, right, bottom});
     s.start = Point{x_start, y_start};
     s.end = Point{x_end, y_end};
-    s.pen = state_.pen;
-    s.brush = state_.brush;
     shapes.push_back(s);
 }
 

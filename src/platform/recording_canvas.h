@@ -116,6 +116,10 @@ private:
         BackgroundMode background_mode = BackgroundMode::opaque;
         Point position;
     };
+    // A shape of this kind over the box, drawn with the pen and brush
+    // selected now.
+    ShapeCall outlined(ShapeKind kind, Rect box) const;
+
     DeviceCaps caps_;
     bool printer_ = false;
     State state_;

@@ -58,19 +58,6 @@ double whole_ceiling(double q)
     return std::ceil(q);
 }
 
-// The marker byte as text, in the code-page convention of the marker face.
-std::string byte_text(unsigned char ch)
-{
-    std::string s;
-    if (ch < 0x80) {
-        s.push_back(static_cast<char>(ch));
-    } else {
-        s.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-        s.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    }
-    return s;
-}
-
 }   // namespace
 
 void move_to(Canvas& dc, int x, int y) { dc.move_to(x, y); }
@@ -133,14 +120,24 @@ void draw_y_axis(Canvas& dc, int x, int bottom, int top, double y_max, double y_
             int cell_top, cell_bottom, ink_top, ink_bottom;
         };
         std::vector<Rows> drawn;
+        // A millionth of the axis's length, so that a tick value accumulated
+        // in steps (0.30000000000000004 for 0.3) still stands on its end.
+        const double slack = 1e-6 * (1.0 + std::abs(bottom - top));
+        const double high = std::min(top, bottom) - slack, low = std::max(top, bottom) + slack;
         for (std::size_t i = 0; i < count; ++i) {
             const double t = ticks[i];
-            const auto py = to_pixel(top + (y_max - t) * *scale);
+            double at = top + (y_max - t) * *scale;
+            // A tick beyond the axis's ends has no place on it: its label
+            // would stand over the title above the plot or the texts below.
+            // One a rounding error past an end stands on that end.
+            if (!(at >= high && at <= low)) continue;
+            at = std::clamp(at, static_cast<double>(std::min(top, bottom)), static_cast<double>(std::max(top, bottom)));
+            const auto py = to_pixel(at);
             if (!py) continue;
             line(dc, x - tick, *py, x, *py);
             const std::string label = cformat("%lg", t);
             const Size size = dc.text_extent(label, true);
-            const auto ly = to_pixel(top + (y_max - t) * *scale - size.cy / 2);
+            const auto ly = to_pixel(at - size.cy / 2);
             if (!ly) continue;
             const InkRows ink = text_ink_rows(dc, label);
             const Rows rows{*ly, *ly + size.cy, *ly + ink.top, *ly + ink.bottom};
@@ -487,23 +484,12 @@ void draw_curve_markers(Canvas& dc, int n, std::span<const double> xs, std::span
     const auto sy = axis_scale(rect.bottom, rect.top, box.y_max, box.y_min);
 
     FontRecord font;
-    font.height = height;
-    font.width = 0;
-    font.escapement = 0;
-    font.orientation = 0;
-    font.weight = 400;
-    font.italic = 0;
-    font.underline = 0;
-    font.strike_out = 0;
-    font.charset = 2;
-    font.out_precision = 0;
-    font.clip_precision = 0;
     font.quality = 2;
     font.pitch_and_family = 2;
-    font.face = "Zapfdingbats BT";
+    set_marker_font(font, height);
     dc.select_font(font);
 
-    const std::string text = byte_text(ch);
+    const std::string text = marker_text(ch);
     const Size size = dc.text_extent(text);
     if (count < 1 || n < 1 || !sx || !sy) return;
     const int k = static_cast<int>(std::ceil(static_cast<double>(n) / count));
@@ -607,4 +593,44 @@ int plot_y_bottom(Rect rect, WorldBox box, double y)
     const auto s = axis_scale(rect.bottom, rect.top, box.y_max, box.y_min);
     if (!s) return rect.bottom;
     return to_pixel(rect.bottom - (y - box.y_min) * *s).value_or(rect.bottom);
+}
+
+void set_marker_font(FontRecord& font, int height)
+{
+    font.height = height;
+    font.width = 0;
+    font.escapement = 0;
+    font.weight = 400;
+    font.charset = 2;
+    font.face = "Zapfdingbats BT";
+}
+
+void select_marker_font(Canvas& dc, int height)
+{
+    set_marker_font(symbol_font, height);
+    dc.select_font(symbol_font);
+}
+
+std::string marker_text(unsigned char ch)
+{
+    std::string s;
+    if (ch < 0x80) {
+        s.push_back(static_cast<char>(ch));
+    } else {
+        s.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+        s.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    }
+    return s;
+}
+
+bool draw_time_column(Canvas& dc, Rect plot, int x, const Pen& grid_pen)
+{
+    if (x < std::min(plot.left, plot.right) || x > std::max(plot.left, plot.right)) return false;
+    dc.select_pen(grid_pen);
+    dc.move_to(x, plot.bottom);
+    dc.line_to(x, plot.top);
+    dc.select_pen(Pen{PenStyle::solid, 2, Rgb{0, 0, 0}});
+    dc.move_to(x, plot.bottom);
+    dc.line_to(x, plot.bottom + 6);
+    return true;
 }

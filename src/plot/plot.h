@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,7 +53,9 @@ void draw_x_axis(Canvas& dc, int y, int left, int right, double x_min, double x_
                  std::span<const double> ticks);
 
 // Axis line at column x from bottom to top, ticks of `tick` pixels to the left
-// with "%lg" labels ending on the axis for ticks[0..n], and the two end ticks.
+// with "%lg" labels ending on the axis for those of ticks[0..n] that lie on
+// it (between y_min and y_max, within a millionth of the axis's length: one
+// a rounding error past an end stands on it), and the two end ticks.
 void draw_y_axis(Canvas& dc, int x, int bottom, int top, double y_max, double y_min, int n, int tick,
                  std::span<const double> ticks);
 
@@ -104,12 +107,28 @@ void draw_polyline(Canvas& dc, int n, std::span<const double> xs, std::span<cons
 // left out as there.
 void draw_plot_line(Canvas& dc, Rect rect, int x0, int y0, int x1, int y1);
 
+// A column of a time axis at x: its grid line across the plot in the grid
+// pen, then its tick, a black two-pixel line from the plot's bottom six
+// pixels down. The tick's pen stays selected. A column off the plot (x
+// beyond its left or right edge) is not drawn, and false says so: its
+// label has no place either.
+bool draw_time_column(Canvas& dc, Rect plot, int x, const Pen& grid_pen);
+
 // Moves the box the least distance that puts it within the plot; false (the
 // box left alone) when it is wider or higher than the plot.
 bool move_inside(Rect& box, const Rect& plot);
 
-// Marker character ch (a byte of the "Zapfdingbats BT" marker face, 0xC0 to
-// 0xC6 for the circled digits one to seven) at every k-th point, k =
+// The marker face, "Zapfdingbats BT" (its bytes 0xC0 to 0xC6 are the circled
+// digits one to seven), of the given height, written into a font record:
+// the fields a marker sets, the others left as the record has them.
+void set_marker_font(FontRecord& font, int height);
+// The marker face set into the shared symbol font record and selected.
+void select_marker_font(Canvas& dc, int height);
+// A byte of the marker face as text: bytes from 0x80 on as the character of
+// that code.
+std::string marker_text(unsigned char ch);
+
+// Marker character ch (a byte of the marker face) at every k-th point, k =
 // ceil(n / count), from index k + offset while below n, vertically centred on
 // the point and starting at its column. Selects the marker font (height
 // `height`) and leaves it selected. count < 1 draws no marker.

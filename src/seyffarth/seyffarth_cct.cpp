@@ -263,10 +263,10 @@ std::vector<Rect> draw_diagram_and_axes(Canvas& dc, const SeyffarthPage& page, R
     return drawn;
 }
 
-void draw_labels(Window* window, Canvas& dc, const SeyffarthPage& page, Rect plot, const CctAxes& axes,
-                 const SeyffarthSteelData& steel, std::span<const Rect> keep_off)
+void draw_labels(Canvas& dc, const SeyffarthPage& page, Rect plot, const CctAxes& axes, const SeyffarthSteelData& steel,
+                 std::span<const Rect> keep_off)
 {
-    if (!cct_labels_usable(window, steel)) return;
+    if (steel.labels_read.missing) return;
     seyffarth_font(dc, page.H);
     draw_cct_labels(dc, page.client.height(), steel.labels, axes.box, plot, keep_off, steel.label_form, axes.value_log);
 }
@@ -290,33 +290,36 @@ Rect cct_plot(const SeyffarthPage& page, int bottom_lines)
     return Rect{c.left + c.width() / 8, c.top + 7 * page.h, c.right - c.width() / 8, c.bottom - bottom_lines * page.h};
 }
 
-}   // namespace
+// The curve set's read and, where it gives a box to draw on, the label
+// file's, each said once.
+void report_cct_files(Window* window, const SeyffarthSteelData& steel, bool has_box)
+{
+    if (cct_curves_usable(window, steel, has_box)) cct_labels_usable(window, steel);
+}
 
-void seyffarth_cct_diagram_window(const PointRecord*, int, Window* window, Canvas& dc, int, SteelChoice steel, int)
+void draw_cct_diagram(const SeyffarthKept<SeyffarthCctDiagram>& kept, Window* window, Canvas& dc)
 {
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
     const Rect plot = cct_plot(page, 5);
-    const SeyffarthCctDiagram r = seyffarth_cct_diagram(steel.file_name);
+    const SeyffarthCctDiagram& r = kept.r;
     const SeyffarthSteelData& data = r.steel;
-    if (!seyffarth_descriptor_usable(data)) return;
+    if (!data.descriptor_read.ok) return;
     seyffarth_draw_composition(dc, page, data.descriptor);
 
-    if (cct_curves_usable(window, data, r.has_box)) {
+    if (r.has_box) {
         const CctAxes axes = cct_axes(r.box, r.box.x_min);
         const std::vector<Rect> circled = draw_diagram_and_axes(dc, page, plot, axes, data.cct_curves);
-        draw_labels(window, dc, page, plot, axes, data, circled);
+        draw_labels(dc, page, plot, axes, data, circled);
         draw_axis_titles(dc, page, plot);
     }
     seyffarth_draw_title(dc, page, pick(diagram_title));
-    seyffarth_draw_class_and_grade(dc, page, steel, data.descriptor);
+    seyffarth_draw_class_and_grade(dc, page, kept.steel, data.descriptor);
 }
-
-namespace {
 
 // The diagram with the point's cooling curve over it: the line at the
 // point's cooling time, the curve from its axis start down to T to with its
 // markers, and the labels over both.
-void draw_point_diagram(Window* window, Canvas& dc, const SeyffarthPage& page, Rect plot, const SeyffarthCct& r)
+void draw_point_diagram(Canvas& dc, const SeyffarthPage& page, Rect plot, const SeyffarthCct& r)
 {
     // A point that cools through the interval before the diagram's time
     // axis begins gets the axis reaching back to where its curve starts.
@@ -333,7 +336,7 @@ void draw_point_diagram(Window* window, Canvas& dc, const SeyffarthPage& page, R
         draw_diagram_and_axes(dc, page, plot, axes, r.steel.cct_curves, std::span<const Rect>(&time_line, 1));
     const std::span<const Rect> keep_off(kept);
 
-    const bool have_labels = cct_labels_usable(window, r.steel);
+    const bool have_labels = !r.steel.labels_read.missing;
     // The curve's markers keep off the labels drawn over it.
     std::vector<KeepClear> label_boxes;
     if (have_labels) {
@@ -432,19 +435,15 @@ void draw_point_texts(Canvas& dc, const SeyffarthPage& page, Rect plot, const Se
     }
 }
 
-}   // namespace
-
-void seyffarth_cct_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
-                                   SteelChoice steel, int)
+void draw_cct_at_point(const SeyffarthKept<SeyffarthCct>& kept, Window* window, Canvas& dc)
 {
-    if (record == nullptr) return;
-    const SeyffarthCct r = seyffarth_cct_at(*record, steel.file_name, steps);
-    if (!seyffarth_point_usable(window, r.point)) return;
+    const SeyffarthCct& r = kept.r;
+    if (!r.point.reached()) return;
 
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
-    if (!seyffarth_descriptor_usable(r.steel)) return;
+    if (!r.steel.descriptor_read.ok) return;
     seyffarth_draw_composition(dc, page, r.steel.descriptor);
-    if (!seyffarth_table_usable(window, r.steel)) return;
+    if (!seyffarth_table_present(r.steel)) return;
     // A cooling time beyond the structure table's rows takes the end row's
     // shares, and a line under the time title says so; the plot rises so
     // that the title and the line end above the model line, which keeps its
@@ -456,9 +455,35 @@ void seyffarth_cct_at_point_window(const PointRecord* record, int steps, Window*
     const int under_title = static_cast<int>(1.5 * h1) + h1;
     if (end_row > 0) plot.bottom = std::min(plot.bottom, point_lines(dc, page, r).model_y - end_row - under_title);
 
-    if (cct_curves_usable(window, r.steel, r.has_box)) draw_point_diagram(window, dc, page, plot, r);
+    if (r.has_box) draw_point_diagram(dc, page, plot, r);
     seyffarth_draw_title(dc, page, pick(point_title));
-    seyffarth_draw_class_and_grade(dc, page, steel, r.steel.descriptor);
+    seyffarth_draw_class_and_grade(dc, page, kept.steel, r.steel.descriptor);
     draw_point_texts(dc, page, plot, r, end_line, plot.bottom + under_title);
     seyffarth_draw_panel(dc, page, {127, 127, 127});
+}
+
+}   // namespace
+
+KeptWindow seyffarth_cct_diagram_window(const PointRecord*, int, Window* window, Canvas& dc, int, SteelChoice steel,
+                                        int)
+{
+    return show_and_keep(SeyffarthKept<SeyffarthCctDiagram>{seyffarth_cct_diagram(steel.file_name), steel}, window, dc,
+                         draw_cct_diagram, [](Window* w, const SeyffarthKept<SeyffarthCctDiagram>& kept) {
+                             if (seyffarth_descriptor_usable(kept.r.steel))
+                                 report_cct_files(w, kept.r.steel, kept.r.has_box);
+                         });
+}
+
+KeptWindow seyffarth_cct_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
+                                         SteelChoice steel, int)
+{
+    if (record == nullptr) return {};
+    return show_and_keep(SeyffarthKept<SeyffarthCct>{seyffarth_cct_at(*record, steel.file_name, steps), steel}, window,
+                         dc, draw_cct_at_point, [](Window* w, const SeyffarthKept<SeyffarthCct>& kept) {
+                             const SeyffarthCct& r = kept.r;
+                             if (!seyffarth_point_usable(w, r.point) || !seyffarth_descriptor_usable(r.steel) ||
+                                 !seyffarth_table_usable(w, r.steel))
+                                 return;
+                             report_cct_files(w, r.steel, r.has_box);
+                         });
 }

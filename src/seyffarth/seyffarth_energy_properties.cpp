@@ -33,20 +33,20 @@ struct PanelStyle {
 };
 
 const Text5 property_labels[6] = {
-    {"Hardness HV", "Твердость по Викерсу HV", "Твердість по Вікерсу HV", "Die Härte HV", "La fermeté HV"},
+    {"Hardness HV", "Твердость по Викерсу HV", "Твердість за Віккерсом HV", "Die Härte HV", "La fermeté HV"},
     {"Tensile strength Rm, MPa", "Предел прочности Rm, МПа", "Границя міцності Rm, МПа",
      "Die Grenze der Haltbarkeit Rm, MPa", "La limite de la solidité Rm, MPa"},
     {"Yield point R02, MPa", "Предел текучести R02, МПа", "Границя текучості R02, МПа",
      "Die Grenze der Fließbarkeit R02, MPa", "La limite de la fluidité R02, MPa"},
     {"Elongation A, %", "Относительное удлинение A, %", "Відносне подовження A, %", "Die relative Verlängerung A, %",
      "L'allongement relatif A, %"},
-    {"Reduction in area  Z, %", "Относительное сужение Z, %", "Відносне звуженння Z, %", "Die relative Verengung Z, %",
+    {"Reduction in area  Z, %", "Относительное сужение Z, %", "Відносне звуження Z, %", "Die relative Verengung Z, %",
      "Le rétrécissement relatif Z, %"},
     {"Impact toughness K, J/mm2", "Ударная вязкость K, Дж/мм2", "Ударна в'язкість K, Дж/мм2",
      "Die Stosszähigkeit K, J/mm2", "La viscosité de choc K, J/mm2"},
 };
-const Text5 energy_hv_label{"Vickers hardness HV", "Твердость по Викерсу HV", "Твердість по Викерсу HV", "Die Härte HV",
-                            "La fermeté HV"};
+const Text5 energy_hv_label{"Vickers hardness HV", "Твердость по Викерсу HV", "Твердість за Віккерсом HV",
+                            "Die Härte HV", "La fermeté HV"};
 
 const Text5 titles[3] = {
     {"Dependence  of mechanical properties upon heat input", "Зависимость механических свойств от погонной энергии",
@@ -420,22 +420,25 @@ void draw_property_curves(Canvas& dc, const PropertyLayout& layout, const Page& 
     }
 }
 
-}   // namespace
+using PropertySweepKept = SweepKept<SeyffarthPropertySweep>;
 
-void property_sweep_window(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
-                           const SteelChoice& steel)
+void report_property_sweep(Window* window, const PropertySweepKept& k)
 {
-    SeyffarthPropertySweep r;
-    SweepGaps gaps;
-    if (!seyffarth_window_sweep(kind, record, steps, window, steel, seyffarth_property_sweep, r, gaps)) return;
-    const PropertyLayout& layout = property_layout(kind);
-    const std::string class_name = seyffarth_sweep_class_name(steel.filter_index);
+    seyffarth_report_sweep(window, k, &SeyffarthSteelData::property_read);
+}
 
-    if (!seyffarth_descriptor_usable(r.steel)) {
+void draw_property_sweep(RegimeSweep kind, const PropertySweepKept& k, Window* window, Canvas& dc)
+{
+    if (!k.drawn()) return;
+    const SeyffarthPropertySweep& r = k.r;
+    const SweepGaps& gaps = k.gaps;
+    const PropertyLayout& layout = property_layout(kind);
+    const std::string class_name = seyffarth_sweep_class_name(k.steel.filter_index);
+
+    if (!r.steel.descriptor_read.ok) {
         lay_out_page(kind, layout, window, dc, {}, r.in.point);
         return;
     }
-    if (!r.steel.property_read.ok) report_atlas_failure(window, r.steel.property_read);
     // Cooling times beyond a curve's ends take its end values; notes under
     // the x title say so.
     const std::vector<std::string> notes = sweep_notes(gaps, property_end_lines(r));
@@ -465,8 +468,17 @@ void property_sweep_window(RegimeSweep kind, const PointRecord* record, int step
                                          .panel = layout.panel});
 }
 
-void seyffarth_properties_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
-                                           SteelChoice steel, int)
+}   // namespace
+
+KeptWindow property_sweep_window(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                 const SteelChoice& steel)
 {
-    property_sweep_window(RegimeSweep::energy, record, steps, window, dc, steel);
+    return seyffarth_show_sweep(kind, record, steps, window, dc, steel, seyffarth_property_sweep, draw_property_sweep,
+                                report_property_sweep);
+}
+
+KeptWindow seyffarth_properties_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
+                                                 SteelChoice steel, int)
+{
+    return property_sweep_window(RegimeSweep::energy, record, steps, window, dc, steel);
 }

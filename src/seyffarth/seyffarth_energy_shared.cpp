@@ -31,10 +31,10 @@ Rect draw_sweep_composition(Canvas& dc, Rect client, const SteelDescriptor& d, i
 
 void draw_sweep_glyph(Canvas& dc, int x, int y, unsigned char glyph, int H, Rgb colour)
 {
-    seyffarth_glyph_font(dc, H);
+    select_marker_font(dc, H);
     dc.set_text_color(colour);
     dc.set_background_mode(BackgroundMode::opaque);
-    dc.text_out(x, y, seyffarth_glyph_text(glyph));
+    dc.text_out(x, y, marker_text(glyph));
     dc.set_background_mode(BackgroundMode::transparent);
 }
 
@@ -185,12 +185,15 @@ SweepRange sweep_range(std::span<const double> xs, std::span<const double> ys)
     return r;
 }
 
-bool seyffarth_sweep_possible(RegimeSweep kind, const PointRecord* record, Window* window)
+bool seyffarth_model_sweeps(const PointRecord* record)
 {
-    if (record == nullptr || !current_model.set_regime || !current_model.prepare || !current_model.temperature ||
-        !current_model.velocity)
-        return false;
-    return steel_sweep_possible(window, kind == RegimeSweep::thickness);
+    return record != nullptr && current_model.set_regime && current_model.prepare && current_model.temperature &&
+        current_model.velocity;
+}
+
+bool seyffarth_sweep_drawn(const SeyffarthSweep& sweep)
+{
+    return sweep.status != SeyffarthStatus::point_not_reached && sweep.status != SeyffarthStatus::no_point;
 }
 
 bool seyffarth_sweep_usable(Window* window, const SeyffarthSweep& sweep, const SweepGaps& gaps)

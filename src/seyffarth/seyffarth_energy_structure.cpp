@@ -437,21 +437,27 @@ const Text5& seyffarth_structure_x_title(RegimeSweep kind)
 
 const Text5& seyffarth_t85_text() { return steel_text_rows::cooling_time_short; }
 
-void structure_sweep_window(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
-                            const SteelChoice& steel)
-{
-    SeyffarthStructureSweep r;
-    SweepGaps gaps;
-    if (!seyffarth_window_sweep(kind, record, steps, window, steel, seyffarth_structure_sweep, r, gaps)) return;
-    const StructureLayout& layout = structure_layout(kind);
-    const std::string class_name = seyffarth_sweep_class_name(steel.filter_index);
+namespace {
 
-    if (!seyffarth_descriptor_usable(r.steel)) {
+using StructureSweepKept = SweepKept<SeyffarthStructureSweep>;
+
+void report_structure_sweep(Window* window, const StructureSweepKept& k)
+{
+    seyffarth_report_sweep(window, k, &SeyffarthSteelData::table_read);
+}
+
+void draw_structure_sweep(RegimeSweep kind, const StructureSweepKept& k, Window* window, Canvas& dc)
+{
+    if (!k.drawn()) return;
+    const SeyffarthStructureSweep& r = k.r;
+    const SweepGaps& gaps = k.gaps;
+    const StructureLayout& layout = structure_layout(kind);
+    const std::string class_name = seyffarth_sweep_class_name(k.steel.filter_index);
+
+    if (!r.steel.descriptor_read.ok) {
         lay_out_page(kind, layout, window, dc, {}, r.in.point);
         return;
     }
-    // A faulty structure table is reported and what it held soundly is used.
-    if (!r.steel.table_read.ok) report_atlas_failure(window, r.steel.table_read);
     // Cooling times beyond the table's rows take the end row's shares; a note
     // under the x title says so.
     std::vector<double> row_x;
@@ -480,8 +486,17 @@ void structure_sweep_window(RegimeSweep kind, const PointRecord* record, int ste
     draw_sweep_text_block(dc, g.client, g.H, block);
 }
 
-void seyffarth_structure_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
-                                          SteelChoice steel, int)
+}   // namespace
+
+KeptWindow structure_sweep_window(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                  const SteelChoice& steel)
 {
-    structure_sweep_window(RegimeSweep::energy, record, steps, window, dc, steel);
+    return seyffarth_show_sweep(kind, record, steps, window, dc, steel, seyffarth_structure_sweep, draw_structure_sweep,
+                                report_structure_sweep);
+}
+
+KeptWindow seyffarth_structure_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
+                                                SteelChoice steel, int)
+{
+    return structure_sweep_window(RegimeSweep::energy, record, steps, window, dc, steel);
 }

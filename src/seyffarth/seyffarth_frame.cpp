@@ -250,9 +250,11 @@ bool seyffarth_descriptor_usable(const SeyffarthSteelData& steel)
     return steel.descriptor_read.ok;
 }
 
+bool seyffarth_table_present(const SeyffarthSteelData& steel) { return !steel.table_read.missing; }
+
 bool seyffarth_table_usable(Window* window, const SeyffarthSteelData& steel, bool report_missing)
 {
-    if (steel.table_read.missing) {
+    if (!seyffarth_table_present(steel)) {
         if (report_missing) report_atlas_failure(window, steel.table_read);
         return false;
     }
@@ -489,12 +491,7 @@ void seyffarth_draw_time_axis(Canvas& dc, const SeyffarthPage& page, Rect plot, 
     seyffarth_font(dc, page.H);
     for (double t : seyffarth_time_ticks) {
         const int x = plot_x(plot, box, std::log(t));
-        dc.select_pen(seyffarth_pen(PenStyle::dot, 1, grid_grey));
-        dc.move_to(x, plot.bottom);
-        dc.line_to(x, plot.top);
-        dc.select_pen(Pen{PenStyle::solid, 2, black});
-        dc.move_to(x, plot.bottom);
-        dc.line_to(x, plot.bottom + 6);
+        if (!draw_time_column(dc, plot, x, seyffarth_pen(PenStyle::dot, 1, grid_grey))) continue;
         const std::string label = cformat("%g", t);
         const Size size = dc.text_extent(label);
         dc.set_text_color(black);
@@ -576,10 +573,9 @@ void seyffarth_draw_phase_curves(Canvas& dc, const SeyffarthPage& page, Rect plo
         dc.line_to(x1, y);
         dc.move_to(x0, y - 1);
         dc.line_to(x1, y - 1);
-        seyffarth_glyph_font(dc, page.H);
+        select_marker_font(dc, page.H);
         dc.set_background_mode(BackgroundMode::opaque);
-        dc.text_out(page.client.right - 3 * page.h, truncate_px(plot.top + s.legend_row * h) - 1,
-                    seyffarth_glyph_text(s.glyph));
+        dc.text_out(page.client.right - 3 * page.h, truncate_px(plot.top + s.legend_row * h) - 1, marker_text(s.glyph));
         dc.set_background_mode(BackgroundMode::transparent);
     }
 }
@@ -596,33 +592,13 @@ std::string seyffarth_percent_text(const char* format)
     return out;
 }
 
-void seyffarth_glyph_font(Canvas& dc, int H)
-{
-    symbol_font.height = H;
-    symbol_font.width = 0;
-    symbol_font.escapement = 0;
-    symbol_font.weight = 400;
-    symbol_font.charset = 2;
-    symbol_font.face = "Zapfdingbats BT";
-    dc.select_font(symbol_font);
-}
-
-std::string seyffarth_glyph_text(unsigned char glyph)
-{
-    // The byte of the marker face, as the character of that code.
-    std::string s;
-    s.push_back(static_cast<char>(0xC0 | (glyph >> 6)));
-    s.push_back(static_cast<char>(0x80 | (glyph & 0x3F)));
-    return s;
-}
-
 SeyffarthShareTexts seyffarth_share_texts()
 {
     switch (current_language()) {
     case Language::russian:
         return {"Мартенсит = %-.3g %%;  ", "Бейнит = %-.3g %%;  ", "феррит:= %-.3g %%;  ", "Перлит = %-.3g %%;  "};
     case Language::ukrainian:
-        return {"Мартенсит = %-.3g %%;  ", "Бейнит = %-.3g %%;  ", "ферит:= %-.3g %%;  ", "Перлит = %-.3g %%;  "};
+        return {"Мартенсит = %-.3g %%;  ", "Бейніт = %-.3g %%;  ", "ферит:= %-.3g %%;  ", "Перліт = %-.3g %%;  "};
     default:
         return {"Martensite = %-.3g %%;  ", "bainite = %-.3g %%;  ", "ferrite:= %-.3g %%;  ", "Pearlite = %-.3g %%;  "};
     }

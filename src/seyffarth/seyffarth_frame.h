@@ -5,10 +5,10 @@
 // curves with their legend.
 //
 // Every window computes its result through seyffarth_core
-// (seyffarth_results.h) on each call, reading the steel's atlas files anew,
-// reports the result's status and draws the record; nothing survives a call
-// but what the caller keeps. A window that fails reports once per command
-// (the platform's message box rule) and draws what it can.
+// (seyffarth_results.h), reading the steel's atlas files, draws the record,
+// says once what it lacks (the result's status, the files' reads) and hands
+// the record back kept (kept_window.h): a repaint or the printed page draws
+// it again and reads no file. A window that fails draws what it can.
 #pragma once
 
 #include "atlas_files.h"
@@ -30,8 +30,15 @@
 // (point record, number of steps, window, canvas, selector, steel, print
 // flag). The selector is the HAZ property of the HAZ profile; the others
 // ignore it, and every window ignores the print flag.
-using SeyffarthWindowRoutine = void (*)(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
-                                        SteelChoice steel, int print_flag);
+using SeyffarthWindowRoutine = KeptWindow (*)(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                              int selector, SteelChoice steel, int print_flag);
+
+// A window's result as its command computed it, with the steel it was
+// computed for (the window names its class).
+template <class Result> struct SeyffarthKept {
+    Result r;
+    SteelChoice steel;
+};
 
 // ---------------------------------------------------------------------------
 // Class names and shared texts
@@ -62,7 +69,7 @@ extern const Text5 seyffarth_pearlite_fragment;
 
 // Reports a point the cooling procedure did not reach ("You are fault with
 // temperature ... " for a peak below the interval, the procedure's own
-// message otherwise) and returns false; true when reached.
+// message otherwise) and returns false; true when reached (p.reached()).
 bool seyffarth_point_usable(Window* window, const SeyffarthPoint& p);
 
 // Reports a descriptor that could not be read whole, once, by the reader's
@@ -73,8 +80,9 @@ bool seyffarth_descriptor_usable(const SeyffarthSteelData& steel);
 // Reports the structure table's read: one that cannot be opened (said when
 // `report_missing`: "File ... not exist... ") gives false; a malformed one is
 // reported with the reader's message naming the file, and the rows read
-// soundly before the fault are used (true).
+// soundly before the fault are used (true: seyffarth_table_present).
 bool seyffarth_table_usable(Window* window, const SeyffarthSteelData& steel, bool report_missing = true);
+bool seyffarth_table_present(const SeyffarthSteelData& steel);
 
 // The line of a window at one point whose cooling time t lies below the
 // first or beyond the last row of the table ("t8/5 = 2000 s lies beyond the
@@ -229,11 +237,6 @@ struct SeyffarthShareTexts {
 };
 SeyffarthShareTexts seyffarth_share_texts();
 
-// The text of one marker-face byte (0xC0 to 0xC6), and the marker face at
-// height H selected for it.
-std::string seyffarth_glyph_text(unsigned char glyph);
-void seyffarth_glyph_font(Canvas& dc, int H);
-
 // The letters of a text as a layout counts them: characters, not bytes
 // (character_count).
 int seyffarth_letters(std::string_view text);
@@ -244,11 +247,11 @@ std::string seyffarth_percent_text(const char* format);
 // The windows
 
 // Phase shares against t8/5 with the point's cooling time.
-void seyffarth_structure_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
-                                         SteelChoice steel, int print_flag);
+KeptWindow seyffarth_structure_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                               int selector, SteelChoice steel, int print_flag);
 // Phase shares against t8/5 (no point).
-void seyffarth_structure_diagram_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
-                                        SteelChoice steel, int print_flag);
+KeptWindow seyffarth_structure_diagram_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                              int selector, SteelChoice steel, int print_flag);
 
 // ---------------------------------------------------------------------------
 // Mechanical properties
@@ -268,21 +271,21 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
                                        double x_min = 0.0);
 
 // Mechanical properties against t8/5 with the point's cooling curve and values.
-void seyffarth_properties_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
-                                          int selector, SteelChoice steel, int print_flag);
+KeptWindow seyffarth_properties_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                                int selector, SteelChoice steel, int print_flag);
 // Mechanical properties against t8/5 (no point).
-void seyffarth_properties_diagram_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
-                                         SteelChoice steel, int print_flag);
+KeptWindow seyffarth_properties_diagram_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                               int selector, SteelChoice steel, int print_flag);
 
 // ---------------------------------------------------------------------------
 // CCT diagram
 
 // The CCT diagram with the point's cooling curve, t8/5 and shares.
-void seyffarth_cct_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
-                                   SteelChoice steel, int print_flag);
+KeptWindow seyffarth_cct_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
+                                         SteelChoice steel, int print_flag);
 // The CCT diagram (no point).
-void seyffarth_cct_diagram_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
-                                  SteelChoice steel, int print_flag);
+KeptWindow seyffarth_cct_diagram_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
+                                        SteelChoice steel, int print_flag);
 
 // ---------------------------------------------------------------------------
 // Micrograph
@@ -294,5 +297,5 @@ std::string seyffarth_micrograph_line_fault(const std::string& descriptor_path, 
                                             const MicrographLine& line, int fields_read);
 
 // The micrograph tile at the point's cooling time, with shares.
-void seyffarth_micrograph_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
-                                 SteelChoice steel, int print_flag);
+KeptWindow seyffarth_micrograph_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
+                                       SteelChoice steel, int print_flag);

@@ -46,11 +46,11 @@ const HazSelectorStyle haz_styles[7] = {
      {PenStyle::solid, 2, {0, 0, 0}},
      {PenStyle::solid, 2, {255, 0, 0}}},
     {{"Vickers hardness in the HAZ under the atlas P. Seyffarth", "Твёрдость по Викерсу в ЗТВ по атласу П. Daverurud",
-      "Твердість по Вікерсу в ЗТВ за атласом П. Daverurud", "Die Vickershärte in der WEZ nach dem Atlas P. Seyffarth",
+      "Твердість за Віккерсом в ЗТВ за атласом П. Daverurud", "Die Vickershärte in der WEZ nach dem Atlas P. Seyffarth",
       "La dureté Vickers dans la ZAT selon l'atlas P. Seyffarth"},
      {"Vickers hardness in the HAZ within : %-.3lg  - %-.3lg;",
       "Твёрдость по Викерсу в ЗТВ  в пределах : %-.3lg  - %-.3lg;",
-      "Твердість по Вікерсу в ЗТВ  в межах : %-.3lg  - %-.3lg;",
+      "Твердість за Віккерсом в ЗТВ  в межах : %-.3lg  - %-.3lg;",
       "Die Vickershärte in der WEZ zwischen : %-.3lg  - %-.3lg;",
       "La dureté Vickers dans la ZAT entre : %-.3lg  - %-.3lg;"},
      {"HV30 in the HAZ", "HV30 в ЗТВ", "HV30 в ЗТВ", "HV30 in der WEZ", "HV30 dans la ZAT"},
@@ -61,8 +61,8 @@ const HazSelectorStyle haz_styles[7] = {
       "Die Zugfestigkeit Rm in der WEZ nach dem Atlas P. Seyffarth",
       "La résistance à la traction Rm dans la ZAT selon l'atlas P. Seyffarth"},
      {"Tensile strength Rm in the HAZ within : %-.3lg - %-.3lg MPa;",
-      "Предел прочности Rm в ЗТВ в пределах : %-.3lg - %-.3lg MPa;",
-      "Границя міцності Rm в ЗТВ в межах : %-.3lg - %-.3lg MPa;",
+      "Предел прочности Rm в ЗТВ в пределах : %-.3lg - %-.3lg МПа;",
+      "Границя міцності Rm в ЗТВ в межах : %-.3lg - %-.3lg МПа;",
       "Die Zugfestigkeit Rm in der WEZ zwischen : %-.3lg - %-.3lg MPa;",
       "La résistance à la traction Rm dans la ZAT entre : %-.3lg - %-.3lg MPa;"},
      {"Tensile strength Rm in the HAZ", "Предел прочности Rm в ЗТВ", "Границя міцності Rm в ЗТВ", "Zugfestigkeit Rm",
@@ -74,8 +74,8 @@ const HazSelectorStyle haz_styles[7] = {
       "Die Streckgrenze R02 in der WEZ nach dem Atlas P. Seyffarth",
       "La limite d'élasticité R02 dans la ZAT selon l'atlas P. Seyffarth"},
      {"Yield point R02 in the HAZ within : %-.3lg - %-.3lg MPa;",
-      "Предел текучести R02 в ЗТВ в пределах : %-.3lg - %-.3lg MPa;",
-      "Границя текучості R02 в ЗТВ в межах : %-.3lg - %-.3lg MPa;",
+      "Предел текучести R02 в ЗТВ в пределах : %-.3lg - %-.3lg МПа;",
+      "Границя текучості R02 в ЗТВ в межах : %-.3lg - %-.3lg МПа;",
       "Die Streckgrenze R02 in der WEZ zwischen : %-.3lg - %-.3lg MPa;",
       "La limite d'élasticité R02 dans la ZAT entre : %-.3lg - %-.3lg MPa;"},
      {"Yield point R02", "Предел текучести R02", "Границя текучості R02", "Streckgrenze R02", "Limite élastique R02"},
@@ -110,8 +110,8 @@ const HazSelectorStyle haz_styles[7] = {
       "Die Kerbschlagzähigkeit K in der WEZ nach dem Atlas P. Seyffarth",
       "La résilience K dans la ZAT selon l'atlas P. Seyffarth"},
      {"Impact toughness K in the HAZ within : %-.3g - %-.3g J/mm2;",
-      "Ударная вязкость K в ЗТВ в пределах : %-.3g - %-.3g J/mm2;",
-      "Ударна в'язкість K в ЗТВ в межах : %-.3g - %-.3g J/mm2;",
+      "Ударная вязкость K в ЗТВ в пределах : %-.3g - %-.3g Дж/мм2;",
+      "Ударна в'язкість K в ЗТВ в межах : %-.3g - %-.3g Дж/мм2;",
       "Die Kerbschlagzähigkeit K in der WEZ zwischen : %-.3g - %-.3g J/mm2;",
       "La résilience K dans la ZAT entre : %-.3g - %-.3g J/mm2;"},
      {"Impact toughness K in the HAZ", "Ударная вязкость K в ЗТВ", "Ударна в'язкість K в ЗТВ", "Kerbschlagzähigkeit K",
@@ -360,31 +360,49 @@ bool haz_profile_usable(Window* window, const SeyffarthHazProfile& p, const Swee
     }
 }
 
-}   // namespace
-
-void seyffarth_haz_profile_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
-                                  SteelChoice steel, int)
+// Whether a profile has anything to draw.
+bool haz_profile_drawn(const SeyffarthHazProfile& p)
 {
-    if (record == nullptr || !current_model.prepare || !current_model.temperature || !current_model.velocity) return;
-    if (selector < 0 || selector > 6) selector = 0;
-    const HazSelectorStyle& style = haz_styles[selector];
-    const double y = record->y, z = record->z;
-    const double T_to = record->T_to;
-    const int n = steps >= 2 ? steps : 2;
+    switch (p.status) {
+    case SeyffarthStatus::point_not_reached:
+    case SeyffarthStatus::no_zone:
+    case SeyffarthStatus::no_point:
+    case SeyffarthStatus::descriptor_unread: return false;
+    default: return true;
+    }
+}
 
-    const SeyffarthHazProfile p = [&] {
-        PointsProgress progress(n);
-        return seyffarth_haz_profile(*record, n, selector, steel.file_name, progress.show());
-    }();
-    const SweepGaps gaps = haz_gaps(p);
-    if (!haz_profile_usable(window, p, gaps, y, z)) return;
+// The profile as the command computed it, of the selector's property, with
+// its points left out, the point record it was asked at and the steel.
+struct HazKept {
+    SeyffarthHazProfile p;
+    SweepGaps gaps;
+    int selector = 0;
+    int n = 0;
+    PointRecord record;
+    SteelChoice steel;
+};
+
+// What the profile lacks; where it has something to draw, the property's
+// curve set's read (a profile of the cooling time reads it all the same).
+void report_haz(Window* window, const HazKept& k)
+{
+    if (haz_profile_usable(window, k.p, k.gaps, k.record.y, k.record.z))
+        report_atlas_failure(window, k.p.steel.property_read);
+}
+
+void draw_haz(const HazKept& k, Window* window, Canvas& dc)
+{
+    const SeyffarthHazProfile& p = k.p;
+    if (!haz_profile_drawn(p)) return;
+    const int selector = k.selector;
+    const int n = k.n;
+    const SweepGaps& gaps = k.gaps;
+    const HazSelectorStyle& style = haz_styles[selector];
+    const double T_to = k.record.T_to;
     const double T_from = p.at_point.T_from;
     const SteelDescriptor& descriptor = p.steel.descriptor;
 
-    // The property's curve set; a profile of the cooling time reads it all
-    // the same, once its curve is drawn.
-    const auto report_curves = [&] { report_atlas_failure(window, p.steel.property_read); };
-    if (selector > 0) report_curves();
     const HazAxes a = haz_axes(n, p, p.values, selector);
     const std::vector<std::string> notes = sweep_notes(gaps, haz_end_lines(p));
     const HazLayout l = begin_haz_page(window, dc, a, style, selector, descriptor, notes);
@@ -397,7 +415,6 @@ void seyffarth_haz_profile_window(const PointRecord* record, int steps, Window* 
 
     // Steel data.
     haz_font(dc, l.base);
-    if (selector == 0) report_curves();
     draw_sweep_composition(dc, l.client, descriptor, l.composition_y);
     if (selector > 0) draw_haz_plot(dc, l, a, style, selector, notes, n, p.y, p.values);
 
@@ -409,5 +426,24 @@ void seyffarth_haz_profile_window(const PointRecord* record, int steps, Window* 
         low = std::min(low, v);
         high = std::max(high, v);
     }
-    draw_haz_texts(dc, l, style, selector, steel, descriptor, T_from, T_to, low, high);
+    draw_haz_texts(dc, l, style, selector, k.steel, descriptor, T_from, T_to, low, high);
+}
+
+}   // namespace
+
+KeptWindow seyffarth_haz_profile_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
+                                        SteelChoice steel, int)
+{
+    if (record == nullptr || !current_model.prepare || !current_model.temperature || !current_model.velocity) return {};
+    HazKept k;
+    k.selector = selector < 0 || selector > 6 ? 0 : selector;
+    k.n = steps >= 2 ? steps : 2;
+    k.record = *record;
+    k.steel = steel;
+    {
+        PointsProgress progress(k.n);
+        k.p = seyffarth_haz_profile(*record, k.n, k.selector, steel.file_name, progress.show());
+    }
+    k.gaps = haz_gaps(k.p);
+    return show_and_keep(std::move(k), window, dc, draw_haz, report_haz);
 }

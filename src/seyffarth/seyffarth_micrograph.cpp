@@ -5,6 +5,7 @@
 #include "seyffarth_frame.h"
 
 #include "atlas_reports.h"
+#include "kept_tile.h"
 #include "msgbox.h"
 #include "numfmt.h"
 #include "picture.h"
@@ -12,12 +13,77 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace {
 
 constexpr Rgb black{0, 0, 0};
 constexpr Rgb white{255, 255, 255};
+
+// The micrograph as the command computed it: the result, the steel, and the
+// tile of the micrograph line's picture, cut on the command where the line
+// gives the tile's place in it.
+struct MicrographKept {
+    SeyffarthMicrograph r;
+    SteelChoice steel;
+    bool line_gives_tile = false;
+    SeyffarthTileGeometry source;   // the tile's place in the picture
+    std::string path;   // the picture's file
+    KeptTile tile;
+};
+
+// How far into the picture the tile reaches.
+Size tile_reach(const SeyffarthTileGeometry& g) { return Size{g.source_x + g.source_w, g.source_y + g.source_h}; }
+
+MicrographKept micrograph_kept(const PointRecord& record, const SteelChoice& steel)
+{
+    MicrographKept k;
+    k.r = seyffarth_micrograph_at(record, steel.file_name);
+    k.steel = steel;
+    if (!k.r.point.reached() || !k.r.steel.descriptor_read.ok) return k;
+    k.line_gives_tile = seyffarth_micrograph_source(k.r.line, k.r.fields, k.r.tile, k.source);
+    if (!k.line_gives_tile) return k;
+    k.path = seyffarth_atlas_file(steel.file_name, k.r.line.file);
+    // The tile in the picture's own pixels: the descriptor's size is the
+    // picture's as the tiles are laid out on it.
+    k.tile = keep_tile(k.path, tile_reach(k.source), [&](Size picture) {
+        const SeyffarthTileGeometry& g = k.source;
+        const double kx = static_cast<double>(picture.cx) / k.r.line.width;
+        const double ky = static_cast<double>(picture.cy) / k.r.line.height;
+        const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
+        return Rect{px(g.source_x * kx), px(g.source_y * ky), px((g.source_x + g.source_w) * kx),
+                    px((g.source_y + g.source_h) * ky)};
+    });
+    return k;
+}
+
+void report_micrograph(Window* window, const MicrographKept& k)
+{
+    const SeyffarthMicrograph& r = k.r;
+    if (!seyffarth_point_usable(window, r.point) || !seyffarth_descriptor_usable(r.steel)) return;
+    seyffarth_table_usable(window, r.steel, false);
+    if (!k.line_gives_tile) {
+        message_box(
+            window,
+            seyffarth_micrograph_line_fault(k.steel.file_name, r.steel.descriptor.micrograph_line, r.line, r.fields),
+            message_caption());
+    } else if (!k.tile.read) {
+        AtlasReadResult failed;
+        failed.ok = false;
+        failed.missing = atlas_file_absent(k.path);
+        failed.message = failed.missing ? " File not present " + k.path : k.tile.why;
+        report_atlas_failure(window, failed);
+    } else if (!tile_within(k.tile, tile_reach(k.source))) {
+        const SeyffarthTileGeometry& g = k.source;
+        message_box(window,
+                    cformat("The micrograph %s is %d x %d pixels; the tile of this cooling time reaches to "
+                            "(%d, %d) of the %u x %u the steel's descriptor gives",
+                            k.path.c_str(), k.tile.size.cx, k.tile.size.cy, g.source_x + g.source_w,
+                            g.source_y + g.source_h, r.line.width, r.line.height),
+                    message_caption());
+    } else if (!k.tile.no_room.empty()) {
+        message_box(window, k.tile.no_room, message_caption());
+    }
+}
 
 }   // namespace
 
@@ -32,17 +98,17 @@ std::string seyffarth_micrograph_line_fault(const std::string& descriptor_path, 
                    descriptor_path.c_str(), line.width, line.height);
 }
 
-void seyffarth_micrograph_window(const PointRecord* record, int, Window* window, Canvas& dc, int, SteelChoice steel,
-                                 int)
+namespace {
+
+void draw_micrograph(const MicrographKept& k, Window* window, Canvas& dc)
 {
-    if (record == nullptr) return;
-    const SeyffarthMicrograph r = seyffarth_micrograph_at(*record, steel.file_name);
-    if (!seyffarth_point_usable(window, r.point)) return;
-    if (!seyffarth_descriptor_usable(r.steel)) return;
+    const SeyffarthMicrograph& r = k.r;
+    const SteelChoice& steel = k.steel;
+    if (!r.point.reached() || !r.steel.descriptor_read.ok) return;
     const SteelDescriptor& descriptor = r.steel.descriptor;
     const SeyffarthPoint& point = r.point;
     const MicrographLine& micrograph = r.line;
-    const bool have_table = seyffarth_table_usable(window, r.steel, false);
+    const bool have_table = seyffarth_table_present(r.steel);
 
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 28);
     const Rect c = page.client;
@@ -58,50 +124,17 @@ void seyffarth_micrograph_window(const PointRecord* record, int, Window* window,
     // holds it is drawn on the tile's place, so nothing of the rest of the
     // picture, not even its edge, reaches the texts around it.
     SeyffarthTileGeometry g;
-    if (!seyffarth_micrograph_geometry(micrograph, r.fields, r.tile, plot.bottom - plot.top, g)) {
-        message_box(window,
-                    seyffarth_micrograph_line_fault(steel.file_name, descriptor.micrograph_line, micrograph, r.fields),
-                    message_caption());
-    } else {
-        const std::string path = seyffarth_atlas_file(steel.file_name, micrograph.file);
-        std::string why;
-        const Picture picture = load_picture_file(path, why);
-        if (!picture.valid()) {
-            AtlasReadResult failed;
-            failed.ok = false;
-            failed.missing = atlas_file_absent(path);
-            failed.message = failed.missing ? " File not present " + path : why;
-            report_atlas_failure(window, failed);
-        } else if (picture.width < g.source_x + g.source_w || picture.height < g.source_y + g.source_h) {
-            // Stretched up, a picture smaller than the tile's corner would show
-            // some other part of itself as this cooling time's structure.
-            message_box(window,
-                        cformat("The micrograph %s is %d x %d pixels; the tile of this cooling time reaches to "
-                                "(%d, %d) of the %u x %u the steel's descriptor gives",
-                                path.c_str(), picture.width, picture.height, g.source_x + g.source_w,
-                                g.source_y + g.source_h, micrograph.width, micrograph.height),
-                        message_caption());
-        } else {
-            const int x = plot.left + ((plot.right - plot.left) - g.dest_w) / 2;
-            const int y = plot.top;
-            // The tile in the picture's own pixels: the descriptor's size
-            // is the picture's as the tiles are laid out on it.
-            const double kx = static_cast<double>(picture.width) / micrograph.width;
-            const double ky = static_cast<double>(picture.height) / micrograph.height;
-            const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
-            const Rect source{px(g.source_x * kx), px(g.source_y * ky), px((g.source_x + g.source_w) * kx),
-                              px((g.source_y + g.source_h) * ky)};
-            std::string no_room;
-            dc.draw_picture(picture_part(picture, source, no_room), Rect{x, y, x + g.dest_w, y + g.dest_h});
-            if (!no_room.empty()) message_box(window, no_room, message_caption());
-            // In a window too small for it the tile may reach over the
-            // window's frame: the frame again.
-            dc.save();
-            dc.select_pen(Pen{PenStyle::solid, 1, black});
-            dc.select_brush(Brush{BrushStyle::null, white});
-            dc.rectangle(c.left, c.top, c.right, c.bottom);
-            dc.restore();
-        }
+    if (k.tile.part.valid() && seyffarth_micrograph_geometry(micrograph, r.fields, r.tile, plot.bottom - plot.top, g)) {
+        const int x = plot.left + ((plot.right - plot.left) - g.dest_w) / 2;
+        const int y = plot.top;
+        dc.draw_picture(k.tile.part, Rect{x, y, x + g.dest_w, y + g.dest_h});
+        // In a window too small for it the tile may reach over the
+        // window's frame: the frame again.
+        dc.save();
+        dc.select_pen(Pen{PenStyle::solid, 1, black});
+        dc.select_brush(Brush{BrushStyle::null, white});
+        dc.rectangle(c.left, c.top, c.right, c.bottom);
+        dc.restore();
     }
 
     seyffarth_draw_composition(dc, page, descriptor);
@@ -165,4 +198,13 @@ void seyffarth_micrograph_window(const PointRecord* record, int, Window* window,
         dc.text_out(c.left + h, c.bottom - 6 * h, line1);
         dc.text_out(c.left + h, c.bottom - 5 * h, line2);
     }
+}
+
+}   // namespace
+
+KeptWindow seyffarth_micrograph_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                       SteelChoice steel, int)
+{
+    if (record == nullptr) return {};
+    return show_and_keep(micrograph_kept(*record, steel), window, dc, draw_micrograph, report_micrograph);
 }

@@ -43,7 +43,7 @@ const std::array<PropertyPanel, 6> panels{{
      0xC0,
      5,
      1,
-     {"Hardness HV", "Твердость по Викерсу HV", "Твердість по Вікерсу HV", "Die Härte HV", "La fermeté HV"}},
+     {"Hardness HV", "Твердость по Викерсу HV", "Твердість за Віккерсом HV", "Die Härte HV", "La fermeté HV"}},
     {PenStyle::dash_dot,
      {0, 125, 0},
      0xC1,
@@ -70,7 +70,7 @@ const std::array<PropertyPanel, 6> panels{{
      0xC4,
      3,
      0,
-     {"Reduction in area  Z, %%", "Относительное сужение Z, %%", "Відносне звуженння Z, %%",
+     {"Reduction in area  Z, %%", "Относительное сужение Z, %%", "Відносне звуження Z, %%",
       "Die relative Verengung Z, %%", "Le rétrécissement relatif Z, %%"}},
     {PenStyle::dot,
      {255, 0, 255},
@@ -95,10 +95,10 @@ constexpr Text5 temperature_title{"Temperature, C", "Температура, C",
 
 void glyph_at(Canvas& dc, int H, unsigned char glyph, Rgb colour, int x, int y)
 {
-    seyffarth_glyph_font(dc, H);
+    select_marker_font(dc, H);
     dc.set_text_color(seyffarth_colour(colour));
     dc.set_background_mode(BackgroundMode::opaque);
-    dc.text_out(x, y, seyffarth_glyph_text(glyph));
+    dc.text_out(x, y, marker_text(glyph));
     dc.set_background_mode(BackgroundMode::transparent);
     seyffarth_font(dc, H);
 }
@@ -200,12 +200,7 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
     int drawn_right = std::numeric_limits<int>::min() / 2;
     for (double t : seyffarth_time_ticks_from(x_min)) {
         const int x = static_cast<int>(plot.left + (std::log(t) - x_min) * sx);
-        dc.select_pen(seyffarth_pen(PenStyle::dot, 1, grid_grey));
-        dc.move_to(x, plot.bottom);
-        dc.line_to(x, plot.top);
-        dc.select_pen(Pen{PenStyle::solid, 2, black});
-        dc.move_to(x, plot.bottom);
-        dc.line_to(x, plot.bottom + 6);
+        if (!draw_time_column(dc, plot, x, seyffarth_pen(PenStyle::dot, 1, grid_grey))) continue;
         const std::string label = cformat("%g", t);
         const Size size = dc.text_extent(label, true);
         if (seyffarth_label_clears(x - size.cx / 2, x + size.cx / 2, drawn_right))
@@ -220,7 +215,10 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
         dc.select_pen(seyffarth_pen(PenStyle::dot, 1, grid_grey));
         for (std::size_t i = 1; i < scales.hv.size(); ++i) {
             const double off = (scales.hv[i] - hv_lo) * std::abs(plot.bottom - plot.top) / range;
-            if (!std::isfinite(off) || std::abs(off) > 16777216.0) continue;
+            // A value of the scale beyond the file's hardness range has no
+            // line on the plot: it would cross the titles above it or run
+            // off the page.
+            if (!(off >= -1e-6 && off <= std::abs(plot.bottom - plot.top) + 1e-6)) continue;
             const int y = plot.bottom - static_cast<int>(off);
             dc.move_to(plot.left, y);
             dc.line_to(plot.right, y);
@@ -234,12 +232,13 @@ void seyffarth_draw_property_time_grid(Canvas& dc, const SeyffarthPage& page, Re
 
 namespace {
 
-// Reports the property curve set's read; false when the file cannot be
-// opened. A malformed file is reported and what was read soundly is drawn.
-bool property_curves_usable(Window* window, const SeyffarthSteelData& steel)
+// Reports the descriptor's and the property curve set's reads. A malformed
+// curve file is reported and what was read soundly is drawn; a file that
+// cannot be opened leaves the window without its curves.
+void report_property_files(Window* window, const SeyffarthSteelData& steel)
 {
+    if (!seyffarth_descriptor_usable(steel)) return;
     if (!steel.property_read.ok) report_atlas_failure(window, steel.property_read);
-    return !steel.property_read.missing;
 }
 
 // The cooling curve at the point: temperature against the time since the
@@ -301,14 +300,10 @@ Rect properties_plot(const SeyffarthPage& page, int bottom_lines)
     return Rect{c.left + 12 * page.h, c.top + 7 * page.h, c.right - 12 * page.h, c.bottom - bottom_lines * page.h};
 }
 
-}   // namespace
-
-void seyffarth_properties_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
-                                          SteelChoice steel, int)
+void draw_properties_at_point(const SeyffarthKept<SeyffarthProperties>& kept, Window* window, Canvas& dc)
 {
-    if (record == nullptr) return;
-    const SeyffarthProperties r = seyffarth_properties_at(*record, steel.file_name, steps);
-    if (!seyffarth_point_usable(window, r.point)) return;
+    const SeyffarthProperties& r = kept.r;
+    if (!r.point.reached()) return;
     const SeyffarthPoint& point = r.point;
 
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
@@ -316,10 +311,10 @@ void seyffarth_properties_at_point_window(const PointRecord* record, int steps, 
     const int h = page.h;
     const Rect plot = properties_plot(page, 11);
 
-    if (!seyffarth_descriptor_usable(r.steel)) return;
+    if (!r.steel.descriptor_read.ok) return;
     const SteelDescriptor& descriptor = r.steel.descriptor;
     const Rect composition = seyffarth_draw_composition(dc, page, descriptor);
-    if (!property_curves_usable(window, r.steel)) return;
+    if (r.steel.property_read.missing) return;
     const CurveSet& curves = r.steel.property_curves;
 
     // The time axis reaches below 1 s when the point cools faster, so that
@@ -335,7 +330,7 @@ void seyffarth_properties_at_point_window(const PointRecord* record, int steps, 
         cformat(pick(seyffarth_result_format), point.cooling.T_from, point.cooling.T_to, point.y, point.z, point.t);
     const int title_ink =
         seyffarth_draw_title_at(dc, page, pick(properties_point_title), c.left + h, static_cast<int>(c.top + 0.3 * h));
-    seyffarth_draw_class_and_grade(dc, page, steel, descriptor, 1.3, 2.5, title_ink);
+    seyffarth_draw_class_and_grade(dc, page, kept.steel, descriptor, 1.3, 2.5, title_ink);
     {
         char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
         if (installed_view().summary != nullptr) installed_view().summary(line1, line2, title);
@@ -351,20 +346,24 @@ void seyffarth_properties_at_point_window(const PointRecord* record, int steps, 
     dc.set_text_color(seyffarth_colour({120, 0, 95}));
     seyffarth_draw_result_line(dc, page, c.left + 5 * h, static_cast<int>(c.bottom - 7.2 * h), result);
 
-    static const std::array<std::pair<const char*, Rgb>, 6> fragments{{
-        {" HV= %-.3g,", {127, 0, 0}},
-        {" Rm= %-.3g MPa;", {127, 0, 0}},
-        {" Rp02= %-.3g MPa;", {0, 200, 0}},
-        {" A= %-.3g %%; ", {0, 0, 200}},
-        {" Z= %-.3g %%;", {0, 125, 125}},
-        {" K= %-.3g J/mm2;", {255, 0, 255}},
+    // The units in the letters of the window's language.
+    static const std::array<std::pair<Text5, Rgb>, 6> fragments{{
+        {{" HV= %-.3g,", " HV= %-.3g,", " HV= %-.3g,", " HV= %-.3g,", " HV= %-.3g,"}, {127, 0, 0}},
+        {{" Rm= %-.3g MPa;", " Rm= %-.3g МПа;", " Rm= %-.3g МПа;", " Rm= %-.3g MPa;", " Rm= %-.3g MPa;"}, {127, 0, 0}},
+        {{" Rp02= %-.3g MPa;", " Rp02= %-.3g МПа;", " Rp02= %-.3g МПа;", " Rp02= %-.3g MPa;", " Rp02= %-.3g MPa;"},
+         {0, 200, 0}},
+        {{" A= %-.3g %%; ", " A= %-.3g %%; ", " A= %-.3g %%; ", " A= %-.3g %%; ", " A= %-.3g %%; "}, {0, 0, 200}},
+        {{" Z= %-.3g %%;", " Z= %-.3g %%;", " Z= %-.3g %%;", " Z= %-.3g %%;", " Z= %-.3g %%;"}, {0, 125, 125}},
+        {{" K= %-.3g J/mm2;", " K= %-.3g Дж/мм2;", " K= %-.3g Дж/мм2;", " K= %-.3g J/mm2;", " K= %-.3g J/mm2;"},
+         {255, 0, 255}},
     }};
     std::array<std::string, fragments.size()> texts;
     for (std::size_t k = 0; k < fragments.size(); ++k) {
         // A property without its curve has no value: its place shows a dash.
-        texts[k] = cformat(fragments[k].first, r.values[k].value);
+        const char* format = pick(fragments[k].first);
+        texts[k] = cformat(format, r.values[k].value);
         if (!r.values[k].present) {
-            texts[k] = seyffarth_percent_text(fragments[k].first);
+            texts[k] = seyffarth_percent_text(format);
             texts[k].replace(texts[k].find("%-.3g"), 5, 1, '-');
         }
     }
@@ -397,24 +396,45 @@ void seyffarth_properties_at_point_window(const PointRecord* record, int steps, 
     }
 }
 
-void seyffarth_properties_diagram_window(const PointRecord*, int, Window* window, Canvas& dc, int, SteelChoice steel,
-                                         int)
+void draw_properties_diagram(const SeyffarthKept<SeyffarthPropertiesDiagram>& kept, Window* window, Canvas& dc)
 {
     const SeyffarthPage page = seyffarth_page_setup(window, dc, 30);
     const Rect c = page.client;
     const int h = page.h;
     const Rect plot = properties_plot(page, 5);
 
-    const SeyffarthPropertiesDiagram r = seyffarth_properties_diagram(steel.file_name);
-    const SeyffarthSteelData& data = r.steel;
-    if (!seyffarth_descriptor_usable(data)) return;
+    const SeyffarthSteelData& data = kept.r.steel;
+    if (!data.descriptor_read.ok) return;
     const Rect composition = seyffarth_draw_composition(dc, page, data.descriptor);
-    if (!property_curves_usable(window, data)) return;
+    if (data.property_read.missing) return;
 
     seyffarth_draw_property_panels(dc, page, plot, data.property_curves, composition);
     seyffarth_draw_property_time_grid(dc, page, plot, data.property_curves);
     draw_time_title(dc, page, plot, black);
     const int title_ink = seyffarth_draw_title_at(dc, page, pick(properties_diagram_title), c.left + h,
                                                   static_cast<int>(c.top + 0.3 * h));
-    seyffarth_draw_class_and_grade(dc, page, steel, data.descriptor, 1.3, 2.5, title_ink);
+    seyffarth_draw_class_and_grade(dc, page, kept.steel, data.descriptor, 1.3, 2.5, title_ink);
+}
+
+}   // namespace
+
+KeptWindow seyffarth_properties_at_point_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
+                                                SteelChoice steel, int)
+{
+    if (record == nullptr) return {};
+    return show_and_keep(
+        SeyffarthKept<SeyffarthProperties>{seyffarth_properties_at(*record, steel.file_name, steps), steel}, window, dc,
+        draw_properties_at_point, [](Window* w, const SeyffarthKept<SeyffarthProperties>& kept) {
+            if (seyffarth_point_usable(w, kept.r.point)) report_property_files(w, kept.r.steel);
+        });
+}
+
+KeptWindow seyffarth_properties_diagram_window(const PointRecord*, int, Window* window, Canvas& dc, int,
+                                               SteelChoice steel, int)
+{
+    return show_and_keep(
+        SeyffarthKept<SeyffarthPropertiesDiagram>{seyffarth_properties_diagram(steel.file_name), steel}, window, dc,
+        draw_properties_diagram, [](Window* w, const SeyffarthKept<SeyffarthPropertiesDiagram>& kept) {
+            report_property_files(w, kept.r.steel);
+        });
 }

@@ -32,15 +32,23 @@ void draw_share_line(Canvas& dc, int x, int y, const SeyffarthShares& s)
     }
 }
 
-}   // namespace
-
-void seyffarth_structure_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
-                                         SteelChoice steel, int)
+// Both windows draw nothing without the steel's descriptor and structure
+// table; they say why once: its descriptor, its table unread or faulty.
+bool structure_drawn(const SeyffarthSteelData& steel)
 {
-    if (record == nullptr) return;
-    const SeyffarthStructure r = seyffarth_structure_at(*record, steel.file_name);
-    if (!seyffarth_point_usable(window, r.point)) return;
-    if (!seyffarth_descriptor_usable(r.steel) || !seyffarth_table_usable(window, r.steel)) return;
+    return steel.descriptor_read.ok && seyffarth_table_present(steel);
+}
+
+void report_files(Window* window, const SeyffarthSteelData& steel)
+{
+    if (seyffarth_descriptor_usable(steel)) seyffarth_table_usable(window, steel);
+}
+
+void draw_structure_at_point(const SeyffarthKept<SeyffarthStructure>& kept, Window* window, Canvas& dc)
+{
+    const SeyffarthStructure& r = kept.r;
+    const SteelChoice& steel = kept.steel;
+    if (!r.point.reached() || !structure_drawn(r.steel)) return;
     const SteelDescriptor& descriptor = r.steel.descriptor;
     const SeyffarthPhases& phases = r.phases;
     const SeyffarthPoint& point = r.point;
@@ -81,11 +89,11 @@ void seyffarth_structure_at_point_window(const PointRecord* record, int, Window*
     seyffarth_draw_panel(dc, page, {127, 0, 0});
 }
 
-void seyffarth_structure_diagram_window(const PointRecord*, int, Window* window, Canvas& dc, int, SteelChoice steel,
-                                        int)
+void draw_structure_diagram(const SeyffarthKept<SeyffarthStructureDiagram>& kept, Window* window, Canvas& dc)
 {
-    const SeyffarthStructureDiagram r = seyffarth_structure_diagram(steel.file_name);
-    if (!seyffarth_descriptor_usable(r.steel) || !seyffarth_table_usable(window, r.steel)) return;
+    const SeyffarthStructureDiagram& r = kept.r;
+    const SteelChoice& steel = kept.steel;
+    if (!structure_drawn(r.steel)) return;
     const SteelDescriptor& descriptor = r.steel.descriptor;
     const SeyffarthPhases& phases = r.phases;
 
@@ -101,4 +109,26 @@ void seyffarth_structure_diagram_window(const PointRecord*, int, Window* window,
     seyffarth_draw_structure_titles(dc, page, plot);
     seyffarth_draw_title(dc, page, pick(seyffarth_structure_title));
     seyffarth_draw_class_and_grade(dc, page, steel, descriptor);
+}
+
+}   // namespace
+
+KeptWindow seyffarth_structure_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                               SteelChoice steel, int)
+{
+    if (record == nullptr) return {};
+    return show_and_keep(SeyffarthKept<SeyffarthStructure>{seyffarth_structure_at(*record, steel.file_name), steel},
+                         window, dc, draw_structure_at_point,
+                         [](Window* w, const SeyffarthKept<SeyffarthStructure>& kept) {
+                             if (seyffarth_point_usable(w, kept.r.point)) report_files(w, kept.r.steel);
+                         });
+}
+
+KeptWindow seyffarth_structure_diagram_window(const PointRecord*, int, Window* window, Canvas& dc, int,
+                                              SteelChoice steel, int)
+{
+    return show_and_keep(
+        SeyffarthKept<SeyffarthStructureDiagram>{seyffarth_structure_diagram(steel.file_name), steel}, window, dc,
+        draw_structure_diagram,
+        [](Window* w, const SeyffarthKept<SeyffarthStructureDiagram>& kept) { report_files(w, kept.r.steel); });
 }

@@ -5,11 +5,13 @@
 //
 // Each window is one routine called with (point record, steps, window,
 // canvas, selector, steel, print flag); it computes its result through
-// seyffarth_core on every call (the regime in force stays the caller's on
-// every path), reports its status and draws the record.
+// seyffarth_core (the regime in force stays the caller's on every path),
+// draws the record, says once what it lacks and hands the record back kept
+// for the repaints (kept_window.h).
 #pragma once
 
 #include "atlas_files.h"
+#include "atlas_reports.h"
 #include "canvas.h"
 #include "cooling_reports.h"
 #include "haz_zone_report.h"
@@ -29,21 +31,21 @@
 
 struct Window;
 
-void seyffarth_structure_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
-                                          int selector, SteelChoice steel, int print_flag);
-void seyffarth_properties_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
-                                           int selector, SteelChoice steel, int print_flag);
-void seyffarth_structure_vs_preheat_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
-                                           int selector, SteelChoice steel, int print_flag);
-void seyffarth_properties_vs_preheat_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
-                                            int selector, SteelChoice steel, int print_flag);
-void seyffarth_structure_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
-                                             int selector, SteelChoice steel, int print_flag);
-void seyffarth_properties_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
-                                              int selector, SteelChoice steel, int print_flag);
+KeptWindow seyffarth_structure_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                                int selector, SteelChoice steel, int print_flag);
+KeptWindow seyffarth_properties_vs_energy_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                                 int selector, SteelChoice steel, int print_flag);
+KeptWindow seyffarth_structure_vs_preheat_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                                 int selector, SteelChoice steel, int print_flag);
+KeptWindow seyffarth_properties_vs_preheat_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                                  int selector, SteelChoice steel, int print_flag);
+KeptWindow seyffarth_structure_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                                   int selector, SteelChoice steel, int print_flag);
+KeptWindow seyffarth_properties_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                                    int selector, SteelChoice steel, int print_flag);
 // selector 0..6: cooling time, HV, Rm, R02, A, Z, K across the zone.
-void seyffarth_haz_profile_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
-                                  SteelChoice steel, int print_flag);
+KeptWindow seyffarth_haz_profile_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
+                                        SteelChoice steel, int print_flag);
 
 // The class name of a Seyffarth steel class (1..15) in the current language
 // (the frame's table); empty outside 1..15.
@@ -51,42 +53,87 @@ std::string seyffarth_sweep_class_name(int steel_class);
 
 // ---------------------------------------------------------------------------
 // The start both sweep windows share. First whether the model can sweep: it
-// has the slots a sweep calls and, for a thickness sweep, a plate thickness
-// (said when it has none). Then, after the sweep, its status: a peak below
-// the interval at the entered point and regime ("You are fault with
-// temperature ... "), or a sweep with no point to draw, which says why. Each
-// returns false, with the message already shown, when there is nothing to
-// draw.
-bool seyffarth_sweep_possible(RegimeSweep kind, const PointRecord* record, Window* window);
+// has the slots a sweep calls and, for a thickness sweep, a plate thickness.
+// Then, after the sweep, its status: a peak below the interval at the
+// entered point and regime, or a sweep with no point to draw.
+bool seyffarth_model_sweeps(const PointRecord* record);
+// Says why a sweep has nothing to draw ("You are fault with temperature ...
+// ", or why no point has one) and returns false; true when it has.
 bool seyffarth_sweep_usable(Window* window, const SeyffarthSweep& sweep, const SweepGaps& gaps);
+bool seyffarth_sweep_drawn(const SeyffarthSweep& sweep);
 
-// Both together around the sweep's computation (`compute`: the structure or
-// the property sweep), with the progress window of a long computation: the
-// result, the points it left out, and false when there is nothing to draw.
+// A sweep window's result as its command computed it: none where the model
+// cannot sweep, a thickness sweep refused on a body, or the sweep with the
+// points it left out; with the steel it was computed for.
+template <class Result> struct SweepKept {
+    bool computed = false;
+    bool no_thickness = false;
+    Result r;
+    SweepGaps gaps;
+    SteelChoice steel;
+    bool drawn() const { return computed && seyffarth_sweep_drawn(r); }
+};
+
+// The sweep's computation (`compute`: the structure or the property sweep),
+// with the progress window of a long computation.
 template <class Result>
-bool seyffarth_window_sweep(RegimeSweep kind, const PointRecord* record, int steps, Window* window,
-                            const SteelChoice& steel,
-                            Result (*compute)(const SeyffarthSweepInput&, const std::string&,
-                                              const std::function<void(int)>&),
-                            Result& result, SweepGaps& gaps)
+SweepKept<Result> seyffarth_window_sweep(RegimeSweep kind, const PointRecord* record, int steps,
+                                         const SteelChoice& steel,
+                                         Result (*compute)(const SeyffarthSweepInput&, const std::string&,
+                                                           const std::function<void(int)>&))
 {
-    if (!seyffarth_sweep_possible(kind, record, window)) return false;
+    SweepKept<Result> k;
+    k.steel = steel;
+    if (!seyffarth_model_sweeps(record)) return k;
+    if (!steel_sweep_possible(kind == RegimeSweep::thickness)) {
+        k.no_thickness = true;
+        return k;
+    }
     const SeyffarthSweepInput in = seyffarth_sweep_input(kind, *record, steps);
     {
         PointsProgress progress(in.plan.size());
-        result = compute(in, steel.file_name, progress.show());
+        k.r = compute(in, steel.file_name, progress.show());
     }
-    gaps = sweep_gaps(result.cooling);
-    return seyffarth_sweep_usable(window, result, gaps);
+    k.gaps = sweep_gaps(k.r.cooling);
+    k.computed = true;
+    return k;
+}
+
+// What a sweep window lacks, said once: why it has nothing to draw, else
+// the descriptor's read and the read of the steel's file it draws from
+// (`file`: the structure table or the property curves), a faulty one
+// reported and what it held soundly used.
+template <class Result>
+void seyffarth_report_sweep(Window* window, const SweepKept<Result>& k, AtlasReadResult SeyffarthSteelData::*file)
+{
+    if (k.no_thickness) steel_report_no_thickness(window);
+    if (!k.computed || !seyffarth_sweep_usable(window, k.r, k.gaps) || !seyffarth_descriptor_usable(k.r.steel)) return;
+    const AtlasReadResult& read = k.r.steel.*file;
+    if (!read.ok) report_atlas_failure(window, read);
+}
+
+// A sweep window at its command: its sweep computed, drawn (draw(kind, kept,
+// window, dc)), what it lacks said (report) and the sweep kept.
+template <class Result>
+KeptWindow seyffarth_show_sweep(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                const SteelChoice& steel,
+                                Result (*compute)(const SeyffarthSweepInput&, const std::string&,
+                                                  const std::function<void(int)>&),
+                                void (*draw)(RegimeSweep, const SweepKept<Result>&, Window*, Canvas&),
+                                void (*report)(Window*, const SweepKept<Result>&))
+{
+    return show_and_keep(
+        seyffarth_window_sweep(kind, record, steps, steel, compute), window, dc,
+        [kind, draw](const SweepKept<Result>& k, Window* w, Canvas& c) { draw(kind, k, w, c); }, report);
 }
 
 // The two window bodies: the three structure windows differ only in layout
 // details by the swept quantity, and so do the three properties windows.
 
-void structure_sweep_window(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
-                            const SteelChoice& steel);
-void property_sweep_window(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
-                           const SteelChoice& steel);
+KeptWindow structure_sweep_window(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                  const SteelChoice& steel);
+KeptWindow property_sweep_window(RegimeSweep kind, const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                 const SteelChoice& steel);
 
 // ---------------------------------------------------------------------------
 // Page pieces of the sweep windows

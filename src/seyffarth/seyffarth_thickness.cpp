@@ -2,14 +2,14 @@
 #include "captions.h"
 #include "seyffarth_sweeps.h"
 
-void seyffarth_structure_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
-                                             SteelChoice steel, int)
+KeptWindow seyffarth_structure_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                                   int, SteelChoice steel, int)
 {
-    structure_sweep_window(RegimeSweep::thickness, record, steps, window, dc, steel);
+    return structure_sweep_window(RegimeSweep::thickness, record, steps, window, dc, steel);
 }
 
-void seyffarth_properties_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int,
-                                              SteelChoice steel, int)
+KeptWindow seyffarth_properties_vs_thickness_window(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                                    int, SteelChoice steel, int)
 {
-    property_sweep_window(RegimeSweep::thickness, record, steps, window, dc, steel);
+    return property_sweep_window(RegimeSweep::thickness, record, steps, window, dc, steel);
 }

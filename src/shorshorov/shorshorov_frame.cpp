@@ -34,6 +34,16 @@ std::string shorshorov_shown_line(const std::string& line)
     return s;
 }
 
+bool shorshorov_draws(const ShorshorovOpening& result)
+{
+    switch (result.status) {
+    case ShorshorovStatus::no_table:
+    case ShorshorovStatus::no_thickness:
+    case ShorshorovStatus::not_reached: return false;
+    default: return true;
+    }
+}
+
 bool shorshorov_report(Window* window, const ShorshorovOpening& result, ShorshorovEntry entry)
 {
     if (!result.read.ok) report_atlas_failure(window, result.read);

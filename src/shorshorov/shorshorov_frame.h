@@ -48,6 +48,16 @@ std::string shorshorov_shown_line(const std::string& line);
 // (no_zone, no_point) are the window's own to report.
 enum class ShorshorovEntry { point, haz_profile, sweep };
 bool shorshorov_report(Window* window, const ShorshorovOpening& result, ShorshorovEntry entry);
+// Whether the window draws the result (all that shorshorov_report says, but
+// said to nobody): the zone and the points found aside.
+bool shorshorov_draws(const ShorshorovOpening& result);
+
+// A window's result as its command computed it, with the steel it was
+// computed for (the window names its file's lines).
+template <class Result> struct ShorshorovKept {
+    Result r;
+    SteelChoice steel;
+};
 
 // The points of a sweep or a profile left out of its curves: those without
 // a cooling rate, by reason.

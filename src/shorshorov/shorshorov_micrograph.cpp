@@ -2,6 +2,7 @@
 // that belongs to the point's cooling rate, with the structure there.
 #include "shorshorov_frame.h"
 
+#include "kept_tile.h"
 #include "measuring_canvas.h"
 #include "msgbox.h"
 #include "numfmt.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -21,29 +21,32 @@ constexpr int picture_width = 379;
 constexpr int picture_height = 600;
 constexpr int tile_size = 200;
 
-// Draws the part of the picture that the tile at (ox, oy) of the picture,
-// shown at 379 x 600, holds: 200 x 200, or what the picture's width leaves
-// of it in a right-hand tile (the rest of that tile stays white). Only that
-// part is drawn, with its top-left corner at (x, y) and grown by `growth`
-// (the page against the screen), so nothing of the rest of the picture, not
-// even its edge, reaches the texts around the tile. In a window too small
-// for it the tile may reach over the window's frame: the frame again. The
-// reason where memory cannot hold the tile (and none is drawn), else empty.
-std::string draw_tile(Canvas& dc, const Picture& picture, int ox, int oy, int x, int y, double growth, Rect client)
+// The part of the picture that the tile at (ox, oy) of the picture, shown
+// at 379 x 600, holds: 200 x 200, or what the picture's width leaves of it
+// in a right-hand tile (the rest of that tile stays white). Only that part
+// is drawn, so nothing of the rest of the picture, not even its edge,
+// reaches the texts around the tile.
+Rect tile_source(Size picture, int ox, int oy)
 {
-    const double sx = static_cast<double>(picture.width) / picture_width;
-    const double sy = static_cast<double>(picture.height) / picture_height;
+    const double sx = static_cast<double>(picture.cx) / picture_width;
+    const double sy = static_cast<double>(picture.cy) / picture_height;
     const int shown = std::min(tile_size, picture_width - ox);
     const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
-    const Rect source{px(ox * sx), px(oy * sy), px((ox + shown) * sx), px((oy + tile_size) * sy)};
-    std::string no_room;
-    dc.draw_picture(picture_part(picture, source, no_room),
-                    Rect{x, y, x + px(shown * growth), y + px(tile_size * growth)});
+    return Rect{px(ox * sx), px(oy * sy), px((ox + shown) * sx), px((oy + tile_size) * sy)};
+}
+
+// Draws the tile cut at column ox of the picture with its top-left corner
+// at (x, y), grown by `growth` (the page against the screen). In a window too
+// small for it the tile may reach over the window's frame: the frame again.
+void draw_tile(Canvas& dc, const Picture& part, int ox, int x, int y, double growth, Rect client)
+{
+    const int shown = std::min(tile_size, picture_width - ox);
+    const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
+    dc.draw_picture(part, Rect{x, y, x + px(shown * growth), y + px(tile_size * growth)});
     dc.select_brush(Brush{BrushStyle::null, Rgb{255, 255, 255}});
     dc.select_pen(Pen{});
     dc.rectangle(client.left, client.top, client.right, client.bottom);
     dc.select_brush(Brush{});
-    return no_room;
 }
 
 }   // namespace
@@ -53,12 +56,51 @@ Size shorshorov_micrograph_tile_reach(int tile)
     return Size{std::min((tile % 2) * tile_size + tile_size, picture_width), (tile / 2) * tile_size + tile_size};
 }
 
-void shorshorov_micrograph_window(const PointRecord* record, int, Window* window, Canvas& dc, int, SteelChoice steel,
-                                  int)
+namespace {
+
+// The micrograph as the command computed it, with the tile of the picture
+// its steel file names, cut on the command.
+struct MicrographKept {
+    ShorshorovMicrograph r;
+    KeptTile tile;
+};
+
+MicrographKept micrograph_kept(const PointRecord& record, const SteelChoice& steel)
 {
-    if (record == nullptr) return;
-    const ShorshorovMicrograph r = shorshorov_micrograph_at(shorshorov_steel_path_of(steel), *record);
-    if (!shorshorov_report(window, r, ShorshorovEntry::point)) return;
+    MicrographKept k;
+    k.r = shorshorov_micrograph_at(shorshorov_steel_path_of(steel), record);
+    if (!shorshorov_draws(k.r)) return k;
+    const int t = k.r.tile;
+    k.tile = keep_tile(k.r.picture, shorshorov_micrograph_tile_reach(t),
+                       [t](Size picture) { return tile_source(picture, (t % 2) * tile_size, (t / 2) * tile_size); });
+    return k;
+}
+
+void report_micrograph(Window* window, const MicrographKept& k)
+{
+    if (!shorshorov_report(window, k.r, ShorshorovEntry::point)) return;
+    const std::string& picture_path = k.r.picture;
+    const Size needed = shorshorov_micrograph_tile_reach(k.r.tile);
+    if (!k.tile.read) {
+        // A file that is there gives the loader's reason for showing nothing.
+        message_box(window,
+                    atlas_file_absent(picture_path) ? cformat("File %s not exist... ", picture_path.c_str())
+                                                    : k.tile.why,
+                    message_caption());
+    } else if (!tile_within(k.tile, needed)) {
+        message_box(window,
+                    cformat("The micrograph %s is %d x %d pixels; the tile of this cooling rate needs %d x %d",
+                            picture_path.c_str(), k.tile.size.cx, k.tile.size.cy, needed.cx, needed.cy),
+                    message_caption());
+    } else if (!k.tile.no_room.empty()) {
+        message_box(window, k.tile.no_room, message_caption());
+    }
+}
+
+void draw_micrograph(const MicrographKept& kept, Window* window, Canvas& dc)
+{
+    const ShorshorovMicrograph& r = kept.r;
+    if (!shorshorov_draws(r)) return;
     const ShorshorovTable& table = r.table;
     const ShorshorovSteel s = shorshorov_structure_steel(r);
 
@@ -107,28 +149,8 @@ void shorshorov_micrograph_window(const PointRecord* record, int, Window* window
     const int tile_y = client.top + 3 * c +
         shorshorov_clearing_shift(Rect{tile_x, client.top + 3 * c, tile_x + tile, client.top + 3 * c + tile}, header,
                                   true);
-    const std::string& picture_path = r.picture;
-    std::string why;
-    const Picture picture = load_picture_file(picture_path, why);
     const int k = r.tile;
-    const Size needed = shorshorov_micrograph_tile_reach(k);
-    if (!picture.valid()) {
-        // A file that is there gives the loader's reason for showing nothing.
-        message_box(window,
-                    atlas_file_absent(picture_path) ? cformat("File %s not exist... ", picture_path.c_str()) : why,
-                    message_caption());
-    } else if (picture.width < needed.cx || picture.height < needed.cy) {
-        // Stretched up to its frame, a smaller picture would show some other
-        // part of itself as this cooling rate's structure.
-        message_box(window,
-                    cformat("The micrograph %s is %d x %d pixels; the tile of this cooling rate needs %d x %d",
-                            picture_path.c_str(), picture.width, picture.height, needed.cx, needed.cy),
-                    message_caption());
-    } else {
-        const std::string no_room =
-            draw_tile(dc, picture, (k % 2) * tile_size, (k / 2) * tile_size, tile_x, tile_y, growth, client);
-        if (!no_room.empty()) message_box(window, no_room, message_caption());
-    }
+    if (kept.tile.part.valid()) draw_tile(dc, kept.tile.part, (k % 2) * tile_size, tile_x, tile_y, growth, client);
     draw_header(dc);
     shorshorov_draw_table(dc, client, H, s, &ShorshorovSteel::shorshorov_draw_structure_table, client.left + 10,
                           plot.bottom + static_cast<int>(4.3 * c), face);
@@ -151,4 +173,13 @@ void shorshorov_micrograph_window(const PointRecord* record, int, Window* window
         dc.set_text_color(Rgb{0, 0, 0});
         installed_view().draw_panel(dc, client, 1, 1, 1, 1);
     }
+}
+
+}   // namespace
+
+KeptWindow shorshorov_micrograph_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                        SteelChoice steel, int)
+{
+    if (record == nullptr) return {};
+    return show_and_keep(micrograph_kept(*record, steel), window, dc, draw_micrograph, report_micrograph);
 }

@@ -125,14 +125,11 @@ PointLayout lay_out_point_window(Canvas& dc, Rect client, int H, int c0, const S
     return lay;
 }
 
-}   // namespace
-
-void shorshorov_structure_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
-                                          SteelChoice steel, int)
+void draw_structure_at_point(const ShorshorovKept<ShorshorovStructure>& kept, Window* window, Canvas& dc)
 {
-    if (record == nullptr) return;
-    const ShorshorovStructure r = shorshorov_structure_at(shorshorov_steel_path_of(steel), *record);
-    if (!shorshorov_report(window, r, ShorshorovEntry::point)) return;
+    const ShorshorovStructure& r = kept.r;
+    const SteelChoice& steel = kept.steel;
+    if (!shorshorov_draws(r)) return;
     const ShorshorovTable& table = r.table;
     const double W = r.point.W;
     const double lnW = std::log(W);
@@ -158,10 +155,12 @@ void shorshorov_structure_at_point_window(const PointRecord* record, int, Window
         return static_cast<int>(plot.bottom - pct * std::abs(plot.bottom - plot.top) / 100.0);
     };
 
-    // The point's line.
+    // The point's line; a rate beyond the table's rows stands at the plot's
+    // edge, inside it (the line under the plot gives the rate).
+    const int x_W = std::clamp(px(lnW), std::min(plot.left, plot.right), std::max(plot.left, plot.right));
     dc.select_pen(Pen{PenStyle::solid, 5, Rgb{255, 0, 0}});
-    dc.move_to(px(lnW), plot.bottom);
-    dc.line_to(px(lnW), plot.top);
+    dc.move_to(x_W, plot.bottom);
+    dc.line_to(x_W, plot.top);
 
     // Ordinate.
     const std::vector<double>& pct = share_ticks;
@@ -187,12 +186,8 @@ void shorshorov_structure_at_point_window(const PointRecord* record, int, Window
     int labels_end = std::numeric_limits<int>::min() / 2;
     for (double t : shorshorov_rate_ticks) {
         const int x = px(std::log(t));
-        dc.select_pen(Pen{PenStyle::dot, 1, Rgb{199, 199, 199}});
-        dc.move_to(x, plot.bottom);
-        dc.line_to(x, plot.top);
-        dc.select_pen(Pen{PenStyle::solid, 2, black});
-        dc.move_to(x, plot.bottom);
-        dc.line_to(x, plot.bottom + 6);
+        // A rate beyond the table's rows lies off the axis: no line, no label.
+        if (!draw_time_column(dc, plot, x, Pen{PenStyle::dot, 1, Rgb{199, 199, 199}})) continue;
         const std::string label = cformat("%g", t);
         const Size e = dc.text_extent(label);
         if (x - e.cx / 2 < labels_end + label_gap) continue;
@@ -233,6 +228,19 @@ void shorshorov_structure_at_point_window(const PointRecord* record, int, Window
     dc.set_text_color(shorshorov_title_colour);
     shorshorov_draw_model_line(dc, client, plot.left, plot.bottom + lay.model_row, static_cast<int>(1.4 * H),
                                shorshorov_model_line(false, false));
+}
+
+}   // namespace
+
+KeptWindow shorshorov_structure_at_point_window(const PointRecord* record, int, Window* window, Canvas& dc, int,
+                                                SteelChoice steel, int)
+{
+    if (record == nullptr) return {};
+    return show_and_keep(
+        ShorshorovKept<ShorshorovStructure>{shorshorov_structure_at(shorshorov_steel_path_of(steel), *record), steel},
+        window, dc, draw_structure_at_point, [](Window* w, const ShorshorovKept<ShorshorovStructure>& kept) {
+            shorshorov_report(w, kept.r, ShorshorovEntry::point);
+        });
 }
 
 namespace {
@@ -451,29 +459,33 @@ void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, 
     }
 }
 
-}   // namespace
+// The profile as the command computed it, of the selector's property.
+struct HazKept {
+    ShorshorovHazProfile r;
+    SweepGaps gaps;
+    int selector = 0;
+};
 
-void shorshorov_haz_profile_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
-                                   SteelChoice steel, int)
+bool haz_drawn(const ShorshorovHazProfile& r)
 {
-    if (record == nullptr) return;
-    // The progress window of a long profile closes when the profile is done,
-    // before anything is reported or drawn.
-    const ShorshorovHazProfile r = [&] {
-        PointsProgress progress(shorshorov_haz_points(steps));
-        return shorshorov_haz_profile(shorshorov_steel_path_of(steel), *record, steps, progress.show());
-    }();
-    if (!shorshorov_report(window, r, ShorshorovEntry::haz_profile)) return;
-    if (r.status == ShorshorovStatus::no_zone) {
-        message_box(window, haz_zone_failure_text(r.zone), message_caption());
-        return;
-    }
-    const SweepGaps gaps = shorshorov_gaps(r.cooling);
-    if (r.status == ShorshorovStatus::no_point) {
-        message_box(window, gaps.note(), message_caption());
-        return;
-    }
-    const int sel = std::clamp(selector, 0, 4);
+    return shorshorov_draws(r) && r.status != ShorshorovStatus::no_zone && r.status != ShorshorovStatus::no_point;
+}
+
+void report_haz(Window* window, const HazKept& k)
+{
+    if (!shorshorov_report(window, k.r, ShorshorovEntry::haz_profile)) return;
+    if (k.r.status == ShorshorovStatus::no_zone)
+        message_box(window, haz_zone_failure_text(k.r.zone), message_caption());
+    else if (k.r.status == ShorshorovStatus::no_point)
+        message_box(window, k.gaps.note(), message_caption());
+}
+
+void draw_haz(const HazKept& k, Window* window, Canvas& dc)
+{
+    const ShorshorovHazProfile& r = k.r;
+    if (!haz_drawn(r)) return;
+    const SweepGaps& gaps = k.gaps;
+    const int sel = k.selector;
     const std::vector<double>& value = r.values(sel);
     ShorshorovSteel s = point_properties(r);
     const HazAxes a = haz_axes(r.y, value);
@@ -482,4 +494,22 @@ void shorshorov_haz_profile_window(const PointRecord* record, int steps, Window*
     const HazPage g = lay_out_haz_page(window, dc, s, notes);
     const int labels_left = draw_haz_plot(dc, g, a, r.y, value);
     draw_haz_texts(dc, g, r.table, s, sel, notes, labels_left);
+}
+
+}   // namespace
+
+KeptWindow shorshorov_haz_profile_window(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
+                                         SteelChoice steel, int)
+{
+    if (record == nullptr) return {};
+    HazKept k;
+    {
+        // The progress window of a long profile closes when the profile is
+        // done, before anything is reported or drawn.
+        PointsProgress progress(shorshorov_haz_points(steps));
+        k.r = shorshorov_haz_profile(shorshorov_steel_path_of(steel), *record, steps, progress.show());
+    }
+    k.gaps = shorshorov_gaps(k.r.cooling);
+    k.selector = std::clamp(selector, 0, 4);
+    return show_and_keep(std::move(k), window, dc, draw_haz, report_haz);
 }

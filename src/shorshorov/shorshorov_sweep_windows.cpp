@@ -50,16 +50,13 @@ const Text5 preheat_title{"Preheating, C", "Подогрев, С", "Підігр
 const Text5 thickness_title{"Thickness of a plate", "Толщина пластины", "Товщина пластини", "Die Dicke der Platte",
                             "L'épaisseur de la plaque"};
 const Text5 hv_title_short{"HV kg/mm2", "HV кг/мм2", "HV кг/мм2", "HV kg/mm2", "HV kg/mm2"};
-const Text5 hv_title_long{"Hardness HV", "Твердость по Викерсу HV", "Твердість по Вікерсу HV", "Die Härte HV",
+const Text5 hv_title_long{"Hardness HV", "Твердость по Викерсу HV", "Твердість за Віккерсом HV", "Die Härte HV",
                           "La fermeté HV"};
 const Text5 a_title_text{"Elongation A, %", "Относительное удлинение A, %", "Відносне подовження A, %",
                          "Die relative Verlängerung A, %", "L'allongement relatif A, %"};
 const Text5 rm_title{"Tensile strength Rm, MPa", "Предел прочности Rm, МПа", "Границя міцності Rm, МПа",
                      "Die Grenze der Haltbarkeit Rm, MPa", "La limite de la solidité Rm, MPa"};
-// The thickness window's strength title keeps its Latin unit in Russian.
-const Text5 rm_title_latin_unit{"Tensile strength Rm, MPa", "Предел прочности Rm, MPa", "Границя міцності Rm, MPa",
-                                "Die Grenze der Haltbarkeit Rm, MPa", "La limite de la solidité Rm, MPa"};
-const Text5 z_title_text{"Reduction in area  Z, %", "Относительное сужение Z, %", "Відносне звуженння Z, %",
+const Text5 z_title_text{"Reduction in area  Z, %", "Относительное сужение Z, %", "Відносне звуження Z, %",
                          "Die relative Verengung Z, %", "Le rétrécissement relatif Z, %"};
 
 const Text5 energy_properties_title{
@@ -270,7 +267,6 @@ const SweepLayout& sweep_layout(RegimeSweep kind, bool structure)
         l.title = &thickness_properties_title;
         l.x_title = &thickness_title;
         l.cell_in_turned_font = true;
-        l.rm_title = &rm_title_latin_unit;
         l.x_title_font = 1.2;
         l.model_font = 1.2;
         l.composition_column = 3;
@@ -342,20 +338,10 @@ struct SweepPage {
 // of height H.
 constexpr unsigned char share_glyphs[3] = {0xC1, 0xC2, 0xC3};
 
-void select_glyph_font(Canvas& dc, int H)
-{
-    symbol_font.height = H;
-    symbol_font.escapement = 0;
-    symbol_font.weight = 400;
-    symbol_font.charset = 2;
-    symbol_font.face = "Zapfdingbats BT";
-    dc.select_font(symbol_font);
-}
-
 int widest_share_glyph(Canvas& dc, int H)
 {
     MeasuringCanvas m(dc);
-    select_glyph_font(m, H);
+    select_marker_font(m, H);
     int widest = 0;
     for (unsigned char glyph : share_glyphs)
         widest = std::max(widest, m.text_extent(std::string(1, static_cast<char>(glyph))).cx);
@@ -569,7 +555,7 @@ void draw_share_markers(Canvas& dc, const SweepPage& g, const ShorshorovSweep& r
         draw_curve_markers(dc, last_point(r), r.x, *mk.v, mk.count, mk.first, mk.glyph, g.plot, box, g.H);
         shorshorov_font(dc, g.H);
         const Size e = dc.text_extent(shorshorov_structure_label(i));
-        select_glyph_font(dc, g.H);
+        select_marker_font(dc, g.H);
         // Left of the client's edge the least distance that keeps it inside.
         const std::string glyph(1, static_cast<char>(mk.glyph));
         const int x = std::min(g.client.right - 2 * e.cx / 5, g.client.right - 2 - dc.text_extent(glyph).cx);
@@ -764,22 +750,26 @@ void draw_text_block(Canvas& dc, const SweepLayout& layout, const SweepPage& g, 
 
 // ---------------------------------------------------------------------------
 
-void sweep_window(const SweepLayout& layout, const PointRecord* record, int steps, Window* window, Canvas& dc,
-                  const SteelChoice& steel)
+// A sweep as the command computed it, with the points it left out and the
+// steel.
+struct SweepKept {
+    ShorshorovSweep r;
+    SweepGaps gaps;
+    SteelChoice steel;
+};
+
+void report_sweep(Window* window, const SweepKept& k)
 {
-    if (record == nullptr) return;
-    // The progress window of a long sweep closes when the sweep is done,
-    // before anything is reported or drawn.
-    const ShorshorovSweep r = [&] {
-        PointsProgress progress(shorshorov_sweep_points(layout.kind, steps));
-        return shorshorov_sweep(shorshorov_steel_path_of(steel), layout.kind, *record, steps, progress.show());
-    }();
-    if (!shorshorov_report(window, r, ShorshorovEntry::sweep)) return;
-    const SweepGaps gaps = shorshorov_gaps(r.cooling);
-    if (r.status == ShorshorovStatus::no_point) {
-        message_box(window, gaps.note(), message_caption());
-        return;
-    }
+    if (shorshorov_report(window, k.r, ShorshorovEntry::sweep) && k.r.status == ShorshorovStatus::no_point)
+        message_box(window, k.gaps.note(), message_caption());
+}
+
+void draw_sweep(const SweepLayout& layout, const SweepKept& k, Window* window, Canvas& dc)
+{
+    const ShorshorovSweep& r = k.r;
+    if (!shorshorov_draws(r) || r.status == ShorshorovStatus::no_point) return;
+    const SweepGaps& gaps = k.gaps;
+    const SteelChoice& steel = k.steel;
     const ShorshorovTable& table = r.table;
     const SweepScales scales = sweep_scales(r);
     const std::vector<std::string> notes = shorshorov_notes(gaps, table, r.W);
@@ -796,12 +786,30 @@ void sweep_window(const SweepLayout& layout, const PointRecord* record, int step
     draw_text_block(dc, layout, g, table, steel, r.point);
 }
 
+KeptWindow sweep_window(const SweepLayout& layout, const PointRecord* record, int steps, Window* window, Canvas& dc,
+                        const SteelChoice& steel)
+{
+    if (record == nullptr) return {};
+    SweepKept k;
+    k.steel = steel;
+    {
+        // The progress window of a long sweep closes when the sweep is done,
+        // before anything is reported or drawn.
+        PointsProgress progress(shorshorov_sweep_points(layout.kind, steps));
+        k.r = shorshorov_sweep(shorshorov_steel_path_of(steel), layout.kind, *record, steps, progress.show());
+    }
+    k.gaps = shorshorov_gaps(k.r.cooling);
+    return show_and_keep(
+        std::move(k), window, dc,
+        [&layout](const SweepKept& kept, Window* w, Canvas& c) { draw_sweep(layout, kept, w, c); }, report_sweep);
+}
+
 }   // namespace
 
 #define SHORSHOROV_SWEEP_WINDOW(name, kind, structure)                                                                 \
-    void name(const PointRecord* record, int steps, Window* window, Canvas& dc, int, SteelChoice steel, int)           \
+    KeptWindow name(const PointRecord* record, int steps, Window* window, Canvas& dc, int, SteelChoice steel, int)     \
     {                                                                                                                  \
-        sweep_window(sweep_layout(kind, structure), record, steps, window, dc, steel);                                 \
+        return sweep_window(sweep_layout(kind, structure), record, steps, window, dc, steel);                          \
     }
 
 SHORSHOROV_SWEEP_WINDOW(shorshorov_structure_vs_energy_window, RegimeSweep::energy, true)

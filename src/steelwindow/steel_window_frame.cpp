@@ -41,33 +41,33 @@ void steel_report_one_box(Window* window, const SteelPoint& p)
     show_window_message(window, peak_fault_text(p.cooling), message_caption());
 }
 
-bool steel_point_usable(Window* window, const SteelPoint& p, CoolingStatus status, bool two_boxes, bool sweep)
+bool steel_point_goes_on(CoolingStatus status, bool sweep)
 {
     switch (status) {
     case CoolingStatus::reached: return true;
+    case CoolingStatus::peak_below: return false;
+    default: return sweep;
+    }
+}
+
+void steel_report_point(Window* window, const SteelPoint& p, CoolingStatus status, bool two_boxes, bool sweep)
+{
+    if (steel_point_goes_on(status, sweep)) return;
+    switch (status) {
     case CoolingStatus::peak_below:
         if (two_boxes)
             steel_report_two_boxes(window, p);
         else
             steel_report_one_box(window, p);
-        return false;
-    case CoolingStatus::speed_not_positive:
-        if (sweep) return true;
-        check_welding_speed(window, p.v);
-        return false;
-    default:
-        if (sweep) return true;
-        show_window_message(window, cooling_failure_text(p.cooling, p.y, p.z), message_caption());
-        return false;
+        return;
+    case CoolingStatus::speed_not_positive: check_welding_speed(window, p.v); return;
+    default: show_window_message(window, cooling_failure_text(p.cooling, p.y, p.z), message_caption()); return;
     }
 }
 
-bool steel_sweep_possible(Window* window, bool thickness_sweep)
-{
-    if (!thickness_sweep || scheme_has_thickness()) return true;
-    show_window_message(window, no_thickness_text(), message_caption());
-    return false;
-}
+bool steel_sweep_possible(bool thickness_sweep) { return !thickness_sweep || scheme_has_thickness(); }
+
+void steel_report_no_thickness(Window* window) { show_window_message(window, no_thickness_text(), message_caption()); }
 
 void steel_report_ion_range(Window* window, double ce)
 {
@@ -412,12 +412,7 @@ void draw_log_time_axis(Canvas& dc, Rect plot, Rgb grid_colour, Rgb label_colour
     int last_label_end = std::numeric_limits<int>::min();
     for (double t : log_ticks) {
         const int px = log_time_x(plot, t);
-        dc.select_pen(pen_of(PenStyle::dot, 1, grid_colour));
-        dc.move_to(px, plot.bottom);
-        dc.line_to(px, plot.top);
-        dc.select_pen(pen_of(PenStyle::solid, 2, rgb(0, 0, 0)));
-        dc.move_to(px, plot.bottom);
-        dc.line_to(px, plot.bottom + 6);
+        if (!draw_time_column(dc, plot, px, pen_of(PenStyle::dot, 1, grid_colour))) continue;
         const std::string label = cformat("%g", t);
         const Size s = dc.text_extent(label, true);
         if (px - s.cx / 2 < last_label_end + gap) continue;

@@ -4,14 +4,16 @@
 // axes, legends, rotated titles and the parameter panel. Their sweeps over
 // the welding regime are in steel_window_sweep.h.
 //
-// Every window is one routine with this signature; it recomputes everything
-// from the global state on every call.
+// Every window is one routine with this signature: it computes its result
+// from the arguments, draws it, says once what it lacks and hands the result
+// back kept (kept_window.h), which every later drawing draws.
 #pragma once
 
 #include "canvas.h"
 #include "composition.h"
 #include "cooling_reports.h"
 #include "heatsource.h"
+#include "kept_window.h"
 #include "lang.h"
 #include "plot.h"
 
@@ -25,8 +27,8 @@ struct Window;
 
 // (point record, number of steps, window, canvas, selector, composition,
 // print flag). The selector is the varied element of the chemistry windows.
-using SteelWindowRoutine = void (*)(const PointRecord* record, int steps, Window* window, Canvas& dc, int selector,
-                                    CompositionRecord composition, int print_flag);
+using SteelWindowRoutine = KeptWindow (*)(const PointRecord* record, int steps, Window* window, Canvas& dc,
+                                          int selector, CompositionRecord composition, int print_flag);
 
 // ---------------------------------------------------------------------------
 // Point computation
@@ -52,16 +54,19 @@ SteelPoint steel_point_of(double y, double z, const CoolingTime& cooling);
 void steel_report_two_boxes(Window* window, const SteelPoint& p);
 void steel_report_one_box(Window* window, const SteelPoint& p);
 
-// Whether the window can go on from the point computed at entry. A peak below
-// the interval gets the window's own form (two_boxes: the at-point and Ion
-// windows; otherwise one box); any other reason its message. A sweep window
-// (`sweep`) stops only for a peak below the interval at entry: every sweep
-// point is judged under its own regime.
-bool steel_point_usable(Window* window, const SteelPoint& p, CoolingStatus status, bool two_boxes, bool sweep = false);
+// Whether the window goes on from the point computed at entry (its cooling
+// procedure's status). A sweep window (`sweep`) stops only for a peak below
+// the interval at entry: every sweep point is judged under its own regime.
+bool steel_point_goes_on(CoolingStatus status, bool sweep = false);
+// Why it does not, said: a peak below the interval in the window's own form
+// (two_boxes: the at-point and Ion windows; otherwise one box), any other
+// reason by its message. Nothing where it goes on.
+void steel_report_point(Window* window, const SteelPoint& p, CoolingStatus status, bool two_boxes, bool sweep = false);
 
-// A thickness sweep needs a scheme with a plate thickness; on a body it says
-// so and returns false.
-bool steel_sweep_possible(Window* window, bool thickness_sweep);
+// A thickness sweep needs a scheme with a plate thickness; on a body it is
+// refused before anything is computed, and the refusal says so.
+bool steel_sweep_possible(bool thickness_sweep);
+void steel_report_no_thickness(Window* window);
 
 // The Ion model outside its range for the window's steel, said once: its
 // bainite share would have been negative at the carbon equivalent ce (the

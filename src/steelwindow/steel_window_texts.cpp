@@ -13,14 +13,14 @@ const Text5 model_attribution{"under model O.G. Kasatkin and P. Seyffarth", "п�
                               "по моделі О.Г.Касаткіна и П.І.Zedorudi",
                               "nach dem Modell O.G. Kasatkin und P. Seyffarth",
                               "selon le modèle O.G. Kasatkin et P. Seyffarth"};
-const Text5 hardness_title{"Hardness HV", "Твердость по Викерсу HV", "Твердість по Вікерсу HV", "Die Härte HV",
+const Text5 hardness_title{"Hardness HV", "Твердость по Викерсу HV", "Твердість за Віккерсом HV", "Die Härte HV",
                            "La fermeté HV"};
 const Text5 ferrite_pearlite_unit{"Ferrite & Perlite, %%", "Феррит+перлит, %%", "Ферит+перліт, %%",
                                   "Ferrit & Perlit, %%", "Ferrite & perlite, %%"};
 const Text5 bainite_unit{"Bainite, %%", "Бейнит, %%", "Бейніт, %%", "Bainit, %%", "Bainite, %%"};
 const Text5 toughness_title{"Impact toughness K, J/mm2", "Ударная вязкость K, Дж/мм2", "Ударна в'язкість K, Дж/мм2",
                             "Die Stosszähigkeit K, J/mm2", "La viscosité de choc K, J/mm2"};
-const Text5 reduction_title{"Reduction in area  Z, %%", "Относительное сужение Z, %%", "Відносне звуженння Z, %%",
+const Text5 reduction_title{"Reduction in area  Z, %%", "Относительное сужение Z, %%", "Відносне звуження Z, %%",
                             "Die relative Verengung Z, %%", "Le rétrécissement relatif Z, %%"};
 const Text5 elongation_title{"Elongation A, %%", "Относительное удлинение A, %%", "Відносне подовження A, %%",
                              "Die relative Verlängerung A, %%", "L'allongement relatif A, %%"};
@@ -30,7 +30,7 @@ const Text5 strength_title{"Tensile strength Rm, MPa", "Предел прочн�
                            "Die Grenze der Haltbarkeit Rm, MPa", "La limite de la solidité Rm, MPa"};
 const Text5 pearlite_unit{"Pearlite, %%", "Перлит, %%", "Перліт, %%", "Perlit, %%", "Perlite, %%"};
 const Text5 ion_hardness_label{"HV hardnes", "HV твёрдость", "HV твердість", "HV-Härte", "Dureté HV"};
-const Text5 bainite_label{"Bainite", "Бейнит", "Бейнит", "Bainit", "Bainite"};
+const Text5 bainite_label{"Bainite", "Бейнит", "Бейніт", "Bainit", "Bainite"};
 const Text5 preheat_axis{"Preheating, C", "Подогрев, С", "Підігрів, С", "Die Anwärmung, C", "Ayant réchauffé, C"};
 const Text5 bainite_unit_lower{"bainite, %%", "Бейнит, %%", "Бейніт, %%", "Bainit, %%", "bainite, %%"};
 const Text5 ferrite_unit{"Ferrite, %%", "Феррит, %%", "Ферит, %%", "Ferrit, %%", "Ferrite, %%"};

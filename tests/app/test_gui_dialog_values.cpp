@@ -31,41 +31,61 @@ protected:
 };
 
 // What the data dialog handed its scheme at OK.
-std::vector<double> handed;
+SchemeData handed;
 int handed_count = 0;
-std::size_t value_count = 0;
 
-void record_values(SchemeParameters values)
+void record_values(const SchemeData& data)
 {
-    handed.assign(values, values + value_count);
+    handed = data;
     ++handed_count;
 }
 
 // One process: the values typed into its scheme's data dialog, by the
-// index of the value.
+// member of the scheme's record each fills.
 struct Process {
     const char* what;
     int scheme;
-    std::vector<std::pair<std::size_t, const char*>> typed;
+    std::vector<std::pair<SchemeDataMember, const char*>> typed;
 };
 
 const Process processes[] = {
-    {"a laser or electron-beam focus of 0.1 mm (k = 3/r²)", 10, {{5, "1.2e5"}}},
-    {"a laser focus of 35 µm", 10, {{5, "1e6"}}},
-    {"an electron-beam keyhole about 32 cm deep (f = 3/depth²)", 9, {{5, "0.003"}}},
-    {"an electron-beam keyhole about 25 cm deep", 9, {{5, "0.005"}}},
-    {"pulsed arc at 20 kHz", 11, {{6, "5e-5"}, {7, "2.5e-5"}, {8, "1e-5"}}},
-    {"pulsed laser at 100 kHz", 12, {{6, "1e-5"}, {7, "2e-6"}, {8, "0"}}},
-    {"laser welding of thin sheet at 150 cm/s", 2, {{4, "150"}, {7, "3000"}}},
-    {"remote laser welding at 300 cm/s", 2, {{4, "300"}, {7, "3000"}}},
-    {"a scanner's wobble of 1 mm at 3 kHz (1200 cm/s across)", 7, {{7, "0.1"}, {8, "1200"}}},
-    {"a battery tab's foil of 6 µm, laser-welded", 1, {{5, "0.0006"}}},
-    {"electroslag welding of a 30 cm plate", 3, {{4, "0.02"}, {5, "30"}, {9, "60000"}}},
-    {"micro-plasma welding of a 0.1 mm foil with 50 W", 1, {{5, "0.01"}, {7, "50"}}},
-    {"copper", 2, {{0, "3.9"}, {1, "0.385"}, {2, "8.96"}}},
-    {"titanium Ti-6Al-4V", 1, {{0, "0.067"}, {1, "0.56"}, {2, "4.43"}}},
-    {"copper beside aluminium", 5, {{0, "3.9"}, {1, "2.37"}, {2, "0.385"}, {3, "0.9"}, {4, "8.96"}, {5, "2.7"}}},
-    {"a carbon-fibre composite with a polymer phase", 14, {{1, "0.002"}, {3, "1.2"}, {5, "1.2"}}},
+    {"a laser or electron-beam focus of 0.1 mm (k = 3/r²)", 10, {{&Ppr15Data::concentration, "1.2e5"}}},
+    {"a laser focus of 35 µm", 10, {{&Ppr15Data::concentration, "1e6"}}},
+    {"an electron-beam keyhole about 32 cm deep (f = 3/depth²)", 9, {{&Ppr14Data::concentration, "0.003"}}},
+    {"an electron-beam keyhole about 25 cm deep", 9, {{&Ppr14Data::concentration, "0.005"}}},
+    {"pulsed arc at 20 kHz",
+     11,
+     {{&PulseData::cycle_time, "5e-5"}, {&PulseData::pulse_time, "2.5e-5"}, {&PulseData::time_in_cycle, "1e-5"}}},
+    {"pulsed laser at 100 kHz",
+     12,
+     {{&PulseData::cycle_time, "1e-5"}, {&PulseData::pulse_time, "2e-6"}, {&PulseData::time_in_cycle, "0"}}},
+    {"laser welding of thin sheet at 150 cm/s", 2, {{&Ppr2Data::speed, "150"}, {&Ppr2Data::power, "3000"}}},
+    {"remote laser welding at 300 cm/s", 2, {{&Ppr2Data::speed, "300"}, {&Ppr2Data::power, "3000"}}},
+    {"a scanner's wobble of 1 mm at 3 kHz (1200 cm/s across)",
+     7,
+     {{&Ppr10Data::amplitude, "0.1"}, {&Ppr10Data::cross_speed, "1200"}}},
+    {"a battery tab's foil of 6 µm, laser-welded", 1, {{&Ppr1Data::thickness, "0.0006"}}},
+    {"electroslag welding of a 30 cm plate",
+     3,
+     {{&Ppr3Data::speed, "0.02"}, {&Ppr3Data::thickness, "30"}, {&Ppr3Data::power, "60000"}}},
+    {"micro-plasma welding of a 0.1 mm foil with 50 W", 1, {{&Ppr1Data::thickness, "0.01"}, {&Ppr1Data::power, "50"}}},
+    {"copper",
+     2,
+     {{&Ppr2Data::conductivity, "3.9"}, {&Ppr2Data::specific_heat, "0.385"}, {&Ppr2Data::density, "8.96"}}},
+    {"titanium Ti-6Al-4V",
+     1,
+     {{&Ppr1Data::conductivity, "0.067"}, {&Ppr1Data::specific_heat, "0.56"}, {&Ppr1Data::density, "4.43"}}},
+    {"copper beside aluminium",
+     5,
+     {{&Ppr5Data::conductivity_1, "3.9"},
+      {&Ppr5Data::conductivity_2, "2.37"},
+      {&Ppr5Data::specific_heat_1, "0.385"},
+      {&Ppr5Data::specific_heat_2, "0.9"},
+      {&Ppr5Data::density_1, "8.96"},
+      {&Ppr5Data::density_2, "2.7"}}},
+    {"a carbon-fibre composite with a polymer phase",
+     14,
+     {{&CompData::conductivity_2, "0.002"}, {&CompData::specific_heat_2, "1.2"}, {&CompData::density_2, "1.2"}}},
 };
 
 }   // namespace
@@ -76,17 +96,17 @@ TEST_F(DialogValues, RealProcessesAreTakenAsTyped)
         SCOPED_TRACE(p.what);
         ASSERT_TRUE(install_scheme(p.scheme));
         const DataDialog& d = *find_data_dialog(p.scheme);
-        value_count = d.values.size();
         current_model.set_data = record_values;
         handed_count = 0;
         push_dialog_hook([&](Window* dlg, const std::string&) {
-            for (const auto& [index, text] : p.typed) dialog_type_text(dlg, d.values[index].edit, text);
+            for (const auto& [member, text] : p.typed)
+                dialog_type_text(dlg, d.values[static_cast<std::size_t>(data_field_of(d, member))].edit, text);
             dialog_click(dlg, d.ok);
         });
         show_scheme_data_dialog(p.scheme);
         EXPECT_TRUE(message_box_take_log().empty());
         ASSERT_EQ(handed_count, 1);
-        for (const auto& [index, text] : p.typed) EXPECT_DOUBLE_EQ(handed[index], std::stod(text)) << index;
+        for (const auto& [member, text] : p.typed) EXPECT_EQ(member_value(handed, member), std::stod(text)) << text;
         EXPECT_EQ(last_dialog.dialog_accepted, 1);
     }
 }

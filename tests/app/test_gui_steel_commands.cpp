@@ -313,7 +313,7 @@ TEST_F(SteelCommands, EveryCommandOpensItsDialogsInOrderAndDrawsOnOk)
     EXPECT_EQ(drawn_pixels(), 0);
 }
 
-TEST_F(SteelCommands, RepaintRecomputesWithTheCompositionOfTheLastOk)
+TEST_F(SteelCommands, RepaintDrawsTheResultOfTheLastOk)
 {
     run(cmd::ion_hardness_at_point, {press(id_ok), point("0.5", "0.3", "850", "500")});
     ASSERT_EQ(frame.current_paint, ion_hardness_at_point_window_on_paint);
@@ -352,18 +352,21 @@ TEST_F(SteelCommands, UnheatedPointIsReportedOnceNotAtEveryRepaint)
 
 TEST_F(SteelCommands, PrintDrawsTheSteelWindowOnThePage)
 {
+    const auto printed = [] {
+        ImageCanvas page(1000, 1400);
+        draw_window_on_page(page.canvas());
+        int drawn = 0;
+        for (int y = 0; y < 1400; y += 5)
+            for (int x = 0; x < 1000; x += 5)
+                if (!(page.pixel(x, y) == Rgb{255, 255, 255})) ++drawn;
+        return drawn;
+    };
     run(cmd::kasatkin_structure_at_point, {press(id_ok), point("0.5", "0.3", "850", "500")});
-    ImageCanvas page(1000, 1400);
-    EXPECT_TRUE(print_steel_window(page.canvas()));
-    int drawn = 0;
-    for (int y = 0; y < 1400; y += 5)
-        for (int x = 0; x < 1000; x += 5)
-            if (!(page.pixel(x, y) == Rgb{255, 255, 255})) ++drawn;
-    EXPECT_GT(drawn, 100);
+    EXPECT_GT(printed(), 100);
     // A command cancelled leaves the blank window: nothing to print.
     run(cmd::kasatkin_structure_at_point, {press(id_ok), press(ctl::velocity::cancel)});
     ASSERT_EQ(frame.current_paint, blank_on_paint);
-    EXPECT_FALSE(print_steel_window(page.canvas()));
+    EXPECT_EQ(printed(), 0);
 }
 
 // The four dialogs and the window after their command, in English and

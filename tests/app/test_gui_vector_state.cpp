@@ -95,14 +95,16 @@ TEST_F(VectorState, SweepPointsComputeCleanOnTheCallingThreadAndOnTheWorkers)
     }
 }
 
-TEST_F(VectorState, AWindowAtAPointComputesCleanAtItsCommandAndAtEveryRepaint)
+// The window computes at its command only; its repaint draws what the
+// command kept.
+TEST_F(VectorState, AWindowAtAPointComputesCleanAtItsCommand)
 {
     run_command(cmd::kasatkin_structure_at_point, {id_ok, ctl::velocity::ok});
     EXPECT_GT(computations, 10);
     const int at_command = computations;
     invalidate_window(main_window, true);
     process_pending_messages();
-    EXPECT_GT(computations, at_command);
+    EXPECT_EQ(computations, at_command);
     EXPECT_EQ(found_in_use, 0) << "of " << computations;
 }
 

@@ -50,7 +50,7 @@ Draw steel(SteelWindowRoutine routine)
     };
 }
 
-using AtlasRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using AtlasRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 Draw seyffarth(AtlasRoutine routine)
 {

@@ -34,20 +34,37 @@
 namespace {
 
 // The dialogs' start values, in record order.
-const PointRecord energy_record{0.05, 0.0, 850.0, 500.0, 200.0, 5000.0, 0.1, 0.1};
+const PointRecord energy_record{.y = 0.05,
+                                .z = 0.0,
+                                .T_from = 850.0,
+                                .T_to = 500.0,
+                                .swept_min = 200.0,
+                                .swept_max = 5000.0,
+                                .speed_min = 0.1,
+                                .speed_max = 0.1};
 // Scheme 9's line source heats the metal 0.05 cm from it above 850 °C at
 // every energy of the sweep; 0.5 cm from it the lowest energies fall short.
-const PointRecord energy_record_aside{0.5, 0.0, 850.0, 500.0, 200.0, 5000.0, 0.1, 0.1};
-const PointRecord preheat_record{0.05, 0.0, 850.0, 500.0, 100.0, 400.0};
-const PointRecord thickness_record{0.05, 0.0, 850.0, 500.0, 0.1, 3.0};
-const PointRecord point_record{0.05, 0.0, 850.0, 500.0};
-const PointRecord shorshorov_point_record{0.5, 0.5, 850.0, 500.0};
+const PointRecord energy_record_aside{.y = 0.5,
+                                      .z = 0.0,
+                                      .T_from = 850.0,
+                                      .T_to = 500.0,
+                                      .swept_min = 200.0,
+                                      .swept_max = 5000.0,
+                                      .speed_min = 0.1,
+                                      .speed_max = 0.1};
+const PointRecord preheat_record{
+    .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 100.0, .swept_max = 400.0};
+const PointRecord thickness_record{
+    .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 0.1, .swept_max = 3.0};
+const PointRecord point_record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
+const PointRecord shorshorov_point_record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
 // Preheats up to 600 °C: above 500 °C the metal never cools to 500 °C, so
 // the curves have gaps and a note under them.
-const PointRecord preheat_gap_record{0.05, 0.0, 850.0, 500.0, 20.0, 600.0};
+const PointRecord preheat_gap_record{
+    .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 20.0, .swept_max = 600.0};
 
-using SteelRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, CompositionRecord, int);
-using AtlasRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using SteelRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, CompositionRecord, int);
+using AtlasRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 std::function<void(Canvas&)> steel_window(SteelRoutine routine, const PointRecord* record)
 {

@@ -82,10 +82,10 @@ TEST(CurveSetDrawing, HardnessLabelsOfCurvesEndingTogetherMoveApart)
 {
     std::vector<double> set(25, 0.0);
     const std::vector<double> records{
-        1, 0, 0, 900, 10, 100, 260,   // ends at (600, 550)
-        1, 0, 0, 900, 10, 130, 223,   // 15 px higher
-        1, 0, 0, 900, 10, 170, 199,   // 20 px higher still
-        1, 0, 0, 900, 2,  500, 437,   // far from the others: keeps its place
+        1, 0, 0, 900, 8, 100, 260,   // ends at (500, 550)
+        1, 0, 0, 900, 8, 130, 223,   // 15 px higher
+        1, 0, 0, 900, 8, 170, 199,   // 20 px higher still
+        1, 0, 0, 900, 2, 500, 437,   // far from the others: keeps its place
     };
     set.insert(set.end(), records.begin(), records.end());
     set[0] = static_cast<double>(set.size());
@@ -100,7 +100,7 @@ TEST(CurveSetDrawing, HardnessLabelsOfCurvesEndingTogetherMoveApart)
         return Rect{static_cast<int>(px - 0.5 * e.cx - 5), static_cast<int>(py), static_cast<int>(px + 0.5 * e.cx + 5),
                     static_cast<int>(py + 1.5 * e.cy + 2)};
     };
-    EXPECT_EQ(dc.shapes[0].box, outline_at(600, 550));
+    EXPECT_EQ(dc.shapes[0].box, outline_at(500, 550));
     EXPECT_EQ(dc.shapes[3].box, outline_at(200, 350));
     std::vector<Rect> values;
     for (const auto& t : dc.texts) values.push_back(Rect{t.x, t.y, t.x + e.cx, t.y + e.cy});
@@ -115,10 +115,53 @@ TEST(CurveSetDrawing, HardnessLabelsOfCurvesEndingTogetherMoveApart)
     // 223 and 199 go up, less than a label's height each, in their curves'
     // column.
     for (std::size_t i : {1u, 2u}) {
-        const Rect at = outline_at(600, 550 - (i == 1 ? 15 : 35));
+        const Rect at = outline_at(500, 550 - (i == 1 ? 15 : 35));
         EXPECT_EQ(dc.shapes[i].box.left, at.left) << i;
         EXPECT_LT(dc.shapes[i].box.top, at.top) << i;
         EXPECT_GT(dc.shapes[i].box.top, at.top - at.height()) << i;
+    }
+}
+
+// A circled value that would hang past the plot's edge (below a curve
+// ending at its bottom, beside one ending at its right edge) moves the
+// least distance onto the plot, its value centred in it still; on a plot
+// lower than the label it is left out.
+TEST(CurveSetDrawing, HardnessLabelsHangingPastThePlotMoveOntoIt)
+{
+    const struct {
+        const char* name;
+        double x, y;   // the curve's end
+        Rect plot;
+        bool drawn, left, up;   // drawn; moved left, up
+    } cases[] = {
+        {"inside", 5, 500, rect, true, false, false},
+        {"at the bottom", 5, 10, rect, true, false, true},
+        {"at the right edge", 10, 500, rect, true, true, false},
+        {"in the corner", 10, 10, rect, true, true, true},
+        {"plot lower than the label", 5, 500, Rect{100, 100, 600, 120}, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> set(25, 0.0);
+        const std::vector<double> record{1, 0, 0, 1000, c.x, c.y, 260};
+        set.insert(set.end(), record.begin(), record.end());
+        set[0] = static_cast<double>(set.size());
+        RecordingCanvas dc;
+        dc.select_font(FontRecord{.height = 25, .face = "Times New Roman"});
+        draw_curve_set(dc, set, box, c.plot);
+        ASSERT_EQ(dc.shapes.size(), c.drawn ? 1u : 0u);
+        if (!c.drawn) continue;
+        const Size e = dc.text_extent("260");
+        const double px = c.plot.left + c.x * 50, py = c.plot.top + (1000 - c.y) * c.plot.height() / 1000.0;
+        const Rect hanging{static_cast<int>(px - 0.5 * e.cx - 5), static_cast<int>(py),
+                           static_cast<int>(px + 0.5 * e.cx + 5), static_cast<int>(py + 1.5 * e.cy + 2)};
+        // Moved left (up) it ends on the plot's right (bottom) edge.
+        const Rect& at = dc.shapes[0].box;
+        EXPECT_EQ(at.width(), hanging.width());
+        EXPECT_EQ(at.height(), hanging.height());
+        EXPECT_EQ(at.right, c.left ? c.plot.right : hanging.right);
+        EXPECT_EQ(at.bottom, c.up ? c.plot.bottom : hanging.bottom);
+        EXPECT_EQ(dc.texts[0].y, at.top + (at.height() - e.cy) / 2);
     }
 }
 

@@ -232,6 +232,10 @@ TEST_F(ResultTables, StructureAndPropertyTablesInRussian)
     EXPECT_EQ(dc.texts[0].text, " Свойства ");
     EXPECT_EQ(dc.texts[1].text, "металла");
     EXPECT_EQ(dc.texts[2].text, " HV30");
+    // The units in Russian letters.
+    const std::vector<std::string> property_texts = texts();
+    for (const char* label : {" Rm, МПа", " R02, МПа", " K, Дж/мм2"})
+        EXPECT_NE(std::find(property_texts.begin(), property_texts.end(), label), property_texts.end()) << label;
 
     dc.clear();
     CompositionRecord c;
@@ -246,7 +250,7 @@ TEST_F(ResultTables, StructureAndPropertyTablesInRussian)
     EXPECT_EQ(dc.texts[1].text, "металу");
     EXPECT_EQ(dc.texts[6].text, "Бейніт, %");
     EXPECT_EQ(dc.texts.back().text, "0");
-    EXPECT_EQ(dc.texts[dc.texts.size() - 2].text, "Час охоладження, с");
+    EXPECT_EQ(dc.texts[dc.texts.size() - 2].text, "Час охолодження, с");
 }
 
 TEST_F(ResultTables, ShorshorovTables)

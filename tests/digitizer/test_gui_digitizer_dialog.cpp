@@ -638,11 +638,11 @@ TEST_F(DigitizerDialog, ClosingWithUnsavedWorkAsksWhetherToSave)
     const fs::path earlier = out_dir() / "asked_earlier.txt";
     fs::remove(earlier);
     push_dialog_hook([&](Window* dlg, const std::string&) {
-        calibrated(dlg, 10319);
+        calibrated(dlg, ctl::digitizer::input_labels);
         label_ok("old");
         dialog_click_at(dlg, 200, 100);
         push_chooser_answer(file_answer(earlier));
-        send_message(dlg, Message{Msg::command, 1003});
+        send_message(dlg, Message{Msg::command, ctl::digitizer::save_labels});
         dialog_click(dlg, ctl::digitizer::ok);   // nothing left unsaved: closes at once
         EXPECT_FALSE(dialog_is_open(dlg));
     });

@@ -36,15 +36,16 @@ enum class Roots { exact, newton_1e3 };
 
 // Scheme 3's temperature by its series of K0 over the thickness modes, term
 // by term until the rest is below `share` of the sum (1e-6 before), from
-// the block p (the data dialog's ten values). `magnitude`, when given, gets
+// the data dialog's record. `magnitude`, when given, gets
 // the sum of the terms' magnitudes in °C: where the cosines alternate (deep
 // below the source) the sum is far smaller, and K0's 1e-11 of the
 // magnitudes bounds its error.
-inline double scheme3_series(const double* values, double x, double y, double z, Roots roots, double share,
+inline double scheme3_series(const Ppr3Data& data, double x, double y, double z, Roots roots, double share,
                              int term_limit = 100000, double* magnitude_out = nullptr)
 {
-    const double lambda = values[0], c = values[1], rho = values[2], T0 = values[3], v = values[4], delta = values[5],
-                 alpha = values[6], R_T = values[7], delta_c = values[8], q = values[9];
+    const double lambda = data.conductivity, c = data.specific_heat, rho = data.density, T0 = data.initial_temperature;
+    const double v = data.speed, delta = data.thickness, alpha = data.heat_transfer, R_T = data.layer_resistance;
+    const double delta_c = data.layer_thickness, q = data.power;
     const auto root = [&](double Bi, double n) {
         return roots == Roots::exact ? ppr3_eigenvalue(Bi, n) : newton_root_to_1e3(Bi, n);
     };
@@ -126,6 +127,7 @@ struct OscillatingScheme {
     double* zeta;
     double length;   // the scheme's unit of length: δ or A
     const double* x_p;
+    const double* lead;   // sweeps of weld before the time 0
     double t_s, dx, Fo, K, T0;
 };
 
@@ -133,23 +135,23 @@ inline OscillatingScheme scheme7_state()
 {
     Ppr10State& st = scheme_state.ppr10;
     return {ppr10_integrand,    &st.integrand.k,    &st.integrand.s,     &st.integrand.r, &st.integrand.xi0,
-            &st.integrand.eta0, &st.integrand.zeta, st.parameters.delta, &st.derived.x_p, st.derived.t_s,
-            st.derived.dx,      st.derived.Fo,      st.derived.K,        st.parameters.T0};
+            &st.integrand.eta0, &st.integrand.zeta, st.parameters.delta, &st.derived.x_p, &st.derived.lead,
+            st.derived.t_s,     st.derived.dx,      st.derived.Fo,       st.derived.K,    st.parameters.T0};
 }
 
 inline OscillatingScheme scheme8_state()
 {
     Ppr11State& st = scheme_state.ppr11;
     return {ppr11_integrand,    &st.integrand.k,     &st.integrand.s, &st.integrand.r, &st.integrand.xi0,
-            &st.integrand.eta0, &st.integrand.zeta0, st.parameters.A, &st.derived.x_p, st.derived.t_s,
-            st.derived.dx,      st.derived.Fo,       st.derived.K,    st.parameters.T0};
+            &st.integrand.eta0, &st.integrand.zeta0, st.parameters.A, &st.derived.x_p, &st.derived.lead,
+            st.derived.t_s,     st.derived.dx,       st.derived.Fo,   st.derived.K,    st.parameters.T0};
 }
 
 inline double oscillating_sweeps(const OscillatingScheme& o, double t, double y, double z, Sweeps how)
 {
-    if (t < 0) return o.T0;
-    const double r = t / o.t_s;
-    *o.xi0 = *o.x_p / o.length;
+    const double r = t / o.t_s + *o.lead;
+    if (r < 0) return o.T0;
+    *o.xi0 = (*o.x_p + *o.lead * o.dx) / o.length;
     *o.eta0 = y / o.length;
     *o.zeta = z / o.length;
     *o.r = r;
@@ -165,7 +167,7 @@ inline double oscillating_sweeps(const OscillatingScheme& o, double t, double y,
     if (how == Sweeps::to_the_end) {
         for (long long k = n; k >= 1; --k) sum += sweep(k, o.Fo);
     } else {
-        const long long nx = static_cast<long long>(*o.x_p / o.dx);
+        const long long nx = static_cast<long long>(*o.x_p / o.dx + *o.lead);
         SweepTail before_pass;
         for (long long k = n < nx ? n : nx; k >= 1; --k) {
             const double term = sweep(k, o.Fo);

@@ -55,7 +55,7 @@ protected:
     }
     void compute(double y, double z, double T_from, double T_to, RecordingCanvas* dc = nullptr)
     {
-        const PointRecord record{y, z, T_from, T_to};
+        const PointRecord record{.y = y, .z = z, .T_from = T_from, .T_to = T_to};
         RecordingCanvas local;
         cooling_rate_window(&record, 50, nullptr, dc ? *dc : local, 0, 0);
     }
@@ -127,9 +127,9 @@ TEST_F(CoolingRateWindow, FileHoldsTheRateAndTheFourLines)
         EXPECT_EQ(e.path().filename().string().find(".velocity.txt"), std::string::npos) << e.path();
 }
 
-// The window draws the two result lines in its language; the file keeps
-// them in English.
-TEST_F(CoolingRateWindow, LinesDrawnInTheWindowsLanguageTheFileInEnglish)
+// The window draws the two result lines in its language, and the file
+// keeps them as the window shows them, in one language with the summary.
+TEST_F(CoolingRateWindow, LinesDrawnAndWrittenInTheWindowsLanguage)
 {
     const struct {
         Language language;
@@ -152,8 +152,11 @@ TEST_F(CoolingRateWindow, LinesDrawnInTheWindowsLanguageTheFileInEnglish)
         EXPECT_NE(dc.find_text(c.range), nullptr) << dc.all_text();
         EXPECT_NE(dc.find_text(c.rate), nullptr) << dc.all_text();
         EXPECT_EQ(dc.find_text(scheme_two_line_a), nullptr);
+        char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
+        ppr2_summary(line1, line2, title);
         const std::string text = read_file("velocity.txt");
-        EXPECT_NE(text.find("\n" + scheme_two_line_a + "\n" + scheme_two_line_b + "\n"), std::string::npos) << text;
+        EXPECT_EQ(text.substr(text.find('\n')),
+                  "\n" + std::string(c.range) + "\n" + c.rate + "\n" + line1 + "\n" + line2);
     }
     set_language(Language::english);
 }
@@ -270,7 +273,7 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
             << repaint.all_text();
         EXPECT_TRUE(cooling_rate_at({.y = c.y, .z = c.z, .T_from = 800, .T_to = 500}).refused);
 
-        const PointRecord record{c.y, c.z};
+        const PointRecord record{.y = c.y, .z = c.z};
         RecordingCanvas cycle;
         thermal_cycle_window(&record, 50, nullptr, cycle, 0, 0);
         messages = take_window_messages();
@@ -322,7 +325,7 @@ TEST_F(CoolingRateWindow, BothWindowsJudgeAPointAlike)
                       t.T_to, c.y, at);
         EXPECT_NE(repaint.find_text(line), nullptr) << repaint.all_text();
 
-        const PointRecord record{c.y, c.z};
+        const PointRecord record{.y = c.y, .z = c.z};
         RecordingCanvas cycle;
         thermal_cycle_window(&record, 50, nullptr, cycle, 0, 0);
         messages = take_window_messages();
@@ -355,7 +358,7 @@ TEST_F(CoolingRateWindow, BeyondTheSearchedWidthTheMetalGoesOn)
 
         const ThermalCycle cycle = thermal_cycle_at({.y = y, .z = 0}, 50, nullptr);
         EXPECT_EQ(cycle.status, CycleStatus::never_heated);
-        const PointRecord record{y, 0};
+        const PointRecord record{.y = y, .z = 0};
         RecordingCanvas dc;
         thermal_cycle_window(&record, 50, nullptr, dc, 0, 0);
         messages = take_window_messages();

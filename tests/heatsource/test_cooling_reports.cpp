@@ -2,31 +2,17 @@
 // the one line under a sweep that counts the points left out.
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
 #include "cooling_reports.h"
+#include "failed_cooling.h"
 #include "recording_canvas.h"
 
 namespace {
 
-CoolingTime failed(CoolingStatus status)
-{
-    CoolingTime c;
-    c.status = status;
-    c.T_from = 850;
-    c.T_to = 500;
-    c.t_max = 443;
-    c.not_cooled_to = 500;
-    c.v = -0.1;
-    c.q = 0;
-    c.time = std::numeric_limits<double>::quiet_NaN();
-    return c;
-}
-
 CoolingTime reached()
 {
-    CoolingTime c = failed(CoolingStatus::reached);
+    CoolingTime c = failed_cooling(CoolingStatus::reached);
     c.time = 12;
     return c;
 }
@@ -41,9 +27,9 @@ TEST_F(CoolingReports, NoteCountsThePointsLeftOutByReason)
     SweepGaps gaps(50);
     EXPECT_EQ(gaps.note(), "");
     for (int i = 0; i < 40; ++i) gaps.leave_out(reached());   // not counted
-    for (int i = 0; i < 8; ++i) gaps.leave_out(failed(CoolingStatus::peak_below));
-    gaps.leave_out(failed(CoolingStatus::not_cooled));
-    gaps.leave_out(failed(CoolingStatus::not_cooled));
+    for (int i = 0; i < 8; ++i) gaps.leave_out(failed_cooling(CoolingStatus::peak_below));
+    gaps.leave_out(failed_cooling(CoolingStatus::not_cooled));
+    gaps.leave_out(failed_cooling(CoolingStatus::not_cooled));
     EXPECT_EQ(gaps.left_out(), 10);
     EXPECT_TRUE(gaps.any());
     EXPECT_FALSE(gaps.all());
@@ -84,8 +70,8 @@ TEST_F(CoolingReports, EveryStatusHasItsReasonAndItsMessage)
         set_language(language);
         SweepGaps gaps(6);
         for (CoolingStatus s : statuses) {
-            gaps.leave_out(failed(s));
-            EXPECT_FALSE(cooling_failure_text(failed(s), 0.5, 0.3).empty());
+            gaps.leave_out(failed_cooling(s));
+            EXPECT_FALSE(cooling_failure_text(failed_cooling(s), 0.5, 0.3).empty());
         }
         EXPECT_TRUE(gaps.all());
         // Six reasons, one point each, in the order they came.
@@ -96,7 +82,7 @@ TEST_F(CoolingReports, EveryStatusHasItsReasonAndItsMessage)
     }
     set_language(Language::english);
     EXPECT_EQ(cooling_failure_text(reached(), 0.5, 0.3), "");
-    EXPECT_EQ(cooling_failure_text(failed(CoolingStatus::peak_below), 0.5, 0.3),
+    EXPECT_EQ(cooling_failure_text(failed_cooling(CoolingStatus::peak_below), 0.5, 0.3),
               "Maximum temperature=443 at y=0.5 z=0.3 [cm]");
     // A window that stops at a peak below the interval says what would reach it, in the window's language.
     struct PeakRow {
@@ -124,16 +110,16 @@ TEST_F(CoolingReports, EveryStatusHasItsReasonAndItsMessage)
     };
     for (const PeakRow& row : peak_rows) {
         set_language(row.language);
-        const CoolingTime below = failed(CoolingStatus::peak_below);
+        const CoolingTime below = failed_cooling(CoolingStatus::peak_below);
         EXPECT_EQ(peak_fault_caption(), row.caption);
         EXPECT_EQ(peak_advice_text(below).rfind(row.advice, 0), 0u) << peak_advice_text(below);
         EXPECT_EQ(peak_fault_text(below), std::string(row.caption) + "\n" + peak_advice_text(below));
         EXPECT_EQ(cooling_failure_text(below, 0.5, 0.3), row.peak);
     }
     set_language(Language::english);
-    EXPECT_EQ(cooling_failure_text(failed(CoolingStatus::not_cooled), 0.5, 0.3),
+    EXPECT_EQ(cooling_failure_text(failed_cooling(CoolingStatus::not_cooled), 0.5, 0.3),
               "The point (y=0.5 z=0.3 [cm]) does not cool to 500 [C deg.] within 8000 cm behind the source");
-    EXPECT_EQ(cooling_failure_text(failed(CoolingStatus::speed_not_positive), 0.5, 0.3),
+    EXPECT_EQ(cooling_failure_text(failed_cooling(CoolingStatus::speed_not_positive), 0.5, 0.3),
               "The welding speed must be positive: v=-0.1");
 }
 
@@ -147,7 +133,7 @@ TEST_F(CoolingReports, WindowsAddReasonsOfTheirOwn)
     gaps.leave_out(lookup_reason, 300);
     gaps.leave_out(lookup_reason, 300);
     gaps.leave_out(lookup_reason, 2);   // another value: another reason
-    gaps.leave_out(failed(CoolingStatus::peak_below));
+    gaps.leave_out(failed_cooling(CoolingStatus::peak_below));
     EXPECT_EQ(gaps.note(),
               "Not plotted: outside the atlas curves at 300 s at 2 of 20 points; outside the atlas curves at 2 s "
               "at 1 of 20 points; peak below 850 °C at 1 of 20 points");
@@ -160,7 +146,7 @@ TEST_F(CoolingReports, NoteIsOneCentredLine)
     EXPECT_EQ(draw_sweep_gap_note(dc, gaps, 0, 1000, 700), 700);
     EXPECT_TRUE(dc.texts.empty());
 
-    for (int i = 0; i < 8; ++i) gaps.leave_out(failed(CoolingStatus::peak_below));
+    for (int i = 0; i < 8; ++i) gaps.leave_out(failed_cooling(CoolingStatus::peak_below));
     FontRecord font;
     font.height = 20;
     font.face = "Times New Roman";

@@ -17,7 +17,7 @@ namespace {
 
 struct Pulsed {
     int number;
-    void (*set_data)(SchemeParameters);
+    void (*set_data)(const PulseData&);
     void (*prepare)();
     void (*window)(double&, double&);
     double (*temperature)(double, double, double, double);
@@ -31,27 +31,57 @@ const Pulsed schemes[] = {
 
 // The values at start: q1 1250 W, q2 500 W, v 1 cm/s, steel, cycles of 1 s
 // with a pulse of 0.5 s, observed at the start of a cycle of a settled weld, 1 cm.
-const double start_values[] = {1250, 500, 1, 0.4, 0.628, 7.8, 1, 0.5, 10, 20, 1};
+const PulseData start_values{.pulse_power = 1250,
+                             .pause_power = 500,
+                             .speed = 1,
+                             .conductivity = 0.4,
+                             .specific_heat = 0.628,
+                             .density = 7.8,
+                             .cycle_time = 1,
+                             .pulse_time = 0.5,
+                             .time_in_cycle = 10,
+                             .initial_temperature = 20,
+                             .thickness = 1};
 // The dialog's first texts: short cycles, a slow source.
-const double dialog_values[] = {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1};
+const PulseData dialog_values{.pulse_power = 5000,
+                              .pause_power = 2500,
+                              .speed = 0.1,
+                              .conductivity = 0.4,
+                              .specific_heat = 0.628,
+                              .density = 7.8,
+                              .cycle_time = 0.2,
+                              .pulse_time = 0.1,
+                              .time_in_cycle = 0.05,
+                              .initial_temperature = 20,
+                              .thickness = 1};
 // Copper, slow, long cycles: the ripple of the pulses shows on the top.
-const double copper_values[] = {4000, 500, 0.2, 3.9, 0.385, 8.9, 2, 0.5, 0.7, 20, 0.5};
+const PulseData copper_values{.pulse_power = 4000,
+                              .pause_power = 500,
+                              .speed = 0.2,
+                              .conductivity = 3.9,
+                              .specific_heat = 0.385,
+                              .density = 8.9,
+                              .cycle_time = 2,
+                              .pulse_time = 0.5,
+                              .time_in_cycle = 0.7,
+                              .initial_temperature = 20,
+                              .thickness = 0.5};
 
 struct Case {
     const Pulsed* scheme;
-    const double* values;
+    const PulseData* values;
     double y, z;
 };
 
 SampledCycle sampled(const Case& c, double& from, double& to)
 {
-    c.scheme->set_data(c.values);
+    c.scheme->set_data(*c.values);
     c.scheme->prepare();
     c.scheme->window(from, to);
     CycleSampling how;
     how.from = from;
     how.to = to;
-    how.base = c.values[9];
+    how.base = c.values->initial_temperature;
     FieldAlongWeld field = [&](const std::vector<double>& x, std::vector<double>& T) {
         for (std::size_t i = 0; i < x.size(); ++i) T[i] = c.scheme->temperature(x[i], c.y, c.z, x[i]);
     };
@@ -69,23 +99,23 @@ double fine_top(const Case& c)
 std::string what(const Case& c)
 {
     return "scheme " + std::to_string(c.scheme->number) + " y " + std::to_string(c.y) + " z " + std::to_string(c.z) +
-        " q1 " + std::to_string(c.values[0]);
+        " q1 " + std::to_string(c.values->pulse_power);
 }
 
 TEST(PulsedCycleSampling, FindsTheFieldsTopAndLeavesNoJump)
 {
     std::vector<Case> cases;
     for (const Pulsed& s : schemes) {
-        for (double y : {0.05, 0.3, 1.0}) cases.push_back({&s, start_values, y, 0});
-        cases.push_back({&s, dialog_values, 0.6, s.number == 11 ? 0 : 0.2});
-        cases.push_back({&s, copper_values, 0.2, 0});
+        for (double y : {0.05, 0.3, 1.0}) cases.push_back({&s, &start_values, y, 0});
+        cases.push_back({&s, &dialog_values, 0.6, s.number == 11 ? 0 : 0.2});
+        cases.push_back({&s, &copper_values, 0.2, 0});
     }
     for (const Case& c : cases) {
         double from = 0, to = 0;
         const SampledCycle s = sampled(c, from, to);
         // What a window shows: the field capped at 2500 °C.
         auto shown = [](double T) { return std::min(T, 2500.0); };
-        const double T0 = c.values[9];
+        const double T0 = c.values->initial_temperature;
         const double top = shown(fine_top(c));
         const double rise = top - T0;
         ASSERT_GT(rise, 1) << what(c);
@@ -112,7 +142,7 @@ TEST(PulsedCycleSampling, FindsTheFieldsTopAndLeavesNoJump)
 // line at the surface the field has no finite top.
 TEST(PulsedCycleSampling, AClippedTopIsLeftAtTheClip)
 {
-    const Case c{&schemes[1], start_values, 0, 0};
+    const Case c{&schemes[1], &start_values, 0, 0};
     double from = 0, to = 0;
     const SampledCycle s = sampled(c, from, to);
     EXPECT_GE(s.top_T, 2500);

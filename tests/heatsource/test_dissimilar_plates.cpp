@@ -19,13 +19,24 @@ namespace {
 
 struct Joint {
     const char* name;
-    std::array<double, 12> values;   // λ1 λ2 c1 c2 ρ1 ρ2 T0 v δ1 δ2 α q
+    Ppr5Data values;
     std::vector<std::array<double, 3>> points;   // x, y, T (°C, T0 = 0)
 };
 
 const Joint joints[] = {
     {"SteelBesideCopperTwiceAsThick",
-     {0.3, 3.9, 0.628, 0.385, 7.8, 8.9, 0, 0.2, 0.5, 1.0, 0.0, 4000},
+     {.conductivity_1 = 0.3,
+      .conductivity_2 = 3.9,
+      .specific_heat_1 = 0.628,
+      .specific_heat_2 = 0.385,
+      .density_1 = 7.8,
+      .density_2 = 8.9,
+      .initial_temperature = 0,
+      .speed = 0.2,
+      .thickness_1 = 0.5,
+      .thickness_2 = 1.0,
+      .heat_transfer = 0.0,
+      .power = 4000},
      {{-1.0, 0.15, 805.1609},
       {-1.0, -0.15, 796.5662},
       {-0.5, 0.3, 941.2344},
@@ -35,7 +46,18 @@ const Joint joints[] = {
       {0.3, 0.3, 956.6126},
       {0.3, -0.3, 735.0118}}},
     {"SteelBesideThinnerAluminiumLosingHeat",
-     {0.3, 2.2, 0.628, 0.9, 7.8, 2.7, 0, 0.3, 0.6, 0.3, 0.002, 2500},
+     {.conductivity_1 = 0.3,
+      .conductivity_2 = 2.2,
+      .specific_heat_1 = 0.628,
+      .specific_heat_2 = 0.9,
+      .density_1 = 7.8,
+      .density_2 = 2.7,
+      .initial_temperature = 0,
+      .speed = 0.3,
+      .thickness_1 = 0.6,
+      .thickness_2 = 0.3,
+      .heat_transfer = 0.002,
+      .power = 2500},
      {{-1.0, 0.15, 1450.9389},
       {-1.0, -0.15, 1426.4362},
       {-0.5, 0.3, 1755.4146},
@@ -45,7 +67,18 @@ const Joint joints[] = {
       {0.3, 0.3, 1571.4919},
       {0.3, -0.3, 915.4296}}},
     {"SteelBesideThickerStainlessLosingHeat",
-     {0.3, 0.16, 0.628, 0.5, 7.8, 7.9, 0, 0.15, 0.4, 0.8, 0.001, 1500},
+     {.conductivity_1 = 0.3,
+      .conductivity_2 = 0.16,
+      .specific_heat_1 = 0.628,
+      .specific_heat_2 = 0.5,
+      .density_1 = 7.8,
+      .density_2 = 7.9,
+      .initial_temperature = 0,
+      .speed = 0.15,
+      .thickness_1 = 0.4,
+      .thickness_2 = 0.8,
+      .heat_transfer = 0.001,
+      .power = 1500},
      {{-1.0, 0.15, 1769.1192},
       {-1.0, -0.15, 1779.2528},
       {-0.5, 0.3, 1981.3904},
@@ -61,7 +94,7 @@ class DissimilarPlates : public ::testing::TestWithParam<Joint> {};
 TEST_P(DissimilarPlates, AgreeWithTheFiniteVolumeField)
 {
     const Joint& joint = GetParam();
-    ppr5_set_data(joint.values.data());
+    ppr5_set_data(joint.values);
     ppr5_prepare();
     for (const auto& [x, y, T] : joint.points)
         EXPECT_NEAR(ppr5_temperature(x, y, 0) / T, 1.0, 2e-3) << "at (" << x << ", " << y << ")";

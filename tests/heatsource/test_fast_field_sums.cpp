@@ -24,33 +24,196 @@ namespace {
 
 struct Plate {
     const char* what;
-    double values[10];   // λ, c, ρ, T0, v, δ, α, R_T, δ_c, q
+    Ppr3Data values;
 };
 
 // The data dialog's start values, the heavy plate (λ 2.33, v 0.018, q 635,
 // δ 3.5) and thick plates, and each end of each range the dialog takes.
 const Plate plates[] = {
-    {"start", {0.3, 0.628, 7.8, 20, 0.1, 1, 0.003, 0, 1, 800}},
-    {"heavy plate", {2.33, 0.628, 7.8, 20, 0.018, 3.5, 0.003, 0, 1, 635}},
-    {"start, 20 cm", {0.3, 0.628, 7.8, 20, 0.1, 20, 0.003, 0, 1, 800}},
-    {"start, 100 cm", {0.3, 0.628, 7.8, 20, 0.1, 100, 0.003, 0, 1, 800}},
-    {"faces without loss", {0.3, 0.628, 7.8, 20, 0.1, 3, 0, 0, 1, 800}},
-    {"quenched faces", {0.3, 0.628, 7.8, 20, 0.1, 5, 100, 0, 1, 800}},
-    {"insulating layers", {0.3, 0.628, 7.8, 20, 0.1, 2, 0.003, 1000, 0.5, 800}},
-    {"λ 0.0001", {0.0001, 0.628, 7.8, 20, 0.1, 1, 0.003, 0, 1, 800}},
-    {"λ 100", {100, 0.628, 7.8, 20, 0.1, 1, 0.003, 0, 1, 800}},
-    {"c, ρ 0.01", {0.3, 0.01, 0.01, 20, 0.1, 1, 0.003, 0, 1, 800}},
-    {"c, ρ 100", {0.3, 100, 100, 20, 0.1, 1, 0.003, 0, 1, 800}},
-    {"v 0.001", {0.3, 0.628, 7.8, 20, 0.001, 1, 0.003, 0, 1, 800}},
-    {"v 500", {0.3, 0.628, 7.8, 20, 500, 1, 0.003, 0, 1, 800}},
-    {"δ 0.0001", {0.3, 0.628, 7.8, 20, 0.1, 0.0001, 0.003, 0, 1, 800}},
-    {"δ 10000, slow and conductive", {100, 0.628, 7.8, 20, 0.001, 10000, 0.003, 0, 1, 800}},
-    {"q 1 MW", {0.3, 0.628, 7.8, 20, 0.1, 1, 0.003, 0, 1, 1000000}},
+    {"start",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"heavy plate",
+     {.conductivity = 2.33,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.018,
+      .thickness = 3.5,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 635}},
+    {"start, 20 cm",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 20,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"start, 100 cm",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 100,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"faces without loss",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 3,
+      .heat_transfer = 0,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"quenched faces",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 5,
+      .heat_transfer = 100,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"insulating layers",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 2,
+      .heat_transfer = 0.003,
+      .layer_resistance = 1000,
+      .layer_thickness = 0.5,
+      .power = 800}},
+    {"λ 0.0001",
+     {.conductivity = 0.0001,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"λ 100",
+     {.conductivity = 100,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"c, ρ 0.01",
+     {.conductivity = 0.3,
+      .specific_heat = 0.01,
+      .density = 0.01,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"c, ρ 100",
+     {.conductivity = 0.3,
+      .specific_heat = 100,
+      .density = 100,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"v 0.001",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.001,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"v 500",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 500,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"δ 0.0001",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 0.0001,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"δ 10000, slow and conductive",
+     {.conductivity = 100,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.001,
+      .thickness = 10000,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 800}},
+    {"q 1 MW",
+     {.conductivity = 0.3,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness = 1,
+      .heat_transfer = 0.003,
+      .layer_resistance = 0,
+      .layer_thickness = 1,
+      .power = 1000000}},
 };
 
-double stretched_thickness(const double* p) { return p[5] * std::sqrt(p[0] / p[8] * p[7] + 1.0); }
+double stretched_thickness(const Ppr3Data& p)
+{
+    return p.thickness * std::sqrt(p.conductivity / p.layer_thickness * p.layer_resistance + 1.0);
+}
 
-void install(const double* p)
+void install(const Ppr3Data& p)
 {
     ppr3_set_data(p);
     ppr3_prepare();
@@ -86,7 +249,7 @@ TEST(ThickPlateField, EqualsTheSeriesWithExactRootsAtTheEndsOfEveryRange)
     Worst worst{"scheme 3 against its series", 0, {}};
     for (const Plate& plate : plates) {
         install(plate.values);
-        const double D = stretched_thickness(plate.values), delta = plate.values[5];
+        const double D = stretched_thickness(plate.values), delta = plate.values.thickness;
         for (const Point& pt : points) {
             const double x = pt.x * D, y = pt.y * D, z = pt.z * delta;
             double magnitude = 0;
@@ -116,7 +279,16 @@ TEST(ThickPlateField, EqualsTheImagesOfAPlateWithoutLoss)
     Worst worst{"scheme 3 against the images", 0, {}};
     for (double delta : {0.0001, 1.0, 3.5, 20.0}) {
         for (double v : {0.02, 0.1, 5.0}) {
-            const double p[] = {0.3, 0.628, 7.8, 20, v, delta, 0, 0, 1, 800};
+            const Ppr3Data p{.conductivity = 0.3,
+                             .specific_heat = 0.628,
+                             .density = 7.8,
+                             .initial_temperature = 20,
+                             .speed = v,
+                             .thickness = delta,
+                             .heat_transfer = 0,
+                             .layer_resistance = 0,
+                             .layer_thickness = 1,
+                             .power = 800};
             install(p);
             for (const Point& pt : points) {
                 const double x = pt.x * delta, y = pt.y * delta, z = pt.z * delta;
@@ -140,7 +312,16 @@ TEST(ThickPlateField, EqualsTheImagesOfAPlateWithoutLoss)
 // terms; the closed form is exact.
 TEST(ThickPlateField, IsTheHalfSpaceNearTheSourceOfAThickPlate)
 {
-    const double p[] = {0.3, 0.628, 7.8, 20, 0.1, 10000, 0.003, 0, 1, 800};
+    const Ppr3Data p{.conductivity = 0.3,
+                     .specific_heat = 0.628,
+                     .density = 7.8,
+                     .initial_temperature = 20,
+                     .speed = 0.1,
+                     .thickness = 10000,
+                     .heat_transfer = 0.003,
+                     .layer_resistance = 0,
+                     .layer_thickness = 1,
+                     .power = 800};
     install(p);
     const double a = 0.3 / (0.628 * 7.8);
     for (const Point& pt :
@@ -161,7 +342,7 @@ TEST(ThickPlateField, HandsOverToTheSeriesWhereBothAgree)
 {
     for (const Plate& plate : {plates[1], plates[4], plates[5], plates[6]}) {
         install(plate.values);
-        const double D = stretched_thickness(plate.values), delta = plate.values[5];
+        const double D = stretched_thickness(plate.values), delta = plate.values.thickness;
         for (double r = 0.04 * D; r <= 0.075 * D; r += 0.001 * D)
             for (double z : {0.0, 0.5 * delta, delta}) {
                 const double x = -0.6 * r, y = 0.8 * r;
@@ -185,11 +366,31 @@ TEST(ThickPlateField, TheSeriesWhereItIsShortIsTheNearFieldForm)
 {
     Worst worst{"scheme 3 against the near-field form", 0, {}};
     std::vector<Plate> all(std::begin(plates), std::end(plates));
-    all.push_back({"copper 10.7 cm", {3.93, 0.385, 8.9, 20, 0.161, 10.7, 0, 0, 1, 1210}});
-    all.push_back({"foil 0.02 cm, fast", {0.3, 0.628, 7.8, 20, 5, 0.02, 0.003, 0, 1, 800}});
+    all.push_back({"copper 10.7 cm",
+                   {.conductivity = 3.93,
+                    .specific_heat = 0.385,
+                    .density = 8.9,
+                    .initial_temperature = 20,
+                    .speed = 0.161,
+                    .thickness = 10.7,
+                    .heat_transfer = 0,
+                    .layer_resistance = 0,
+                    .layer_thickness = 1,
+                    .power = 1210}});
+    all.push_back({"foil 0.02 cm, fast",
+                   {.conductivity = 0.3,
+                    .specific_heat = 0.628,
+                    .density = 7.8,
+                    .initial_temperature = 20,
+                    .speed = 5,
+                    .thickness = 0.02,
+                    .heat_transfer = 0.003,
+                    .layer_resistance = 0,
+                    .layer_thickness = 1,
+                    .power = 800}});
     for (const Plate& plate : all) {
         install(plate.values);
-        const double D = stretched_thickness(plate.values), delta = plate.values[5];
+        const double D = stretched_thickness(plate.values), delta = plate.values.thickness;
         std::vector<double> distances{0};
         for (double r = 1e-4; r < 1; r *= 1.25) distances.push_back(r * D);
         for (const double r : distances)
@@ -237,7 +438,16 @@ TEST(ThickPlateField, OnTheLineBelowTheSourceIsThePointSourceWithItsImages)
         {"steel 0.02 cm, fast", {0.3, 0.628 * 7.8}, 0.3, 0.628, 7.8, 5, 0.02, 800},
     };
     for (const Case& c : cases) {
-        const double p[] = {c.lambda, c.c, c.rho, 20, c.v, c.delta, 0, 0, 1, c.q};
+        const Ppr3Data p{.conductivity = c.lambda,
+                         .specific_heat = c.c,
+                         .density = c.rho,
+                         .initial_temperature = 20,
+                         .speed = c.v,
+                         .thickness = c.delta,
+                         .heat_transfer = 0,
+                         .layer_resistance = 0,
+                         .layer_thickness = 1,
+                         .power = c.q};
         install(p);
         for (const double z : {0.03, 0.045, 0.25, 1.0, 5.35, 10.7})
             for (const double r : {0.0, 0.001, 0.005, 0.02}) {
@@ -251,7 +461,16 @@ TEST(ThickPlateField, OnTheLineBelowTheSourceIsThePointSourceWithItsImages)
         // The source itself stays a finite number.
         EXPECT_TRUE(std::isfinite(ppr3_temperature(0, 0, 0))) << c.what;
     }
-    const double copper[] = {3.93, 0.385, 8.9, 20, 0.161, 10.7, 0, 0, 1, 1210};
+    const Ppr3Data copper{.conductivity = 3.93,
+                          .specific_heat = 0.385,
+                          .density = 8.9,
+                          .initial_temperature = 20,
+                          .speed = 0.161,
+                          .thickness = 10.7,
+                          .heat_transfer = 0,
+                          .layer_resistance = 0,
+                          .layer_thickness = 1,
+                          .power = 1210};
     install(copper);
     EXPECT_NEAR(ppr3_temperature(0, 0, 0.03) - 20, 1631.12, 0.01);
     EXPECT_NEAR(ppr3_temperature(0, 0, 0.045) - 20, 1086.65, 0.01);
@@ -264,7 +483,7 @@ TEST(ThickPlateField, FaceImagesHandOverToModesWhereBothAgree)
 {
     for (const Plate& plate : {plates[0], plates[1], plates[4], plates[5], plates[6]}) {
         install(plate.values);
-        const double delta = plate.values[5];
+        const double delta = plate.values.thickness;
         const double D = stretched_thickness(plate.values);
         const double switch_time = ppr3_face_share(0, 1).switch_time;
         for (double t = 0.7 * switch_time; t <= 1.4 * switch_time; t *= 1.05)
@@ -320,17 +539,38 @@ const Oscillation oscillations[] = {
     {"4.6 cm, 2000 cm/s", 4.6, 2000},
 };
 
+// The weld as it is t after its start (no lead of settled weld before it),
+// whose every sweep one by one the slow sum can take.
 void install_oscillation(int scheme, const Oscillation& o, double x)
 {
     const PointRecord record{.y = 1, .x = x, .t1 = 60, .t2 = 75};
     if (scheme == 7) {
-        const double p[] = {0.3, 0.628, 7.8, 20, 0.28, 5, 0.0003, o.A, o.v_y, 4500};
+        const Ppr10Data p{.conductivity = 0.3,
+                          .specific_heat = 0.628,
+                          .density = 7.8,
+                          .initial_temperature = 20,
+                          .speed = 0.28,
+                          .thickness = 5,
+                          .heat_transfer = 0.0003,
+                          .amplitude = o.A,
+                          .cross_speed = o.v_y,
+                          .power = 4500};
         ppr10_set_data(p);
         ppr10_set_oscillation_point(record);
+        scheme_state.ppr10.derived.lead = 0;
     } else {
-        const double p[] = {0.3, 0.628, 7.8, 20, 0.28, 0.0003, o.A, o.v_y, 4500};
+        const Ppr11Data p{.conductivity = 0.3,
+                          .specific_heat = 0.628,
+                          .density = 7.8,
+                          .initial_temperature = 20,
+                          .speed = 0.28,
+                          .heat_transfer = 0.0003,
+                          .amplitude = o.A,
+                          .cross_speed = o.v_y,
+                          .power = 4500};
         ppr11_set_data(p);
         ppr11_set_oscillation_point(record);
+        scheme_state.ppr11.derived.lead = 0;
     }
 }
 
@@ -392,4 +632,162 @@ TEST(OscillatingSweeps, OlderSweepsHandOverToTheirMeanWhereBothAgree)
                 << "scheme " << scheme << " after " << sweeps << " sweeps";
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// Schemes 7 and 8: the fast sum (only the sweeps whose heat reaches the
+// point, the older pairs in panels that follow the span of their heat in
+// ln(age)) against the sum of every sweep in panels of half a unit.
+
+namespace {
+
+void set_rule(int scheme, SweepSumRule rule)
+{
+    if (scheme == 7)
+        scheme_state.ppr10.rule = rule;
+    else
+        scheme_state.ppr11.rule = rule;
+}
+
+// The dialogs' start values with one value changed (a member of scheme 7's
+// record; scheme 8's has no thickness), or none.
+struct Change {
+    const char* what;
+    double Ppr10Data::*member;   // null for none
+    double value;
+};
+
+Ppr10Data values_with(const Change& c)
+{
+    Ppr10Data p{.conductivity = 0.3,
+                .specific_heat = 0.628,
+                .density = 7.8,
+                .initial_temperature = 20,
+                .speed = 0.28,
+                .thickness = 5,
+                .heat_transfer = 0.0003,
+                .amplitude = 4.6,
+                .cross_speed = 7,
+                .power = 4500};
+    if (c.member != nullptr) p.*c.member = c.value;
+    return p;
+}
+
+// Scheme 7's data and the point handed to scheme 7, or to scheme 8 without
+// the thickness.
+void install_change(int scheme, const Ppr10Data& p, const PointRecord& record)
+{
+    if (scheme == 7) {
+        ppr10_set_data(p);
+        ppr10_set_oscillation_point(record);
+    } else {
+        ppr11_set_data({.conductivity = p.conductivity,
+                        .specific_heat = p.specific_heat,
+                        .density = p.density,
+                        .initial_temperature = p.initial_temperature,
+                        .speed = p.speed,
+                        .heat_transfer = p.heat_transfer,
+                        .amplitude = p.amplitude,
+                        .cross_speed = p.cross_speed,
+                        .power = p.power});
+        ppr11_set_oscillation_point(record);
+    }
+}
+
+// The thermal cycle's samples at the record's times, by the given rule.
+std::vector<double> cycle_by(int scheme, SweepSumRule rule, const PointRecord& record)
+{
+    set_rule(scheme, rule);
+    std::vector<double> T;
+    for (int i = 0; i <= 50; ++i) {
+        const double t = record.t1 + (record.t2 - record.t1) * i / 50;
+        T.push_back(scheme == 7 ? ppr10_temperature(t, record.y, record.z) : ppr11_temperature(t, record.y, record.z));
+    }
+    set_rule(scheme, SweepSumRule::fast);
+    return T;
+}
+
+}   // namespace
+
+// At the start data, at both ends of every range of the data dialogs, from
+// a 3 mm weave to 1 µm and at cross speeds of 0.001 and 2000 cm/s, with the
+// dialog's point (y = 1 cm, 60 to 75 s), the two rules agree within 1e-6 of
+// the cycle's rise at every sample (3e-10 at most as measured).
+TEST(OscillatingSweeps, FastSumMeetsEverySweepOverTheCycle)
+{
+    const Change changes[] = {
+        {"start", nullptr, 0},
+        {"λ 0.0001", &Ppr10Data::conductivity, 0.0001},
+        {"λ 100", &Ppr10Data::conductivity, 100},
+        {"c 0.01", &Ppr10Data::specific_heat, 0.01},
+        {"c 100", &Ppr10Data::specific_heat, 100},
+        {"ρ 0.01", &Ppr10Data::density, 0.01},
+        {"ρ 100", &Ppr10Data::density, 100},
+        {"Vx 0.001", &Ppr10Data::speed, 0.001},
+        {"Vx 500", &Ppr10Data::speed, 500},
+        {"δ 0.0001", &Ppr10Data::thickness, 0.0001},
+        {"δ 10000", &Ppr10Data::thickness, 10000},
+        {"α 0", &Ppr10Data::heat_transfer, 0},
+        {"α 100", &Ppr10Data::heat_transfer, 100},
+        {"A 3 mm", &Ppr10Data::amplitude, 0.3},
+        {"A 1 mm", &Ppr10Data::amplitude, 0.1},
+        {"A 0.1 mm", &Ppr10Data::amplitude, 0.01},
+        {"A 10 µm", &Ppr10Data::amplitude, 0.001},
+        {"A 1 µm", &Ppr10Data::amplitude, 0.0001},
+        {"A 100 m", &Ppr10Data::amplitude, 10000},
+        {"Vy 0.001", &Ppr10Data::cross_speed, 0.001},
+        {"Vy 2000", &Ppr10Data::cross_speed, 2000},
+        {"q 1 MW", &Ppr10Data::power, 1e6},
+    };
+    Worst worst{"schemes 7 and 8, fast against every sweep", 0, {}};
+    const PointRecord record{.y = 1, .z = 0, .x = 0, .t1 = 60, .t2 = 75};
+    for (const int scheme : {7, 8})
+        for (const Change& c : changes) {
+            if (scheme == 8 && c.member == &Ppr10Data::thickness) continue;
+            const Ppr10Data v = values_with(c);
+            install_change(scheme, v, record);
+            const std::vector<double> every = cycle_by(scheme, SweepSumRule::every_sweep, record);
+            const std::vector<double> fast = cycle_by(scheme, SweepSumRule::fast, record);
+            const double T0 = v.initial_temperature;
+            const double rise = *std::max_element(every.begin(), every.end()) - T0;
+            const std::string at = "scheme " + std::to_string(scheme) + " " + c.what;
+            for (std::size_t i = 0; i < every.size(); ++i) {
+                EXPECT_NEAR(fast[i], every[i], 1e-6 * rise) << at << " sample " << i;
+                if (rise > 0) worst.see(std::fabs(fast[i] - every[i]) / rise, at);
+            }
+        }
+}
+
+// Where the heat of the older sweeps passes a point within a narrow span of
+// their age (about √(2a/vR) of ln(age)), the fast sum follows it and meets
+// every sweep summed one by one within 1e-6 of the rise. 8.2 m behind a weld
+// at 0.28 cm/s every sweep's panels of half a unit smeared it (2.7 % of the
+// rise too hot on the plate, 2.8 % on the body, at 3000 s); at a diffusivity
+// of 5e-5 cm²/s the heat passes within a pair of sweeps, which the integral
+// over the pairs spread over others (18538 °C where the field is 5844 °C).
+TEST(OscillatingSweeps, FastSumFollowsANarrowPassageOfHeat)
+{
+    struct Case {
+        Change change;
+        PointRecord record;
+        double times[3];
+    };
+    const Case cases[] = {
+        {{"8.2 m behind", nullptr, 0}, {.y = 1, .z = 0, .x = 0, .t1 = 3000, .t2 = 3100}, {3000, 3050, 3100}},
+        {{"a 5e-5 cm²/s", &Ppr10Data::conductivity, 0.00024},
+         {.y = -0.25, .z = 0, .x = -9, .t1 = 0, .t2 = 720},
+         {100, 300, 500}},
+    };
+    for (const Case& c : cases)
+        for (const int scheme : {7, 8}) {
+            install_change(scheme, values_with(c.change), c.record);
+            for (const double t : c.times) {
+                const double y = c.record.y, z = c.record.z;
+                const double rise =
+                    slow::oscillating_sweeps(oscillating_state(scheme), t, y, z, slow::Sweeps::to_the_end) - 20;
+                ASSERT_GT(rise, 1) << c.change.what;
+                EXPECT_NEAR(oscillating_temperature(scheme, t, y, z) - 20, rise, 1e-6 * rise)
+                    << "scheme " << scheme << " " << c.change.what << " at " << t;
+            }
+        }
 }

@@ -165,7 +165,7 @@ TEST_F(HazZoneTest, TheEndOfTheSearchAcrossTheWeldIsNoEdge)
               "across the weld ends: the edge of the heat-affected zone is not found");
     set_language(Language::russian);
     EXPECT_EQ(haz_zone_failure_text(zone),
-              "На глубине z=0 [cm] металл ещё нагревается выше 700 [C deg.] при y=-100 [cm], где кончается поиск "
+              "На глубине z=0 [см] металл ещё нагревается выше 700 [°C] при y=-100 [см], где кончается поиск "
               "поперёк шва: граница зоны термического влияния не найдена");
     set_language(Language::english);
 }
@@ -192,7 +192,7 @@ TEST_F(HazZoneTest, NoZoneAndWhy)
     set_language(Language::german);
     EXPECT_EQ(haz_zone_failure_text(deep),
               "Das Metall in der Tiefe z=50 [cm] wird nirgends quer zur Naht über 700 "
-              "[C deg.] erwärmt: es gibt keine Wärmeeinflusszone");
+              "[°C] erwärmt: es gibt keine Wärmeeinflusszone");
     set_language(Language::english);
 }
 

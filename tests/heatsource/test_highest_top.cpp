@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <optional>
 
 #include "heatsource.h"
 #include "program_state.h"
@@ -25,7 +25,7 @@ protected:
 struct TopCase {
     const char* name;
     int scheme;
-    std::vector<double> block;   // the scheme's parameter block
+    SchemeData block;   // what the scheme's data dialog hands it
     double y;
     double from, to, step;   // the fine grid that holds the top (cm)
     double T_peak, x_peak;   // the top, as the grid finds it
@@ -42,50 +42,51 @@ struct TopCase {
 // plates 0.33 cm thick, 40 cm aside: the heat arrives 4680 cm back; the
 // field near the source is exactly the initial temperature.
 const TopCase top_cases[] = {
-    {"scheme 10, steel, 3.26 cm/s, k 5.49, 67.6 kW",
-     10,
-     {0.3, 0.628, 7.8, 20, 3.26, 5.49, 67600},
-     0.748,
-     -5,
-     1,
-     0.001,
-     2572.27,
-     -0.336,
-     2269.92,
-     CoolingStatus::reached},
-    {"scheme 1, 0.3 cm plate, 45 kW at 0.25 cm/s",
-     1,
-     {0.3, 0.628, 7.8, 20, 0.25, 0.3, 0, 45000},
-     60,
-     -8000,
-     -6000,
-     0.5,
-     513.971,
-     -7346.8,
-     0,
-     CoolingStatus::peak_below},
-    {"scheme 3, 0.3 cm plate of one layer, 45 kW at 0.25 cm/s",
-     3,
-     {0.3, 0.628, 7.8, 20, 0.25, 0.3, 0, 0, 0.3, 45000},
-     60,
-     -8000,
-     -6000,
-     0.5,
-     513.971,
-     -7346.8,
-     0,
-     CoolingStatus::peak_below},
-    {"scheme 5, two titanium plates 0.33 cm, 92.7 kW at 0.25 cm/s",
-     5,
-     {0.1, 0.1, 0.52, 0.52, 4.5, 4.5, 20, 0.25, 0.33, 0.33, 0, 92700},
-     40,
-     -6000,
-     -3000,
-     2,
-     2924.72,
-     -4680,
-     0,
-     CoolingStatus::not_cooled},
+    {"scheme 10, steel, 3.26 cm/s, k 5.49, 67.6 kW", 10,
+     Ppr15Data{.conductivity = 0.3,
+               .specific_heat = 0.628,
+               .density = 7.8,
+               .initial_temperature = 20,
+               .speed = 3.26,
+               .concentration = 5.49,
+               .power = 67600},
+     0.748, -5, 1, 0.001, 2572.27, -0.336, 2269.92, CoolingStatus::reached},
+    {"scheme 1, 0.3 cm plate, 45 kW at 0.25 cm/s", 1,
+     Ppr1Data{.conductivity = 0.3,
+              .specific_heat = 0.628,
+              .density = 7.8,
+              .initial_temperature = 20,
+              .speed = 0.25,
+              .thickness = 0.3,
+              .heat_transfer = 0,
+              .power = 45000},
+     60, -8000, -6000, 0.5, 513.971, -7346.8, 0, CoolingStatus::peak_below},
+    {"scheme 3, 0.3 cm plate of one layer, 45 kW at 0.25 cm/s", 3,
+     Ppr3Data{.conductivity = 0.3,
+              .specific_heat = 0.628,
+              .density = 7.8,
+              .initial_temperature = 20,
+              .speed = 0.25,
+              .thickness = 0.3,
+              .heat_transfer = 0,
+              .layer_resistance = 0,
+              .layer_thickness = 0.3,
+              .power = 45000},
+     60, -8000, -6000, 0.5, 513.971, -7346.8, 0, CoolingStatus::peak_below},
+    {"scheme 5, two titanium plates 0.33 cm, 92.7 kW at 0.25 cm/s", 5,
+     Ppr5Data{.conductivity_1 = 0.1,
+              .conductivity_2 = 0.1,
+              .specific_heat_1 = 0.52,
+              .specific_heat_2 = 0.52,
+              .density_1 = 4.5,
+              .density_2 = 4.5,
+              .initial_temperature = 20,
+              .speed = 0.25,
+              .thickness_1 = 0.33,
+              .thickness_2 = 0.33,
+              .heat_transfer = 0,
+              .power = 92700},
+     40, -6000, -3000, 2, 2924.72, -4680, 0, CoolingStatus::not_cooled},
 };
 
 TEST_F(HighestTop, IsTheFieldsMaximumAlongTheWeld)
@@ -93,7 +94,7 @@ TEST_F(HighestTop, IsTheFieldsMaximumAlongTheWeld)
     for (const TopCase& c : top_cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(install_scheme(c.scheme));
-        current_model.set_data(c.block.data());
+        current_model.set_data(c.block);
         current_model.prepare();
         double grid_T = -HUGE_VAL, grid_x = 0;
         for (double x = c.from; x <= c.to; x += c.step) {
@@ -139,7 +140,7 @@ namespace {
 struct OneTopCase {
     const char* name;
     int scheme;
-    std::vector<double> block;   // empty: the start block with the regime
+    std::optional<SchemeData> block;   // none: the start block with the regime
     double v = 0, q = 0, thickness = -1;
 };
 
@@ -148,20 +149,84 @@ struct OneTopCase {
 // resistive surface layer, two metals far apart: steel with copper, and a
 // slow weld of thin sheet.
 const OneTopCase one_top_cases[] = {
-    {"scheme 1, steel 0.3 cm losing heat, 45 kW at 0.25 cm/s", 1, {0.3, 0.628, 7.8, 20, 0.25, 0.3, 0.003, 45000}},
-    {"scheme 1, copper foil 0.02 cm, 800 W at 5 cm/s", 1, {3.93, 0.385, 8.9, 20, 5, 0.02, 0.01, 800}},
-    {"scheme 2, copper, 1210 W at 0.161 cm/s", 2, {3.93, 0.385, 8.9, 20, 0.161, 5, 0, 1210}},
-    {"scheme 2, steel under a resistive layer, 50 kW at 3 cm/s", 2, {0.3, 0.628, 7.8, 20, 3, 0.5, 2, 50000}},
-    {"scheme 3, copper 10.7 cm", 3, {3.93, 0.385, 8.9, 20, 0.161, 10.7, 0, 0, 1, 1210}},
-    {"scheme 3, start, 11.2 cm at 29.4 cm/s", 3, {}, 29.3871, 3313.46, 11.1966},
-    {"scheme 3, start, foil 0.02 cm at 0.01 cm/s", 3, {}, 0.01, 300, 0.02},
-    {"scheme 4, start, 0.5 cm at 2 cm/s", 4, {}, 2, 20000, 0.5},
-    {"scheme 5, steel with copper 0.5 and 1 cm, 3 kW at 0.5 cm/s",
-     5,
-     {0.3, 3.93, 0.628, 0.385, 7.8, 8.9, 20, 0.5, 0.5, 1, 0, 3000}},
-    {"scheme 5, slow weld of sheet 0.03 cm", 5, {0.68, 0.628, 0.2, 0.5, 7.8, 2.6, 20, 0.0057, 0.03, 2, 0, 1460}},
-    {"scheme 6, start, 10 cm/s", 6, {}, 10, 20000, -1},
-    {"scheme 9, start, 0.02 cm/s", 9, {}, 0.02, 2000, -1},
+    {"scheme 1, steel 0.3 cm losing heat, 45 kW at 0.25 cm/s", 1,
+     Ppr1Data{.conductivity = 0.3,
+              .specific_heat = 0.628,
+              .density = 7.8,
+              .initial_temperature = 20,
+              .speed = 0.25,
+              .thickness = 0.3,
+              .heat_transfer = 0.003,
+              .power = 45000}},
+    {"scheme 1, copper foil 0.02 cm, 800 W at 5 cm/s", 1,
+     Ppr1Data{.conductivity = 3.93,
+              .specific_heat = 0.385,
+              .density = 8.9,
+              .initial_temperature = 20,
+              .speed = 5,
+              .thickness = 0.02,
+              .heat_transfer = 0.01,
+              .power = 800}},
+    {"scheme 2, copper, 1210 W at 0.161 cm/s", 2,
+     Ppr2Data{.conductivity = 3.93,
+              .specific_heat = 0.385,
+              .density = 8.9,
+              .initial_temperature = 20,
+              .speed = 0.161,
+              .layer_thickness = 5,
+              .layer_resistance = 0,
+              .power = 1210}},
+    {"scheme 2, steel under a resistive layer, 50 kW at 3 cm/s", 2,
+     Ppr2Data{.conductivity = 0.3,
+              .specific_heat = 0.628,
+              .density = 7.8,
+              .initial_temperature = 20,
+              .speed = 3,
+              .layer_thickness = 0.5,
+              .layer_resistance = 2,
+              .power = 50000}},
+    {"scheme 3, copper 10.7 cm", 3,
+     Ppr3Data{.conductivity = 3.93,
+              .specific_heat = 0.385,
+              .density = 8.9,
+              .initial_temperature = 20,
+              .speed = 0.161,
+              .thickness = 10.7,
+              .heat_transfer = 0,
+              .layer_resistance = 0,
+              .layer_thickness = 1,
+              .power = 1210}},
+    {"scheme 3, start, 11.2 cm at 29.4 cm/s", 3, std::nullopt, 29.3871, 3313.46, 11.1966},
+    {"scheme 3, start, foil 0.02 cm at 0.01 cm/s", 3, std::nullopt, 0.01, 300, 0.02},
+    {"scheme 4, start, 0.5 cm at 2 cm/s", 4, std::nullopt, 2, 20000, 0.5},
+    {"scheme 5, steel with copper 0.5 and 1 cm, 3 kW at 0.5 cm/s", 5,
+     Ppr5Data{.conductivity_1 = 0.3,
+              .conductivity_2 = 3.93,
+              .specific_heat_1 = 0.628,
+              .specific_heat_2 = 0.385,
+              .density_1 = 7.8,
+              .density_2 = 8.9,
+              .initial_temperature = 20,
+              .speed = 0.5,
+              .thickness_1 = 0.5,
+              .thickness_2 = 1,
+              .heat_transfer = 0,
+              .power = 3000}},
+    {"scheme 5, slow weld of sheet 0.03 cm", 5,
+     Ppr5Data{.conductivity_1 = 0.68,
+              .conductivity_2 = 0.628,
+              .specific_heat_1 = 0.2,
+              .specific_heat_2 = 0.5,
+              .density_1 = 7.8,
+              .density_2 = 2.6,
+              .initial_temperature = 20,
+              .speed = 0.0057,
+              .thickness_1 = 0.03,
+              .thickness_2 = 2,
+              .heat_transfer = 0,
+              .power = 1460}},
+    {"scheme 6, start, 10 cm/s", 6, std::nullopt, 10, 20000, -1},
+    {"scheme 9, start, 0.02 cm/s", 9, std::nullopt, 0.02, 2000, -1},
 };
 
 // The peak search's top is the field's highest, found without the scan over
@@ -179,10 +244,10 @@ TEST_F(HighestTop, OfAFieldWithOneTopIsFoundWithoutTheScan)
         ASSERT_TRUE(scheme_has_one_top_along_weld(c.scheme));
         reset_program_state();
         ASSERT_TRUE(install_scheme(c.scheme));
-        if (c.block.empty()) {
-            current_model.set_regime(c.v, c.q, 20, c.thickness);
+        if (c.block) {
+            current_model.set_data(*c.block);
         } else {
-            current_model.set_data(c.block.data());
+            current_model.set_regime(c.v, c.q, 20, c.thickness);
         }
         current_model.prepare();
         double zmin = 0, zmax = 0;

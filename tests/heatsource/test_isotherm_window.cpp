@@ -710,7 +710,12 @@ TEST(TemperatureWindowsRobustness, UnusableRecordsNeverBreakTheWindows)
     for (IsothermTracer tracer : {trace_isotherm_xy, trace_isotherm_yz, trace_isotherm_xz}) {
         choose_isotherm_section(tracer);
         for (const auto& record : records) {
-            const PointRecord point{record[0], record[1], record[2], record[3], record[4], record[5]};
+            const PointRecord point{.y = record[0],
+                                    .z = record[1],
+                                    .T_from = record[2],
+                                    .T_to = record[3],
+                                    .swept_min = record[4],
+                                    .swept_max = record[5]};
             const IsothermRecord levels = isotherm_record_of(record);
             RecordingCanvas dc;
             thermal_cycle_window(&point, 50, nullptr, dc, 0, 0);

@@ -12,7 +12,7 @@ double old_temperature(double, double, double) { return -1; }
 double old_power() { return -2; }
 double old_thickness() { return -3; }
 void old_set_regime(double, double, double, double) {}
-void old_oscillation_point(const PointRecord&) {}
+bool old_oscillation_point(const PointRecord&) { return true; }
 void old_oscillation_limits(int&, double&, double&, double&, double&) {}
 void old_pulse_window(double&, double&) {}
 double old_pulse_temperature(double, double, double, double) { return -4; }
@@ -40,43 +40,43 @@ struct Installed {
 
 const Installed quasi_stationary[] = {
     {1,
-     {ppr1_set_data, ppr1_prepare, ppr1_temperature, ppr1_velocity, ppr1_power, ppr1_thickness, ppr1_set_regime,
-      ppr1_initial_temperature, ppr1_depth_range, ppr1_width_range},
+     {set_data_of<Ppr1Data, ppr1_set_data>, ppr1_prepare, ppr1_temperature, ppr1_velocity, ppr1_power, ppr1_thickness,
+      ppr1_set_regime, ppr1_initial_temperature, ppr1_depth_range, ppr1_width_range},
      ppr1_summary,
      ppr1_caption},
     {2,
-     {ppr2_set_data, ppr2_prepare, ppr2_temperature, ppr2_velocity, ppr2_power, ppr2_thickness, ppr2_set_regime,
-      ppr2_initial_temperature, ppr2_depth_range, ppr2_width_range},
+     {set_data_of<Ppr2Data, ppr2_set_data>, ppr2_prepare, ppr2_temperature, ppr2_velocity, ppr2_power, ppr2_thickness,
+      ppr2_set_regime, ppr2_initial_temperature, ppr2_depth_range, ppr2_width_range},
      ppr2_summary,
      ppr2_caption},
     {3,
-     {ppr3_set_data, ppr3_prepare, ppr3_temperature, ppr3_velocity, ppr3_power, ppr3_thickness, ppr3_set_regime,
-      ppr3_initial_temperature, ppr3_depth_range, ppr3_width_range},
+     {set_data_of<Ppr3Data, ppr3_set_data>, ppr3_prepare, ppr3_temperature, ppr3_velocity, ppr3_power, ppr3_thickness,
+      ppr3_set_regime, ppr3_initial_temperature, ppr3_depth_range, ppr3_width_range},
      ppr3_summary,
      ppr3_caption},
     {4,
-     {ppr4_set_data, ppr4_prepare, ppr4_temperature, ppr4_velocity, ppr4_power, ppr4_thickness, ppr4_set_regime,
-      ppr4_initial_temperature, ppr4_depth_range, ppr4_width_range},
+     {set_data_of<Ppr4Data, ppr4_set_data>, ppr4_prepare, ppr4_temperature, ppr4_velocity, ppr4_power, ppr4_thickness,
+      ppr4_set_regime, ppr4_initial_temperature, ppr4_depth_range, ppr4_width_range},
      ppr4_summary,
      ppr4_caption},
     {5,
-     {ppr5_set_data, ppr5_prepare, ppr5_temperature, ppr5_velocity, ppr5_power, ppr5_thickness, ppr5_set_regime,
-      ppr5_initial_temperature, ppr5_depth_range, ppr5_width_range},
+     {set_data_of<Ppr5Data, ppr5_set_data>, ppr5_prepare, ppr5_temperature, ppr5_velocity, ppr5_power, ppr5_thickness,
+      ppr5_set_regime, ppr5_initial_temperature, ppr5_depth_range, ppr5_width_range},
      ppr5_summary,
      ppr5_caption},
     {6,
-     {ppr9_set_data, ppr9_prepare, ppr9_temperature, ppr9_velocity, ppr9_power, ppr9_thickness, ppr9_set_regime,
-      ppr9_initial_temperature, ppr9_depth_range, ppr9_width_range},
+     {set_data_of<Ppr9Data, ppr9_set_data>, ppr9_prepare, ppr9_temperature, ppr9_velocity, ppr9_power, ppr9_thickness,
+      ppr9_set_regime, ppr9_initial_temperature, ppr9_depth_range, ppr9_width_range},
      ppr9_summary,
      ppr9_caption},
     {9,
-     {ppr14_set_data, ppr14_prepare, ppr14_temperature, ppr14_velocity, ppr14_power, ppr14_thickness, ppr14_set_regime,
-      ppr14_initial_temperature, ppr14_depth_range, ppr14_width_range},
+     {set_data_of<Ppr14Data, ppr14_set_data>, ppr14_prepare, ppr14_temperature, ppr14_velocity, ppr14_power,
+      ppr14_thickness, ppr14_set_regime, ppr14_initial_temperature, ppr14_depth_range, ppr14_width_range},
      ppr14_summary,
      ppr14_caption},
     {10,
-     {ppr15_set_data, ppr15_prepare, ppr15_temperature, ppr15_velocity, ppr15_power, ppr15_thickness, ppr15_set_regime,
-      ppr15_initial_temperature, ppr15_depth_range, ppr15_width_range},
+     {set_data_of<Ppr15Data, ppr15_set_data>, ppr15_prepare, ppr15_temperature, ppr15_velocity, ppr15_power,
+      ppr15_thickness, ppr15_set_regime, ppr15_initial_temperature, ppr15_depth_range, ppr15_width_range},
      ppr15_summary,
      ppr15_caption},
 };
@@ -132,7 +132,7 @@ struct TimeDomainRow {
 
 const TimeDomainRow time_domain[] = {
     {7,
-     {.set_data = ppr10_set_data,
+     {.set_data = set_data_of<Ppr10Data, ppr10_set_data>,
       .prepare = ppr10_prepare,
       .temperature = ppr10_temperature,
       .velocity = ppr10_velocity,
@@ -146,7 +146,7 @@ const TimeDomainRow time_domain[] = {
      ppr10_summary,
      ppr10_caption},
     {8,
-     {.set_data = ppr11_set_data,
+     {.set_data = set_data_of<Ppr11Data, ppr11_set_data>,
       .prepare = ppr11_prepare,
       .temperature = ppr11_temperature,
       .velocity = ppr11_velocity,
@@ -160,7 +160,7 @@ const TimeDomainRow time_domain[] = {
      ppr11_summary,
      ppr11_caption},
     {11,
-     {.set_data = rom1_set_data,
+     {.set_data = set_data_of<PulseData, rom1_set_data>,
       .prepare = rom1_prepare,
       .velocity = rom1_velocity,
       .initial_temperature = rom1_initial_temperature,
@@ -173,7 +173,7 @@ const TimeDomainRow time_domain[] = {
      rom1_summary,
      rom1_caption},
     {12,
-     {.set_data = rom2_set_data,
+     {.set_data = set_data_of<PulseData, rom2_set_data>,
       .prepare = rom2_prepare,
       .velocity = rom2_velocity,
       .initial_temperature = rom2_initial_temperature,
@@ -186,7 +186,7 @@ const TimeDomainRow time_domain[] = {
      rom2_summary,
      rom2_caption},
     {13,
-     {.set_data = rom3_set_data,
+     {.set_data = set_data_of<PulseData, rom3_set_data>,
       .prepare = rom3_prepare,
       .velocity = rom3_velocity,
       .initial_temperature = rom3_initial_temperature,
@@ -199,7 +199,7 @@ const TimeDomainRow time_domain[] = {
      rom3_summary,
      rom3_caption},
     {14,
-     {.set_data = comp_set_data,
+     {.set_data = set_data_of<CompData, comp_set_data>,
       .prepare = comp_prepare,
       .temperature = comp_temperature,
       .velocity = comp_velocity,
@@ -310,7 +310,7 @@ TEST_F(Installing, StartUpInstallsSchemeTwo)
     install_start_scheme();
     EXPECT_EQ(installed_scheme(), 2);
     const HeatSourceModel& m = current_model;
-    EXPECT_EQ(m.set_data, ppr2_set_data);
+    EXPECT_EQ(m.set_data, (set_data_of<Ppr2Data, ppr2_set_data>));
     EXPECT_EQ(m.prepare, ppr2_prepare);
     EXPECT_EQ(m.temperature, ppr2_temperature);
     EXPECT_EQ(m.velocity, ppr2_velocity);
@@ -361,10 +361,26 @@ TEST_F(Installing, ReturningToASchemeKeepsItsValues)
     scheme_state.ppr1.parameters = {};
     scheme_state.ppr4.parameters = {};
     install_scheme(1);
-    const double entered[] = {0.4, 0.5, 7.9, 100, 0.25, 1.5, 0.01, 3000};
+    const Ppr1Data entered{.conductivity = 0.4,
+                           .specific_heat = 0.5,
+                           .density = 7.9,
+                           .initial_temperature = 100,
+                           .speed = 0.25,
+                           .thickness = 1.5,
+                           .heat_transfer = 0.01,
+                           .power = 3000};
     current_model.set_data(entered);
     install_scheme(4);
-    const double other[] = {0.3, 0.628, 7.8, 20.0, 0.1, 0.6, 0.0008, 16., 4.0, 4500.0};
+    const Ppr4Data other{.conductivity = 0.3,
+                         .specific_heat = 0.628,
+                         .density = 7.8,
+                         .initial_temperature = 20.0,
+                         .speed = 0.1,
+                         .thickness = 0.6,
+                         .heat_transfer = 0.0008,
+                         .width_1 = 16.,
+                         .width_2 = 4.0,
+                         .power = 4500.0};
     current_model.set_data(other);
     install_scheme(1);
     current_model.prepare();
@@ -376,6 +392,10 @@ TEST_F(Installing, ReturningToASchemeKeepsItsValues)
     EXPECT_EQ(scheme_state.ppr4.parameters.q, 4500.0);
     install_scheme(4);
     EXPECT_EQ(current_model.power(), 4500.0);
+    // Another scheme's record is no data of this one: the block stays.
+    current_model.set_data(entered);
+    EXPECT_EQ(current_model.power(), 4500.0);
+    EXPECT_EQ(scheme_state.ppr4.parameters.h1, 16.);
     scheme_state.ppr1.parameters = {};
     scheme_state.ppr4.parameters = {};
 }

@@ -25,7 +25,7 @@ protected:
 struct FarCase {
     const char* name;
     int scheme;
-    std::vector<double> block;   // the scheme's parameter block
+    SchemeData block;   // what the scheme's data dialog hands it
     double y;
     double T_peak, x_peak;   // the top of the field along the weld at (y, 0)
     CoolingStatus t85;   // the cooling time from 800 to 500 °C
@@ -37,30 +37,40 @@ struct FarCase {
 // 800 °C, and 1182 °C; the third's top lies below 800 °C far behind (the
 // field 100 cm behind is 430 °C).
 const FarCase far_cases[] = {
-    {"two titanium plates 0.169 cm, 4248 W at 1.05 cm/s, preheat 292 °C",
-     5,
-     {0.17, 0.17, 0.56, 0.56, 4.51, 4.51, 292, 1.05, 0.169, 0.169, 0, 4248},
-     4.358,
-     818.17,
-     -148.2,
-     CoolingStatus::reached,
-     CycleStatus::not_cooled},
-    {"titanium foil 0.0317 cm, 52 kW at 1.65 cm/s",
-     1,
-     {0.17, 0.52, 4.5, 20, 1.65, 0.0317, 0.0002, 52000},
-     7.93,
-     3854.68,
-     -262.8,
-     CoolingStatus::reached,
-     CycleStatus::computed},
-    {"titanium foil 0.0317 cm, 30 kW at 1.65 cm/s, faces losing heat",
-     1,
-     {0.17, 0.52, 4.5, 20, 1.65, 0.0317, 0.0005, 30000},
-     7.93,
-     795.717,
-     -180.7,
-     CoolingStatus::peak_below,
-     CycleStatus::computed},
+    {"two titanium plates 0.169 cm, 4248 W at 1.05 cm/s, preheat 292 °C", 5,
+     Ppr5Data{.conductivity_1 = 0.17,
+              .conductivity_2 = 0.17,
+              .specific_heat_1 = 0.56,
+              .specific_heat_2 = 0.56,
+              .density_1 = 4.51,
+              .density_2 = 4.51,
+              .initial_temperature = 292,
+              .speed = 1.05,
+              .thickness_1 = 0.169,
+              .thickness_2 = 0.169,
+              .heat_transfer = 0,
+              .power = 4248},
+     4.358, 818.17, -148.2, CoolingStatus::reached, CycleStatus::not_cooled},
+    {"titanium foil 0.0317 cm, 52 kW at 1.65 cm/s", 1,
+     Ppr1Data{.conductivity = 0.17,
+              .specific_heat = 0.52,
+              .density = 4.5,
+              .initial_temperature = 20,
+              .speed = 1.65,
+              .thickness = 0.0317,
+              .heat_transfer = 0.0002,
+              .power = 52000},
+     7.93, 3854.68, -262.8, CoolingStatus::reached, CycleStatus::computed},
+    {"titanium foil 0.0317 cm, 30 kW at 1.65 cm/s, faces losing heat", 1,
+     Ppr1Data{.conductivity = 0.17,
+              .specific_heat = 0.52,
+              .density = 4.5,
+              .initial_temperature = 20,
+              .speed = 1.65,
+              .thickness = 0.0317,
+              .heat_transfer = 0.0005,
+              .power = 30000},
+     7.93, 795.717, -180.7, CoolingStatus::peak_below, CycleStatus::computed},
 };
 
 // The table: the top where the field has it (no hotter value anywhere along
@@ -71,7 +81,7 @@ TEST_F(PeakFarBehind, PeakCycleTopAndVerdictAgree)
     for (const FarCase& c : far_cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(install_scheme(c.scheme));
-        current_model.set_data(c.block.data());
+        current_model.set_data(c.block);
         current_model.prepare();
         const Peak top = find_peak(c.y, 0);
         EXPECT_FALSE(top.beyond_search);
@@ -163,7 +173,14 @@ TEST_F(PeakFarBehind, AFieldFlatAllTheWayShowsNoTop)
 TEST_F(PeakFarBehind, HeatArrivingBeyondTheSearchIsNotANeverHeatedPoint)
 {
     ASSERT_TRUE(install_scheme(1));
-    const double block[] = {0.3, 0.628, 7.8, 20, 50, 0.0006, 0, 4500};
+    const Ppr1Data block{.conductivity = 0.3,
+                         .specific_heat = 0.628,
+                         .density = 7.8,
+                         .initial_temperature = 20,
+                         .speed = 50,
+                         .thickness = 0.0006,
+                         .heat_transfer = 0,
+                         .power = 4500};
     current_model.set_data(block);
     current_model.prepare();
     const double y = 60, u0 = 50 / (2 * 0.3 / (0.628 * 7.8));

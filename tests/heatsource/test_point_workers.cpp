@@ -134,7 +134,16 @@ TEST_F(PointWorkers, OnePerCoreTheProcessMayUseUnlessTold)
 TEST_F(PointWorkers, WorkersComputeWithTheCallingThreadsSchemeAndBlock)
 {
     ASSERT_TRUE(install_scheme(4));
-    const double values[10] = {0.4, 0.5, 7.8, 150, 0.25, 0.8, 0.001, 10, 6, 3000};
+    const Ppr4Data values{.conductivity = 0.4,
+                          .specific_heat = 0.5,
+                          .density = 7.8,
+                          .initial_temperature = 150,
+                          .speed = 0.25,
+                          .thickness = 0.8,
+                          .heat_transfer = 0.001,
+                          .width_1 = 10,
+                          .width_2 = 6,
+                          .power = 3000};
     current_model.set_data(values);
     current_model.prepare();
     const double here = current_model.temperature(-1.5, 0.3, 0);

@@ -19,19 +19,95 @@ namespace {
 
 using reference::pi;
 
-// The data dialogs' order: q1, q2, v, λ, c, ρ, t0, tp, t, T0, δ.
 struct Data {
     const char* name;
-    double values[11];
+    PulseData values;
 };
 
-const Data start_values{"start", {1250, 500, 1, 0.4, 0.628, 7.8, 1, 0.5, 10, 20, 1}};
-const Data dialog_values{"dialog", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1}};
-const Data slow_copper{"slow copper", {3000, 1000, 0.05, 3.9, 0.385, 8.9, 0.5, 0.2, 0.3, 20, 1}};
-const Data fast_stainless{"fast stainless", {2500, 600, 2, 0.16, 0.5, 7.9, 0.1, 0.04, 0.07, 20, 0.5}};
-const Data aluminium{"aluminium", {6000, 2000, 0.5, 2.2, 0.9, 2.7, 0.4, 0.2, 0.1, 20, 0.6}};
-const Data foil_20{"foil 0.02", {60, 20, 0.5, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 0.02}};
-const Data foil_30{"foil 0.03", {150, 40, 1, 0.16, 0.5, 7.9, 0.5, 0.2, 0.3, 20, 0.03}};
+const Data start_values{"start",
+                        {.pulse_power = 1250,
+                         .pause_power = 500,
+                         .speed = 1,
+                         .conductivity = 0.4,
+                         .specific_heat = 0.628,
+                         .density = 7.8,
+                         .cycle_time = 1,
+                         .pulse_time = 0.5,
+                         .time_in_cycle = 10,
+                         .initial_temperature = 20,
+                         .thickness = 1}};
+const Data dialog_values{"dialog",
+                         {.pulse_power = 5000,
+                          .pause_power = 2500,
+                          .speed = 0.1,
+                          .conductivity = 0.4,
+                          .specific_heat = 0.628,
+                          .density = 7.8,
+                          .cycle_time = 0.2,
+                          .pulse_time = 0.1,
+                          .time_in_cycle = 0.05,
+                          .initial_temperature = 20,
+                          .thickness = 1}};
+const Data slow_copper{"slow copper",
+                       {.pulse_power = 3000,
+                        .pause_power = 1000,
+                        .speed = 0.05,
+                        .conductivity = 3.9,
+                        .specific_heat = 0.385,
+                        .density = 8.9,
+                        .cycle_time = 0.5,
+                        .pulse_time = 0.2,
+                        .time_in_cycle = 0.3,
+                        .initial_temperature = 20,
+                        .thickness = 1}};
+const Data fast_stainless{"fast stainless",
+                          {.pulse_power = 2500,
+                           .pause_power = 600,
+                           .speed = 2,
+                           .conductivity = 0.16,
+                           .specific_heat = 0.5,
+                           .density = 7.9,
+                           .cycle_time = 0.1,
+                           .pulse_time = 0.04,
+                           .time_in_cycle = 0.07,
+                           .initial_temperature = 20,
+                           .thickness = 0.5}};
+const Data aluminium{"aluminium",
+                     {.pulse_power = 6000,
+                      .pause_power = 2000,
+                      .speed = 0.5,
+                      .conductivity = 2.2,
+                      .specific_heat = 0.9,
+                      .density = 2.7,
+                      .cycle_time = 0.4,
+                      .pulse_time = 0.2,
+                      .time_in_cycle = 0.1,
+                      .initial_temperature = 20,
+                      .thickness = 0.6}};
+const Data foil_20{"foil 0.02",
+                   {.pulse_power = 60,
+                    .pause_power = 20,
+                    .speed = 0.5,
+                    .conductivity = 0.4,
+                    .specific_heat = 0.628,
+                    .density = 7.8,
+                    .cycle_time = 0.2,
+                    .pulse_time = 0.1,
+                    .time_in_cycle = 0.05,
+                    .initial_temperature = 20,
+                    .thickness = 0.02}};
+const Data foil_30{"foil 0.03",
+                   {.pulse_power = 150,
+                    .pause_power = 40,
+                    .speed = 1,
+                    .conductivity = 0.16,
+                    .specific_heat = 0.5,
+                    .density = 7.9,
+                    .cycle_time = 0.5,
+                    .pulse_time = 0.2,
+                    .time_in_cycle = 0.3,
+                    .initial_temperature = 20,
+                    .thickness = 0.03}};
 
 using reference::plate_images;
 
@@ -42,16 +118,16 @@ using reference::plate_images;
 // Emissions whose heat at the point is below e^-700 of its scale (σ below
 // r/√(2800a), r the distance to the point at the moment) are the only ones
 // left out.
-double reference_rise(int scheme, const double* p, double x, double y, double z)
+double reference_rise(int scheme, const PulseData& p, double x, double y, double z)
 {
-    const double q1 = p[0], q2 = p[1], v = p[2], lambda = p[3], c_rho = p[4] * p[5], t0 = p[6], tp = p[7];
-    const double delta = p[10], a = lambda / c_rho;
+    const double q1 = p.pulse_power, q2 = p.pause_power, v = p.speed, lambda = p.conductivity;
+    const double c_rho = p.specific_heat * p.density, t0 = p.cycle_time, tp = p.pulse_time;
+    const double delta = p.thickness, a = lambda / c_rho;
     // The time the scheme's window fixed: the weld once it has settled.
     const PulseSchemeState& own = scheme == 11 ? scheme_state.rom1
         : scheme == 12                         ? scheme_state.rom2
                                                : scheme_state.rom3;
     const double t_now = own.pulse.t_now;
-    (void)p[8];
     const double r0 = std::sqrt(x * x + y * y + (scheme == 11 ? 0 : z * z));
     const double sigma_min = r0 / std::sqrt(2800 * a);
     double power = 0;
@@ -87,9 +163,9 @@ double reference_rise(int scheme, const double* p, double x, double y, double z)
     });
 }
 
-double scheme_rise(int scheme, const double* values, double x, double y, double z)
+double scheme_rise(int scheme, const PulseData& values, double x, double y, double z)
 {
-    void (*set_data)(SchemeParameters) = scheme == 11 ? rom1_set_data : scheme == 12 ? rom2_set_data : rom3_set_data;
+    void (*set_data)(const PulseData&) = scheme == 11 ? rom1_set_data : scheme == 12 ? rom2_set_data : rom3_set_data;
     void (*prepare)() = scheme == 11 ? rom1_prepare : scheme == 12 ? rom2_prepare : rom3_prepare;
     void (*window)(double&, double&) = scheme == 11 ? rom1_pulse_time_window
         : scheme == 12                              ? rom2_pulse_time_window
@@ -101,7 +177,7 @@ double scheme_rise(int scheme, const double* values, double x, double y, double 
     prepare();
     double from = 0, to = 0;
     window(from, to);
-    return temperature(x, y, z, 0) - values[9];
+    return temperature(x, y, z, 0) - values.initial_temperature;
 }
 
 struct Row {
@@ -163,7 +239,7 @@ const Row rows[] = {
 TEST(PulsedNearField, AgreesWithEveryEmissionIntegratedInFull)
 {
     for (const Row& row : rows) {
-        const double* p = row.data->values;
+        const PulseData& p = row.data->values;
         // The scheme first: its window fixes the time the reference takes.
         const double got = scheme_rise(row.scheme, p, row.x, row.y, row.z);
         const double expected = reference_rise(row.scheme, p, row.x, row.y, row.z);

@@ -8,11 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "heatsource.h"
 #include "program_state.h"
@@ -22,45 +20,52 @@
 
 namespace {
 
-// The data dialogs' order: q1, q2, v, λ, c, ρ, t0, tp, t, T0, δ.
-using Values = std::array<double, 11>;
-
 PulseSchemeState& state_of(int scheme)
 {
     return scheme == 11 ? scheme_state.rom1 : scheme == 12 ? scheme_state.rom2 : scheme_state.rom3;
 }
 
-void install_with(int scheme, const Values& v)
+void install_with(int scheme, const PulseData& v)
 {
     reset_program_state();
     ASSERT_TRUE(install_scheme_operations(scheme));
-    current_model.set_data(v.data());
+    current_model.set_data(v);
     current_model.prepare();
 }
 
 // The rise of the steady weld of the mean power q̄ at (x, y, z).
-double steady_rise(int scheme, const Values& v, double x, double y, double z)
+double steady_rise(int scheme, const PulseData& v, double x, double y, double z)
 {
-    const double mean = (v[0] * v[7] + v[1] * (v[6] - v[7])) / v[6];
-    const reference::Material m{v[3], v[4] * v[5]};
-    if (scheme == 11) return reference::moving_line_source(m, mean, v[10], v[2], 0, x, y);
-    if (scheme == 12) return reference::moving_point_source(m, mean, v[2], x, y, z);
-    return reference::moving_point_source_in_plate(m, mean, v[10], v[2], x, y, z);
+    const double mean = (v.pulse_power * v.pulse_time + v.pause_power * (v.cycle_time - v.pulse_time)) / v.cycle_time;
+    const reference::Material m{v.conductivity, v.specific_heat * v.density};
+    if (scheme == 11) return reference::moving_line_source(m, mean, v.thickness, v.speed, 0, x, y);
+    if (scheme == 12) return reference::moving_point_source(m, mean, v.speed, x, y, z);
+    return reference::moving_point_source_in_plate(m, mean, v.thickness, v.speed, x, y, z);
 }
 
 // The steady weld's top along the weld through (y, z).
-double steady_top(int scheme, const Values& v, double y, double z)
+double steady_top(int scheme, const PulseData& v, double y, double z)
 {
     return reference::sampled_top([&](double x) { return steady_rise(scheme, v, x, y, z); }, -60, 0, 0.05);
 }
 
-const Values dialog{5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1};
+const PulseData dialog{.pulse_power = 5000,
+                       .pause_power = 2500,
+                       .speed = 0.1,
+                       .conductivity = 0.4,
+                       .specific_heat = 0.628,
+                       .density = 7.8,
+                       .cycle_time = 0.2,
+                       .pulse_time = 0.1,
+                       .time_in_cycle = 0.05,
+                       .initial_temperature = 20,
+                       .thickness = 1};
 
-Values with_cycle(Values v, double t0)
+PulseData with_cycle(PulseData v, double t0)
 {
-    v[6] = t0;
-    v[7] = t0 / 2;
-    v[8] = t0 / 4;
+    v.cycle_time = t0;
+    v.pulse_time = t0 / 2;
+    v.time_in_cycle = t0 / 4;
     return v;
 }
 
@@ -80,7 +85,7 @@ TEST(PulsedSettledWeld, CycleTopMeetsTheSteadyWeldOfTheMeanPower)
     for (int scheme : {11, 12, 13}) {
         const double rise = steady_top(scheme, dialog, 1, 0);
         for (const Case& c : cases) {
-            const Values v = with_cycle(dialog, c.t0);
+            const PulseData v = with_cycle(dialog, c.t0);
             install_with(scheme, v);
             const TimeCycle cycle = pulsed_cycle_at({.y = 1, .z = 0}, nullptr);
             ASSERT_TRUE(cycle.computed);
@@ -99,7 +104,7 @@ TEST(PulsedSettledWeld, CycleTopMeetsTheSteadyWeldOfTheMeanPower)
 // arrives to the stretch's rear end.
 TEST(PulsedSettledWeld, StretchHoldsThePassageAtAnyCycle)
 {
-    const Values v = with_cycle(dialog, 1e-5);
+    const PulseData v = with_cycle(dialog, 1e-5);
     install_with(11, v);
     const TimeCycle cycle = pulsed_cycle_at({.y = 1, .z = 0}, nullptr);
     ASSERT_GT(cycle.steps, 50);
@@ -107,7 +112,7 @@ TEST(PulsedSettledWeld, StretchHoldsThePassageAtAnyCycle)
     EXPECT_NEAR(cycle.temp.front(), 20, 1e-6);
     EXPECT_GT(cycle.end, 300);   // the cooling, half an hour after the passage
     for (int i = 0; i <= cycle.steps; ++i) {
-        const double x = -cycle.time[i] * v[2];
+        const double x = -cycle.time[i] * v.speed;
         EXPECT_NEAR(cycle.temp[i] - 20, steady_rise(11, v, x, 1, 0), 1e-4 * top) << "at " << x;
     }
 }
@@ -117,15 +122,15 @@ TEST(PulsedSettledWeld, StretchHoldsThePassageAtAnyCycle)
 // weld at the same speed settles within it.
 TEST(PulsedSettledWeld, WeldThatCannotSettleWithinTheLongestWeldSaysSo)
 {
-    Values copper = dialog;
-    copper[2] = 0.001;
-    copper[3] = 3.9;
-    copper[4] = 0.385;
-    copper[5] = 8.9;
+    PulseData copper = dialog;
+    copper.speed = 0.001;
+    copper.conductivity = 3.9;
+    copper.specific_heat = 0.385;
+    copper.density = 8.9;
     install_with(11, copper);
     const TimeCycle slow = pulsed_cycle_at({.y = 1, .z = 0}, nullptr);
     EXPECT_TRUE(slow.unsettled_weld);
-    EXPECT_NEAR(state_of(11).pulse.t_now * 0.001, longest_pulsed_weld, 0.2 * 0.001);
+    EXPECT_NEAR(state_of(11).pulse.t_now * 0.001, longest_weld, 0.2 * 0.001);
     EXPECT_EQ(slow.gaps.missing(), 0);
 
     install_with(11, dialog);
@@ -144,14 +149,14 @@ TEST(PulsedSettledWeld, WeldThatCannotSettleWithinTheLongestWeldSaysSo)
 // bound cuts too) or no heat is emitted, it says nothing.
 TEST(PulsedSettledWeld, TopBeyondTheStretchIsToldNotShown)
 {
-    Values fast = dialog;
-    fast[2] = 500;
-    Values cold = dialog;
-    cold[0] = cold[1] = 0;
+    PulseData fast = dialog;
+    fast.speed = 500;
+    PulseData cold = dialog;
+    cold.pulse_power = cold.pause_power = 0;
     enum Top { inside, rising_at_rear, unreached, none };
     struct Case {
         int scheme;
-        const Values* values;
+        const PulseData* values;
         double y;
         Top top;
         bool cut;
@@ -184,7 +189,7 @@ TEST(PulsedSettledWeld, TopBeyondTheStretchIsToldNotShown)
         }
         if (c.top != rising_at_rear) continue;
         // The last time drawn is the stretch's rear end, 80 m behind.
-        EXPECT_NEAR(cycle.end * (*c.values)[2], rear_search_length, 1e-6 * rear_search_length);
+        EXPECT_NEAR(cycle.end * c.values->speed, rear_search_length, 1e-6 * rear_search_length);
         EXPECT_EQ(hottest, cycle.temp.back());
         EXPECT_GT(cycle.temp.back(), 20.001);
         // An instant's heat peaks r away after r²/6a in a body, r²/4a in a
@@ -198,7 +203,7 @@ TEST(PulsedSettledWeld, TopBeyondTheStretchIsToldNotShown)
 // The fast sums against every cycle that reaches the point integrated one
 // by one (the slow exact path).
 
-double pulsed_at(int scheme, const Values& v, double x, double y, double z, PulseSumRule rule)
+double pulsed_at(int scheme, const PulseData& v, double x, double y, double z, PulseSumRule rule)
 {
     install_with(scheme, v);
     observe_pulsed_point(y, z);
@@ -212,7 +217,7 @@ double pulsed_at(int scheme, const Values& v, double x, double y, double z, Puls
 
 struct Row {
     const char* what;
-    Values values;
+    PulseData values;
     double y;
 };
 
@@ -224,20 +229,188 @@ struct Row {
 // 1e-4 and 100 (with cycles of 100 s), powers 0 and 1 MW.
 const Row rows[] = {
     {"dialog", dialog, 0.3},
-    {"ordinary plate", {36700, 2500, 4.31, 0.104, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 0.78}, 0.3},
-    {"ordinary thick plate", {489, 2500, 4.44, 0.111, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 15.3}, 0.05},
-    {"speed 0.001, cycles of 100 s", {5000, 2500, 0.001, 0.4, 0.628, 7.8, 100, 30, 20, 20, 1}, 0.3},
-    {"speed 500", {5000, 2500, 500, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1}, 0.3},
-    {"cycle 10 us", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 1e-5, 5e-6, 0, 20, 1}, 0.3},
-    {"cycle 1000 s", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 1000, 500, 0.05, 20, 1}, 0.3},
-    {"pulse of the whole cycle", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 1000, 1000, 0.05, 20, 1}, 0.3},
-    {"no pulse", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0, 0.05, 20, 1}, 0.3},
-    {"time into the cycle 1000 s", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 1000, 20, 1}, 0.3},
-    {"foil", {5, 2, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 0.001}, 0.3},
-    {"thick", {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 10000}, 0.3},
-    {"conductivity 1e-4", {5000, 2500, 0.1, 1e-4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1}, 0.3},
-    {"conductivity 100, cycles of 100 s", {5000, 2500, 0.1, 100, 0.628, 7.8, 100, 30, 20, 20, 1}, 0.3},
-    {"power 1 MW, pause 0", {1e6, 0, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1}, 0.3},
+    {"ordinary plate",
+     {.pulse_power = 36700,
+      .pause_power = 2500,
+      .speed = 4.31,
+      .conductivity = 0.104,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .cycle_time = 0.2,
+      .pulse_time = 0.1,
+      .time_in_cycle = 0.05,
+      .initial_temperature = 20,
+      .thickness = 0.78},
+     0.3},
+    {"ordinary thick plate",
+     {.pulse_power = 489,
+      .pause_power = 2500,
+      .speed = 4.44,
+      .conductivity = 0.111,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .cycle_time = 0.2,
+      .pulse_time = 0.1,
+      .time_in_cycle = 0.05,
+      .initial_temperature = 20,
+      .thickness = 15.3},
+     0.05},
+    {"speed 0.001, cycles of 100 s",
+     {.pulse_power = 5000,
+      .pause_power = 2500,
+      .speed = 0.001,
+      .conductivity = 0.4,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .cycle_time = 100,
+      .pulse_time = 30,
+      .time_in_cycle = 20,
+      .initial_temperature = 20,
+      .thickness = 1},
+     0.3},
+    {"speed 500",
+     {.pulse_power = 5000,
+      .pause_power = 2500,
+      .speed = 500,
+      .conductivity = 0.4,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .cycle_time = 0.2,
+      .pulse_time = 0.1,
+      .time_in_cycle = 0.05,
+      .initial_temperature = 20,
+      .thickness = 1},
+     0.3},
+    {"cycle 10 us",
+     {.pulse_power = 5000,
+      .pause_power = 2500,
+      .speed = 0.1,
+      .conductivity = 0.4,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .cycle_time = 1e-5,
+      .pulse_time = 5e-6,
+      .time_in_cycle = 0,
+      .initial_temperature = 20,
+      .thickness = 1},
+     0.3},
+    {"cycle 1000 s",
+     {.pulse_power = 5000,
+      .pause_power = 2500,
+      .speed = 0.1,
+      .conductivity = 0.4,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .cycle_time = 1000,
+      .pulse_time = 500,
+      .time_in_cycle = 0.05,
+      .initial_temperature = 20,
+      .thickness = 1},
+     0.3},
+    {"pulse of the whole cycle",
+     {.pulse_power = 5000,
+      .pause_power = 2500,
+      .speed = 0.1,
+      .conductivity = 0.4,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .cycle_time = 1000,
+      .pulse_time = 1000,
+      .time_in_cycle = 0.05,
+      .initial_temperature = 20,
+      .thickness = 1},
+     0.3},
+    {"no pulse",
+     {.pulse_power = 5000,
+      .pause_power = 2500,
+      .speed = 0.1,
+      .conductivity = 0.4,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .cycle_time = 0.2,
+      .pulse_time = 0,
+      .time_in_cycle = 0.05,
+      .initial_temperature = 20,
+      .thickness = 1},
+     0.3},
+    {"time into the cycle 1000 s",
+     {.pulse_power = 5000,
+      .pause_power = 2500,
+      .speed = 0.1,
+      .conductivity = 0.4,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .cycle_time = 0.2,
+      .pulse_time = 0.1,
+      .time_in_cycle = 1000,
+      .initial_temperature = 20,
+      .thickness = 1},
+     0.3},
+    {"foil",
+     {.pulse_power = 5,
+      .pause_power = 2,
+      .speed = 0.1,
+      .conductivity = 0.4,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .cycle_time = 0.2,
+      .pulse_time = 0.1,
+      .time_in_cycle = 0.05,
+      .initial_temperature = 20,
+      .thickness = 0.001},
+     0.3},
+    {"thick",
+     {.pulse_power = 5000,
+      .pause_power = 2500,
+      .speed = 0.1,
+      .conductivity = 0.4,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .cycle_time = 0.2,
+      .pulse_time = 0.1,
+      .time_in_cycle = 0.05,
+      .initial_temperature = 20,
+      .thickness = 10000},
+     0.3},
+    {"conductivity 1e-4",
+     {.pulse_power = 5000,
+      .pause_power = 2500,
+      .speed = 0.1,
+      .conductivity = 1e-4,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .cycle_time = 0.2,
+      .pulse_time = 0.1,
+      .time_in_cycle = 0.05,
+      .initial_temperature = 20,
+      .thickness = 1},
+     0.3},
+    {"conductivity 100, cycles of 100 s",
+     {.pulse_power = 5000,
+      .pause_power = 2500,
+      .speed = 0.1,
+      .conductivity = 100,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .cycle_time = 100,
+      .pulse_time = 30,
+      .time_in_cycle = 20,
+      .initial_temperature = 20,
+      .thickness = 1},
+     0.3},
+    {"power 1 MW, pause 0",
+     {.pulse_power = 1e6,
+      .pause_power = 0,
+      .speed = 0.1,
+      .conductivity = 0.4,
+      .specific_heat = 0.628,
+      .density = 7.8,
+      .cycle_time = 0.2,
+      .pulse_time = 0.1,
+      .time_in_cycle = 0.05,
+      .initial_temperature = 20,
+      .thickness = 1},
+     0.3},
 };
 
 TEST(PulsedSettledWeld, FastSumsMeetEveryCycleAtTheEndsOfTheRanges)
@@ -247,19 +420,19 @@ TEST(PulsedSettledWeld, FastSumsMeetEveryCycleAtTheEndsOfTheRanges)
     for (const Row& r : rows)
         for (int scheme : {11, 12, 13})
             for (double x : {0.0, -0.3, -3.0, -30.0}) {
-                const double z = scheme == 11 ? 0 : std::min(0.5, r.values[10] / 2);
+                const double z = scheme == 11 ? 0 : std::min(0.5, r.values.thickness / 2);
                 double exact = pulsed_at(scheme, r.values, x, r.y, z, PulseSumRule::every_cycle);
                 if (std::isnan(exact)) {
                     // More cycles than the exact sum takes: a cycle of 10 µs
                     // against the milliseconds the heat takes to reach the
                     // point leaves no ripple, and the settled weld is the
                     // steady weld of the mean power.
-                    ASSERT_LT(r.values[6], 1e-4) << r.what;
+                    ASSERT_LT(r.values.cycle_time, 1e-4) << r.what;
                     ASSERT_TRUE(state_of(scheme).pulse.settled) << r.what;
-                    exact = r.values[9] + steady_rise(scheme, r.values, x, r.y, z);
+                    exact = r.values.initial_temperature + steady_rise(scheme, r.values, x, r.y, z);
                 }
                 const double fast = pulsed_at(scheme, r.values, x, r.y, z, PulseSumRule::fast);
-                const double rise = std::fabs(exact - r.values[9]);
+                const double rise = std::fabs(exact - r.values.initial_temperature);
                 const std::string at =
                     std::string(r.what) + ", scheme " + std::to_string(scheme) + ", x " + std::to_string(x);
                 EXPECT_NEAR(fast, exact, 1e-6 * rise + 1e-9) << at;
@@ -291,9 +464,9 @@ TEST(PulsedSettledWeld, HandoverToTheMeanPowerAgreesWithinANanoOfTheRise)
             // The cycles integrated one by one: from the first whose heat
             // reaches the point to the handover.
             const PulseState& s = state_of(scheme).pulse;
-            const double t0 = dialog[6];
+            const double t0 = dialog.cycle_time;
             const double phase = std::fmod(s.t_now, t0);
-            const HeatPassage passage = heat_passage(x, 0.3, dialog[2], s.a, pulse_passage_margin);
+            const HeatPassage passage = heat_passage(x, 0.3, dialog.speed, s.a, passage_margin);
             const double first = passage.first <= phase ? 0 : std::floor((passage.first - phase) / t0) + 1;
             const double one_by_one = s.N - s.k - first + 1;
             if (x > -0.02) {

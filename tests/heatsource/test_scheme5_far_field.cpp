@@ -8,7 +8,6 @@
 // at 60 digits (scheme5_wavenumber_reference.py beside this file).
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -19,20 +18,57 @@ namespace {
 
 struct Plates {
     const char* name;
-    std::array<double, 12> values;   // λ1 λ2 c1 c2 ρ1 ρ2 T0 v δ1 δ2 α q
+    Ppr5Data values;
 };
 
 // One metal on both sides: titanium (slow diffusivity, a = 0.043 cm²/s),
 // a thin steel sheet, and steel losing heat at its faces.
 const Plates equal_plates[] = {
-    {"titanium 0.33 cm, 92.7 kW at 0.25 cm/s", {0.1, 0.1, 0.52, 0.52, 4.5, 4.5, 20, 0.25, 0.33, 0.33, 0, 92700}},
-    {"steel 0.17 cm, 12 kW at 0.118 cm/s", {0.4, 0.4, 0.5, 0.5, 7.8, 7.8, 20, 0.118, 0.17, 0.17, 0, 12000}},
-    {"steel 0.2 cm losing heat, 3 kW at 0.1 cm/s", {0.4, 0.4, 0.5, 0.5, 7.8, 7.8, 20, 0.1, 0.2, 0.2, 0.003, 3000}},
+    {"titanium 0.33 cm, 92.7 kW at 0.25 cm/s",
+     {.conductivity_1 = 0.1,
+      .conductivity_2 = 0.1,
+      .specific_heat_1 = 0.52,
+      .specific_heat_2 = 0.52,
+      .density_1 = 4.5,
+      .density_2 = 4.5,
+      .initial_temperature = 20,
+      .speed = 0.25,
+      .thickness_1 = 0.33,
+      .thickness_2 = 0.33,
+      .heat_transfer = 0,
+      .power = 92700}},
+    {"steel 0.17 cm, 12 kW at 0.118 cm/s",
+     {.conductivity_1 = 0.4,
+      .conductivity_2 = 0.4,
+      .specific_heat_1 = 0.5,
+      .specific_heat_2 = 0.5,
+      .density_1 = 7.8,
+      .density_2 = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.118,
+      .thickness_1 = 0.17,
+      .thickness_2 = 0.17,
+      .heat_transfer = 0,
+      .power = 12000}},
+    {"steel 0.2 cm losing heat, 3 kW at 0.1 cm/s",
+     {.conductivity_1 = 0.4,
+      .conductivity_2 = 0.4,
+      .specific_heat_1 = 0.5,
+      .specific_heat_2 = 0.5,
+      .density_1 = 7.8,
+      .density_2 = 7.8,
+      .initial_temperature = 20,
+      .speed = 0.1,
+      .thickness_1 = 0.2,
+      .thickness_2 = 0.2,
+      .heat_transfer = 0.003,
+      .power = 3000}},
 };
 
-double line_source(const std::array<double, 12>& p, double x, double y)
+double line_source(const Ppr5Data& p, double x, double y)
 {
-    const double lambda = p[0], c = p[2], rho = p[4], T0 = p[6], v = p[7], delta = p[8], alpha = p[10], q = p[11];
+    const double lambda = p.conductivity_1, c = p.specific_heat_1, rho = p.density_1, T0 = p.initial_temperature;
+    const double v = p.speed, delta = p.thickness_1, alpha = p.heat_transfer, q = p.power;
     const double a = lambda / (c * rho);
     const double k = std::sqrt(0.25 + 2 * alpha * a / (delta * c * rho * v * v));
     const double w = k * v * std::hypot(x, y) / a;
@@ -46,9 +82,9 @@ protected:
     void SetUp() override { ASSERT_TRUE(install_scheme_operations(5)); }
     void TearDown() override { current_model = {}; }
 
-    static void use(const std::array<double, 12>& values)
+    static void use(const Ppr5Data& values)
     {
-        current_model.set_data(values.data());
+        current_model.set_data(values);
         current_model.prepare();
     }
 };
@@ -59,7 +95,7 @@ TEST_F(Scheme5FarField, EqualPlatesAreTheLineSource)
     for (const Plates& plates : equal_plates) {
         SCOPED_TRACE(plates.name);
         use(plates.values);
-        const double T0 = plates.values[6];
+        const double T0 = plates.values.initial_temperature;
         for (double y : {10.0, -10.0, 20.0, 40.0, -40.0, 67.5, 70.0}) {
             for (double x : {100.0, 20.0, 5.0, 0.0, -5.0, -50.0, -200.0, -1000.0, -4000.0, -8000.0}) {
                 const double expected = line_source(plates.values, x, y);
@@ -85,7 +121,7 @@ struct JointPoint {
 
 struct Joint {
     const char* name;
-    std::array<double, 12> values;
+    Ppr5Data values;
     std::vector<JointPoint> points;
 };
 
@@ -95,7 +131,18 @@ struct Joint {
 // heat at their faces.
 const Joint joints[] = {
     {"steel beside copper twice as thick",
-     {0.3, 3.9, 0.628, 0.385, 7.8, 8.9, 0, 0.2, 0.5, 1.0, 0.0, 4000},
+     {.conductivity_1 = 0.3,
+      .conductivity_2 = 3.9,
+      .specific_heat_1 = 0.628,
+      .specific_heat_2 = 0.385,
+      .density_1 = 7.8,
+      .density_2 = 8.9,
+      .initial_temperature = 0,
+      .speed = 0.2,
+      .thickness_1 = 0.5,
+      .thickness_2 = 1.0,
+      .heat_transfer = 0.0,
+      .power = 4000},
      {{0, -70, 1.4409456826377585987e-21},
       {0, -20, 4.4193191530829308937e-05},
       {0, 20, 41.709564618960113266},
@@ -104,7 +151,18 @@ const Joint joints[] = {
       {-30, -10, 17.126487819664829472},
       {-100, 40, 57.223943930114045616}}},
     {"steel beside thinner aluminium, losing heat",
-     {0.3, 2.2, 0.628, 0.9, 7.8, 2.7, 0, 0.3, 0.6, 0.3, 0.002, 2500},
+     {.conductivity_1 = 0.3,
+      .conductivity_2 = 2.2,
+      .specific_heat_1 = 0.628,
+      .specific_heat_2 = 0.9,
+      .density_1 = 7.8,
+      .density_2 = 2.7,
+      .initial_temperature = 0,
+      .speed = 0.3,
+      .thickness_1 = 0.6,
+      .thickness_2 = 0.3,
+      .heat_transfer = 0.002,
+      .power = 2500},
      {{0, 20, 8.6478187172205682606},
       {0, -20, 2.5025811701869694481e-10},
       {5, 15, 8.2889648417348966624},

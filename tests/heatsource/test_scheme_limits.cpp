@@ -56,7 +56,14 @@ double plane_source(double q, double v, double delta, double conductivity, doubl
 // ---- the schemes in their limits (temperatures)
 
 // Scheme 1, insulated faces.
-const double thin_plate[] = {lambda, c, rho, T0, 0.1, 1.0, 0, 4500};
+const Ppr1Data thin_plate{.conductivity = lambda,
+                          .specific_heat = c,
+                          .density = rho,
+                          .initial_temperature = T0,
+                          .speed = 0.1,
+                          .thickness = 1.0,
+                          .heat_transfer = 0,
+                          .power = 4500};
 double scheme1(double x, double y, double z)
 {
     ppr1_set_data(thin_plate);
@@ -66,7 +73,14 @@ double scheme1(double x, double y, double z)
 double scheme1_limit(double x, double y, double) { return T0 + moving_line_source(4500, 1.0, 0.1, 0, x, y); }
 
 // Scheme 2, a homogeneous body.
-const double body[] = {lambda, c, rho, T0, 0.1, 1.0, 0, 4500};
+const Ppr2Data body{.conductivity = lambda,
+                    .specific_heat = c,
+                    .density = rho,
+                    .initial_temperature = T0,
+                    .speed = 0.1,
+                    .layer_thickness = 1.0,
+                    .layer_resistance = 0,
+                    .power = 4500};
 double scheme2(double x, double y, double z)
 {
     ppr2_set_data(body);
@@ -77,7 +91,16 @@ double scheme2_limit(double x, double y, double z) { return T0 + moving_point_so
 
 // Scheme 3: layers of one material without resistance between them, a plate
 // 20 cm thick that loses no heat: the body's point source.
-const double thick_plate[] = {lambda, c, rho, T0, 0.1, 20.0, 0, 0, 1.0, 4500};
+const Ppr3Data thick_plate{.conductivity = lambda,
+                           .specific_heat = c,
+                           .density = rho,
+                           .initial_temperature = T0,
+                           .speed = 0.1,
+                           .thickness = 20.0,
+                           .heat_transfer = 0,
+                           .layer_resistance = 0,
+                           .layer_thickness = 1.0,
+                           .power = 4500};
 double scheme3(double x, double y, double z)
 {
     ppr3_set_data(thick_plate);
@@ -88,7 +111,16 @@ double scheme3_limit(double x, double y, double z) { return T0 + moving_point_so
 
 // Scheme 4: plates 500 cm wide on either side, losing heat through their
 // faces: the line source of the plate with that loss.
-const double wide_plates[] = {lambda, c, rho, T0, 0.1, 0.6, 0.0008, 500, 500, 1500};
+const Ppr4Data wide_plates{.conductivity = lambda,
+                           .specific_heat = c,
+                           .density = rho,
+                           .initial_temperature = T0,
+                           .speed = 0.1,
+                           .thickness = 0.6,
+                           .heat_transfer = 0.0008,
+                           .width_1 = 500,
+                           .width_2 = 500,
+                           .power = 1500};
 double scheme4(double x, double y, double z)
 {
     ppr4_set_data(wide_plates);
@@ -103,7 +135,16 @@ double scheme4_limit(double x, double y, double)
 // Scheme 4 with plates 0.3 and 0.5 cm wide under a slow source (0.02 cm/s),
 // far behind it, where the field has become nearly even across the width:
 // the strip's images, which there take hundreds of passes to settle.
-const double narrow_plates[] = {lambda, c, rho, T0, 0.02, 2, 0, 0.3, 0.5, 300};
+const Ppr4Data narrow_plates{.conductivity = lambda,
+                             .specific_heat = c,
+                             .density = rho,
+                             .initial_temperature = T0,
+                             .speed = 0.02,
+                             .thickness = 2,
+                             .heat_transfer = 0,
+                             .width_1 = 0.3,
+                             .width_2 = 0.5,
+                             .power = 300};
 double scheme4_narrow(double x, double y, double z)
 {
     ppr4_set_data(narrow_plates);
@@ -118,7 +159,16 @@ double scheme4_narrow_limit(double x, double y, double)
 // Scheme 4 at ordinary data (plates 2.47 cm thick, 10.8 and 14.6 cm wide,
 // 1.71 cm/s, 8423 W), near the source and on either side of the weld.
 const reference::Material ordinary_steel{0.3, 0.6 * 7.8};
-const double ordinary_plates[] = {0.3, 0.6, 7.8, T0, 1.71, 2.47, 0.0008, 10.8, 14.6, 8423};
+const Ppr4Data ordinary_plates{.conductivity = 0.3,
+                               .specific_heat = 0.6,
+                               .density = 7.8,
+                               .initial_temperature = T0,
+                               .speed = 1.71,
+                               .thickness = 2.47,
+                               .heat_transfer = 0.0008,
+                               .width_1 = 10.8,
+                               .width_2 = 14.6,
+                               .power = 8423};
 double scheme4_ordinary(double x, double y, double z)
 {
     ppr4_set_data(ordinary_plates);
@@ -131,7 +181,7 @@ double scheme4_ordinary_limit(double x, double y, double)
     return T0 + reference::line_source_in_strip(ordinary_steel, 8423, 2.47, 1.71, b, 10.8, 14.6, x, y);
 }
 
-double two_plates(SchemeParameters values, double x, double y, double z)
+double two_plates(const Ppr5Data& values, double x, double y, double z)
 {
     ppr5_set_data(values);
     ppr5_prepare();
@@ -140,7 +190,18 @@ double two_plates(SchemeParameters values, double x, double y, double z)
 
 // Scheme 5: two equal plates 0.4 cm thick losing heat through their faces:
 // the line source of the plate with that loss.
-const double equal_lossy_plates[] = {lambda, lambda, c, c, rho, rho, T0, 0.1, 0.4, 0.4, 0.002, 1500};
+const Ppr5Data equal_lossy_plates{.conductivity_1 = lambda,
+                                  .conductivity_2 = lambda,
+                                  .specific_heat_1 = c,
+                                  .specific_heat_2 = c,
+                                  .density_1 = rho,
+                                  .density_2 = rho,
+                                  .initial_temperature = T0,
+                                  .speed = 0.1,
+                                  .thickness_1 = 0.4,
+                                  .thickness_2 = 0.4,
+                                  .heat_transfer = 0.002,
+                                  .power = 1500};
 double scheme5_lossy(double x, double y, double z) { return two_plates(equal_lossy_plates, x, y, z); }
 double scheme5_lossy_limit(double x, double y, double)
 {
@@ -148,12 +209,29 @@ double scheme5_lossy_limit(double x, double y, double)
 }
 
 // Scheme 5: two equal plates.
-const double equal_plates[] = {lambda, lambda, c, c, rho, rho, T0, 0.1, 1.0, 1.0, 0, 4500};
+const Ppr5Data equal_plates{.conductivity_1 = lambda,
+                            .conductivity_2 = lambda,
+                            .specific_heat_1 = c,
+                            .specific_heat_2 = c,
+                            .density_1 = rho,
+                            .density_2 = rho,
+                            .initial_temperature = T0,
+                            .speed = 0.1,
+                            .thickness_1 = 1.0,
+                            .thickness_2 = 1.0,
+                            .heat_transfer = 0,
+                            .power = 4500};
 double scheme5(double x, double y, double z) { return two_plates(equal_plates, x, y, z); }
 double scheme5_limit(double x, double y, double) { return T0 + moving_line_source(4500, 1.0, 0.1, 0, x, y); }
 
 // Scheme 6: a strip 0.002 cm wide.
-const double narrow_strip[] = {lambda, c, rho, T0, 0.1, 0.002, 4500};
+const Ppr9Data narrow_strip{.conductivity = lambda,
+                            .specific_heat = c,
+                            .density = rho,
+                            .initial_temperature = T0,
+                            .speed = 0.1,
+                            .strip_width = 0.002,
+                            .power = 4500};
 double scheme6(double x, double y, double z)
 {
     ppr9_set_data(narrow_strip);
@@ -167,7 +245,16 @@ double scheme6_limit(double x, double y, double z) { return T0 + moving_point_so
 // negative x: the point lies behind it).
 const double oscillation_v = 0.28;
 const PointRecord thermal_cycle_point{.y = 0, .z = 0, .x = 20, .t1 = 0, .t2 = 0};   // y, z, x along the weld, t1, t2
-const double narrow_on_plate[] = {lambda, c, rho, T0, oscillation_v, 1.0, 0, 0.02, 7, 5000};
+const Ppr10Data narrow_on_plate{.conductivity = lambda,
+                                .specific_heat = c,
+                                .density = rho,
+                                .initial_temperature = T0,
+                                .speed = oscillation_v,
+                                .thickness = 1.0,
+                                .heat_transfer = 0,
+                                .amplitude = 0.02,
+                                .cross_speed = 7,
+                                .power = 5000};
 double scheme7(double x, double y, double z)
 {
     ppr10_set_data(narrow_on_plate);
@@ -180,7 +267,7 @@ double scheme7_limit(double x, double y, double z)
     return T0 + moving_point_source_in_plate(5000, 1.0, oscillation_v, x, y, z);
 }
 
-double oscillating_on_body(SchemeParameters values, double x, double y, double z)
+double oscillating_on_body(const Ppr11Data& values, double x, double y, double z)
 {
     ppr11_set_data(values);
     ppr11_prepare();
@@ -188,13 +275,29 @@ double oscillating_on_body(SchemeParameters values, double x, double y, double z
     return ppr11_temperature((scheme_state.ppr11.derived.x_p - x) / oscillation_v, y, z);
 }
 
-const double narrow_on_body[] = {lambda, c, rho, T0, oscillation_v, 0.0003, 0.02, 7, 5000};
+const Ppr11Data narrow_on_body{.conductivity = lambda,
+                               .specific_heat = c,
+                               .density = rho,
+                               .initial_temperature = T0,
+                               .speed = oscillation_v,
+                               .heat_transfer = 0.0003,
+                               .amplitude = 0.02,
+                               .cross_speed = 7,
+                               .power = 5000};
 double scheme8(double x, double y, double z) { return oscillating_on_body(narrow_on_body, x, y, z); }
 double scheme8_limit(double x, double y, double z) { return T0 + moving_point_source(5000, oscillation_v, x, y, z); }
 
 // Scheme 8 with an oscillation 0.5 cm wide, at points the newest sweeps
 // have not yet reached: the electrode's zigzag path integrated in time.
-const double half_cm_on_body[] = {lambda, c, rho, T0, oscillation_v, 0.0003, 0.5, 7, 5000};
+const Ppr11Data half_cm_on_body{.conductivity = lambda,
+                                .specific_heat = c,
+                                .density = rho,
+                                .initial_temperature = T0,
+                                .speed = oscillation_v,
+                                .heat_transfer = 0.0003,
+                                .amplitude = 0.5,
+                                .cross_speed = 7,
+                                .power = 5000};
 double scheme8_wide(double x, double y, double z) { return oscillating_on_body(half_cm_on_body, x, y, z); }
 double scheme8_wide_limit(double x, double y, double z)
 {
@@ -206,7 +309,13 @@ double scheme8_wide_limit(double x, double y, double z)
 
 // Scheme 9: the power concentrated within 0.01 cm of the surface (f =
 // 10000/cm²): the point source on the surface.
-const double shallow_line[] = {lambda, c, rho, T0, 0.3, 10000, 10000};
+const Ppr14Data shallow_line{.conductivity = lambda,
+                             .specific_heat = c,
+                             .density = rho,
+                             .initial_temperature = T0,
+                             .speed = 0.3,
+                             .concentration = 10000,
+                             .power = 10000};
 double scheme9(double x, double y, double z)
 {
     ppr14_set_data(shallow_line);
@@ -216,7 +325,13 @@ double scheme9(double x, double y, double z)
 double scheme9_limit(double x, double y, double z) { return T0 + moving_point_source(10000, 0.3, x, y, z); }
 
 // Scheme 10: the flux concentrated as exp(-5000·r²), within about 0.02 cm.
-const double concentrated_flux[] = {lambda, c, rho, T0, 0.4, 5000, 2000};
+const Ppr15Data concentrated_flux{.conductivity = lambda,
+                                  .specific_heat = c,
+                                  .density = rho,
+                                  .initial_temperature = T0,
+                                  .speed = 0.4,
+                                  .concentration = 5000,
+                                  .power = 2000};
 double scheme10(double x, double y, double z)
 {
     ppr15_set_data(concentrated_flux);
@@ -227,7 +342,13 @@ double scheme10_limit(double x, double y, double z) { return T0 + moving_point_s
 
 // Scheme 10 with a wide flux (k = 0.65/cm², some 2.5 cm across), just ahead
 // of the source and off its axis: the Gaussian flux itself.
-const double wide_flux[] = {lambda, c, rho, T0, 0.4, 0.65, 4000};
+const Ppr15Data wide_flux{.conductivity = lambda,
+                          .specific_heat = c,
+                          .density = rho,
+                          .initial_temperature = T0,
+                          .speed = 0.4,
+                          .concentration = 0.65,
+                          .power = 4000};
 double scheme10_wide(double x, double y, double z)
 {
     ppr15_set_data(wide_flux);
@@ -241,7 +362,13 @@ double scheme10_wide_limit(double x, double y, double z)
 
 // Scheme 10 with a wide fast flux (k = 0.5/cm², 5 cm/s) on the surface and
 // just below it, ahead of the source and behind it: the Gaussian flux.
-const double wide_fast_flux[] = {lambda, c, rho, T0, 5, 0.5, 20000};
+const Ppr15Data wide_fast_flux{.conductivity = lambda,
+                               .specific_heat = c,
+                               .density = rho,
+                               .initial_temperature = T0,
+                               .speed = 5,
+                               .concentration = 0.5,
+                               .power = 20000};
 double scheme10_wide_fast(double x, double y, double z)
 {
     ppr15_set_data(wide_fast_flux);
@@ -255,21 +382,30 @@ double scheme10_wide_fast_limit(double x, double y, double z)
 
 // Schemes 11 to 13 at 100 % duty: the pulse lasts the whole cycle. The
 // point is observed 0.3 s into a cycle once the weld has settled.
-double pulsed(const PulseParameters& p, PulseState& state, void (*set_data)(SchemeParameters), void (*prepare)(),
+double pulsed(const PulseData& data, PulseState& state, void (*set_data)(const PulseData&), void (*prepare)(),
               void (*window)(double&, double&), double (*temperature)(double, double, double, double), double x,
               double y, double z)
 {
-    const double values[] = {p.q1, p.q2, p.v, p.lambda, p.c, p.rho, p.t_cycle, p.t_pulse, p.t, p.T0, p.delta};
-    set_data(values);
+    set_data(data);
     state = PulseState{};
     prepare();
     double from = 0, to = 0;
     window(from, to);
     return temperature(x, y, z, 0);
 }
-PulseParameters full_duty(double delta)
+PulseData full_duty(double delta)
 {
-    return PulseParameters{3000, 3000, 0.3, lambda, c, rho, 1, 1, 0.3, T0, delta};
+    return PulseData{.pulse_power = 3000,
+                     .pause_power = 3000,
+                     .speed = 0.3,
+                     .conductivity = lambda,
+                     .specific_heat = c,
+                     .density = rho,
+                     .cycle_time = 1,
+                     .pulse_time = 1,
+                     .time_in_cycle = 0.3,
+                     .initial_temperature = T0,
+                     .thickness = delta};
 }
 
 double scheme11(double x, double y, double z)
@@ -318,7 +454,18 @@ double scheme13_thick_limit(double x, double y, double z)
 
 // Scheme 14: two equal phases are one plate. Its "x" is the time after the
 // passage.
-const double equal_phases[] = {lambda, lambda, c, c, rho, rho, 0.75, 0.25, T0, 6, 0.1, 3000};
+const CompData equal_phases{.conductivity_1 = lambda,
+                            .conductivity_2 = lambda,
+                            .specific_heat_1 = c,
+                            .specific_heat_2 = c,
+                            .density_1 = rho,
+                            .density_2 = rho,
+                            .share_1 = 0.75,
+                            .share_2 = 0.25,
+                            .initial_temperature = T0,
+                            .speed = 6,
+                            .thickness = 0.1,
+                            .power = 3000};
 double scheme14(double t, double y, double z)
 {
     comp_set_data(equal_phases);
@@ -572,7 +719,14 @@ Sample random_scheme1(Draw& d)
     const Regime r = draw_regime(d);
     const double delta = d.log_uniform(0.1, 8), alpha = d.chance(0.3) ? 0 : d.log_uniform(1e-4, 3e-3);
     const double x = d.uniform(-8, 3), y = d.uniform(-3, 3);
-    const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, delta, alpha, r.q};
+    const Ppr1Data values{.conductivity = r.lambda,
+                          .specific_heat = r.c,
+                          .density = r.rho,
+                          .initial_temperature = r.T0,
+                          .speed = r.v,
+                          .thickness = delta,
+                          .heat_transfer = alpha,
+                          .power = r.q};
     ppr1_set_data(values);
     ppr1_prepare();
     const reference::Material m = r.material();
@@ -585,7 +739,14 @@ Sample random_scheme2(Draw& d)
 {
     const Regime r = draw_regime(d);
     const double x = d.uniform(-8, 3), y = d.uniform(-3, 3), z = d.uniform(0, 4);
-    const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, 1.0, 0, r.q};
+    const Ppr2Data values{.conductivity = r.lambda,
+                          .specific_heat = r.c,
+                          .density = r.rho,
+                          .initial_temperature = r.T0,
+                          .speed = r.v,
+                          .layer_thickness = 1.0,
+                          .layer_resistance = 0,
+                          .power = r.q};
     ppr2_set_data(values);
     ppr2_prepare();
     return {ppr2_temperature(x, y, z), r.T0 + reference::moving_point_source(r.material(), r.q, r.v, x, y, z), r.T0,
@@ -598,7 +759,16 @@ Sample random_scheme4(Draw& d)
     const double delta = d.log_uniform(0.1, 8), alpha = d.chance(0.3) ? 0 : d.log_uniform(1e-4, 3e-3);
     const double h1 = d.log_uniform(0.1, 8), h2 = d.log_uniform(0.1, 8);
     const double x = d.uniform(-8, 3), y = d.uniform(-h1, h2);
-    const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, delta, alpha, h1, h2, r.q};
+    const Ppr4Data values{.conductivity = r.lambda,
+                          .specific_heat = r.c,
+                          .density = r.rho,
+                          .initial_temperature = r.T0,
+                          .speed = r.v,
+                          .thickness = delta,
+                          .heat_transfer = alpha,
+                          .width_1 = h1,
+                          .width_2 = h2,
+                          .power = r.q};
     ppr4_set_data(values);
     ppr4_prepare();
     const reference::Material m = r.material();
@@ -617,7 +787,18 @@ Sample random_scheme5(Draw& d)
     const Regime r = draw_regime(d);
     const double delta = d.log_uniform(0.1, 8), alpha = d.chance(0.3) ? 0 : d.log_uniform(1e-4, 3e-3);
     const double x = d.uniform(-8, 3), y = d.uniform(-3, 3);
-    const double values[] = {r.lambda, r.lambda, r.c, r.c, r.rho, r.rho, r.T0, r.v, delta, delta, alpha, r.q};
+    const Ppr5Data values{.conductivity_1 = r.lambda,
+                          .conductivity_2 = r.lambda,
+                          .specific_heat_1 = r.c,
+                          .specific_heat_2 = r.c,
+                          .density_1 = r.rho,
+                          .density_2 = r.rho,
+                          .initial_temperature = r.T0,
+                          .speed = r.v,
+                          .thickness_1 = delta,
+                          .thickness_2 = delta,
+                          .heat_transfer = alpha,
+                          .power = r.q};
     ppr5_set_data(values);
     ppr5_prepare();
     const reference::Material m = r.material();
@@ -636,7 +817,13 @@ Sample random_scheme6(Draw& d)
         const double x = d.uniform(-8, 3), y = d.uniform(-B - 3, B + 3), z = d.uniform(0, 4);
         const double beyond = std::max(0.0, std::fabs(y) - B);
         if (std::sqrt(x * x + z * z + beyond * beyond) < 0.2) continue;
-        const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, 2 * B, r.q};
+        const Ppr9Data values{.conductivity = r.lambda,
+                              .specific_heat = r.c,
+                              .density = r.rho,
+                              .initial_temperature = r.T0,
+                              .speed = r.v,
+                              .strip_width = 2 * B,
+                              .power = r.q};
         ppr9_set_data(values);
         ppr9_prepare();
         return {ppr9_temperature(x, y, z), r.T0 + reference::moving_strip_source(r.material(), r.q, B, r.v, x, y, z),
@@ -645,17 +832,27 @@ Sample random_scheme6(Draw& d)
 }
 
 // The electrode oscillating 0.2 to 4 cm wide at 1 to 10 cm/s, the point
-// 10 cm along the weld from where the electrode started.
+// 10 cm along the weld from where the electrode started (the weld begun at
+// the time 0, without a lead of settled weld before it).
 Sample random_scheme8(Draw& d)
 {
     const Regime r = draw_regime(d);
     const double A = d.log_uniform(0.2, 4), vy = d.log_uniform(1, 10);
     const double x = d.uniform(-8, 3), y = d.uniform(-A / 2 - 2, A / 2 + 2), z = d.uniform(0, 3);
-    const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, 0.0003, A, vy, r.q};
+    const Ppr11Data values{.conductivity = r.lambda,
+                           .specific_heat = r.c,
+                           .density = r.rho,
+                           .initial_temperature = r.T0,
+                           .speed = r.v,
+                           .heat_transfer = 0.0003,
+                           .amplitude = A,
+                           .cross_speed = vy,
+                           .power = r.q};
     ppr11_set_data(values);
     ppr11_prepare();
     const PointRecord record{.y = 0, .z = 0, .x = 10, .t1 = 0, .t2 = 0};
     ppr11_set_oscillation_point(record);
+    scheme_state.ppr11.derived.lead = 0;
     const double x_p = scheme_state.ppr11.derived.x_p;
     const double t = (x_p - x) / r.v;
     const double T = ppr11_temperature(t, y, z);
@@ -669,7 +866,13 @@ Sample random_scheme10(Draw& d)
     const Regime r = draw_regime(d);
     const double k = d.log_uniform(0.5, 50);
     const double x = d.uniform(-8, 3), y = d.uniform(-3, 3), z = d.uniform(0.1, 4);
-    const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, k, r.q};
+    const Ppr15Data values{.conductivity = r.lambda,
+                           .specific_heat = r.c,
+                           .density = r.rho,
+                           .initial_temperature = r.T0,
+                           .speed = r.v,
+                           .concentration = k,
+                           .power = r.q};
     ppr15_set_data(values);
     ppr15_prepare();
     return {ppr15_temperature(x, y, z), r.T0 + reference::moving_gaussian_flux(r.material(), r.q, k, r.v, x, y, z),
@@ -687,7 +890,13 @@ Sample random_scheme10_surface(Draw& d)
     const double x = near ? d.uniform(-0.5, 0.5) : d.uniform(-8, 3);
     const double y = near ? d.uniform(-0.5, 0.5) : d.uniform(-3, 3);
     const double z = d.chance(0.5) ? 0.0 : d.log_uniform(0.001, 0.1);
-    const double values[] = {r.lambda, r.c, r.rho, r.T0, r.v, k, r.q};
+    const Ppr15Data values{.conductivity = r.lambda,
+                           .specific_heat = r.c,
+                           .density = r.rho,
+                           .initial_temperature = r.T0,
+                           .speed = r.v,
+                           .concentration = k,
+                           .power = r.q};
     ppr15_set_data(values);
     ppr15_prepare();
     return {ppr15_temperature(x, y, z), r.T0 + reference::moving_gaussian_flux(r.material(), r.q, k, r.v, x, y, z),
@@ -702,7 +911,17 @@ Sample random_scheme12(Draw& d)
     const double q2 = d.log_uniform(300, 20000), delta = d.log_uniform(0.1, 8);
     const double t = d.uniform(0, t_cycle);
     const double x = d.uniform(-8, 3), y = d.uniform(-3, 3), z = d.uniform(0, delta);
-    const double values[] = {r.q, q2, r.v, r.lambda, r.c, r.rho, t_cycle, t_pulse, t, r.T0, delta};
+    const PulseData values{.pulse_power = r.q,
+                           .pause_power = q2,
+                           .speed = r.v,
+                           .conductivity = r.lambda,
+                           .specific_heat = r.c,
+                           .density = r.rho,
+                           .cycle_time = t_cycle,
+                           .pulse_time = t_pulse,
+                           .time_in_cycle = t,
+                           .initial_temperature = r.T0,
+                           .thickness = delta};
     rom2_set_data(values);
     scheme_state.rom2.pulse = PulseState{};
     rom2_prepare();
@@ -829,7 +1048,16 @@ std::vector<Sample> near_scheme3()
                                                   {-0.7 * r, 0.7 * r, delta}}) {
                         const double unit = reference::moving_point_source_in_plate(m.material(), 1, delta, v, x, y, z);
                         const double q = power_for(unit);
-                        const double values[] = {m.lambda, m.c, m.rho, 20, v, delta, 0, 0, 1, q};
+                        const Ppr3Data values{.conductivity = m.lambda,
+                                              .specific_heat = m.c,
+                                              .density = m.rho,
+                                              .initial_temperature = 20,
+                                              .speed = v,
+                                              .thickness = delta,
+                                              .heat_transfer = 0,
+                                              .layer_resistance = 0,
+                                              .layer_thickness = 1,
+                                              .power = q};
                         ppr3_set_data(values);
                         ppr3_prepare();
                         samples.push_back(
@@ -854,8 +1082,18 @@ std::vector<Sample> near_scheme5()
                          {std::array<double, 2>{-r, 0}, {r, 0}, {-30 * r, 0}, {-r, 0.5 * r}, {0.3 * r, -r}}) {
                         const double unit = reference::moving_line_source(m.material(), 1, delta, v, loss, x, y);
                         const double q = power_for(unit);
-                        const double values[] = {m.lambda, m.lambda, m.c,   m.c,   m.rho, m.rho,
-                                                 20,       v,        delta, delta, alpha, q};
+                        const Ppr5Data values{.conductivity_1 = m.lambda,
+                                              .conductivity_2 = m.lambda,
+                                              .specific_heat_1 = m.c,
+                                              .specific_heat_2 = m.c,
+                                              .density_1 = m.rho,
+                                              .density_2 = m.rho,
+                                              .initial_temperature = 20,
+                                              .speed = v,
+                                              .thickness_1 = delta,
+                                              .thickness_2 = delta,
+                                              .heat_transfer = alpha,
+                                              .power = q};
                         ppr5_set_data(values);
                         ppr5_prepare();
                         samples.push_back(
@@ -878,7 +1116,13 @@ std::vector<Sample> near_scheme6()
                          {std::array<double, 3>{-r, 0, 0}, {0, 0.3 * B, r}, {0.5 * r, B, 0.5 * r}, {-r, B + r, 0}}) {
                         const double unit = reference::moving_strip_source(m.material(), 1, B, v, x, y, z);
                         const double q = power_for(unit);
-                        const double values[] = {m.lambda, m.c, m.rho, 20, v, 2 * B, q};
+                        const Ppr9Data values{.conductivity = m.lambda,
+                                              .specific_heat = m.c,
+                                              .density = m.rho,
+                                              .initial_temperature = 20,
+                                              .speed = v,
+                                              .strip_width = 2 * B,
+                                              .power = q};
                         ppr9_set_data(values);
                         ppr9_prepare();
                         samples.push_back({ppr9_temperature(x, y, z), 20 + q * unit, 20, near_where(m, v, B, x, y, z)});
@@ -919,7 +1163,13 @@ std::vector<Sample> near_scheme9()
                          {std::array<double, 3>{-r, 0, 0}, {0.6 * r, 0.8 * r, 0.5}, {0, r, 2}, {-3.9, 0, r}}) {
                         const double unit = gaussian_line(m, 1, f, v, x, y, z);
                         const double q = power_for(unit);
-                        const double values[] = {m.lambda, m.c, m.rho, 20, v, f, q};
+                        const Ppr14Data values{.conductivity = m.lambda,
+                                               .specific_heat = m.c,
+                                               .density = m.rho,
+                                               .initial_temperature = 20,
+                                               .speed = v,
+                                               .concentration = f,
+                                               .power = q};
                         ppr14_set_data(values);
                         ppr14_prepare();
                         samples.push_back(
@@ -935,9 +1185,31 @@ std::vector<Sample> near_scheme9()
 std::vector<Sample> near_scheme14()
 {
     std::vector<Sample> samples;
-    const double start[] = {0.44, 0.12, 0.22, 0.148, 2.7, 7.8, 0.75, 0.25, 20, 6, 0.1, 3000};
-    const double copper_foil[] = {3.9, 3.9, 0.385, 0.385, 8.9, 8.9, 0.5, 0.5, 20, 50, 0.02, 500};
-    for (const double* values : {start, copper_foil}) {
+    const CompData start{.conductivity_1 = 0.44,
+                         .conductivity_2 = 0.12,
+                         .specific_heat_1 = 0.22,
+                         .specific_heat_2 = 0.148,
+                         .density_1 = 2.7,
+                         .density_2 = 7.8,
+                         .share_1 = 0.75,
+                         .share_2 = 0.25,
+                         .initial_temperature = 20,
+                         .speed = 6,
+                         .thickness = 0.1,
+                         .power = 3000};
+    const CompData copper_foil{.conductivity_1 = 3.9,
+                               .conductivity_2 = 3.9,
+                               .specific_heat_1 = 0.385,
+                               .specific_heat_2 = 0.385,
+                               .density_1 = 8.9,
+                               .density_2 = 8.9,
+                               .share_1 = 0.5,
+                               .share_2 = 0.5,
+                               .initial_temperature = 20,
+                               .speed = 50,
+                               .thickness = 0.02,
+                               .power = 500};
+    for (const CompData& values : {start, copper_foil}) {
         comp_set_data(values);
         comp_prepare();
         const CompConstants k = comp_constants();
@@ -945,13 +1217,13 @@ std::vector<Sample> near_scheme14()
         for (double t : {1e-6, 2e-6, 5e-6, 1e-5, 2e-5, 5e-5})
             for (double rise : {100.0, 600.0, 1200.0, 2400.0, HUGE_VAL}) {
                 const double top = 0.3183098 * pi *
-                    reference::plane_source({k.lambda_e, k.C}, values[11], values[9], values[10], t, 0);
+                    reference::plane_source({k.lambda_e, k.C}, values.power, values.speed, values.thickness, t, 0);
                 const double y = rise < top ? std::sqrt(4 * D * t * std::log(top / rise)) : 0.0;
                 const double plane = 0.3183098 * pi *
-                    reference::plane_source({k.lambda_e, k.C}, values[11], values[9], values[10], t, y);
-                samples.push_back(
-                    {comp_temperature(t, y, 0), 20 + plane, 20,
-                     "t " + std::to_string(t) + " y " + std::to_string(y) + " λ1 " + std::to_string(values[0])});
+                    reference::plane_source({k.lambda_e, k.C}, values.power, values.speed, values.thickness, t, y);
+                samples.push_back({comp_temperature(t, y, 0), 20 + plane, 20,
+                                   "t " + std::to_string(t) + " y " + std::to_string(y) + " λ1 " +
+                                       std::to_string(values.conductivity_1)});
             }
     }
     return samples;

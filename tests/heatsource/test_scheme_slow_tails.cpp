@@ -74,10 +74,11 @@ double plate_root(double Bi, int n)
 // the moving point source with its images; one that loses heat is the
 // eigen series in the thickness, with the roots to the last digit and K0 of
 // the standard library.
-double scheme3_reference(const double* p, double x, double y, double z)
+double scheme3_reference(const Ppr3Data& p, double x, double y, double z)
 {
-    const double lambda = p[0], a = p[0] / (p[1] * p[2]), v = p[4], delta = p[5], alpha = p[6], q = p[9];
-    if (alpha == 0) return reference::moving_point_source_in_plate({lambda, p[1] * p[2]}, q, delta, v, x, y, z);
+    const double lambda = p.conductivity, c_rho = p.specific_heat * p.density, a = lambda / c_rho;
+    const double v = p.speed, delta = p.thickness, alpha = p.heat_transfer, q = p.power;
+    if (alpha == 0) return reference::moving_point_source_in_plate({lambda, c_rho}, q, delta, v, x, y, z);
     const double Bi = alpha * delta / lambda, u0 = v / (2 * a), r = std::hypot(x, y);
     double sum = 0;
     for (int n = 1; n < 200000; ++n) {
@@ -94,9 +95,10 @@ double scheme3_reference(const double* p, double x, double y, double z)
 // Scheme 7 on a plate that loses no heat: the line source through the
 // thickness along the electrode's zigzag path from the start, each emission
 // spread through the thickness by the images of its faces.
-double scheme7_reference(const double* p, double x_p, double t, double y, double z)
+double scheme7_reference(const Ppr10Data& p, double x_p, double t, double y, double z)
 {
-    const double lambda = p[0], a = p[0] / (p[1] * p[2]), vx = p[4], delta = p[5], A = p[7], vy = p[8], q = p[9];
+    const double lambda = p.conductivity, a = lambda / (p.specific_heat * p.density), vx = p.speed;
+    const double delta = p.thickness, A = p.amplitude, vy = p.cross_speed, q = p.power;
     const double ts = A / vy;
     const std::function<double(double)> heat = [&](double emitted) {
         const double d = t - emitted;
@@ -122,9 +124,10 @@ double scheme7_reference(const double* p, double x_p, double t, double y, double
 
 // Scheme 9: the line of point sources along the depth, with the scheme's
 // own weight and kernel, integrated over the whole line.
-double scheme9_reference(const double* p, double x, double y, double z)
+double scheme9_reference(const Ppr14Data& p, double x, double y, double z)
 {
-    const double lambda = p[0], a = p[0] / (p[1] * p[2]), v = p[4], f = p[5], q = p[6];
+    const double lambda = p.conductivity, a = lambda / (p.specific_heat * p.density), v = p.speed;
+    const double f = p.concentration, q = p.power;
     const double C = std::sqrt(f / 3.1416) * q / (6.2832 * lambda);
     const double lateral = x * x + y * y;
     const std::function<double(double)> g = [&](double zs) {
@@ -143,17 +146,16 @@ double scheme9_reference(const double* p, double x, double y, double z)
 // emission time, with the kernel of a line source through the plate
 // (scheme 11, the powers per cm of it) or of a point source with the images
 // of the thin plate's faces (scheme 13).
-double pulsed_reference(int scheme, const double* p, double x, double y, double z)
+double pulsed_reference(int scheme, const PulseData& p, double x, double y, double z)
 {
-    const double q1 = p[0], q2 = p[1], v = p[2], lambda = p[3], c_rho = p[4] * p[5], t0 = p[6], tp = p[7],
-                 delta = p[10];
+    const double q1 = p.pulse_power, q2 = p.pause_power, v = p.speed, lambda = p.conductivity;
+    const double c_rho = p.specific_heat * p.density, t0 = p.cycle_time, tp = p.pulse_time, delta = p.thickness;
     const double a = lambda / c_rho;
     // The time the scheme's window fixed: the weld once it has settled.
     const PulseSchemeState& own = scheme == 11 ? scheme_state.rom1
         : scheme == 12                         ? scheme_state.rom2
                                                : scheme_state.rom3;
     const double t_now = own.pulse.t_now;
-    (void)p[8];
     double power = 0;
     const std::function<double(double)> kernel = [&](double tau) {
         double d = t_now - tau;
@@ -173,14 +175,14 @@ double pulsed_reference(int scheme, const double* p, double x, double y, double 
 
 // Scheme 14: where the phases exchange heat fast, the plane source in one
 // material with the effective conductivity and the mean capacity.
-double scheme14_reference(const double* p, double t, double y)
+double scheme14_reference(const CompData& p, double t, double y)
 {
-    const double lambda1 = p[0], lambda2 = p[1], p1 = p[6], p2 = p[7];
+    const double lambda1 = p.conductivity_1, lambda2 = p.conductivity_2, p1 = p.share_1, p2 = p.share_2;
     const double lambda_m = p1 * lambda1 + p2 * lambda2;
     const double d = lambda1 - lambda2;
     const double lambda_e = lambda_m - p1 * p2 * d * d / (2 * lambda_m + (p2 - p1) * d);
-    const double C = p1 * p[2] * p[4] + p2 * p[3] * p[5];
-    return reference::plane_source({lambda_e, C}, p[11], p[9], p[10], t, y);
+    const double C = p1 * p.specific_heat_1 * p.density_1 + p2 * p.specific_heat_2 * p.density_2;
+    return reference::plane_source({lambda_e, C}, p.power, p.speed, p.thickness, t, y);
 }
 
 // ---------------------------------------------------------------------------
@@ -188,7 +190,7 @@ double scheme14_reference(const double* p, double t, double y)
 
 struct PulsedScheme {
     int number;
-    void (*set_data)(SchemeParameters);
+    void (*set_data)(const PulseData&);
     void (*prepare)();
     void (*window)(double&, double&);
     double (*temperature)(double, double, double, double);
@@ -201,7 +203,7 @@ const PulsedScheme pulsed[] = {
     {13, rom3_set_data, rom3_prepare, rom3_pulse_time_window, rom3_pulse_temperature, &scheme_state.rom3.pulse},
 };
 
-double pulsed_at(const PulsedScheme& s, const double* values, double x, double y, double z, PulseSumRule rule)
+double pulsed_at(const PulsedScheme& s, const PulseData& values, double x, double y, double z, PulseSumRule rule)
 {
     s.set_data(values);
     s.prepare();
@@ -216,11 +218,11 @@ double pulsed_at(const PulsedScheme& s, const double* values, double x, double y
 // The fast rule promises 1e-5 of the rise plus 1e-6 °C for what the mean
 // power misses, on top of the Simpson sums' own 1e-4: the rows allow 1e-4
 // of the rise plus 1e-5 °C.
-void expect_fast_as_full(const PulsedScheme& s, const double* values, double x, double y, double z)
+void expect_fast_as_full(const PulsedScheme& s, const PulseData& values, double x, double y, double z)
 {
     const double fast = pulsed_at(s, values, x, y, z, PulseSumRule::fast);
     const double full = pulsed_at(s, values, x, y, z, PulseSumRule::every_cycle);
-    EXPECT_NEAR(fast, full, 1e-4 * std::fabs(full - values[9]) + 1e-5)
+    EXPECT_NEAR(fast, full, 1e-4 * std::fabs(full - values.initial_temperature) + 1e-5)
         << "scheme " << s.number << " at x=" << x << " y=" << y << " z=" << z;
 }
 
@@ -228,7 +230,17 @@ void expect_fast_as_full(const PulsedScheme& s, const double* values, double x, 
 // start of the weld) to 1530 cm ahead, on the surface and inside the plate.
 TEST(PulsedFastSums, AgreeWithEveryCycleAlongTheStartWindow)
 {
-    const double start[] = {1250, 500, 1, 0.4, 0.628, 7.8, 1, 0.5, 10, 20, 1};
+    const PulseData start{.pulse_power = 1250,
+                          .pause_power = 500,
+                          .speed = 1,
+                          .conductivity = 0.4,
+                          .specific_heat = 0.628,
+                          .density = 7.8,
+                          .cycle_time = 1,
+                          .pulse_time = 0.5,
+                          .time_in_cycle = 10,
+                          .initial_temperature = 20,
+                          .thickness = 1};
     for (const PulsedScheme& s : pulsed)
         for (double z : {0.0, 0.6})
             for (int i = 0; i <= 50; ++i) expect_fast_as_full(s, start, -3490 + i * 100.4, 0.05, z);
@@ -238,8 +250,28 @@ TEST(PulsedFastSums, AgreeWithEveryCycleAlongTheStartWindow)
 // with the dialog's first texts (short cycles, a slow source).
 TEST(PulsedFastSums, AgreeWithEveryCycleAtTheStartOfTheWeldAndWithShortCycles)
 {
-    const double start[] = {1250, 500, 1, 0.4, 0.628, 7.8, 1, 0.5, 10, 20, 1};
-    const double dialog[] = {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1};
+    const PulseData start{.pulse_power = 1250,
+                          .pause_power = 500,
+                          .speed = 1,
+                          .conductivity = 0.4,
+                          .specific_heat = 0.628,
+                          .density = 7.8,
+                          .cycle_time = 1,
+                          .pulse_time = 0.5,
+                          .time_in_cycle = 10,
+                          .initial_temperature = 20,
+                          .thickness = 1};
+    const PulseData dialog{.pulse_power = 5000,
+                           .pause_power = 2500,
+                           .speed = 0.1,
+                           .conductivity = 0.4,
+                           .specific_heat = 0.628,
+                           .density = 7.8,
+                           .cycle_time = 0.2,
+                           .pulse_time = 0.1,
+                           .time_in_cycle = 0.05,
+                           .initial_temperature = 20,
+                           .thickness = 1};
     for (const PulsedScheme& s : pulsed) {
         for (double x : {-1505.0, -1510.0, -1512.0, -1520.0}) expect_fast_as_full(s, start, x, 0.05, 0);
         for (double x : {-0.05, -0.5, -3.0, -8.0, -25.0, -29.9, -31.0}) expect_fast_as_full(s, dialog, x, 0.05, 0);
@@ -258,9 +290,17 @@ TEST(PulsedFastSums, AgreeWithEveryCycleAtRandomPoints)
             const double t0 = draw.log(0.1, 2);
             const double delta = draw.log(0.1, 8);
             const double q1 = draw.log(300, 20000);
-            const double values[] = {q1,   draw(0, q1), draw.log(0.02, 2),  draw(0.1, 0.5), draw(0.45, 0.7),
-                                     7.8,  t0,          draw(0.05, 1) * t0, draw(0, t0),    20,
-                                     delta};
+            const PulseData values{.pulse_power = q1,
+                                   .pause_power = draw(0, q1),
+                                   .speed = draw.log(0.02, 2),
+                                   .conductivity = draw(0.1, 0.5),
+                                   .specific_heat = draw(0.45, 0.7),
+                                   .density = 7.8,
+                                   .cycle_time = t0,
+                                   .pulse_time = draw(0.05, 1) * t0,
+                                   .time_in_cycle = draw(0, t0),
+                                   .initial_temperature = 20,
+                                   .thickness = delta};
             const double x = draw(-8, 3), y = draw(0, 3), z = draw(0, 1) * delta;
             expect_fast_as_full(s, values, x, y, z);
         }
@@ -285,22 +325,41 @@ double rise_relative_error(double T, double T0, double rise) { return std::fabs(
 // mode the depth factor needs gives the converged 1240.8 (the modes summed
 // to 1e-12 of the factor, the sweeps' Simpson sums to 1e-4: 1e-3 allowed).
 // Without face losses the same point and the depth 2.5 cm against the
-// zigzag path integral with the images of the faces.
+// zigzag path integral with the images of the faces, on the weld the scheme
+// observes (begun `lead` sweeps before the record's time 0).
 TEST(SchemeSlowTailRows, Scheme7OnTheStartPlate)
 {
-    const double start[] = {0.3, 0.628, 7.8, 20, 0.28, 5, 0.0003, 4.6, 7, 5000};
+    const Ppr10Data start{.conductivity = 0.3,
+                          .specific_heat = 0.628,
+                          .density = 7.8,
+                          .initial_temperature = 20,
+                          .speed = 0.28,
+                          .thickness = 5,
+                          .heat_transfer = 0.0003,
+                          .amplitude = 4.6,
+                          .cross_speed = 7,
+                          .power = 5000};
     const PointRecord record{.y = 1, .z = 0, .x = 0, .t1 = 60, .t2 = 75};
     ppr10_set_data(start);
     ppr10_set_oscillation_point(record);
     EXPECT_LE(rise_relative_error(ppr10_temperature(67, 1, 0), 20, 1240.8), 1e-3);
 
-    const double insulated[] = {0.3, 0.628, 7.8, 20, 0.28, 5, 0, 4.6, 7, 5000};
+    const Ppr10Data insulated{.conductivity = 0.3,
+                              .specific_heat = 0.628,
+                              .density = 7.8,
+                              .initial_temperature = 20,
+                              .speed = 0.28,
+                              .thickness = 5,
+                              .heat_transfer = 0,
+                              .amplitude = 4.6,
+                              .cross_speed = 7,
+                              .power = 5000};
     ppr10_set_data(insulated);
     ppr10_set_oscillation_point(record);
-    const double x_p = scheme_state.ppr10.derived.x_p;
+    const Ppr10Derived& d = scheme_state.ppr10.derived;
     for (double t : {64.0, 67.0, 72.0})
         for (double z : {0.0, 2.5}) {
-            const double rise = scheme7_reference(insulated, x_p, t, 1, z);
+            const double rise = scheme7_reference(insulated, d.x_p + d.lead * d.dx, t + d.lead * d.t_s, 1, z);
             EXPECT_LE(rise_relative_error(ppr10_temperature(t, 1, z), 20, rise), 1e-3) << t << " " << z;
         }
 }
@@ -318,7 +377,16 @@ TEST(SchemeSlowTailRows, Scheme3NearTheFacesAndFarBehind)
     const Row rows[] = {{0, 0.1, 5, -2, 1, 2.5},   {0, 0.1, 5, -6, 0.5, 5},     {0, 0.02, 0.5, -8, 2, 0.4},
                         {0.003, 0.1, 5, -3, 1, 4}, {0.01, 0.05, 2, -5, 0.3, 1}, {0.001, 1, 8, -1, 0.2, 6}};
     for (const Row& r : rows) {
-        const double p[] = {0.3, 0.628, 7.8, 20, r.v, r.delta, r.alpha, 0, 1, 4500};
+        const Ppr3Data p{.conductivity = 0.3,
+                         .specific_heat = 0.628,
+                         .density = 7.8,
+                         .initial_temperature = 20,
+                         .speed = r.v,
+                         .thickness = r.delta,
+                         .heat_transfer = r.alpha,
+                         .layer_resistance = 0,
+                         .layer_thickness = 1,
+                         .power = 4500};
         ppr3_set_data(p);
         ppr3_prepare();
         const double rise = scheme3_reference(p, r.x, r.y, r.z);
@@ -332,9 +400,21 @@ TEST(SchemeSlowTailRows, Scheme3NearTheFacesAndFarBehind)
 // sums now end where the rest is below 1e-7 of them (1e-6 allowed).
 TEST(SchemeSlowTailRows, Scheme9AheadAndDeep)
 {
-    const double start[] = {0.1, 0.16, 7.8, 20, 0.3, 2, 10000};
-    const double dialog[] = {0.3, 0.628, 7.8, 20, 0.3, 2, 10000};
-    for (const double* p : {start, dialog})
+    const Ppr14Data start{.conductivity = 0.1,
+                          .specific_heat = 0.16,
+                          .density = 7.8,
+                          .initial_temperature = 20,
+                          .speed = 0.3,
+                          .concentration = 2,
+                          .power = 10000};
+    const Ppr14Data dialog{.conductivity = 0.3,
+                           .specific_heat = 0.628,
+                           .density = 7.8,
+                           .initial_temperature = 20,
+                           .speed = 0.3,
+                           .concentration = 2,
+                           .power = 10000};
+    for (const Ppr14Data& p : {start, dialog})
         for (const auto& xyz : {std::array<double, 3>{2, 0, 0}, {6, 0, 0}, {-1, 0.5, 6}, {0.5, 2, 1}}) {
             ppr14_set_data(p);
             ppr14_prepare();
@@ -350,8 +430,28 @@ TEST(SchemeSlowTailRows, Scheme9AheadAndDeep)
 // Simpson's 1e-4 per cycle, 5e-4 allowed.
 TEST(SchemeSlowTailRows, PulsedSlowSourceShortCycles)
 {
-    const double rows[][11] = {{1250, 500, 0.02, 0.4, 0.628, 7.8, 0.1, 0.05, 0.05, 20, 1},
-                               {5000, 0, 0.05, 0.2, 0.628, 7.8, 0.2, 0.02, 0.1, 20, 0.3}};
+    const PulseData rows[] = {PulseData{.pulse_power = 1250,
+                                        .pause_power = 500,
+                                        .speed = 0.02,
+                                        .conductivity = 0.4,
+                                        .specific_heat = 0.628,
+                                        .density = 7.8,
+                                        .cycle_time = 0.1,
+                                        .pulse_time = 0.05,
+                                        .time_in_cycle = 0.05,
+                                        .initial_temperature = 20,
+                                        .thickness = 1},
+                              PulseData{.pulse_power = 5000,
+                                        .pause_power = 0,
+                                        .speed = 0.05,
+                                        .conductivity = 0.2,
+                                        .specific_heat = 0.628,
+                                        .density = 7.8,
+                                        .cycle_time = 0.2,
+                                        .pulse_time = 0.02,
+                                        .time_in_cycle = 0.1,
+                                        .initial_temperature = 20,
+                                        .thickness = 0.3}};
     for (const PulsedScheme& s : pulsed) {
         if (s.number == 12) continue;
         for (const auto& p : rows)
@@ -368,7 +468,18 @@ TEST(SchemeSlowTailRows, PulsedSlowSourceShortCycles)
 // the two phases differ from one medium by less than 1e-3 from 0.1 s on.
 TEST(SchemeSlowTailRows, Scheme14WithinASecond)
 {
-    const double start[] = {0.44, 0.12, 0.22, 0.148, 2.7, 7.8, 0.75, 0.25, 20, 6, 0.1, 3000};
+    const CompData start{.conductivity_1 = 0.44,
+                         .conductivity_2 = 0.12,
+                         .specific_heat_1 = 0.22,
+                         .specific_heat_2 = 0.148,
+                         .density_1 = 2.7,
+                         .density_2 = 7.8,
+                         .share_1 = 0.75,
+                         .share_2 = 0.25,
+                         .initial_temperature = 20,
+                         .speed = 6,
+                         .thickness = 0.1,
+                         .power = 3000};
     comp_set_data(start);
     comp_prepare();
     for (double t : {0.1, 0.3, 0.6, 0.9})
@@ -413,17 +524,17 @@ TEST(SchemeSlowTails, Scheme3AtRandomPoints)
     Table table{"scheme 3", 5e-4};
     Draw draw(3);
     for (int n = 0; n < 160; ++n) {
-        const double p[] = {draw(0.1, 0.5),
-                            draw(0.45, 0.7),
-                            7.8,
-                            20,
-                            draw.log(0.02, 2),
-                            draw.log(0.1, 8),
-                            n % 2 ? draw.log(0.0003, 0.01) : 0.0,
-                            0,
-                            1,
-                            draw.log(300, 20000)};
-        const double x = draw(-8, 3), y = draw(0, 3), z = draw(0, 1) * p[5];
+        const Ppr3Data p{.conductivity = draw(0.1, 0.5),
+                         .specific_heat = draw(0.45, 0.7),
+                         .density = 7.8,
+                         .initial_temperature = 20,
+                         .speed = draw.log(0.02, 2),
+                         .thickness = draw.log(0.1, 8),
+                         .heat_transfer = n % 2 ? draw.log(0.0003, 0.01) : 0.0,
+                         .layer_resistance = 0,
+                         .layer_thickness = 1,
+                         .power = draw.log(300, 20000)};
+        const double x = draw(-8, 3), y = draw(0, 3), z = draw(0, 1) * p.thickness;
         ppr3_set_data(p);
         ppr3_prepare();
         table.check(ppr3_temperature(x, y, z), 20, scheme3_reference(p, x, y, z), point(x, y, z));
@@ -431,7 +542,8 @@ TEST(SchemeSlowTails, Scheme3AtRandomPoints)
 }
 
 // The oscillating electrode on a plate without face losses, observed at
-// times when the source is from 8 cm past the point to 3 cm short of it.
+// times when the source is from 8 cm past the point to 3 cm short of it, on
+// the weld begun at the time 0 (no lead of settled weld before it).
 TEST(SchemeSlowTails, Scheme7AtRandomPoints)
 {
     // Each sweep's Simpson sum to 1e-4, the depth factor to 1e-12, the
@@ -439,16 +551,24 @@ TEST(SchemeSlowTails, Scheme7AtRandomPoints)
     Table table{"scheme 7", 1e-3};
     Draw draw(7);
     for (int n = 0; n < 24; ++n) {
-        const double p[] = {draw(0.1, 0.5),    draw(0.45, 0.7),     7.8, 20,
-                            draw.log(0.02, 2), draw.log(0.1, 8),    0,   draw(0.5, 5),
-                            draw(2, 10),       draw.log(300, 20000)};
-        const double x = draw(-8, 3), y = draw(-3, 3), z = draw(0, 1) * p[5];
+        const Ppr10Data p{.conductivity = draw(0.1, 0.5),
+                          .specific_heat = draw(0.45, 0.7),
+                          .density = 7.8,
+                          .initial_temperature = 20,
+                          .speed = draw.log(0.02, 2),
+                          .thickness = draw.log(0.1, 8),
+                          .heat_transfer = 0,
+                          .amplitude = draw(0.5, 5),
+                          .cross_speed = draw(2, 10),
+                          .power = draw.log(300, 20000)};
+        const double x = draw(-8, 3), y = draw(-3, 3), z = draw(0, 1) * p.thickness;
         ppr10_set_data(p);
         ppr10_prepare();
         const PointRecord record{.y = y, .z = z, .x = 0, .t1 = 0, .t2 = 0};
         ppr10_set_oscillation_point(record);
+        scheme_state.ppr10.derived.lead = 0;
         const double x_p = scheme_state.ppr10.derived.x_p;
-        const double t = (x_p - x) / p[4];
+        const double t = (x_p - x) / p.speed;
         if (!(t > 0)) continue;
         table.check(ppr10_temperature(t, y, z), 20, scheme7_reference(p, x_p, t, y, z), point(x, y, z));
     }
@@ -462,8 +582,13 @@ TEST(SchemeSlowTails, Scheme9AtRandomPoints)
     Table table{"scheme 9", 1e-6};
     Draw draw(9);
     for (int n = 0; n < 160; ++n) {
-        const double p[] = {draw(0.1, 0.5),    draw(0.45, 0.7),     7.8, 20, draw.log(0.02, 2),
-                            draw.log(0.5, 20), draw.log(300, 20000)};
+        const Ppr14Data p{.conductivity = draw(0.1, 0.5),
+                          .specific_heat = draw(0.45, 0.7),
+                          .density = 7.8,
+                          .initial_temperature = 20,
+                          .speed = draw.log(0.02, 2),
+                          .concentration = draw.log(0.5, 20),
+                          .power = draw.log(300, 20000)};
         const double x = draw(-8, 3), y = draw(0, 3), z = draw(0, 8);
         ppr14_set_data(p);
         ppr14_prepare();
@@ -485,18 +610,18 @@ TEST(SchemeSlowTails, PulsedSchemesAtRandomPoints)
         for (int n = 0; n < 40; ++n) {
             const double t0 = draw.log(0.1, 2);
             const double q1 = draw.log(300, 20000);
-            const double p[] = {q1,
-                                draw(0, q1),
-                                draw.log(0.02, 2),
-                                draw(0.1, 0.5),
-                                draw(0.45, 0.7),
-                                7.8,
-                                t0,
-                                draw(0.05, 1) * t0,
-                                draw(0, t0),
-                                20,
-                                draw.log(0.1, 8)};
-            const double x = draw(-8, 3), y = draw(0, 3), z = draw(0, 1) * p[10];
+            const PulseData p{.pulse_power = q1,
+                              .pause_power = draw(0, q1),
+                              .speed = draw.log(0.02, 2),
+                              .conductivity = draw(0.1, 0.5),
+                              .specific_heat = draw(0.45, 0.7),
+                              .density = 7.8,
+                              .cycle_time = t0,
+                              .pulse_time = draw(0.05, 1) * t0,
+                              .time_in_cycle = draw(0, t0),
+                              .initial_temperature = 20,
+                              .thickness = draw.log(0.1, 8)};
+            const double x = draw(-8, 3), y = draw(0, 3), z = draw(0, 1) * p.thickness;
             const double T = pulsed_at(s, p, x, y, z, PulseSumRule::fast);
             table.check(T, 20, pulsed_reference(s.number, p, x, y, z), point(x, y, z));
         }
@@ -513,19 +638,19 @@ TEST(SchemeSlowTails, Scheme14AtRandomPoints)
     Draw draw(14);
     for (int n = 0; n < 160; ++n) {
         const double p1 = draw(0.2, 0.8);
-        const double p[] = {draw(0.1, 0.5),
-                            draw(0.1, 0.5),
-                            draw(0.15, 0.9),
-                            draw(0.15, 0.9),
-                            draw(2.7, 8.9),
-                            draw(2.7, 8.9),
-                            p1,
-                            1 - p1,
-                            20,
-                            draw.log(0.02, 2),
-                            draw.log(0.1, 8),
-                            draw.log(300, 20000)};
-        const double t = std::max(0.05, draw(0, 8) / p[9]), y = draw(0, 3);
+        const CompData p{.conductivity_1 = draw(0.1, 0.5),
+                         .conductivity_2 = draw(0.1, 0.5),
+                         .specific_heat_1 = draw(0.15, 0.9),
+                         .specific_heat_2 = draw(0.15, 0.9),
+                         .density_1 = draw(2.7, 8.9),
+                         .density_2 = draw(2.7, 8.9),
+                         .share_1 = p1,
+                         .share_2 = 1 - p1,
+                         .initial_temperature = 20,
+                         .speed = draw.log(0.02, 2),
+                         .thickness = draw.log(0.1, 8),
+                         .power = draw.log(300, 20000)};
+        const double t = std::max(0.05, draw(0, 8) / p.speed), y = draw(0, 3);
         comp_set_data(p);
         comp_prepare();
         table.check(comp_temperature(t, y, 0), 20, scheme14_reference(p, t, y), point(t, y, 0));

@@ -52,7 +52,14 @@ TEST_F(Schemes, ThinPlateMatchesMovingLineSource)
 TEST_F(Schemes, ThinPlateKernelIsK0FarFromTheSource)
 {
     // λ = 0.5, cρ = 1, v = 1, insulated: s = 1, so w = r exactly.
-    const double values[] = {0.5, 1, 1, 0, 1, 2, 0, 100};
+    const Ppr1Data values{.conductivity = 0.5,
+                          .specific_heat = 1,
+                          .density = 1,
+                          .initial_temperature = 0,
+                          .speed = 1,
+                          .thickness = 2,
+                          .heat_transfer = 0,
+                          .power = 100};
     ppr1_set_data(values);
     ppr1_prepare();
     double Q = 100 / (2 * 3.14159265 * 0.5 * 2);
@@ -163,10 +170,26 @@ TEST_F(Schemes, InsulatedLayeredPlateFarFieldIsThinPlate)
 {
     // Far from the source only the first mode remains, and with no loss
     // that is the thin plate's line source.
-    const double plate[] = {0.3, 0.628, 7.8, 20, 0.1, 1.0, 0.0, 0.0, 1.0, 4500};
+    const Ppr3Data plate{.conductivity = 0.3,
+                         .specific_heat = 0.628,
+                         .density = 7.8,
+                         .initial_temperature = 20,
+                         .speed = 0.1,
+                         .thickness = 1.0,
+                         .heat_transfer = 0.0,
+                         .layer_resistance = 0.0,
+                         .layer_thickness = 1.0,
+                         .power = 4500};
     ppr3_set_data(plate);
     ppr3_prepare();
-    const double thin[] = {0.3, 0.628, 7.8, 20, 0.1, 1.0, 0.0, 4500};
+    const Ppr1Data thin{.conductivity = 0.3,
+                        .specific_heat = 0.628,
+                        .density = 7.8,
+                        .initial_temperature = 20,
+                        .speed = 0.1,
+                        .thickness = 1.0,
+                        .heat_transfer = 0.0,
+                        .power = 4500};
     ppr1_set_data(thin);
     ppr1_prepare();
     for (double x : {-6.0, -3.0}) {
@@ -212,10 +235,26 @@ TEST_F(Schemes, NarrowPlateIsHotter)
 
 TEST_F(Schemes, WidePlatesApproachTheThinPlate)
 {
-    const double wide[] = {0.1, 0.15, 7.8, 20, 0.1, 0.6, 0.0008, 500, 500, 520};
+    const Ppr4Data wide{.conductivity = 0.1,
+                        .specific_heat = 0.15,
+                        .density = 7.8,
+                        .initial_temperature = 20,
+                        .speed = 0.1,
+                        .thickness = 0.6,
+                        .heat_transfer = 0.0008,
+                        .width_1 = 500,
+                        .width_2 = 500,
+                        .power = 520};
     ppr4_set_data(wide);
     ppr4_prepare();
-    const double thin[] = {0.1, 0.15, 7.8, 20, 0.1, 0.6, 0.0008, 520};
+    const Ppr1Data thin{.conductivity = 0.1,
+                        .specific_heat = 0.15,
+                        .density = 7.8,
+                        .initial_temperature = 20,
+                        .speed = 0.1,
+                        .thickness = 0.6,
+                        .heat_transfer = 0.0008,
+                        .power = 520};
     ppr1_set_data(thin);
     ppr1_prepare();
     for (double x : {-3.0, -0.5, 1.0})
@@ -225,7 +264,16 @@ TEST_F(Schemes, WidePlatesApproachTheThinPlate)
 TEST_F(Schemes, TwoPlatesKernelIsK0FarFromTheSource)
 {
     // s = 1 as in the thin-plate case; wide plates, so the images add nothing.
-    const double values[] = {0.5, 1, 1, 0, 1, 2, 0, 1000, 1000, 100};
+    const Ppr4Data values{.conductivity = 0.5,
+                          .specific_heat = 1,
+                          .density = 1,
+                          .initial_temperature = 0,
+                          .speed = 1,
+                          .thickness = 2,
+                          .heat_transfer = 0,
+                          .width_1 = 1000,
+                          .width_2 = 1000,
+                          .power = 100};
     ppr4_set_data(values);
     ppr4_prepare();
     const double Q = 100 / (2 * 3.14159 * 0.5 * 2);
@@ -269,10 +317,28 @@ TEST_F(Schemes, DissimilarPlatesWeldLineIsComputedWhereItIs)
 
 TEST_F(Schemes, DissimilarPlatesOfOneMaterialAreAThinPlate)
 {
-    const double same[] = {0.3, 0.3, 0.628, 0.628, 7.8, 7.8, 20, 0.1, 1, 1, 0, 4500};
+    const Ppr5Data same{.conductivity_1 = 0.3,
+                        .conductivity_2 = 0.3,
+                        .specific_heat_1 = 0.628,
+                        .specific_heat_2 = 0.628,
+                        .density_1 = 7.8,
+                        .density_2 = 7.8,
+                        .initial_temperature = 20,
+                        .speed = 0.1,
+                        .thickness_1 = 1,
+                        .thickness_2 = 1,
+                        .heat_transfer = 0,
+                        .power = 4500};
     ppr5_set_data(same);
     ppr5_prepare();
-    const double thin[] = {0.3, 0.628, 7.8, 20, 0.1, 1, 0, 4500};
+    const Ppr1Data thin{.conductivity = 0.3,
+                        .specific_heat = 0.628,
+                        .density = 7.8,
+                        .initial_temperature = 20,
+                        .speed = 0.1,
+                        .thickness = 1,
+                        .heat_transfer = 0,
+                        .power = 4500};
     ppr1_set_data(thin);
     ppr1_prepare();
     for (double x : {-3.0, -1.0, 0.5}) {
@@ -543,7 +609,18 @@ TEST_F(Schemes, DissimilarPlatesDepthBySide)
 
 TEST_F(Schemes, DissimilarPlatesThicknessStoredPositive)
 {
-    const double values[] = {0.09, 0.315, 0.152856, 0.238462, 7.8, 2.6, 20, 0.2, -1.5, -3, 0, 1000};
+    const Ppr5Data values{.conductivity_1 = 0.09,
+                          .conductivity_2 = 0.315,
+                          .specific_heat_1 = 0.152856,
+                          .specific_heat_2 = 0.238462,
+                          .density_1 = 7.8,
+                          .density_2 = 2.6,
+                          .initial_temperature = 20,
+                          .speed = 0.2,
+                          .thickness_1 = -1.5,
+                          .thickness_2 = -3,
+                          .heat_transfer = 0,
+                          .power = 1000};
     ppr5_set_data(values);
     EXPECT_EQ(scheme_state.ppr5.parameters.delta1, 1.5);
     EXPECT_EQ(scheme_state.ppr5.parameters.delta2, 3);
@@ -558,7 +635,13 @@ TEST_F(Schemes, DissimilarPlatesThicknessStoredPositive)
 TEST_F(Schemes, NarrowStripIsAPointSource)
 {
     // Point sources spread over 2 mm at the surface: the body's point source.
-    const double strip[] = {0.3, 0.628, 7.8, 20, 0.1, 0.002, 4500};
+    const Ppr9Data strip{.conductivity = 0.3,
+                         .specific_heat = 0.628,
+                         .density = 7.8,
+                         .initial_temperature = 20,
+                         .speed = 0.1,
+                         .strip_width = 0.002,
+                         .power = 4500};
     ppr9_set_data(strip);
     ppr9_prepare();
     for (double x : {-2.0, -0.5, 1.0}) {
@@ -598,7 +681,13 @@ TEST_F(Schemes, DeepPenetrationTemperatures)
     EXPECT_GT(ppr14_temperature(0, 0, 0), 2500);
     EXPECT_GT(ppr14_temperature(0, 0.01, 0), 2500);
     // The dialog's first values.
-    const double dialog[] = {0.3, 0.628, 7.8, 20.0, 0.3, 2.0, 10000.0};
+    const Ppr14Data dialog{.conductivity = 0.3,
+                           .specific_heat = 0.628,
+                           .density = 7.8,
+                           .initial_temperature = 20.0,
+                           .speed = 0.3,
+                           .concentration = 2.0,
+                           .power = 10000.0};
     ppr14_set_data(dialog);
     ppr14_prepare();
     EXPECT_NEAR(ppr14_temperature(-1, 0.5, 0), 2761.39, 0.01);
@@ -690,7 +779,13 @@ TEST_F(Schemes, CircularSourceCentreIsASurfacePointAndThePeakLiesBehindIt)
 {
     EXPECT_GT(ppr15_temperature(0, 0, 0), ppr15_temperature(0, 0, 0.05));
     EXPECT_NEAR(ppr15_temperature(0, 0, 0), 20 + gaussian_flux_rise(0, 0, 0), 1e-5 * gaussian_flux_rise(0, 0, 0));
-    const double dialog[] = {0.3, 0.628, 7.8, 20.0, 10.0, 3.0, 4500.0};
+    const Ppr15Data dialog{.conductivity = 0.3,
+                           .specific_heat = 0.628,
+                           .density = 7.8,
+                           .initial_temperature = 20.0,
+                           .speed = 10.0,
+                           .concentration = 3.0,
+                           .power = 4500.0};
     ppr15_set_data(dialog);
     double hottest = 0, x_hottest = 0;
     for (int i = 0; i <= 3000; ++i) {

@@ -24,14 +24,14 @@ namespace {
 bool install_ordinary_data(int scheme, std::uint32_t seed)
 {
     if (!install_scheme_at_dialog_values(scheme)) return false;
-    std::vector<double> values = dialog_start_values(scheme);
+    SchemeData data = *dialog_start_data(scheme);
     std::mt19937 engine(seed);
-    const std::size_t shown = find_data_dialog(scheme)->values.size();
-    for (std::size_t i = 0; i < shown; ++i) {
+    for (const DataValue& field : find_data_dialog(scheme)->values) {
         const double factor = 0.7 + 0.7 * (static_cast<double>(engine()) / 4294967296.0);
-        if (values[i] != 20) values[i] *= factor;
+        const double value = *member_value(data, field.member);
+        if (value != 20) set_member(data, field.member, value * factor);
     }
-    current_model.set_data(values.data());
+    current_model.set_data(data);
     current_model.prepare();
     return true;
 }

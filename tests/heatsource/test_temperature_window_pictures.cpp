@@ -77,7 +77,7 @@ protected:
 
 TEST_P(TemperatureWindowPictures, ThermalCycle)
 {
-    const PointRecord record{0.05, 0.0};
+    const PointRecord record{.y = 0.05, .z = 0.0};
     RecordingCanvas scratch;
     thermal_cycle_window(&record, 50, nullptr, scratch, 0, 0);
     compare_and_save("thermal_cycle", [&](Canvas& dc) {
@@ -110,14 +110,14 @@ void render_window(int scheme, void (*routine)(const Record*, int, Window*, Canv
 // that are both far below it, so the curve must take the peak itself.
 TEST(TemperatureWindowPicture, ThinPlateCycleRisesToItsPeak)
 {
-    const PointRecord record{0.3, 0.2};
+    const PointRecord record{.y = 0.3, .z = 0.2};
     render_window(1, thermal_cycle_window, &record, 50, "thermal_cycle_peak_scheme1_en");
     EXPECT_TRUE(take_window_messages().empty());
 }
 
 TEST_P(TemperatureWindowPictures, CoolingRate)
 {
-    const PointRecord record{0.05, 0.0, 800, 500};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 800, .T_to = 500};
     compare_and_save("cooling_rate", [&](Canvas& dc) {
         dc.set_text_color(rgb(128, 0, 0));
         cooling_rate_window(&record, 50, nullptr, dc, 0, 0);

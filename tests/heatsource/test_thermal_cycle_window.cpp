@@ -41,7 +41,7 @@ protected:
     }
     void compute(double y, double z)
     {
-        const PointRecord record{y, z};
+        const PointRecord record{.y = y, .z = z};
         RecordingCanvas dc;
         thermal_cycle_window(&record, 50, nullptr, dc, 0, 0);
     }
@@ -300,7 +300,7 @@ TEST_F(ThermalCycleWindow, PrintedCycleLaysOutOnThePrinterPlotRectangle)
     a4.vert_res = 6800;
     a4.vert_size_mm = 288;
     printer.set_caps(a4);
-    const PointRecord record{0, 0.5};
+    const PointRecord record{.y = 0, .z = 0.5};
     thermal_cycle_window(&record, 50, nullptr, printer, 0, 1);
     thermal_cycle_window(&record, 50, nullptr, printer, 1, 1);
 
@@ -578,14 +578,14 @@ struct ClipCase {
 TEST_F(ThermalCycleWindow, CycleAtTheCapSaysSoAboveThePlot)
 {
     const ClipCase cases[] = {
-        {2, {0, 0.5}, Language::english, "clipped at 2500 °C"},
-        {2, {0, 0.5}, Language::russian, "ограничено уровнем 2500 °C"},
-        {2, {0, 0.5}, Language::ukrainian, "обмежено рівнем 2500 °C"},
-        {2, {0, 0.5}, Language::german, "bei 2500 °C abgeschnitten"},
-        {2, {0, 0.5}, Language::french, "écrêté à 2500 °C"},
-        {4, {0.01, 0}, Language::russian, "ограничено уровнем 2500 °C"},
+        {2, {.y = 0, .z = 0.5}, Language::english, "clipped at 2500 °C"},
+        {2, {.y = 0, .z = 0.5}, Language::russian, "ограничено уровнем 2500 °C"},
+        {2, {.y = 0, .z = 0.5}, Language::ukrainian, "обмежено рівнем 2500 °C"},
+        {2, {.y = 0, .z = 0.5}, Language::german, "bei 2500 °C abgeschnitten"},
+        {2, {.y = 0, .z = 0.5}, Language::french, "écrêté à 2500 °C"},
+        {4, {.y = 0.01, .z = 0}, Language::russian, "ограничено уровнем 2500 °C"},
         {14, {.y = 0.05, .start_time = 30}, Language::english, "clipped at 2500 °C"},
-        {1, {0.3, 0.2}, Language::english, ""},
+        {1, {.y = 0.3, .z = 0.2}, Language::english, ""},
     };
     for (const ClipCase& c : cases) {
         SCOPED_TRACE("scheme " + std::to_string(c.scheme) + " " + c.note);

@@ -49,7 +49,11 @@ double oscillating_temperature(double t, double, double z)
     seen_z.push_back(z);
     return scripted_or(20 + slope * t);
 }
-void oscillating_point(const PointRecord& point) { seen_x = point.x; }
+bool oscillating_point(const PointRecord& point)
+{
+    seen_x = point.x;
+    return true;
+}
 
 double composite_temperature(double t, double, double z)
 {
@@ -137,8 +141,8 @@ TimeCycleResult result_of(Kind kind)
     TimeCycleResult out{kept.y, kept.z, kept.x, kept.start, kept.end, kept.steps};
     out.time = kept.time.data();
     out.temp = kept.temp.data();
-    TimeCycleAxes a;
-    if (build_time_cycle_axes(kept, min_span, a)) {
+    CycleAxes a;
+    if (build_cycle_axes(kept.time, kept.temp, kept.steps, 5, min_span, a)) {
         out.t_min = a.x_min;
         out.t_max = a.x_max;
         out.T_min = a.y_min;
@@ -689,7 +693,17 @@ TEST_F(TimeDomainSchemes, PulsedSamplesAreTheSameOnAnyNumberOfWorkers)
 // around every computation.
 TEST_F(TimeDomainSchemes, PulsedSourceAtRestHasNoCycle)
 {
-    const double at_rest[] = {1250, 500, 0, 0.4, 0.628, 7.8, 1, 0.5, 10, 20, 1};
+    const PulseData at_rest{.pulse_power = 1250,
+                            .pause_power = 500,
+                            .speed = 0,
+                            .conductivity = 0.4,
+                            .specific_heat = 0.628,
+                            .density = 7.8,
+                            .cycle_time = 1,
+                            .pulse_time = 0.5,
+                            .time_in_cycle = 10,
+                            .initial_temperature = 20,
+                            .thickness = 1};
     ASSERT_TRUE(install_scheme(11));
     current_model.set_data(at_rest);
     run(11, {0.05, 0});
@@ -709,7 +723,17 @@ TEST_F(TimeDomainSchemes, PulsedSourceAtRestHasNoCycle)
 // and the window says once which weld it shows.
 TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
 {
-    const double slow_copper[] = {5000, 2500, 0.001, 3.9, 0.385, 8.9, 0.2, 0.1, 0.05, 20, 1};
+    const PulseData slow_copper{.pulse_power = 5000,
+                                .pause_power = 2500,
+                                .speed = 0.001,
+                                .conductivity = 3.9,
+                                .specific_heat = 0.385,
+                                .density = 8.9,
+                                .cycle_time = 0.2,
+                                .pulse_time = 0.1,
+                                .time_in_cycle = 0.05,
+                                .initial_temperature = 20,
+                                .thickness = 1};
     ASSERT_TRUE(install_scheme(11));
     current_model.set_data(slow_copper);
     run(11, {1, 0});
@@ -721,7 +745,17 @@ TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
               "The weld does not settle within 100 m of welding: the thermal cycle is shown as it is 100 m after the "
               "start of the weld.");
 
-    const double steel[] = {5000, 2500, 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1};
+    const PulseData steel{.pulse_power = 5000,
+                          .pause_power = 2500,
+                          .speed = 0.1,
+                          .conductivity = 0.4,
+                          .specific_heat = 0.628,
+                          .density = 7.8,
+                          .cycle_time = 0.2,
+                          .pulse_time = 0.1,
+                          .time_in_cycle = 0.05,
+                          .initial_temperature = 20,
+                          .thickness = 1};
     current_model.set_data(steel);
     run(11, {1, 0});
     EXPECT_TRUE(take_window_messages().empty());
@@ -734,7 +768,17 @@ TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
 // data, whose top lies within the stretch, it says nothing.
 TEST_F(TimeDomainSchemes, PulsedTopBeyondTheStretchIsSaidOnce)
 {
-    const double fast[] = {5000, 2500, 500, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20, 1};
+    const PulseData fast{.pulse_power = 5000,
+                         .pause_power = 2500,
+                         .speed = 500,
+                         .conductivity = 0.4,
+                         .specific_heat = 0.628,
+                         .density = 7.8,
+                         .cycle_time = 0.2,
+                         .pulse_time = 0.1,
+                         .time_in_cycle = 0.05,
+                         .initial_temperature = 20,
+                         .thickness = 1};
     const char* const english =
         "The top of the thermal cycle at this point lies more than 8000 cm behind the source, beyond the stretch of "
         "weld observed: the cycle is shown over that stretch only.";
@@ -777,6 +821,107 @@ TEST_F(TimeDomainSchemes, PulsedTopBeyondTheStretchIsSaidOnce)
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, c.text);
     }
+}
+
+// Copper welded at 0.1 mm/s would need some 180 m of weld to settle: the
+// window draws the cycle 100 m from the start of the weld, every sample a
+// value, and says once which weld it shows.
+TEST_F(TimeDomainSchemes, OscillatingWeldThatCannotSettleSaysWhichWeldItShows)
+{
+    const SchemeData slow_copper_plate = Ppr10Data{.conductivity = 3.9,
+                                                   .specific_heat = 0.385,
+                                                   .density = 8.9,
+                                                   .initial_temperature = 20,
+                                                   .speed = 0.01,
+                                                   .thickness = 5,
+                                                   .heat_transfer = 0.0003,
+                                                   .amplitude = 0.3,
+                                                   .cross_speed = 7,
+                                                   .power = 4500};
+    const SchemeData slow_copper_body = Ppr11Data{.conductivity = 3.9,
+                                                  .specific_heat = 0.385,
+                                                  .density = 8.9,
+                                                  .initial_temperature = 20,
+                                                  .speed = 0.01,
+                                                  .heat_transfer = 0.0003,
+                                                  .amplitude = 0.3,
+                                                  .cross_speed = 7,
+                                                  .power = 4500};
+    for (int scheme : {7, 8}) {
+        ASSERT_TRUE(install_scheme(scheme));
+        current_model.set_data(scheme == 7 ? slow_copper_plate : slow_copper_body);
+        run(scheme, {1, 0, 0, 60, 75});
+        const TimeCycleResult r = result_of(Kind::oscillating);
+        EXPECT_TRUE(std::none_of(r.temp, r.temp + r.steps + 1, [](double T) { return std::isnan(T); }));
+        const auto messages = take_window_messages();
+        ASSERT_EQ(messages.size(), 1u) << scheme;
+        EXPECT_EQ(messages[0].text,
+                  "The weld does not settle within 100 m of welding: the thermal cycle is shown as it is 100 m after "
+                  "the start of the weld.");
+    }
+}
+
+// An electrode that crosses 4.6 cm at 0.001 cm/s ends its hundredth sweep
+// 460000 s after the start: between 60 and 75 s no heat reaches the point.
+// The window draws the initial temperature and says once, in its language,
+// when the electrode passes (scheme 7 drew the cap of 2500 °C there: an
+// emission at the very moment observed gave an infinite heat).
+TEST_F(TimeDomainSchemes, OscillatingPointNoHeatReachesSaysWhenTheElectrodePasses)
+{
+    const SchemeData slow_cross_plate = Ppr10Data{.conductivity = 0.3,
+                                                  .specific_heat = 0.628,
+                                                  .density = 7.8,
+                                                  .initial_temperature = 20,
+                                                  .speed = 0.28,
+                                                  .thickness = 5,
+                                                  .heat_transfer = 0.0003,
+                                                  .amplitude = 4.6,
+                                                  .cross_speed = 0.001,
+                                                  .power = 4500};
+    const SchemeData slow_cross_body = Ppr11Data{.conductivity = 0.3,
+                                                 .specific_heat = 0.628,
+                                                 .density = 7.8,
+                                                 .initial_temperature = 20,
+                                                 .speed = 0.28,
+                                                 .heat_transfer = 0.0003,
+                                                 .amplitude = 4.6,
+                                                 .cross_speed = 0.001,
+                                                 .power = 4500};
+    struct Case {
+        Language language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Language::english,
+         "No heat of the weld reaches this point between t1 = 60 s and t2 = 75 s: it stays at the initial "
+         "temperature. The electrode passes its place along the weld at t = 460000 s."},
+        {Language::russian,
+         "Между t1 = 60 с и t2 = 75 с тепло шва не доходит до этой точки: она остаётся при начальной температуре. "
+         "Электрод проходит её место вдоль шва при t = 460000 с."},
+        {Language::ukrainian,
+         "Між t1 = 60 с і t2 = 75 с тепло шва не доходить до цієї точки: вона залишається за початкової "
+         "температури. Електрод проходить її місце вздовж шва при t = 460000 с."},
+        {Language::german,
+         "Zwischen t1 = 60 s und t2 = 75 s erreicht keine Wärme der Naht diesen Punkt: er bleibt auf der "
+         "Anfangstemperatur. Die Elektrode passiert seine Stelle längs der Naht bei t = 460000 s."},
+        {Language::french,
+         "Entre t1 = 60 s et t2 = 75 s, aucune chaleur du cordon n'atteint ce point : il reste à la température "
+         "initiale. L'électrode passe à sa place le long du cordon à t = 460000 s."},
+    };
+    for (int scheme : {7, 8})
+        for (const Case& c : cases) {
+            set_language(c.language);
+            ASSERT_TRUE(install_scheme(scheme));
+            current_model.set_data(scheme == 7 ? slow_cross_plate : slow_cross_body);
+            run(scheme, {1, 0, 0, 60, 75});
+            const TimeCycleResult r = result_of(Kind::oscillating);
+            EXPECT_TRUE(std::all_of(r.temp, r.temp + r.steps + 1, [](double T) { return T == 20; })) << scheme;
+            const auto messages = take_window_messages();
+            ASSERT_EQ(messages.size(), 1u) << scheme;
+            EXPECT_EQ(messages[0].text, c.text) << scheme;
+            EXPECT_EQ(draw().polylines.size(), 1u);
+        }
+    set_language(Language::english);
 }
 
 TEST_F(TimeDomainSchemes, OscillatingSchemesSampleSixtyToSeventyFiveSeconds)
@@ -832,7 +977,18 @@ TEST_F(TimeDomainSchemes, ReasonsAreGivenInTheWindowsLanguage)
 // nothing is reported.
 TEST_F(TimeDomainSchemes, CompositeOfEqualPhasesDrawsTheOnePlateCycle)
 {
-    const double equal[] = {0.3, 0.3, 0.628, 0.628, 7.8, 7.8, 0.75, 0.25, 20, 6, 0.1, 3000};
+    const CompData equal{.conductivity_1 = 0.3,
+                         .conductivity_2 = 0.3,
+                         .specific_heat_1 = 0.628,
+                         .specific_heat_2 = 0.628,
+                         .density_1 = 7.8,
+                         .density_2 = 7.8,
+                         .share_1 = 0.75,
+                         .share_2 = 0.25,
+                         .initial_temperature = 20,
+                         .speed = 6,
+                         .thickness = 0.1,
+                         .power = 3000};
     comp_set_data(equal);
     run(14, {0.2, 30});
     EXPECT_TRUE(take_window_messages().empty());

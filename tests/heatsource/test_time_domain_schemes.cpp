@@ -116,8 +116,25 @@ TEST_F(TimeDomain, HundredSweepsLieBeforeTheObservedPoint)
         bool product_rounds_short;   // 100·Δx / Δx < 100 in doubles
     } cases[] = {{0.25, true}, {0.5, true}, {1.0, true}, {2.0, true}, {4.0, true}, {0.28, false}, {0.1, false}};
     for (const auto& c : cases) {
-        const double plate[] = {0.3, 0.628, 7.8, 20, c.v_x, 5, 0.0003, 4.6, 7, 5000};
-        const double body[] = {0.3, 0.628, 7.8, 20, c.v_x, 0.0003, 4.6, 7, 5000};
+        const Ppr10Data plate{.conductivity = 0.3,
+                              .specific_heat = 0.628,
+                              .density = 7.8,
+                              .initial_temperature = 20,
+                              .speed = c.v_x,
+                              .thickness = 5,
+                              .heat_transfer = 0.0003,
+                              .amplitude = 4.6,
+                              .cross_speed = 7,
+                              .power = 5000};
+        const Ppr11Data body{.conductivity = 0.3,
+                             .specific_heat = 0.628,
+                             .density = 7.8,
+                             .initial_temperature = 20,
+                             .speed = c.v_x,
+                             .heat_transfer = 0.0003,
+                             .amplitude = 4.6,
+                             .cross_speed = 7,
+                             .power = 5000};
         ppr10_set_data(plate);
         ppr11_set_data(body);
         const double dx = scheme_state.ppr10.derived.dx;
@@ -125,7 +142,7 @@ TEST_F(TimeDomain, HundredSweepsLieBeforeTheObservedPoint)
         EXPECT_EQ(100.0 * dx / dx < 100.0, c.product_rounds_short) << c.v_x;
         const PointRecord behind{.y = 1, .z = 0, .x = -dx, .t1 = 60, .t2 = 75};
         const struct {
-            void (*set_point)(const PointRecord&);
+            bool (*set_point)(const PointRecord&);
             const double& x_p;
         } schemes[] = {{ppr10_set_oscillation_point, scheme_state.ppr10.derived.x_p},
                        {ppr11_set_oscillation_point, scheme_state.ppr11.derived.x_p}};
@@ -144,7 +161,7 @@ TEST_F(TimeDomain, OscillatingCyclesRiseAsTheSourcePassesAndCool)
 {
     struct Scheme {
         const char* name;
-        void (*set_point)(const PointRecord&);
+        bool (*set_point)(const PointRecord&);
         double (*temperature)(double, double, double);
     };
     for (const Scheme s : {Scheme{"plate", ppr10_set_oscillation_point, ppr10_temperature},
@@ -173,9 +190,9 @@ TEST_F(TimeDomain, OscillatingCyclesRiseAsTheSourcePassesAndCool)
     }
 }
 
-// Before the first sweep ends only the partial sweep counts; a point far
-// ahead of a source that has just started stays at T0.
-TEST_F(TimeDomain, FirstSweepAloneLeavesAFarPointCold)
+// A second into the interval the source is still 18 cm short of the point
+// (the hundredth sweep ends at 65.7 s), whose heat has not begun.
+TEST_F(TimeDomain, PointFarAheadOfTheSourceIsCold)
 {
     ppr10_set_oscillation_point(cycle_record);
     ppr11_set_oscillation_point(cycle_record);
@@ -191,9 +208,10 @@ TEST_F(TimeDomain, PointDeepInTheBodyIsExactlyAtT0)
     EXPECT_EQ(ppr11_temperature(67, 1, 100), 20);
 }
 
-// Before the electrode starts the metal is at its initial temperature. Data
-// that give no sweep, a time that is not a number, and a time or position
-// farther than the summing cap of sweeps have no field: NaN, and the reason.
+// Before the weld begins (lead sweeps before the record's time 0) the metal
+// is at its initial temperature. Data that give no sweep, a time that is
+// not a number, and a time or position farther than the summing cap of
+// sweeps have no field: NaN, and the reason.
 TEST_F(TimeDomain, OscillatingSchemesWithoutAFieldSayWhy)
 {
     ppr10_set_oscillation_point(cycle_record);
@@ -208,7 +226,7 @@ TEST_F(TimeDomain, OscillatingSchemesWithoutAFieldSayWhy)
                           // just beyond the cap of sweeps of 4.6/7 s
                           {oscillation_sweep_cap * 4.6 / 7 * 1.000001, FieldGap::sweep_cap}};
     for (auto temperature : {ppr10_temperature, ppr11_temperature}) {
-        EXPECT_EQ(temperature(-1, 1, 0), 20);
+        EXPECT_EQ(temperature(-1e6, 1, 0), 20);
         EXPECT_EQ(last_field_gap(), FieldGap::none);
         for (const Case& c : times) {
             EXPECT_TRUE(std::isnan(temperature(c.t, 1, 0))) << c.t;
@@ -218,14 +236,39 @@ TEST_F(TimeDomain, OscillatingSchemesWithoutAFieldSayWhy)
         EXPECT_EQ(last_field_gap(), FieldGap::none);
     }
     // A zero cross speed: no sweep has a duration.
-    const double still_plate[] = {0.3, 0.628, 7.8, 35, 0.28, 5, 0.0003, 4.6, 0, 5000};
+    const Ppr10Data still_plate{.conductivity = 0.3,
+                                .specific_heat = 0.628,
+                                .density = 7.8,
+                                .initial_temperature = 35,
+                                .speed = 0.28,
+                                .thickness = 5,
+                                .heat_transfer = 0.0003,
+                                .amplitude = 4.6,
+                                .cross_speed = 0,
+                                .power = 5000};
     ppr10_set_data(still_plate);
     EXPECT_TRUE(std::isnan(ppr10_temperature(67, 1, 0)));
     EXPECT_EQ(last_field_gap(), FieldGap::unusable_data);
     // A zero width on the body, and a source that does not advance.
-    const double no_width[] = {0.3, 0.628, 7.8, 35, 0.28, 0.0003, 0, 7, 5000};
-    const double standing[] = {0.3, 0.628, 7.8, 35, 0, 0.0003, 4.6, 7, 5000};
-    for (const double* values : {no_width, standing}) {
+    const Ppr11Data no_width{.conductivity = 0.3,
+                             .specific_heat = 0.628,
+                             .density = 7.8,
+                             .initial_temperature = 35,
+                             .speed = 0.28,
+                             .heat_transfer = 0.0003,
+                             .amplitude = 0,
+                             .cross_speed = 7,
+                             .power = 5000};
+    const Ppr11Data standing{.conductivity = 0.3,
+                             .specific_heat = 0.628,
+                             .density = 7.8,
+                             .initial_temperature = 35,
+                             .speed = 0,
+                             .heat_transfer = 0.0003,
+                             .amplitude = 4.6,
+                             .cross_speed = 7,
+                             .power = 5000};
+    for (const Ppr11Data& values : {no_width, standing}) {
         ppr11_set_data(values);
         EXPECT_TRUE(std::isnan(ppr11_temperature(67, 1, 0)));
         EXPECT_EQ(last_field_gap(), FieldGap::unusable_data);
@@ -259,8 +302,26 @@ TEST_F(TimeDomain, OscillatingFieldIsContinuousWhereASweepEnds)
 // field is then the limit of a vanishing loss, not 0/0.
 TEST_F(TimeDomain, PlateWithoutSurfaceLossHasAFiniteField)
 {
-    const double insulated[] = {0.3, 0.628, 7.8, 20, 0.28, 5, 0, 4.6, 7, 5000};
-    const double barely[] = {0.3, 0.628, 7.8, 20, 0.28, 5, 1e-9, 4.6, 7, 5000};
+    const Ppr10Data insulated{.conductivity = 0.3,
+                              .specific_heat = 0.628,
+                              .density = 7.8,
+                              .initial_temperature = 20,
+                              .speed = 0.28,
+                              .thickness = 5,
+                              .heat_transfer = 0,
+                              .amplitude = 4.6,
+                              .cross_speed = 7,
+                              .power = 5000};
+    const Ppr10Data barely{.conductivity = 0.3,
+                           .specific_heat = 0.628,
+                           .density = 7.8,
+                           .initial_temperature = 20,
+                           .speed = 0.28,
+                           .thickness = 5,
+                           .heat_transfer = 1e-9,
+                           .amplitude = 4.6,
+                           .cross_speed = 7,
+                           .power = 5000};
     ppr10_set_data(barely);
     ppr10_set_oscillation_point(cycle_record);
     const double nearly = ppr10_temperature(67, 1, 0.5);
@@ -274,7 +335,16 @@ TEST_F(TimeDomain, PlateWithoutSurfaceLossHasAFiniteField)
 TEST_F(TimeDomain, SetDataDerivesAndKeepsThePoint)
 {
     ppr10_set_oscillation_point(cycle_record);
-    const double wider[] = {0.3, 0.628, 7.8, 20, 0.28, 5, 0.0003, 7, 7, 5000};
+    const Ppr10Data wider{.conductivity = 0.3,
+                          .specific_heat = 0.628,
+                          .density = 7.8,
+                          .initial_temperature = 20,
+                          .speed = 0.28,
+                          .thickness = 5,
+                          .heat_transfer = 0.0003,
+                          .amplitude = 7,
+                          .cross_speed = 7,
+                          .power = 5000};
     ppr10_set_data(wider);
     EXPECT_DOUBLE_EQ(scheme_state.ppr10.derived.t_s, 1.0);
     EXPECT_DOUBLE_EQ(scheme_state.ppr10.derived.dx, 0.28);
@@ -294,7 +364,7 @@ TEST_F(TimeDomain, SetDataDerivesAndKeepsThePoint)
 TEST_F(TimeDomain, PulseTimeWindowAtStartAndWithTheDialogTexts)
 {
     struct Scheme {
-        void (*set_data)(SchemeParameters);
+        void (*set_data)(const PulseData&);
         void (*prepare)();
         void (*window)(double&, double&);
         PulseState* state;
@@ -312,7 +382,17 @@ TEST_F(TimeDomain, PulseTimeWindowAtStartAndWithTheDialogTexts)
         EXPECT_LT(s.state->t_now, 4000);
         EXPECT_TRUE(s.state->settled);
 
-        const double dialog[] = {5000., 2500., 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20., 1.};
+        const PulseData dialog{.pulse_power = 5000.,
+                               .pause_power = 2500.,
+                               .speed = 0.1,
+                               .conductivity = 0.4,
+                               .specific_heat = 0.628,
+                               .density = 7.8,
+                               .cycle_time = 0.2,
+                               .pulse_time = 0.1,
+                               .time_in_cycle = 0.05,
+                               .initial_temperature = 20.,
+                               .thickness = 1.};
         s.set_data(dialog);
         s.prepare();
         s.window(from, to);
@@ -380,14 +460,69 @@ TEST_F(TimeDomain, PulsedSchemesWithUnusableDataSayWhy)
 {
     struct Case {
         const char* what;
-        double values[11];
+        PulseData values;
     };
     const Case cases[] = {
-        {"pulse longer than the cycle", {1250, 500, 1, 0.4, 0.628, 7.8, 1, 1.5, 10, 30, 1}},
-        {"zero cycle time", {1250, 500, 1, 0.4, 0.628, 7.8, 0, 0, 10, 30, 1}},
-        {"zero thickness", {1250, 500, 1, 0.4, 0.628, 7.8, 1, 0.5, 10, 30, 0}},
-        {"zero heat capacity", {1250, 500, 1, 0.4, 0, 7.8, 1, 0.5, 10, 30, 1}},
-        {"tiny cycle against the time", {1250, 500, 1, 0.4, 0.628, 7.8, 1e-12, 1e-13, 10, 30, 1}},
+        {"pulse longer than the cycle",
+         {.pulse_power = 1250,
+          .pause_power = 500,
+          .speed = 1,
+          .conductivity = 0.4,
+          .specific_heat = 0.628,
+          .density = 7.8,
+          .cycle_time = 1,
+          .pulse_time = 1.5,
+          .time_in_cycle = 10,
+          .initial_temperature = 30,
+          .thickness = 1}},
+        {"zero cycle time",
+         {.pulse_power = 1250,
+          .pause_power = 500,
+          .speed = 1,
+          .conductivity = 0.4,
+          .specific_heat = 0.628,
+          .density = 7.8,
+          .cycle_time = 0,
+          .pulse_time = 0,
+          .time_in_cycle = 10,
+          .initial_temperature = 30,
+          .thickness = 1}},
+        {"zero thickness",
+         {.pulse_power = 1250,
+          .pause_power = 500,
+          .speed = 1,
+          .conductivity = 0.4,
+          .specific_heat = 0.628,
+          .density = 7.8,
+          .cycle_time = 1,
+          .pulse_time = 0.5,
+          .time_in_cycle = 10,
+          .initial_temperature = 30,
+          .thickness = 0}},
+        {"zero heat capacity",
+         {.pulse_power = 1250,
+          .pause_power = 500,
+          .speed = 1,
+          .conductivity = 0.4,
+          .specific_heat = 0,
+          .density = 7.8,
+          .cycle_time = 1,
+          .pulse_time = 0.5,
+          .time_in_cycle = 10,
+          .initial_temperature = 30,
+          .thickness = 1}},
+        {"tiny cycle against the time",
+         {.pulse_power = 1250,
+          .pause_power = 500,
+          .speed = 1,
+          .conductivity = 0.4,
+          .specific_heat = 0.628,
+          .density = 7.8,
+          .cycle_time = 1e-12,
+          .pulse_time = 1e-13,
+          .time_in_cycle = 10,
+          .initial_temperature = 30,
+          .thickness = 1}},
     };
     for (const Case& c : cases) {
         rom1_set_data(c.values);
@@ -446,7 +581,17 @@ TEST_F(TimeDomain, PulsedSumLongerThanTheCapSaysSo)
 TEST_F(TimeDomain, PulsedFieldRepeatsWithTheCycle)
 {
     auto at = [](double t, double x) {
-        const double values[] = {5000., 2500., 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, t, 20., 1.};
+        const PulseData values{.pulse_power = 5000.,
+                               .pause_power = 2500.,
+                               .speed = 0.1,
+                               .conductivity = 0.4,
+                               .specific_heat = 0.628,
+                               .density = 7.8,
+                               .cycle_time = 0.2,
+                               .pulse_time = 0.1,
+                               .time_in_cycle = t,
+                               .initial_temperature = 20.,
+                               .thickness = 1.};
         rom1_set_data(values);
         rom1_prepare();
         double from = 0, to = 0;
@@ -533,7 +678,17 @@ TEST_F(TimeDomain, PulsedRangesAndAccessors)
         EXPECT_EQ(ymin, -100);
         EXPECT_EQ(ymax, 100);
     }
-    const double entered[] = {3000, 1000, 0.5, 0.35, 0.6, 7.9, 0.4, 0.1, 0.2, 100, 2};
+    const PulseData entered{.pulse_power = 3000,
+                            .pause_power = 1000,
+                            .speed = 0.5,
+                            .conductivity = 0.35,
+                            .specific_heat = 0.6,
+                            .density = 7.9,
+                            .cycle_time = 0.4,
+                            .pulse_time = 0.1,
+                            .time_in_cycle = 0.2,
+                            .initial_temperature = 100,
+                            .thickness = 2};
     rom2_set_data(entered);
     EXPECT_EQ(rom2_velocity(), 0.5);
     EXPECT_EQ(rom2_initial_temperature(), 100);
@@ -632,12 +787,34 @@ TEST_F(TimeDomain, CompositeOfEqualPhasesIsOnePlate)
     const double one_plate =
         20 + 3000 / (6 * 0.1 * std::sqrt(4 * M_PI * 0.3 * C * t)) * std::exp(-y * y * C / (4 * 0.3 * t));
     EXPECT_NEAR(one_plate, 231.277, 0.0005);
-    const double equal[] = {0.3, 0.3, 0.628, 0.628, 7.8, 7.8, 0.75, 0.25, 20, 6, 0.1, 3000};
+    const CompData equal{.conductivity_1 = 0.3,
+                         .conductivity_2 = 0.3,
+                         .specific_heat_1 = 0.628,
+                         .specific_heat_2 = 0.628,
+                         .density_1 = 7.8,
+                         .density_2 = 7.8,
+                         .share_1 = 0.75,
+                         .share_2 = 0.25,
+                         .initial_temperature = 20,
+                         .speed = 6,
+                         .thickness = 0.1,
+                         .power = 3000};
     comp_set_data(equal);
     const double T = comp_temperature(t, y, 0);
     EXPECT_EQ(last_field_gap(), FieldGap::none);
     EXPECT_NEAR(T, one_plate, 0.001 * one_plate);
-    const double near_equal[] = {0.3, 0.3001, 0.628, 0.628, 7.8, 7.8, 0.75, 0.25, 20, 6, 0.1, 3000};
+    const CompData near_equal{.conductivity_1 = 0.3,
+                              .conductivity_2 = 0.3001,
+                              .specific_heat_1 = 0.628,
+                              .specific_heat_2 = 0.628,
+                              .density_1 = 7.8,
+                              .density_2 = 7.8,
+                              .share_1 = 0.75,
+                              .share_2 = 0.25,
+                              .initial_temperature = 20,
+                              .speed = 6,
+                              .thickness = 0.1,
+                              .power = 3000};
     comp_set_data(near_equal);
     EXPECT_NEAR(comp_temperature(t, y, 0), T, 0.01);
 }
@@ -656,19 +833,85 @@ TEST_F(TimeDomain, CompositeOfOnePhaseOrEqualDiffusivitiesIsThatLimit)
     const double a1 = 0.44 / (0.22 * 2.7);
     struct Case {
         const char* what;
-        double values[12];
-        double near[12];
+        CompData values;
+        CompData near;
     };
     const Case cases[] = {
         {"empty phase 2",
-         {0.44, 0.12, 0.22, 0.148, 2.7, 7.8, 1, 0, 20, 6, 0.1, 3000},
-         {0.44, 0.12, 0.22, 0.148, 2.7, 7.8, 1, 1e-9, 20, 6, 0.1, 3000}},
+         {.conductivity_1 = 0.44,
+          .conductivity_2 = 0.12,
+          .specific_heat_1 = 0.22,
+          .specific_heat_2 = 0.148,
+          .density_1 = 2.7,
+          .density_2 = 7.8,
+          .share_1 = 1,
+          .share_2 = 0,
+          .initial_temperature = 20,
+          .speed = 6,
+          .thickness = 0.1,
+          .power = 3000},
+         {.conductivity_1 = 0.44,
+          .conductivity_2 = 0.12,
+          .specific_heat_1 = 0.22,
+          .specific_heat_2 = 0.148,
+          .density_1 = 2.7,
+          .density_2 = 7.8,
+          .share_1 = 1,
+          .share_2 = 1e-9,
+          .initial_temperature = 20,
+          .speed = 6,
+          .thickness = 0.1,
+          .power = 3000}},
         {"empty phase 1",
-         {0.44, 0.12, 0.22, 0.148, 2.7, 7.8, 0, 1, 20, 6, 0.1, 3000},
-         {0.44, 0.12, 0.22, 0.148, 2.7, 7.8, 1e-9, 1, 20, 6, 0.1, 3000}},
+         {.conductivity_1 = 0.44,
+          .conductivity_2 = 0.12,
+          .specific_heat_1 = 0.22,
+          .specific_heat_2 = 0.148,
+          .density_1 = 2.7,
+          .density_2 = 7.8,
+          .share_1 = 0,
+          .share_2 = 1,
+          .initial_temperature = 20,
+          .speed = 6,
+          .thickness = 0.1,
+          .power = 3000},
+         {.conductivity_1 = 0.44,
+          .conductivity_2 = 0.12,
+          .specific_heat_1 = 0.22,
+          .specific_heat_2 = 0.148,
+          .density_1 = 2.7,
+          .density_2 = 7.8,
+          .share_1 = 1e-9,
+          .share_2 = 1,
+          .initial_temperature = 20,
+          .speed = 6,
+          .thickness = 0.1,
+          .power = 3000}},
         {"equal diffusivities",
-         {0.44, a1 * 0.148 * 7.8, 0.22, 0.148, 2.7, 7.8, 0.75, 0.25, 20, 6, 0.1, 3000},
-         {0.44, a1 * (1 + 1e-6) * 0.148 * 7.8, 0.22, 0.148, 2.7, 7.8, 0.75, 0.25, 20, 6, 0.1, 3000}},
+         {.conductivity_1 = 0.44,
+          .conductivity_2 = a1 * 0.148 * 7.8,
+          .specific_heat_1 = 0.22,
+          .specific_heat_2 = 0.148,
+          .density_1 = 2.7,
+          .density_2 = 7.8,
+          .share_1 = 0.75,
+          .share_2 = 0.25,
+          .initial_temperature = 20,
+          .speed = 6,
+          .thickness = 0.1,
+          .power = 3000},
+         {.conductivity_1 = 0.44,
+          .conductivity_2 = a1 * (1 + 1e-6) * 0.148 * 7.8,
+          .specific_heat_1 = 0.22,
+          .specific_heat_2 = 0.148,
+          .density_1 = 2.7,
+          .density_2 = 7.8,
+          .share_1 = 0.75,
+          .share_2 = 0.25,
+          .initial_temperature = 20,
+          .speed = 6,
+          .thickness = 0.1,
+          .power = 3000}},
     };
     for (const Case& c : cases) {
         comp_set_data(c.values);
@@ -683,14 +926,27 @@ TEST_F(TimeDomain, CompositeOfOnePhaseOrEqualDiffusivitiesIsThatLimit)
 // No thickness or no speed: the line energy q/v/δ has no value.
 TEST_F(TimeDomain, CompositeWithoutThicknessOrSpeedSaysWhy)
 {
-    const double no_thickness[] = {0.44, 0.12, 0.22, 0.148, 2.7, 7.8, 0.75, 0.25, 30, 6, 0, 3000};
-    const double no_speed[] = {0.44, 0.12, 0.22, 0.148, 2.7, 7.8, 0.75, 0.25, 30, 0, 0.1, 3000};
-    for (const double* values : {no_thickness, no_speed}) {
+    const CompData entered{.conductivity_1 = 0.44,
+                           .conductivity_2 = 0.12,
+                           .specific_heat_1 = 0.22,
+                           .specific_heat_2 = 0.148,
+                           .density_1 = 2.7,
+                           .density_2 = 7.8,
+                           .share_1 = 0.75,
+                           .share_2 = 0.25,
+                           .initial_temperature = 30,
+                           .speed = 6,
+                           .thickness = 0.1,
+                           .power = 3000};
+    CompData no_thickness = entered;
+    no_thickness.thickness = 0;
+    CompData no_speed = entered;
+    no_speed.speed = 0;
+    for (const CompData& values : {no_thickness, no_speed}) {
         comp_set_data(values);
         EXPECT_TRUE(std::isnan(comp_temperature(30, 0.05, 0)));
         EXPECT_EQ(last_field_gap(), FieldGap::unusable_data);
     }
-    const double entered[] = {0.44, 0.12, 0.22, 0.148, 2.7, 7.8, 0.75, 0.25, 30, 6, 0.1, 3000};
     comp_set_data(entered);
     EXPECT_EQ(comp_velocity(), 6);
     EXPECT_EQ(comp_initial_temperature(), 30);

@@ -16,7 +16,7 @@ class IonWindows : public ::testing::Test {
 protected:
     void SetUp() override { reset_program_state(); }
     void TearDown() override { reset_program_state(); }
-    const PointRecord point_{0.5, 0.3, 850, 500};
+    const PointRecord point_{.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500};
 };
 
 int line_height(int H)
@@ -66,7 +66,7 @@ TEST_F(IonWindows, AtThePointTableShowsSharesAndHardnessOfThePointsCoolingTime)
 TEST_F(IonWindows, UnheatedPointGivesTheTwoBoxesAndDrawsNothing)
 {
     RecordingCanvas dc;
-    const PointRecord far{20, 0, 850, 500};
+    const PointRecord far{.y = 20, .z = 0, .T_from = 850, .T_to = 500};
     ion_hardness_at_point_window(&far, 50, nullptr, dc, 0, example_composition(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 2u);
@@ -89,11 +89,24 @@ TEST_F(IonWindows, EachWindowReportsAnUnheatedPointInTwoBoxes)
         PointRecord record;
     };
     const Row rows[] = {
-        {ion_hardness_at_point_window, 2, {20, 0, 850, 500}},
-        {ion_hardness_vs_chemistry_window, 2, {20, 0, 850, 500}},
-        {ion_hardness_vs_energy_window, 2, {20, 0, 850, 500, 200, 5000, 0.1, 0.1}},
-        {ion_hardness_vs_preheat_window, 2, {20, 0, 850, 500, 100, 400}},
-        {ion_hardness_vs_thickness_window, 1, {20, 0, 850, 500, 0.1, 3.0}},
+        {ion_hardness_at_point_window, 2, {.y = 20, .z = 0, .T_from = 850, .T_to = 500}},
+        {ion_hardness_vs_chemistry_window, 2, {.y = 20, .z = 0, .T_from = 850, .T_to = 500}},
+        {ion_hardness_vs_energy_window,
+         2,
+         {.y = 20,
+          .z = 0,
+          .T_from = 850,
+          .T_to = 500,
+          .swept_min = 200,
+          .swept_max = 5000,
+          .speed_min = 0.1,
+          .speed_max = 0.1}},
+        {ion_hardness_vs_preheat_window,
+         2,
+         {.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400}},
+        {ion_hardness_vs_thickness_window,
+         1,
+         {.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0}},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(i);
@@ -114,11 +127,27 @@ TEST_F(IonWindows, NoPointThatCoolsIsSaidOnceByEveryWindow)
         NoCoolingSaid said;
     };
     const Row rows[] = {
-        {ion_hardness_vs_energy_window, 2, {0.5, 0, 850, 500, 200, 5000, 0.1, 0.1}, NoCoolingSaid::energy_sweep},
-        {ion_hardness_vs_preheat_window, 2, {0.5, 0, 850, 500, 600, 700}, NoCoolingSaid::sweep},
-        {ion_hardness_vs_thickness_window, 1, {0.5, 0, 850, 500, 0.1, 3.0}, NoCoolingSaid::sweep},
-        {ion_hardness_at_point_window, 2, {0.5, 0, 850, 500}, NoCoolingSaid::at_point},
-        {ion_hardness_vs_chemistry_window, 2, {0.5, 0, 850, 500}, NoCoolingSaid::at_point},
+        {ion_hardness_vs_energy_window,
+         2,
+         {.y = 0.5,
+          .z = 0,
+          .T_from = 850,
+          .T_to = 500,
+          .swept_min = 200,
+          .swept_max = 5000,
+          .speed_min = 0.1,
+          .speed_max = 0.1},
+         NoCoolingSaid::energy_sweep},
+        {ion_hardness_vs_preheat_window,
+         2,
+         {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 600, .swept_max = 700},
+         NoCoolingSaid::sweep},
+        {ion_hardness_vs_thickness_window,
+         1,
+         {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0},
+         NoCoolingSaid::sweep},
+        {ion_hardness_at_point_window, 2, {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500}, NoCoolingSaid::at_point},
+        {ion_hardness_vs_chemistry_window, 2, {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500}, NoCoolingSaid::at_point},
     };
     for (const Row& row : rows)
         expect_no_cooling_said_once(row.routine, row.scheme, row.record, example_composition(), row.said);
@@ -128,7 +157,7 @@ TEST_F(IonWindows, DepthBeyondThePlateIsReportedAndTakenAtItsFace)
 {
     install_scheme(1);   // a plate of 5 cm
     RecordingCanvas dc;
-    const PointRecord deep{0.1, 10, 850, 500};
+    const PointRecord deep{.y = 0.1, .z = 10, .T_from = 850, .T_to = 500};
     ion_hardness_vs_chemistry_window(&deep, 50, nullptr, dc, 2, example_composition(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -152,7 +181,14 @@ TEST_F(IonWindows, ElementsTheModelDoesNotReadGiveFlatCurves)
 
 TEST_F(IonWindows, EnergyAxisIsPerLengthOnABodyAndPerAreaOnAPlate)
 {
-    const PointRecord record{0.1, 0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord record{.y = 0.1,
+                             .z = 0,
+                             .T_from = 850,
+                             .T_to = 500,
+                             .swept_min = 200,
+                             .swept_max = 5000,
+                             .speed_min = 0.1,
+                             .speed_max = 0.1};
     RecordingCanvas body;
     ion_hardness_vs_energy_window(&record, 50, nullptr, body, 0, example_composition(), 0);
     EXPECT_NE(body.find_text("Energy on unit of length, J/cm 10*3"), nullptr);
@@ -171,7 +207,14 @@ TEST_F(IonWindows, EnergyAxisIsPerLengthOnABodyAndPerAreaOnAPlate)
 // axis still spans 2 to 49.04 kJ/cm, and the line under the plot counts them.
 TEST_F(IonWindows, EnergySweepLeavesAGapWherePeakStaysBelowTheInterval)
 {
-    const PointRecord record{0.5, 0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord record{.y = 0.5,
+                             .z = 0,
+                             .T_from = 850,
+                             .T_to = 500,
+                             .swept_min = 200,
+                             .swept_max = 5000,
+                             .speed_min = 0.1,
+                             .speed_max = 0.1};
     RecordingCanvas dc;
     ion_hardness_vs_energy_window(&record, 50, nullptr, dc, 0, example_composition(), 0);
     EXPECT_TRUE(shown_boxes().empty());
@@ -193,7 +236,7 @@ TEST_F(IonWindows, EnergySweepLeavesAGapWherePeakStaysBelowTheInterval)
 TEST_F(IonWindows, ThicknessSweepOnABodySaysSoAndDrawsNothing)
 {
     RecordingCanvas dc;
-    const PointRecord thickness{0.5, 0.3, 850, 500, 0.1, 3.0};
+    const PointRecord thickness{.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0};
     ion_hardness_vs_thickness_window(&thickness, 50, nullptr, dc, 0, example_composition(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -235,13 +278,13 @@ TEST_F(IonWindows, PreheatAndThicknessWindowsTitleInTheirLanguage)
 {
     set_language(Language::russian);
     RecordingCanvas dc;
-    const PointRecord preheat{0.5, 0.3, 850, 500, 100, 400};
+    const PointRecord preheat{.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
     ion_hardness_vs_preheat_window(&preheat, 50, nullptr, dc, 0, example_composition(), 0);
     EXPECT_NE(dc.find_text("Зависимость твёрдости в углеродно-марганцевых сталях по модели Иона"), nullptr);
     EXPECT_NE(dc.find_text("от предварительного подогрева"), nullptr);
     EXPECT_NE(dc.find_text("HV30 твёрдость"), nullptr);
     dc.clear();
-    const PointRecord thickness{0.1, 0, 850, 500, 0.1, 3.0};
+    const PointRecord thickness{.y = 0.1, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0};
     install_scheme(1);   // a plate: a body has no thickness to vary
     ion_hardness_vs_thickness_window(&thickness, 50, nullptr, dc, 0, example_composition(), 0);
     EXPECT_NE(dc.find_text("Время (850-500), с"), nullptr);

@@ -16,7 +16,7 @@ class KasatkinWindows : public ::testing::Test {
 protected:
     void SetUp() override { reset_program_state(); }
     void TearDown() override { reset_program_state(); }
-    const PointRecord point_{0.5, 0.3, 850, 500};
+    const PointRecord point_{.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500};
 };
 
 // The line height of the window font of cell height H.
@@ -106,7 +106,7 @@ TEST_F(KasatkinWindows, ChemistryWindowsNameTheElementAndDrawTheirFailure)
 
     // Not heated: the peak is written into the window, no box is shown.
     dc.clear();
-    const PointRecord far{20, 0, 850, 500};
+    const PointRecord far{.y = 20, .z = 0, .T_from = 850, .T_to = 500};
     kasatkin_properties_vs_chemistry_window(&far, 50, nullptr, dc, 0, example_composition(), 0);
     ASSERT_EQ(dc.texts.size(), 1u);
     EXPECT_EQ(dc.texts[0].text.rfind("Maximum temperature=", 0), 0u) << dc.texts[0].text;
@@ -152,43 +152,57 @@ TEST_F(KasatkinWindows, DependenceWindowsTitleInTheirLanguage)
     const Row rows[] = {
         {kasatkin_structure_vs_energy_window,
          2,
-         {0.5, 0.3, 850, 500, 200, 5000, 0.1, 0.1},
+         {.y = 0.5,
+          .z = 0.3,
+          .T_from = 850,
+          .T_to = 500,
+          .swept_min = 200,
+          .swept_max = 5000,
+          .speed_min = 0.1,
+          .speed_max = 0.1},
          Language::english,
          "Dependence  of phase composition upon heat input",
          "rate of energy input, kJ/cm"},
         {kasatkin_properties_vs_energy_window,
          2,
-         {0.5, 0.3, 850, 500, 200, 5000, 0.1, 0.1},
+         {.y = 0.5,
+          .z = 0.3,
+          .T_from = 850,
+          .T_to = 500,
+          .swept_min = 200,
+          .swept_max = 5000,
+          .speed_min = 0.1,
+          .speed_max = 0.1},
          Language::russian,
          "Зависимость механических свойств от погонной энергии",
          "Погонная энергия, кДж/см"},
         {kasatkin_structure_vs_preheat_window,
          2,
-         {0.5, 0.3, 850, 500, 100, 400},
+         {.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400},
          Language::russian,
          "Зависимость фазового состава от предварительного подогрева",
          "Подогрев, С"},
         {kasatkin_properties_vs_preheat_window,
          2,
-         {0.5, 0.3, 850, 500, 100, 400},
+         {.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400},
          Language::english,
          "Dependence of mechanical property on preliminary heating",
          "Preheating, C"},
         {kasatkin_structure_vs_thickness_window,
          1,
-         {0.1, 0, 850, 500, 1.0, 3.0},
+         {.y = 0.1, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 1.0, .swept_max = 3.0},
          Language::english,
          "Dependence of phase structure on thickness of a plate",
          "Thickness of a plate, cm"},
         {kasatkin_structure_vs_thickness_window,
          1,
-         {0.1, 0, 850, 500, 1.0, 3.0},
+         {.y = 0.1, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 1.0, .swept_max = 3.0},
          Language::russian,
          "Зависимость фазового состава от толщины пластины",
          "Толщина пластины,см"},
         {kasatkin_properties_vs_thickness_window,
          1,
-         {0.1, 0, 850, 500, 1.0, 3.0},
+         {.y = 0.1, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 1.0, .swept_max = 3.0},
          Language::russian,
          "Зависимость механических свойств от толщины пластины",
          "Толщина пластины"},
@@ -215,7 +229,14 @@ TEST_F(KasatkinWindows, DependenceWindowsTitleInTheirLanguage)
 // under the plot counts them.
 TEST_F(KasatkinWindows, EnergySweepLeavesAGapWherePeakStaysBelowTheInterval)
 {
-    const PointRecord record{0.5, 0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord record{.y = 0.5,
+                             .z = 0,
+                             .T_from = 850,
+                             .T_to = 500,
+                             .swept_min = 200,
+                             .swept_max = 5000,
+                             .speed_min = 0.1,
+                             .speed_max = 0.1};
     current_model.prepare();
     const double peak_4500 = current_model.temperature(find_peak_position(0.5, 0), 0.5, 0) - 20;
     int below = 0;
@@ -265,8 +286,15 @@ TEST_F(KasatkinWindows, ChemistrySweepOutsideTheModelsRangeSaysSoOnce)
 // heading at 641.
 TEST_F(KasatkinWindows, LinesUnderThePlotStandOnTheirOwnRows)
 {
-    const PointRecord energy{0.05, 0, 850, 500, 200, 5000, 0.1, 0.1};
-    const PointRecord point{0.05, 0, 850, 500};
+    const PointRecord energy{.y = 0.05,
+                             .z = 0,
+                             .T_from = 850,
+                             .T_to = 500,
+                             .swept_min = 200,
+                             .swept_max = 5000,
+                             .speed_min = 0.1,
+                             .speed_max = 0.1};
+    const PointRecord point{.y = 0.05, .z = 0, .T_from = 850, .T_to = 500};
     struct Row {
         SteelWindowRoutine routine;
         const PointRecord* record;
@@ -311,7 +339,7 @@ TEST_F(KasatkinWindows, CoolingTimeAxisLabelsNoTickAboveItsTop)
     ASSERT_TRUE(install_scheme(3));
     scheme_state.ppr3.parameters.delta = 1.0;
     scheme_state.ppr3.parameters.q = 800;
-    const PointRecord preheat{0.05, 0, 850, 500, 100, 400};
+    const PointRecord preheat{.y = 0.05, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
     RecordingCanvas dc;
     kasatkin_properties_vs_preheat_window(&preheat, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     const int h = line_height(768 / 30);
@@ -331,7 +359,14 @@ TEST_F(KasatkinWindows, RussianPropertiesWindowOfEnergyHasItsOwnModelLine)
 {
     set_language(Language::russian);
     RecordingCanvas dc;
-    const PointRecord record{0.5, 0.3, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord record{.y = 0.5,
+                             .z = 0.3,
+                             .T_from = 850,
+                             .T_to = 500,
+                             .swept_min = 200,
+                             .swept_max = 5000,
+                             .speed_min = 0.1,
+                             .speed_max = 0.1};
     kasatkin_properties_vs_energy_window(&record, 50, nullptr, dc, 0, example_composition(), 0);
     EXPECT_NE(dc.find_text(" Расчёт по модели: \"2. Сварка полубесконечного тела\""), nullptr) << dc.all_text();
     EXPECT_NE(dc.find_text(" (y=0.5, см; z=0.3, см)"), nullptr);
@@ -341,7 +376,7 @@ TEST_F(KasatkinWindows, PointThatNeverCoolsToTheIntervalGetsNoTimeAndAMessage)
 {
     scheme_state.ppr2.parameters.T0 = 600;   // preheated above the lower temperature
     RecordingCanvas dc;
-    const PointRecord record{0.5, 0.3, 850, 500};
+    const PointRecord record{.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500};
     kasatkin_structure_at_point_window(&record, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -356,7 +391,14 @@ TEST_F(KasatkinWindows, SweepWindowsPutTheRegimeBackAlsoWhenNoPointCools)
 {
     const double v = current_model.velocity(), q = current_model.power(), T0 = current_model.initial_temperature();
     RecordingCanvas dc;
-    const PointRecord energy{0.5, 0.3, 850, 500, 1000, 3000, 0.05, 0.2};
+    const PointRecord energy{.y = 0.5,
+                             .z = 0.3,
+                             .T_from = 850,
+                             .T_to = 500,
+                             .swept_min = 1000,
+                             .swept_max = 3000,
+                             .speed_min = 0.05,
+                             .speed_max = 0.2};
     kasatkin_properties_vs_energy_window(&energy, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     EXPECT_TRUE(shown_boxes().empty());
     EXPECT_EQ(dc.polylines.size(), 7u * 2u);   // t8/5 and six properties, each bold
@@ -366,7 +408,7 @@ TEST_F(KasatkinWindows, SweepWindowsPutTheRegimeBackAlsoWhenNoPointCools)
     // Preheats above the lower temperature: no point cools through the
     // interval, so nothing is drawn and the note says why, once.
     dc.clear();
-    const PointRecord preheat{0.5, 0.3, 850, 500, 600, 700};
+    const PointRecord preheat{.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 600, .swept_max = 700};
     kasatkin_structure_vs_preheat_window(&preheat, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -381,7 +423,7 @@ TEST_F(KasatkinWindows, UnheatedPointLeavesTheRegimeUntouchedAndReportsInOneBox)
 {
     RecordingCanvas dc;
     install_scheme(1);
-    const PointRecord thickness{20, 0, 850, 500, 0.1, 3.0};
+    const PointRecord thickness{.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0};
     kasatkin_structure_vs_thickness_window(&thickness, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -408,15 +450,50 @@ TEST_F(KasatkinWindows, EachWindowReportsAnUnheatedPointInItsOwnForm)
         UnheatedForm form;
     };
     const Row rows[] = {
-        {kasatkin_structure_at_point_window, 2, {20, 0, 850, 500}, UnheatedForm::two_boxes},
-        {kasatkin_properties_at_point_window, 2, {20, 0, 850, 500}, UnheatedForm::two_boxes},
-        {kasatkin_structure_vs_energy_window, 2, {20, 0, 850, 500, 200, 5000, 0.1, 0.1}, UnheatedForm::one_box},
-        {kasatkin_properties_vs_energy_window, 2, {20, 0, 850, 500, 200, 5000, 0.1, 0.1}, UnheatedForm::one_box},
-        {kasatkin_structure_vs_preheat_window, 2, {20, 0, 850, 500, 100, 400}, UnheatedForm::one_box},
-        {kasatkin_properties_vs_preheat_window, 2, {20, 0, 850, 500, 100, 400}, UnheatedForm::one_box},
-        {kasatkin_properties_vs_thickness_window, 1, {20, 0, 850, 500, 0.1, 3.0}, UnheatedForm::one_box},
-        {kasatkin_structure_vs_chemistry_window, 2, {20, 0, 850, 500}, UnheatedForm::drawn},
-        {kasatkin_properties_vs_chemistry_window, 2, {20, 0, 850, 500}, UnheatedForm::drawn},
+        {kasatkin_structure_at_point_window, 2, {.y = 20, .z = 0, .T_from = 850, .T_to = 500}, UnheatedForm::two_boxes},
+        {kasatkin_properties_at_point_window,
+         2,
+         {.y = 20, .z = 0, .T_from = 850, .T_to = 500},
+         UnheatedForm::two_boxes},
+        {kasatkin_structure_vs_energy_window,
+         2,
+         {.y = 20,
+          .z = 0,
+          .T_from = 850,
+          .T_to = 500,
+          .swept_min = 200,
+          .swept_max = 5000,
+          .speed_min = 0.1,
+          .speed_max = 0.1},
+         UnheatedForm::one_box},
+        {kasatkin_properties_vs_energy_window,
+         2,
+         {.y = 20,
+          .z = 0,
+          .T_from = 850,
+          .T_to = 500,
+          .swept_min = 200,
+          .swept_max = 5000,
+          .speed_min = 0.1,
+          .speed_max = 0.1},
+         UnheatedForm::one_box},
+        {kasatkin_structure_vs_preheat_window,
+         2,
+         {.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400},
+         UnheatedForm::one_box},
+        {kasatkin_properties_vs_preheat_window,
+         2,
+         {.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400},
+         UnheatedForm::one_box},
+        {kasatkin_properties_vs_thickness_window,
+         1,
+         {.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0},
+         UnheatedForm::one_box},
+        {kasatkin_structure_vs_chemistry_window, 2, {.y = 20, .z = 0, .T_from = 850, .T_to = 500}, UnheatedForm::drawn},
+        {kasatkin_properties_vs_chemistry_window,
+         2,
+         {.y = 20, .z = 0, .T_from = 850, .T_to = 500},
+         UnheatedForm::drawn},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(i);
@@ -437,14 +514,52 @@ TEST_F(KasatkinWindows, NoPointThatCoolsIsSaidOnceByEveryWindow)
         NoCoolingSaid said;
     };
     const Row rows[] = {
-        {kasatkin_structure_vs_energy_window, 2, {0.5, 0, 850, 500, 200, 5000, 0.1, 0.1}, NoCoolingSaid::energy_sweep},
-        {kasatkin_properties_vs_energy_window, 2, {0.5, 0, 850, 500, 200, 5000, 0.1, 0.1}, NoCoolingSaid::energy_sweep},
-        {kasatkin_properties_vs_preheat_window, 2, {0.5, 0, 850, 500, 600, 700}, NoCoolingSaid::sweep},
-        {kasatkin_structure_vs_thickness_window, 1, {0.5, 0, 850, 500, 0.1, 3.0}, NoCoolingSaid::sweep},
-        {kasatkin_properties_vs_thickness_window, 1, {0.5, 0, 850, 500, 0.1, 3.0}, NoCoolingSaid::sweep},
-        {kasatkin_properties_at_point_window, 2, {0.5, 0, 850, 500}, NoCoolingSaid::at_point},
-        {kasatkin_structure_vs_chemistry_window, 2, {0.5, 0, 850, 500}, NoCoolingSaid::at_point},
-        {kasatkin_properties_vs_chemistry_window, 2, {0.5, 0, 850, 500}, NoCoolingSaid::at_point},
+        {kasatkin_structure_vs_energy_window,
+         2,
+         {.y = 0.5,
+          .z = 0,
+          .T_from = 850,
+          .T_to = 500,
+          .swept_min = 200,
+          .swept_max = 5000,
+          .speed_min = 0.1,
+          .speed_max = 0.1},
+         NoCoolingSaid::energy_sweep},
+        {kasatkin_properties_vs_energy_window,
+         2,
+         {.y = 0.5,
+          .z = 0,
+          .T_from = 850,
+          .T_to = 500,
+          .swept_min = 200,
+          .swept_max = 5000,
+          .speed_min = 0.1,
+          .speed_max = 0.1},
+         NoCoolingSaid::energy_sweep},
+        {kasatkin_properties_vs_preheat_window,
+         2,
+         {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 600, .swept_max = 700},
+         NoCoolingSaid::sweep},
+        {kasatkin_structure_vs_thickness_window,
+         1,
+         {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0},
+         NoCoolingSaid::sweep},
+        {kasatkin_properties_vs_thickness_window,
+         1,
+         {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0},
+         NoCoolingSaid::sweep},
+        {kasatkin_properties_at_point_window,
+         2,
+         {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500},
+         NoCoolingSaid::at_point},
+        {kasatkin_structure_vs_chemistry_window,
+         2,
+         {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500},
+         NoCoolingSaid::at_point},
+        {kasatkin_properties_vs_chemistry_window,
+         2,
+         {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500},
+         NoCoolingSaid::at_point},
     };
     for (const Row& row : rows)
         expect_no_cooling_said_once(row.routine, row.scheme, row.record, composition_dialog_start(), row.said);
@@ -456,7 +571,7 @@ TEST_F(KasatkinWindows, ThicknessSweepOnABodySaysSoAndDrawsNothing)
     for (SteelWindowRoutine routine :
          {kasatkin_structure_vs_thickness_window, kasatkin_properties_vs_thickness_window}) {
         RecordingCanvas dc;
-        const PointRecord record{0.5, 0.3, 850, 500, 0.1, 3.0};
+        const PointRecord record{.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0};
         routine(&record, 50, nullptr, dc, 0, composition_dialog_start(), 0);
         const auto boxes = shown_boxes();
         ASSERT_EQ(boxes.size(), 1u);
@@ -489,7 +604,7 @@ TEST_F(KasatkinWindows, PropertiesBelowZeroAreMarkedAndNamed)
         {Language::german, "die Bruchdehnung A und die Kerbschlagzähigkeit K unter null"},
         {Language::french, "l'allongement A et la résilience K au-dessous de zéro"},
     };
-    const PointRecord point{0.05, 0, 800, 500};
+    const PointRecord point{.y = 0.05, .z = 0, .T_from = 800, .T_to = 500};
     CompositionRecord steel;
     steel[el_c] = 0.4;
     steel[el_mn] = 2.0;
@@ -519,7 +634,14 @@ TEST_F(KasatkinWindows, PropertiesBelowZeroAreMarkedAndNamed)
     // where the yield point's curve goes on.
     reset_program_state();
     ASSERT_TRUE(install_scheme(2));
-    const PointRecord record{0.05, 0, 800, 500, 500, 20000, 1, 1};
+    const PointRecord record{.y = 0.05,
+                             .z = 0,
+                             .T_from = 800,
+                             .T_to = 500,
+                             .swept_min = 500,
+                             .swept_max = 20000,
+                             .speed_min = 1,
+                             .speed_max = 1};
     RecordingCanvas dc;
     kasatkin_properties_vs_energy_window(&record, 50, nullptr, dc, 0, steel, 0);
     const auto points_of = [&](Rgb colour) {

@@ -93,6 +93,7 @@ const char* finding_kind_name(LayoutFindingKind kind)
     case LayoutFindingKind::crosses: return "crosses";
     case LayoutFindingKind::foreign: return "foreign";
     case LayoutFindingKind::touching: return "touching";
+    case LayoutFindingKind::astray: return "astray";
     }
     return "?";
 }
@@ -108,7 +109,8 @@ std::string LayoutFinding::describe() const
         out << " under the cell " << box_text(second.cell) << " of \"" << second.text << "\"";
         break;
     case LayoutFindingKind::outside:
-    case LayoutFindingKind::foreign: break;
+    case LayoutFindingKind::foreign:
+    case LayoutFindingKind::astray: break;
     case LayoutFindingKind::crosses:
         out << " by the " << (rule.ellipse ? "ellipse" : "line") << " (" << rule.from.x << "," << rule.from.y << ")-("
             << rule.to.x << "," << rule.to.y << ") width " << rule.width;
@@ -311,7 +313,8 @@ bool only_touching(const LayoutFinding& f, int strip)
     case LayoutFindingKind::touching: return true;
     case LayoutFindingKind::covered:
     case LayoutFindingKind::outside:
-    case LayoutFindingKind::foreign: return false;
+    case LayoutFindingKind::foreign:
+    case LayoutFindingKind::astray: return false;
     }
     return false;
 }
@@ -500,6 +503,22 @@ std::vector<DialogFinding> check_dialog_layout(const Window* dialog, const Recor
             for (const Rect& g : t.glyphs) under = under || boxes_meet(g, c.rect);
             if (under) out.push_back({LayoutFindingKind::covered, t.text, control_name(c), "ink " + box_text(t.ink)});
         }
+        // A frame's outline (the sunken frame around a picture, two pixels
+        // wide) runs clear of the painted texts, inside it or beside it.
+        for (const ShownControl& c : controls) {
+            if (!c.visible || c.kind != ControlKind::static_frame) continue;
+            const Rect& r = c.rect;
+            const Rect edges[] = {{r.left, r.top, r.right, r.top + 2},
+                                  {r.left, r.bottom - 2, r.right, r.bottom},
+                                  {r.left, r.top, r.left + 2, r.bottom},
+                                  {r.right - 2, r.top, r.right, r.bottom}};
+            bool crossed = false;
+            for (const Rect& g : t.glyphs)
+                for (const Rect& e : edges) crossed = crossed || boxes_meet(g, e);
+            if (crossed)
+                out.push_back({LayoutFindingKind::crosses, t.text, "the outline of " + control_name(c),
+                               "ink " + box_text(t.ink)});
+        }
         for (const ControlLine& l : lines)
             if (!covers_surface(l.control->kind) && boxes_meet(t.ink, l.ink) && meet(t.glyphs, l.glyphs))
                 out.push_back({LayoutFindingKind::overlap, t.text, "\"" + l.text + "\"", "ink " + box_text(t.ink)});
@@ -511,6 +530,72 @@ std::vector<DialogFinding> check_dialog_layout(const Window* dialog, const Recor
         if (only_touching(f)) continue;
         out.push_back({f.kind, f.first.text, "\"" + f.second.text + "\"",
                        "ink " + box_text(f.first.ink) + " " + box_text(f.second.ink)});
+    }
+    return out;
+}
+
+namespace {
+
+using TextCall = RecordingCanvas::TextCall;
+
+// Where `caption` stands in `painted` from index `at` on: the top of its row
+// (the first text's move down), or none. A painter places the pieces of a
+// row by truncating their places, so each may move a pixel apart from the
+// first.
+std::optional<int> caption_row_at(const std::vector<TextCall>& painted, std::size_t at,
+                                  const std::vector<TextCall>& caption)
+{
+    if (caption.empty() || at + caption.size() > painted.size()) return std::nullopt;
+    const int top = painted[at].y - caption[0].y;
+    for (std::size_t k = 0; k < caption.size(); ++k) {
+        const TextCall& p = painted[at + k];
+        const TextCall& c = caption[k];
+        if (p.text != c.text || p.x != c.x || p.font.height != c.font.height || p.font.face != c.font.face ||
+            std::abs(p.y - c.y - top) > 1)
+            return std::nullopt;
+    }
+    return top;
+}
+
+}   // namespace
+
+std::vector<DialogFinding> captions_off_their_boxes(const Window* dialog, const RecordingCanvas& painted,
+                                                    const std::vector<BoxCaption>& captions)
+{
+    std::vector<DialogFinding> out;
+    const std::vector<ShownControl> controls = dialog_shown_controls(dialog);
+    const std::vector<PlacedText> placed = placed_texts(painted);
+    for (const BoxCaption& c : captions) {
+        const ShownControl* box = nullptr;
+        for (const ShownControl& s : controls)
+            if (s.id == c.box && s.visible) box = &s;
+        if (box == nullptr) {
+            out.push_back({LayoutFindingKind::astray, c.name, "no box " + std::to_string(c.box), ""});
+            continue;
+        }
+        std::optional<int> top;
+        std::size_t at = 0;
+        for (; at < painted.texts.size() && !top; ++at) top = caption_row_at(painted.texts, at, c.texts);
+        if (!top) {
+            out.push_back({LayoutFindingKind::astray, c.name, control_name(*box), "not painted"});
+            continue;
+        }
+        --at;
+        Rect ink;
+        for (std::size_t k = at; k < at + c.texts.size() && k < placed.size(); ++k) {
+            const Rect& g = placed[k].ink;
+            if (g.width() <= 0) continue;
+            ink = ink.width() > 0 ? Rect{std::min(ink.left, g.left), std::min(ink.top, g.top),
+                                         std::max(ink.right, g.right), std::max(ink.bottom, g.bottom)}
+                                  : g;
+        }
+        const int middle = *top + c.row_height / 2;
+        const std::string row = "row " + std::to_string(*top) + " to " + std::to_string(*top + c.row_height);
+        if (middle < box->rect.top || middle >= box->rect.bottom)
+            out.push_back({LayoutFindingKind::astray, c.name, control_name(*box), row + ", off the box's row"});
+        if (ink.right > box->rect.left)
+            out.push_back(
+                {LayoutFindingKind::astray, c.name, control_name(*box), "ink " + box_text(ink) + " in the box"});
     }
     return out;
 }
@@ -766,13 +851,58 @@ bool has_any(std::string_view word, std::initializer_list<std::string_view> piec
 
 // A Cyrillic word written as the other of the two Cyrillic languages
 // writes it: Ukrainian has no ы, э, ъ or ё, Russian no і, ї, є or ґ; and
-// the stems Ukrainian spells otherwise (вуглець, низько-), which no letter
-// gives away.
+// the words and stems Ukrainian spells otherwise (вуглець, низько-, час),
+// which no letter gives away.
 bool other_cyrillic_language(std::string_view word, Language language)
 {
     if (language == Language::ukrainian)
-        return has_any(word, {"ы", "э", "ъ", "ё", "Ы", "Э", "Ё", "углерод", "Углерод", "низколег", "Низколег"});
+        return has_any(
+            word, {"ы", "э", "ъ", "ё", "Ы", "Э", "Ё", "углерод", "Углерод", "низколег", "Низколег", "время", "Время"});
     return has_any(word, {"і", "ї", "є", "ґ", "І", "Ї", "Є", "Ґ"});
+}
+
+// The Latin letters that stand for units: seconds (and a Latin "c" written
+// for the Cyrillic "с" of seconds), metres, grams, joules. A Russian or
+// Ukrainian text writes each in its own letters (с, м, г, Дж). The Celsius
+// sign C is written alike in every language.
+bool unit_letter(char c) { return c == 's' || c == 'c' || c == 'm' || c == 'g' || c == 'J' || c == 'j'; }
+
+// The English abbreviation of degrees, which Russian, Ukrainian and German
+// write otherwise ("[C deg.]" is "[°C]" there, "cm^2*deg" "cm^2*Grad");
+// French shortens "degré" alike.
+bool english_unit_word(std::string_view word) { return ascii_lower(word) == "deg"; }
+
+// A letter stands as a unit where it follows a number, a comma, an opening
+// bracket or a slash ("t1 , s", "[s]", "C/s", "5 m") and no letter, digit or
+// "=" follows it ("J/mm2" but not "s=1", "c2" or "J.Ion").
+bool unit_before(std::string_view text, std::size_t at)
+{
+    while (at > 0 && text[at - 1] == ' ') --at;
+    if (at == 0) return false;
+    const char c = text[at - 1];
+    return ascii_digit(c) || c == ',' || c == '[' || c == '(' || c == '/';
+}
+
+bool unit_after(std::string_view text, std::size_t at)
+{
+    if (at >= text.size()) return true;
+    const auto c = static_cast<unsigned char>(text[at]);
+    return c < 0x80 && !is_ascii_letter(static_cast<char>(c)) && !ascii_digit(static_cast<char>(c)) && c != '=' &&
+        c != '.';
+}
+
+// The Latin unit letters standing alone in a unit's place.
+std::vector<std::string> latin_unit_letters(std::string_view text)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool alone = (i == 0 ||
+                            (static_cast<unsigned char>(text[i - 1]) < 0x80 && !is_ascii_letter(text[i - 1]) &&
+                             !ascii_digit(text[i - 1])));
+        if (alone && unit_letter(text[i]) && unit_before(text, i) && unit_after(text, i + 1))
+            out.emplace_back(1, text[i]);
+    }
+    return out;
 }
 
 }   // namespace
@@ -789,12 +919,16 @@ std::vector<std::string> foreign_words(std::string_view text, Language language)
             if (has_cyrillic(w) && (latin || other_cyrillic_language(w, language))) out.push_back(w);
             if (!has_cyrillic(w))
                 for (const std::string& l : latin_words(w))
-                    if (english_words().count(lower_ascii(l)) != 0) out.push_back(l);
+                    if (english_words().count(lower_ascii(l)) != 0 || english_unit_word(l)) out.push_back(l);
         }
+        for (std::string& unit : latin_unit_letters(text)) out.push_back(std::move(unit));
         return out;
     }
     for (const std::string& w : blank_separated(text))
-        if (has_cyrillic(w)) out.push_back(w);
+        if (has_cyrillic(w) || (language == Language::german && english_unit_word(w))) out.push_back(w);
+    // "c" for seconds is the Cyrillic letter's look: these languages write "s".
+    for (std::string& unit : latin_unit_letters(text))
+        if (unit == "c") out.push_back(std::move(unit));
     return out;
 }
 

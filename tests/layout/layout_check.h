@@ -19,6 +19,8 @@
 //   touching  the glyphs of two texts stand closer than a pixel: they do
 //             not meet, but no blank pixel lies between them
 //   foreign   (dialogs) a text shows a word of another language
+//   astray    (dialogs) a painted caption stands off the row of the box it
+//             names, or not left of it
 // Dotted and dashed lines (grids, legend samples of dashed curves) and the
 // curves themselves (polylines) are not rules: text may stand over them. The
 // marker glyphs of curves belong to their curves: they may meet each other
@@ -58,7 +60,7 @@ struct DrawnRule {
     bool ellipse = false;   // the outline of an ellipse in the box from..to
 };
 
-enum class LayoutFindingKind { overlap, covered, outside, crosses, foreign, touching };
+enum class LayoutFindingKind { overlap, covered, outside, crosses, foreign, touching, astray };
 
 struct LayoutFinding {
     LayoutFindingKind kind = LayoutFindingKind::overlap;
@@ -140,6 +142,24 @@ struct DialogFinding {
 // progress bars, pictures), of the controls' texts and of each other (ink
 // that only touches, in strips up to 2 px, aside).
 std::vector<DialogFinding> check_dialog_layout(const Window* dialog, const RecordingCanvas* painted = nullptr);
+
+// A caption a dialog paints for one of its boxes (an edit): the texts its
+// painter draws when it paints it alone with the top of its row at y = 0,
+// the height of that row, and the box's control.
+struct BoxCaption {
+    std::string name;   // how a finding names it
+    std::vector<RecordingCanvas::TextCall> texts;
+    int row_height = 0;
+    int box = 0;
+};
+
+// Each caption found in the painting (its texts, in order, at their x and
+// moved down together, within a pixel, by the row's top) stands on the row
+// of its box: the middle of its row between the box's top and bottom, its
+// ink left of the box. A caption not painted, painted off its box's row or
+// reaching into the box, is a finding.
+std::vector<DialogFinding> captions_off_their_boxes(const Window* dialog, const RecordingCanvas& painted,
+                                                    const std::vector<BoxCaption>& captions);
 
 // ---------------------------------------------------------------------------
 // Language: a dialog shows only its own language. An English, German or

@@ -3,9 +3,11 @@
 // its own templates), and in its own language; and the dialogs that paint
 // under their controls (the data dialogs of the schemes, the model chooser,
 // the digitization dialog), their painted texts clear of the controls and of
-// each other and in the dialog's language.
+// each other and in the dialog's language; and the captions of the data
+// dialogs each on the row of the box it names.
 #include "layout_check.h"
 
+#include "captions.h"
 #include "dialog.h"
 #include "dialog_driver.h"
 #include "digitizer_dialog.h"
@@ -74,6 +76,22 @@ std::vector<DialogFinding> captions_outside_their_pictures(const Window* chooser
 }
 
 std::intptr_t plain_dialog_proc(Window*, const Message& m) { return m.msg == Msg::init_dialog ? 1 : 0; }
+
+// The captions a data dialog paints beside its edits, each as its painter
+// draws it alone, in the font and the column of the dialog's legends.
+std::vector<BoxCaption> data_captions(Window* dlg, const DataDialog& d)
+{
+    RecordingCanvas scratch;
+    const DataLegendLayout legends = data_legend_layout(d, dlg, scratch);
+    std::vector<BoxCaption> out;
+    for (const DataValue& v : d.values) {
+        RecordingCanvas alone;
+        int cursor = 0;
+        find_caption_painter(v.painter)(alone, 0.0, legends.height, &cursor, legends.x0, 0.0, legends.cw);
+        out.push_back({v.painter, alone.texts, legends.ch, v.edit});
+    }
+    return out;
+}
 
 std::vector<std::string> all_template_names()
 {
@@ -146,6 +164,30 @@ TEST(DialogLanguage, NamesTheWordsOfAnotherLanguage)
         {"min температура подогрева", Language::russian, {}},
         {"Velmarin ATLAS  для Windows NT/95", Language::russian, {}},
         {"Расчёт изотерм в сечении: xz", Language::russian, {}},
+        // A unit of one Latin letter: seconds (a Latin "c" for "с" too),
+        // metres, grams, joules; a letter that names a quantity, an initial
+        // or the Celsius sign is no unit.
+        {"t1 , s", Language::russian, {"s"}},
+        {"t1 , с", Language::russian, {}},
+        {"t1 , s", Language::english, {}},
+        {"час імпульсу, c", Language::ukrainian, {"c"}},
+        {"Ударная вязкость K, J/mm2", Language::russian, {"J"}},
+        {"Ударная вязкость K, Дж/мм2", Language::russian, {}},
+        {"скорость [m/с]", Language::russian, {"m"}},
+        {"масса 5 g", Language::ukrainian, {"g"}},
+        {" V=0.2, s=1, Тотд=0, q=1000", Language::russian, {}},
+        {"HV, Rm, R02, A, Z, K: t8/5 = 0.978 с", Language::russian, {}},
+        {"W 8/5, C/с", Language::russian, {}},
+        {"Модель J.Ion для C-Mn сталей", Language::russian, {}},
+        {" K, j/mm2", Language::ukrainian, {"j"}},
+        {"Time of a cycle, c", Language::english, {"c"}},
+        {"Die Zeit des Impulses, c", Language::german, {"c"}},
+        {"Time of a cycle, s", Language::english, {}},
+        {"tp – время импульса, с", Language::ukrainian, {"время"}},
+        // Degrees as English abbreviates them.
+        {"не остывает до 500 [C deg.]", Language::russian, {"deg"}},
+        {"kühlt nicht auf 500 [C deg.] ab", Language::german, {"deg"}},
+        {"does not cool to 500 [C deg.]", Language::english, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(foreign_words(c.text, c.language), c.foreign) << c.text;
     // The list is the program's own English: words of its templates and menu.
@@ -248,6 +290,121 @@ TEST_F(DialogLayout, PaintedTextsStandClearOfTheControls)
     set_language(Language::english);
     message_box_take_log();
     tally().write(shots / "findings.txt");
+}
+
+// The rule itself: a caption painted a row below its box, or into it, is
+// found; the same caption on the box's row, left of it, is not.
+TEST_F(DialogLayout, ACaptionOffItsBoxesRowIsFound)
+{
+    const std::string script = "PROBE_CAPTION_E DIALOG 0, 0, 200, 80\nFONT 8, \"Arial\"\nBEGIN\n"
+                               "    EDITTEXT 101, 120, 20, 30, 12\nEND\n";
+    ASSERT_TRUE(resources_add_rc_text(script, "probe_caption.rc"));
+    bool opened = false;
+    push_dialog_hook([&](Window* dlg, const std::string&) {
+        opened = true;
+        const Rect box = get_item_rect(dlg, 101);
+        FontRecord font;
+        font.height = 14;
+        font.face = "Times New Roman";
+        const auto caption_at = [&](int x, int y) {
+            RecordingCanvas alone, painted;
+            alone.select_font(font);
+            alone.text_out(x, 0, "q - power, W;");
+            painted.select_font(font);
+            painted.text_out(x, y, "q - power, W;");
+            return captions_off_their_boxes(dlg, painted, {{"q", alone.texts, 14, 101}});
+        };
+        EXPECT_TRUE(caption_at(10, box.top + (box.height() - 14) / 2).empty());
+        const std::vector<DialogFinding> low = caption_at(10, box.bottom + 2);
+        ASSERT_EQ(low.size(), 1u);
+        EXPECT_NE(low[0].describe().find("off the box's row"), std::string::npos) << low[0].describe();
+        const std::vector<DialogFinding> into = caption_at(box.left - 20, box.top);
+        ASSERT_EQ(into.size(), 1u);
+        EXPECT_NE(into[0].describe().find("in the box"), std::string::npos) << into[0].describe();
+        EXPECT_EQ(captions_off_their_boxes(dlg, RecordingCanvas{}, {{"q", {}, 14, 101}}).size(), 1u);
+        end_dialog(dlg, 0);
+    });
+    dialog_box("PROBE_CAPTION_E", nullptr, plain_dialog_proc);
+    EXPECT_TRUE(opened);
+}
+
+// A painted text across the outline of a picture's frame is found; the same
+// text inside the frame or beside it is not.
+TEST_F(DialogLayout, ATextAcrossAFramesOutlineIsFound)
+{
+    const std::string script = "PROBE_FRAME_E DIALOG 0, 0, 200, 80\nFONT 8, \"Arial\"\nBEGIN\n"
+                               "    CONTROL \"\", 10021, \"Static\", SS_BLACKFRAME | SS_SUNKEN, 10, 10, 60, 40\nEND\n";
+    ASSERT_TRUE(resources_add_rc_text(script, "probe_frame.rc"));
+    bool opened = false;
+    push_dialog_hook([&](Window* dlg, const std::string&) {
+        opened = true;
+        const Rect frame = get_item_rect(dlg, 10021);
+        const auto findings_at = [&](int x) {
+            RecordingCanvas painted;
+            FontRecord font;
+            font.height = 14;
+            font.face = "Times New Roman";
+            painted.select_font(font);
+            painted.text_out(x, frame.top + 10, "λ - thermal");
+            std::vector<std::string> out;
+            for (const DialogFinding& f : check_dialog_layout(dlg, &painted)) out.push_back(f.describe());
+            return out;
+        };
+        const std::vector<std::string> across = findings_at(frame.right - 10);
+        ASSERT_EQ(across.size(), 1u);
+        EXPECT_NE(across[0].find("the outline of control 10021"), std::string::npos) << across[0];
+        EXPECT_TRUE(findings_at(frame.left + 5).empty());
+        EXPECT_TRUE(findings_at(frame.right + 4).empty());
+        end_dialog(dlg, 0);
+    });
+    dialog_box("PROBE_FRAME_E", nullptr, plain_dialog_proc);
+    EXPECT_TRUE(opened);
+}
+
+// Every data dialog in every language, as it opens, shows each legend on the
+// row of its own edit, left of it, and fits whole on the 1024 by 768 screen
+// the program asks for (its pixels follow its dialog font, not the screen);
+// the pulsed dialogs, which a user may size by their border, also when made
+// larger or smaller.
+TEST_F(DialogLayout, DataCaptionsStandOnTheRowsOfTheirBoxes)
+{
+    const std::filesystem::path shots = std::filesystem::path(VELMARIN_TEST_OUTPUT_DIR) / "layout" / "dialogs";
+    std::filesystem::create_directories(shots);
+    const struct {
+        double scale;
+        const char* name;
+    } sizes[] = {{1.0, ""}, {1.3, "larger"}, {0.85, "smaller"}};
+    for (Language language :
+         {Language::english, Language::russian, Language::ukrainian, Language::german, Language::french}) {
+        set_language(language);
+        for (int scheme = 1; scheme <= 14; ++scheme) {
+            ASSERT_TRUE(install_scheme(scheme));
+            const DataDialog& d = *find_data_dialog(scheme);
+            push_dialog_hook([&](Window* dlg, const std::string& name) {
+                const Rect client = get_client_rect(dlg);
+                const Rect outer = get_window_rect(dlg);
+                EXPECT_LE(outer.width(), 1024) << name;
+                EXPECT_LE(outer.height(), 768) << name;
+                for (const auto& size : sizes) {
+                    dialog_resize(dlg, static_cast<int>(client.width() * size.scale),
+                                  static_cast<int>(client.height() * size.scale));
+                    if (size.scale != 1.0 && get_client_rect(dlg) == client) continue;   // no sizing border
+                    RecordingCanvas painted;
+                    paint_window_on(dlg, painted);
+                    const std::string where = size.scale == 1.0 ? name : name + "_" + size.name;
+                    if (size.scale != 1.0) {
+                        invalidate_window(dlg, true);
+                        update_window(dlg);
+                        save_window_screenshot(dlg, (shots / (where + ".png")).string());
+                    }
+                    tally().report(where, captions_off_their_boxes(dlg, painted, data_captions(dlg, d)));
+                }
+                end_dialog(dlg, 0);
+            });
+            show_scheme_data_dialog(scheme);
+        }
+    }
+    set_language(Language::english);
 }
 
 }   // namespace

@@ -177,9 +177,16 @@ const std::string& atlas_data_text()
 
 // A drawn text whose words of another language are the atlas's own data (a
 // grade, a class, a title line the steel's file gives): from the first such
-// word to the last, as it stands in the data.
+// word to the last, as it stands in the data. A unit of one letter is data
+// only in a text the data holds whole: the letter alone stands anywhere.
 bool foreign_part_is_atlas_data(std::string_view text, const std::vector<std::string>& words)
 {
+    if (std::any_of(words.begin(), words.end(), [](const std::string& w) { return w.size() == 1; })) {
+        const std::size_t from = text.find_first_not_of(' ');
+        const std::size_t to = text.find_last_not_of(' ');
+        return from != std::string_view::npos &&
+            atlas_data_text().find(text.substr(from, to - from + 1)) != std::string::npos;
+    }
     std::size_t first = std::string_view::npos, last = 0;
     for (const std::string& w : words) {
         const std::size_t at = text.find(w);

@@ -33,7 +33,7 @@ const std::vector<int> section_schemes{2, 3, 6, 9, 10};
 const std::vector<int> thickness_schemes{1, 3, 4, 5};
 const std::vector<int> no_scheme{0};
 
-using AtlasRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using AtlasRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 Family steel_family(const std::string& name, std::vector<int> schemes, SteelWindowRoutine routine,
                     const PointRecord* record, bool transparent = false)

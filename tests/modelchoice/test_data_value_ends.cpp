@@ -43,20 +43,27 @@ TEST(DataValueEnds, EveryEndOfEveryRangeGivesAFiniteField)
 {
     reset_program_state();
     for (const DataDialog& d : data_dialogs()) {
-        for (std::size_t i = 0; i < d.values.size(); ++i) {
-            const DataValue& v = d.values[i];
+        for (const DataValue& v : d.values) {
             const QuantityRange& range = quantity_range(v.quantity);
             const double low = range.low_taken ? range.low : std::nextafter(range.low, range.high);
             for (double end : {low, range.high}) {
                 SCOPED_TRACE(std::to_string(d.scheme) + " " + v.painter + " = " + std::to_string(end));
                 ASSERT_TRUE(install_scheme(d.scheme));
-                std::vector<double> values(d.values.size() + scheme_parameter_max, 0.0);
-                for (std::size_t j = 0; j < d.values.size(); ++j) values[j] = std::stod(d.values[j].default_text);
-                values[i] = end;
-                if (d.pulsed && i == 6) values[7] = std::min(values[7], end);   // the pulse within its cycle
-                if (d.pulsed && i == 7) values[6] = std::max(values[6], end);
-                if (d.scheme == 14 && (i == 6 || i == 7) && end == 0) values[13 - i] = 1;
-                current_model.set_data(values.data());
+                SchemeData data = record_of(v.member);
+                for (const DataValue& w : d.values) set_member(data, w.member, std::stod(w.default_text));
+                set_member(data, v.member, end);
+                // The pulse within its cycle, some of one phase.
+                if (PulseData* p = std::get_if<PulseData>(&data)) {
+                    if (v.member == SchemeDataMember{&PulseData::cycle_time})
+                        p->pulse_time = std::min(p->pulse_time, end);
+                    if (v.member == SchemeDataMember{&PulseData::pulse_time})
+                        p->cycle_time = std::max(p->cycle_time, end);
+                }
+                if (CompData* c = std::get_if<CompData>(&data); c != nullptr && end == 0) {
+                    if (v.member == SchemeDataMember{&CompData::share_1}) c->share_2 = 1;
+                    if (v.member == SchemeDataMember{&CompData::share_2}) c->share_1 = 1;
+                }
+                current_model.set_data(data);
                 const std::vector<double> T = field_near_the_source(d.scheme);
                 ASSERT_FALSE(T.empty());
                 for (double t : T) EXPECT_TRUE(std::isfinite(t)) << t;
@@ -77,10 +84,10 @@ TEST(DataValueEnds, AFineFocusGivesTheFieldTowardsThePointSource)
     auto field_at = [&](const char* k) {
         std::vector<std::string> texts;
         for (const DataValue& v : d.values) texts.emplace_back(v.default_text);
-        texts[5] = k;
-        std::vector<double> values(d.values.size() + scheme_parameter_max, 0.0);
-        EXPECT_EQ(read_data_values(d, texts, values.data()), "") << k;
-        current_model.set_data(values.data());
+        texts[static_cast<std::size_t>(data_field_of(d, &Ppr15Data::concentration))] = k;
+        SchemeData data;
+        EXPECT_EQ(read_data_values(d, texts, &data), "") << k;
+        current_model.set_data(data);
         current_model.prepare();
         return current_model.temperature(-0.05, 0, 0);
     };

@@ -80,6 +80,10 @@ int find_run(const std::vector<TextCall>& whole, const std::vector<TextCall>& pa
 
 }   // namespace
 
+// The legends' font is the dialog's outer height over its divisor; a
+// pulsed dialog's, whose edits stand 12 dialog units apart, no taller than
+// two thirds of that pitch. The other dialogs' legends stand in rows 1.5
+// legend heights apart from 2 down; a pulsed dialog's on the row of its edit.
 TEST_P(Painting, LegendsStandInTheirRowsInValueOrder)
 {
     for (int scheme : {1, 2, 5, 11, 14}) {
@@ -91,7 +95,14 @@ TEST_P(Painting, LegendsStandInTheirRowsInValueOrder)
 
             // the layout follows the outer size of the dialog window
             const Rect outer = get_window_rect(dlg);
-            const int H = outer.height() / d.divisor_h;
+            int H = outer.height() / d.divisor_h;
+            if (d.pulsed) {
+                const int column =
+                    get_item_rect(dlg, d.values.back().edit).top - get_item_rect(dlg, d.values.front().edit).top;
+                const int fits = 2 * column / (3 * static_cast<int>(d.values.size() - 1));
+                EXPECT_LT(fits, H);   // the dialog's height would give a taller legend
+                H = fits;
+            }
             const double x0 = outer.width() / d.divisor_x;
             const Size s = measure_text(times(H), "S");
 
@@ -108,9 +119,11 @@ TEST_P(Painting, LegendsStandInTheirRowsInValueOrder)
             // the dialog's painting, in value order
             std::size_t from = 0;
             for (const DataValue& v : d.values) {
+                const Rect edit = get_item_rect(dlg, v.edit);
+                const double row = d.pulsed ? edit.top + (edit.height() - s.cy) / 2 : s.cy * (2 + 1.5 * (v.row - 1));
                 RecordingCanvas alone;
                 int cursor = 0;
-                find_caption_painter(v.painter)(alone, 0.0, H, &cursor, x0, s.cy * (2 + 1.5 * (v.row - 1)), s.cx);
+                find_caption_painter(v.painter)(alone, 0.0, H, &cursor, x0, row, s.cx);
                 ASSERT_FALSE(alone.texts.empty()) << v.painter;
                 const int at = find_run(dc.texts, alone.texts, scheme == 2 ? 0 : from);
                 ASSERT_GE(at, 0) << v.painter;
@@ -120,6 +133,32 @@ TEST_P(Painting, LegendsStandInTheirRowsInValueOrder)
             }
         });
     }
+}
+
+// A pulsed dialog sized by its border, larger or smaller, keeps its heading
+// and legends where they stood, as its edits and picture keep theirs.
+TEST_P(Painting, APulsedDialogSizedByItsBorderKeepsItsLegendsBesideItsEdits)
+{
+    with_dialog(12, [](Window* dlg) {
+        RecordingCanvas opened;
+        paint_data_dialog(opened, dlg, 12);
+        const Rect client = get_client_rect(dlg);
+        const Rect first_edit = get_item_rect(dlg, ctl::rom2_data::q1);
+        for (double scale : {1.4, 0.8}) {
+            dialog_resize(dlg, static_cast<int>(client.width() * scale), static_cast<int>(client.height() * scale));
+            ASSERT_NE(get_client_rect(dlg), client) << scale;
+            EXPECT_EQ(get_item_rect(dlg, ctl::rom2_data::q1), first_edit);
+            RecordingCanvas sized;
+            paint_data_dialog(sized, dlg, 12);
+            ASSERT_EQ(sized.texts.size(), opened.texts.size()) << scale;
+            for (std::size_t i = 0; i < sized.texts.size(); ++i) {
+                EXPECT_EQ(sized.texts[i].text, opened.texts[i].text) << scale;
+                EXPECT_EQ(sized.texts[i].x, opened.texts[i].x) << sized.texts[i].text;
+                EXPECT_EQ(sized.texts[i].y, opened.texts[i].y) << sized.texts[i].text;
+                EXPECT_EQ(sized.texts[i].font.height, opened.texts[i].font.height) << sized.texts[i].text;
+            }
+        }
+    });
 }
 
 TEST_P(Painting, LayeredBodyFootnoteFollowsTheLegends)

@@ -15,19 +15,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 // What the scheme's set_data received, last call.
-std::vector<double> received;
+std::optional<SchemeData> received;
 int set_data_calls = 0;
-std::size_t expected_count = 0;
 
-void record_set_data(SchemeParameters values)
+void record_set_data(const SchemeData& data)
 {
-    received.assign(values, values + expected_count);
+    received = data;
     ++set_data_calls;
 }
 
@@ -37,7 +37,7 @@ protected:
     {
         set_dialog_test_mode(true);
         reset_program_state();
-        received.clear();
+        received.reset();
         set_data_calls = 0;
     }
     void TearDown() override
@@ -52,7 +52,6 @@ protected:
     {
         EXPECT_TRUE(install_scheme(scheme));
         const DataDialog* d = find_data_dialog(scheme);
-        expected_count = d->values.size();
         current_model.set_data = record_set_data;
         push_dialog_hook(std::move(hook));
         show_scheme_data_dialog(scheme);
@@ -61,27 +60,160 @@ protected:
     }
 };
 
-// The doubles each dialog hands its scheme when it is accepted as it opens.
+// The record each dialog hands its scheme when it is accepted as it opens.
 struct Defaults {
     int scheme;
-    std::vector<double> values;
+    SchemeData values;
 };
 
 const std::vector<Defaults> defaults{
-    {1, {0.3, 0.628, 7.8, 20.0, 0.1, 1.0, 0.02, 800.0}},
-    {2, {0.3, 0.628, 7.8, 20.0, 0.1, 1.0, 0.0, 4500}},
-    {3, {0.3, 0.628, 7.8, 20.0, 0.1, 1.0, 0.003, 0.0, 1.0, 800.0}},
-    {4, {0.3, 0.628, 7.8, 20.0, 0.1, 0.6, 0.0008, 16., 4.0, 4500.0}},
-    {5, {0.3, 0.628, 0.2, 0.5, 7.8, 2.6, 20.0, 0.2, 1.0, 2.0, 0.0, 800.}},
-    {6, {0.3, 0.628, 7.8, 20., 0.8, 0.8, 4500.0}},
-    {7, {0.3, 0.628, 7.8, 20.0, 0.28, 5.0, 0.0003, 4.6, 7.0, 4500.0}},
-    {8, {0.3, 0.628, 7.8, 20.0, 0.28, 0.0003, 4.6, 7.0, 4500.0}},
-    {9, {0.3, 0.628, 7.8, 20.0, 0.3, 2.0, 10000.0}},
-    {10, {0.3, 0.628, 7.8, 20.0, 10.0, 3.0, 4500.0}},
-    {11, {5000., 2500., 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20., 1.}},
-    {12, {5000., 2500., 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20., 1.}},
-    {13, {5000., 2500., 0.1, 0.4, 0.628, 7.8, 0.2, 0.1, 0.05, 20., 1.}},
-    {14, {0.44, 0.12, 0.22, 0.148, 2.700, 7.800, 0.75, 0.25, 20, 6, 0.1, 3000.}},
+    {1,
+     Ppr1Data{.conductivity = 0.3,
+              .specific_heat = 0.628,
+              .density = 7.8,
+              .initial_temperature = 20.0,
+              .speed = 0.1,
+              .thickness = 1.0,
+              .heat_transfer = 0.02,
+              .power = 800.0}},
+    {2,
+     Ppr2Data{.conductivity = 0.3,
+              .specific_heat = 0.628,
+              .density = 7.8,
+              .initial_temperature = 20.0,
+              .speed = 0.1,
+              .layer_thickness = 1.0,
+              .layer_resistance = 0.0,
+              .power = 4500}},
+    {3,
+     Ppr3Data{.conductivity = 0.3,
+              .specific_heat = 0.628,
+              .density = 7.8,
+              .initial_temperature = 20.0,
+              .speed = 0.1,
+              .thickness = 1.0,
+              .heat_transfer = 0.003,
+              .layer_resistance = 0.0,
+              .layer_thickness = 1.0,
+              .power = 800.0}},
+    {4,
+     Ppr4Data{.conductivity = 0.3,
+              .specific_heat = 0.628,
+              .density = 7.8,
+              .initial_temperature = 20.0,
+              .speed = 0.1,
+              .thickness = 0.6,
+              .heat_transfer = 0.0008,
+              .width_1 = 16.,
+              .width_2 = 4.0,
+              .power = 4500.0}},
+    {5,
+     Ppr5Data{.conductivity_1 = 0.3,
+              .conductivity_2 = 0.628,
+              .specific_heat_1 = 0.2,
+              .specific_heat_2 = 0.5,
+              .density_1 = 7.8,
+              .density_2 = 2.6,
+              .initial_temperature = 20.0,
+              .speed = 0.2,
+              .thickness_1 = 1.0,
+              .thickness_2 = 2.0,
+              .heat_transfer = 0.0,
+              .power = 800.}},
+    {6,
+     Ppr9Data{.conductivity = 0.3,
+              .specific_heat = 0.628,
+              .density = 7.8,
+              .initial_temperature = 20.,
+              .speed = 0.8,
+              .strip_width = 0.8,
+              .power = 4500.0}},
+    {7,
+     Ppr10Data{.conductivity = 0.3,
+               .specific_heat = 0.628,
+               .density = 7.8,
+               .initial_temperature = 20.0,
+               .speed = 0.28,
+               .thickness = 5.0,
+               .heat_transfer = 0.0003,
+               .amplitude = 4.6,
+               .cross_speed = 7.0,
+               .power = 4500.0}},
+    {8,
+     Ppr11Data{.conductivity = 0.3,
+               .specific_heat = 0.628,
+               .density = 7.8,
+               .initial_temperature = 20.0,
+               .speed = 0.28,
+               .heat_transfer = 0.0003,
+               .amplitude = 4.6,
+               .cross_speed = 7.0,
+               .power = 4500.0}},
+    {9,
+     Ppr14Data{.conductivity = 0.3,
+               .specific_heat = 0.628,
+               .density = 7.8,
+               .initial_temperature = 20.0,
+               .speed = 0.3,
+               .concentration = 2.0,
+               .power = 10000.0}},
+    {10,
+     Ppr15Data{.conductivity = 0.3,
+               .specific_heat = 0.628,
+               .density = 7.8,
+               .initial_temperature = 20.0,
+               .speed = 10.0,
+               .concentration = 3.0,
+               .power = 4500.0}},
+    {11,
+     PulseData{.pulse_power = 5000.,
+               .pause_power = 2500.,
+               .speed = 0.1,
+               .conductivity = 0.4,
+               .specific_heat = 0.628,
+               .density = 7.8,
+               .cycle_time = 0.2,
+               .pulse_time = 0.1,
+               .time_in_cycle = 0.05,
+               .initial_temperature = 20.,
+               .thickness = 1.}},
+    {12,
+     PulseData{.pulse_power = 5000.,
+               .pause_power = 2500.,
+               .speed = 0.1,
+               .conductivity = 0.4,
+               .specific_heat = 0.628,
+               .density = 7.8,
+               .cycle_time = 0.2,
+               .pulse_time = 0.1,
+               .time_in_cycle = 0.05,
+               .initial_temperature = 20.,
+               .thickness = 1.}},
+    {13,
+     PulseData{.pulse_power = 5000.,
+               .pause_power = 2500.,
+               .speed = 0.1,
+               .conductivity = 0.4,
+               .specific_heat = 0.628,
+               .density = 7.8,
+               .cycle_time = 0.2,
+               .pulse_time = 0.1,
+               .time_in_cycle = 0.05,
+               .initial_temperature = 20.,
+               .thickness = 1.}},
+    {14,
+     CompData{.conductivity_1 = 0.44,
+              .conductivity_2 = 0.12,
+              .specific_heat_1 = 0.22,
+              .specific_heat_2 = 0.148,
+              .density_1 = 2.700,
+              .density_2 = 7.800,
+              .share_1 = 0.75,
+              .share_2 = 0.25,
+              .initial_temperature = 20,
+              .speed = 6,
+              .thickness = 0.1,
+              .power = 3000.}},
 };
 
 }   // namespace
@@ -115,15 +247,25 @@ TEST_F(DataDialogs, EachEditReachesItsPlaceInTheValues)
                 dialog_type_text(dlg, dd->values[i].edit, own(dd->values.size(), i));
             dialog_click(dlg, dd->ok);
         });
-        ASSERT_EQ(received.size(), d.values.size());
-        for (std::size_t i = 0; i < received.size(); ++i)
-            EXPECT_DOUBLE_EQ(received[i], std::stod(own(received.size(), i))) << i;
+        ASSERT_TRUE(received.has_value());
+        for (std::size_t i = 0; i < d.values.size(); ++i)
+            EXPECT_EQ(member_value(*received, d.values[i].member), std::stod(own(d.values.size(), i))) << i;
+        if (scheme == 2) {
+            // The sixth edit, the layer's thickness, and the seventh, the
+            // resistance between the layers.
+            EXPECT_EQ(std::get<Ppr2Data>(*received).layer_thickness, 0.513);
+            EXPECT_EQ(std::get<Ppr2Data>(*received).layer_resistance, 0.512);
+        }
     }
-    const DataDialog* layered = find_data_dialog(2);
-    EXPECT_EQ(layered->values[5].edit, ctl::ppr2_data::delta_layer);   // δc
-    EXPECT_EQ(layered->values[5].row, 7);
-    EXPECT_EQ(layered->values[6].edit, ctl::ppr2_data::r_t);   // R_T
-    EXPECT_EQ(layered->values[6].row, 6);
+    const DataDialog& layered = *find_data_dialog(2);
+    const DataValue& layer =
+        layered.values[static_cast<std::size_t>(data_field_of(layered, &Ppr2Data::layer_thickness))];
+    const DataValue& resistance =
+        layered.values[static_cast<std::size_t>(data_field_of(layered, &Ppr2Data::layer_resistance))];
+    EXPECT_EQ(layer.edit, ctl::ppr2_data::delta_layer);
+    EXPECT_EQ(layer.row, 7);
+    EXPECT_EQ(resistance.edit, ctl::ppr2_data::r_t);
+    EXPECT_EQ(resistance.row, 6);
 }
 
 TEST_F(DataDialogs, TextsAreKeptWholeAndReopenAsAccepted)
@@ -133,8 +275,9 @@ TEST_F(DataDialogs, TextsAreKeptWholeAndReopenAsAccepted)
         dialog_type_text(dlg, ctl::ppr1_data::t0, " -40 ");
         dialog_click(dlg, ctl::ppr1_data::ok);
     });
-    EXPECT_DOUBLE_EQ(received[7], 4500.125);
-    EXPECT_DOUBLE_EQ(received[3], -40);
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(std::get<Ppr1Data>(*received).power, 4500.125);
+    EXPECT_EQ(std::get<Ppr1Data>(*received).initial_temperature, -40);
     std::string q;
     open(1, [&](Window* dlg, const std::string&) {
         q = get_item_text(dlg, ctl::ppr1_data::q);
@@ -182,18 +325,18 @@ TEST_F(DataDialogs, RefusedTextNamesTheFieldAndTheDialogStaysOpenWithIt)
 {
     struct Case {
         int scheme;
-        std::size_t index;
+        SchemeDataMember member;
         const char* text;
         const char* named;   // part of the message
     };
     const Case cases[] = {
-        {1, 4, "0", "v, welding speed"},
-        {1, 0, "1,5", "λ, thermal conductivity"},
-        {3, 8, "0", "δc, layer thickness"},
-        {5, 9, "-2", "δ2, thickness of plate 2"},
-        {6, 5, "12abc", "d, width of the heating zone"},
-        {12, 6, "", "t0, cycle time"},
-        {14, 4, "nan", "γ1, density of phase 1"},
+        {1, &Ppr1Data::speed, "0", "v, welding speed"},
+        {1, &Ppr1Data::conductivity, "1,5", "λ, thermal conductivity"},
+        {3, &Ppr3Data::layer_thickness, "0", "δc, layer thickness"},
+        {5, &Ppr5Data::thickness_2, "-2", "δ2, thickness of plate 2"},
+        {6, &Ppr9Data::strip_width, "12abc", "d, width of the heating zone"},
+        {12, &PulseData::cycle_time, "", "t0, cycle time"},
+        {14, &CompData::density_1, "nan", "γ1, density of phase 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -202,7 +345,7 @@ TEST_F(DataDialogs, RefusedTextNamesTheFieldAndTheDialogStaysOpenWithIt)
         bool still_open = false;
         open(c.scheme, [&](Window* dlg, const std::string&) {
             const DataDialog* d = find_data_dialog(c.scheme);
-            const int edit = d->values[c.index].edit;
+            const int edit = d->values[static_cast<std::size_t>(data_field_of(*d, c.member))].edit;
             dialog_type_text(dlg, edit, c.text);
             dialog_click(dlg, d->ok);
             still_open = dialog_is_open(dlg);
@@ -218,7 +361,8 @@ TEST_F(DataDialogs, RefusedTextNamesTheFieldAndTheDialogStaysOpenWithIt)
         EXPECT_TRUE(still_open);
         EXPECT_EQ(shown, c.text);
         EXPECT_EQ(set_data_calls, 1);
-        EXPECT_DOUBLE_EQ(received[c.index], 1.25);
+        ASSERT_TRUE(received.has_value());
+        EXPECT_EQ(member_value(*received, c.member), 1.25);
     }
 }
 
@@ -243,7 +387,8 @@ TEST_F(DataDialogs, PulseLongerThanItsCycleKeepsTheDialogOpen)
     EXPECT_TRUE(still_open);
     EXPECT_EQ(shown, "0.3");
     EXPECT_EQ(set_data_calls, 1);
-    EXPECT_DOUBLE_EQ(received[7], 0.15);
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(std::get<PulseData>(*received).pulse_time, 0.15);
 }
 
 TEST_F(DataDialogs, ThePulsedDialogsKeepTheirOwnTexts)

@@ -1,8 +1,10 @@
 // The chooser and data-dialog templates exist in the five languages with the
 // controls the procedures use; and the table of texts a data dialog accepts.
 #include "control_ids.h"
+#include "heatsource.h"
 #include "lang.h"
 #include "modelchoice.h"
+#include "program_state.h"
 #include "rc_parser.h"
 #include "resources.h"
 
@@ -100,61 +102,114 @@ TEST(ModelChoiceTemplates, ChooserHasFourteenCellsThatReportClicks)
     EXPECT_EQ(find_dialog_template("MODUL_E")->caption, "   Choose model of a source of heating and welded detail");
 }
 
+namespace {
+
+// The index of the field of `d` that fills `member`.
+std::size_t field(const DataDialog& d, const SchemeDataMember& member)
+{
+    const int i = data_field_of(d, member);
+    EXPECT_GE(i, 0);
+    return static_cast<std::size_t>(i);
+}
+
+// The dialog's texts as opened, with `text` in the field that fills
+// `member`; a pulse is kept within its cycle whatever end of either is tried.
+std::vector<std::string> texts_with(const DataDialog& d, const SchemeDataMember& member, const std::string& text)
+{
+    std::vector<std::string> texts;
+    for (const DataValue& v : d.values) texts.emplace_back(v.default_text);
+    texts[field(d, member)] = text;
+    if (member == SchemeDataMember{&PulseData::cycle_time}) texts[field(d, &PulseData::pulse_time)] = "1e-5";
+    if (member == SchemeDataMember{&PulseData::pulse_time}) texts[field(d, &PulseData::cycle_time)] = "1000";
+    return texts;
+}
+
+}   // namespace
+
+// Each dialog fills its own scheme's record, every member of it and each
+// once: the record holds as many values as the dialog has fields, a value
+// typed into a field reaches the member it names and no other, and the
+// scheme takes the record (its speed is the one typed).
+TEST(DataValues, EachDialogFillsEveryMemberOfItsSchemesRecordOnce)
+{
+    reset_program_state();
+    for (const DataDialog& d : data_dialogs()) {
+        SCOPED_TRACE(d.scheme);
+        SchemeData data = record_of(d.values.front().member);
+        const std::size_t members = std::visit([](const auto& r) { return sizeof r / sizeof(double); }, data);
+        EXPECT_EQ(d.values.size(), members);
+        for (std::size_t i = 0; i < d.values.size(); ++i)
+            EXPECT_TRUE(set_member(data, d.values[i].member, 1.0 + static_cast<double>(i)));
+        for (std::size_t i = 0; i < d.values.size(); ++i)
+            EXPECT_EQ(member_value(data, d.values[i].member), 1.0 + static_cast<double>(i));
+        ASSERT_TRUE(install_scheme_operations(d.scheme));
+        const double speed = std::visit([](const auto& r) { return r.speed; }, data);
+        current_model.set_data(data);
+        EXPECT_EQ(current_model.velocity(), speed);
+    }
+    reset_program_state();
+}
+
 TEST(DataValues, EachTextIsReadWholeAndMustSuitTheScheme)
 {
     set_language(Language::english);
     struct Case {
         int scheme;
-        std::size_t index;
+        SchemeDataMember member;
         const char* text;
         bool taken;
         double value;   // when taken
     };
-    const Case cases[] =
-        {
-            {1, 0, "0.38", true, 0.38}, {1, 0, " 2.5e-1 ", true, 0.25},
-            {1, 3, "-40", true, -40},   // a cold start is a temperature like any
-            {1, 6, "0", true, 0},   // no heat transfer
-            {2, 5, "0", true, 0},   // no layer: the continuous body
-            {2, 6, "0", true, 0},       {1, 7, "0", true, 0},   // no power: nothing heats
-            {1, 0, "1,5", false, 0},   // a comma is not a decimal point
-            {1, 0, "12abc", false, 0},  {1, 0, "", false, 0},
-            {1, 0, "   ", false, 0},    {1, 0, "inf", false, 0},
-            {1, 0, "nan", false, 0},    {1, 0, "1e999", false, 0},
-            {1, 1, "0", false, 0},   // heat capacity
-            {1, 2, "-7.8", false, 0},   // density
-            {1, 4, "0", false, 0},   // speed
-            {1, 5, "0", false, 0},   // thickness
-            {1, 6, "-0.01", false, 0},   // heat transfer
-            {1, 7, "-800", false, 0},   // power
-            {3, 8, "0", false, 0},   // layer thickness of the plate divides
-            {4, 7, "0", false, 0},   // plate width
-            {6, 5, "0", false, 0},   // strip width
-            {7, 7, "0", false, 0},   // amplitude
-            {7, 8, "0", false, 0},   // cross speed
-            {9, 5, "0", false, 0},   // concentration
-            {11, 6, "0", false, 0},   // cycle time
-            {11, 7, "0", false, 0},   // pulse time
-            {11, 8, "0", true, 0},   // the point at the start of the cycle
-            {14, 6, "0", true, 0},   // one phase alone
-        };
+    const Case cases[] = {
+        {1, &Ppr1Data::conductivity, "0.38", true, 0.38},
+        {1, &Ppr1Data::conductivity, " 2.5e-1 ", true, 0.25},
+        {1, &Ppr1Data::initial_temperature, "-40", true, -40},   // a cold start is a temperature like any
+        {1, &Ppr1Data::heat_transfer, "0", true, 0},   // no heat transfer
+        {2, &Ppr2Data::layer_thickness, "0", true, 0},   // no layer: the continuous body
+        {2, &Ppr2Data::layer_resistance, "0", true, 0},
+        {1, &Ppr1Data::power, "0", true, 0},   // no power: nothing heats
+        {1, &Ppr1Data::conductivity, "1,5", false, 0},   // a comma is not a decimal point
+        {1, &Ppr1Data::conductivity, "12abc", false, 0},
+        {1, &Ppr1Data::conductivity, "", false, 0},
+        {1, &Ppr1Data::conductivity, "   ", false, 0},
+        {1, &Ppr1Data::conductivity, "inf", false, 0},
+        {1, &Ppr1Data::conductivity, "nan", false, 0},
+        {1, &Ppr1Data::conductivity, "1e999", false, 0},
+        {1, &Ppr1Data::specific_heat, "0", false, 0},
+        {1, &Ppr1Data::density, "-7.8", false, 0},
+        {1, &Ppr1Data::speed, "0", false, 0},
+        {1, &Ppr1Data::thickness, "0", false, 0},
+        {1, &Ppr1Data::heat_transfer, "-0.01", false, 0},
+        {1, &Ppr1Data::power, "-800", false, 0},
+        {3, &Ppr3Data::layer_thickness, "0", false, 0},   // the plate's layer thickness divides
+        {4, &Ppr4Data::width_1, "0", false, 0},
+        {6, &Ppr9Data::strip_width, "0", false, 0},
+        {7, &Ppr10Data::amplitude, "0", false, 0},
+        {7, &Ppr10Data::cross_speed, "0", false, 0},
+        {9, &Ppr14Data::concentration, "0", false, 0},
+        {11, &PulseData::cycle_time, "0", false, 0},
+        {11, &PulseData::pulse_time, "0", false, 0},
+        {11, &PulseData::time_in_cycle, "0", true, 0},   // the point at the start of the cycle
+        {14, &CompData::share_1, "0", true, 0},   // one phase alone
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.scheme) + " #" + std::to_string(c.index) + " '" + c.text + "'");
         const DataDialog& d = *find_data_dialog(c.scheme);
+        const std::size_t index = field(d, c.member);
+        SCOPED_TRACE(std::to_string(c.scheme) + " #" + std::to_string(index) + " '" + c.text + "'");
         std::vector<std::string> texts;
         for (const DataValue& v : d.values) texts.emplace_back(v.default_text);
-        texts[c.index] = c.text;
-        double values[12] = {};
-        for (double& v : values) v = -99;
+        texts[index] = c.text;
+        const SchemeData before = Ppr1Data{.conductivity = -99};
+        SchemeData data = before;
         int failed = -1;
-        const std::string message = read_data_values(d, texts, values, &failed);
+        const std::string message = read_data_values(d, texts, &data, &failed);
         EXPECT_EQ(message.empty(), c.taken) << message;
         if (c.taken) {
-            EXPECT_DOUBLE_EQ(values[c.index], c.value);
+            EXPECT_EQ(member_value(data, c.member), c.value);
         } else {
-            EXPECT_EQ(failed, static_cast<int>(c.index));
-            EXPECT_EQ(values[0], -99) << "nothing is stored from a refused set";
-            EXPECT_NE(message.find(pick(d.values[c.index].name)), std::string::npos) << message;
+            EXPECT_EQ(failed, static_cast<int>(index));
+            EXPECT_EQ(data, before) << "nothing is stored from a refused set";
+            EXPECT_NE(message.find(pick(d.values[index].name)), std::string::npos) << message;
         }
     }
 }
@@ -177,17 +232,17 @@ TEST(DataValues, PulseNoLongerThanItsCycle)
         const DataDialog& d = *find_data_dialog(scheme);
         std::vector<std::string> texts;
         for (const DataValue& v : d.values) texts.emplace_back(v.default_text);
-        texts[6] = "0.2";
-        texts[7] = "0.2";
-        double values[12] = {};
-        EXPECT_EQ(read_data_values(d, texts, values, nullptr), "") << scheme;
-        EXPECT_EQ(values[7], 0.2);
-        texts[7] = "0.25";
+        texts[field(d, &PulseData::cycle_time)] = "0.2";
+        texts[field(d, &PulseData::pulse_time)] = "0.2";
+        SchemeData data;
+        EXPECT_EQ(read_data_values(d, texts, &data, nullptr), "") << scheme;
+        EXPECT_EQ(std::get<PulseData>(data).pulse_time, 0.2);
+        texts[field(d, &PulseData::pulse_time)] = "0.25";
         for (const auto& [language, expected] : messages) {
             set_language(language);
             int failed = -1;
-            EXPECT_EQ(read_data_values(d, texts, values, &failed), expected) << scheme;
-            EXPECT_EQ(failed, 7);
+            EXPECT_EQ(read_data_values(d, texts, &data, &failed), expected) << scheme;
+            EXPECT_EQ(failed, static_cast<int>(field(d, &PulseData::pulse_time)));
         }
         set_language(Language::english);
     }
@@ -198,29 +253,17 @@ TEST(DataValues, CompositeNeedsSomeOfOnePhase)
     const DataDialog& d = *find_data_dialog(14);
     std::vector<std::string> texts;
     for (const DataValue& v : d.values) texts.emplace_back(v.default_text);
-    texts[6] = "0";
-    texts[7] = "0.0";
-    double values[12] = {};
+    texts[field(d, &CompData::share_1)] = "0";
+    texts[field(d, &CompData::share_2)] = "0.0";
+    SchemeData data;
     int failed = -1;
-    const std::string message = read_data_values(d, texts, values, &failed);
-    EXPECT_EQ(failed, 6);
+    const std::string message = read_data_values(d, texts, &data, &failed);
+    EXPECT_EQ(failed, static_cast<int>(field(d, &CompData::share_1)));
     EXPECT_NE(message.find("κ1"), std::string::npos) << message;
     EXPECT_NE(message.find("κ2"), std::string::npos) << message;
 }
 
 namespace {
-
-// The dialog's texts as opened, with `text` in field i; a pulse is kept
-// within its cycle whatever end of either is tried.
-std::vector<std::string> texts_with(const DataDialog& d, std::size_t i, const std::string& text)
-{
-    std::vector<std::string> texts;
-    for (const DataValue& v : d.values) texts.emplace_back(v.default_text);
-    texts[i] = text;
-    if (d.pulsed && i == 6) texts[7] = "1e-5";
-    if (d.pulsed && i == 7) texts[6] = "1000";
-    return texts;
-}
 
 std::string exact(double value)
 {
@@ -260,9 +303,9 @@ TEST(DataValues, EveryFieldTakesItsRangeAndNothingBeyond)
                 {exact(high * (1 + 1e-9)), false},
             };
             for (const auto& c : cases) {
-                double values[12] = {};
+                SchemeData data;
                 int failed = -1;
-                const std::string message = read_data_values(d, texts_with(d, i, c.text), values, &failed);
+                const std::string message = read_data_values(d, texts_with(d, v.member, c.text), &data, &failed);
                 EXPECT_EQ(message.empty(), c.taken) << c.text << ": " << message;
                 if (c.taken) continue;
                 EXPECT_EQ(failed, static_cast<int>(i)) << c.text;
@@ -286,13 +329,14 @@ TEST(DataValues, AValueOutOfRangeIsRefusedWithTheRange)
     const DataDialog& d = *find_data_dialog(1);
     for (const auto& [language, expected] : messages) {
         set_language(language);
-        double values[12] = {};
-        EXPECT_EQ(read_data_values(d, texts_with(d, 0, "1e308"), values, nullptr), expected);
+        SchemeData data;
+        EXPECT_EQ(read_data_values(d, texts_with(d, &Ppr1Data::conductivity, "1e308"), &data, nullptr), expected);
     }
     set_language(Language::english);
-    double values[12] = {};
-    EXPECT_EQ(read_data_values(d, texts_with(d, 4, "1e-300"), values, nullptr),
+    SchemeData data;
+    EXPECT_EQ(read_data_values(d, texts_with(d, &Ppr1Data::speed, "1e-300"), &data, nullptr),
               "The value of \"v, welding speed\" must lie between 0.001 and 500 cm/s.");
-    EXPECT_EQ(read_data_values(*find_data_dialog(5), texts_with(*find_data_dialog(5), 4, "1e30"), values, nullptr),
+    const DataDialog& plates = *find_data_dialog(5);
+    EXPECT_EQ(read_data_values(plates, texts_with(plates, &Ppr5Data::density_1, "1e30"), &data, nullptr),
               "The value of \"γ1, density of plate 1\" must lie between 0.01 and 100 g/cm³.");
 }

@@ -177,8 +177,8 @@ TEST_F(ProgressDialog, WithoutAnOwnerOnlyTheStateIsKept)
 
 // A long computation: the window opens once the delay has passed, the bar
 // and the percentage follow the points done in steps of 5 %, and closing
-// leaves the owner as drawn, since the windows that use it compute again at
-// every repaint.
+// leaves the owner as drawn, since the windows that use it draw their result
+// themselves as soon as it is computed.
 TEST_F(ProgressDialog, LongWorkOpensAfterItsDelayAndClosesWithoutRepainting)
 {
     set_long_work_delay(0);

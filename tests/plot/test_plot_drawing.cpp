@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -82,15 +83,18 @@ TEST(YAxis, LabelsEndOnTheAxisCentredOnTheirTicks)
     RecordingCanvas dc;
     dc.select_font(times24());
     const std::vector<double> ticks = {0, 100, 200, 300, 400, 500, 600, 700, 800, 900};
-    draw_y_axis(dc, 100, 400, 100, 600, 0, 7, 5, ticks);   // 0 .. 700: eight ticks, 700 above the top
-    ASSERT_EQ(dc.lines.size(), 1u + 8u + 2u);
+    // 0 .. 700 asked for on an axis of 0 .. 600: 700 lies above the top,
+    // over what is drawn there, and has neither tick nor label.
+    draw_y_axis(dc, 100, 400, 100, 600, 0, 7, 5, ticks);
+    ASSERT_EQ(dc.lines.size(), 1u + 7u + 2u);
     EXPECT_TRUE(same_line(dc.lines[0], {100, 400}, {100, 100}));
     EXPECT_TRUE(same_line(dc.lines[1], {95, 400}, {100, 400}));
     EXPECT_TRUE(same_line(dc.lines[2], {95, 350}, {100, 350}));
-    EXPECT_TRUE(same_line(dc.lines[8], {95, 50}, {100, 50}));   // outside: still drawn
-    EXPECT_TRUE(same_line(dc.lines[9], {95, 100}, {100, 100}));
-    EXPECT_TRUE(same_line(dc.lines[10], {95, 400}, {100, 400}));
-    ASSERT_EQ(dc.texts.size(), 8u);
+    EXPECT_TRUE(same_line(dc.lines[7], {95, 100}, {100, 100}));   // 600, the top
+    EXPECT_TRUE(same_line(dc.lines[8], {95, 100}, {100, 100}));
+    EXPECT_TRUE(same_line(dc.lines[9], {95, 400}, {100, 400}));
+    ASSERT_EQ(dc.texts.size(), 7u);
+    EXPECT_EQ(dc.find_text("700"), nullptr);
     EXPECT_EQ(dc.texts[0].text, "0");
     EXPECT_EQ(dc.texts[0].x, 100 - measure_text(times24(), "0", true).cx);
     EXPECT_EQ(dc.texts[0].y, 400 - 12);
@@ -103,6 +107,50 @@ TEST(YAxis, LabelsEndOnTheAxisCentredOnTheirTicks)
 // the labels of font 24 about 11 px apart. Every tick is drawn; a label whose
 // ink would meet the cell of one drawn before is left out, so no two drawn
 // labels' cells hold each other's ink, and 0 and every second label stay.
+// Fixed tick tables on axes that span less than the table: ticks below the
+// bottom or above the top are left out with their labels; one a rounding
+// error past an end stands on it.
+TEST(YAxis, TicksBeyondEitherEndAreLeftOut)
+{
+    const std::vector<double> ticks = {-100, 0, 300, 600, 600.0000000001, 700};
+    const struct {
+        double y_min, y_max;
+        std::size_t ticks;
+        std::vector<std::string> labels;   // the second "600" crowds the first: its tick alone
+    } cases[] = {
+        {0, 600, 4, {"0", "300", "600"}},
+        {150, 450, 1, {"300"}},
+        {-200, 1000, 6, {"-100", "0", "300", "600", "700"}},
+        {800, 900, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y_min);
+        RecordingCanvas dc;
+        dc.select_font(FontRecord{.height = 12, .face = "Times New Roman"});
+        draw_y_axis(dc, 100, 400, 100, c.y_max, c.y_min, static_cast<int>(ticks.size()) - 1, 5, ticks);
+        std::vector<std::string> labels;
+        for (const auto& t : dc.texts) labels.push_back(t.text);
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(dc.lines.size(), 1u + c.ticks + 2u);
+        for (const auto& l : dc.lines) {
+            EXPECT_GE(l.from.y, 100);
+            EXPECT_LE(l.from.y, 400);
+        }
+    }
+}
+
+// A time column off the plot is not drawn, and says so.
+TEST(TimeColumn, AColumnOffThePlotIsNotDrawn)
+{
+    const Rect plot{100, 100, 500, 400};
+    for (const int x : {99, 100, 300, 500, 501}) {
+        RecordingCanvas dc;
+        const bool drawn = draw_time_column(dc, plot, x, Pen{PenStyle::dot, 1, Rgb{127, 127, 127}});
+        EXPECT_EQ(drawn, x >= 100 && x <= 500) << x;
+        EXPECT_EQ(dc.lines.size(), drawn ? 2u : 0u) << x;
+    }
+}
+
 TEST(YAxis, CrowdedLabelsAreThinnedAndTheirTicksKept)
 {
     RecordingCanvas dc;

@@ -879,3 +879,33 @@ TEST(Help, TheNamesItSetsApartAreShownByTheProgram)
         }
     }
 }
+
+// The help calls the About box by the name its language's menu gives the
+// command that opens it, in that language's quotation marks: the box shows
+// no title of its own a reader could look for.
+TEST(Help, NamesTheAboutBoxAsTheMenuDoes)
+{
+    constexpr int about_command = 10010;
+    struct Row {
+        const char* lang;
+        const char* menu_name;
+        const char* open;
+        const char* close;
+    };
+    const Row rows[] = {{"ru", "TRUETYPE_RUS", "«", "»"},
+                        {"ua", "TRUETYPE_UA", "«", "»"},
+                        {"de", "TRUETYPE_D", "„", "“"},
+                        {"fr", "TRUETYPE_F", "« ", " »"}};
+    for (const Row& row : rows) {
+        std::string about;
+        for (const MenuItemTemplate* item : commands_of(menu(row.menu_name).items))
+            if (item->id == about_command) about = shown(item->text);
+        ASSERT_FALSE(about.empty()) << row.lang;
+        for (const char* page : {"index.html", "commands.html"}) {
+            const auto html = resource_bytes(std::string("help/") + row.lang + "/" + page);
+            ASSERT_TRUE(html.has_value()) << row.lang << " " << page;
+            EXPECT_NE(html->find(row.open + about + row.close), std::string::npos)
+                << row.lang << "/" << page << " does not name the About box \"" << about << "\"";
+        }
+    }
+}

@@ -105,7 +105,7 @@ TEST_F(DigitizedCct, EveryLabelOfTheDigitizersFileIsDrawn)
         expect_labels_centred(dc, labels, box_of(steel));
 
         RecordingCanvas at_point;
-        const PointRecord record{0.5, 0.5, 850.0, 500.0};
+        const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
         seyffarth_cct_at_point_window(&record, 50, nullptr, at_point, 0, steel, 0);
         EXPECT_TRUE(shown_boxes().empty());
         for (const LabelRecord& l : labels) EXPECT_NE(at_point.find_text(l.text), nullptr) << l.text;

@@ -50,7 +50,7 @@ const BandRow rows[] = {
      "In the HAZ the cooling time (from 850 C to 500 C) lies within : 40 s - 44.9 s;"},
 };
 
-const PointRecord point_record{0.05, 0, 850, 500};
+const PointRecord point_record{.y = 0.05, .z = 0, .T_from = 850, .T_to = 500};
 
 void install_row(const BandRow& r)
 {
@@ -115,7 +115,7 @@ protected:
     void TearDown() override { message_box_take_log(); }
 };
 
-using ProfileWindow = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using ProfileWindow = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 // The profile of the first selector at each data row, drawn with `pen`: no
 // message, the points that pass through the interval each drawn at its

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "captions.h"
+#include "curve_set.h"
 #include "numfmt.h"
 #include "plot.h"
 #include "seyffarth_point_test_support.h"
@@ -36,7 +37,7 @@ SteelChoice steel_without(const std::string& name, const std::string& missing)
 TEST(SeyffarthCctAtPoint, CoolingCurveMarkerGlyphsAndShares)
 {
     reset_program_state();
-    const PointRecord record{0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     const SteelChoice steel = sample_seyffarth_steel();
     seyffarth_cct_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
@@ -124,7 +125,7 @@ TEST(SeyffarthCctAtPoint, CoolingCurveMarkerGlyphsAndShares)
 TEST(SeyffarthCctAtPoint, CircledValuesStandOffTheLineAtTheCoolingTime)
 {
     reset_program_state();
-    const PointRecord record{0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     seyffarth_cct_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     const auto line = std::find_if(dc.lines.begin(), dc.lines.end(), [](const RecordingCanvas::LineCall& l) {
@@ -176,7 +177,7 @@ TEST(SeyffarthCctDiagram, FrameTicksAndTemperatureLines)
 TEST(SeyffarthCct, EachMissingFileIsReportedAndTheRestDrawn)
 {
     reset_program_state();
-    const PointRecord record{0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     {
         // No structure table: the diagram does not need one.
         RecordingCanvas dc;
@@ -216,7 +217,7 @@ TEST(SeyffarthCctAtPoint, BlackAndWhiteLeavesTheCurveSetItsColours)
 {
     reset_program_state();
     set_colour_mode(0);
-    const PointRecord record{0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     seyffarth_cct_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     set_colour_mode(1);
@@ -233,7 +234,7 @@ TEST(SeyffarthCctAtPoint, BlackAndWhiteLeavesTheCurveSetItsColours)
 
 TEST(SeyffarthCctPictures, EnglishAndRussian)
 {
-    const PointRecord record{0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     for (Language language : {Language::english, Language::russian}) {
         reset_program_state(language);
         render_window(seyffarth_cct_at_point_window, &record, sample_seyffarth_steel(), "cct_at_point");
@@ -241,4 +242,52 @@ TEST(SeyffarthCctPictures, EnglishAndRussian)
                       "cct_diagram");
         EXPECT_TRUE(shown_boxes().empty());
     }
+}
+
+// A label file as large as the reader takes, every circled label at one
+// point: the labels that cannot stand clear of each other keep their
+// places once the placement's work is spent, so each placement (the curve
+// set's hardness values, the labels, and at the point the labels measured
+// once more for the markers) makes at most its budget of tests, not the
+// 10^10 that trying every shift against every label drawn would make. The
+// sample steel's labels take a small share of one budget.
+TEST(SeyffarthCct, TheLargestLabelFileIsPlacedWithBoundedWork)
+{
+    reset_program_state();
+    const SteelChoice steel = crowded_labels_steel(fixture_dir("cct_labels_at_one_point").string());
+    const int circled = crowded_labels_circled();
+
+    const PointRecord record{0.5, 0.5, 850.0, 500.0};
+    const struct {
+        const char* name;
+        SeyffarthWindowRoutine routine;
+        const PointRecord* record;
+        int placements;
+    } windows[] = {
+        {"diagram", seyffarth_cct_diagram_window, nullptr, 2},
+        {"at the point", seyffarth_cct_at_point_window, &record, 3},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        RecordingCanvas dc;
+        const long long before = label_place_checks();
+        w.routine(w.record, 50, nullptr, dc, 0, steel, 0);
+        EXPECT_TRUE(shown_boxes().empty());
+        EXPECT_LE(label_place_checks() - before, w.placements * label_place_budget);
+        // Every label is still drawn, on the plot.
+        const Rect plot = drawn_cct_plot(dc);
+        int ellipses = 0;
+        for (const auto& s : dc.shapes) {
+            if (s.kind != RecordingCanvas::ShapeKind::ellipse) continue;
+            ++ellipses;
+            EXPECT_TRUE(s.box.left >= plot.left && s.box.right <= plot.right && s.box.top >= plot.top &&
+                        s.box.bottom <= plot.bottom);
+        }
+        EXPECT_EQ(ellipses, circled);
+    }
+
+    RecordingCanvas sample;
+    const long long before = label_place_checks();
+    seyffarth_cct_at_point_window(&record, 50, nullptr, sample, 0, sample_seyffarth_steel(), 0);
+    EXPECT_LT(label_place_checks() - before, label_place_budget / 10);
 }

@@ -153,7 +153,7 @@ TEST(SeyffarthCctBoxes, EachDigitizedBoxIsDrawnOnItsOwnAxes)
 
         // At a point whose cooling starts before the box, the time axis
         // reaches back to where its curve starts, and that end is labelled.
-        const PointRecord record{0.5, 0.5, 850.0, 500.0};
+        const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
         const SeyffarthCct r = seyffarth_cct_at(record, steel.file_name, 50);
         ASSERT_EQ(r.status, SeyffarthStatus::reached);
         EXPECT_EQ(r.box.value_log, c.y_log != 0);
@@ -273,7 +273,7 @@ TEST(SeyffarthCctBoxes, ABoxThatCannotCarryTheAxesIsNamed)
         EXPECT_TRUE(diagram.polylines.empty());
         EXPECT_EQ(diagram.find_text("F"), nullptr);
 
-        const PointRecord record{0.5, 0.5, 850.0, 500.0};
+        const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
         EXPECT_FALSE(seyffarth_cct_at(record, steel.file_name, 50).has_box);
         RecordingCanvas at_point;
         seyffarth_cct_at_point_window(&record, 50, nullptr, at_point, 0, steel, 0);
@@ -396,7 +396,7 @@ TEST(SeyffarthCctBoxes, AtAPointNothingIsDrawnOffThePlot)
         {"below_0_440", 0, 440, 300},
         {"label_above", 100, 600, 700},
     };
-    const PointRecord record{0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SteelChoice steel = digitized_box_steel(c.name, c.from, c.to, c.label);

@@ -16,7 +16,14 @@ protected:
 };
 
 // y, z, T from, T to, P min, P max, V min, V max: the dialog's defaults.
-const PointRecord energy_defaults{0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+const PointRecord energy_defaults{.y = 0.05,
+                                  .z = 0.0,
+                                  .T_from = 850,
+                                  .T_to = 500,
+                                  .swept_min = 200,
+                                  .swept_max = 5000,
+                                  .speed_min = 0.1,
+                                  .speed_max = 0.1};
 
 // The sweep of the record (the entered regime stays in force).
 SweepTimes energy_sweep(const PointRecord* p, int steps) { return sweep_times(RegimeSweep::energy, p, steps); }
@@ -46,7 +53,14 @@ TEST_F(EnergyWindows, PlateDividesTheAbscissaByItsThickness)
 
 TEST_F(EnergyWindows, ReversedBoundsStepUpwardAndStepCountSizesTheArrays)
 {
-    const PointRecord reversed{0.05, 0.0, 850, 500, 5000, 200, 0.1, 0.1};
+    const PointRecord reversed{.y = 0.05,
+                               .z = 0.0,
+                               .T_from = 850,
+                               .T_to = 500,
+                               .swept_min = 5000,
+                               .swept_max = 200,
+                               .speed_min = 0.1,
+                               .speed_max = 0.1};
     const SweepTimes s = energy_sweep(&reversed, 10);
     ASSERT_EQ(s.x.size(), 10u);
     EXPECT_NEAR(s.x.front(), 50.0, 1e-9);
@@ -57,7 +71,7 @@ TEST_F(EnergyWindows, ReversedBoundsStepUpwardAndStepCountSizesTheArrays)
 
 TEST_F(EnergyWindows, ZeroSpeedGivesNoPointInsteadOfAnUnboundedOne)
 {
-    const PointRecord zero_speed{0.05, 0.0, 850, 500, 200, 5000, 0.0, 0.0};
+    const PointRecord zero_speed{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = 200, .swept_max = 5000};
     const SweepTimes s = energy_sweep(&zero_speed, 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(std::isnan(s.x[i]));
@@ -72,7 +86,14 @@ TEST_F(EnergyWindows, ZeroSpeedGivesNoPointInsteadOfAnUnboundedOne)
 // 2 kJ/cm, and a line under the plot says how many points were left out.
 TEST_F(EnergyWindows, PointsWhosePeakStaysBelowTheIntervalAreAGapInEveryCurve)
 {
-    const PointRecord off_axis{0.5, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord off_axis{.y = 0.5,
+                               .z = 0.0,
+                               .T_from = 850,
+                               .T_to = 500,
+                               .swept_min = 200,
+                               .swept_max = 5000,
+                               .speed_min = 0.1,
+                               .speed_max = 0.1};
     const SweepTimes s = energy_sweep(&off_axis, 50);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(std::isnan(s.t[i]), i < 10) << i;
     EXPECT_EQ(s.gaps.note(), "Not plotted: peak below 850 °C at 10 of 50 points");
@@ -171,7 +192,14 @@ TEST_F(EnergyWindows, BlackAndWhiteKeepsStylesButNotColours)
 
 TEST_F(EnergyWindows, PeakBelowTheIntervalIsReportedAndNothingIsDrawn)
 {
-    const PointRecord too_hot{2.0, 0.0, 5000, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord too_hot{.y = 2.0,
+                              .z = 0.0,
+                              .T_from = 5000,
+                              .T_to = 500,
+                              .swept_min = 200,
+                              .swept_max = 5000,
+                              .speed_min = 0.1,
+                              .speed_max = 0.1};
     const Regime before = regime_in_force();
     RecordingCanvas dc;
     seyffarth_properties_vs_energy_window(&too_hot, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
@@ -219,7 +247,8 @@ TEST_F(EnergyWindows, PropertiesWindowLabelsEveryPresentProperty)
 // from its upper end: a second drawing in another height blurs it.
 TEST_F(EnergyWindows, PropertySweepsDrawTheTimeTitleOnce)
 {
-    const PointRecord preheat_defaults{0.05, 0.0, 850, 500, 100, 400};
+    const PointRecord preheat_defaults{
+        .y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
     struct Case {
         SeyffarthRoutine routine;
         const PointRecord* record;

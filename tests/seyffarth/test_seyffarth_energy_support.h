@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-using SeyffarthRoutine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using SeyffarthRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 // The cooling times of a sweep over the record as the windows compute them
 // (the entered regime stays in force): the abscissas, the times and the

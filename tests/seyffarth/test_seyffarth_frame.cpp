@@ -56,7 +56,7 @@ TEST(SeyffarthFrame, TextLinesOfTheCurrentLanguage)
 TEST(SeyffarthFrame, EqualInterval_RaisesTheUpperTemperatureInTheCopyOnly)
 {
     reset_program_state();
-    const PointRecord record{0.05, 0.0, 500.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 500.0, .T_to = 500.0};
     const SeyffarthPoint p = seyffarth_point_at(record);
     ASSERT_EQ(p.cooling.status, CoolingStatus::reached);
     EXPECT_DOUBLE_EQ(p.cooling.T_from, 505.0);
@@ -79,20 +79,20 @@ TEST(SeyffarthFrame, UnreachedPoint_OneMessageAndNothingDrawnInEveryPointWindow)
         std::string caption;
     } cases[] = {
         {"peak below",
-         {30.0, 0.0, 850.0, 500.0},
+         {.y = 30.0, .z = 0.0, .T_from = 850.0, .T_to = 500.0},
          0,
          CoolingStatus::peak_below,
          "You are fault with temperature ... ",
          "  Message!"},
         // Below the initial temperature the metal never gets.
         {"never cools to T to",
-         {0.05, 0.0, 850.0, 10.0},
+         {.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 10.0},
          0,
          CoolingStatus::not_cooled,
          "The point (y=0.05 z=0 [cm]) does not cool to 10 [C deg.] within 8000 cm",
          "  Message!"},
         {"speed not positive",
-         {0.05, 0.0, 850.0, 500.0},
+         {.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0},
          -0.2,
          CoolingStatus::speed_not_positive,
          "The welding speed must be positive: v=-0.2",
@@ -127,8 +127,8 @@ TEST(SeyffarthFrame, UnreachedPoint_OneMessageAndNothingDrawnInEveryPointWindow)
 TEST(SeyffarthFrame, DepthChangesTheCoolingTime)
 {
     reset_program_state();
-    const PointRecord surface{0.05, 0.0, 850.0, 500.0};
-    const PointRecord deeper{0.05, 0.5, 850.0, 500.0};
+    const PointRecord surface{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
+    const PointRecord deeper{.y = 0.05, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     const SeyffarthPoint a = seyffarth_point_at(surface);
     const SeyffarthPoint b = seyffarth_point_at(deeper);
     ASSERT_TRUE(a.reached() && b.reached());
@@ -173,7 +173,8 @@ TEST(SeyffarthFrame, UnreadableDescriptorStopsEveryWindowWithOneMessage)
     const fs::path dir = fixture_dir("descriptor");
     write_file(dir / "short.sp0", "cct.spl prop.spl labels.txt struct.tx_\nFixture steel\n0.2 0.3 1.2\n");
     const std::string paths[] = {(dir / "gone.sp0").string(), (dir / "short.sp0").string()};
-    const PointRecord point{0.05, 0.0, 850.0, 500.0, 100.0, 400.0};
+    const PointRecord point{
+        .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 100.0, .swept_max = 400.0};
     const PointRecord* const energy = &energy_start;
     const PointRecord* const thickness = &thickness_start;
     struct Window {
@@ -225,8 +226,8 @@ TEST(SeyffarthFrame, UnreadableDescriptorStopsEveryWindowWithOneMessage)
 // inside the frame; a line that fits keeps its x.
 TEST(SeyffarthFrame, ResultLineEndsInsideTheWindow)
 {
-    const PointRecord point{0.05, 0.0, 850.0, 500.0};
-    const PointRecord cct_point{0.5, 0.5, 850.0, 500.0};
+    const PointRecord point{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
+    const PointRecord cct_point{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas probe;
     const int h = seyffarth_font(probe, 768 / 30);
     struct Case {

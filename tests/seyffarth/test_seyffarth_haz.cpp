@@ -15,7 +15,7 @@ protected:
     void SetUp() override { reset_program_state(); }
 };
 
-const PointRecord point_defaults{0.05, 0.0, 850, 500};
+const PointRecord point_defaults{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500};
 
 TEST_F(HazProfileWindow, ProfileSpansTheZoneFromEdgeToEdge)
 {
@@ -95,7 +95,7 @@ TEST_F(HazProfileWindow, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheWho
 // else stops it is said once and nothing is drawn.
 TEST_F(HazProfileWindow, APointNotReachedGivesOneMessageAndNothingDrawn)
 {
-    const PointRecord never_cools{0.05, 0.0, 850, 10};
+    const PointRecord never_cools{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 10};
     RecordingCanvas dc;
     seyffarth_haz_profile_window(&never_cools, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(shown_texts().rfind("  Message!|The point (y=0.05 z=0 [cm]) does not cool to 10 [C deg.]", 0), 0u);
@@ -186,7 +186,7 @@ TEST_F(HazProfileWindow, ValueLabelsStandOnTheAxis)
 
 TEST_F(HazProfileWindow, EqualTemperaturesRaiseTheUpperOneInTheTitle)
 {
-    const PointRecord equal{0.05, 0.0, 500, 500};
+    const PointRecord equal{.y = 0.05, .z = 0.0, .T_from = 500, .T_to = 500};
     RecordingCanvas dc;
     seyffarth_haz_profile_window(&equal, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_NE(dc.find_text("Cooling time (505 - 500 C) in the HAZ under the atlas P. Seyffarth"), nullptr);
@@ -194,7 +194,7 @@ TEST_F(HazProfileWindow, EqualTemperaturesRaiseTheUpperOneInTheTitle)
 
 TEST_F(HazProfileWindow, PeakBelowTheIntervalShowsTheMaximumAndDrawsNothing)
 {
-    const PointRecord far_point{2.0, 0.0, 5000, 500};
+    const PointRecord far_point{.y = 2.0, .z = 0.0, .T_from = 5000, .T_to = 500};
     RecordingCanvas dc;
     seyffarth_haz_profile_window(&far_point, 50, nullptr, dc, 1, sample_seyffarth_steel(), 0);
     const std::string shown = shown_texts();

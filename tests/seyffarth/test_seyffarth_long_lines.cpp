@@ -14,11 +14,18 @@ using namespace seyffarth_test;
 
 namespace {
 
-using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
-const PointRecord point_record{0.05, 0.0, 850, 500};
-const PointRecord cct_record{0.5, 0.5, 850, 500};
-const PointRecord energy_record{0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+const PointRecord point_record{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500};
+const PointRecord cct_record{.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 500};
+const PointRecord energy_record{.y = 0.05,
+                                .z = 0.0,
+                                .T_from = 850,
+                                .T_to = 500,
+                                .swept_min = 200,
+                                .swept_max = 5000,
+                                .speed_min = 0.1,
+                                .speed_max = 0.1};
 
 struct Case {
     const char* name;
@@ -100,7 +107,8 @@ TEST(SeyffarthLongLines, LongTitlesOfThePropertiesWindowEndInsideIt)
 // their columns: they take a smaller font and end below both.
 TEST(SeyffarthLongLines, TurnedStrengthTitlesEndBelowTheirGlyphsAndTheComposition)
 {
-    const PointRecord preheat_record{0.05, 0.0, 850, 500, 100, 400};
+    const PointRecord preheat_record{
+        .y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
     const struct {
         const char* name;
         Routine routine;

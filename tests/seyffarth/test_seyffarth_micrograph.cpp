@@ -13,7 +13,7 @@ using namespace seyffarth_test;
 
 TEST(SeyffarthMicrograph, TextsInTheWindowsLanguageTileCentredAndShares)
 {
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     reset_program_state(Language::russian);
     const SeyffarthMicrograph r = seyffarth_micrograph_at(record, sample_seyffarth_steel().file_name);
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
@@ -68,7 +68,7 @@ TEST(SeyffarthMicrograph, MissingTableAndPictureStillDrawTheRest)
     reset_program_state();
     const fs::path dir = fixture_dir("micro");
     const SteelChoice steel = fixture_steel(dir, "", false);
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     seyffarth_micrograph_window(&record, 50, nullptr, dc, 0, steel, 0);
     const auto boxes = shown_boxes();
@@ -86,7 +86,7 @@ TEST(SeyffarthMicrograph, MissingTableAndPictureStillDrawTheRest)
 // it should show, is named in a message; the texts are drawn without a tile.
 TEST(SeyffarthMicrograph, LineOrPictureWithoutTheTileIsReported)
 {
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     struct Case {
         const char* name;
         std::string line;
@@ -120,7 +120,7 @@ TEST(SeyffarthMicrograph, LineOrPictureWithoutTheTileIsReported)
 TEST(SeyffarthMicrograph, PeakBelowTheIntervalDrawsNothing)
 {
     reset_program_state();
-    const PointRecord far{30.0, 0.0, 850.0, 500.0};
+    const PointRecord far{.y = 30.0, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     seyffarth_micrograph_window(&far, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     EXPECT_TRUE(dc.texts.empty());
@@ -129,7 +129,7 @@ TEST(SeyffarthMicrograph, PeakBelowTheIntervalDrawsNothing)
 
 TEST(SeyffarthMicrographPictures, EnglishAndRussian)
 {
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     for (Language language : {Language::english, Language::russian}) {
         reset_program_state(language);
         render_window(seyffarth_micrograph_window, &record, sample_seyffarth_steel(), "micrograph");

@@ -21,7 +21,7 @@ using namespace seyffarth_test;
 TEST(SeyffarthPropertiesAtPoint, TextBlockValuesAndOverlay)
 {
     reset_program_state();
-    const PointRecord record{0.05, 0.0, 500.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 500.0, .T_to = 500.0};
     RecordingCanvas dc;
     const SteelChoice steel = sample_seyffarth_steel();
     seyffarth_properties_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
@@ -133,7 +133,7 @@ TEST(SeyffarthPropertiesAtPoint, CoolingCurveMarkersKeepOffTheTitlesBesideThePlo
     ASSERT_TRUE(install_scheme_at_dialog_values(4));
     set_language(Language::french);
     init_fonts();
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc = RecordingCanvas::printer_page(297, 210, 300);
     seyffarth_properties_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     set_language(Language::english);
@@ -161,12 +161,12 @@ TEST(SeyffarthPropertiesAtPoint, CoolingCurveMarkersKeepOffTheTitlesBesideThePlo
     }
 }
 
-// The values line reads MPa, and its last value (K) ends inside the
-// 1024-pixel screen in every language: a line too long for the page moves
-// left and its fragments stay side by side.
+// The values line reads MPa (МПа and Дж/мм2 in Russian and Ukrainian), and
+// its last value (K) ends inside the 1024-pixel screen in every language: a
+// line too long for the page moves left and its fragments stay side by side.
 TEST(SeyffarthPropertiesAtPoint, ValuesLineReadsMPaAndEndsInsideTheWindow)
 {
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     for (const Language language :
          {Language::english, Language::russian, Language::ukrainian, Language::german, Language::french}) {
         reset_program_state(language);
@@ -175,15 +175,19 @@ TEST(SeyffarthPropertiesAtPoint, ValuesLineReadsMPaAndEndsInsideTheWindow)
         EXPECT_TRUE(shown_boxes().empty());
         const RecordingCanvas::TextCall* hv = nullptr;
         const RecordingCanvas::TextCall* k = nullptr;
+        const bool cyrillic = language == Language::russian || language == Language::ukrainian;
         int mpa = 0;
         for (const auto& t : dc.texts) {
             if (t.text.rfind(" HV= ", 0) == 0) hv = &t;
             if (t.text.rfind(" K= ", 0) == 0) k = &t;
-            if ((t.text.rfind(" Rm= ", 0) == 0 || t.text.rfind(" Rp02= ", 0) == 0) && t.text.ends_with(" MPa;")) ++mpa;
+            if ((t.text.rfind(" Rm= ", 0) == 0 || t.text.rfind(" Rp02= ", 0) == 0) &&
+                t.text.ends_with(cyrillic ? " МПа;" : " MPa;"))
+                ++mpa;
         }
         EXPECT_EQ(mpa, 2) << language_tag(language);
         ASSERT_NE(hv, nullptr);
         ASSERT_NE(k, nullptr);
+        EXPECT_TRUE(k->text.ends_with(cyrillic ? " Дж/мм2;" : " J/mm2;")) << k->text;
         EXPECT_EQ(k->y, hv->y);
         EXPECT_GE(text_cell(*hv).left, 2) << language_tag(language);
         EXPECT_LE(text_cell(*k).right, 1024 - 2) << language_tag(language);
@@ -195,7 +199,7 @@ TEST(SeyffarthPropertiesAtPoint, MissingPropertyFileStopsAfterTheCompositionTabl
     reset_program_state();
     const fs::path dir = fixture_dir("props_missing");
     const SteelChoice steel = fixture_steel(dir, "h\n1 10 20 30 300\n");
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     seyffarth_properties_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
     const auto boxes = shown_boxes();
@@ -216,7 +220,7 @@ TEST(SeyffarthPropertiesAtPoint, MissingCurvesShowNoValue)
              80, 440, 1300, {seyffarth_core_test::rising_curve, seyffarth_core_test::rising_curve}))
         text += cformat("%g\n", v);
     write_file(dir / "prop.spl", text);
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     seyffarth_properties_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
     EXPECT_TRUE(shown_boxes().empty());
@@ -229,7 +233,7 @@ TEST(SeyffarthPropertiesAtPoint, BlackAndWhiteKeepsPenStyles)
 {
     reset_program_state();
     set_colour_mode(0);
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     seyffarth_properties_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     set_colour_mode(1);
@@ -259,7 +263,7 @@ TEST(SeyffarthPropertiesDiagram, NoPointNoMarkerAndItsOwnTitle)
 
 TEST(SeyffarthPropertiesPictures, EnglishAndRussian)
 {
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     for (Language language : {Language::english, Language::russian}) {
         reset_program_state(language);
         render_window(seyffarth_properties_at_point_window, &record, sample_seyffarth_steel(), "properties_at_point");
@@ -274,7 +278,7 @@ TEST(SeyffarthPropertiesPictures, EnglishAndRussian)
 // cooling curve is drawn on it.
 TEST(SeyffarthPropertiesPictures, FastCoolingPointKeepsItsCurveOnTheAxis)
 {
-    const PointRecord record{0.05, 0.0, 505.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 505.0, .T_to = 500.0};
     reset_program_state();
     render_window(seyffarth_properties_at_point_window, &record, sample_seyffarth_steel(), "properties_fast_cooling");
     render_window(seyffarth_cct_at_point_window, &record, sample_seyffarth_steel(), "cct_fast_cooling");

@@ -208,7 +208,7 @@ TEST(SampleConsistency, EveryPropertyWindowShowsTheSameValuesInsideItsAxis)
         for (double factor : power_factors) {
             current_model.set_regime(v, q * factor, T0, thickness);
             current_model.prepare();
-            const PointRecord record{0.05, 0.0, 850.0, 500.0};
+            const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
             // The cooling time every window takes at the point.
             const CoolingTime ct = cooling_time_at_point(record.y, record.z, record.T_from, record.T_to);
             ASSERT_TRUE(ct.reached());

@@ -43,7 +43,7 @@ Layout drawn_layout(const RecordingCanvas& dc)
 TEST(SeyffarthStructureAtPoint, TextsPlacesAndMarkerForTheEqualInterval)
 {
     reset_program_state();
-    const PointRecord record{0.05, 0.0, 500.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 500.0, .T_to = 500.0};
     RecordingCanvas dc;
     seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
 
@@ -118,7 +118,7 @@ TEST(SeyffarthStructureAtPoint, TextsPlacesAndMarkerForTheEqualInterval)
 TEST(SeyffarthStructureAtPoint, SharesMatchTheTableAtTheCoolingTime)
 {
     reset_program_state();
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     const SteelChoice steel = sample_seyffarth_steel();
     seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
@@ -133,7 +133,7 @@ TEST(SeyffarthStructureAtPoint, SharesMatchTheTableAtTheCoolingTime)
 TEST(SeyffarthStructureAtPoint, LegendRowsLabelsAndGlyphs)
 {
     reset_program_state(Language::russian);
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     const Layout l = drawn_layout(dc);
@@ -172,7 +172,7 @@ TEST(SeyffarthStructureAtPoint, BlackAndWhiteKeepsPenStyles)
 {
     reset_program_state();
     set_colour_mode(0);
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
     set_colour_mode(1);
@@ -193,7 +193,7 @@ TEST(SeyffarthStructureAtPoint, FailuresComeBeforeAnyDrawing)
 {
     reset_program_state();
     {
-        const PointRecord far{30.0, 0.0, 850.0, 500.0};
+        const PointRecord far{.y = 30.0, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
         RecordingCanvas dc;
         seyffarth_structure_at_point_window(&far, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
         EXPECT_TRUE(dc.texts.empty());
@@ -202,7 +202,7 @@ TEST(SeyffarthStructureAtPoint, FailuresComeBeforeAnyDrawing)
     }
     {
         const fs::path dir = fixture_dir("structure_missing");
-        const PointRecord record{0.05, 0.0, 850.0, 500.0};
+        const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
         RecordingCanvas dc;
         seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, fixture_steel(dir, "", false), 0);
         EXPECT_TRUE(dc.texts.empty());
@@ -211,7 +211,7 @@ TEST(SeyffarthStructureAtPoint, FailuresComeBeforeAnyDrawing)
     }
     {
         // No steel file at all: the descriptor's message alone.
-        const PointRecord record{0.05, 0.0, 850.0, 500.0};
+        const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
         RecordingCanvas dc;
         seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, SteelChoice{}, 0);
         EXPECT_TRUE(dc.texts.empty());
@@ -229,7 +229,7 @@ TEST(SeyffarthStructureAtPoint, ARowWhoseSharesAddPastTheWholeIsNamedAndNothingS
                                             "1 10 50 20 350\n"
                                             "20 52.4 50.9 26.7 250\n"
                                             "400 70 10 20 150\n");
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     RecordingCanvas dc;
     seyffarth_structure_at_point_window(&record, 50, nullptr, dc, 0, steel, 0);
     const auto boxes = shown_boxes();
@@ -298,7 +298,7 @@ TEST(SeyffarthStructureDiagram, MissingTableLeavesTheWindowBlank)
 
 TEST(SeyffarthStructurePictures, EnglishAndRussian)
 {
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     for (Language language : {Language::english, Language::russian}) {
         reset_program_state(language);
         render_window(seyffarth_structure_at_point_window, &record, sample_seyffarth_steel(), "structure_at_point");
@@ -326,7 +326,7 @@ TEST(SeyffarthStructureAtPoint, ACoolingTimeBeyondTheTableSaysItTakesTheLastRow)
     };
     const fs::path dir = fixture_dir("short_table");
     const SteelChoice steel = fixture_steel(dir, "t F B P HV\n1 0 10 0 400\n3 10 40 0 300\n10 40 40 10 200\n");
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     for (const auto& c : cases) {
         reset_program_state(c.language);
         const SeyffarthPoint p = seyffarth_point_at(record);
@@ -361,8 +361,16 @@ namespace {
 std::vector<std::string> one_note_under_each_x_title(const SteelChoice& steel, bool properties,
                                                      const std::string& needle)
 {
-    const PointRecord energy{0.05, 0.0, 850.0, 500.0, 2000.0, 5000.0, 0.1, 0.1};
-    const PointRecord preheat{0.05, 0.0, 850.0, 500.0, 100.0, 400.0};
+    const PointRecord energy{.y = 0.05,
+                             .z = 0.0,
+                             .T_from = 850.0,
+                             .T_to = 500.0,
+                             .swept_min = 2000.0,
+                             .swept_max = 5000.0,
+                             .speed_min = 0.1,
+                             .speed_max = 0.1};
+    const PointRecord preheat{
+        .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 100.0, .swept_max = 400.0};
     const struct {
         SeyffarthWindowRoutine routine;
         const PointRecord* record;
@@ -429,7 +437,14 @@ TEST(SeyffarthTableEnds, PropertySweepsSayWhichTimesTookTheCurvesEnds)
     // The sample steel's curves span the sweep's times: no note.
     reset_program_state();
     RecordingCanvas inside;
-    const PointRecord energy{0.05, 0.0, 850.0, 500.0, 2000.0, 5000.0, 0.1, 0.1};
+    const PointRecord energy{.y = 0.05,
+                             .z = 0.0,
+                             .T_from = 850.0,
+                             .T_to = 500.0,
+                             .swept_min = 2000.0,
+                             .swept_max = 5000.0,
+                             .speed_min = 0.1,
+                             .speed_max = 0.1};
     seyffarth_properties_vs_energy_window(&energy, 50, nullptr, inside, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(inside.all_text().find("row's values"), std::string::npos);
 }
@@ -443,7 +458,7 @@ TEST(SeyffarthTableEnds, CctAndMicrographSayTheShareIsTheLastRows)
     const SteelChoice steel = fixture_steel(dir, "t F B P HV\n1 0 10 0 400\n3 10 40 0 300\n10 40 40 10 200\n");
     const fs::path sample = fs::path(VELMARIN_SOURCE_DATA_DIR) / "Seyffarth CCT Atlas" / "s355j2";
     for (const char* f : {"cct.spl", "labels.txt"}) fs::copy_file(sample / f, dir / f);
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     const struct {
         SeyffarthWindowRoutine routine;
         const char* model;
@@ -483,7 +498,7 @@ TEST(SeyffarthTableEnds, HazProfileSaysWhichTimesTookTheCurvesEnd)
     write_file(dir / "prop.spl",
                "38 0 80 5.99146 440 80 440 100 1300 0 48 0 96 0 36 0 0 0 0 0 0 0 0 0 0\n"
                "4 200 0 400 0.2 380 0.4 360 0.6 340 0.8 320 0\n");
-    const PointRecord record{0.05, 0.0, 850.0, 500.0};
+    const PointRecord record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
     reset_program_state();
     RecordingCanvas dc;
     seyffarth_haz_profile_window(&record, 50, nullptr, dc, 1, steel, 0);

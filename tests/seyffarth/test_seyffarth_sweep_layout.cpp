@@ -20,7 +20,7 @@ using namespace seyffarth_test;
 
 namespace {
 
-using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 struct Window6 {
     const char* name;

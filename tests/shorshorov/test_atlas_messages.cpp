@@ -132,7 +132,7 @@ TEST(AtlasMessages, MicrographFailuresGiveTheLoadersReason)
         {"unreadable", [](const fs::path& p, const std::string&) { write(p, "no picture at all"); },
          "it is not a picture in a format that can be read"},
     };
-    const PointRecord shorshorov_point{0.5, 0.5, 850.0, 500.0};
+    const PointRecord shorshorov_point{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     for (const Case& c : cases) {
         const fs::path folder = root / "micrographs" / c.name;
         fs::remove_all(folder);

@@ -209,7 +209,7 @@ SteelChoice write_shorshorov(const fs::path& root, const Written& w)
     return steel;
 }
 
-using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 struct AtlasWindow {
     const char* name;
@@ -219,7 +219,7 @@ struct AtlasWindow {
     bool plate = false;   // swept over the plate thickness: the thin plate's scheme
 };
 
-constexpr PointRecord haz_point{0.05, 0.0, 850.0, 500.0};
+constexpr PointRecord haz_point{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
 
 const AtlasWindow windows[] = {
     {"Seyffarth structure at a point", seyffarth_structure_at_point_window, &properties_start, false},

@@ -49,7 +49,7 @@ struct Drawn {
     bool latin1 = false;
 };
 
-using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 Drawn draw(Routine routine, const PointRecord* params, int selector, const SteelChoice& steel, const std::string& png)
 {
@@ -75,8 +75,15 @@ Drawn draw(Routine routine, const PointRecord* params, int selector, const Steel
 
 TEST(CodePageSteel, ShorshorovWindowsShowItsRussianTitlesInEveryLanguage)
 {
-    const PointRecord point{0.5, 0.5, 850.0, 500.0};
-    const PointRecord energy{0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord point{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
+    const PointRecord energy{.y = 0.05,
+                             .z = 0.0,
+                             .T_from = 850,
+                             .T_to = 500,
+                             .swept_min = 200,
+                             .swept_max = 5000,
+                             .speed_min = 0.1,
+                             .speed_max = 0.1};
     for (int k = 0; k < 5; ++k) {
         reset_program_state();
         set_language(languages[k]);
@@ -106,8 +113,15 @@ TEST(CodePageSteel, ShorshorovWindowsShowItsRussianTitlesInEveryLanguage)
 
 TEST(CodePageSteel, SeyffarthWindowsFindItsFilesByTheirCyrillicNames)
 {
-    const PointRecord point{0.05, 0.0, 850.0, 500.0};
-    const PointRecord energy{0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord point{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
+    const PointRecord energy{.y = 0.05,
+                             .z = 0.0,
+                             .T_from = 850,
+                             .T_to = 500,
+                             .swept_min = 200,
+                             .swept_max = 5000,
+                             .speed_min = 0.1,
+                             .speed_max = 0.1};
     for (int k = 0; k < 5; ++k) {
         reset_program_state();
         set_language(languages[k]);

@@ -21,8 +21,12 @@ ShorshorovOpening result_for(ShorshorovEntry entry, const PointRecord* record, c
     case ShorshorovEntry::haz_profile: return shorshorov_haz_profile(path, *record, 50);
     case ShorshorovEntry::sweep: break;
     }
-    const PointRecord sweep{
-        record->y, record->z, record->T_from, record->T_to, thickness ? 0.1 : 100.0, thickness ? 3.0 : 400.0};
+    const PointRecord sweep{.y = record->y,
+                            .z = record->z,
+                            .T_from = record->T_from,
+                            .T_to = record->T_to,
+                            .swept_min = thickness ? 0.1 : 100.0,
+                            .swept_max = thickness ? 3.0 : 400.0};
     return shorshorov_sweep(path, thickness ? RegimeSweep::thickness : RegimeSweep::preheat, sweep, 50);
 }
 
@@ -43,7 +47,7 @@ TEST(ShorshorovReport, WhatKeepsAResultFromBeingDrawnIsSaidOnceInTheWordsOfItsWi
         bool thickness;
     } cases[] = {
         {"cold, at a point",
-         {50, 0, 850, 500},
+         {.y = 50, .z = 0, .T_from = 850, .T_to = 500},
          ShorshorovEntry::point,
          false,
          "You are fault with temperature ... ",
@@ -51,7 +55,7 @@ TEST(ShorshorovReport, WhatKeepsAResultFromBeingDrawnIsSaidOnceInTheWordsOfItsWi
          sample,
          false},
         {"cold, HAZ profile",
-         {50, 0, 850, 500},
+         {.y = 50, .z = 0, .T_from = 850, .T_to = 500},
          ShorshorovEntry::haz_profile,
          false,
          "Maximum temperature=",
@@ -59,7 +63,7 @@ TEST(ShorshorovReport, WhatKeepsAResultFromBeingDrawnIsSaidOnceInTheWordsOfItsWi
          sample,
          false},
         {"cold, sweep",
-         {50, 0, 850, 500},
+         {.y = 50, .z = 0, .T_from = 850, .T_to = 500},
          ShorshorovEntry::sweep,
          false,
          "You are fault with temperature ... ",
@@ -67,7 +71,7 @@ TEST(ShorshorovReport, WhatKeepsAResultFromBeingDrawnIsSaidOnceInTheWordsOfItsWi
          sample,
          false},
         {"never cools, at a point",
-         {0.5, 0.5, 850, 10},
+         {.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 10},
          ShorshorovEntry::point,
          false,
          "The point (y=0.5 z=0.5 [cm]) does not cool to 10 [C deg.]",
@@ -75,16 +79,23 @@ TEST(ShorshorovReport, WhatKeepsAResultFromBeingDrawnIsSaidOnceInTheWordsOfItsWi
          sample,
          false},
         {"never cools, HAZ profile",
-         {0.5, 0.5, 850, 10},
+         {.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 10},
          ShorshorovEntry::haz_profile,
          false,
          "The point (y=0.5 z=0.5 [cm]) does not cool to 10 [C deg.]",
          "  Message!",
          sample,
          false},
-        {"never cools, sweep", {0.5, 0.5, 850, 10}, ShorshorovEntry::sweep, true, nullptr, "", sample, false},
+        {"never cools, sweep",
+         {.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 10},
+         ShorshorovEntry::sweep,
+         true,
+         nullptr,
+         "",
+         sample,
+         false},
         {"missing file",
-         {0.5, 0.5, 850, 500},
+         {.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 500},
          ShorshorovEntry::point,
          false,
          "File ",
@@ -92,7 +103,7 @@ TEST(ShorshorovReport, WhatKeepsAResultFromBeingDrawnIsSaidOnceInTheWordsOfItsWi
          sample + ".gone",
          false},
         {"thickness sweep on a body",
-         {0.5, 0.5, 850, 500},
+         {.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 500},
          ShorshorovEntry::sweep,
          false,
          no_thickness_text(),

@@ -10,7 +10,7 @@
 
 namespace {
 
-const PointRecord property_defaults{0.5, 0.5, 850.0, 500.0};
+const PointRecord property_defaults{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
 
 TEST(ShorshorovMicrograph, DrawsThePictureTitleAndStructureTable)
 {

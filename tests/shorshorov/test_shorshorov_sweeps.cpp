@@ -17,9 +17,18 @@
 
 namespace {
 
-const PointRecord energy_defaults{0.05, 0.0, 850.0, 500.0, 200.0, 5000.0, 0.1, 0.1};
-const PointRecord preheat_defaults{0.05, 0.0, 850.0, 500.0, 100.0, 400.0};
-const PointRecord thickness_defaults{0.05, 0.0, 850.0, 500.0, 0.1, 3.0};
+const PointRecord energy_defaults{.y = 0.05,
+                                  .z = 0.0,
+                                  .T_from = 850.0,
+                                  .T_to = 500.0,
+                                  .swept_min = 200.0,
+                                  .swept_max = 5000.0,
+                                  .speed_min = 0.1,
+                                  .speed_max = 0.1};
+const PointRecord preheat_defaults{
+    .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 100.0, .swept_max = 400.0};
+const PointRecord thickness_defaults{
+    .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 0.1, .swept_max = 3.0};
 
 struct WindowCase {
     ShorshorovWindowRoutine routine;
@@ -154,7 +163,8 @@ TEST(ShorshorovSweeps, PointsNotReachedAreAGapInEveryCurveUnderTheWholeRange)
 // above "T to".
 TEST(ShorshorovSweeps, ASweepWithNothingToDrawSaysSoOnce)
 {
-    const PointRecord never_cools{0.05, 0.0, 850.0, 10.0, 100.0, 400.0};
+    const PointRecord never_cools{
+        .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 10.0, .swept_min = 100.0, .swept_max = 400.0};
     struct Case {
         ShorshorovWindowRoutine routine;
         const PointRecord* params;
@@ -279,8 +289,16 @@ TEST(ShorshorovSweeps, EqualBoundsGiveFlatCurves)
 {
     reset_program_state();
     use_thin_plate();
-    const PointRecord equal_preheat{0.05, 0.0, 850.0, 500.0, 200.0, 200.0};
-    const PointRecord equal_energy{0.05, 0.0, 850.0, 500.0, 3000.0, 3000.0, 0.2, 0.2};
+    const PointRecord equal_preheat{
+        .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 200.0, .swept_max = 200.0};
+    const PointRecord equal_energy{.y = 0.05,
+                                   .z = 0.0,
+                                   .T_from = 850.0,
+                                   .T_to = 500.0,
+                                   .swept_min = 3000.0,
+                                   .swept_max = 3000.0,
+                                   .speed_min = 0.2,
+                                   .speed_max = 0.2};
     const std::pair<ShorshorovWindowRoutine, const PointRecord*> cases[] = {
         {shorshorov_structure_vs_preheat_window, &equal_preheat},
         {shorshorov_structure_vs_energy_window, &equal_energy}};
@@ -327,7 +345,7 @@ TEST(ShorshorovSweeps, AFailureBeforeTheSweepLeavesTheRegimeAlone)
     shorshorov_properties_vs_preheat_window(&preheat_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel("Gone.301"),
                                             0);
     EXPECT_EQ(message_box_take_log().size(), 1u);
-    const PointRecord cold{80, 0, 850, 500, 100, 400};
+    const PointRecord cold{.y = 80, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
     shorshorov_properties_vs_preheat_window(&cold, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
     EXPECT_EQ(message_box_take_log().size(), 1u);
     EXPECT_TRUE(dc.texts.empty());
@@ -499,9 +517,16 @@ TEST(ShorshorovSweeps, PicturesInEnglishAndRussian)
 // left of it, in a smaller font only where the screen is too narrow.
 TEST(ShorshorovSweeps, LongModelLinesAndTitlesEndInsideTheWindow)
 {
-    using Routine = void (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
-    const PointRecord at_point{0.5, 0.5, 850, 500};
-    const PointRecord energy{0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+    using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
+    const PointRecord at_point{.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 500};
+    const PointRecord energy{.y = 0.05,
+                             .z = 0.0,
+                             .T_from = 850,
+                             .T_to = 500,
+                             .swept_min = 200,
+                             .swept_max = 5000,
+                             .speed_min = 0.1,
+                             .speed_max = 0.1};
     const struct {
         const char* name;
         Routine routine;
@@ -536,11 +561,20 @@ TEST(ShorshorovSweeps, LongModelLinesAndTitlesEndInsideTheWindow)
 }
 
 // The point line gives y and z in centimetres, "cm" in the Latin-letter
-// languages; the Rm title gives megapascals, "МПа" in Russian.
+// languages; the Rm title gives megapascals, "МПа" in Russian and Ukrainian,
+// in the preheat and the thickness windows alike.
 TEST(ShorshorovSweeps, PointLineSaysCmAndRmTitleMPa)
 {
-    const PointRecord energy{0.05, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
-    const PointRecord preheat_record{0.05, 0.0, 850, 500, 100, 400};
+    const PointRecord energy{.y = 0.05,
+                             .z = 0.0,
+                             .T_from = 850,
+                             .T_to = 500,
+                             .swept_min = 200,
+                             .swept_max = 5000,
+                             .speed_min = 0.1,
+                             .speed_max = 0.1};
+    const PointRecord preheat_record{
+        .y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
     const struct {
         Language language;
         const char* point;
@@ -559,8 +593,13 @@ TEST(ShorshorovSweeps, PointLineSaysCmAndRmTitleMPa)
         EXPECT_NE(dc.find_text(c.point), nullptr) << c.point;
         RecordingCanvas preheat;
         shorshorov_properties_vs_preheat_window(&preheat_record, 50, nullptr, preheat, 0, sample_shorshorov_steel(), 0);
+        use_thin_plate();
+        RecordingCanvas thickness;
+        shorshorov_properties_vs_thickness_window(&thickness_defaults, 50, nullptr, thickness, 0,
+                                                  sample_shorshorov_steel(), 0);
         if (c.rm) {
             EXPECT_NE(preheat.find_text(c.rm), nullptr) << c.rm;
+            EXPECT_NE(thickness.find_text(c.rm), nullptr) << c.rm;
         }
     }
 }

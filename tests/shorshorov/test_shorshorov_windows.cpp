@@ -14,7 +14,7 @@
 
 namespace {
 
-const PointRecord property_defaults{0.5, 0.5, 850.0, 500.0};
+const PointRecord property_defaults{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
 
 bool has_text(const RecordingCanvas& dc, const std::string& text)
 {
@@ -240,8 +240,8 @@ TEST(ShorshorovHazProfile, AFlatProfileSpansTwentyFiveAboveItsValue)
 // point that never cools to "T to" once showed a rate taken from a floor).
 TEST(ShorshorovWindows, APointNotReachedGivesOneMessageAndNothingDrawn)
 {
-    const PointRecord cold{50, 0, 850, 500};
-    const PointRecord never_cools{0.5, 0.5, 850, 10};
+    const PointRecord cold{.y = 50, .z = 0, .T_from = 850, .T_to = 500};
+    const PointRecord never_cools{.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 10};
     struct Case {
         ShorshorovWindowRoutine routine;
         const PointRecord* record;
@@ -295,7 +295,7 @@ TEST(ShorshorovHazProfile, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheW
     ASSERT_EQ(first, 6);
     ASSERT_EQ(cold, 12);
 
-    const PointRecord record{0.0, 0.5, T_from, 500};
+    const PointRecord record{.y = 0.0, .z = 0.5, .T_from = T_from, .T_to = 500};
     RecordingCanvas dc;
     shorshorov_haz_profile_window(&record, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
     EXPECT_TRUE(message_box_take_log().empty());
@@ -317,7 +317,7 @@ TEST(ShorshorovHazProfile, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheW
 
     // The plot gives up the note's line: the model line stays where it is
     // when every point is drawn.
-    const PointRecord all_reached{0.0, 0.5, 850, 500};
+    const PointRecord all_reached{.y = 0.0, .z = 0.5, .T_from = 850, .T_to = 500};
     RecordingCanvas full;
     shorshorov_haz_profile_window(&all_reached, 50, nullptr, full, 0, sample_shorshorov_steel(), 0);
     EXPECT_TRUE(message_box_take_log().empty());
@@ -332,7 +332,7 @@ TEST(ShorshorovHazProfile, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheW
     render_shorshorov_window(shorshorov_haz_profile_window, &record, 0, sample_shorshorov_steel(),
                              "haz_profile_rate_gaps_en");
     // A point not reached: a blank window after its message.
-    const PointRecord never_cools{0.5, 0.5, 850, 10};
+    const PointRecord never_cools{.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 10};
     render_shorshorov_window(shorshorov_structure_at_point_window, &never_cools, 0, sample_shorshorov_steel(),
                              "structure_at_point_not_reached_en");
     EXPECT_EQ(message_box_take_log().size(), 1u);
@@ -411,7 +411,7 @@ TEST(ShorshorovWindows, PicturesInEnglishAndRussian)
 // them, whose cells are opaque, stand under the title's cell at every size.
 TEST(ShorshorovHazProfile, SteelLinesAndCompositionStandUnderTheTitle)
 {
-    const PointRecord record{0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     for (const auto& [w, h] : {std::pair{992, 693}, std::pair{1024, 768}, std::pair{1280, 1000}}) {
         reset_program_state();
         RecordingCanvas dc = surface_canvas(w, h);
@@ -479,7 +479,7 @@ TEST(ShorshorovTableEnds, RatesBeyondTheLastRowAreSaidToTakeItsValues)
 {
     SteelChoice steel = sample_shorshorov_steel();
     steel.file_name = write_steel_file("ends.301", rows_to_10);
-    const PointRecord point{0.5, 0.5, 850.0, 500.0};
+    const PointRecord point{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     for (const Language language : {Language::english, Language::russian, Language::german}) {
         reset_program_state();
         set_language(language);
@@ -509,7 +509,14 @@ TEST(ShorshorovTableEnds, SweepsSayWhichRatesTookAnEndRowsValues)
     // under the x title gives the fastest.
     SteelChoice steel = sample_shorshorov_steel();
     steel.file_name = write_steel_file("ends_sweep.301", rows_to_10);
-    const PointRecord energy{0.5, 0.5, 850.0, 500.0, 2000.0, 5000.0, 0.1, 0.1};
+    const PointRecord energy{.y = 0.5,
+                             .z = 0.5,
+                             .T_from = 850.0,
+                             .T_to = 500.0,
+                             .swept_min = 2000.0,
+                             .swept_max = 5000.0,
+                             .speed_min = 0.1,
+                             .speed_max = 0.1};
     for (const ShorshorovWindowRoutine routine :
          {shorshorov_structure_vs_energy_window, shorshorov_properties_vs_energy_window}) {
         reset_program_state();
@@ -540,7 +547,7 @@ TEST(ShorshorovTableEnds, HazProfileSaysWhichRatesTookAnEndRowsValues)
 {
     SteelChoice steel = sample_shorshorov_steel();
     steel.file_name = write_steel_file("ends_haz.301", rows_to_10);
-    const PointRecord point{0.5, 0.5, 850.0, 500.0};
+    const PointRecord point{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     reset_program_state();
     RecordingCanvas dc;
     shorshorov_haz_profile_window(&point, 50, nullptr, dc, 1, steel, 0);
@@ -569,7 +576,7 @@ TEST(ShorshorovHazProfile, NoZoneIsSaidOnceAndNothingIsDrawn)
     while (find_peak(0, z + 0.1).T >= 600) z += 0.1;
     const HazZone zone = find_haz_zone(z);
     ASSERT_FALSE(zone.found());
-    const PointRecord record{0, z, 600, 300};
+    const PointRecord record{.y = 0, .z = z, .T_from = 600, .T_to = 300};
     RecordingCanvas dc;
     shorshorov_haz_profile_window(&record, 50, nullptr, dc, 1, sample_shorshorov_steel(), 0);
     const auto boxes = message_box_take_log();

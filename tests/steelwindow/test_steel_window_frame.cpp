@@ -95,9 +95,34 @@ TEST_F(SteelWindowFrame, RegimeSweepsStepFromTheLowerBound)
         double first_x, last_x;   // abscissas
     };
     const Row rows[] = {
-        {RegimeSweep::energy, {0.5, 0.3, 850, 500, 200, 5000, 0.1, 0.1}, 200, 296, 4904, 2, 49.04},
-        {RegimeSweep::preheat, {0.5, 0.3, 850, 500, 400, 100}, 400, 406, 694, 400, 694},
-        {RegimeSweep::thickness, {0.5, 0.3, 850, 500, 0.1, 3.0}, 0.1, 0.158, 2.942, 0.1, 2.942},
+        {RegimeSweep::energy,
+         {.y = 0.5,
+          .z = 0.3,
+          .T_from = 850,
+          .T_to = 500,
+          .swept_min = 200,
+          .swept_max = 5000,
+          .speed_min = 0.1,
+          .speed_max = 0.1},
+         200,
+         296,
+         4904,
+         2,
+         49.04},
+        {RegimeSweep::preheat,
+         {.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 400, .swept_max = 100},
+         400,
+         406,
+         694,
+         400,
+         694},
+        {RegimeSweep::thickness,
+         {.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0},
+         0.1,
+         0.158,
+         2.942,
+         0.1,
+         2.942},
     };
     for (const Row& row : rows) {
         reset_program_state();
@@ -120,7 +145,14 @@ TEST_F(SteelWindowFrame, EnergyPerAreaOnlyForAPositiveThickness)
     install_scheme(1);   // a plate of 5 cm
     EXPECT_NEAR(energy_input(200, 0.1, true), 2.0 / 5, 1e-12);
     EXPECT_NEAR(energy_input(200, 0.1, false), 2.0, 1e-12);
-    const PointRecord record{0.1, 0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord record{.y = 0.1,
+                             .z = 0,
+                             .T_from = 850,
+                             .T_to = 500,
+                             .swept_min = 200,
+                             .swept_max = 5000,
+                             .speed_min = 0.1,
+                             .speed_max = 0.1};
     EXPECT_NEAR(cooling_sweep(RegimeSweep::energy, record, 50, true).x[0], 2.0 / 5, 1e-12);
     current_model.thickness = [] { return 0.0; };   // no thickness to divide by
     EXPECT_NEAR(energy_input(200, 0.1, true), 2.0, 1e-12);
@@ -135,7 +167,14 @@ TEST_F(SteelWindowFrame, EveryPointRunsUnderItsOwnRegimeAndTheEnteredOneStaysInF
     // 0.01 cm/s steps, each point on whichever worker takes it; and all of
     // them in turn on the calling thread, where the points' regimes pass
     // through the state the caller finds afterwards.
-    const PointRecord record{0.5, 0.3, 850, 500, 100, 400, 0.1, 0.3};
+    const PointRecord record{.y = 0.5,
+                             .z = 0.3,
+                             .T_from = 850,
+                             .T_to = 500,
+                             .swept_min = 100,
+                             .swept_max = 400,
+                             .speed_min = 0.1,
+                             .speed_max = 0.3};
     for (int workers : {0, 1})
         for (RegimeSweep kind : {RegimeSweep::preheat, RegimeSweep::energy}) {
             reset_program_state();

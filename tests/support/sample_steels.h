@@ -16,3 +16,11 @@ SteelChoice sample_seyffarth_steel();
 // third filter, "*.301").
 SteelChoice sample_shorshorov_steel(const std::string& file, int group = 3);
 SteelChoice sample_shorshorov_steel();
+
+// The Seyffarth steel S355J2 copied into `dir` with a label file of as many
+// records as the reader takes: the six texts and the two lines, then every
+// other record a circled label at one point (ln t = 2, 600 degrees), where
+// none can stand clear of another.
+SteelChoice crowded_labels_steel(const std::string& dir);
+// How many circled labels that file holds.
+int crowded_labels_circled();

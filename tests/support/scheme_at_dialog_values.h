@@ -7,21 +7,21 @@
 #include "modelchoice.h"
 #include "scheme_views.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
-// The values scheme n's data dialog hands to `set_data` from its start
-// texts (with room for the parameters no dialog shows); empty when the
-// scheme has no dialog or its texts do not read.
-inline std::vector<double> dialog_start_values(int n)
+// The record scheme n's data dialog hands to `set_data` from its start
+// texts; none when the scheme has no dialog or its texts do not read.
+inline std::optional<SchemeData> dialog_start_data(int n)
 {
     const DataDialog* dialog = find_data_dialog(n);
-    if (dialog == nullptr) return {};
+    if (dialog == nullptr) return std::nullopt;
     std::vector<std::string> texts;
     for (const DataValue& v : dialog->values) texts.push_back(v.default_text);
-    std::vector<double> values(texts.size() + scheme_parameter_max, 0.0);
-    if (!read_data_values(*dialog, texts, values.data()).empty()) return {};
-    return values;
+    SchemeData data;
+    if (!read_data_values(*dialog, texts, &data).empty()) return std::nullopt;
+    return data;
 }
 
 inline bool install_scheme_at_dialog_values(int n)
@@ -29,8 +29,8 @@ inline bool install_scheme_at_dialog_values(int n)
     current_model = HeatSourceModel{};
     install_start_scheme();
     if (!install_scheme(n)) return false;
-    const std::vector<double> values = dialog_start_values(n);
-    if (values.empty()) return false;
-    current_model.set_data(values.data());
+    const std::optional<SchemeData> data = dialog_start_data(n);
+    if (!data) return false;
+    current_model.set_data(*data);
     return true;
 }

@@ -70,21 +70,21 @@ CompState::CompState() : constants(constants_of(parameters)) {}
 
 CompConstants comp_constants() { return constants_of(comp.parameters); }
 
-void comp_set_data(SchemeParameters values)
+void comp_set_data(const CompData& data)
 {
     CompParameters& p = comp.parameters;
-    p.lambda1 = values[0];
-    p.lambda2 = values[1];
-    p.c1 = values[2];
-    p.c2 = values[3];
-    p.rho1 = values[4];
-    p.rho2 = values[5];
-    p.p1 = values[6];
-    p.p2 = values[7];
-    p.T0 = values[8];
-    p.v = values[9];
-    p.delta = values[10];
-    p.q = values[11];
+    p.lambda1 = data.conductivity_1;
+    p.lambda2 = data.conductivity_2;
+    p.c1 = data.specific_heat_1;
+    p.c2 = data.specific_heat_2;
+    p.rho1 = data.density_1;
+    p.rho2 = data.density_2;
+    p.p1 = data.share_1;
+    p.p2 = data.share_2;
+    p.T0 = data.initial_temperature;
+    p.v = data.speed;
+    p.delta = data.thickness;
+    p.q = data.power;
     comp.constants = comp_constants();
 }
 

@@ -9,21 +9,18 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
 #include "point_record.h"
-
-// The doubles a data dialog hands to `set_data`, in the order of the scheme's
-// parameter block; the array holds at least as many values as that block.
-using SchemeParameters = const double*;
-
-// Most doubles any scheme's block holds.
-constexpr int scheme_parameter_max = 12;
+#include "scheme_data.h"
 
 // The operation slots of the installed scheme, and its number. An empty
 // slot is null. What the windows show of a scheme (its texts, panel and
 // thermal-cycle window) is not here: they find it by the number.
 struct HeatSourceModel {
-    void (*set_data)(SchemeParameters values) = nullptr;
+    // Takes the scheme's own record of `SchemeData` into its block; a record
+    // of another scheme leaves the block as it was.
+    void (*set_data)(const SchemeData& data) = nullptr;
     void (*prepare)() = nullptr;
     double (*temperature)(double x, double y, double z) = nullptr;
     double (*velocity)() = nullptr;
@@ -33,12 +30,18 @@ struct HeatSourceModel {
     double (*initial_temperature)() = nullptr;
     void (*depth_range)(double y, double& zmin, double& zmax) = nullptr;
     void (*width_range)(int& one_body, double& ymin, double& ymax) = nullptr;
-    void (*set_oscillation_point)(const PointRecord& point) = nullptr;
+    bool (*set_oscillation_point)(const PointRecord& point) = nullptr;   // false: the weld has not settled
     void (*oscillation_limits)(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin) = nullptr;
     void (*pulse_time_window)(double& from, double& to) = nullptr;
     double (*pulse_temperature)(double x, double y, double z, double t) = nullptr;
     int scheme = 0;   // the number of the installed scheme, 0 when none is
 };
+
+// The `set_data` slot of a scheme whose own function takes its record.
+template <class Record, void (*take)(const Record&)> void set_data_of(const SchemeData& data)
+{
+    if (const Record* own = std::get_if<Record>(&data)) take(*own);
+}
 
 // The slots are thread_local, like the schemes' state (scheme_state): each
 // thread that computes has its own, so the workers of a sweep

@@ -32,17 +32,17 @@ Derived derive(const Ppr1Parameters& p)
 
 Ppr1State::Ppr1State() : derived(derive(parameters)) {}
 
-void ppr1_set_data(SchemeParameters values)
+void ppr1_set_data(const Ppr1Data& data)
 {
     Ppr1Parameters& p = ppr1.parameters;
-    p.lambda = values[0];
-    p.c = values[1];
-    p.rho = values[2];
-    p.T0 = values[3];
-    p.v = values[4];
-    p.delta = values[5];
-    p.alpha = values[6];
-    p.q = values[7];
+    p.lambda = data.conductivity;
+    p.c = data.specific_heat;
+    p.rho = data.density;
+    p.T0 = data.initial_temperature;
+    p.v = data.speed;
+    p.delta = data.thickness;
+    p.alpha = data.heat_transfer;
+    p.q = data.power;
 }
 
 void ppr1_prepare() { ppr1.derived = derive(ppr1.parameters); }

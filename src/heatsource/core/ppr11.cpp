@@ -2,6 +2,7 @@
 // across the weld. The same sweeps as on the plate of scheme 7, each one a
 // point source of the half-space integrated along its path; the body loses
 // no heat through its surface.
+#include <algorithm>
 #include <cmath>
 
 #include "numerics.h"
@@ -33,6 +34,11 @@ Ppr11Derived derive(const Ppr11Parameters& p)
     return d;
 }
 
+// Beyond this exponent across the surface, or in depth, an emission's heat
+// is taken as 0.
+const double exponent_cut = 20;
+
+using Derived = Ppr11Derived;
 using IntegrandState = Ppr11IntegrandState;
 
 // The contribution of sweep k over the dimensionless time [0, b].
@@ -54,6 +60,29 @@ double smooth_sweep(double k, double sign, int pieces)
     return ppr11.derived.K * sweep_by_pieces([](double u) { return ppr11_integrand(u); }, ppr11.derived.Fo, pieces);
 }
 
+// The heat of a sweep long past by the fast rule: only the part of its path
+// whose emissions' exponent at the point stays within the fast sums' cut,
+// in pieces that hold the kernel's width at most twice at the sweep's
+// youngest emission, (r - k)·Fo ago (any real k, the direction given).
+double sweep_within_cut(double k, double sign, double path)
+{
+    const Ppr11Derived& d = ppr11.derived;
+    const IntegrandState& s = ppr11.integrand;
+    EmissionSpan span =
+        span_within_cut(s.xi0 - (k - 1.0) * d.dx / ppr11.parameters.A, d.Pe_x, s.eta0 + sign * d.Pe_y * d.Fo / 2.0,
+                        sign * d.Pe_y, (s.r - k + 1.0) * d.Fo, d.Fo, exponent_cut);
+    // Nor does the kernel reach a depth whose exponent passes the cut.
+    span.to = std::min(span.to, (s.r - k + 1.0) * d.Fo - s.zeta0 * s.zeta0 / (4.0 * exponent_cut));
+    if (!(span.to > span.from)) return 0;
+    ppr11.integrand.k = k;
+    ppr11.integrand.s = sign;
+    const int pieces = pieces_per_sweep(path * (span.to - span.from) / d.Fo, (s.r - k) * d.Fo, SweepSumRule::fast);
+    return d.K * span_by_pieces([](double u) { return ppr11_integrand(u); }, span.from, span.to, pieces);
+}
+
+// The weave as the shared sums see it.
+OscillationPath path_of(const Ppr11Derived& d) { return {d.a, ppr11.parameters.v_x, ppr11.parameters.A, d.t_s, d.dx}; }
+
 bool usable(const Ppr11Derived& d)
 {
     return std::isfinite(d.t_s) && d.t_s > 0 && std::isfinite(d.dx) && d.dx > 0 && std::isfinite(d.Fo) && d.Fo > 0 &&
@@ -65,21 +94,23 @@ bool usable(const Ppr11Derived& d)
 // The constants of the start values hold until the data dialog is confirmed.
 Ppr11State::Ppr11State() : derived(derive(parameters)) {}
 
-void ppr11_set_data(SchemeParameters values)
+void ppr11_set_data(const Ppr11Data& data)
 {
     Ppr11Parameters& p = ppr11.parameters;
-    p.lambda = values[0];
-    p.c = values[1];
-    p.rho = values[2];
-    p.T0 = values[3];
-    p.v_x = values[4];
-    p.alpha = values[5];
-    p.A = values[6];
-    p.v_y = values[7];
-    p.q = values[8];
-    const double x_p = ppr11.derived.x_p;
+    p.lambda = data.conductivity;
+    p.c = data.specific_heat;
+    p.rho = data.density;
+    p.T0 = data.initial_temperature;
+    p.v_x = data.speed;
+    p.alpha = data.heat_transfer;
+    p.A = data.amplitude;
+    p.v_y = data.cross_speed;
+    p.q = data.power;
+    const Derived kept = ppr11.derived;
     ppr11.derived = derive(p);
-    ppr11.derived.x_p = x_p;
+    ppr11.derived.x_p = kept.x_p;
+    ppr11.derived.lead = kept.lead;
+    ppr11.derived.settled = kept.settled;
 }
 
 void ppr11_prepare() {}
@@ -95,9 +126,9 @@ double ppr11_integrand(double u)
     if (tau <= 0) tau = d.Fo / 100.0;
     double E1 = (xi * xi + eta * eta) / (4.0 * tau);
     double E2 = s.zeta0 * s.zeta0 / (4.0 * tau);
-    if (E1 > 20) return 0;
+    if (E1 > exponent_cut) return 0;
     double g = std::exp(-E1) / std::sqrt(std::fabs(tau * tau * tau));
-    if (E2 > 20) return 0;
+    if (E2 > exponent_cut) return 0;
     return g * std::exp(-E2);
 }
 
@@ -105,36 +136,21 @@ double ppr11_temperature(double t, double y, double z)
 {
     const Ppr11Parameters& p = ppr11.parameters;
     const Ppr11Derived& d = ppr11.derived;
-    clear_field_gap();
     // Data that give no sweep (a zero width or speed) have no field; before
     // the electrode started the body is at its initial temperature.
-    if (!usable(d) || std::isnan(t)) return field_gap(FieldGap::unusable_data);
-    if (t < 0) return p.T0;
-    double r = t / d.t_s;
-    double r_x = d.x_p / d.dx;
-    if (!(r < oscillation_sweep_cap) || !(std::fabs(r_x) < oscillation_sweep_cap))
-        return field_gap(FieldGap::sweep_cap);
-
-    ppr11.integrand.xi0 = d.x_p / p.A;
-    ppr11.integrand.eta0 = y / p.A;
-    ppr11.integrand.zeta0 = z / p.A;
-    const long long n = static_cast<long long>(r);
-    const double f = r - static_cast<double>(n);
-    ppr11.integrand.r = r;
-    const double U = f * d.Fo;
-
-    // The sweep in progress is sweep n + 1: n sweeps are complete, and the
-    // source has run the part f of the next one.
-    double sum = sweep_term(static_cast<double>(n + 1), U);
-    const double path = std::hypot(p.A, d.dx) / p.A;
-    sum += sum_of_sweeps(
-        n, [](long long k) { return sweep_term(static_cast<double>(k), ppr11.derived.Fo); },
-        [path, r, Fo = d.Fo](double j) {
-            // The younger sweep of the pair ended (r - 2j)·Fo ago.
-            const int pieces = pieces_per_sweep(path, (r - 2 * j) * Fo);
-            return smooth_sweep(2 * j - 1, -1, pieces) + smooth_sweep(2 * j, 1, pieces);
-        });
-    return sum + p.T0;
+    return oscillation_temperature(t, p.T0, d, usable(d), [&](double r, double along) {
+        ppr11.integrand.xi0 = along / p.A;
+        ppr11.integrand.eta0 = y / p.A;
+        ppr11.integrand.zeta0 = z / p.A;
+        ppr11.integrand.r = r;
+        // The sweeps whose heat reaches the point (every one, by the rule
+        // that sums them all).
+        const SweepSumScope scope = sweep_sum_scope(ppr11.rule, r, path_of(d), d.x_p - p.v_x * t, y, z, exponent_cut,
+                                                    z * z / (4 * d.a * exponent_cut));
+        const double sum = heat_of_sweeps(r, d.Fo, std::hypot(p.A, d.dx) / p.A, ppr11.rule, scope, sweep_term,
+                                          smooth_sweep, sweep_within_cut);
+        return sum;
+    });
 }
 
 double ppr11_velocity() { return ppr11.parameters.v_x; }
@@ -154,9 +170,14 @@ void ppr11_width_range(int& one_body, double& ymin, double& ymax)
     ymax = 100;
 }
 
-void ppr11_set_oscillation_point(const PointRecord& point)
+bool ppr11_set_oscillation_point(const PointRecord& point)
 {
-    ppr11.derived.x_p = oscillation_point(ppr11.derived.dx, point.x);
+    Derived& d = ppr11.derived;
+    const OscillationObservation o = observe_oscillation(path_of(d), point);
+    d.x_p = o.x_p;
+    d.lead = o.lead;
+    d.settled = o.settled;
+    return o.settled;
 }
 
 void ppr11_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin)

@@ -31,16 +31,16 @@ Derived derive(const Ppr14Parameters& p)
 
 Ppr14State::Ppr14State() : derived(derive(parameters)) {}
 
-void ppr14_set_data(SchemeParameters values)
+void ppr14_set_data(const Ppr14Data& data)
 {
     Ppr14Parameters& p = ppr14.parameters;
-    p.lambda = values[0];
-    p.c = values[1];
-    p.rho = values[2];
-    p.T0 = values[3];
-    p.v = values[4];
-    p.f = values[5];
-    p.q = values[6];
+    p.lambda = data.conductivity;
+    p.c = data.specific_heat;
+    p.rho = data.density;
+    p.T0 = data.initial_temperature;
+    p.v = data.speed;
+    p.f = data.concentration;
+    p.q = data.power;
 }
 
 void ppr14_prepare() { ppr14.derived = derive(ppr14.parameters); }

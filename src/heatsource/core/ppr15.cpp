@@ -137,16 +137,16 @@ double field_integral(const Field& f, double least)
 
 }   // namespace
 
-void ppr15_set_data(SchemeParameters values)
+void ppr15_set_data(const Ppr15Data& data)
 {
     Ppr15Parameters& p = ppr15.parameters;
-    p.lambda = values[0];
-    p.c = values[1];
-    p.rho = values[2];
-    p.T0 = values[3];
-    p.v = values[4];
-    p.k = values[5];
-    p.q = values[6];
+    p.lambda = data.conductivity;
+    p.c = data.specific_heat;
+    p.rho = data.density;
+    p.T0 = data.initial_temperature;
+    p.v = data.speed;
+    p.k = data.concentration;
+    p.q = data.power;
 }
 
 void ppr15_prepare() {}

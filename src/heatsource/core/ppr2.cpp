@@ -33,17 +33,17 @@ Derived derive(const Ppr2Parameters& p)
 
 Ppr2State::Ppr2State() : derived(derive(parameters)) {}
 
-void ppr2_set_data(SchemeParameters values)
+void ppr2_set_data(const Ppr2Data& data)
 {
     Ppr2Parameters& p = ppr2.parameters;
-    p.lambda = values[0];
-    p.c = values[1];
-    p.rho = values[2];
-    p.T0 = values[3];
-    p.v = values[4];
-    p.delta_c = values[5];
-    p.R_T = values[6];
-    p.q = values[7];
+    p.lambda = data.conductivity;
+    p.c = data.specific_heat;
+    p.rho = data.density;
+    p.T0 = data.initial_temperature;
+    p.v = data.speed;
+    p.delta_c = data.layer_thickness;
+    p.R_T = data.layer_resistance;
+    p.q = data.power;
 }
 
 void ppr2_prepare() { ppr2.derived = derive(ppr2.parameters); }

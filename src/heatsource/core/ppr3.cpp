@@ -344,19 +344,19 @@ double ppr3_eigenvalue(double Bi, double n)
     return mu;
 }
 
-void ppr3_set_data(SchemeParameters values)
+void ppr3_set_data(const Ppr3Data& data)
 {
     Ppr3Parameters& p = ppr3.parameters;
-    p.lambda = values[0];
-    p.c = values[1];
-    p.rho = values[2];
-    p.T0 = values[3];
-    p.v = values[4];
-    p.delta = values[5];
-    p.alpha = values[6];
-    p.R_T = values[7];
-    p.delta_c = values[8];
-    p.q = values[9];
+    p.lambda = data.conductivity;
+    p.c = data.specific_heat;
+    p.rho = data.density;
+    p.T0 = data.initial_temperature;
+    p.v = data.speed;
+    p.delta = data.thickness;
+    p.alpha = data.heat_transfer;
+    p.R_T = data.layer_resistance;
+    p.delta_c = data.layer_thickness;
+    p.q = data.power;
 }
 
 void Ppr3SeriesTerms::keep_for(const Ppr3Derived& d, double delta)

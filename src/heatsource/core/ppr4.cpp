@@ -65,19 +65,19 @@ double kernel(const Derived& d, double u, double distance)
 
 Ppr4State::Ppr4State() : derived(derive(parameters)) {}
 
-void ppr4_set_data(SchemeParameters values)
+void ppr4_set_data(const Ppr4Data& data)
 {
     Ppr4Parameters& p = ppr4.parameters;
-    p.lambda = values[0];
-    p.c = values[1];
-    p.rho = values[2];
-    p.T0 = values[3];
-    p.v = values[4];
-    p.delta = values[5];
-    p.alpha = values[6];
-    p.h1 = values[7];
-    p.h2 = values[8];
-    p.q = values[9];
+    p.lambda = data.conductivity;
+    p.c = data.specific_heat;
+    p.rho = data.density;
+    p.T0 = data.initial_temperature;
+    p.v = data.speed;
+    p.delta = data.thickness;
+    p.alpha = data.heat_transfer;
+    p.h1 = data.width_1;
+    p.h2 = data.width_2;
+    p.q = data.power;
 }
 
 void ppr4_prepare() { ppr4.derived = derive(ppr4.parameters); }

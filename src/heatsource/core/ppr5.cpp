@@ -524,21 +524,21 @@ const Ppr5NodeFactors* Ppr5NodeCache::at(int key, const Ppr5Derived& d, const Pp
     return f.data();
 }
 
-void ppr5_set_data(SchemeParameters values)
+void ppr5_set_data(const Ppr5Data& data)
 {
     Ppr5Parameters& p = ppr5.parameters;
-    p.lambda1 = values[0];
-    p.lambda2 = values[1];
-    p.c1 = values[2];
-    p.c2 = values[3];
-    p.rho1 = values[4];
-    p.rho2 = values[5];
-    p.T0 = values[6];
-    p.v = values[7];
-    p.delta1 = std::fabs(values[8]);
-    p.delta2 = std::fabs(values[9]);
-    p.alpha = values[10];
-    p.q = values[11];
+    p.lambda1 = data.conductivity_1;
+    p.lambda2 = data.conductivity_2;
+    p.c1 = data.specific_heat_1;
+    p.c2 = data.specific_heat_2;
+    p.rho1 = data.density_1;
+    p.rho2 = data.density_2;
+    p.T0 = data.initial_temperature;
+    p.v = data.speed;
+    p.delta1 = std::fabs(data.thickness_1);
+    p.delta2 = std::fabs(data.thickness_2);
+    p.alpha = data.heat_transfer;
+    p.q = data.power;
 }
 
 void ppr5_prepare() { ppr5.derived = derive(ppr5.parameters); }

@@ -29,16 +29,16 @@ Derived derive(const Ppr9Parameters& p)
 
 Ppr9State::Ppr9State() : derived(derive(parameters)) {}
 
-void ppr9_set_data(SchemeParameters values)
+void ppr9_set_data(const Ppr9Data& data)
 {
     Ppr9Parameters& p = ppr9.parameters;
-    p.lambda = values[0];
-    p.c = values[1];
-    p.rho = values[2];
-    p.T0 = values[3];
-    p.v = values[4];
-    p.B = values[5] / 2.0;   // the dialog asks the full width
-    p.q = values[6];
+    p.lambda = data.conductivity;
+    p.c = data.specific_heat;
+    p.rho = data.density;
+    p.T0 = data.initial_temperature;
+    p.v = data.speed;
+    p.B = data.strip_width / 2.0;   // the dialog asks the full width
+    p.q = data.power;
 }
 
 void ppr9_prepare() { ppr9.derived = derive(ppr9.parameters); }

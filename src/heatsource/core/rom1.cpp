@@ -30,7 +30,7 @@ inline double kernel(double d)
 
 }   // namespace
 
-void rom1_set_data(SchemeParameters values) { set_pulse_parameters(rom1.parameters, values); }
+void rom1_set_data(const PulseData& data) { set_pulse_parameters(rom1.parameters, data); }
 
 void rom1_prepare()
 {

@@ -27,7 +27,7 @@ inline double kernel(double d)
 
 }   // namespace
 
-void rom2_set_data(SchemeParameters values) { set_pulse_parameters(rom2.parameters, values); }
+void rom2_set_data(const PulseData& data) { set_pulse_parameters(rom2.parameters, data); }
 
 void rom2_prepare()
 {

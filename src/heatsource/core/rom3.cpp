@@ -29,7 +29,7 @@ inline double kernel(double d)
 
 }   // namespace
 
-void rom3_set_data(SchemeParameters values) { set_pulse_parameters(rom3.parameters, values); }
+void rom3_set_data(const PulseData& data) { set_pulse_parameters(rom3.parameters, data); }
 
 void rom3_prepare()
 {

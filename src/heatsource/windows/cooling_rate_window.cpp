@@ -16,8 +16,8 @@ namespace {
 // The last result reached, which every repaint draws and writes.
 KeptRate& stored = temperature_windows.rate;
 
-// The two result lines: "velocity.txt" keeps them in English whatever the
-// language; the window draws them in its own.
+// The two result lines, which the window draws and "velocity.txt" keeps in
+// the window's language, as it keeps the scheme's summary.
 const Text5 range_line{"In the temperature range (%g,%g) [C deg.] at point:(y=%g, z=%g)",
                        "В интервале температур (%g,%g) [°C] в точке:(y=%g, z=%g)",
                        "В інтервалі температур (%g,%g) [°C] у точці:(y=%g, z=%g)",
@@ -144,8 +144,8 @@ void draw(Window* window, Canvas& dc, int print_flag)
     // installed now; before the first result there is nothing to write. A
     // failed or refused write leaves the earlier file as it was.
     if (!stored.valid) return;
-    const std::string contents = cformat("%g", stored.rate) + "\n" + range_text(range_line.en) + "\n" +
-        rate_text(rate_line.en) + "\n" + line1 + "\n" + line2;
+    const std::string contents =
+        cformat("%g", stored.rate) + "\n" + line_a + "\n" + line_b + "\n" + line1 + "\n" + line2;
     const WriteOutcome w = write_file_whole(cooling_rate_file_name, contents);
     if (!w.ok) show_window_message(window, w.message, message_caption());
 }

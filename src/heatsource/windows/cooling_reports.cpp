@@ -17,8 +17,8 @@ const Text5 power_text{"The source power must be positive: q=%g", "Мощнос�
                        "Die Leistung der Quelle muss positiv sein: q=%g",
                        "La puissance de la source doit être positive: q=%g"};
 const Text5 not_finite_text{"The temperature at the point (y=%.5g z=%.5g [cm]) is not a finite number",
-                            "Температура в точке (y=%.5g z=%.5g [cm]) не является конечным числом",
-                            "Температура в точці (y=%.5g z=%.5g [cm]) не є скінченним числом",
+                            "Температура в точке (y=%.5g z=%.5g [см]) не является конечным числом",
+                            "Температура в точці (y=%.5g z=%.5g [см]) не є скінченним числом",
                             "Die Temperatur im Punkt (y=%.5g z=%.5g [cm]) ist keine endliche Zahl",
                             "La température au point (y=%.5g z=%.5g [cm]) n'est pas un nombre fini"};
 const Text5 peak_text{"Maximum temperature=%g at y=%.5g z=%.5g [cm]",
@@ -42,20 +42,20 @@ const Text5 peak_advice{
     "la ligne de soudure, ou augmentez la puissance ou réduisez la vitesse de soudage."};
 const Text5 not_cooled_text{
     "The point (y=%.5g z=%.5g [cm]) does not cool to %g [C deg.] within %g cm behind the source",
-    "Точка (y=%.5g z=%.5g [cm]) не остывает до %g [C deg.] на расстоянии %g см за источником",
-    "Точка (y=%.5g z=%.5g [cm]) не охолоджується до %g [C deg.] на відстані %g см за джерелом",
-    "Der Punkt (y=%.5g z=%.5g [cm]) kühlt nicht auf %g [C deg.] ab (gesucht bis %g cm hinter der Quelle)",
-    "Le point (y=%.5g z=%.5g [cm]) ne refroidit pas jusqu'à %g [C deg.] à moins de %g cm derrière la source"};
+    "Точка (y=%.5g z=%.5g [см]) не остывает до %g [°C] на расстоянии %g см за источником",
+    "Точка (y=%.5g z=%.5g [см]) не охолоджується до %g [°C] на відстані %g см за джерелом",
+    "Der Punkt (y=%.5g z=%.5g [cm]) kühlt nicht auf %g [°C] ab (gesucht bis %g cm hinter der Quelle)",
+    "Le point (y=%.5g z=%.5g [cm]) ne refroidit pas jusqu'à %g [°C] à moins de %g cm derrière la source"};
 const Text5 beyond_search_text{
     "The point (y=%.5g z=%.5g [cm]) is still heating %g cm behind the source, at %g [C deg.]: its peak lies "
     "beyond the search",
-    "Точка (y=%.5g z=%.5g [cm]) ещё нагревается на расстоянии %g см за источником, при %g [C deg.]: её "
+    "Точка (y=%.5g z=%.5g [см]) ещё нагревается на расстоянии %g см за источником, при %g [°C]: её "
     "максимальная температура лежит за пределами поиска",
-    "Точка (y=%.5g z=%.5g [cm]) ще нагрівається на відстані %g см за джерелом, при %g [C deg.]: її "
+    "Точка (y=%.5g z=%.5g [см]) ще нагрівається на відстані %g см за джерелом, при %g [°C]: її "
     "максимальна температура лежить за межами пошуку",
-    "Der Punkt (y=%.5g z=%.5g [cm]) erwärmt sich %g cm hinter der Quelle noch, bei %g [C deg.]: seine "
+    "Der Punkt (y=%.5g z=%.5g [cm]) erwärmt sich %g cm hinter der Quelle noch, bei %g [°C]: seine "
     "Höchsttemperatur liegt jenseits der Suche",
-    "Le point (y=%.5g z=%.5g [cm]) chauffe encore à %g cm derrière la source, à %g [C deg.] : sa température "
+    "Le point (y=%.5g z=%.5g [cm]) chauffe encore à %g cm derrière la source, à %g [°C] : sa température "
     "maximale est au-delà de la recherche"};
 // A field at the initial temperature over the whole search: no heat seen.
 const Text5 unheated_text{
@@ -70,10 +70,10 @@ const Text5 unheated_text{
     "Le point (y=%.5g z=%.5g [cm]) est encore à la température initiale %g [C deg.] à %g cm derrière la "
     "source : la chaleur ne l'atteint, si elle l'atteint, qu'au-delà de la recherche"};
 const Text5 unresolved_text{"The temperatures %g and %g [C deg.] are passed at the same place x=%g [cm]",
-                            "Температуры %g и %g [C deg.] достигаются в одном и том же месте x=%g [cm]",
-                            "Температури %g і %g [C deg.] досягаються в одному й тому самому місці x=%g [cm]",
-                            "Die Temperaturen %g und %g [C deg.] werden an derselben Stelle x=%g [cm] erreicht",
-                            "Les températures %g et %g [C deg.] sont atteintes au même endroit x=%g [cm]"};
+                            "Температуры %g и %g [°C] достигаются в одном и том же месте x=%g [см]",
+                            "Температури %g і %g [°C] досягаються в одному й тому самому місці x=%g [см]",
+                            "Die Temperaturen %g und %g [°C] werden an derselben Stelle x=%g [cm] erreicht",
+                            "Les températures %g et %g [°C] sont atteintes au même endroit x=%g [cm]"};
 
 // The reasons of the note, each with at most one "%g".
 const Text5 gap_peak{"peak below %g °C", "максимальная температура ниже %g °C", "максимальна температура нижче %g °C",

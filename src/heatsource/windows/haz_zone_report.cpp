@@ -20,26 +20,26 @@ const Text5 no_profile_text{
 const Text5 not_heated_text{
     "The metal at depth z=%.5g [cm] is not heated above %g [C deg.] anywhere across the weld: there is no "
     "heat-affected zone to profile",
-    "Металл на глубине z=%.5g [cm] нигде поперёк шва не нагревается выше %g [C deg.]: зоны термического "
+    "Металл на глубине z=%.5g [см] нигде поперёк шва не нагревается выше %g [°C]: зоны термического "
     "влияния нет",
-    "Метал на глибині z=%.5g [cm] ніде поперек шва не нагрівається вище %g [C deg.]: зони термічного впливу "
+    "Метал на глибині z=%.5g [см] ніде поперек шва не нагрівається вище %g [°C]: зони термічного впливу "
     "немає",
-    "Das Metall in der Tiefe z=%.5g [cm] wird nirgends quer zur Naht über %g [C deg.] erwärmt: es gibt keine "
+    "Das Metall in der Tiefe z=%.5g [cm] wird nirgends quer zur Naht über %g [°C] erwärmt: es gibt keine "
     "Wärmeeinflusszone",
-    "Le métal à la profondeur z=%.5g [cm] n'est chauffé au-dessus de %g [C deg.] nulle part en travers du "
+    "Le métal à la profondeur z=%.5g [cm] n'est chauffé au-dessus de %g [°C] nulle part en travers du "
     "cordon : il n'y a pas de zone affectée thermiquement"};
 const Text5 not_finite_text{
     "The peak temperature across the weld at depth z=%.5g [cm] is not a finite number",
-    "Максимальная температура поперёк шва на глубине z=%.5g [cm] не является конечным числом",
-    "Максимальна температура поперек шва на глибині z=%.5g [cm] не є скінченним числом",
+    "Максимальная температура поперёк шва на глубине z=%.5g [см] не является конечным числом",
+    "Максимальна температура поперек шва на глибині z=%.5g [см] не є скінченним числом",
     "Die Höchsttemperatur quer zur Naht in der Tiefe z=%.5g [cm] ist keine endliche Zahl",
     "La température maximale en travers du cordon à la profondeur z=%.5g [cm] n'est pas un nombre fini"};
 const Text5 beyond_search_text{
     "At y=%.5g z=%.5g [cm] the metal is still heating %g cm behind the source: the edge of the heat-affected "
     "zone is not found",
-    "При y=%.5g z=%.5g [cm] металл ещё нагревается на расстоянии %g см за источником: граница зоны "
+    "При y=%.5g z=%.5g [см] металл ещё нагревается на расстоянии %g см за источником: граница зоны "
     "термического влияния не найдена",
-    "При y=%.5g z=%.5g [cm] метал ще нагрівається на відстані %g см за джерелом: межу зони термічного впливу "
+    "При y=%.5g z=%.5g [см] метал ще нагрівається на відстані %g см за джерелом: межу зони термічного впливу "
     "не знайдено",
     "Bei y=%.5g z=%.5g [cm] erwärmt sich das Metall %g cm hinter der Quelle noch: der Rand der "
     "Wärmeeinflusszone wird nicht gefunden",
@@ -49,13 +49,13 @@ const Text5 beyond_search_text{
 const Text5 beyond_width_text{
     "At depth z=%.5g [cm] the metal is still heated above %g [C deg.] at y=%.5g [cm], where the search across "
     "the weld ends: the edge of the heat-affected zone is not found",
-    "На глубине z=%.5g [cm] металл ещё нагревается выше %g [C deg.] при y=%.5g [cm], где кончается поиск "
+    "На глубине z=%.5g [см] металл ещё нагревается выше %g [°C] при y=%.5g [см], где кончается поиск "
     "поперёк шва: граница зоны термического влияния не найдена",
-    "На глибині z=%.5g [cm] метал ще нагрівається вище %g [C deg.] при y=%.5g [cm], де закінчується пошук "
+    "На глибині z=%.5g [см] метал ще нагрівається вище %g [°C] при y=%.5g [см], де закінчується пошук "
     "поперек шва: межу зони термічного впливу не знайдено",
-    "In der Tiefe z=%.5g [cm] wird das Metall über %g [C deg.] erwärmt noch bei y=%.5g [cm], wo die Suche quer "
+    "In der Tiefe z=%.5g [cm] wird das Metall über %g [°C] erwärmt noch bei y=%.5g [cm], wo die Suche quer "
     "zur Naht endet: der Rand der Wärmeeinflusszone wird nicht gefunden",
-    "À la profondeur z=%.5g [cm] le métal est encore chauffé au-dessus de %g [C deg.] à y=%.5g [cm], où la "
+    "À la profondeur z=%.5g [cm] le métal est encore chauffé au-dessus de %g [°C] à y=%.5g [cm], où la "
     "recherche en travers du cordon s'arrête : le bord de la zone affectée thermiquement n'est pas trouvé"};
 
 }   // namespace

@@ -70,8 +70,8 @@ void report_untraced(Window* window, const IsothermCurve& c)
 {
     static const Text5 search_end_text{
         "Isotherm t=%-.6g reaches the end of the searched region at %s=%-.6g [cm] and is not drawn",
-        "Изотерма t=%-.6g доходит до границы области поиска при %s=%-.6g [cm] и не строится",
-        "Ізотерма t=%-.6g доходить до межі області пошуку при %s=%-.6g [cm] і не будується",
+        "Изотерма t=%-.6g доходит до границы области поиска при %s=%-.6g [см] и не строится",
+        "Ізотерма t=%-.6g доходить до межі області пошуку при %s=%-.6g [см] і не будується",
         "Die Isotherme t=%-.6g erreicht die Grenze des Suchbereichs bei %s=%-.6g [cm] und wird "
         "nicht gezeichnet",
         "L'isotherme t=%-.6g atteint la limite de la zone de recherche en %s=%-.6g [cm] et n'est "
@@ -244,8 +244,8 @@ void draw_curves_and_legend(Canvas& dc, const Layout& l)
 
     static const Text5 not_reached_text{
         "t=%5.0f  not reached in section %s=%-.5g, cm: maximal temperature =%-.6g",
-        "t=%5.0f  не достигается в сечении %s=%-.5g, cm: максимальная температура =%-.6g",
-        "t=%5.0f  не досягається в розрізі %s=%-.5g, cm: максимальна температура =%-.6g",
+        "t=%5.0f  не достигается в сечении %s=%-.5g, см: максимальная температура =%-.6g",
+        "t=%5.0f  не досягається в розрізі %s=%-.5g, см: максимальна температура =%-.6g",
         "t=%5.0f  im Schnitt %s=%-.5g, cm nicht erreicht: Höchsttemperatur =%-.6g",
         "t=%5.0f  non atteinte dans la section %s=%-.5g, cm : température maximale =%-.6g"};
     const char* section_letter = section == Section::xy ? "z" : section == Section::yz ? "x" : "y";

@@ -124,3 +124,24 @@ void draw_clip_note(Canvas& dc, const Rect& plot, const std::vector<double>& tem
 
 const Text5 plate_one_name{"Plate #1", "пластина №1", "пластина №1", "Die Platte Nr.1", "La plaque #1"};
 const Text5 plate_two_name{"Plate #2", "пластина №2", "пластина №2", "Die Platte Nr.2", "La plaque #2"};
+
+bool build_cycle_axes(std::span<const double> time, std::span<const double> temp, int steps, int wished,
+                      double min_span, CycleAxes& a)
+{
+    const std::size_t samples = static_cast<std::size_t>(steps) + 1;
+    if (steps < 1 || time.size() < samples || temp.size() < samples) return false;
+    if (!find_data_extent(steps + 1, time, temp, a.x_min, a.x_max, a.y_min, a.y_max)) return false;
+    if (a.y_max == a.y_min || a.y_max - a.y_min < min_span) a.y_max = a.y_min + 25;
+    if (a.x_max == a.x_min) a.x_max = a.x_min + 1;
+    if (!std::isfinite(a.x_max - a.x_min) || !std::isfinite(a.y_max - a.y_min)) return false;
+    double step_x = 0, step_y = 0;
+    a.nx = wished;
+    choose_tick_step(a.x_max - a.x_min, a.nx, step_x);
+    a.nx = std::clamp(a.nx, 0, 12);
+    fill_tick_values(a.x_min, step_x, a.nx, a.x_ticks);
+    a.ny = wished;
+    choose_tick_step(a.y_max - a.y_min, a.ny, step_y);
+    a.ny = std::clamp(a.ny, 2, 12);
+    fill_tick_values(a.y_min, step_y, a.ny, a.y_ticks);
+    return true;
+}

@@ -2,6 +2,7 @@
 // rectangle, their message boxes and their language texts.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,22 @@ void end_computation_progress();
 // A zero, negative or undefined welding speed cannot turn distance into time;
 // reports it and returns false.
 bool check_welding_speed(Window* window, double v);
+
+// The axes of a cycle's samples against the time: their extent and ticks.
+struct CycleAxes {
+    double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
+    int nx = 0, ny = 0;
+    double x_ticks[16] = {};
+    double y_ticks[16] = {};
+};
+
+// The extent of samples 0..steps (the last one included, so the whole curve
+// lies inside the frame) and their ticks, `wished` intervals wished on each
+// axis. A temperature span below min_span (or none at all) becomes 25 °C
+// from the minimum; a time span of zero becomes one second. False when no
+// sample is usable.
+bool build_cycle_axes(std::span<const double> time, std::span<const double> temp, int steps, int wished,
+                      double min_span, CycleAxes& a);
 
 // When a sample of the cycle lies at the cap, says so on the picture
 // ("clipped at 2500 °C") in the selected font, right-aligned on the plot's

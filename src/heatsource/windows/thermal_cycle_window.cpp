@@ -18,26 +18,18 @@ namespace {
 // The last cycle computed, which every repaint draws.
 ThermalCycle& cycle = temperature_windows.cycle;
 
-struct CycleAxes {
-    double t_min = 0, t_max = 0, T_min = 0, T_max = 0;
-    double T_bottom = 0;   // the temperature axis's lower end: 0, or the coldest sample below it
-    int nx = 7, ny = 7;
-    double time_ticks[16] = {};
-    double temp_ticks[16] = {};
-};
-
 // The reasons a point has no cycle to draw, each reported once.
 const Text5 never_heated_text{
     "The temperature at the point (y=%.5g z=%.5g [cm]) never rises 50 degrees above the initial "
     "%g [C deg.]: its maximum is %g",
-    "Температура в точке (y=%.5g z=%.5g [cm]) не поднимается на 50 градусов выше начальной "
-    "%g [C deg.]: её максимум %g",
-    "Температура в точці (y=%.5g z=%.5g [cm]) не піднімається на 50 градусів вище початкової "
-    "%g [C deg.]: її максимум %g",
+    "Температура в точке (y=%.5g z=%.5g [см]) не поднимается на 50 градусов выше начальной "
+    "%g [°C]: её максимум %g",
+    "Температура в точці (y=%.5g z=%.5g [см]) не піднімається на 50 градусів вище початкової "
+    "%g [°C]: її максимум %g",
     "Die Temperatur im Punkt (y=%.5g z=%.5g [cm]) steigt nicht um 50 Grad über die "
-    "Anfangstemperatur %g [C deg.]: ihr Maximum ist %g",
+    "Anfangstemperatur %g [°C]: ihr Maximum ist %g",
     "La température au point (y=%.5g z=%.5g [cm]) ne monte pas de 50 degrés au-dessus de la "
-    "température initiale %g [C deg.] : son maximum est %g"};
+    "température initiale %g [°C] : son maximum est %g"};
 
 // The message for a point without a cycle, in the words of the cooling
 // procedure where it has them.
@@ -90,32 +82,11 @@ void compute(const PointRecord* record, int steps, Window* window)
 
 int cycle_steps() { return static_cast<int>(cycle.time.size()) - 1; }
 
-// Extent and ticks of the stored cycle. Every sample, the last one included,
-// lies inside the axes.
-bool build_axes(CycleAxes& a)
-{
-    if (cycle_steps() < 1) return false;
-    if (!find_data_extent(cycle_steps() + 1, cycle.time, cycle.temp, a.t_min, a.t_max, a.T_min, a.T_max)) return false;
-    if (a.T_min == a.T_max) a.T_max = a.T_min + 25;
-    if (a.t_min == a.t_max) a.t_max = a.t_min + 1;
-    if (!std::isfinite(a.t_min) || !std::isfinite(a.t_max) || !std::isfinite(a.T_min) || !std::isfinite(a.T_max))
-        return false;
-    double step_x = 0, step_y = 0;
-    a.nx = 7;
-    choose_tick_step(a.t_max - a.t_min, a.nx, step_x);
-    a.nx = std::clamp(a.nx, 0, 12);
-    fill_tick_values(a.t_min, step_x, a.nx, a.time_ticks);
-    // The temperature axis starts at 0, so that the heights of the cycle's
-    // parts compare as temperatures do; its ticks start at the coldest
-    // sample. A cycle in metal colder than 0 °C starts the axis at its
-    // coldest sample, which would else be drawn below the plot.
-    a.ny = 7;
-    choose_tick_step(a.T_max - a.T_min, a.ny, step_y);
-    a.ny = std::clamp(a.ny, 2, 12);
-    fill_tick_values(a.T_min, step_y, a.ny, a.temp_ticks);
-    a.T_bottom = std::min(0.0, a.T_min);
-    return true;
-}
+// The temperature axis starts at 0, so that the heights of the cycle's parts
+// compare as temperatures do; its ticks start at the coldest sample. A cycle
+// in metal colder than 0 °C starts the axis at its coldest sample, which
+// would else be drawn below the plot.
+double axis_bottom(const CycleAxes& a) { return std::min(0.0, a.y_min); }
 
 // The axis's top is the hottest sample. Where the highest labelled tick
 // lies a text's height or more below it, the top gets a label of its own,
@@ -123,9 +94,9 @@ bool build_axes(CycleAxes& a)
 void label_axis_top(Canvas& dc, const Rect& P, const CycleAxes& a)
 {
     const int highest = a.ny - 2;
-    const double scale = std::abs(P.bottom - P.top) / (a.T_max - a.T_bottom);
-    const int row = static_cast<int>(P.top + (a.T_max - a.temp_ticks[highest]) * scale);
-    const std::string label = cformat("%g", a.T_max);
+    const double scale = std::abs(P.bottom - P.top) / (a.y_max - axis_bottom(a));
+    const int row = static_cast<int>(P.top + (a.y_max - a.y_ticks[highest]) * scale);
+    const std::string label = cformat("%g", a.y_max);
     const Size e = dc.text_extent(label, true);
     if (row - P.top < e.cy) return;
     dc.text_out(P.left - e.cx, P.top - e.cy / 2, label);
@@ -133,8 +104,10 @@ void label_axis_top(Canvas& dc, const Rect& P, const CycleAxes& a)
 
 void draw(Window* window, Canvas& dc, int print_flag)
 {
+    // Every sample, the last one included, lies inside the axes; seven ticks
+    // are wished on each.
     CycleAxes a;
-    if (!build_axes(a)) return;
+    if (!build_cycle_axes(cycle.time, cycle.temp, cycle_steps(), 7, 0, a)) return;
 
     dc.set_background_mode(BackgroundMode::opaque);
     const Pen frame_pen{PenStyle::solid, 1, rgb(0, 0, 255)};
@@ -151,12 +124,12 @@ void draw(Window* window, Canvas& dc, int print_flag)
     P.top = r.top + 3 * ch;
     P.right = r.right - 3 * ch;
     P.bottom = r.bottom - 10 * ch;
-    const WorldBox box{a.t_min, a.T_max, a.t_max, a.T_bottom};
+    const WorldBox box{a.x_min, a.y_max, a.x_max, axis_bottom(a)};
 
     dc.select_pen(Pen{PenStyle::dot, 1, rgb(127, 127, 127)});
     dc.rectangle(P.left, P.top, P.right, P.bottom);
-    draw_vertical_grid(dc, P, box, a.nx, a.time_ticks);
-    draw_horizontal_grid(dc, P, box, a.ny - 2, a.temp_ticks);
+    draw_vertical_grid(dc, P, box, a.nx, a.x_ticks);
+    draw_horizontal_grid(dc, P, box, a.ny - 2, a.y_ticks);
     dc.select_pen(frame_pen);
 
     dc.select_pen(Pen{PenStyle::solid, 2, rgb(255, 0, 0)});
@@ -164,8 +137,8 @@ void draw(Window* window, Canvas& dc, int print_flag)
 
     select_window_font(dc, H);
     dc.select_pen(Pen{PenStyle::solid, 2, rgb(0, 0, 0)});
-    draw_x_axis(dc, P.bottom, P.left, P.right, a.t_min, a.t_max, a.nx, 6, a.time_ticks);
-    draw_y_axis(dc, P.left, P.bottom, P.top, a.T_max, a.T_bottom, a.ny - 2, 6, a.temp_ticks);
+    draw_x_axis(dc, P.bottom, P.left, P.right, a.x_min, a.x_max, a.nx, 6, a.x_ticks);
+    draw_y_axis(dc, P.left, P.bottom, P.top, a.y_max, axis_bottom(a), a.ny - 2, 6, a.y_ticks);
     label_axis_top(dc, P, a);
 
     const Rgb remembered = dc.text_color();

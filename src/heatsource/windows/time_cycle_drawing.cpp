@@ -61,30 +61,38 @@ void report_time_cycle_gaps(Window* window, const FieldGapCount& gaps)
     if (!text.empty()) show_window_message(window, text, attention_caption());
 }
 
-bool build_time_cycle_axes(const TimeCycle& s, double min_span, TimeCycleAxes& a)
+namespace {
+
+// What a weld too slow to settle within the longest weld observed shows.
+const Text5& unsettled_weld_message()
 {
-    if (s.steps < 1 || s.time.size() < static_cast<std::size_t>(s.steps) + 1) return false;
-    if (!find_data_extent(s.steps + 1, s.time, s.temp, a.x_min, a.x_max, a.y_min, a.y_max)) return false;
-    if (a.y_max == a.y_min || a.y_max - a.y_min < min_span) a.y_max = a.y_min + 25;
-    if (a.x_max == a.x_min) a.x_max = a.x_min + 1;
-    if (!std::isfinite(a.x_max - a.x_min) || !std::isfinite(a.y_max - a.y_min)) return false;
-    double step_x = 0, step_y = 0;
-    a.nx = 5;
-    choose_tick_step(a.x_max - a.x_min, a.nx, step_x);
-    a.nx = std::clamp(a.nx, 0, 12);
-    fill_tick_values(a.x_min, step_x, a.nx, a.x_ticks);
-    a.ny = 5;
-    choose_tick_step(a.y_max - a.y_min, a.ny, step_y);
-    a.ny = std::clamp(a.ny, 2, 12);
-    fill_tick_values(a.y_min, step_y, a.ny, a.y_ticks);
-    return true;
+    static const Text5 text{
+        "The weld does not settle within 100 m of welding: the thermal cycle is shown as it is 100 m after the "
+        "start of the weld.",
+        "Процесс сварки не устанавливается на 100 м шва: термоцикл показан таким, каким он будет через 100 м от "
+        "начала шва.",
+        "Процес зварювання не встановлюється на 100 м шва: термоцикл показано таким, яким він буде через 100 м від "
+        "початку шва.",
+        "Die Schweißung wird auf 100 m Naht nicht stationär: der Temperaturzyklus ist so gezeigt, wie er 100 m nach "
+        "dem Nahtanfang ist.",
+        "Le soudage ne s'établit pas sur 100 m de cordon : le cycle thermique est montré tel qu'il est à 100 m du "
+        "début du cordon."};
+    return text;
+}
+
+}   // namespace
+
+void report_unsettled_weld(Window* window, const TimeCycle& cycle)
+{
+    if (cycle.unsettled_weld) show_window_message(window, pick(unsettled_weld_message()), attention_caption());
 }
 
 void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycle& s, double min_span,
                      const TimeCycleLook& look)
 {
-    TimeCycleAxes a;
-    const bool plotted = build_time_cycle_axes(s, min_span, a);
+    // Five ticks wished on each axis.
+    CycleAxes a;
+    const bool plotted = build_cycle_axes(s.time, s.temp, s.steps, 5, min_span, a);
 
     dc.set_background_mode(BackgroundMode::opaque);
     const Rect r = window_drawing_rect(window, dc, print_flag);

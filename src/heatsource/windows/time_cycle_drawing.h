@@ -31,19 +31,9 @@ public:
 std::string time_cycle_gap_message(const FieldGapCount& gaps);
 // Shows that message, if any, once, in a box owned by the window.
 void report_time_cycle_gaps(Window* window, const FieldGapCount& gaps);
-
-struct TimeCycleAxes {
-    double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
-    int nx = 5, ny = 5;
-    double x_ticks[16] = {};
-    double y_ticks[16] = {};
-};
-
-// The extent of every sample (the last one included, so the whole curve lies
-// inside the frame) and the ticks, five wished per axis. A temperature span
-// below min_span (or none at all) becomes 25 °C from the minimum; a time span
-// of zero becomes one second. False when no sample is usable.
-bool build_time_cycle_axes(const TimeCycle& s, double min_span, TimeCycleAxes& a);
+// Says once, where the weld cannot settle within the longest weld observed,
+// that the cycle is that weld's.
+void report_unsettled_weld(Window* window, const TimeCycle& cycle);
 
 // The details in which the three pictures differ.
 struct TimeCycleLook {

@@ -1,6 +1,7 @@
 #include "ion_results.h"
 
 #include "model.h"
+#include "model_sweeps.h"
 #include "numfmt.h"
 
 #include <cmath>
@@ -77,12 +78,8 @@ IonRegimeSweep ion_regime_sweep(RegimeSweep kind, const PointRecord& record, con
     }
     const IonSteel steel = ion_steel_from(composition);
     r.composition = steel;
-    r.time.resize(r.cooling.cooling.size());
-    r.steel.assign(r.cooling.cooling.size(), steel);
-    for (std::size_t i = 0; i < r.time.size(); ++i) {
-        r.time[i] = r.cooling.cooling[i].time;   // not a number unless reached
-        if (std::isfinite(r.time[i])) r.steel[i] = evaluated(steel, r.time[i], r.limited_ce);
-    }
+    models_along_sweep(
+        r.cooling, steel, [&](const IonSteel& s, double t) { return evaluated(s, t, r.limited_ce); }, r.time, r.steel);
     r.status = IonStatus::computed;
     return r;
 }
@@ -105,28 +102,21 @@ IonContentSweep ion_content_sweep(const PointRecord& point, int element, const C
     r.entry = cooling_time_at_point(point.y, r.z, point.T_from, point.T_to);
     if (!r.entry.reached()) return r;
     r.element = element >= 0 && element < IonSteel::sweep_count ? element : 0;
-    IonSteel steel = ion_steel_from(composition);
+    const IonSteel steel = ion_steel_from(composition);
     r.composition = steel;
-    for (int i = 0; i < ion_curve_points; ++i) {
-        r.content.push_back(steel.ion_vary_element(r.element, i, ion_curve_points));
-        r.steel.push_back(evaluated(steel, r.entry.time, r.limited_ce));
-    }
+    models_along_content(
+        steel, ion_curve_points, [&](IonSteel& s, int i) { return s.ion_vary_element(r.element, i, ion_curve_points); },
+        [&](const IonSteel& s) { return evaluated(s, r.entry.time, r.limited_ce); }, r.content, r.steel);
     r.status = IonStatus::computed;
     return r;
 }
 
 std::vector<double> ion_curve(const std::vector<IonSteel>& steel, IonQuantity q)
 {
-    std::vector<double> values;
-    values.reserve(steel.size());
-    for (const IonSteel& s : steel) values.push_back(ion_quantity(s, q));
-    return values;
+    return model_curve(steel, [q](const IonSteel& s) { return ion_quantity(s, q); });
 }
 
 std::vector<double> ion_curve(const IonRegimeSweep& sweep, IonQuantity q)
 {
-    std::vector<double> values = ion_curve(sweep.steel, q);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (!std::isfinite(sweep.time[i])) values[i] = std::nan("");
-    return values;
+    return model_curve(sweep.steel, sweep.time, [q](const IonSteel& s) { return ion_quantity(s, q); });
 }

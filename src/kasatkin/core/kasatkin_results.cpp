@@ -1,5 +1,7 @@
 #include "kasatkin_results.h"
 
+#include "model_sweeps.h"
+
 #include <cmath>
 
 double kasatkin_quantity(const KasatkinSteel& s, KasatkinQuantity q)
@@ -88,13 +90,9 @@ KasatkinRegimeSweep kasatkin_regime_sweep(RegimeSweep kind, const PointRecord& r
         r.status = KasatkinStatus::no_point_cooled;
         return r;
     }
-    const KasatkinSteel steel = steel_of(composition);
-    r.time.resize(r.cooling.cooling.size());
-    r.steel.assign(r.cooling.cooling.size(), steel);
-    for (std::size_t i = 0; i < r.time.size(); ++i) {
-        r.time[i] = r.cooling.cooling[i].time;   // not a number unless reached
-        if (std::isfinite(r.time[i])) r.steel[i] = evaluated(steel, r.time[i], r.outside);
-    }
+    models_along_sweep(
+        r.cooling, steel_of(composition),
+        [&](const KasatkinSteel& steel, double t) { return evaluated(steel, t, r.outside); }, r.time, r.steel);
     r.status = KasatkinStatus::computed;
     return r;
 }
@@ -106,27 +104,20 @@ KasatkinContentSweep kasatkin_content_sweep(const PointRecord& point, int elemen
     r.entry = cooling_time_at_point(point.y, point.z, point.T_from, point.T_to);
     if (!r.entry.reached()) return r;
     r.element = element >= 0 && element < KasatkinSteel::sweep_count ? element : 0;
-    KasatkinSteel steel = steel_of(composition);
-    for (int i = 0; i < n; ++i) {
-        r.content.push_back(steel.kasatkin_vary_element(r.element, i, n));
-        r.steel.push_back(evaluated(steel, r.entry.time, r.outside));
-    }
+    models_along_content(
+        steel_of(composition), n,
+        [&](KasatkinSteel& steel, int i) { return steel.kasatkin_vary_element(r.element, i, n); },
+        [&](const KasatkinSteel& steel) { return evaluated(steel, r.entry.time, r.outside); }, r.content, r.steel);
     r.status = KasatkinStatus::computed;
     return r;
 }
 
 std::vector<double> kasatkin_curve(const std::vector<KasatkinSteel>& steel, KasatkinQuantity q)
 {
-    std::vector<double> values;
-    values.reserve(steel.size());
-    for (const KasatkinSteel& s : steel) values.push_back(kasatkin_plotted(s, q));
-    return values;
+    return model_curve(steel, [q](const KasatkinSteel& s) { return kasatkin_plotted(s, q); });
 }
 
 std::vector<double> kasatkin_curve(const KasatkinRegimeSweep& sweep, KasatkinQuantity q)
 {
-    std::vector<double> values = kasatkin_curve(sweep.steel, q);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (!std::isfinite(sweep.time[i])) values[i] = std::nan("");
-    return values;
+    return model_curve(sweep.steel, sweep.time, [q](const KasatkinSteel& s) { return kasatkin_plotted(s, q); });
 }

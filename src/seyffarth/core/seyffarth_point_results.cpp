@@ -125,23 +125,29 @@ int seyffarth_micrograph_tile(const std::array<double, 6>& thresholds, double t)
     return 5;
 }
 
-bool seyffarth_micrograph_geometry(const MicrographLine& line, int fields_read, int tile, int plot_height,
-                                   SeyffarthTileGeometry& g)
+bool seyffarth_micrograph_source(const MicrographLine& line, int fields_read, int tile, SeyffarthTileGeometry& g)
 {
     // Without a name, both sizes and the thresholds, or with tiles of no
     // size, there is no tile to place.
     if (fields_read < 9 || line.file.empty()) return false;
     const int tile_w = static_cast<int>(line.width / 3);
     const int tile_h = static_cast<int>(line.height / 2);
-    if (tile_w <= 0 || tile_h <= 0 || plot_height <= 0 || tile < 0 || tile > 5) return false;
+    if (tile_w <= 0 || tile_h <= 0 || tile < 0 || tile > 5) return false;
     g.source_x = tile % 3 == 0 ? 0
         : tile % 3 == 1        ? static_cast<int>(line.width / 3)
                                : static_cast<int>((2 * line.width) / 3);
     g.source_y = tile < 3 ? 0 : tile_h;
     g.source_w = tile_w;
     g.source_h = tile_h;
+    return true;
+}
+
+bool seyffarth_micrograph_geometry(const MicrographLine& line, int fields_read, int tile, int plot_height,
+                                   SeyffarthTileGeometry& g)
+{
+    if (plot_height <= 0 || !seyffarth_micrograph_source(line, fields_read, tile, g)) return false;
     g.dest_h = plot_height;
-    const long long w = static_cast<long long>(plot_height) * tile_w / tile_h;
+    const long long w = static_cast<long long>(plot_height) * g.source_w / g.source_h;
     g.dest_w = static_cast<int>(std::min<long long>(w, 1 << 24));
     return true;
 }

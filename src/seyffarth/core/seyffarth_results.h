@@ -128,11 +128,14 @@ int seyffarth_micrograph_tile(const std::array<double, 6>& thresholds, double t)
 
 // Where tile k lies in the picture (W/3 by H/2 pixels, three columns by two
 // rows) and how large it is drawn: the plot's height, its width in the
-// tile's proportions. False when the micrograph line gives no tile.
+// tile's proportions. False when the micrograph line gives no tile (the
+// source alone: seyffarth_micrograph_source), or the plot has no height.
 struct SeyffarthTileGeometry {
     int source_x = 0, source_y = 0, source_w = 0, source_h = 0;
     int dest_w = 0, dest_h = 0;
 };
+bool seyffarth_micrograph_source(const MicrographLine& line, int fields_read, int tile,
+                                 SeyffarthTileGeometry& geometry);
 bool seyffarth_micrograph_geometry(const MicrographLine& line, int fields_read, int tile, int plot_height,
                                    SeyffarthTileGeometry& geometry);
 

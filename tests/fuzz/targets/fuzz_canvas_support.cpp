@@ -11,6 +11,7 @@
 #include <vector>
 
 FontRecord text_font;
+FontRecord symbol_font;
 int colour_mode = 1;
 
 Size measure_text(const FontRecord& font, std::string_view text, bool with_terminating_zero)

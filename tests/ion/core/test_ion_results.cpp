@@ -75,9 +75,12 @@ TEST_F(IonResults, AtThePointTheModelAtItsCoolingTimeAndAtTheCurvesTimes)
     };
     const Row rows[] = {
         {.name = "start values",
-         .record = {velocity_start.y, velocity_start.z, velocity_start.T_from, velocity_start.T_to},
+         .record = {.y = velocity_start.y,
+                    .z = velocity_start.z,
+                    .T_from = velocity_start.T_from,
+                    .T_to = velocity_start.T_to},
          .composition = composition_dialog_start()},
-        {.name = "0.5 cm/s, 4500 W", .v = 0.5, .q = 4500, .record = {0.3, 0, 850, 500}},
+        {.name = "0.5 cm/s, 4500 W", .v = 0.5, .q = 4500, .record = {.y = 0.3, .z = 0, .T_from = 850, .T_to = 500}},
     };
     for (const Row& row : rows) {
         reset_program_state();
@@ -224,7 +227,7 @@ TEST_F(IonResults, CarbonEquivalentOutsideTheRangeIsNamed)
         EXPECT_EQ(s.bainite, 0.0);
         EXPECT_DOUBLE_EQ(s.martensite + s.ferrite_pearlite, 1.0);
     }
-    const PointRecord preheat{0.5, 0.3, 850, 500, 100, 400};
+    const PointRecord preheat{.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
     EXPECT_NEAR(ion_regime_sweep(RegimeSweep::preheat, preheat, steel).limited_ce, 0.4 + 1.0 / 12, 1e-12);
     // Along the manganese range 0.41 .. 1.3802 % at C 0.4 % every CE lies
     // above it; the largest is the last content's.
@@ -235,7 +238,7 @@ TEST_F(IonResults, CarbonEquivalentOutsideTheRangeIsNamed)
 
 TEST_F(IonResults, StatusSaysWhyThereIsNoResult)
 {
-    const PointRecord far{20, 0, 850, 500, 100, 400};
+    const PointRecord far{.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
     EXPECT_EQ(ion_point_at({.y = 20, .z = 0, .T_from = 850, .T_to = 500}, example_composition()).status,
               IonStatus::point_failed);
     EXPECT_EQ(ion_content_sweep({.y = 20, .z = 0, .T_from = 850, .T_to = 500}, 0, example_composition()).status,
@@ -248,7 +251,7 @@ TEST_F(IonResults, StatusSaysWhyThereIsNoResult)
     // Preheated above the interval's lower end: the sweep goes on from the
     // point at entry and finds no point that cools.
     scheme_state.ppr2.parameters.T0 = 600;
-    const PointRecord hot{0.5, 0, 850, 500, 600, 700};
+    const PointRecord hot{.y = 0.5, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 600, .swept_max = 700};
     const IonRegimeSweep none = ion_regime_sweep(RegimeSweep::preheat, hot, example_composition());
     EXPECT_EQ(none.entry.status, CoolingStatus::not_cooled);
     EXPECT_EQ(none.status, IonStatus::no_point_cooled);

@@ -91,9 +91,9 @@ TEST_F(KasatkinResults, AtThePointTheModelAtItsCoolingTimeAndAlongTheLogAxis)
         {"start values",
          0,
          0,
-         {velocity_start.y, velocity_start.z, velocity_start.T_from, velocity_start.T_to},
+         {.y = velocity_start.y, .z = velocity_start.z, .T_from = velocity_start.T_from, .T_to = velocity_start.T_to},
          composition_dialog_start()},
-        {"0.5 cm/s, 4500 W", 0.5, 4500, {0.5, 0.3, 850, 500}, example_composition()},
+        {"0.5 cm/s, 4500 W", 0.5, 4500, {.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500}, example_composition()},
     };
     for (const Row& row : rows) {
         reset_program_state();
@@ -182,8 +182,15 @@ TEST_F(KasatkinResults, RegimeSweepsCoolLongerWithMoreHeat)
     // At 0.5 cm/s more power, and at 4500 W more preheat, cool the point
     // more slowly: less martensite, softer metal.
     set_speed_and_power(0.5, 4500);
-    const PointRecord energy{0.3, 0, 850, 500, 3000, 6000, 0.5, 0.5};
-    const PointRecord preheat{0.3, 0, 850, 500, 20, 320};
+    const PointRecord energy{.y = 0.3,
+                             .z = 0,
+                             .T_from = 850,
+                             .T_to = 500,
+                             .swept_min = 3000,
+                             .swept_max = 6000,
+                             .speed_min = 0.5,
+                             .speed_max = 0.5};
+    const PointRecord preheat{.y = 0.3, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 20, .swept_max = 320};
     for (const auto& [kind, record] :
          {std::pair{RegimeSweep::energy, energy}, std::pair{RegimeSweep::preheat, preheat}}) {
         const KasatkinRegimeSweep r = kasatkin_regime_sweep(kind, record, 50, false, example_composition());
@@ -238,7 +245,7 @@ TEST_F(KasatkinResults, ContentSweepVariesOneElementAtThePointsCoolingTime)
 TEST_F(KasatkinResults, StatusSaysWhyThereIsNoResult)
 {
     // Not heated to the interval: every result stops at the point.
-    const PointRecord far{20, 0, 850, 500, 100, 400};
+    const PointRecord far{.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
     EXPECT_EQ(kasatkin_point_at({.y = 20, .z = 0, .T_from = 850, .T_to = 500}, example_composition(), 50).status,
               KasatkinStatus::point_failed);
     EXPECT_EQ(
@@ -254,7 +261,7 @@ TEST_F(KasatkinResults, StatusSaysWhyThereIsNoResult)
     // it: the point fails, while a sweep goes on, judges every point under
     // its own regime and finds none that cools.
     scheme_state.ppr2.parameters.T0 = 600;
-    const PointRecord hot{0.5, 0, 850, 500, 600, 700};
+    const PointRecord hot{.y = 0.5, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 600, .swept_max = 700};
     const KasatkinPoint point =
         kasatkin_point_at({.y = 0.5, .z = 0, .T_from = 850, .T_to = 500}, example_composition(), 50);
     EXPECT_EQ(point.status, KasatkinStatus::point_failed);

@@ -45,10 +45,13 @@ TEST(SeyffarthHazResults, ProfileSpansTheZoneAndEveryValueIsTheCurvesAtThePoints
     } cases[] = {
         {"start values",
          2,
-         {properties_start.y, properties_start.z, properties_start.T_from, properties_start.T_to},
+         {.y = properties_start.y,
+          .z = properties_start.z,
+          .T_from = properties_start.T_from,
+          .T_to = properties_start.T_to},
          50},
-        {"deeper", 2, {0.1, 0.2, 800, 500}, 30},
-        {"thin plate", 1, {0.05, 0.0, 850, 500}, 50},
+        {"deeper", 2, {.y = 0.1, .z = 0.2, .T_from = 800, .T_to = 500}, 30},
+        {"thin plate", 1, {.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500}, 50},
     };
     for (const Case& c : cases) {
         for (int selector = 0; selector <= 6; ++selector) {
@@ -111,15 +114,35 @@ TEST(SeyffarthHazResults, StatusSaysWhyAProfileIsNotReached)
         std::string steel;
         SeyffarthStatus status;
     } cases[] = {
-        {"peak below at the point", {30, 0, 850, 500}, 0, sample, SeyffarthStatus::point_not_reached},
-        {"never cools at the point", {0.05, 0, 850, 10}, 1, sample, SeyffarthStatus::point_not_reached},
+        {"peak below at the point",
+         {.y = 30, .z = 0, .T_from = 850, .T_to = 500},
+         0,
+         sample,
+         SeyffarthStatus::point_not_reached},
+        {"never cools at the point",
+         {.y = 0.05, .z = 0, .T_from = 850, .T_to = 10},
+         1,
+         sample,
+         SeyffarthStatus::point_not_reached},
         // Deep under the body the section through the source stays below 700 °C.
-        {"no zone", {0.05, 2, 400, 300}, 0, sample, SeyffarthStatus::no_zone},
-        {"no descriptor", {0.05, 0, 850, 500}, 2, sample + ".gone", SeyffarthStatus::descriptor_unread},
-        {"curves unread", {0.05, 0, 850, 500}, 3, short_curves, SeyffarthStatus::curves_unread},
+        {"no zone", {.y = 0.05, .z = 2, .T_from = 400, .T_to = 300}, 0, sample, SeyffarthStatus::no_zone},
+        {"no descriptor",
+         {.y = 0.05, .z = 0, .T_from = 850, .T_to = 500},
+         2,
+         sample + ".gone",
+         SeyffarthStatus::descriptor_unread},
+        {"curves unread",
+         {.y = 0.05, .z = 0, .T_from = 850, .T_to = 500},
+         3,
+         short_curves,
+         SeyffarthStatus::curves_unread},
         // The profile of cooling times does not need the curves.
-        {"curves unread, cooling time", {0.05, 0, 850, 500}, 0, short_curves, SeyffarthStatus::reached},
-        {"selector outside 0..6", {0.05, 0, 850, 500}, 9, sample, SeyffarthStatus::reached},
+        {"curves unread, cooling time",
+         {.y = 0.05, .z = 0, .T_from = 850, .T_to = 500},
+         0,
+         short_curves,
+         SeyffarthStatus::reached},
+        {"selector outside 0..6", {.y = 0.05, .z = 0, .T_from = 850, .T_to = 500}, 9, sample, SeyffarthStatus::reached},
     };
     for (const Case& c : cases) {
         reset_program_state();

@@ -29,12 +29,21 @@ struct PointCase {
 // the thin plate, an interval of one temperature, and a preheat that cools
 // the point more slowly than the table's last row.
 const PointCase point_cases[] = {
-    {"start values", 2, {properties_start.y, properties_start.z, properties_start.T_from, properties_start.T_to}, 0},
-    {"PROPERTY start values", 2, {property_start.y, property_start.z, property_start.T_from, property_start.T_to}, 0},
-    {"deeper in the body", 2, {0.3, 0.2, 800, 500}, 0},
-    {"thin plate", 1, {0.2, 0.0, 850, 500}, 0},
-    {"equal interval", 2, {0.05, 0.0, 500, 500}, 0},
-    {"hot preheat", 1, {0.05, 0.0, 850, 500}, 450},
+    {"start values",
+     2,
+     {.y = properties_start.y,
+      .z = properties_start.z,
+      .T_from = properties_start.T_from,
+      .T_to = properties_start.T_to},
+     0},
+    {"PROPERTY start values",
+     2,
+     {.y = property_start.y, .z = property_start.z, .T_from = property_start.T_from, .T_to = property_start.T_to},
+     0},
+    {"deeper in the body", 2, {.y = 0.3, .z = 0.2, .T_from = 800, .T_to = 500}, 0},
+    {"thin plate", 1, {.y = 0.2, .z = 0.0, .T_from = 850, .T_to = 500}, 0},
+    {"equal interval", 2, {.y = 0.05, .z = 0.0, .T_from = 500, .T_to = 500}, 0},
+    {"hot preheat", 1, {.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500}, 450},
 };
 
 void set_up(const PointCase& c)
@@ -249,17 +258,17 @@ TEST(SeyffarthPointResults, StatusSaysWhyAResultIsNotReached)
         SeyffarthStatus structure, properties;
     } cases[] = {
         {"peak below",
-         {30, 0, 850, 500},
+         {.y = 30, .z = 0, .T_from = 850, .T_to = 500},
          sample,
          SeyffarthStatus::point_not_reached,
          SeyffarthStatus::point_not_reached},
         {"no descriptor",
-         {0.05, 0, 850, 500},
+         {.y = 0.05, .z = 0, .T_from = 850, .T_to = 500},
          gone,
          SeyffarthStatus::descriptor_unread,
          SeyffarthStatus::descriptor_unread},
         {"no table, no curves",
-         {0.05, 0, 850, 500},
+         {.y = 0.05, .z = 0, .T_from = 850, .T_to = 500},
          no_table,
          SeyffarthStatus::table_missing,
          SeyffarthStatus::curves_missing},

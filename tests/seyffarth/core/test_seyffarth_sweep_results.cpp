@@ -31,25 +31,69 @@ const SweepCase sweep_cases[] = {
     {"energy, start values",
      2,
      RegimeSweep::energy,
-     {energy_start.y, energy_start.z, energy_start.T_from, energy_start.T_to, energy_start.swept_min,
-      energy_start.swept_max, energy_start.speed_min, energy_start.speed_max},
+     {.y = energy_start.y,
+      .z = energy_start.z,
+      .T_from = energy_start.T_from,
+      .T_to = energy_start.T_to,
+      .swept_min = energy_start.swept_min,
+      .swept_max = energy_start.swept_max,
+      .speed_min = energy_start.speed_min,
+      .speed_max = energy_start.speed_max},
      50},
-    {"energy, off the line", 2, RegimeSweep::energy, {0.5, 0.0, 850, 500, 200, 5000, 0.1, 0.1}, 50},
-    {"energy, plate", 1, RegimeSweep::energy, {0.1, 0.0, 800, 500, 2000, 9000, 0.1, 0.2}, 20},
+    {"energy, off the line",
+     2,
+     RegimeSweep::energy,
+     {.y = 0.5,
+      .z = 0.0,
+      .T_from = 850,
+      .T_to = 500,
+      .swept_min = 200,
+      .swept_max = 5000,
+      .speed_min = 0.1,
+      .speed_max = 0.1},
+     50},
+    {"energy, plate",
+     1,
+     RegimeSweep::energy,
+     {.y = 0.1,
+      .z = 0.0,
+      .T_from = 800,
+      .T_to = 500,
+      .swept_min = 2000,
+      .swept_max = 9000,
+      .speed_min = 0.1,
+      .speed_max = 0.2},
+     20},
     {"preheat, start values",
      2,
      RegimeSweep::preheat,
-     {preheat_start.y, preheat_start.z, preheat_start.T_from, preheat_start.T_to, preheat_start.swept_min,
-      preheat_start.swept_max},
+     {.y = preheat_start.y,
+      .z = preheat_start.z,
+      .T_from = preheat_start.T_from,
+      .T_to = preheat_start.T_to,
+      .swept_min = preheat_start.swept_min,
+      .swept_max = preheat_start.swept_max},
      50},
-    {"preheat, plate", 1, RegimeSweep::preheat, {0.2, 0.0, 800, 500, 20, 300}, 50},
+    {"preheat, plate",
+     1,
+     RegimeSweep::preheat,
+     {.y = 0.2, .z = 0.0, .T_from = 800, .T_to = 500, .swept_min = 20, .swept_max = 300},
+     50},
     {"thickness, start values",
      1,
      RegimeSweep::thickness,
-     {thickness_start.y, thickness_start.z, thickness_start.T_from, thickness_start.T_to, thickness_start.swept_min,
-      thickness_start.swept_max},
+     {.y = thickness_start.y,
+      .z = thickness_start.z,
+      .T_from = thickness_start.T_from,
+      .T_to = thickness_start.T_to,
+      .swept_min = thickness_start.swept_min,
+      .swept_max = thickness_start.swept_max},
      50},
-    {"thickness, off the line", 1, RegimeSweep::thickness, {0.25, 0.0, 800, 500, 0.3, 2.0}, 50},
+    {"thickness, off the line",
+     1,
+     RegimeSweep::thickness,
+     {.y = 0.25, .z = 0.0, .T_from = 800, .T_to = 500, .swept_min = 0.3, .swept_max = 2.0},
+     50},
 };
 
 // The abscissa of point k from the record's bounds: the energy input q / v
@@ -173,7 +217,14 @@ TEST(SeyffarthSweepResults, PropertiesAlongEverySweepAreTheCurvesAtEachPointsCoo
 TEST(SeyffarthSweepResults, GapsSayWhyThePointHasNoCoolingTime)
 {
     reset_program_state();
-    const PointRecord off_axis{0.5, 0.0, 850, 500, 200, 5000, 0.1, 0.1};
+    const PointRecord off_axis{.y = 0.5,
+                               .z = 0.0,
+                               .T_from = 850,
+                               .T_to = 500,
+                               .swept_min = 200,
+                               .swept_max = 5000,
+                               .speed_min = 0.1,
+                               .speed_max = 0.1};
     const SeyffarthStructureSweep r =
         seyffarth_structure_sweep(seyffarth_sweep_input(RegimeSweep::energy, off_axis, 50), sample_descriptor());
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
@@ -198,10 +249,22 @@ TEST(SeyffarthSweepResults, StatusSaysWhyASweepIsNotReached)
         SeyffarthStatus status;
         int points;   // with a cooling time computed
     } cases[] = {
-        {"peak below at entry", {30, 0, 850, 500, 100, 400}, sample, SeyffarthStatus::point_not_reached, 0},
+        {"peak below at entry",
+         {.y = 30, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400},
+         sample,
+         SeyffarthStatus::point_not_reached,
+         0},
         // Below the preheat the metal never cools to 10 °C: every point is a gap.
-        {"never cools", {0.05, 0, 850, 10, 100, 400}, sample, SeyffarthStatus::no_point, 50},
-        {"no descriptor", {0.05, 0, 850, 500, 100, 400}, sample + ".gone", SeyffarthStatus::descriptor_unread, 50},
+        {"never cools",
+         {.y = 0.05, .z = 0, .T_from = 850, .T_to = 10, .swept_min = 100, .swept_max = 400},
+         sample,
+         SeyffarthStatus::no_point,
+         50},
+        {"no descriptor",
+         {.y = 0.05, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400},
+         sample + ".gone",
+         SeyffarthStatus::descriptor_unread,
+         50},
     };
     for (const Case& c : cases) {
         reset_program_state();
@@ -214,13 +277,13 @@ TEST(SeyffarthSweepResults, StatusSaysWhyASweepIsNotReached)
         for (const SeyffarthPropertySeries& s : r.properties) EXPECT_FALSE(s.drawn) << c.what;
     }
     reset_program_state();
-    const PointRecord below{30, 0, 850, 500, 100, 400};
+    const PointRecord below{.y = 30, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
     const SeyffarthStructureSweep r =
         seyffarth_structure_sweep(seyffarth_sweep_input(RegimeSweep::preheat, below, 50), sample);
     EXPECT_EQ(r.entry.status, CoolingStatus::peak_below);
     EXPECT_LT(r.entry.t_max, 850);
     // An equal interval is swept from 1 % above it.
-    const PointRecord equal{0.05, 0, 500, 500, 100, 400};
+    const PointRecord equal{.y = 0.05, .z = 0, .T_from = 500, .T_to = 500, .swept_min = 100, .swept_max = 400};
     EXPECT_EQ(seyffarth_structure_sweep(seyffarth_sweep_input(RegimeSweep::preheat, equal, 50), sample).in.point.T_from,
               505);
 }

@@ -338,8 +338,32 @@ TEST(ShorshorovSweep, EnergyInputPointsAreTheCoolingRatesAndTheRowsThere)
 {
     const SweepCase cases[] = {
         {"start values, thin plate", 1, RegimeSweep::energy, energy_start, 50, "09G2S.301"},
-        {"ordinary, body", 2, RegimeSweep::energy, {0.1, 0.1, 800, 500, 1500, 6000, 1.5, 2.0}, 20, "St3sp.100"},
-        {"ordinary, thin plate", 1, RegimeSweep::energy, {0.1, 0, 800, 500, 2000, 8000, 0.2, 0.4}, 12, "17GS.301"},
+        {"ordinary, body",
+         2,
+         RegimeSweep::energy,
+         {.y = 0.1,
+          .z = 0.1,
+          .T_from = 800,
+          .T_to = 500,
+          .swept_min = 1500,
+          .swept_max = 6000,
+          .speed_min = 1.5,
+          .speed_max = 2.0},
+         20,
+         "St3sp.100"},
+        {"ordinary, thin plate",
+         1,
+         RegimeSweep::energy,
+         {.y = 0.1,
+          .z = 0,
+          .T_from = 800,
+          .T_to = 500,
+          .swept_min = 2000,
+          .swept_max = 8000,
+          .speed_min = 0.2,
+          .speed_max = 0.4},
+         12,
+         "17GS.301"},
     };
     const std::array<int, 3> seen = check_sweeps(cases);
     EXPECT_GT(seen[0], 0);
@@ -352,8 +376,18 @@ TEST(ShorshorovSweep, PreheatPointsAreTheCoolingRatesAndTheRowsThere)
     const SweepCase cases[] = {
         {"start values, body", 2, RegimeSweep::preheat, preheat_start, 50, "09G2S.301"},
         {"start values, thin plate", 1, RegimeSweep::preheat, preheat_start, 50, "10KhSND.307"},
-        {"ordinary, body", 2, RegimeSweep::preheat, {0.4, 0.3, 800, 500, 20, 350}, 50, "St3sp.100"},
-        {"ordinary, thin plate", 1, RegimeSweep::preheat, {0.2, 0, 800, 500, 20, 300}, 50, "17GS.301"},
+        {"ordinary, body",
+         2,
+         RegimeSweep::preheat,
+         {.y = 0.4, .z = 0.3, .T_from = 800, .T_to = 500, .swept_min = 20, .swept_max = 350},
+         50,
+         "St3sp.100"},
+        {"ordinary, thin plate",
+         1,
+         RegimeSweep::preheat,
+         {.y = 0.2, .z = 0, .T_from = 800, .T_to = 500, .swept_min = 20, .swept_max = 300},
+         50,
+         "17GS.301"},
     };
     EXPECT_EQ(check_sweeps(cases)[1], 200);
 }
@@ -364,7 +398,12 @@ TEST(ShorshorovSweep, ThicknessPointsAreTheCoolingRatesAndTheRowsThere)
 {
     const SweepCase cases[] = {
         {"start values, thin plate", 1, RegimeSweep::thickness, thickness_start, 50, "09G2S.301"},
-        {"ordinary, thin plate", 1, RegimeSweep::thickness, {0.2, 0, 800, 500, 0.4, 1.6}, 50, "17GS.301"},
+        {"ordinary, thin plate",
+         1,
+         RegimeSweep::thickness,
+         {.y = 0.2, .z = 0, .T_from = 800, .T_to = 500, .swept_min = 0.4, .swept_max = 1.6},
+         50,
+         "17GS.301"},
     };
     const std::array<int, 3> seen = check_sweeps(cases);
     EXPECT_GT(seen[1], 0);
@@ -387,9 +426,13 @@ TEST(ShorshorovSweep, ASweepNotReachedSaysWhy)
         {"peak below at the entered regime",
          2,
          RegimeSweep::preheat,
-         {50, 0, 850, 500, 100, 400},
+         {.y = 50, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400},
          ShorshorovStatus::not_reached},
-        {"no point cools to T to", 1, RegimeSweep::preheat, {0.05, 0, 850, 10, 100, 400}, ShorshorovStatus::no_point},
+        {"no point cools to T to",
+         1,
+         RegimeSweep::preheat,
+         {.y = 0.05, .z = 0, .T_from = 850, .T_to = 10, .swept_min = 100, .swept_max = 400},
+         ShorshorovStatus::no_point},
     };
     for (const Case& c : cases) {
         install(c.scheme);
