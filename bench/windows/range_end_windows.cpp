@@ -30,6 +30,7 @@
 #include "scheme_at_dialog_values.h"
 #include "scheme_views.h"
 #include "seyffarth_sweeps.h"
+#include "sweep_sums.h"
 #include "temperature_windows.h"
 
 namespace {
@@ -238,17 +239,44 @@ void add_cases()
             if (w.serves(3))
                 add_row(w.name, w.call, 3, "case=start_delta_" + short_text(delta) + "cm",
                         {{&Ppr3Data::thickness, delta}}, thermal_cycle_start_record(3));
-    // Schemes 7 and 8: weaves from 1 cm to 1 µm, and fast ones.
+    // Schemes 7 and 8: weaves from 1 cm to 1 µm, and fast ones; narrow
+    // weaves over the top of their cycle (the source passes the point 62 s
+    // into the dialog's 60 to 75 s, at 0.28 cm/s); the cooling 8 m behind
+    // the source; a foil of 1.3 µm over four days of cooling; a slow
+    // copper weld, too slow to settle within 100 m.
     for (const int n : {7, 8}) {
         const SchemeDataMember width = n == 7 ? SchemeDataMember{&Ppr10Data::amplitude} : &Ppr11Data::amplitude;
         const SchemeDataMember cross = n == 7 ? SchemeDataMember{&Ppr10Data::cross_speed} : &Ppr11Data::cross_speed;
-        for (const double a : {1.0, 0.3, 0.1, 0.001, 0.0001})
+        for (const double a : {1.0, 0.3, 0.1, 0.01, 0.001, 0.0001})
             add_row("thermal_cycle", cycle, n, "case=width_" + short_text(a) + "cm", {{width, a}},
                     thermal_cycle_start_record(n));
+        for (const double a : {0.3, 0.1, 0.01, 0.001, 0.0001}) {
+            PointRecord over_the_top = thermal_cycle_start_record(n);
+            over_the_top.x = 0.28 * 62 - oscillation_point(0.28 * a / 7, 0);
+            add_row("thermal_cycle", cycle, n, "case=width_" + short_text(a) + "cm_over_the_top", {{width, a}},
+                    over_the_top);
+        }
         for (const double vy : {1000.0, 2000.0})
             add_row("thermal_cycle", cycle, n, "case=cross_speed_" + short_text(vy), {{cross, vy}},
                     thermal_cycle_start_record(n));
+        PointRecord behind = thermal_cycle_start_record(n);
+        behind.t1 = 3000;
+        behind.t2 = 3100;
+        add_row("thermal_cycle", cycle, n, "case=cooling_8m_behind", {}, behind);
+        const auto copper = [n](double Ppr10Data::*seven, double Ppr11Data::*eight) {
+            return n == 7 ? SchemeDataMember{seven} : SchemeDataMember{eight};
+        };
+        add_row("thermal_cycle", cycle, n, "case=copper_v_0.01",
+                {{copper(&Ppr10Data::conductivity, &Ppr11Data::conductivity), 3.9},
+                 {copper(&Ppr10Data::specific_heat, &Ppr11Data::specific_heat), 0.385},
+                 {copper(&Ppr10Data::density, &Ppr11Data::density), 8.9},
+                 {copper(&Ppr10Data::speed, &Ppr11Data::speed), 0.01}},
+                thermal_cycle_start_record(n));
     }
+    PointRecord four_days = thermal_cycle_start_record(7);
+    four_days.t1 = 347426;
+    four_days.t2 = 0;
+    add_row("thermal_cycle", cycle, 7, "case=foil_1.3um_four_days", {{&Ppr10Data::thickness, 0.00013}}, four_days);
     // The pulsed schemes.
     add_row("thermal_cycle", cycle, 11, "case=lambda_0.104_v_4.31_q1_36.7kW_delta_0.78_y_0.3",
             {{&PulseData::conductivity, 0.104},

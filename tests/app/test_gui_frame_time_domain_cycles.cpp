@@ -22,7 +22,7 @@ void stand_in_pulse_window(double& from, double& to)
     from = -100;
     to = 100;
 }
-void stand_in_oscillation_point(const PointRecord&) {}
+bool stand_in_oscillation_point(const PointRecord&) { return true; }
 
 // The scheme of each family: the real one when it is built in, otherwise a
 // stand-in with the family's operations over scheme 2, under the scheme's

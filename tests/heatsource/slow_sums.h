@@ -127,6 +127,7 @@ struct OscillatingScheme {
     double* zeta;
     double length;   // the scheme's unit of length: δ or A
     const double* x_p;
+    const double* lead;   // sweeps of weld before the time 0
     double t_s, dx, Fo, K, T0;
 };
 
@@ -134,23 +135,23 @@ inline OscillatingScheme scheme7_state()
 {
     Ppr10State& st = scheme_state.ppr10;
     return {ppr10_integrand,    &st.integrand.k,    &st.integrand.s,     &st.integrand.r, &st.integrand.xi0,
-            &st.integrand.eta0, &st.integrand.zeta, st.parameters.delta, &st.derived.x_p, st.derived.t_s,
-            st.derived.dx,      st.derived.Fo,      st.derived.K,        st.parameters.T0};
+            &st.integrand.eta0, &st.integrand.zeta, st.parameters.delta, &st.derived.x_p, &st.derived.lead,
+            st.derived.t_s,     st.derived.dx,      st.derived.Fo,       st.derived.K,    st.parameters.T0};
 }
 
 inline OscillatingScheme scheme8_state()
 {
     Ppr11State& st = scheme_state.ppr11;
     return {ppr11_integrand,    &st.integrand.k,     &st.integrand.s, &st.integrand.r, &st.integrand.xi0,
-            &st.integrand.eta0, &st.integrand.zeta0, st.parameters.A, &st.derived.x_p, st.derived.t_s,
-            st.derived.dx,      st.derived.Fo,       st.derived.K,    st.parameters.T0};
+            &st.integrand.eta0, &st.integrand.zeta0, st.parameters.A, &st.derived.x_p, &st.derived.lead,
+            st.derived.t_s,     st.derived.dx,       st.derived.Fo,   st.derived.K,    st.parameters.T0};
 }
 
 inline double oscillating_sweeps(const OscillatingScheme& o, double t, double y, double z, Sweeps how)
 {
-    if (t < 0) return o.T0;
-    const double r = t / o.t_s;
-    *o.xi0 = *o.x_p / o.length;
+    const double r = t / o.t_s + *o.lead;
+    if (r < 0) return o.T0;
+    *o.xi0 = (*o.x_p + *o.lead * o.dx) / o.length;
     *o.eta0 = y / o.length;
     *o.zeta = z / o.length;
     *o.r = r;
@@ -166,7 +167,7 @@ inline double oscillating_sweeps(const OscillatingScheme& o, double t, double y,
     if (how == Sweeps::to_the_end) {
         for (long long k = n; k >= 1; --k) sum += sweep(k, o.Fo);
     } else {
-        const long long nx = static_cast<long long>(*o.x_p / o.dx);
+        const long long nx = static_cast<long long>(*o.x_p / o.dx + *o.lead);
         SweepTail before_pass;
         for (long long k = n < nx ? n : nx; k >= 1; --k) {
             const double term = sweep(k, o.Fo);

@@ -539,6 +539,8 @@ const Oscillation oscillations[] = {
     {"4.6 cm, 2000 cm/s", 4.6, 2000},
 };
 
+// The weld as it is t after its start (no lead of settled weld before it),
+// whose every sweep one by one the slow sum can take.
 void install_oscillation(int scheme, const Oscillation& o, double x)
 {
     const PointRecord record{.y = 1, .x = x, .t1 = 60, .t2 = 75};
@@ -555,6 +557,7 @@ void install_oscillation(int scheme, const Oscillation& o, double x)
                           .power = 4500};
         ppr10_set_data(p);
         ppr10_set_oscillation_point(record);
+        scheme_state.ppr10.derived.lead = 0;
     } else {
         const Ppr11Data p{.conductivity = 0.3,
                           .specific_heat = 0.628,
@@ -567,6 +570,7 @@ void install_oscillation(int scheme, const Oscillation& o, double x)
                           .power = 4500};
         ppr11_set_data(p);
         ppr11_set_oscillation_point(record);
+        scheme_state.ppr11.derived.lead = 0;
     }
 }
 
@@ -628,4 +632,162 @@ TEST(OscillatingSweeps, OlderSweepsHandOverToTheirMeanWhereBothAgree)
                 << "scheme " << scheme << " after " << sweeps << " sweeps";
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// Schemes 7 and 8: the fast sum (only the sweeps whose heat reaches the
+// point, the older pairs in panels that follow the span of their heat in
+// ln(age)) against the sum of every sweep in panels of half a unit.
+
+namespace {
+
+void set_rule(int scheme, SweepSumRule rule)
+{
+    if (scheme == 7)
+        scheme_state.ppr10.rule = rule;
+    else
+        scheme_state.ppr11.rule = rule;
+}
+
+// The dialogs' start values with one value changed (a member of scheme 7's
+// record; scheme 8's has no thickness), or none.
+struct Change {
+    const char* what;
+    double Ppr10Data::*member;   // null for none
+    double value;
+};
+
+Ppr10Data values_with(const Change& c)
+{
+    Ppr10Data p{.conductivity = 0.3,
+                .specific_heat = 0.628,
+                .density = 7.8,
+                .initial_temperature = 20,
+                .speed = 0.28,
+                .thickness = 5,
+                .heat_transfer = 0.0003,
+                .amplitude = 4.6,
+                .cross_speed = 7,
+                .power = 4500};
+    if (c.member != nullptr) p.*c.member = c.value;
+    return p;
+}
+
+// Scheme 7's data and the point handed to scheme 7, or to scheme 8 without
+// the thickness.
+void install_change(int scheme, const Ppr10Data& p, const PointRecord& record)
+{
+    if (scheme == 7) {
+        ppr10_set_data(p);
+        ppr10_set_oscillation_point(record);
+    } else {
+        ppr11_set_data({.conductivity = p.conductivity,
+                        .specific_heat = p.specific_heat,
+                        .density = p.density,
+                        .initial_temperature = p.initial_temperature,
+                        .speed = p.speed,
+                        .heat_transfer = p.heat_transfer,
+                        .amplitude = p.amplitude,
+                        .cross_speed = p.cross_speed,
+                        .power = p.power});
+        ppr11_set_oscillation_point(record);
+    }
+}
+
+// The thermal cycle's samples at the record's times, by the given rule.
+std::vector<double> cycle_by(int scheme, SweepSumRule rule, const PointRecord& record)
+{
+    set_rule(scheme, rule);
+    std::vector<double> T;
+    for (int i = 0; i <= 50; ++i) {
+        const double t = record.t1 + (record.t2 - record.t1) * i / 50;
+        T.push_back(scheme == 7 ? ppr10_temperature(t, record.y, record.z) : ppr11_temperature(t, record.y, record.z));
+    }
+    set_rule(scheme, SweepSumRule::fast);
+    return T;
+}
+
+}   // namespace
+
+// At the start data, at both ends of every range of the data dialogs, from
+// a 3 mm weave to 1 µm and at cross speeds of 0.001 and 2000 cm/s, with the
+// dialog's point (y = 1 cm, 60 to 75 s), the two rules agree within 1e-6 of
+// the cycle's rise at every sample (3e-10 at most as measured).
+TEST(OscillatingSweeps, FastSumMeetsEverySweepOverTheCycle)
+{
+    const Change changes[] = {
+        {"start", nullptr, 0},
+        {"λ 0.0001", &Ppr10Data::conductivity, 0.0001},
+        {"λ 100", &Ppr10Data::conductivity, 100},
+        {"c 0.01", &Ppr10Data::specific_heat, 0.01},
+        {"c 100", &Ppr10Data::specific_heat, 100},
+        {"ρ 0.01", &Ppr10Data::density, 0.01},
+        {"ρ 100", &Ppr10Data::density, 100},
+        {"Vx 0.001", &Ppr10Data::speed, 0.001},
+        {"Vx 500", &Ppr10Data::speed, 500},
+        {"δ 0.0001", &Ppr10Data::thickness, 0.0001},
+        {"δ 10000", &Ppr10Data::thickness, 10000},
+        {"α 0", &Ppr10Data::heat_transfer, 0},
+        {"α 100", &Ppr10Data::heat_transfer, 100},
+        {"A 3 mm", &Ppr10Data::amplitude, 0.3},
+        {"A 1 mm", &Ppr10Data::amplitude, 0.1},
+        {"A 0.1 mm", &Ppr10Data::amplitude, 0.01},
+        {"A 10 µm", &Ppr10Data::amplitude, 0.001},
+        {"A 1 µm", &Ppr10Data::amplitude, 0.0001},
+        {"A 100 m", &Ppr10Data::amplitude, 10000},
+        {"Vy 0.001", &Ppr10Data::cross_speed, 0.001},
+        {"Vy 2000", &Ppr10Data::cross_speed, 2000},
+        {"q 1 MW", &Ppr10Data::power, 1e6},
+    };
+    Worst worst{"schemes 7 and 8, fast against every sweep", 0, {}};
+    const PointRecord record{.y = 1, .z = 0, .x = 0, .t1 = 60, .t2 = 75};
+    for (const int scheme : {7, 8})
+        for (const Change& c : changes) {
+            if (scheme == 8 && c.member == &Ppr10Data::thickness) continue;
+            const Ppr10Data v = values_with(c);
+            install_change(scheme, v, record);
+            const std::vector<double> every = cycle_by(scheme, SweepSumRule::every_sweep, record);
+            const std::vector<double> fast = cycle_by(scheme, SweepSumRule::fast, record);
+            const double T0 = v.initial_temperature;
+            const double rise = *std::max_element(every.begin(), every.end()) - T0;
+            const std::string at = "scheme " + std::to_string(scheme) + " " + c.what;
+            for (std::size_t i = 0; i < every.size(); ++i) {
+                EXPECT_NEAR(fast[i], every[i], 1e-6 * rise) << at << " sample " << i;
+                if (rise > 0) worst.see(std::fabs(fast[i] - every[i]) / rise, at);
+            }
+        }
+}
+
+// Where the heat of the older sweeps passes a point within a narrow span of
+// their age (about √(2a/vR) of ln(age)), the fast sum follows it and meets
+// every sweep summed one by one within 1e-6 of the rise. 8.2 m behind a weld
+// at 0.28 cm/s every sweep's panels of half a unit smeared it (2.7 % of the
+// rise too hot on the plate, 2.8 % on the body, at 3000 s); at a diffusivity
+// of 5e-5 cm²/s the heat passes within a pair of sweeps, which the integral
+// over the pairs spread over others (18538 °C where the field is 5844 °C).
+TEST(OscillatingSweeps, FastSumFollowsANarrowPassageOfHeat)
+{
+    struct Case {
+        Change change;
+        PointRecord record;
+        double times[3];
+    };
+    const Case cases[] = {
+        {{"8.2 m behind", nullptr, 0}, {.y = 1, .z = 0, .x = 0, .t1 = 3000, .t2 = 3100}, {3000, 3050, 3100}},
+        {{"a 5e-5 cm²/s", &Ppr10Data::conductivity, 0.00024},
+         {.y = -0.25, .z = 0, .x = -9, .t1 = 0, .t2 = 720},
+         {100, 300, 500}},
+    };
+    for (const Case& c : cases)
+        for (const int scheme : {7, 8}) {
+            install_change(scheme, values_with(c.change), c.record);
+            for (const double t : c.times) {
+                const double y = c.record.y, z = c.record.z;
+                const double rise =
+                    slow::oscillating_sweeps(oscillating_state(scheme), t, y, z, slow::Sweeps::to_the_end) - 20;
+                ASSERT_GT(rise, 1) << c.change.what;
+                EXPECT_NEAR(oscillating_temperature(scheme, t, y, z) - 20, rise, 1e-6 * rise)
+                    << "scheme " << scheme << " " << c.change.what << " at " << t;
+            }
+        }
 }

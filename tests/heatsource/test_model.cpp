@@ -12,7 +12,7 @@ double old_temperature(double, double, double) { return -1; }
 double old_power() { return -2; }
 double old_thickness() { return -3; }
 void old_set_regime(double, double, double, double) {}
-void old_oscillation_point(const PointRecord&) {}
+bool old_oscillation_point(const PointRecord&) { return true; }
 void old_oscillation_limits(int&, double&, double&, double&, double&) {}
 void old_pulse_window(double&, double&) {}
 double old_pulse_temperature(double, double, double, double) { return -4; }

@@ -130,7 +130,7 @@ TEST(PulsedSettledWeld, WeldThatCannotSettleWithinTheLongestWeldSaysSo)
     install_with(11, copper);
     const TimeCycle slow = pulsed_cycle_at({.y = 1, .z = 0}, nullptr);
     EXPECT_TRUE(slow.unsettled_weld);
-    EXPECT_NEAR(state_of(11).pulse.t_now * 0.001, longest_pulsed_weld, 0.2 * 0.001);
+    EXPECT_NEAR(state_of(11).pulse.t_now * 0.001, longest_weld, 0.2 * 0.001);
     EXPECT_EQ(slow.gaps.missing(), 0);
 
     install_with(11, dialog);
@@ -466,7 +466,7 @@ TEST(PulsedSettledWeld, HandoverToTheMeanPowerAgreesWithinANanoOfTheRise)
             const PulseState& s = state_of(scheme).pulse;
             const double t0 = dialog.cycle_time;
             const double phase = std::fmod(s.t_now, t0);
-            const HeatPassage passage = heat_passage(x, 0.3, dialog.speed, s.a, pulse_passage_margin);
+            const HeatPassage passage = heat_passage(x, 0.3, dialog.speed, s.a, passage_margin);
             const double first = passage.first <= phase ? 0 : std::floor((passage.first - phase) / t0) + 1;
             const double one_by_one = s.N - s.k - first + 1;
             if (x > -0.02) {

@@ -832,7 +832,8 @@ Sample random_scheme6(Draw& d)
 }
 
 // The electrode oscillating 0.2 to 4 cm wide at 1 to 10 cm/s, the point
-// 10 cm along the weld from where the electrode started.
+// 10 cm along the weld from where the electrode started (the weld begun at
+// the time 0, without a lead of settled weld before it).
 Sample random_scheme8(Draw& d)
 {
     const Regime r = draw_regime(d);
@@ -851,6 +852,7 @@ Sample random_scheme8(Draw& d)
     ppr11_prepare();
     const PointRecord record{.y = 0, .z = 0, .x = 10, .t1 = 0, .t2 = 0};
     ppr11_set_oscillation_point(record);
+    scheme_state.ppr11.derived.lead = 0;
     const double x_p = scheme_state.ppr11.derived.x_p;
     const double t = (x_p - x) / r.v;
     const double T = ppr11_temperature(t, y, z);

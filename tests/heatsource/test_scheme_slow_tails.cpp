@@ -325,7 +325,8 @@ double rise_relative_error(double T, double T0, double rise) { return std::fabs(
 // mode the depth factor needs gives the converged 1240.8 (the modes summed
 // to 1e-12 of the factor, the sweeps' Simpson sums to 1e-4: 1e-3 allowed).
 // Without face losses the same point and the depth 2.5 cm against the
-// zigzag path integral with the images of the faces.
+// zigzag path integral with the images of the faces, on the weld the scheme
+// observes (begun `lead` sweeps before the record's time 0).
 TEST(SchemeSlowTailRows, Scheme7OnTheStartPlate)
 {
     const Ppr10Data start{.conductivity = 0.3,
@@ -355,10 +356,10 @@ TEST(SchemeSlowTailRows, Scheme7OnTheStartPlate)
                               .power = 5000};
     ppr10_set_data(insulated);
     ppr10_set_oscillation_point(record);
-    const double x_p = scheme_state.ppr10.derived.x_p;
+    const Ppr10Derived& d = scheme_state.ppr10.derived;
     for (double t : {64.0, 67.0, 72.0})
         for (double z : {0.0, 2.5}) {
-            const double rise = scheme7_reference(insulated, x_p, t, 1, z);
+            const double rise = scheme7_reference(insulated, d.x_p + d.lead * d.dx, t + d.lead * d.t_s, 1, z);
             EXPECT_LE(rise_relative_error(ppr10_temperature(t, 1, z), 20, rise), 1e-3) << t << " " << z;
         }
 }
@@ -541,7 +542,8 @@ TEST(SchemeSlowTails, Scheme3AtRandomPoints)
 }
 
 // The oscillating electrode on a plate without face losses, observed at
-// times when the source is from 8 cm past the point to 3 cm short of it.
+// times when the source is from 8 cm past the point to 3 cm short of it, on
+// the weld begun at the time 0 (no lead of settled weld before it).
 TEST(SchemeSlowTails, Scheme7AtRandomPoints)
 {
     // Each sweep's Simpson sum to 1e-4, the depth factor to 1e-12, the
@@ -564,6 +566,7 @@ TEST(SchemeSlowTails, Scheme7AtRandomPoints)
         ppr10_prepare();
         const PointRecord record{.y = y, .z = z, .x = 0, .t1 = 0, .t2 = 0};
         ppr10_set_oscillation_point(record);
+        scheme_state.ppr10.derived.lead = 0;
         const double x_p = scheme_state.ppr10.derived.x_p;
         const double t = (x_p - x) / p.speed;
         if (!(t > 0)) continue;

@@ -49,7 +49,11 @@ double oscillating_temperature(double t, double, double z)
     seen_z.push_back(z);
     return scripted_or(20 + slope * t);
 }
-void oscillating_point(const PointRecord& point) { seen_x = point.x; }
+bool oscillating_point(const PointRecord& point)
+{
+    seen_x = point.x;
+    return true;
+}
 
 double composite_temperature(double t, double, double z)
 {
@@ -817,6 +821,107 @@ TEST_F(TimeDomainSchemes, PulsedTopBeyondTheStretchIsSaidOnce)
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, c.text);
     }
+}
+
+// Copper welded at 0.1 mm/s would need some 180 m of weld to settle: the
+// window draws the cycle 100 m from the start of the weld, every sample a
+// value, and says once which weld it shows.
+TEST_F(TimeDomainSchemes, OscillatingWeldThatCannotSettleSaysWhichWeldItShows)
+{
+    const SchemeData slow_copper_plate = Ppr10Data{.conductivity = 3.9,
+                                                   .specific_heat = 0.385,
+                                                   .density = 8.9,
+                                                   .initial_temperature = 20,
+                                                   .speed = 0.01,
+                                                   .thickness = 5,
+                                                   .heat_transfer = 0.0003,
+                                                   .amplitude = 0.3,
+                                                   .cross_speed = 7,
+                                                   .power = 4500};
+    const SchemeData slow_copper_body = Ppr11Data{.conductivity = 3.9,
+                                                  .specific_heat = 0.385,
+                                                  .density = 8.9,
+                                                  .initial_temperature = 20,
+                                                  .speed = 0.01,
+                                                  .heat_transfer = 0.0003,
+                                                  .amplitude = 0.3,
+                                                  .cross_speed = 7,
+                                                  .power = 4500};
+    for (int scheme : {7, 8}) {
+        ASSERT_TRUE(install_scheme(scheme));
+        current_model.set_data(scheme == 7 ? slow_copper_plate : slow_copper_body);
+        run(scheme, {1, 0, 0, 60, 75});
+        const TimeCycleResult r = result_of(Kind::oscillating);
+        EXPECT_TRUE(std::none_of(r.temp, r.temp + r.steps + 1, [](double T) { return std::isnan(T); }));
+        const auto messages = take_window_messages();
+        ASSERT_EQ(messages.size(), 1u) << scheme;
+        EXPECT_EQ(messages[0].text,
+                  "The weld does not settle within 100 m of welding: the thermal cycle is shown as it is 100 m after "
+                  "the start of the weld.");
+    }
+}
+
+// An electrode that crosses 4.6 cm at 0.001 cm/s ends its hundredth sweep
+// 460000 s after the start: between 60 and 75 s no heat reaches the point.
+// The window draws the initial temperature and says once, in its language,
+// when the electrode passes (scheme 7 drew the cap of 2500 °C there: an
+// emission at the very moment observed gave an infinite heat).
+TEST_F(TimeDomainSchemes, OscillatingPointNoHeatReachesSaysWhenTheElectrodePasses)
+{
+    const SchemeData slow_cross_plate = Ppr10Data{.conductivity = 0.3,
+                                                  .specific_heat = 0.628,
+                                                  .density = 7.8,
+                                                  .initial_temperature = 20,
+                                                  .speed = 0.28,
+                                                  .thickness = 5,
+                                                  .heat_transfer = 0.0003,
+                                                  .amplitude = 4.6,
+                                                  .cross_speed = 0.001,
+                                                  .power = 4500};
+    const SchemeData slow_cross_body = Ppr11Data{.conductivity = 0.3,
+                                                 .specific_heat = 0.628,
+                                                 .density = 7.8,
+                                                 .initial_temperature = 20,
+                                                 .speed = 0.28,
+                                                 .heat_transfer = 0.0003,
+                                                 .amplitude = 4.6,
+                                                 .cross_speed = 0.001,
+                                                 .power = 4500};
+    struct Case {
+        Language language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Language::english,
+         "No heat of the weld reaches this point between t1 = 60 s and t2 = 75 s: it stays at the initial "
+         "temperature. The electrode passes its place along the weld at t = 460000 s."},
+        {Language::russian,
+         "Между t1 = 60 с и t2 = 75 с тепло шва не доходит до этой точки: она остаётся при начальной температуре. "
+         "Электрод проходит её место вдоль шва при t = 460000 с."},
+        {Language::ukrainian,
+         "Між t1 = 60 с і t2 = 75 с тепло шва не доходить до цієї точки: вона залишається за початкової "
+         "температури. Електрод проходить її місце вздовж шва при t = 460000 с."},
+        {Language::german,
+         "Zwischen t1 = 60 s und t2 = 75 s erreicht keine Wärme der Naht diesen Punkt: er bleibt auf der "
+         "Anfangstemperatur. Die Elektrode passiert seine Stelle längs der Naht bei t = 460000 s."},
+        {Language::french,
+         "Entre t1 = 60 s et t2 = 75 s, aucune chaleur du cordon n'atteint ce point : il reste à la température "
+         "initiale. L'électrode passe à sa place le long du cordon à t = 460000 s."},
+    };
+    for (int scheme : {7, 8})
+        for (const Case& c : cases) {
+            set_language(c.language);
+            ASSERT_TRUE(install_scheme(scheme));
+            current_model.set_data(scheme == 7 ? slow_cross_plate : slow_cross_body);
+            run(scheme, {1, 0, 0, 60, 75});
+            const TimeCycleResult r = result_of(Kind::oscillating);
+            EXPECT_TRUE(std::all_of(r.temp, r.temp + r.steps + 1, [](double T) { return T == 20; })) << scheme;
+            const auto messages = take_window_messages();
+            ASSERT_EQ(messages.size(), 1u) << scheme;
+            EXPECT_EQ(messages[0].text, c.text) << scheme;
+            EXPECT_EQ(draw().polylines.size(), 1u);
+        }
+    set_language(Language::english);
 }
 
 TEST_F(TimeDomainSchemes, OscillatingSchemesSampleSixtyToSeventyFiveSeconds)

@@ -142,7 +142,7 @@ TEST_F(TimeDomain, HundredSweepsLieBeforeTheObservedPoint)
         EXPECT_EQ(100.0 * dx / dx < 100.0, c.product_rounds_short) << c.v_x;
         const PointRecord behind{.y = 1, .z = 0, .x = -dx, .t1 = 60, .t2 = 75};
         const struct {
-            void (*set_point)(const PointRecord&);
+            bool (*set_point)(const PointRecord&);
             const double& x_p;
         } schemes[] = {{ppr10_set_oscillation_point, scheme_state.ppr10.derived.x_p},
                        {ppr11_set_oscillation_point, scheme_state.ppr11.derived.x_p}};
@@ -161,7 +161,7 @@ TEST_F(TimeDomain, OscillatingCyclesRiseAsTheSourcePassesAndCool)
 {
     struct Scheme {
         const char* name;
-        void (*set_point)(const PointRecord&);
+        bool (*set_point)(const PointRecord&);
         double (*temperature)(double, double, double);
     };
     for (const Scheme s : {Scheme{"plate", ppr10_set_oscillation_point, ppr10_temperature},
@@ -190,9 +190,9 @@ TEST_F(TimeDomain, OscillatingCyclesRiseAsTheSourcePassesAndCool)
     }
 }
 
-// Before the first sweep ends only the partial sweep counts; a point far
-// ahead of a source that has just started stays at T0.
-TEST_F(TimeDomain, FirstSweepAloneLeavesAFarPointCold)
+// A second into the interval the source is still 18 cm short of the point
+// (the hundredth sweep ends at 65.7 s), whose heat has not begun.
+TEST_F(TimeDomain, PointFarAheadOfTheSourceIsCold)
 {
     ppr10_set_oscillation_point(cycle_record);
     ppr11_set_oscillation_point(cycle_record);
@@ -208,9 +208,10 @@ TEST_F(TimeDomain, PointDeepInTheBodyIsExactlyAtT0)
     EXPECT_EQ(ppr11_temperature(67, 1, 100), 20);
 }
 
-// Before the electrode starts the metal is at its initial temperature. Data
-// that give no sweep, a time that is not a number, and a time or position
-// farther than the summing cap of sweeps have no field: NaN, and the reason.
+// Before the weld begins (lead sweeps before the record's time 0) the metal
+// is at its initial temperature. Data that give no sweep, a time that is
+// not a number, and a time or position farther than the summing cap of
+// sweeps have no field: NaN, and the reason.
 TEST_F(TimeDomain, OscillatingSchemesWithoutAFieldSayWhy)
 {
     ppr10_set_oscillation_point(cycle_record);
@@ -225,7 +226,7 @@ TEST_F(TimeDomain, OscillatingSchemesWithoutAFieldSayWhy)
                           // just beyond the cap of sweeps of 4.6/7 s
                           {oscillation_sweep_cap * 4.6 / 7 * 1.000001, FieldGap::sweep_cap}};
     for (auto temperature : {ppr10_temperature, ppr11_temperature}) {
-        EXPECT_EQ(temperature(-1, 1, 0), 20);
+        EXPECT_EQ(temperature(-1e6, 1, 0), 20);
         EXPECT_EQ(last_field_gap(), FieldGap::none);
         for (const Case& c : times) {
             EXPECT_TRUE(std::isnan(temperature(c.t, 1, 0))) << c.t;

@@ -30,7 +30,7 @@ struct HeatSourceModel {
     double (*initial_temperature)() = nullptr;
     void (*depth_range)(double y, double& zmin, double& zmax) = nullptr;
     void (*width_range)(int& one_body, double& ymin, double& ymax) = nullptr;
-    void (*set_oscillation_point)(const PointRecord& point) = nullptr;
+    bool (*set_oscillation_point)(const PointRecord& point) = nullptr;   // false: the weld has not settled
     void (*oscillation_limits)(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin) = nullptr;
     void (*pulse_time_window)(double& from, double& to) = nullptr;
     double (*pulse_temperature)(double x, double y, double z, double t) = nullptr;

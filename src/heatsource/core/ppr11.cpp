@@ -2,6 +2,7 @@
 // across the weld. The same sweeps as on the plate of scheme 7, each one a
 // point source of the half-space integrated along its path; the body loses
 // no heat through its surface.
+#include <algorithm>
 #include <cmath>
 
 #include "numerics.h"
@@ -33,6 +34,11 @@ Ppr11Derived derive(const Ppr11Parameters& p)
     return d;
 }
 
+// Beyond this exponent across the surface, or in depth, an emission's heat
+// is taken as 0.
+const double exponent_cut = 20;
+
+using Derived = Ppr11Derived;
 using IntegrandState = Ppr11IntegrandState;
 
 // The contribution of sweep k over the dimensionless time [0, b].
@@ -53,6 +59,29 @@ double smooth_sweep(double k, double sign, int pieces)
     ppr11.integrand.s = sign;
     return ppr11.derived.K * sweep_by_pieces([](double u) { return ppr11_integrand(u); }, ppr11.derived.Fo, pieces);
 }
+
+// The heat of a sweep long past by the fast rule: only the part of its path
+// whose emissions' exponent at the point stays within the fast sums' cut,
+// in pieces that hold the kernel's width at most twice at the sweep's
+// youngest emission, (r - k)·Fo ago (any real k, the direction given).
+double sweep_within_cut(double k, double sign, double path)
+{
+    const Ppr11Derived& d = ppr11.derived;
+    const IntegrandState& s = ppr11.integrand;
+    EmissionSpan span =
+        span_within_cut(s.xi0 - (k - 1.0) * d.dx / ppr11.parameters.A, d.Pe_x, s.eta0 + sign * d.Pe_y * d.Fo / 2.0,
+                        sign * d.Pe_y, (s.r - k + 1.0) * d.Fo, d.Fo, exponent_cut);
+    // Nor does the kernel reach a depth whose exponent passes the cut.
+    span.to = std::min(span.to, (s.r - k + 1.0) * d.Fo - s.zeta0 * s.zeta0 / (4.0 * exponent_cut));
+    if (!(span.to > span.from)) return 0;
+    ppr11.integrand.k = k;
+    ppr11.integrand.s = sign;
+    const int pieces = pieces_per_sweep(path * (span.to - span.from) / d.Fo, (s.r - k) * d.Fo, SweepSumRule::fast);
+    return d.K * span_by_pieces([](double u) { return ppr11_integrand(u); }, span.from, span.to, pieces);
+}
+
+// The weave as the shared sums see it.
+OscillationPath path_of(const Ppr11Derived& d) { return {d.a, ppr11.parameters.v_x, ppr11.parameters.A, d.t_s, d.dx}; }
 
 bool usable(const Ppr11Derived& d)
 {
@@ -77,9 +106,11 @@ void ppr11_set_data(const Ppr11Data& data)
     p.A = data.amplitude;
     p.v_y = data.cross_speed;
     p.q = data.power;
-    const double x_p = ppr11.derived.x_p;
+    const Derived kept = ppr11.derived;
     ppr11.derived = derive(p);
-    ppr11.derived.x_p = x_p;
+    ppr11.derived.x_p = kept.x_p;
+    ppr11.derived.lead = kept.lead;
+    ppr11.derived.settled = kept.settled;
 }
 
 void ppr11_prepare() {}
@@ -95,9 +126,9 @@ double ppr11_integrand(double u)
     if (tau <= 0) tau = d.Fo / 100.0;
     double E1 = (xi * xi + eta * eta) / (4.0 * tau);
     double E2 = s.zeta0 * s.zeta0 / (4.0 * tau);
-    if (E1 > 20) return 0;
+    if (E1 > exponent_cut) return 0;
     double g = std::exp(-E1) / std::sqrt(std::fabs(tau * tau * tau));
-    if (E2 > 20) return 0;
+    if (E2 > exponent_cut) return 0;
     return g * std::exp(-E2);
 }
 
@@ -107,12 +138,18 @@ double ppr11_temperature(double t, double y, double z)
     const Ppr11Derived& d = ppr11.derived;
     // Data that give no sweep (a zero width or speed) have no field; before
     // the electrode started the body is at its initial temperature.
-    return oscillation_temperature(t, p.T0, d, usable(d), [&](double r) {
-        ppr11.integrand.xi0 = d.x_p / p.A;
+    return oscillation_temperature(t, p.T0, d, usable(d), [&](double r, double along) {
+        ppr11.integrand.xi0 = along / p.A;
         ppr11.integrand.eta0 = y / p.A;
         ppr11.integrand.zeta0 = z / p.A;
         ppr11.integrand.r = r;
-        return heat_of_sweeps(r, d.Fo, std::hypot(p.A, d.dx) / p.A, sweep_term, smooth_sweep);
+        // The sweeps whose heat reaches the point (every one, by the rule
+        // that sums them all).
+        const SweepSumScope scope = sweep_sum_scope(ppr11.rule, r, path_of(d), d.x_p - p.v_x * t, y, z, exponent_cut,
+                                                    z * z / (4 * d.a * exponent_cut));
+        const double sum = heat_of_sweeps(r, d.Fo, std::hypot(p.A, d.dx) / p.A, ppr11.rule, scope, sweep_term,
+                                          smooth_sweep, sweep_within_cut);
+        return sum;
     });
 }
 
@@ -133,9 +170,14 @@ void ppr11_width_range(int& one_body, double& ymin, double& ymax)
     ymax = 100;
 }
 
-void ppr11_set_oscillation_point(const PointRecord& point)
+bool ppr11_set_oscillation_point(const PointRecord& point)
 {
-    ppr11.derived.x_p = oscillation_point(ppr11.derived.dx, point.x);
+    Derived& d = ppr11.derived;
+    const OscillationObservation o = observe_oscillation(path_of(d), point);
+    d.x_p = o.x_p;
+    d.lead = o.lead;
+    d.settled = o.settled;
+    return o.settled;
 }
 
 void ppr11_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin)

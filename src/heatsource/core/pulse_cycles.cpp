@@ -33,18 +33,6 @@ void set_pulse_parameters(PulseParameters& p, const PulseData& data)
     p.delta = data.thickness;
 }
 
-HeatPassage heat_passage(double x, double lateral, double v, double a, double margin)
-{
-    if (!(v > 0) || !(a > 0) || !std::isfinite(v)) return {0, HUGE_VAL};
-    // The exponent's least value is v·(R + x)/2a, at d = R/v; it exceeds it
-    // by the margin where v²d² - (2vR + 4a·margin)·d + R² = 0.
-    const double R = std::hypot(x, lateral);
-    const double c = a * margin;
-    const double last = (v * R + 2 * c + 2 * std::sqrt(c * (v * R + c))) / (v * v);
-    const double first = last > 0 ? R * R / (v * v * last) : 0;   // the product of the roots is R²/v²
-    return {first, last};
-}
-
 void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& from, double& to)
 {
     const double t0 = p.t_cycle;
@@ -73,12 +61,12 @@ void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& f
         return;
     }
     // Every emission the stretch still feels lies within the weld.
-    const double settle = std::max(heat_passage(from, r, v, a, pulse_passage_margin).last,
-                                   heat_passage(to, r, v, a, pulse_passage_margin).last);
+    const double settle =
+        std::max(heat_passage(from, r, v, a, passage_margin).last, heat_passage(to, r, v, a, passage_margin).last);
     double cycles = std::ceil(std::max(0.0, settle - phase) / t0);
-    if ((cycles * t0 + phase) * v > longest_pulsed_weld) {
+    if ((cycles * t0 + phase) * v > longest_weld) {
         state.settled = false;
-        cycles = std::floor(std::max(0.0, longest_pulsed_weld / v - phase) / t0);
+        cycles = std::floor(std::max(0.0, longest_weld / v - phase) / t0);
     }
     state.t_now = cycles * t0 + phase;
 }
@@ -332,7 +320,7 @@ double sum_pulse_cycles(const PulseParameters& p, PulseState& state, PulsePowers
 
     // Only the emissions whose heat passes the point count; the weld began
     // t_now ago.
-    const HeatPassage passage = heat_passage(kernel.x, kernel.lateral, p.v, state.a, pulse_passage_margin);
+    const HeatPassage passage = heat_passage(kernel.x, kernel.lateral, p.v, state.a, passage_margin);
     const double lo = std::max(passage.first, floor);
     const double hi = std::min(passage.last, state.t_now);
     if (!(hi > lo)) return p.T0;

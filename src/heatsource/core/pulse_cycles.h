@@ -4,30 +4,10 @@
 #pragma once
 
 #include "schemes.h"
-
-// The longest weld a pulsed window observes (cm): the program's coordinates
-// reach 100 m from the source. A weld that needs more to settle is shown
-// as it is after this length, and says so.
-inline constexpr double longest_pulsed_weld = 10000;
+#include "settled_weld.h"
 
 // The pulsed schemes' data dialogs hand one record.
 void set_pulse_parameters(PulseParameters& p, const PulseData& data);
-
-// The elapsed times between which the heat of an emission reaches a point
-// x along the weld and `lateral` from its line: outside them the kernel's
-// exponent ((x + v·d)² + lateral²)/(4a·d) exceeds its least value by more
-// than `margin`, so an emission there adds less than e^-margin of what one
-// at the passage adds (the kernels' powers of d and the images of a plate's
-// faces change that by far less than the margin leaves). From 0 to
-// infinity for a source that does not move.
-struct HeatPassage {
-    double first = 0;
-    double last = 0;
-};
-HeatPassage heat_passage(double x, double lateral, double v, double a, double margin);
-
-// The margin of the sums: e^-40 of an emission's heat at its passage.
-inline constexpr double pulse_passage_margin = 40;
 
 // Fixes the current time t_now and gives the stretch of the weld over
 // which the cycle is sampled, for a point state.lateral from the weld's
@@ -40,7 +20,7 @@ inline constexpr double pulse_passage_margin = 40;
 // at the time t into a cycle (t less its whole cycles) once every emission
 // the stretch can still feel lies within the weld: then the field is that
 // of a weld that has settled, which a longer weld repeats cycle by cycle.
-// A weld that would need more than longest_pulsed_weld is observed at that
+// A weld that would need more than longest_weld is observed at that
 // length, with state.settled false; a stretch the rear bound cuts short of
 // the point's heating sets state.cut_behind.
 void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& from, double& to);
@@ -88,7 +68,7 @@ double pulse_elapsed_floor(const PulseState& state);
 // cycle in progress emitted by t_now, then the whole cycles back to the
 // start of the weld, in elapsed time from t_now (so that a long weld loses
 // nothing of its cycle's phase to rounding). Only the emissions within the
-// heat's passage of the point count (heat_passage, pulse_passage_margin);
+// heat's passage of the point count (heat_passage, passage_margin);
 // each cycle among them is the pulse power times the kernel integrated over
 // the pulse's elapsed times plus the pause power times it over the pause's
 // (adaptive Gauss-Kronrod in the logarithm of the elapsed time, which

@@ -4,6 +4,7 @@
 // as one value.
 #pragma once
 
+#include <array>
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -457,7 +458,16 @@ double field_gap(FieldGap why);
 // the weld between y = -A/2 and +A/2 while it advances along it; sweep k
 // (k = 1, 2, ...) lasts from (k - 1)·t_s to k·t_s. Their `temperature` takes
 // the time t in s as its first argument and observes the point x_p along the
-// weld that `set_oscillation_point` fixed.
+// weld that `set_oscillation_point` fixed, on a weld begun `lead` sweeps
+// before the time 0 (observe_oscillation); `set_oscillation_point` gives
+// whether that weld has settled.
+
+// How the sweeps long past are summed: every_sweep integrates the pairs of
+// every sweep since the weld began, and scheme 7 sums its thickness modes
+// at every emission; fast takes only the sweeps whose heat reaches the point
+// at all (see sum_of_sweeps), and scheme 7 reads its depth factor from a
+// table where the modes are many (see depth_factor).
+enum class SweepSumRule { fast, every_sweep };
 
 // The direction of sweep n: -1 for a positive odd n, +1 otherwise (the
 // remainder of a negative odd n is -1).
@@ -489,6 +499,8 @@ struct Ppr10Derived {
     double Bi = 0;   // α·δ/λ
     double K = 0;   // temperature scale, °C
     double x_p = 0;   // the observed point along the weld, cm
+    double lead = 0;   // sweeps of weld before the record's time 0 (observe_oscillation)
+    bool settled = true;   // the weld has settled where the point is observed
 };
 
 // What ppr10_temperature leaves for the integrand.
@@ -503,18 +515,38 @@ struct Ppr10IntegrandState {
 
 // The thickness modes of the lossy plate: the roots of μ·tan μ = Bi with
 // their weights μ / (½ sin 2μ + μ), found once for a Biot number and kept
-// as far as a call has needed them.
+// as far as a call has needed them; with each, w·cos(μ·ζ) at the depth ζ
+// (in thicknesses) of the calls since `use`, which every emission of a
+// temperature shares.
 struct Ppr10Mode {
     double mu = 0;
     double w = 0;
+    double w_cos = 0;
+};
+// One piece of the depth factor's table: its Chebyshev series in ln τ,
+// taken from the modes where it is first needed.
+struct Ppr10DepthPiece {
+    bool built = false;
+    std::array<double, 12> c{};
 };
 class Ppr10ThicknessModes {
 public:
-    const Ppr10Mode& at(double Bi, std::size_t m);
+    // The modes and the table of a Biot number at the depth ζ: either
+    // changed, the table is taken again.
+    void use(double Bi, double zeta);
+    const Ppr10Mode& at(std::size_t m) { return m < modes_.size() ? modes_[m] : grown_to(m); }
+    Ppr10DepthPiece& piece(std::size_t i)
+    {
+        if (pieces_.size() <= i) pieces_.resize(i + 1);
+        return pieces_[i];
+    }
 
 private:
+    const Ppr10Mode& grown_to(std::size_t m);
     double Bi_ = std::numeric_limits<double>::quiet_NaN();
+    double zeta_ = 0;
     std::vector<Ppr10Mode> modes_;
+    std::vector<Ppr10DepthPiece> pieces_;
 };
 
 // The constants start derived from the start values: the window may run
@@ -524,6 +556,7 @@ struct Ppr10State {
     Ppr10Derived derived;
     Ppr10IntegrandState integrand;
     ThreadCache<Ppr10ThicknessModes> modes;
+    SweepSumRule rule = SweepSumRule::fast;   // how the sweeps long past are summed
     Ppr10State();
 };
 
@@ -535,7 +568,7 @@ double ppr10_velocity();
 double ppr10_initial_temperature();
 void ppr10_depth_range(double y, double& zmin, double& zmax);
 void ppr10_width_range(int& one_body, double& ymin, double& ymax);
-void ppr10_set_oscillation_point(const PointRecord& point);   // reads x
+bool ppr10_set_oscillation_point(const PointRecord& point);
 void ppr10_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin);
 
 // Scheme 8: oscillating electrode on a massive body (stem ppr11)
@@ -562,6 +595,8 @@ struct Ppr11Derived {
     double Pe_y = 0;   // v_y·A/a
     double K = 0;
     double x_p = 0;
+    double lead = 0;
+    bool settled = true;
 };
 
 struct Ppr11IntegrandState {
@@ -577,6 +612,7 @@ struct Ppr11State {
     Ppr11Parameters parameters;
     Ppr11Derived derived;
     Ppr11IntegrandState integrand;
+    SweepSumRule rule = SweepSumRule::fast;
     Ppr11State();
 };
 
@@ -588,7 +624,7 @@ double ppr11_velocity();
 double ppr11_initial_temperature();
 void ppr11_depth_range(double y, double& zmin, double& zmax);
 void ppr11_width_range(int& one_body, double& ymin, double& ymax);
-void ppr11_set_oscillation_point(const PointRecord& point);
+bool ppr11_set_oscillation_point(const PointRecord& point);
 void ppr11_oscillation_limits(int& one_body, double& t_start, double& t_end, double& ymax, double& ymin);
 
 // ---------------------------------------------------------------------------
@@ -626,7 +662,7 @@ struct PulseState {
     // The distance from the weld's line of the point the next window
     // observes (its settling and its stretch depend on it).
     double lateral = 0;
-    // False where the weld would have to be longer than longest_pulsed_weld
+    // False where the weld would have to be longer than longest_weld
     // to settle: t_now is then the time that weld takes.
     bool settled = true;
     // True where the stretch ends at its bound behind the source

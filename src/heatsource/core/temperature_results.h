@@ -229,9 +229,14 @@ struct TimeCycle {
     int steps = 0;   // samples 0..steps
     std::vector<double> time, temp;   // steps + 1 values each
     FieldGapCount gaps;
-    // Pulsed: the weld would have to be longer than the longest one observed
-    // to settle; the cycle is that of the longest.
+    // The weld would have to be longer than the longest one observed to
+    // settle; the cycle is that of the longest.
     bool unsettled_weld = false;
+    // Oscillating: no heat reaches the point from t1 to t2, every sample is
+    // the initial temperature; the electrode passes the point's place along
+    // the weld at the time `passage` (s, as t1 and t2 count).
+    bool unheated = false;
+    double passage = 0;
     // Pulsed: the stretch ends at its bound behind the source
     // (rear_search_length) and no sample is hotter than the one there: the
     // point still heats where the stretch ends, or no heat has reached it
@@ -241,7 +246,8 @@ struct TimeCycle {
 };
 
 // The oscillating schemes: the temperature at the record's (y, z) and x
-// along the weld, sampled from t1 to t2.
+// along the weld, sampled from t1 to t2, on a weld that has settled there
+// (observe_oscillation).
 TimeCycle oscillating_cycle_at(const PointRecord& point, int steps, ProgressReport progress);
 // The pulsed schemes: the pulse temperature at the record's (y, z) over the
 // range their time window gives, against the time after the source passed;

@@ -13,6 +13,7 @@
 #include "cycle_sampling.h"
 #include "point_workers.h"
 #include "pulse_cycles.h"
+#include "sweep_sums.h"
 #include "temperature_results.h"
 
 void FieldGapCount::sample(double T, FieldGap why)
@@ -57,6 +58,23 @@ TimeCycle sized(int n)
     return c;
 }
 
+// A cycle every sample of which is the initial temperature shows no
+// curve above its axis: it says so, with the moment the electrode passes
+// the point's place along the weld.
+void mark_unheated(TimeCycle& c)
+{
+    if (c.gaps.missing() > 0 || !current_model.initial_temperature || !current_model.velocity ||
+        !current_model.oscillation_limits)
+        return;
+    const double T0 = current_model.initial_temperature();
+    if (!std::all_of(c.temp.begin(), c.temp.end(), [T0](double T) { return T == T0; })) return;
+    int one_body = 0;
+    double start = 0, dx = 0, ymax = 0, ymin = 0;
+    current_model.oscillation_limits(one_body, start, dx, ymax, ymin);
+    c.unheated = true;
+    c.passage = oscillation_point(dx, c.x) / current_model.velocity();
+}
+
 }   // namespace
 
 TimeCycle oscillating_cycle_at(const PointRecord& point, int steps, ProgressReport progress)
@@ -64,8 +82,9 @@ TimeCycle oscillating_cycle_at(const PointRecord& point, int steps, ProgressRepo
     if (!current_model.temperature) return {};
     const int n = time_cycle_steps(steps);
     if (current_model.prepare) current_model.prepare();
-    // The scheme takes the point's place along the weld from the record.
-    if (current_model.set_oscillation_point) current_model.set_oscillation_point(point);
+    // The scheme takes the point's place along the weld from the record, and
+    // the weld it observes there.
+    const bool settled = !current_model.set_oscillation_point || current_model.set_oscillation_point(point);
 
     const double y = point.y, z = point.z, t1 = point.t1, t2 = point.t2;
     TimeCycle c = sized(n);
@@ -84,6 +103,9 @@ TimeCycle oscillating_cycle_at(const PointRecord& point, int steps, ProgressRepo
         c.temp[i] = kept_cycle_temperature(T);
         t += dt;
     }
+    // A weld that cannot settle is named where something of it is drawn.
+    c.unsettled_weld = !settled && c.gaps.missing() < c.gaps.points;
+    mark_unheated(c);
     return c;
 }
 

@@ -2,10 +2,29 @@
 // point over the time interval [t1, t2] the user chose.
 #include <utility>
 
+#include "numfmt.h"
 #include "temperature_windows.h"
 #include "time_cycle_drawing.h"
 
 namespace {
+
+// What a cycle that no heat reaches shows ("%g": t1, t2 and the moment the
+// electrode passes the point's place along the weld, s).
+const Text5& unheated_message()
+{
+    static const Text5 text{
+        "No heat of the weld reaches this point between t1 = %g s and t2 = %g s: it stays at the initial "
+        "temperature. The electrode passes its place along the weld at t = %g s.",
+        "Между t1 = %g с и t2 = %g с тепло шва не доходит до этой точки: она остаётся при начальной температуре. "
+        "Электрод проходит её место вдоль шва при t = %g с.",
+        "Між t1 = %g с і t2 = %g с тепло шва не доходить до цієї точки: вона залишається за початкової "
+        "температури. Електрод проходить її місце вздовж шва при t = %g с.",
+        "Zwischen t1 = %g s und t2 = %g s erreicht keine Wärme der Naht diesen Punkt: er bleibt auf der "
+        "Anfangstemperatur. Die Elektrode passiert seine Stelle längs der Naht bei t = %g s.",
+        "Entre t1 = %g s et t2 = %g s, aucune chaleur du cordon n'atteint ce point : il reste à la température "
+        "initiale. L'électrode passe à sa place le long du cordon à t = %g s."};
+    return text;
+}
 
 // The last cycle computed, which every repaint draws.
 TimeCycle& oscillating = temperature_windows.oscillating;
@@ -20,6 +39,11 @@ void compute(const PointRecord* record, int steps, Window* window)
     }
     oscillating = std::move(c);
     report_time_cycle_gaps(window, oscillating.gaps);
+    report_unsettled_weld(window, oscillating);
+    if (oscillating.unheated)
+        show_window_message(window,
+                            cformat(pick(unheated_message()), oscillating.start, oscillating.end, oscillating.passage),
+                            attention_caption());
 }
 
 }   // namespace

@@ -13,23 +13,6 @@ namespace {
 // A temperature span below this is widened (a flat curve).
 constexpr double pulse_min_span = 10;
 
-// What a weld too slow to settle within the longest weld observed shows.
-const Text5& unsettled_weld_message()
-{
-    static const Text5 text{
-        "The weld does not settle within 100 m of welding: the thermal cycle is shown as it is 100 m after the "
-        "start of the weld.",
-        "Процесс сварки не устанавливается на 100 м шва: термоцикл показан таким, каким он будет через 100 м от "
-        "начала шва.",
-        "Процес зварювання не встановлюється на 100 м шва: термоцикл показано таким, яким він буде через 100 м від "
-        "початку шва.",
-        "Die Schweißung wird auf 100 m Naht nicht stationär: der Temperaturzyklus ist so gezeigt, wie er 100 m nach "
-        "dem Nahtanfang ist.",
-        "Le soudage ne s'établit pas sur 100 m de cordon : le cycle thermique est montré tel qu'il est à 100 m du "
-        "début du cordon."};
-    return text;
-}
-
 // What a point whose cycle tops beyond the stretch observed shows ("%g":
 // the stretch's reach behind the source, cm).
 const Text5& top_beyond_stretch_message()
@@ -61,7 +44,7 @@ void compute(const PointRecord* record, Window* window)
     }
     pulse = std::move(c);
     report_time_cycle_gaps(window, pulse.gaps);
-    if (pulse.unsettled_weld) show_window_message(window, pick(unsettled_weld_message()), attention_caption());
+    report_unsettled_weld(window, pulse);
     if (pulse.top_beyond_stretch)
         show_window_message(window, cformat(pick(top_beyond_stretch_message()), rear_search_length),
                             attention_caption());

@@ -61,6 +61,32 @@ void report_time_cycle_gaps(Window* window, const FieldGapCount& gaps)
     if (!text.empty()) show_window_message(window, text, attention_caption());
 }
 
+namespace {
+
+// What a weld too slow to settle within the longest weld observed shows.
+const Text5& unsettled_weld_message()
+{
+    static const Text5 text{
+        "The weld does not settle within 100 m of welding: the thermal cycle is shown as it is 100 m after the "
+        "start of the weld.",
+        "Процесс сварки не устанавливается на 100 м шва: термоцикл показан таким, каким он будет через 100 м от "
+        "начала шва.",
+        "Процес зварювання не встановлюється на 100 м шва: термоцикл показано таким, яким він буде через 100 м від "
+        "початку шва.",
+        "Die Schweißung wird auf 100 m Naht nicht stationär: der Temperaturzyklus ist so gezeigt, wie er 100 m nach "
+        "dem Nahtanfang ist.",
+        "Le soudage ne s'établit pas sur 100 m de cordon : le cycle thermique est montré tel qu'il est à 100 m du "
+        "début du cordon."};
+    return text;
+}
+
+}   // namespace
+
+void report_unsettled_weld(Window* window, const TimeCycle& cycle)
+{
+    if (cycle.unsettled_weld) show_window_message(window, pick(unsettled_weld_message()), attention_caption());
+}
+
 void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycle& s, double min_span,
                      const TimeCycleLook& look)
 {

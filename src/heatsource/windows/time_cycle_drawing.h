@@ -31,6 +31,9 @@ public:
 std::string time_cycle_gap_message(const FieldGapCount& gaps);
 // Shows that message, if any, once, in a box owned by the window.
 void report_time_cycle_gaps(Window* window, const FieldGapCount& gaps);
+// Says once, where the weld cannot settle within the longest weld observed,
+// that the cycle is that weld's.
+void report_unsettled_weld(Window* window, const TimeCycle& cycle);
 
 // The details in which the three pictures differ.
 struct TimeCycleLook {

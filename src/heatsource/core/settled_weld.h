@@ -1,0 +1,26 @@
+// What the time-domain windows share in observing a weld once it has
+// settled: the elapsed times within which an emission's heat passes a
+// point, and the longest weld they observe.
+#pragma once
+
+// The longest weld a time-domain window observes (cm): the program's
+// coordinates reach 100 m from the source. A weld that needs more to settle
+// is shown as it is after this length, and says so.
+inline constexpr double longest_weld = 10000;
+
+// The elapsed times between which the heat of an emission reaches a point
+// x along the weld and `lateral` from its line: outside them the kernel's
+// exponent ((x + v·d)² + lateral²)/(4a·d) exceeds its least value by more
+// than `margin`, so an emission there adds less than e^-margin of what one
+// at the passage adds (the kernels' powers of d and the images of a plate's
+// faces change that by far less than the margin leaves). From 0 to
+// infinity for a source that does not move.
+struct HeatPassage {
+    double first = 0;
+    double last = 0;
+};
+HeatPassage heat_passage(double x, double lateral, double v, double a, double margin);
+
+// The margin of the sums and of a settled weld: e^-40 of an emission's
+// heat at its passage.
+inline constexpr double passage_margin = 40;
