@@ -1,9 +1,9 @@
 // The reports the windows give where they have nothing to draw (a point
 // without a cooling time, a zone without a profile, a point that never
 // warms, an isotherm that runs to the end of its search or that a section
-// never reaches) speak the window's language, their units too: the language
-// check that holds the windows and dialogs finds no word of another language
-// in any of them.
+// never reaches, a point no heat reaches within the search) speak the
+// window's language, their units too: the language check that holds the
+// windows and dialogs finds no word of another language in any of them.
 #include "layout_check.h"
 
 #include "cooling_reports.h"
@@ -63,7 +63,7 @@ std::vector<std::string> window_reports(Language language)
     set_language(language);
     message_box_set_record_mode(true);
     message_box_take_log();
-    const PointRecord far{30, 0};
+    const PointRecord far{.y = 30, .z = 0};
     RecordingCanvas cycle;
     thermal_cycle_window(&far, 50, nullptr, cycle, 0, 0);
     IsothermRecord everywhere = isotherm_start;
@@ -102,6 +102,9 @@ TEST(ReportLanguage, EveryReasonSpeaksTheWindowsLanguage)
         const std::vector<std::string> shown = window_reports(language);
         EXPECT_EQ(shown.size(), 2u) << language_tag(language);
         reports.insert(reports.end(), shown.begin(), shown.end());
+        // A point the heat reaches, if at all, beyond the search: still at
+        // the start scheme's initial temperature at the search's rear end.
+        reports.push_back(peak_beyond_search_text(0.5, 0.3, current_model.initial_temperature()));
         const std::vector<std::string> legend = not_reached_reports();
         EXPECT_EQ(legend.size(), 2u * isotherm_count) << language_tag(language);
         reports.insert(reports.end(), legend.begin(), legend.end());

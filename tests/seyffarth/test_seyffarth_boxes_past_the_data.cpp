@@ -48,7 +48,7 @@ void expect_inside(SeyffarthWindowRoutine routine, const PointRecord* record, co
         ADD_FAILURE() << astray;
 }
 
-const PointRecord at_point{0.5, 0.5, 850.0, 500.0};
+const PointRecord at_point{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
 
 }   // namespace
 
@@ -82,6 +82,6 @@ TEST(SeyffarthBoxesPastTheData, ThePropertyWindowsDrawOnlyTheHardnessTheirRangeH
     // Over the thickness of a plate: the thin plate.
     ASSERT_TRUE(install_scheme(1));
     current_model.prepare();
-    const PointRecord thickness{0.05, 0.0, 850, 500, 0.1, 3.0};
+    const PointRecord thickness{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0};
     expect_inside(seyffarth_properties_vs_thickness_window, &thickness, steel);
 }

@@ -257,7 +257,7 @@ TEST(SeyffarthCct, TheLargestLabelFileIsPlacedWithBoundedWork)
     const SteelChoice steel = crowded_labels_steel(fixture_dir("cct_labels_at_one_point").string());
     const int circled = crowded_labels_circled();
 
-    const PointRecord record{0.5, 0.5, 850.0, 500.0};
+    const PointRecord record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
     const struct {
         const char* name;
         SeyffarthWindowRoutine routine;

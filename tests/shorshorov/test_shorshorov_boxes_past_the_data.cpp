@@ -14,8 +14,15 @@
 
 namespace {
 
-const PointRecord at_point{0.5, 0.5, 850.0, 500.0};
-const PointRecord energy{0.05, 0.0, 850.0, 500.0, 200.0, 5000.0, 0.1, 0.1};
+const PointRecord at_point{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
+const PointRecord energy{.y = 0.05,
+                         .z = 0.0,
+                         .T_from = 850.0,
+                         .T_to = 500.0,
+                         .swept_min = 200.0,
+                         .swept_max = 5000.0,
+                         .speed_min = 0.1,
+                         .speed_max = 0.1};
 
 SteelChoice narrow_steel()
 {

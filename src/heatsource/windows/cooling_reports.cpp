@@ -61,13 +61,13 @@ const Text5 beyond_search_text{
 const Text5 unheated_text{
     "The point (y=%.5g z=%.5g [cm]) is still at the initial %g [C deg.] %g cm behind the source: the heat "
     "reaches it, if at all, beyond the search",
-    "Точка (y=%.5g z=%.5g см) ещё при начальной температуре %g °C на расстоянии %g см за источником: тепло "
+    "Точка (y=%.5g z=%.5g [см]) ещё при начальной температуре %g [°C] на расстоянии %g см за источником: тепло "
     "доходит до неё, если вообще доходит, за пределами поиска",
-    "Точка (y=%.5g z=%.5g см) ще має початкову температуру %g °C на відстані %g см за джерелом: тепло "
+    "Точка (y=%.5g z=%.5g [см]) ще має початкову температуру %g [°C] на відстані %g см за джерелом: тепло "
     "доходить до неї, якщо взагалі доходить, за межами пошуку",
-    "Der Punkt (y=%.5g z=%.5g [cm]) hat noch die Anfangstemperatur %g [C deg.], %g cm hinter der Quelle: die "
+    "Der Punkt (y=%.5g z=%.5g [cm]) hat noch die Anfangstemperatur %g [°C], %g cm hinter der Quelle: die "
     "Wärme erreicht ihn, wenn überhaupt, erst jenseits der Suche",
-    "Le point (y=%.5g z=%.5g [cm]) est encore à la température initiale %g [C deg.] à %g cm derrière la "
+    "Le point (y=%.5g z=%.5g [cm]) est encore à la température initiale %g [°C] à %g cm derrière la "
     "source : la chaleur ne l'atteint, si elle l'atteint, qu'au-delà de la recherche"};
 const Text5 unresolved_text{"The temperatures %g and %g [C deg.] are passed at the same place x=%g [cm]",
                             "Температуры %g и %g [°C] достигаются в одном и том же месте x=%g [см]",
