@@ -18,6 +18,7 @@
 #include "heatsource.h"
 #include "pulse_cycles.h"
 #include "reference_fields.h"
+#include "scheme_start_records.h"
 
 namespace {
 
@@ -230,17 +231,7 @@ void expect_fast_as_full(const PulsedScheme& s, const PulseData& values, double 
 // start of the weld) to 1530 cm ahead, on the surface and inside the plate.
 TEST(PulsedFastSums, AgreeWithEveryCycleAlongTheStartWindow)
 {
-    const PulseData start{.pulse_power = 1250,
-                          .pause_power = 500,
-                          .speed = 1,
-                          .conductivity = 0.4,
-                          .specific_heat = 0.628,
-                          .density = 7.8,
-                          .cycle_time = 1,
-                          .pulse_time = 0.5,
-                          .time_in_cycle = 10,
-                          .initial_temperature = 20,
-                          .thickness = 1};
+    const PulseData start = pulse_model_start;
     for (const PulsedScheme& s : pulsed)
         for (double z : {0.0, 0.6})
             for (int i = 0; i <= 50; ++i) expect_fast_as_full(s, start, -3490 + i * 100.4, 0.05, z);
@@ -250,28 +241,8 @@ TEST(PulsedFastSums, AgreeWithEveryCycleAlongTheStartWindow)
 // with the dialog's first texts (short cycles, a slow source).
 TEST(PulsedFastSums, AgreeWithEveryCycleAtTheStartOfTheWeldAndWithShortCycles)
 {
-    const PulseData start{.pulse_power = 1250,
-                          .pause_power = 500,
-                          .speed = 1,
-                          .conductivity = 0.4,
-                          .specific_heat = 0.628,
-                          .density = 7.8,
-                          .cycle_time = 1,
-                          .pulse_time = 0.5,
-                          .time_in_cycle = 10,
-                          .initial_temperature = 20,
-                          .thickness = 1};
-    const PulseData dialog{.pulse_power = 5000,
-                           .pause_power = 2500,
-                           .speed = 0.1,
-                           .conductivity = 0.4,
-                           .specific_heat = 0.628,
-                           .density = 7.8,
-                           .cycle_time = 0.2,
-                           .pulse_time = 0.1,
-                           .time_in_cycle = 0.05,
-                           .initial_temperature = 20,
-                           .thickness = 1};
+    const PulseData start = pulse_model_start;
+    const PulseData dialog = pulse_dialog_start;
     for (const PulsedScheme& s : pulsed) {
         for (double x : {-1505.0, -1510.0, -1512.0, -1520.0}) expect_fast_as_full(s, start, x, 0.05, 0);
         for (double x : {-0.05, -0.5, -3.0, -8.0, -25.0, -29.9, -31.0}) expect_fast_as_full(s, dialog, x, 0.05, 0);
@@ -429,17 +400,11 @@ TEST(SchemeSlowTailRows, Scheme9AheadAndDeep)
 // Simpson's 1e-4 per cycle, 5e-4 allowed.
 TEST(SchemeSlowTailRows, PulsedSlowSourceShortCycles)
 {
-    const PulseData rows[] = {PulseData{.pulse_power = 1250,
-                                        .pause_power = 500,
-                                        .speed = 0.02,
-                                        .conductivity = 0.4,
-                                        .specific_heat = 0.628,
-                                        .density = 7.8,
-                                        .cycle_time = 0.1,
-                                        .pulse_time = 0.05,
-                                        .time_in_cycle = 0.05,
-                                        .initial_temperature = 20,
-                                        .thickness = 1},
+    const PulseData rows[] = {changed(pulse_model_start,
+                                      {{&PulseData::speed, 0.02},
+                                       {&PulseData::cycle_time, 0.1},
+                                       {&PulseData::pulse_time, 0.05},
+                                       {&PulseData::time_in_cycle, 0.05}}),
                               PulseData{.pulse_power = 5000,
                                         .pause_power = 0,
                                         .speed = 0.05,
@@ -467,18 +432,7 @@ TEST(SchemeSlowTailRows, PulsedSlowSourceShortCycles)
 // the two phases differ from one medium by less than 1e-3 from 0.1 s on.
 TEST(SchemeSlowTailRows, Scheme14WithinASecond)
 {
-    const CompData start{.conductivity_1 = 0.44,
-                         .conductivity_2 = 0.12,
-                         .specific_heat_1 = 0.22,
-                         .specific_heat_2 = 0.148,
-                         .density_1 = 2.7,
-                         .density_2 = 7.8,
-                         .share_1 = 0.75,
-                         .share_2 = 0.25,
-                         .initial_temperature = 20,
-                         .speed = 6,
-                         .thickness = 0.1,
-                         .power = 3000};
+    const CompData start = comp_dialog_start;
     comp_set_data(start);
     comp_prepare();
     for (double t : {0.1, 0.3, 0.6, 0.9})

@@ -13,6 +13,7 @@
 #include "lang.h"
 #include "program_state.h"
 #include "pulse_cycles.h"
+#include "scheme_start_records.h"
 #include "scheme_views.h"
 #include "sweep_sums.h"
 
@@ -381,17 +382,7 @@ TEST_F(TimeDomain, PulseTimeWindowAtStartAndWithTheDialogTexts)
         EXPECT_LT(s.state->t_now, 4000);
         EXPECT_TRUE(s.state->settled);
 
-        const PulseData dialog{.pulse_power = 5000.,
-                               .pause_power = 2500.,
-                               .speed = 0.1,
-                               .conductivity = 0.4,
-                               .specific_heat = 0.628,
-                               .density = 7.8,
-                               .cycle_time = 0.2,
-                               .pulse_time = 0.1,
-                               .time_in_cycle = 0.05,
-                               .initial_temperature = 20.,
-                               .thickness = 1.};
+        const PulseData dialog = pulse_dialog_start;
         s.set_data(dialog);
         s.prepare();
         s.window(from, to);
@@ -463,65 +454,19 @@ TEST_F(TimeDomain, PulsedSchemesWithUnusableDataSayWhy)
     };
     const Case cases[] = {
         {"pulse longer than the cycle",
-         {.pulse_power = 1250,
-          .pause_power = 500,
-          .speed = 1,
-          .conductivity = 0.4,
-          .specific_heat = 0.628,
-          .density = 7.8,
-          .cycle_time = 1,
-          .pulse_time = 1.5,
-          .time_in_cycle = 10,
-          .initial_temperature = 30,
-          .thickness = 1}},
+         changed(pulse_model_start, {{&PulseData::pulse_time, 1.5}, {&PulseData::initial_temperature, 30}})},
         {"zero cycle time",
-         {.pulse_power = 1250,
-          .pause_power = 500,
-          .speed = 1,
-          .conductivity = 0.4,
-          .specific_heat = 0.628,
-          .density = 7.8,
-          .cycle_time = 0,
-          .pulse_time = 0,
-          .time_in_cycle = 10,
-          .initial_temperature = 30,
-          .thickness = 1}},
+         changed(pulse_model_start,
+                 {{&PulseData::cycle_time, 0}, {&PulseData::pulse_time, 0}, {&PulseData::initial_temperature, 30}})},
         {"zero thickness",
-         {.pulse_power = 1250,
-          .pause_power = 500,
-          .speed = 1,
-          .conductivity = 0.4,
-          .specific_heat = 0.628,
-          .density = 7.8,
-          .cycle_time = 1,
-          .pulse_time = 0.5,
-          .time_in_cycle = 10,
-          .initial_temperature = 30,
-          .thickness = 0}},
+         changed(pulse_model_start, {{&PulseData::initial_temperature, 30}, {&PulseData::thickness, 0}})},
         {"zero heat capacity",
-         {.pulse_power = 1250,
-          .pause_power = 500,
-          .speed = 1,
-          .conductivity = 0.4,
-          .specific_heat = 0,
-          .density = 7.8,
-          .cycle_time = 1,
-          .pulse_time = 0.5,
-          .time_in_cycle = 10,
-          .initial_temperature = 30,
-          .thickness = 1}},
+         changed(pulse_model_start, {{&PulseData::specific_heat, 0}, {&PulseData::initial_temperature, 30}})},
         {"tiny cycle against the time",
-         {.pulse_power = 1250,
-          .pause_power = 500,
-          .speed = 1,
-          .conductivity = 0.4,
-          .specific_heat = 0.628,
-          .density = 7.8,
-          .cycle_time = 1e-12,
-          .pulse_time = 1e-13,
-          .time_in_cycle = 10,
-          .initial_temperature = 30,
-          .thickness = 1}},
+         changed(pulse_model_start,
+                 {{&PulseData::cycle_time, 1e-12},
+                  {&PulseData::pulse_time, 1e-13},
+                  {&PulseData::initial_temperature, 30}})},
     };
     for (const Case& c : cases) {
         rom1_set_data(c.values);
@@ -580,17 +525,7 @@ TEST_F(TimeDomain, PulsedSumLongerThanTheCapSaysSo)
 TEST_F(TimeDomain, PulsedFieldRepeatsWithTheCycle)
 {
     auto at = [](double t, double x) {
-        const PulseData values{.pulse_power = 5000.,
-                               .pause_power = 2500.,
-                               .speed = 0.1,
-                               .conductivity = 0.4,
-                               .specific_heat = 0.628,
-                               .density = 7.8,
-                               .cycle_time = 0.2,
-                               .pulse_time = 0.1,
-                               .time_in_cycle = t,
-                               .initial_temperature = 20.,
-                               .thickness = 1.};
+        const PulseData values = changed(pulse_dialog_start, {{&PulseData::time_in_cycle, t}});
         rom1_set_data(values);
         rom1_prepare();
         double from = 0, to = 0;
@@ -836,81 +771,12 @@ TEST_F(TimeDomain, CompositeOfOnePhaseOrEqualDiffusivitiesIsThatLimit)
         CompData near;
     };
     const Case cases[] = {
-        {"empty phase 2",
-         {.conductivity_1 = 0.44,
-          .conductivity_2 = 0.12,
-          .specific_heat_1 = 0.22,
-          .specific_heat_2 = 0.148,
-          .density_1 = 2.7,
-          .density_2 = 7.8,
-          .share_1 = 1,
-          .share_2 = 0,
-          .initial_temperature = 20,
-          .speed = 6,
-          .thickness = 0.1,
-          .power = 3000},
-         {.conductivity_1 = 0.44,
-          .conductivity_2 = 0.12,
-          .specific_heat_1 = 0.22,
-          .specific_heat_2 = 0.148,
-          .density_1 = 2.7,
-          .density_2 = 7.8,
-          .share_1 = 1,
-          .share_2 = 1e-9,
-          .initial_temperature = 20,
-          .speed = 6,
-          .thickness = 0.1,
-          .power = 3000}},
-        {"empty phase 1",
-         {.conductivity_1 = 0.44,
-          .conductivity_2 = 0.12,
-          .specific_heat_1 = 0.22,
-          .specific_heat_2 = 0.148,
-          .density_1 = 2.7,
-          .density_2 = 7.8,
-          .share_1 = 0,
-          .share_2 = 1,
-          .initial_temperature = 20,
-          .speed = 6,
-          .thickness = 0.1,
-          .power = 3000},
-         {.conductivity_1 = 0.44,
-          .conductivity_2 = 0.12,
-          .specific_heat_1 = 0.22,
-          .specific_heat_2 = 0.148,
-          .density_1 = 2.7,
-          .density_2 = 7.8,
-          .share_1 = 1e-9,
-          .share_2 = 1,
-          .initial_temperature = 20,
-          .speed = 6,
-          .thickness = 0.1,
-          .power = 3000}},
-        {"equal diffusivities",
-         {.conductivity_1 = 0.44,
-          .conductivity_2 = a1 * 0.148 * 7.8,
-          .specific_heat_1 = 0.22,
-          .specific_heat_2 = 0.148,
-          .density_1 = 2.7,
-          .density_2 = 7.8,
-          .share_1 = 0.75,
-          .share_2 = 0.25,
-          .initial_temperature = 20,
-          .speed = 6,
-          .thickness = 0.1,
-          .power = 3000},
-         {.conductivity_1 = 0.44,
-          .conductivity_2 = a1 * (1 + 1e-6) * 0.148 * 7.8,
-          .specific_heat_1 = 0.22,
-          .specific_heat_2 = 0.148,
-          .density_1 = 2.7,
-          .density_2 = 7.8,
-          .share_1 = 0.75,
-          .share_2 = 0.25,
-          .initial_temperature = 20,
-          .speed = 6,
-          .thickness = 0.1,
-          .power = 3000}},
+        {"empty phase 2", changed(comp_dialog_start, {{&CompData::share_1, 1}, {&CompData::share_2, 0}}),
+         changed(comp_dialog_start, {{&CompData::share_1, 1}, {&CompData::share_2, 1e-9}})},
+        {"empty phase 1", changed(comp_dialog_start, {{&CompData::share_1, 0}, {&CompData::share_2, 1}}),
+         changed(comp_dialog_start, {{&CompData::share_1, 1e-9}, {&CompData::share_2, 1}})},
+        {"equal diffusivities", changed(comp_dialog_start, {{&CompData::conductivity_2, a1 * 0.148 * 7.8}}),
+         changed(comp_dialog_start, {{&CompData::conductivity_2, a1 * (1 + 1e-6) * 0.148 * 7.8}})},
     };
     for (const Case& c : cases) {
         comp_set_data(c.values);
@@ -925,18 +791,7 @@ TEST_F(TimeDomain, CompositeOfOnePhaseOrEqualDiffusivitiesIsThatLimit)
 // No thickness or no speed: the line energy q/v/δ has no value.
 TEST_F(TimeDomain, CompositeWithoutThicknessOrSpeedSaysWhy)
 {
-    const CompData entered{.conductivity_1 = 0.44,
-                           .conductivity_2 = 0.12,
-                           .specific_heat_1 = 0.22,
-                           .specific_heat_2 = 0.148,
-                           .density_1 = 2.7,
-                           .density_2 = 7.8,
-                           .share_1 = 0.75,
-                           .share_2 = 0.25,
-                           .initial_temperature = 30,
-                           .speed = 6,
-                           .thickness = 0.1,
-                           .power = 3000};
+    const CompData entered = changed(comp_dialog_start, {{&CompData::initial_temperature, 30}});
     CompData no_thickness = entered;
     no_thickness.thickness = 0;
     CompData no_speed = entered;
