@@ -299,31 +299,14 @@ double rise_relative_error(double T, double T0, double rise) { return std::fabs(
 // zigzag path integral with the images of the faces.
 TEST(SchemeSlowTailRows, Scheme7OnTheStartPlate)
 {
-    const Ppr10Data start{.conductivity = 0.3,
-                          .specific_heat = 0.628,
-                          .density = 7.8,
-                          .initial_temperature = 20,
-                          .speed = 0.28,
-                          .thickness = 5,
-                          .heat_transfer = 0.0003,
-                          .amplitude = 4.6,
-                          .cross_speed = 7,
-                          .power = 5000};
+    const Ppr10Data start = changed(ppr10_dialog_start, {{&Ppr10Data::power, 5000}});
     const PointRecord record{.y = 1, .z = 0, .x = 0, .t1 = 60, .t2 = 75};
     ppr10_set_data(start);
     ppr10_set_oscillation_point(record);
     EXPECT_LE(rise_relative_error(ppr10_temperature(67, 1, 0), 20, 1240.8), 1e-3);
 
-    const Ppr10Data insulated{.conductivity = 0.3,
-                              .specific_heat = 0.628,
-                              .density = 7.8,
-                              .initial_temperature = 20,
-                              .speed = 0.28,
-                              .thickness = 5,
-                              .heat_transfer = 0,
-                              .amplitude = 4.6,
-                              .cross_speed = 7,
-                              .power = 5000};
+    const Ppr10Data insulated =
+        changed(ppr10_dialog_start, {{&Ppr10Data::heat_transfer, 0}, {&Ppr10Data::power, 5000}});
     ppr10_set_data(insulated);
     ppr10_set_oscillation_point(record);
     const double x_p = scheme_state.ppr10.derived.x_p;
@@ -347,16 +330,11 @@ TEST(SchemeSlowTailRows, Scheme3NearTheFacesAndFarBehind)
     const Row rows[] = {{0, 0.1, 5, -2, 1, 2.5},   {0, 0.1, 5, -6, 0.5, 5},     {0, 0.02, 0.5, -8, 2, 0.4},
                         {0.003, 0.1, 5, -3, 1, 4}, {0.01, 0.05, 2, -5, 0.3, 1}, {0.001, 1, 8, -1, 0.2, 6}};
     for (const Row& r : rows) {
-        const Ppr3Data p{.conductivity = 0.3,
-                         .specific_heat = 0.628,
-                         .density = 7.8,
-                         .initial_temperature = 20,
-                         .speed = r.v,
-                         .thickness = r.delta,
-                         .heat_transfer = r.alpha,
-                         .layer_resistance = 0,
-                         .layer_thickness = 1,
-                         .power = 4500};
+        const Ppr3Data p = changed(ppr3_dialog_start,
+                                   {{&Ppr3Data::speed, r.v},
+                                    {&Ppr3Data::thickness, r.delta},
+                                    {&Ppr3Data::heat_transfer, r.alpha},
+                                    {&Ppr3Data::power, 4500}});
         ppr3_set_data(p);
         ppr3_prepare();
         const double rise = scheme3_reference(p, r.x, r.y, r.z);
@@ -370,20 +348,9 @@ TEST(SchemeSlowTailRows, Scheme3NearTheFacesAndFarBehind)
 // sums now end where the rest is below 1e-7 of them (1e-6 allowed).
 TEST(SchemeSlowTailRows, Scheme9AheadAndDeep)
 {
-    const Ppr14Data start{.conductivity = 0.1,
-                          .specific_heat = 0.16,
-                          .density = 7.8,
-                          .initial_temperature = 20,
-                          .speed = 0.3,
-                          .concentration = 2,
-                          .power = 10000};
-    const Ppr14Data dialog{.conductivity = 0.3,
-                           .specific_heat = 0.628,
-                           .density = 7.8,
-                           .initial_temperature = 20,
-                           .speed = 0.3,
-                           .concentration = 2,
-                           .power = 10000};
+    const Ppr14Data start =
+        changed(ppr14_dialog_start, {{&Ppr14Data::conductivity, 0.1}, {&Ppr14Data::specific_heat, 0.16}});
+    const Ppr14Data dialog = ppr14_dialog_start;
     for (const Ppr14Data& p : {start, dialog})
         for (const auto& xyz : {std::array<double, 3>{2, 0, 0}, {6, 0, 0}, {-1, 0.5, 6}, {0.5, 2, 1}}) {
             ppr14_set_data(p);

@@ -117,25 +117,8 @@ TEST_F(TimeDomain, HundredSweepsLieBeforeTheObservedPoint)
         bool product_rounds_short;   // 100·Δx / Δx < 100 in doubles
     } cases[] = {{0.25, true}, {0.5, true}, {1.0, true}, {2.0, true}, {4.0, true}, {0.28, false}, {0.1, false}};
     for (const auto& c : cases) {
-        const Ppr10Data plate{.conductivity = 0.3,
-                              .specific_heat = 0.628,
-                              .density = 7.8,
-                              .initial_temperature = 20,
-                              .speed = c.v_x,
-                              .thickness = 5,
-                              .heat_transfer = 0.0003,
-                              .amplitude = 4.6,
-                              .cross_speed = 7,
-                              .power = 5000};
-        const Ppr11Data body{.conductivity = 0.3,
-                             .specific_heat = 0.628,
-                             .density = 7.8,
-                             .initial_temperature = 20,
-                             .speed = c.v_x,
-                             .heat_transfer = 0.0003,
-                             .amplitude = 4.6,
-                             .cross_speed = 7,
-                             .power = 5000};
+        const Ppr10Data plate = changed(ppr10_dialog_start, {{&Ppr10Data::speed, c.v_x}, {&Ppr10Data::power, 5000}});
+        const Ppr11Data body = changed(ppr11_dialog_start, {{&Ppr11Data::speed, c.v_x}, {&Ppr11Data::power, 5000}});
         ppr10_set_data(plate);
         ppr11_set_data(body);
         const double dx = scheme_state.ppr10.derived.dx;
@@ -236,38 +219,18 @@ TEST_F(TimeDomain, OscillatingSchemesWithoutAFieldSayWhy)
         EXPECT_EQ(last_field_gap(), FieldGap::none);
     }
     // A zero cross speed: no sweep has a duration.
-    const Ppr10Data still_plate{.conductivity = 0.3,
-                                .specific_heat = 0.628,
-                                .density = 7.8,
-                                .initial_temperature = 35,
-                                .speed = 0.28,
-                                .thickness = 5,
-                                .heat_transfer = 0.0003,
-                                .amplitude = 4.6,
-                                .cross_speed = 0,
-                                .power = 5000};
+    const Ppr10Data still_plate =
+        changed(ppr10_dialog_start,
+                {{&Ppr10Data::initial_temperature, 35}, {&Ppr10Data::cross_speed, 0}, {&Ppr10Data::power, 5000}});
     ppr10_set_data(still_plate);
     EXPECT_TRUE(std::isnan(ppr10_temperature(67, 1, 0)));
     EXPECT_EQ(last_field_gap(), FieldGap::unusable_data);
     // A zero width on the body, and a source that does not advance.
-    const Ppr11Data no_width{.conductivity = 0.3,
-                             .specific_heat = 0.628,
-                             .density = 7.8,
-                             .initial_temperature = 35,
-                             .speed = 0.28,
-                             .heat_transfer = 0.0003,
-                             .amplitude = 0,
-                             .cross_speed = 7,
-                             .power = 5000};
-    const Ppr11Data standing{.conductivity = 0.3,
-                             .specific_heat = 0.628,
-                             .density = 7.8,
-                             .initial_temperature = 35,
-                             .speed = 0,
-                             .heat_transfer = 0.0003,
-                             .amplitude = 4.6,
-                             .cross_speed = 7,
-                             .power = 5000};
+    const Ppr11Data no_width =
+        changed(ppr11_dialog_start,
+                {{&Ppr11Data::initial_temperature, 35}, {&Ppr11Data::amplitude, 0}, {&Ppr11Data::power, 5000}});
+    const Ppr11Data standing = changed(
+        ppr11_dialog_start, {{&Ppr11Data::initial_temperature, 35}, {&Ppr11Data::speed, 0}, {&Ppr11Data::power, 5000}});
     for (const Ppr11Data& values : {no_width, standing}) {
         ppr11_set_data(values);
         EXPECT_TRUE(std::isnan(ppr11_temperature(67, 1, 0)));
@@ -302,26 +265,10 @@ TEST_F(TimeDomain, OscillatingFieldIsContinuousWhereASweepEnds)
 // field is then the limit of a vanishing loss, not 0/0.
 TEST_F(TimeDomain, PlateWithoutSurfaceLossHasAFiniteField)
 {
-    const Ppr10Data insulated{.conductivity = 0.3,
-                              .specific_heat = 0.628,
-                              .density = 7.8,
-                              .initial_temperature = 20,
-                              .speed = 0.28,
-                              .thickness = 5,
-                              .heat_transfer = 0,
-                              .amplitude = 4.6,
-                              .cross_speed = 7,
-                              .power = 5000};
-    const Ppr10Data barely{.conductivity = 0.3,
-                           .specific_heat = 0.628,
-                           .density = 7.8,
-                           .initial_temperature = 20,
-                           .speed = 0.28,
-                           .thickness = 5,
-                           .heat_transfer = 1e-9,
-                           .amplitude = 4.6,
-                           .cross_speed = 7,
-                           .power = 5000};
+    const Ppr10Data insulated =
+        changed(ppr10_dialog_start, {{&Ppr10Data::heat_transfer, 0}, {&Ppr10Data::power, 5000}});
+    const Ppr10Data barely =
+        changed(ppr10_dialog_start, {{&Ppr10Data::heat_transfer, 1e-9}, {&Ppr10Data::power, 5000}});
     ppr10_set_data(barely);
     ppr10_set_oscillation_point(cycle_record);
     const double nearly = ppr10_temperature(67, 1, 0.5);
@@ -335,16 +282,7 @@ TEST_F(TimeDomain, PlateWithoutSurfaceLossHasAFiniteField)
 TEST_F(TimeDomain, SetDataDerivesAndKeepsThePoint)
 {
     ppr10_set_oscillation_point(cycle_record);
-    const Ppr10Data wider{.conductivity = 0.3,
-                          .specific_heat = 0.628,
-                          .density = 7.8,
-                          .initial_temperature = 20,
-                          .speed = 0.28,
-                          .thickness = 5,
-                          .heat_transfer = 0.0003,
-                          .amplitude = 7,
-                          .cross_speed = 7,
-                          .power = 5000};
+    const Ppr10Data wider = changed(ppr10_dialog_start, {{&Ppr10Data::amplitude, 7}, {&Ppr10Data::power, 5000}});
     ppr10_set_data(wider);
     EXPECT_DOUBLE_EQ(scheme_state.ppr10.derived.t_s, 1.0);
     EXPECT_DOUBLE_EQ(scheme_state.ppr10.derived.dx, 0.28);
