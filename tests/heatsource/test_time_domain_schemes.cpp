@@ -675,18 +675,7 @@ TEST_F(TimeDomain, CompositeOfEqualPhasesIsOnePlate)
     const double T = comp_temperature(t, y, 0);
     EXPECT_EQ(last_field_gap(), FieldGap::none);
     EXPECT_NEAR(T, one_plate, 0.001 * one_plate);
-    const CompData near_equal{.conductivity_1 = 0.3,
-                              .conductivity_2 = 0.3001,
-                              .specific_heat_1 = 0.628,
-                              .specific_heat_2 = 0.628,
-                              .density_1 = 7.8,
-                              .density_2 = 7.8,
-                              .share_1 = 0.75,
-                              .share_2 = 0.25,
-                              .initial_temperature = 20,
-                              .speed = 6,
-                              .thickness = 0.1,
-                              .power = 3000};
+    const CompData near_equal = changed(equal, {{&CompData::conductivity_2, 0.3001}});
     comp_set_data(near_equal);
     EXPECT_NEAR(comp_temperature(t, y, 0), T, 0.01);
 }
