@@ -6,7 +6,6 @@
 // workers with it.
 #include <benchmark/benchmark.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "image_canvas.h"
 #include "program_state.h"
 #include "scheme_at_dialog_values.h"
+#include "scheme_start_records.h"
 #include "scheme_views.h"
 
 namespace {
@@ -28,89 +28,70 @@ struct PulsedRow {
 };
 
 // The dialogs' first texts, and those with one or a few values changed.
-constexpr PulseData start{.pulse_power = 5000,
-                          .pause_power = 2500,
-                          .speed = 0.1,
-                          .conductivity = 0.4,
-                          .specific_heat = 0.628,
-                          .density = 7.8,
-                          .cycle_time = 0.2,
-                          .pulse_time = 0.1,
-                          .time_in_cycle = 0.05,
-                          .initial_temperature = 20,
-                          .thickness = 1};
-
-struct Change {
-    double PulseData::*member;
-    double value;
-};
-
-// The start record with the members named set to their values.
-PulseData changed(std::initializer_list<Change> changes)
-{
-    PulseData data = start;
-    for (const Change& c : changes) data.*c.member = c.value;
-    return data;
-}
+constexpr PulseData start = pulse_dialog_start;
 
 const PulsedRow rows[] = {
     {"ordinary_plate", 11,
-     changed({{&PulseData::pulse_power, 36700},
+     changed(start,
+             {{&PulseData::pulse_power, 36700},
               {&PulseData::speed, 4.31},
               {&PulseData::conductivity, 0.104},
               {&PulseData::thickness, 0.78}}),
      0.3},
     {"ordinary_thick_plate", 12,
-     changed({{&PulseData::pulse_power, 489},
+     changed(start,
+             {{&PulseData::pulse_power, 489},
               {&PulseData::speed, 4.44},
               {&PulseData::conductivity, 0.111},
               {&PulseData::thickness, 15.3}})},
     {"start", 11, start},
     {"start", 12, start},
     {"start", 13, start},
-    {"speed_200", 11, changed({{&PulseData::speed, 200}})},
-    {"speed_200", 12, changed({{&PulseData::speed, 200}})},
-    {"speed_200", 13, changed({{&PulseData::speed, 200}})},
-    {"speed_500", 11, changed({{&PulseData::speed, 500}})},
-    {"speed_500", 12, changed({{&PulseData::speed, 500}})},
-    {"speed_500", 13, changed({{&PulseData::speed, 500}})},
-    {"cycle_1000s", 11, changed({{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 500}})},
-    {"cycle_1000s", 12, changed({{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 500}})},
-    {"cycle_1000s", 13, changed({{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 500}})},
-    {"pulse_1000s", 11, changed({{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 1000}})},
-    {"pulse_1000s", 12, changed({{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 1000}})},
-    {"pulse_1000s", 13, changed({{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 1000}})},
+    {"speed_200", 11, changed(start, {{&PulseData::speed, 200}})},
+    {"speed_200", 12, changed(start, {{&PulseData::speed, 200}})},
+    {"speed_200", 13, changed(start, {{&PulseData::speed, 200}})},
+    {"speed_500", 11, changed(start, {{&PulseData::speed, 500}})},
+    {"speed_500", 12, changed(start, {{&PulseData::speed, 500}})},
+    {"speed_500", 13, changed(start, {{&PulseData::speed, 500}})},
+    {"cycle_1000s", 11, changed(start, {{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 500}})},
+    {"cycle_1000s", 12, changed(start, {{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 500}})},
+    {"cycle_1000s", 13, changed(start, {{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 500}})},
+    {"pulse_1000s", 11, changed(start, {{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 1000}})},
+    {"pulse_1000s", 12, changed(start, {{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 1000}})},
+    {"pulse_1000s", 13, changed(start, {{&PulseData::cycle_time, 1000}, {&PulseData::pulse_time, 1000}})},
     {"cycle_10us", 11,
-     changed({{&PulseData::cycle_time, 1e-5}, {&PulseData::pulse_time, 5e-6}, {&PulseData::time_in_cycle, 0}})},
+     changed(start, {{&PulseData::cycle_time, 1e-5}, {&PulseData::pulse_time, 5e-6}, {&PulseData::time_in_cycle, 0}})},
     {"cycle_10us", 12,
-     changed({{&PulseData::cycle_time, 1e-5}, {&PulseData::pulse_time, 5e-6}, {&PulseData::time_in_cycle, 0}})},
+     changed(start, {{&PulseData::cycle_time, 1e-5}, {&PulseData::pulse_time, 5e-6}, {&PulseData::time_in_cycle, 0}})},
     {"cycle_10us", 13,
-     changed({{&PulseData::cycle_time, 1e-5}, {&PulseData::pulse_time, 5e-6}, {&PulseData::time_in_cycle, 0}})},
-    {"time_in_cycle_1000s", 11, changed({{&PulseData::time_in_cycle, 1000}})},
+     changed(start, {{&PulseData::cycle_time, 1e-5}, {&PulseData::pulse_time, 5e-6}, {&PulseData::time_in_cycle, 0}})},
+    {"time_in_cycle_1000s", 11, changed(start, {{&PulseData::time_in_cycle, 1000}})},
     {"slow_copper", 11,
-     changed({{&PulseData::speed, 0.001},
+     changed(start,
+             {{&PulseData::speed, 0.001},
               {&PulseData::conductivity, 3.9},
               {&PulseData::specific_heat, 0.385},
               {&PulseData::density, 8.9}})},
-    {"no_pulse", 11, changed({{&PulseData::pulse_time, 0}})},
+    {"no_pulse", 11, changed(start, {{&PulseData::pulse_time, 0}})},
     {"far_point_y100", 11, start, 100},
     {"far_point_y100", 12, start, 100},
     {"far_point_y100", 13, start, 100},
     {"far_point_y10000", 11, start, 10000},
-    {"fast_far_point_y100", 11, changed({{&PulseData::speed, 500}}), 100},
-    {"fast_far_point_y100", 12, changed({{&PulseData::speed, 500}}), 100},
-    {"fast_far_point_y100", 13, changed({{&PulseData::speed, 500}}), 100},
-    {"fast_point_y5", 11, changed({{&PulseData::speed, 500}}), 5},
+    {"fast_far_point_y100", 11, changed(start, {{&PulseData::speed, 500}}), 100},
+    {"fast_far_point_y100", 12, changed(start, {{&PulseData::speed, 500}}), 100},
+    {"fast_far_point_y100", 13, changed(start, {{&PulseData::speed, 500}}), 100},
+    {"fast_point_y5", 11, changed(start, {{&PulseData::speed, 500}}), 5},
     {"foil_10us", 13,
-     changed({{&PulseData::pulse_power, 50},
+     changed(start,
+             {{&PulseData::pulse_power, 50},
               {&PulseData::pause_power, 20},
               {&PulseData::cycle_time, 1e-5},
               {&PulseData::pulse_time, 5e-6},
               {&PulseData::time_in_cycle, 0},
               {&PulseData::thickness, 0.001}})},
-    {"thick_10000", 13, changed({{&PulseData::thickness, 10000}})},
-    {"conductivity_100", 12, changed({{&PulseData::conductivity, 100}})},
-    {"conductivity_1e-4", 12, changed({{&PulseData::conductivity, 0.0001}})},
+    {"thick_10000", 13, changed(start, {{&PulseData::thickness, 10000}})},
+    {"conductivity_100", 12, changed(start, {{&PulseData::conductivity, 100}})},
+    {"conductivity_1e-4", 12, changed(start, {{&PulseData::conductivity, 0.0001}})},
 };
 
 void pulsed_window(benchmark::State& state, const PulsedRow& row)

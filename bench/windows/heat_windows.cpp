@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "heatsource.h"
+#include "scheme_start_records.h"
 #include "scheme_views.h"
 #include "temperature_windows.h"
 
@@ -51,17 +52,11 @@ void register_heat_windows()
     }
     static constexpr int thin_plate_pulsed[] = {13};
     register_window("thermal_cycle_pulsed_foil", thin_plate_pulsed, [record = point_record_at(0.3)](Canvas& dc) {
-        const PulseData foil{.pulse_power = 60,
-                             .pause_power = 20,
-                             .speed = 0.5,
-                             .conductivity = 0.4,
-                             .specific_heat = 0.628,
-                             .density = 7.8,
-                             .cycle_time = 0.2,
-                             .pulse_time = 0.1,
-                             .time_in_cycle = 0.05,
-                             .initial_temperature = 20,
-                             .thickness = 0.02};
+        const PulseData foil = changed(pulse_dialog_start,
+                                       {{&PulseData::pulse_power, 60},
+                                        {&PulseData::pause_power, 20},
+                                        {&PulseData::speed, 0.5},
+                                        {&PulseData::thickness, 0.02}});
         current_model.set_data(foil);
         installed_view().cycle_routine(&record, 50, nullptr, dc, 0, 0);
         installed_view().cycle_routine(&record, 50, nullptr, dc, 1, 0);

@@ -6,7 +6,9 @@
 #include "window_bench.h"
 
 #include "atlas_files.h"
+#include "changed_record.h"
 #include "composition_dialog_start.h"
+#include "dialog_start_records.h"
 #include "ion_windows.h"
 #include "kasatkin_windows.h"
 #include "sample_steels.h"
@@ -19,8 +21,8 @@
 
 namespace {
 
-constexpr PointRecord thickness_record{
-    .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 0.02, .swept_max = 30.0};
+constexpr PointRecord thickness_record =
+    changed(properties_start, {{&PointRecord::swept_min, 0.02}, {&PointRecord::swept_max, 30.0}});
 
 bool install_slow_weld()
 {

@@ -14,7 +14,9 @@
 
 #include "atlas_files.h"
 #include "captions.h"
+#include "changed_record.h"
 #include "composition_dialog_start.h"
+#include "dialog_start_records.h"
 #include "fonts.h"
 #include "heatsource.h"
 #include "ion_windows.h"
@@ -34,34 +36,18 @@
 namespace {
 
 // The dialogs' start values, in record order.
-const PointRecord energy_record{.y = 0.05,
-                                .z = 0.0,
-                                .T_from = 850.0,
-                                .T_to = 500.0,
-                                .swept_min = 200.0,
-                                .swept_max = 5000.0,
-                                .speed_min = 0.1,
-                                .speed_max = 0.1};
+const PointRecord energy_record = energy_start;
 // Scheme 9's line source heats the metal 0.05 cm from it above 850 °C at
 // every energy of the sweep; 0.5 cm from it the lowest energies fall short.
-const PointRecord energy_record_aside{.y = 0.5,
-                                      .z = 0.0,
-                                      .T_from = 850.0,
-                                      .T_to = 500.0,
-                                      .swept_min = 200.0,
-                                      .swept_max = 5000.0,
-                                      .speed_min = 0.1,
-                                      .speed_max = 0.1};
-const PointRecord preheat_record{
-    .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 100.0, .swept_max = 400.0};
-const PointRecord thickness_record{
-    .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 0.1, .swept_max = 3.0};
+const PointRecord energy_record_aside = changed(energy_start, {{&PointRecord::y, 0.5}});
+const PointRecord preheat_record = preheat_start;
+const PointRecord thickness_record = thickness_start;
 const PointRecord point_record{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
 const PointRecord shorshorov_point_record{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
 // Preheats up to 600 °C: above 500 °C the metal never cools to 500 °C, so
 // the curves have gaps and a note under them.
-const PointRecord preheat_gap_record{
-    .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 20.0, .swept_max = 600.0};
+const PointRecord preheat_gap_record =
+    changed(properties_start, {{&PointRecord::swept_min, 20.0}, {&PointRecord::swept_max, 600.0}});
 
 using SteelRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, CompositionRecord, int);
 using AtlasRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);

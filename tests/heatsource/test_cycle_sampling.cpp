@@ -12,6 +12,7 @@
 #include "heatsource.h"
 #include "pulse_cycles.h"
 #include "reference_fields.h"
+#include "scheme_start_records.h"
 
 namespace {
 
@@ -31,29 +32,9 @@ const Pulsed schemes[] = {
 
 // The values at start: q1 1250 W, q2 500 W, v 1 cm/s, steel, cycles of 1 s
 // with a pulse of 0.5 s, observed at the start of a cycle of a settled weld, 1 cm.
-const PulseData start_values{.pulse_power = 1250,
-                             .pause_power = 500,
-                             .speed = 1,
-                             .conductivity = 0.4,
-                             .specific_heat = 0.628,
-                             .density = 7.8,
-                             .cycle_time = 1,
-                             .pulse_time = 0.5,
-                             .time_in_cycle = 10,
-                             .initial_temperature = 20,
-                             .thickness = 1};
+const PulseData start_values = pulse_model_start;
 // The dialog's first texts: short cycles, a slow source.
-const PulseData dialog_values{.pulse_power = 5000,
-                              .pause_power = 2500,
-                              .speed = 0.1,
-                              .conductivity = 0.4,
-                              .specific_heat = 0.628,
-                              .density = 7.8,
-                              .cycle_time = 0.2,
-                              .pulse_time = 0.1,
-                              .time_in_cycle = 0.05,
-                              .initial_temperature = 20,
-                              .thickness = 1};
+const PulseData dialog_values = pulse_dialog_start;
 // Copper, slow, long cycles: the ripple of the pulses shows on the top.
 const PulseData copper_values{.pulse_power = 4000,
                               .pause_power = 500,

@@ -11,6 +11,7 @@
 
 #include "heatsource.h"
 #include "program_state.h"
+#include "scheme_start_records.h"
 #include "scheme_views.h"
 #include "temperature_results.h"
 
@@ -213,18 +214,11 @@ const OneTopCase one_top_cases[] = {
               .heat_transfer = 0,
               .power = 3000}},
     {"scheme 5, slow weld of sheet 0.03 cm", 5,
-     Ppr5Data{.conductivity_1 = 0.68,
-              .conductivity_2 = 0.628,
-              .specific_heat_1 = 0.2,
-              .specific_heat_2 = 0.5,
-              .density_1 = 7.8,
-              .density_2 = 2.6,
-              .initial_temperature = 20,
-              .speed = 0.0057,
-              .thickness_1 = 0.03,
-              .thickness_2 = 2,
-              .heat_transfer = 0,
-              .power = 1460}},
+     changed(ppr5_dialog_start,
+             {{&Ppr5Data::conductivity_1, 0.68},
+              {&Ppr5Data::speed, 0.0057},
+              {&Ppr5Data::thickness_1, 0.03},
+              {&Ppr5Data::power, 1460}})},
     {"scheme 6, start, 10 cm/s", 6, std::nullopt, 10, 20000, -1},
     {"scheme 9, start, 0.02 cm/s", 9, std::nullopt, 0.02, 2000, -1},
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "heatsource.h"
+#include "scheme_start_records.h"
 #include "scheme_views.h"
 #include "temperature_windows.h"
 
@@ -371,16 +372,7 @@ TEST_F(Installing, ReturningToASchemeKeepsItsValues)
                            .power = 3000};
     current_model.set_data(entered);
     install_scheme(4);
-    const Ppr4Data other{.conductivity = 0.3,
-                         .specific_heat = 0.628,
-                         .density = 7.8,
-                         .initial_temperature = 20.0,
-                         .speed = 0.1,
-                         .thickness = 0.6,
-                         .heat_transfer = 0.0008,
-                         .width_1 = 16.,
-                         .width_2 = 4.0,
-                         .power = 4500.0};
+    const Ppr4Data other = ppr4_dialog_start;
     current_model.set_data(other);
     install_scheme(1);
     current_model.prepare();

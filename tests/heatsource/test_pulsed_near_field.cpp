@@ -14,6 +14,7 @@
 
 #include "heatsource.h"
 #include "reference_fields.h"
+#include "scheme_start_records.h"
 
 namespace {
 
@@ -24,30 +25,8 @@ struct Data {
     PulseData values;
 };
 
-const Data start_values{"start",
-                        {.pulse_power = 1250,
-                         .pause_power = 500,
-                         .speed = 1,
-                         .conductivity = 0.4,
-                         .specific_heat = 0.628,
-                         .density = 7.8,
-                         .cycle_time = 1,
-                         .pulse_time = 0.5,
-                         .time_in_cycle = 10,
-                         .initial_temperature = 20,
-                         .thickness = 1}};
-const Data dialog_values{"dialog",
-                         {.pulse_power = 5000,
-                          .pause_power = 2500,
-                          .speed = 0.1,
-                          .conductivity = 0.4,
-                          .specific_heat = 0.628,
-                          .density = 7.8,
-                          .cycle_time = 0.2,
-                          .pulse_time = 0.1,
-                          .time_in_cycle = 0.05,
-                          .initial_temperature = 20,
-                          .thickness = 1}};
+const Data start_values{"start", pulse_model_start};
+const Data dialog_values{"dialog", pulse_dialog_start};
 const Data slow_copper{"slow copper",
                        {.pulse_power = 3000,
                         .pause_power = 1000,
@@ -85,17 +64,11 @@ const Data aluminium{"aluminium",
                       .initial_temperature = 20,
                       .thickness = 0.6}};
 const Data foil_20{"foil 0.02",
-                   {.pulse_power = 60,
-                    .pause_power = 20,
-                    .speed = 0.5,
-                    .conductivity = 0.4,
-                    .specific_heat = 0.628,
-                    .density = 7.8,
-                    .cycle_time = 0.2,
-                    .pulse_time = 0.1,
-                    .time_in_cycle = 0.05,
-                    .initial_temperature = 20,
-                    .thickness = 0.02}};
+                   changed(pulse_dialog_start,
+                           {{&PulseData::pulse_power, 60},
+                            {&PulseData::pause_power, 20},
+                            {&PulseData::speed, 0.5},
+                            {&PulseData::thickness, 0.02}})};
 const Data foil_30{"foil 0.03",
                    {.pulse_power = 150,
                     .pause_power = 40,

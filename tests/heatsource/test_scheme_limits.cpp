@@ -17,6 +17,7 @@
 
 #include "heatsource.h"
 #include "reference_fields.h"
+#include "scheme_start_records.h"
 
 namespace {
 
@@ -209,18 +210,11 @@ double scheme5_lossy_limit(double x, double y, double)
 }
 
 // Scheme 5: two equal plates.
-const Ppr5Data equal_plates{.conductivity_1 = lambda,
-                            .conductivity_2 = lambda,
-                            .specific_heat_1 = c,
-                            .specific_heat_2 = c,
-                            .density_1 = rho,
-                            .density_2 = rho,
-                            .initial_temperature = T0,
-                            .speed = 0.1,
-                            .thickness_1 = 1.0,
-                            .thickness_2 = 1.0,
-                            .heat_transfer = 0,
-                            .power = 4500};
+const Ppr5Data equal_plates = changed(equal_lossy_plates,
+                                      {{&Ppr5Data::thickness_1, 1.0},
+                                       {&Ppr5Data::thickness_2, 1.0},
+                                       {&Ppr5Data::heat_transfer, 0},
+                                       {&Ppr5Data::power, 4500}});
 double scheme5(double x, double y, double z) { return two_plates(equal_plates, x, y, z); }
 double scheme5_limit(double x, double y, double) { return T0 + moving_line_source(4500, 1.0, 0.1, 0, x, y); }
 
@@ -289,15 +283,7 @@ double scheme8_limit(double x, double y, double z) { return T0 + moving_point_so
 
 // Scheme 8 with an oscillation 0.5 cm wide, at points the newest sweeps
 // have not yet reached: the electrode's zigzag path integrated in time.
-const Ppr11Data half_cm_on_body{.conductivity = lambda,
-                                .specific_heat = c,
-                                .density = rho,
-                                .initial_temperature = T0,
-                                .speed = oscillation_v,
-                                .heat_transfer = 0.0003,
-                                .amplitude = 0.5,
-                                .cross_speed = 7,
-                                .power = 5000};
+const Ppr11Data half_cm_on_body = changed(narrow_on_body, {{&Ppr11Data::amplitude, 0.5}});
 double scheme8_wide(double x, double y, double z) { return oscillating_on_body(half_cm_on_body, x, y, z); }
 double scheme8_wide_limit(double x, double y, double z)
 {
@@ -342,13 +328,7 @@ double scheme10_limit(double x, double y, double z) { return T0 + moving_point_s
 
 // Scheme 10 with a wide flux (k = 0.65/cm², some 2.5 cm across), just ahead
 // of the source and off its axis: the Gaussian flux itself.
-const Ppr15Data wide_flux{.conductivity = lambda,
-                          .specific_heat = c,
-                          .density = rho,
-                          .initial_temperature = T0,
-                          .speed = 0.4,
-                          .concentration = 0.65,
-                          .power = 4000};
+const Ppr15Data wide_flux = changed(concentrated_flux, {{&Ppr15Data::concentration, 0.65}, {&Ppr15Data::power, 4000}});
 double scheme10_wide(double x, double y, double z)
 {
     ppr15_set_data(wide_flux);
@@ -1185,18 +1165,7 @@ std::vector<Sample> near_scheme9()
 std::vector<Sample> near_scheme14()
 {
     std::vector<Sample> samples;
-    const CompData start{.conductivity_1 = 0.44,
-                         .conductivity_2 = 0.12,
-                         .specific_heat_1 = 0.22,
-                         .specific_heat_2 = 0.148,
-                         .density_1 = 2.7,
-                         .density_2 = 7.8,
-                         .share_1 = 0.75,
-                         .share_2 = 0.25,
-                         .initial_temperature = 20,
-                         .speed = 6,
-                         .thickness = 0.1,
-                         .power = 3000};
+    const CompData start = comp_dialog_start;
     const CompData copper_foil{.conductivity_1 = 3.9,
                                .conductivity_2 = 3.9,
                                .specific_heat_1 = 0.385,

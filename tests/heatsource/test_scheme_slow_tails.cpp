@@ -18,6 +18,7 @@
 #include "heatsource.h"
 #include "pulse_cycles.h"
 #include "reference_fields.h"
+#include "scheme_start_records.h"
 
 namespace {
 
@@ -230,17 +231,7 @@ void expect_fast_as_full(const PulsedScheme& s, const PulseData& values, double 
 // start of the weld) to 1530 cm ahead, on the surface and inside the plate.
 TEST(PulsedFastSums, AgreeWithEveryCycleAlongTheStartWindow)
 {
-    const PulseData start{.pulse_power = 1250,
-                          .pause_power = 500,
-                          .speed = 1,
-                          .conductivity = 0.4,
-                          .specific_heat = 0.628,
-                          .density = 7.8,
-                          .cycle_time = 1,
-                          .pulse_time = 0.5,
-                          .time_in_cycle = 10,
-                          .initial_temperature = 20,
-                          .thickness = 1};
+    const PulseData start = pulse_model_start;
     for (const PulsedScheme& s : pulsed)
         for (double z : {0.0, 0.6})
             for (int i = 0; i <= 50; ++i) expect_fast_as_full(s, start, -3490 + i * 100.4, 0.05, z);
@@ -250,28 +241,8 @@ TEST(PulsedFastSums, AgreeWithEveryCycleAlongTheStartWindow)
 // with the dialog's first texts (short cycles, a slow source).
 TEST(PulsedFastSums, AgreeWithEveryCycleAtTheStartOfTheWeldAndWithShortCycles)
 {
-    const PulseData start{.pulse_power = 1250,
-                          .pause_power = 500,
-                          .speed = 1,
-                          .conductivity = 0.4,
-                          .specific_heat = 0.628,
-                          .density = 7.8,
-                          .cycle_time = 1,
-                          .pulse_time = 0.5,
-                          .time_in_cycle = 10,
-                          .initial_temperature = 20,
-                          .thickness = 1};
-    const PulseData dialog{.pulse_power = 5000,
-                           .pause_power = 2500,
-                           .speed = 0.1,
-                           .conductivity = 0.4,
-                           .specific_heat = 0.628,
-                           .density = 7.8,
-                           .cycle_time = 0.2,
-                           .pulse_time = 0.1,
-                           .time_in_cycle = 0.05,
-                           .initial_temperature = 20,
-                           .thickness = 1};
+    const PulseData start = pulse_model_start;
+    const PulseData dialog = pulse_dialog_start;
     for (const PulsedScheme& s : pulsed) {
         for (double x : {-1505.0, -1510.0, -1512.0, -1520.0}) expect_fast_as_full(s, start, x, 0.05, 0);
         for (double x : {-0.05, -0.5, -3.0, -8.0, -25.0, -29.9, -31.0}) expect_fast_as_full(s, dialog, x, 0.05, 0);
@@ -329,31 +300,14 @@ double rise_relative_error(double T, double T0, double rise) { return std::fabs(
 // observes (begun `lead` sweeps before the record's time 0).
 TEST(SchemeSlowTailRows, Scheme7OnTheStartPlate)
 {
-    const Ppr10Data start{.conductivity = 0.3,
-                          .specific_heat = 0.628,
-                          .density = 7.8,
-                          .initial_temperature = 20,
-                          .speed = 0.28,
-                          .thickness = 5,
-                          .heat_transfer = 0.0003,
-                          .amplitude = 4.6,
-                          .cross_speed = 7,
-                          .power = 5000};
+    const Ppr10Data start = changed(ppr10_dialog_start, {{&Ppr10Data::power, 5000}});
     const PointRecord record{.y = 1, .z = 0, .x = 0, .t1 = 60, .t2 = 75};
     ppr10_set_data(start);
     ppr10_set_oscillation_point(record);
     EXPECT_LE(rise_relative_error(ppr10_temperature(67, 1, 0), 20, 1240.8), 1e-3);
 
-    const Ppr10Data insulated{.conductivity = 0.3,
-                              .specific_heat = 0.628,
-                              .density = 7.8,
-                              .initial_temperature = 20,
-                              .speed = 0.28,
-                              .thickness = 5,
-                              .heat_transfer = 0,
-                              .amplitude = 4.6,
-                              .cross_speed = 7,
-                              .power = 5000};
+    const Ppr10Data insulated =
+        changed(ppr10_dialog_start, {{&Ppr10Data::heat_transfer, 0}, {&Ppr10Data::power, 5000}});
     ppr10_set_data(insulated);
     ppr10_set_oscillation_point(record);
     const Ppr10Derived& d = scheme_state.ppr10.derived;
@@ -377,16 +331,11 @@ TEST(SchemeSlowTailRows, Scheme3NearTheFacesAndFarBehind)
     const Row rows[] = {{0, 0.1, 5, -2, 1, 2.5},   {0, 0.1, 5, -6, 0.5, 5},     {0, 0.02, 0.5, -8, 2, 0.4},
                         {0.003, 0.1, 5, -3, 1, 4}, {0.01, 0.05, 2, -5, 0.3, 1}, {0.001, 1, 8, -1, 0.2, 6}};
     for (const Row& r : rows) {
-        const Ppr3Data p{.conductivity = 0.3,
-                         .specific_heat = 0.628,
-                         .density = 7.8,
-                         .initial_temperature = 20,
-                         .speed = r.v,
-                         .thickness = r.delta,
-                         .heat_transfer = r.alpha,
-                         .layer_resistance = 0,
-                         .layer_thickness = 1,
-                         .power = 4500};
+        const Ppr3Data p = changed(ppr3_dialog_start,
+                                   {{&Ppr3Data::speed, r.v},
+                                    {&Ppr3Data::thickness, r.delta},
+                                    {&Ppr3Data::heat_transfer, r.alpha},
+                                    {&Ppr3Data::power, 4500}});
         ppr3_set_data(p);
         ppr3_prepare();
         const double rise = scheme3_reference(p, r.x, r.y, r.z);
@@ -400,20 +349,9 @@ TEST(SchemeSlowTailRows, Scheme3NearTheFacesAndFarBehind)
 // sums now end where the rest is below 1e-7 of them (1e-6 allowed).
 TEST(SchemeSlowTailRows, Scheme9AheadAndDeep)
 {
-    const Ppr14Data start{.conductivity = 0.1,
-                          .specific_heat = 0.16,
-                          .density = 7.8,
-                          .initial_temperature = 20,
-                          .speed = 0.3,
-                          .concentration = 2,
-                          .power = 10000};
-    const Ppr14Data dialog{.conductivity = 0.3,
-                           .specific_heat = 0.628,
-                           .density = 7.8,
-                           .initial_temperature = 20,
-                           .speed = 0.3,
-                           .concentration = 2,
-                           .power = 10000};
+    const Ppr14Data start =
+        changed(ppr14_dialog_start, {{&Ppr14Data::conductivity, 0.1}, {&Ppr14Data::specific_heat, 0.16}});
+    const Ppr14Data dialog = ppr14_dialog_start;
     for (const Ppr14Data& p : {start, dialog})
         for (const auto& xyz : {std::array<double, 3>{2, 0, 0}, {6, 0, 0}, {-1, 0.5, 6}, {0.5, 2, 1}}) {
             ppr14_set_data(p);
@@ -430,17 +368,11 @@ TEST(SchemeSlowTailRows, Scheme9AheadAndDeep)
 // Simpson's 1e-4 per cycle, 5e-4 allowed.
 TEST(SchemeSlowTailRows, PulsedSlowSourceShortCycles)
 {
-    const PulseData rows[] = {PulseData{.pulse_power = 1250,
-                                        .pause_power = 500,
-                                        .speed = 0.02,
-                                        .conductivity = 0.4,
-                                        .specific_heat = 0.628,
-                                        .density = 7.8,
-                                        .cycle_time = 0.1,
-                                        .pulse_time = 0.05,
-                                        .time_in_cycle = 0.05,
-                                        .initial_temperature = 20,
-                                        .thickness = 1},
+    const PulseData rows[] = {changed(pulse_model_start,
+                                      {{&PulseData::speed, 0.02},
+                                       {&PulseData::cycle_time, 0.1},
+                                       {&PulseData::pulse_time, 0.05},
+                                       {&PulseData::time_in_cycle, 0.05}}),
                               PulseData{.pulse_power = 5000,
                                         .pause_power = 0,
                                         .speed = 0.05,
@@ -468,18 +400,7 @@ TEST(SchemeSlowTailRows, PulsedSlowSourceShortCycles)
 // the two phases differ from one medium by less than 1e-3 from 0.1 s on.
 TEST(SchemeSlowTailRows, Scheme14WithinASecond)
 {
-    const CompData start{.conductivity_1 = 0.44,
-                         .conductivity_2 = 0.12,
-                         .specific_heat_1 = 0.22,
-                         .specific_heat_2 = 0.148,
-                         .density_1 = 2.7,
-                         .density_2 = 7.8,
-                         .share_1 = 0.75,
-                         .share_2 = 0.25,
-                         .initial_temperature = 20,
-                         .speed = 6,
-                         .thickness = 0.1,
-                         .power = 3000};
+    const CompData start = comp_dialog_start;
     comp_set_data(start);
     comp_prepare();
     for (double t : {0.1, 0.3, 0.6, 0.9})

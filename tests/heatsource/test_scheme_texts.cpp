@@ -7,6 +7,7 @@
 #include "heatsource.h"
 #include "lang.h"
 #include "program_state.h"
+#include "scheme_start_records.h"
 #include "scheme_views.h"
 
 namespace {
@@ -357,13 +358,7 @@ TEST(SchemeTexts2, LayeredBodyTitle)
 TEST(SchemeTexts2, StripHalfWidthInSummary)
 {
     scheme_state.ppr9.parameters = {};
-    const Ppr9Data values{.conductivity = 0.3,
-                          .specific_heat = 0.628,
-                          .density = 7.8,
-                          .initial_temperature = 20,
-                          .speed = 0.1,
-                          .strip_width = 0.8,
-                          .power = 4500};
+    const Ppr9Data values = changed(ppr9_dialog_start, {{&Ppr9Data::speed, 0.1}});
     ppr9_set_data(values);
     EXPECT_DOUBLE_EQ(scheme_state.ppr9.parameters.B, 0.4);
     char l1[heat_text_size], l2[heat_text_size], title[heat_text_size];

@@ -7,6 +7,7 @@
 
 #include "heatsource.h"
 #include "program_state.h"
+#include "scheme_start_records.h"
 #include "scheme_views.h"
 #include "simpson.h"
 
@@ -170,26 +171,10 @@ TEST_F(Schemes, InsulatedLayeredPlateFarFieldIsThinPlate)
 {
     // Far from the source only the first mode remains, and with no loss
     // that is the thin plate's line source.
-    const Ppr3Data plate{.conductivity = 0.3,
-                         .specific_heat = 0.628,
-                         .density = 7.8,
-                         .initial_temperature = 20,
-                         .speed = 0.1,
-                         .thickness = 1.0,
-                         .heat_transfer = 0.0,
-                         .layer_resistance = 0.0,
-                         .layer_thickness = 1.0,
-                         .power = 4500};
+    const Ppr3Data plate = changed(ppr3_dialog_start, {{&Ppr3Data::heat_transfer, 0.0}, {&Ppr3Data::power, 4500}});
     ppr3_set_data(plate);
     ppr3_prepare();
-    const Ppr1Data thin{.conductivity = 0.3,
-                        .specific_heat = 0.628,
-                        .density = 7.8,
-                        .initial_temperature = 20,
-                        .speed = 0.1,
-                        .thickness = 1.0,
-                        .heat_transfer = 0.0,
-                        .power = 4500};
+    const Ppr1Data thin = changed(ppr1_dialog_start, {{&Ppr1Data::heat_transfer, 0.0}, {&Ppr1Data::power, 4500}});
     ppr1_set_data(thin);
     ppr1_prepare();
     for (double x : {-6.0, -3.0}) {
@@ -331,14 +316,7 @@ TEST_F(Schemes, DissimilarPlatesOfOneMaterialAreAThinPlate)
                         .power = 4500};
     ppr5_set_data(same);
     ppr5_prepare();
-    const Ppr1Data thin{.conductivity = 0.3,
-                        .specific_heat = 0.628,
-                        .density = 7.8,
-                        .initial_temperature = 20,
-                        .speed = 0.1,
-                        .thickness = 1,
-                        .heat_transfer = 0,
-                        .power = 4500};
+    const Ppr1Data thin = changed(ppr1_dialog_start, {{&Ppr1Data::heat_transfer, 0}, {&Ppr1Data::power, 4500}});
     ppr1_set_data(thin);
     ppr1_prepare();
     for (double x : {-3.0, -1.0, 0.5}) {
@@ -635,13 +613,7 @@ TEST_F(Schemes, DissimilarPlatesThicknessStoredPositive)
 TEST_F(Schemes, NarrowStripIsAPointSource)
 {
     // Point sources spread over 2 mm at the surface: the body's point source.
-    const Ppr9Data strip{.conductivity = 0.3,
-                         .specific_heat = 0.628,
-                         .density = 7.8,
-                         .initial_temperature = 20,
-                         .speed = 0.1,
-                         .strip_width = 0.002,
-                         .power = 4500};
+    const Ppr9Data strip = changed(ppr9_dialog_start, {{&Ppr9Data::speed, 0.1}, {&Ppr9Data::strip_width, 0.002}});
     ppr9_set_data(strip);
     ppr9_prepare();
     for (double x : {-2.0, -0.5, 1.0}) {
@@ -681,13 +653,7 @@ TEST_F(Schemes, DeepPenetrationTemperatures)
     EXPECT_GT(ppr14_temperature(0, 0, 0), 2500);
     EXPECT_GT(ppr14_temperature(0, 0.01, 0), 2500);
     // The dialog's first values.
-    const Ppr14Data dialog{.conductivity = 0.3,
-                           .specific_heat = 0.628,
-                           .density = 7.8,
-                           .initial_temperature = 20.0,
-                           .speed = 0.3,
-                           .concentration = 2.0,
-                           .power = 10000.0};
+    const Ppr14Data dialog = ppr14_dialog_start;
     ppr14_set_data(dialog);
     ppr14_prepare();
     EXPECT_NEAR(ppr14_temperature(-1, 0.5, 0), 2761.39, 0.01);
@@ -779,13 +745,7 @@ TEST_F(Schemes, CircularSourceCentreIsASurfacePointAndThePeakLiesBehindIt)
 {
     EXPECT_GT(ppr15_temperature(0, 0, 0), ppr15_temperature(0, 0, 0.05));
     EXPECT_NEAR(ppr15_temperature(0, 0, 0), 20 + gaussian_flux_rise(0, 0, 0), 1e-5 * gaussian_flux_rise(0, 0, 0));
-    const Ppr15Data dialog{.conductivity = 0.3,
-                           .specific_heat = 0.628,
-                           .density = 7.8,
-                           .initial_temperature = 20.0,
-                           .speed = 10.0,
-                           .concentration = 3.0,
-                           .power = 4500.0};
+    const Ppr15Data dialog = ppr15_dialog_start;
     ppr15_set_data(dialog);
     double hottest = 0, x_hottest = 0;
     for (int i = 0; i <= 3000; ++i) {

@@ -16,6 +16,7 @@
 #include "progress_dialog.h"
 #include "recording_canvas.h"
 #include "reference_fields.h"
+#include "scheme_start_records.h"
 #include "scheme_views.h"
 #include "temperature_windows.h"
 #include "time_cycle_drawing.h"
@@ -693,17 +694,7 @@ TEST_F(TimeDomainSchemes, PulsedSamplesAreTheSameOnAnyNumberOfWorkers)
 // around every computation.
 TEST_F(TimeDomainSchemes, PulsedSourceAtRestHasNoCycle)
 {
-    const PulseData at_rest{.pulse_power = 1250,
-                            .pause_power = 500,
-                            .speed = 0,
-                            .conductivity = 0.4,
-                            .specific_heat = 0.628,
-                            .density = 7.8,
-                            .cycle_time = 1,
-                            .pulse_time = 0.5,
-                            .time_in_cycle = 10,
-                            .initial_temperature = 20,
-                            .thickness = 1};
+    const PulseData at_rest = changed(pulse_model_start, {{&PulseData::speed, 0}});
     ASSERT_TRUE(install_scheme(11));
     current_model.set_data(at_rest);
     run(11, {0.05, 0});
@@ -723,17 +714,11 @@ TEST_F(TimeDomainSchemes, PulsedSourceAtRestHasNoCycle)
 // and the window says once which weld it shows.
 TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
 {
-    const PulseData slow_copper{.pulse_power = 5000,
-                                .pause_power = 2500,
-                                .speed = 0.001,
-                                .conductivity = 3.9,
-                                .specific_heat = 0.385,
-                                .density = 8.9,
-                                .cycle_time = 0.2,
-                                .pulse_time = 0.1,
-                                .time_in_cycle = 0.05,
-                                .initial_temperature = 20,
-                                .thickness = 1};
+    const PulseData slow_copper = changed(pulse_dialog_start,
+                                          {{&PulseData::speed, 0.001},
+                                           {&PulseData::conductivity, 3.9},
+                                           {&PulseData::specific_heat, 0.385},
+                                           {&PulseData::density, 8.9}});
     ASSERT_TRUE(install_scheme(11));
     current_model.set_data(slow_copper);
     run(11, {1, 0});
@@ -745,17 +730,7 @@ TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
               "The weld does not settle within 100 m of welding: the thermal cycle is shown as it is 100 m after the "
               "start of the weld.");
 
-    const PulseData steel{.pulse_power = 5000,
-                          .pause_power = 2500,
-                          .speed = 0.1,
-                          .conductivity = 0.4,
-                          .specific_heat = 0.628,
-                          .density = 7.8,
-                          .cycle_time = 0.2,
-                          .pulse_time = 0.1,
-                          .time_in_cycle = 0.05,
-                          .initial_temperature = 20,
-                          .thickness = 1};
+    const PulseData steel = pulse_dialog_start;
     current_model.set_data(steel);
     run(11, {1, 0});
     EXPECT_TRUE(take_window_messages().empty());
@@ -768,17 +743,7 @@ TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
 // data, whose top lies within the stretch, it says nothing.
 TEST_F(TimeDomainSchemes, PulsedTopBeyondTheStretchIsSaidOnce)
 {
-    const PulseData fast{.pulse_power = 5000,
-                         .pause_power = 2500,
-                         .speed = 500,
-                         .conductivity = 0.4,
-                         .specific_heat = 0.628,
-                         .density = 7.8,
-                         .cycle_time = 0.2,
-                         .pulse_time = 0.1,
-                         .time_in_cycle = 0.05,
-                         .initial_temperature = 20,
-                         .thickness = 1};
+    const PulseData fast = changed(pulse_dialog_start, {{&PulseData::speed, 500}});
     const char* const english =
         "The top of the thermal cycle at this point lies more than 8000 cm behind the source, beyond the stretch of "
         "weld observed: the cycle is shown over that stretch only.";

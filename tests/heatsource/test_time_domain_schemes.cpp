@@ -13,6 +13,7 @@
 #include "lang.h"
 #include "program_state.h"
 #include "pulse_cycles.h"
+#include "scheme_start_records.h"
 #include "scheme_views.h"
 #include "sweep_sums.h"
 
@@ -116,25 +117,8 @@ TEST_F(TimeDomain, HundredSweepsLieBeforeTheObservedPoint)
         bool product_rounds_short;   // 100·Δx / Δx < 100 in doubles
     } cases[] = {{0.25, true}, {0.5, true}, {1.0, true}, {2.0, true}, {4.0, true}, {0.28, false}, {0.1, false}};
     for (const auto& c : cases) {
-        const Ppr10Data plate{.conductivity = 0.3,
-                              .specific_heat = 0.628,
-                              .density = 7.8,
-                              .initial_temperature = 20,
-                              .speed = c.v_x,
-                              .thickness = 5,
-                              .heat_transfer = 0.0003,
-                              .amplitude = 4.6,
-                              .cross_speed = 7,
-                              .power = 5000};
-        const Ppr11Data body{.conductivity = 0.3,
-                             .specific_heat = 0.628,
-                             .density = 7.8,
-                             .initial_temperature = 20,
-                             .speed = c.v_x,
-                             .heat_transfer = 0.0003,
-                             .amplitude = 4.6,
-                             .cross_speed = 7,
-                             .power = 5000};
+        const Ppr10Data plate = changed(ppr10_dialog_start, {{&Ppr10Data::speed, c.v_x}, {&Ppr10Data::power, 5000}});
+        const Ppr11Data body = changed(ppr11_dialog_start, {{&Ppr11Data::speed, c.v_x}, {&Ppr11Data::power, 5000}});
         ppr10_set_data(plate);
         ppr11_set_data(body);
         const double dx = scheme_state.ppr10.derived.dx;
@@ -236,38 +220,18 @@ TEST_F(TimeDomain, OscillatingSchemesWithoutAFieldSayWhy)
         EXPECT_EQ(last_field_gap(), FieldGap::none);
     }
     // A zero cross speed: no sweep has a duration.
-    const Ppr10Data still_plate{.conductivity = 0.3,
-                                .specific_heat = 0.628,
-                                .density = 7.8,
-                                .initial_temperature = 35,
-                                .speed = 0.28,
-                                .thickness = 5,
-                                .heat_transfer = 0.0003,
-                                .amplitude = 4.6,
-                                .cross_speed = 0,
-                                .power = 5000};
+    const Ppr10Data still_plate =
+        changed(ppr10_dialog_start,
+                {{&Ppr10Data::initial_temperature, 35}, {&Ppr10Data::cross_speed, 0}, {&Ppr10Data::power, 5000}});
     ppr10_set_data(still_plate);
     EXPECT_TRUE(std::isnan(ppr10_temperature(67, 1, 0)));
     EXPECT_EQ(last_field_gap(), FieldGap::unusable_data);
     // A zero width on the body, and a source that does not advance.
-    const Ppr11Data no_width{.conductivity = 0.3,
-                             .specific_heat = 0.628,
-                             .density = 7.8,
-                             .initial_temperature = 35,
-                             .speed = 0.28,
-                             .heat_transfer = 0.0003,
-                             .amplitude = 0,
-                             .cross_speed = 7,
-                             .power = 5000};
-    const Ppr11Data standing{.conductivity = 0.3,
-                             .specific_heat = 0.628,
-                             .density = 7.8,
-                             .initial_temperature = 35,
-                             .speed = 0,
-                             .heat_transfer = 0.0003,
-                             .amplitude = 4.6,
-                             .cross_speed = 7,
-                             .power = 5000};
+    const Ppr11Data no_width =
+        changed(ppr11_dialog_start,
+                {{&Ppr11Data::initial_temperature, 35}, {&Ppr11Data::amplitude, 0}, {&Ppr11Data::power, 5000}});
+    const Ppr11Data standing = changed(
+        ppr11_dialog_start, {{&Ppr11Data::initial_temperature, 35}, {&Ppr11Data::speed, 0}, {&Ppr11Data::power, 5000}});
     for (const Ppr11Data& values : {no_width, standing}) {
         ppr11_set_data(values);
         EXPECT_TRUE(std::isnan(ppr11_temperature(67, 1, 0)));
@@ -302,26 +266,10 @@ TEST_F(TimeDomain, OscillatingFieldIsContinuousWhereASweepEnds)
 // field is then the limit of a vanishing loss, not 0/0.
 TEST_F(TimeDomain, PlateWithoutSurfaceLossHasAFiniteField)
 {
-    const Ppr10Data insulated{.conductivity = 0.3,
-                              .specific_heat = 0.628,
-                              .density = 7.8,
-                              .initial_temperature = 20,
-                              .speed = 0.28,
-                              .thickness = 5,
-                              .heat_transfer = 0,
-                              .amplitude = 4.6,
-                              .cross_speed = 7,
-                              .power = 5000};
-    const Ppr10Data barely{.conductivity = 0.3,
-                           .specific_heat = 0.628,
-                           .density = 7.8,
-                           .initial_temperature = 20,
-                           .speed = 0.28,
-                           .thickness = 5,
-                           .heat_transfer = 1e-9,
-                           .amplitude = 4.6,
-                           .cross_speed = 7,
-                           .power = 5000};
+    const Ppr10Data insulated =
+        changed(ppr10_dialog_start, {{&Ppr10Data::heat_transfer, 0}, {&Ppr10Data::power, 5000}});
+    const Ppr10Data barely =
+        changed(ppr10_dialog_start, {{&Ppr10Data::heat_transfer, 1e-9}, {&Ppr10Data::power, 5000}});
     ppr10_set_data(barely);
     ppr10_set_oscillation_point(cycle_record);
     const double nearly = ppr10_temperature(67, 1, 0.5);
@@ -335,16 +283,7 @@ TEST_F(TimeDomain, PlateWithoutSurfaceLossHasAFiniteField)
 TEST_F(TimeDomain, SetDataDerivesAndKeepsThePoint)
 {
     ppr10_set_oscillation_point(cycle_record);
-    const Ppr10Data wider{.conductivity = 0.3,
-                          .specific_heat = 0.628,
-                          .density = 7.8,
-                          .initial_temperature = 20,
-                          .speed = 0.28,
-                          .thickness = 5,
-                          .heat_transfer = 0.0003,
-                          .amplitude = 7,
-                          .cross_speed = 7,
-                          .power = 5000};
+    const Ppr10Data wider = changed(ppr10_dialog_start, {{&Ppr10Data::amplitude, 7}, {&Ppr10Data::power, 5000}});
     ppr10_set_data(wider);
     EXPECT_DOUBLE_EQ(scheme_state.ppr10.derived.t_s, 1.0);
     EXPECT_DOUBLE_EQ(scheme_state.ppr10.derived.dx, 0.28);
@@ -382,17 +321,7 @@ TEST_F(TimeDomain, PulseTimeWindowAtStartAndWithTheDialogTexts)
         EXPECT_LT(s.state->t_now, 4000);
         EXPECT_TRUE(s.state->settled);
 
-        const PulseData dialog{.pulse_power = 5000.,
-                               .pause_power = 2500.,
-                               .speed = 0.1,
-                               .conductivity = 0.4,
-                               .specific_heat = 0.628,
-                               .density = 7.8,
-                               .cycle_time = 0.2,
-                               .pulse_time = 0.1,
-                               .time_in_cycle = 0.05,
-                               .initial_temperature = 20.,
-                               .thickness = 1.};
+        const PulseData dialog = pulse_dialog_start;
         s.set_data(dialog);
         s.prepare();
         s.window(from, to);
@@ -464,65 +393,19 @@ TEST_F(TimeDomain, PulsedSchemesWithUnusableDataSayWhy)
     };
     const Case cases[] = {
         {"pulse longer than the cycle",
-         {.pulse_power = 1250,
-          .pause_power = 500,
-          .speed = 1,
-          .conductivity = 0.4,
-          .specific_heat = 0.628,
-          .density = 7.8,
-          .cycle_time = 1,
-          .pulse_time = 1.5,
-          .time_in_cycle = 10,
-          .initial_temperature = 30,
-          .thickness = 1}},
+         changed(pulse_model_start, {{&PulseData::pulse_time, 1.5}, {&PulseData::initial_temperature, 30}})},
         {"zero cycle time",
-         {.pulse_power = 1250,
-          .pause_power = 500,
-          .speed = 1,
-          .conductivity = 0.4,
-          .specific_heat = 0.628,
-          .density = 7.8,
-          .cycle_time = 0,
-          .pulse_time = 0,
-          .time_in_cycle = 10,
-          .initial_temperature = 30,
-          .thickness = 1}},
+         changed(pulse_model_start,
+                 {{&PulseData::cycle_time, 0}, {&PulseData::pulse_time, 0}, {&PulseData::initial_temperature, 30}})},
         {"zero thickness",
-         {.pulse_power = 1250,
-          .pause_power = 500,
-          .speed = 1,
-          .conductivity = 0.4,
-          .specific_heat = 0.628,
-          .density = 7.8,
-          .cycle_time = 1,
-          .pulse_time = 0.5,
-          .time_in_cycle = 10,
-          .initial_temperature = 30,
-          .thickness = 0}},
+         changed(pulse_model_start, {{&PulseData::initial_temperature, 30}, {&PulseData::thickness, 0}})},
         {"zero heat capacity",
-         {.pulse_power = 1250,
-          .pause_power = 500,
-          .speed = 1,
-          .conductivity = 0.4,
-          .specific_heat = 0,
-          .density = 7.8,
-          .cycle_time = 1,
-          .pulse_time = 0.5,
-          .time_in_cycle = 10,
-          .initial_temperature = 30,
-          .thickness = 1}},
+         changed(pulse_model_start, {{&PulseData::specific_heat, 0}, {&PulseData::initial_temperature, 30}})},
         {"tiny cycle against the time",
-         {.pulse_power = 1250,
-          .pause_power = 500,
-          .speed = 1,
-          .conductivity = 0.4,
-          .specific_heat = 0.628,
-          .density = 7.8,
-          .cycle_time = 1e-12,
-          .pulse_time = 1e-13,
-          .time_in_cycle = 10,
-          .initial_temperature = 30,
-          .thickness = 1}},
+         changed(pulse_model_start,
+                 {{&PulseData::cycle_time, 1e-12},
+                  {&PulseData::pulse_time, 1e-13},
+                  {&PulseData::initial_temperature, 30}})},
     };
     for (const Case& c : cases) {
         rom1_set_data(c.values);
@@ -581,17 +464,7 @@ TEST_F(TimeDomain, PulsedSumLongerThanTheCapSaysSo)
 TEST_F(TimeDomain, PulsedFieldRepeatsWithTheCycle)
 {
     auto at = [](double t, double x) {
-        const PulseData values{.pulse_power = 5000.,
-                               .pause_power = 2500.,
-                               .speed = 0.1,
-                               .conductivity = 0.4,
-                               .specific_heat = 0.628,
-                               .density = 7.8,
-                               .cycle_time = 0.2,
-                               .pulse_time = 0.1,
-                               .time_in_cycle = t,
-                               .initial_temperature = 20.,
-                               .thickness = 1.};
+        const PulseData values = changed(pulse_dialog_start, {{&PulseData::time_in_cycle, t}});
         rom1_set_data(values);
         rom1_prepare();
         double from = 0, to = 0;
@@ -803,18 +676,7 @@ TEST_F(TimeDomain, CompositeOfEqualPhasesIsOnePlate)
     const double T = comp_temperature(t, y, 0);
     EXPECT_EQ(last_field_gap(), FieldGap::none);
     EXPECT_NEAR(T, one_plate, 0.001 * one_plate);
-    const CompData near_equal{.conductivity_1 = 0.3,
-                              .conductivity_2 = 0.3001,
-                              .specific_heat_1 = 0.628,
-                              .specific_heat_2 = 0.628,
-                              .density_1 = 7.8,
-                              .density_2 = 7.8,
-                              .share_1 = 0.75,
-                              .share_2 = 0.25,
-                              .initial_temperature = 20,
-                              .speed = 6,
-                              .thickness = 0.1,
-                              .power = 3000};
+    const CompData near_equal = changed(equal, {{&CompData::conductivity_2, 0.3001}});
     comp_set_data(near_equal);
     EXPECT_NEAR(comp_temperature(t, y, 0), T, 0.01);
 }
@@ -837,81 +699,12 @@ TEST_F(TimeDomain, CompositeOfOnePhaseOrEqualDiffusivitiesIsThatLimit)
         CompData near;
     };
     const Case cases[] = {
-        {"empty phase 2",
-         {.conductivity_1 = 0.44,
-          .conductivity_2 = 0.12,
-          .specific_heat_1 = 0.22,
-          .specific_heat_2 = 0.148,
-          .density_1 = 2.7,
-          .density_2 = 7.8,
-          .share_1 = 1,
-          .share_2 = 0,
-          .initial_temperature = 20,
-          .speed = 6,
-          .thickness = 0.1,
-          .power = 3000},
-         {.conductivity_1 = 0.44,
-          .conductivity_2 = 0.12,
-          .specific_heat_1 = 0.22,
-          .specific_heat_2 = 0.148,
-          .density_1 = 2.7,
-          .density_2 = 7.8,
-          .share_1 = 1,
-          .share_2 = 1e-9,
-          .initial_temperature = 20,
-          .speed = 6,
-          .thickness = 0.1,
-          .power = 3000}},
-        {"empty phase 1",
-         {.conductivity_1 = 0.44,
-          .conductivity_2 = 0.12,
-          .specific_heat_1 = 0.22,
-          .specific_heat_2 = 0.148,
-          .density_1 = 2.7,
-          .density_2 = 7.8,
-          .share_1 = 0,
-          .share_2 = 1,
-          .initial_temperature = 20,
-          .speed = 6,
-          .thickness = 0.1,
-          .power = 3000},
-         {.conductivity_1 = 0.44,
-          .conductivity_2 = 0.12,
-          .specific_heat_1 = 0.22,
-          .specific_heat_2 = 0.148,
-          .density_1 = 2.7,
-          .density_2 = 7.8,
-          .share_1 = 1e-9,
-          .share_2 = 1,
-          .initial_temperature = 20,
-          .speed = 6,
-          .thickness = 0.1,
-          .power = 3000}},
-        {"equal diffusivities",
-         {.conductivity_1 = 0.44,
-          .conductivity_2 = a1 * 0.148 * 7.8,
-          .specific_heat_1 = 0.22,
-          .specific_heat_2 = 0.148,
-          .density_1 = 2.7,
-          .density_2 = 7.8,
-          .share_1 = 0.75,
-          .share_2 = 0.25,
-          .initial_temperature = 20,
-          .speed = 6,
-          .thickness = 0.1,
-          .power = 3000},
-         {.conductivity_1 = 0.44,
-          .conductivity_2 = a1 * (1 + 1e-6) * 0.148 * 7.8,
-          .specific_heat_1 = 0.22,
-          .specific_heat_2 = 0.148,
-          .density_1 = 2.7,
-          .density_2 = 7.8,
-          .share_1 = 0.75,
-          .share_2 = 0.25,
-          .initial_temperature = 20,
-          .speed = 6,
-          .thickness = 0.1,
-          .power = 3000}},
+        {"empty phase 2", changed(comp_dialog_start, {{&CompData::share_1, 1}, {&CompData::share_2, 0}}),
+         changed(comp_dialog_start, {{&CompData::share_1, 1}, {&CompData::share_2, 1e-9}})},
+        {"empty phase 1", changed(comp_dialog_start, {{&CompData::share_1, 0}, {&CompData::share_2, 1}}),
+         changed(comp_dialog_start, {{&CompData::share_1, 1e-9}, {&CompData::share_2, 1}})},
+        {"equal diffusivities", changed(comp_dialog_start, {{&CompData::conductivity_2, a1 * 0.148 * 7.8}}),
+         changed(comp_dialog_start, {{&CompData::conductivity_2, a1 * (1 + 1e-6) * 0.148 * 7.8}})},
     };
     for (const Case& c : cases) {
         comp_set_data(c.values);
@@ -926,18 +719,7 @@ TEST_F(TimeDomain, CompositeOfOnePhaseOrEqualDiffusivitiesIsThatLimit)
 // No thickness or no speed: the line energy q/v/δ has no value.
 TEST_F(TimeDomain, CompositeWithoutThicknessOrSpeedSaysWhy)
 {
-    const CompData entered{.conductivity_1 = 0.44,
-                           .conductivity_2 = 0.12,
-                           .specific_heat_1 = 0.22,
-                           .specific_heat_2 = 0.148,
-                           .density_1 = 2.7,
-                           .density_2 = 7.8,
-                           .share_1 = 0.75,
-                           .share_2 = 0.25,
-                           .initial_temperature = 30,
-                           .speed = 6,
-                           .thickness = 0.1,
-                           .power = 3000};
+    const CompData entered = changed(comp_dialog_start, {{&CompData::initial_temperature, 30}});
     CompData no_thickness = entered;
     no_thickness.thickness = 0;
     CompData no_speed = entered;

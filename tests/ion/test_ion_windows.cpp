@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "changed_record.h"
+#include "dialog_start_records.h"
 #include "ion_windows.h"
 #include "numfmt.h"
 #include "regime_sweep.h"
@@ -91,22 +93,9 @@ TEST_F(IonWindows, EachWindowReportsAnUnheatedPointInTwoBoxes)
     const Row rows[] = {
         {ion_hardness_at_point_window, 2, {.y = 20, .z = 0, .T_from = 850, .T_to = 500}},
         {ion_hardness_vs_chemistry_window, 2, {.y = 20, .z = 0, .T_from = 850, .T_to = 500}},
-        {ion_hardness_vs_energy_window,
-         2,
-         {.y = 20,
-          .z = 0,
-          .T_from = 850,
-          .T_to = 500,
-          .swept_min = 200,
-          .swept_max = 5000,
-          .speed_min = 0.1,
-          .speed_max = 0.1}},
-        {ion_hardness_vs_preheat_window,
-         2,
-         {.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400}},
-        {ion_hardness_vs_thickness_window,
-         1,
-         {.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0}},
+        {ion_hardness_vs_energy_window, 2, changed(energy_start, {{&PointRecord::y, 20}})},
+        {ion_hardness_vs_preheat_window, 2, changed(preheat_start, {{&PointRecord::y, 20}})},
+        {ion_hardness_vs_thickness_window, 1, changed(thickness_start, {{&PointRecord::y, 20}})},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(i);
@@ -127,25 +116,13 @@ TEST_F(IonWindows, NoPointThatCoolsIsSaidOnceByEveryWindow)
         NoCoolingSaid said;
     };
     const Row rows[] = {
-        {ion_hardness_vs_energy_window,
-         2,
-         {.y = 0.5,
-          .z = 0,
-          .T_from = 850,
-          .T_to = 500,
-          .swept_min = 200,
-          .swept_max = 5000,
-          .speed_min = 0.1,
-          .speed_max = 0.1},
+        {ion_hardness_vs_energy_window, 2, changed(energy_start, {{&PointRecord::y, 0.5}}),
          NoCoolingSaid::energy_sweep},
         {ion_hardness_vs_preheat_window,
          2,
          {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 600, .swept_max = 700},
          NoCoolingSaid::sweep},
-        {ion_hardness_vs_thickness_window,
-         1,
-         {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0},
-         NoCoolingSaid::sweep},
+        {ion_hardness_vs_thickness_window, 1, changed(thickness_start, {{&PointRecord::y, 0.5}}), NoCoolingSaid::sweep},
         {ion_hardness_at_point_window, 2, {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500}, NoCoolingSaid::at_point},
         {ion_hardness_vs_chemistry_window, 2, {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500}, NoCoolingSaid::at_point},
     };
@@ -181,14 +158,7 @@ TEST_F(IonWindows, ElementsTheModelDoesNotReadGiveFlatCurves)
 
 TEST_F(IonWindows, EnergyAxisIsPerLengthOnABodyAndPerAreaOnAPlate)
 {
-    const PointRecord record{.y = 0.1,
-                             .z = 0,
-                             .T_from = 850,
-                             .T_to = 500,
-                             .swept_min = 200,
-                             .swept_max = 5000,
-                             .speed_min = 0.1,
-                             .speed_max = 0.1};
+    const PointRecord record = changed(energy_start, {{&PointRecord::y, 0.1}});
     RecordingCanvas body;
     ion_hardness_vs_energy_window(&record, 50, nullptr, body, 0, example_composition(), 0);
     EXPECT_NE(body.find_text("Energy on unit of length, J/cm 10*3"), nullptr);
@@ -207,14 +177,7 @@ TEST_F(IonWindows, EnergyAxisIsPerLengthOnABodyAndPerAreaOnAPlate)
 // axis still spans 2 to 49.04 kJ/cm, and the line under the plot counts them.
 TEST_F(IonWindows, EnergySweepLeavesAGapWherePeakStaysBelowTheInterval)
 {
-    const PointRecord record{.y = 0.5,
-                             .z = 0,
-                             .T_from = 850,
-                             .T_to = 500,
-                             .swept_min = 200,
-                             .swept_max = 5000,
-                             .speed_min = 0.1,
-                             .speed_max = 0.1};
+    const PointRecord record = changed(energy_start, {{&PointRecord::y, 0.5}});
     RecordingCanvas dc;
     ion_hardness_vs_energy_window(&record, 50, nullptr, dc, 0, example_composition(), 0);
     EXPECT_TRUE(shown_boxes().empty());
@@ -236,7 +199,7 @@ TEST_F(IonWindows, EnergySweepLeavesAGapWherePeakStaysBelowTheInterval)
 TEST_F(IonWindows, ThicknessSweepOnABodySaysSoAndDrawsNothing)
 {
     RecordingCanvas dc;
-    const PointRecord thickness{.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0};
+    const PointRecord thickness = changed(thickness_start, {{&PointRecord::y, 0.5}, {&PointRecord::z, 0.3}});
     ion_hardness_vs_thickness_window(&thickness, 50, nullptr, dc, 0, example_composition(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -278,13 +241,13 @@ TEST_F(IonWindows, PreheatAndThicknessWindowsTitleInTheirLanguage)
 {
     set_language(Language::russian);
     RecordingCanvas dc;
-    const PointRecord preheat{.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
+    const PointRecord preheat = changed(preheat_start, {{&PointRecord::y, 0.5}, {&PointRecord::z, 0.3}});
     ion_hardness_vs_preheat_window(&preheat, 50, nullptr, dc, 0, example_composition(), 0);
     EXPECT_NE(dc.find_text("Зависимость твёрдости в углеродно-марганцевых сталях по модели Иона"), nullptr);
     EXPECT_NE(dc.find_text("от предварительного подогрева"), nullptr);
     EXPECT_NE(dc.find_text("HV30 твёрдость"), nullptr);
     dc.clear();
-    const PointRecord thickness{.y = 0.1, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0};
+    const PointRecord thickness = changed(thickness_start, {{&PointRecord::y, 0.1}});
     install_scheme(1);   // a plate: a body has no thickness to vary
     ion_hardness_vs_thickness_window(&thickness, 50, nullptr, dc, 0, example_composition(), 0);
     EXPECT_NE(dc.find_text("Время (850-500), с"), nullptr);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "changed_record.h"
+#include "dialog_start_records.h"
 #include "kasatkin_windows.h"
 #include "numfmt.h"
 #include "regime_sweep.h"
@@ -150,62 +152,27 @@ TEST_F(KasatkinWindows, DependenceWindowsTitleInTheirLanguage)
     };
     // The thickness windows on a plate: a body has no thickness to vary.
     const Row rows[] = {
-        {kasatkin_structure_vs_energy_window,
-         2,
-         {.y = 0.5,
-          .z = 0.3,
-          .T_from = 850,
-          .T_to = 500,
-          .swept_min = 200,
-          .swept_max = 5000,
-          .speed_min = 0.1,
-          .speed_max = 0.1},
-         Language::english,
-         "Dependence  of phase composition upon heat input",
-         "rate of energy input, kJ/cm"},
-        {kasatkin_properties_vs_energy_window,
-         2,
-         {.y = 0.5,
-          .z = 0.3,
-          .T_from = 850,
-          .T_to = 500,
-          .swept_min = 200,
-          .swept_max = 5000,
-          .speed_min = 0.1,
-          .speed_max = 0.1},
-         Language::russian,
-         "Зависимость механических свойств от погонной энергии",
-         "Погонная энергия, кДж/см"},
-        {kasatkin_structure_vs_preheat_window,
-         2,
-         {.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400},
-         Language::russian,
-         "Зависимость фазового состава от предварительного подогрева",
-         "Подогрев, С"},
-        {kasatkin_properties_vs_preheat_window,
-         2,
-         {.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400},
-         Language::english,
-         "Dependence of mechanical property on preliminary heating",
-         "Preheating, C"},
-        {kasatkin_structure_vs_thickness_window,
-         1,
-         {.y = 0.1, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 1.0, .swept_max = 3.0},
-         Language::english,
-         "Dependence of phase structure on thickness of a plate",
-         "Thickness of a plate, cm"},
-        {kasatkin_structure_vs_thickness_window,
-         1,
-         {.y = 0.1, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 1.0, .swept_max = 3.0},
-         Language::russian,
-         "Зависимость фазового состава от толщины пластины",
-         "Толщина пластины,см"},
-        {kasatkin_properties_vs_thickness_window,
-         1,
-         {.y = 0.1, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 1.0, .swept_max = 3.0},
-         Language::russian,
-         "Зависимость механических свойств от толщины пластины",
-         "Толщина пластины"},
+        {kasatkin_structure_vs_energy_window, 2,
+         changed(energy_start, {{&PointRecord::y, 0.5}, {&PointRecord::z, 0.3}}), Language::english,
+         "Dependence  of phase composition upon heat input", "rate of energy input, kJ/cm"},
+        {kasatkin_properties_vs_energy_window, 2,
+         changed(energy_start, {{&PointRecord::y, 0.5}, {&PointRecord::z, 0.3}}), Language::russian,
+         "Зависимость механических свойств от погонной энергии", "Погонная энергия, кДж/см"},
+        {kasatkin_structure_vs_preheat_window, 2,
+         changed(preheat_start, {{&PointRecord::y, 0.5}, {&PointRecord::z, 0.3}}), Language::russian,
+         "Зависимость фазового состава от предварительного подогрева", "Подогрев, С"},
+        {kasatkin_properties_vs_preheat_window, 2,
+         changed(preheat_start, {{&PointRecord::y, 0.5}, {&PointRecord::z, 0.3}}), Language::english,
+         "Dependence of mechanical property on preliminary heating", "Preheating, C"},
+        {kasatkin_structure_vs_thickness_window, 1,
+         changed(thickness_start, {{&PointRecord::y, 0.1}, {&PointRecord::swept_min, 1.0}}), Language::english,
+         "Dependence of phase structure on thickness of a plate", "Thickness of a plate, cm"},
+        {kasatkin_structure_vs_thickness_window, 1,
+         changed(thickness_start, {{&PointRecord::y, 0.1}, {&PointRecord::swept_min, 1.0}}), Language::russian,
+         "Зависимость фазового состава от толщины пластины", "Толщина пластины,см"},
+        {kasatkin_properties_vs_thickness_window, 1,
+         changed(thickness_start, {{&PointRecord::y, 0.1}, {&PointRecord::swept_min, 1.0}}), Language::russian,
+         "Зависимость механических свойств от толщины пластины", "Толщина пластины"},
     };
     for (const Row& row : rows) {
         reset_program_state();
@@ -229,14 +196,7 @@ TEST_F(KasatkinWindows, DependenceWindowsTitleInTheirLanguage)
 // under the plot counts them.
 TEST_F(KasatkinWindows, EnergySweepLeavesAGapWherePeakStaysBelowTheInterval)
 {
-    const PointRecord record{.y = 0.5,
-                             .z = 0,
-                             .T_from = 850,
-                             .T_to = 500,
-                             .swept_min = 200,
-                             .swept_max = 5000,
-                             .speed_min = 0.1,
-                             .speed_max = 0.1};
+    const PointRecord record = changed(energy_start, {{&PointRecord::y, 0.5}});
     current_model.prepare();
     const double peak_4500 = current_model.temperature(find_peak_position(0.5, 0), 0.5, 0) - 20;
     int below = 0;
@@ -286,14 +246,7 @@ TEST_F(KasatkinWindows, ChemistrySweepOutsideTheModelsRangeSaysSoOnce)
 // heading at 641.
 TEST_F(KasatkinWindows, LinesUnderThePlotStandOnTheirOwnRows)
 {
-    const PointRecord energy{.y = 0.05,
-                             .z = 0,
-                             .T_from = 850,
-                             .T_to = 500,
-                             .swept_min = 200,
-                             .swept_max = 5000,
-                             .speed_min = 0.1,
-                             .speed_max = 0.1};
+    const PointRecord energy = energy_start;
     const PointRecord point{.y = 0.05, .z = 0, .T_from = 850, .T_to = 500};
     struct Row {
         SteelWindowRoutine routine;
@@ -339,7 +292,7 @@ TEST_F(KasatkinWindows, CoolingTimeAxisLabelsNoTickAboveItsTop)
     ASSERT_TRUE(install_scheme(3));
     scheme_state.ppr3.parameters.delta = 1.0;
     scheme_state.ppr3.parameters.q = 800;
-    const PointRecord preheat{.y = 0.05, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
+    const PointRecord preheat = preheat_start;
     RecordingCanvas dc;
     kasatkin_properties_vs_preheat_window(&preheat, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     const int h = line_height(768 / 30);
@@ -359,14 +312,7 @@ TEST_F(KasatkinWindows, RussianPropertiesWindowOfEnergyHasItsOwnModelLine)
 {
     set_language(Language::russian);
     RecordingCanvas dc;
-    const PointRecord record{.y = 0.5,
-                             .z = 0.3,
-                             .T_from = 850,
-                             .T_to = 500,
-                             .swept_min = 200,
-                             .swept_max = 5000,
-                             .speed_min = 0.1,
-                             .speed_max = 0.1};
+    const PointRecord record = changed(energy_start, {{&PointRecord::y, 0.5}, {&PointRecord::z, 0.3}});
     kasatkin_properties_vs_energy_window(&record, 50, nullptr, dc, 0, example_composition(), 0);
     EXPECT_NE(dc.find_text(" Расчёт по модели: \"2. Сварка полубесконечного тела\""), nullptr) << dc.all_text();
     EXPECT_NE(dc.find_text(" (y=0.5, см; z=0.3, см)"), nullptr);
@@ -423,7 +369,7 @@ TEST_F(KasatkinWindows, UnheatedPointLeavesTheRegimeUntouchedAndReportsInOneBox)
 {
     RecordingCanvas dc;
     install_scheme(1);
-    const PointRecord thickness{.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0};
+    const PointRecord thickness = changed(thickness_start, {{&PointRecord::y, 20}});
     kasatkin_structure_vs_thickness_window(&thickness, 50, nullptr, dc, 0, composition_dialog_start(), 0);
     const auto boxes = shown_boxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -455,39 +401,14 @@ TEST_F(KasatkinWindows, EachWindowReportsAnUnheatedPointInItsOwnForm)
          2,
          {.y = 20, .z = 0, .T_from = 850, .T_to = 500},
          UnheatedForm::two_boxes},
-        {kasatkin_structure_vs_energy_window,
-         2,
-         {.y = 20,
-          .z = 0,
-          .T_from = 850,
-          .T_to = 500,
-          .swept_min = 200,
-          .swept_max = 5000,
-          .speed_min = 0.1,
-          .speed_max = 0.1},
+        {kasatkin_structure_vs_energy_window, 2, changed(energy_start, {{&PointRecord::y, 20}}), UnheatedForm::one_box},
+        {kasatkin_properties_vs_energy_window, 2, changed(energy_start, {{&PointRecord::y, 20}}),
          UnheatedForm::one_box},
-        {kasatkin_properties_vs_energy_window,
-         2,
-         {.y = 20,
-          .z = 0,
-          .T_from = 850,
-          .T_to = 500,
-          .swept_min = 200,
-          .swept_max = 5000,
-          .speed_min = 0.1,
-          .speed_max = 0.1},
+        {kasatkin_structure_vs_preheat_window, 2, changed(preheat_start, {{&PointRecord::y, 20}}),
          UnheatedForm::one_box},
-        {kasatkin_structure_vs_preheat_window,
-         2,
-         {.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400},
+        {kasatkin_properties_vs_preheat_window, 2, changed(preheat_start, {{&PointRecord::y, 20}}),
          UnheatedForm::one_box},
-        {kasatkin_properties_vs_preheat_window,
-         2,
-         {.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400},
-         UnheatedForm::one_box},
-        {kasatkin_properties_vs_thickness_window,
-         1,
-         {.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0},
+        {kasatkin_properties_vs_thickness_window, 1, changed(thickness_start, {{&PointRecord::y, 20}}),
          UnheatedForm::one_box},
         {kasatkin_structure_vs_chemistry_window, 2, {.y = 20, .z = 0, .T_from = 850, .T_to = 500}, UnheatedForm::drawn},
         {kasatkin_properties_vs_chemistry_window,
@@ -514,39 +435,17 @@ TEST_F(KasatkinWindows, NoPointThatCoolsIsSaidOnceByEveryWindow)
         NoCoolingSaid said;
     };
     const Row rows[] = {
-        {kasatkin_structure_vs_energy_window,
-         2,
-         {.y = 0.5,
-          .z = 0,
-          .T_from = 850,
-          .T_to = 500,
-          .swept_min = 200,
-          .swept_max = 5000,
-          .speed_min = 0.1,
-          .speed_max = 0.1},
+        {kasatkin_structure_vs_energy_window, 2, changed(energy_start, {{&PointRecord::y, 0.5}}),
          NoCoolingSaid::energy_sweep},
-        {kasatkin_properties_vs_energy_window,
-         2,
-         {.y = 0.5,
-          .z = 0,
-          .T_from = 850,
-          .T_to = 500,
-          .swept_min = 200,
-          .swept_max = 5000,
-          .speed_min = 0.1,
-          .speed_max = 0.1},
+        {kasatkin_properties_vs_energy_window, 2, changed(energy_start, {{&PointRecord::y, 0.5}}),
          NoCoolingSaid::energy_sweep},
         {kasatkin_properties_vs_preheat_window,
          2,
          {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 600, .swept_max = 700},
          NoCoolingSaid::sweep},
-        {kasatkin_structure_vs_thickness_window,
-         1,
-         {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0},
+        {kasatkin_structure_vs_thickness_window, 1, changed(thickness_start, {{&PointRecord::y, 0.5}}),
          NoCoolingSaid::sweep},
-        {kasatkin_properties_vs_thickness_window,
-         1,
-         {.y = 0.5, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0},
+        {kasatkin_properties_vs_thickness_window, 1, changed(thickness_start, {{&PointRecord::y, 0.5}}),
          NoCoolingSaid::sweep},
         {kasatkin_properties_at_point_window,
          2,
@@ -571,7 +470,7 @@ TEST_F(KasatkinWindows, ThicknessSweepOnABodySaysSoAndDrawsNothing)
     for (SteelWindowRoutine routine :
          {kasatkin_structure_vs_thickness_window, kasatkin_properties_vs_thickness_window}) {
         RecordingCanvas dc;
-        const PointRecord record{.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0};
+        const PointRecord record = changed(thickness_start, {{&PointRecord::y, 0.5}, {&PointRecord::z, 0.3}});
         routine(&record, 50, nullptr, dc, 0, composition_dialog_start(), 0);
         const auto boxes = shown_boxes();
         ASSERT_EQ(boxes.size(), 1u);

@@ -2,6 +2,8 @@
 // sample steel, the regime put back, the drawing on the recording canvas.
 #include "test_seyffarth_energy_support.h"
 
+#include "changed_record.h"
+#include "dialog_start_records.h"
 #include "spline.h"
 
 #include <algorithm>
@@ -16,14 +18,7 @@ protected:
 };
 
 // y, z, T from, T to, P min, P max, V min, V max: the dialog's defaults.
-const PointRecord energy_defaults{.y = 0.05,
-                                  .z = 0.0,
-                                  .T_from = 850,
-                                  .T_to = 500,
-                                  .swept_min = 200,
-                                  .swept_max = 5000,
-                                  .speed_min = 0.1,
-                                  .speed_max = 0.1};
+const PointRecord energy_defaults = energy_start;
 
 // The sweep of the record (the entered regime stays in force).
 SweepTimes energy_sweep(const PointRecord* p, int steps) { return sweep_times(RegimeSweep::energy, p, steps); }
@@ -53,14 +48,8 @@ TEST_F(EnergyWindows, PlateDividesTheAbscissaByItsThickness)
 
 TEST_F(EnergyWindows, ReversedBoundsStepUpwardAndStepCountSizesTheArrays)
 {
-    const PointRecord reversed{.y = 0.05,
-                               .z = 0.0,
-                               .T_from = 850,
-                               .T_to = 500,
-                               .swept_min = 5000,
-                               .swept_max = 200,
-                               .speed_min = 0.1,
-                               .speed_max = 0.1};
+    const PointRecord reversed =
+        changed(energy_start, {{&PointRecord::swept_min, 5000}, {&PointRecord::swept_max, 200}});
     const SweepTimes s = energy_sweep(&reversed, 10);
     ASSERT_EQ(s.x.size(), 10u);
     EXPECT_NEAR(s.x.front(), 50.0, 1e-9);
@@ -71,7 +60,8 @@ TEST_F(EnergyWindows, ReversedBoundsStepUpwardAndStepCountSizesTheArrays)
 
 TEST_F(EnergyWindows, ZeroSpeedGivesNoPointInsteadOfAnUnboundedOne)
 {
-    const PointRecord zero_speed{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = 200, .swept_max = 5000};
+    const PointRecord zero_speed =
+        changed(properties_start, {{&PointRecord::swept_min, 200}, {&PointRecord::swept_max, 5000}});
     const SweepTimes s = energy_sweep(&zero_speed, 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(std::isnan(s.x[i]));
@@ -86,14 +76,7 @@ TEST_F(EnergyWindows, ZeroSpeedGivesNoPointInsteadOfAnUnboundedOne)
 // 2 kJ/cm, and a line under the plot says how many points were left out.
 TEST_F(EnergyWindows, PointsWhosePeakStaysBelowTheIntervalAreAGapInEveryCurve)
 {
-    const PointRecord off_axis{.y = 0.5,
-                               .z = 0.0,
-                               .T_from = 850,
-                               .T_to = 500,
-                               .swept_min = 200,
-                               .swept_max = 5000,
-                               .speed_min = 0.1,
-                               .speed_max = 0.1};
+    const PointRecord off_axis = changed(energy_start, {{&PointRecord::y, 0.5}});
     const SweepTimes s = energy_sweep(&off_axis, 50);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(std::isnan(s.t[i]), i < 10) << i;
     EXPECT_EQ(s.gaps.note(), "Not plotted: peak below 850 °C at 10 of 50 points");
@@ -192,14 +175,7 @@ TEST_F(EnergyWindows, BlackAndWhiteKeepsStylesButNotColours)
 
 TEST_F(EnergyWindows, PeakBelowTheIntervalIsReportedAndNothingIsDrawn)
 {
-    const PointRecord too_hot{.y = 2.0,
-                              .z = 0.0,
-                              .T_from = 5000,
-                              .T_to = 500,
-                              .swept_min = 200,
-                              .swept_max = 5000,
-                              .speed_min = 0.1,
-                              .speed_max = 0.1};
+    const PointRecord too_hot = changed(energy_start, {{&PointRecord::y, 2.0}, {&PointRecord::T_from, 5000}});
     const Regime before = regime_in_force();
     RecordingCanvas dc;
     seyffarth_properties_vs_energy_window(&too_hot, 50, nullptr, dc, 0, sample_seyffarth_steel(), 0);
@@ -247,8 +223,7 @@ TEST_F(EnergyWindows, PropertiesWindowLabelsEveryPresentProperty)
 // from its upper end: a second drawing in another height blurs it.
 TEST_F(EnergyWindows, PropertySweepsDrawTheTimeTitleOnce)
 {
-    const PointRecord preheat_defaults{
-        .y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
+    const PointRecord preheat_defaults = preheat_start;
     struct Case {
         SeyffarthRoutine routine;
         const PointRecord* record;

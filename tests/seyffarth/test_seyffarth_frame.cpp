@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "changed_record.h"
 #include "curve_set.h"
 #include "dialog_start_records.h"
 #include "seyffarth_point_test_support.h"
@@ -173,8 +174,7 @@ TEST(SeyffarthFrame, UnreadableDescriptorStopsEveryWindowWithOneMessage)
     const fs::path dir = fixture_dir("descriptor");
     write_file(dir / "short.sp0", "cct.spl prop.spl labels.txt struct.tx_\nFixture steel\n0.2 0.3 1.2\n");
     const std::string paths[] = {(dir / "gone.sp0").string(), (dir / "short.sp0").string()};
-    const PointRecord point{
-        .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 100.0, .swept_max = 400.0};
+    const PointRecord point = preheat_start;
     const PointRecord* const energy = &energy_start;
     const PointRecord* const thickness = &thickness_start;
     struct Window {

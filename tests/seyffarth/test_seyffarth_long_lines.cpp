@@ -3,6 +3,8 @@
 // window is too narrow for it, and meets no other text.
 #include <gtest/gtest.h>
 
+#include "changed_record.h"
+#include "dialog_start_records.h"
 #include "scheme_at_dialog_values.h"
 #include "seyffarth_point_test_support.h"
 #include "seyffarth_sweeps.h"
@@ -18,14 +20,7 @@ using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, S
 
 const PointRecord point_record{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500};
 const PointRecord cct_record{.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 500};
-const PointRecord energy_record{.y = 0.05,
-                                .z = 0.0,
-                                .T_from = 850,
-                                .T_to = 500,
-                                .swept_min = 200,
-                                .swept_max = 5000,
-                                .speed_min = 0.1,
-                                .speed_max = 0.1};
+const PointRecord energy_record = energy_start;
 
 struct Case {
     const char* name;
@@ -107,8 +102,7 @@ TEST(SeyffarthLongLines, LongTitlesOfThePropertiesWindowEndInsideIt)
 // their columns: they take a smaller font and end below both.
 TEST(SeyffarthLongLines, TurnedStrengthTitlesEndBelowTheirGlyphsAndTheComposition)
 {
-    const PointRecord preheat_record{
-        .y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
+    const PointRecord preheat_record = preheat_start;
     const struct {
         const char* name;
         Routine routine;

@@ -1,5 +1,7 @@
 // Windows against the preheat: the swept preheats, the distance floor, the
 // regime put back, the drawing on the recording canvas.
+#include "changed_record.h"
+#include "dialog_start_records.h"
 #include "test_seyffarth_energy_support.h"
 
 #include <cmath>
@@ -13,7 +15,7 @@ protected:
 };
 
 // y, z, T from, T to, min and max preheat: the dialog's defaults.
-const PointRecord preheat_defaults{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
+const PointRecord preheat_defaults = preheat_start;
 
 // The sweep of the record (the entered regime stays in force).
 SweepTimes preheat_sweep(const PointRecord* p) { return sweep_times(RegimeSweep::preheat, p, 50); }
@@ -25,7 +27,8 @@ TEST_F(PreheatWindows, SweptPreheatsStopOneStepShortOfTheUpperBound)
     };
     for (const Case& c :
          {Case{100, 400, 100, 106, 394}, Case{400, 100, 400, 406, 694}, Case{200, 200, 200, 200, 200}}) {
-        const PointRecord p{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = c.lo, .swept_max = c.hi};
+        const PointRecord p =
+            changed(properties_start, {{&PointRecord::swept_min, c.lo}, {&PointRecord::swept_max, c.hi}});
         const SweepTimes s = preheat_sweep(&p);
         ASSERT_EQ(s.x.size(), 50u);
         EXPECT_NEAR(s.x[0], c.first, 1e-9);
@@ -33,7 +36,8 @@ TEST_F(PreheatWindows, SweptPreheatsStopOneStepShortOfTheUpperBound)
         EXPECT_NEAR(s.x[49], c.last, 1e-9);
     }
     // Equal bounds: the range is widened by a quarter.
-    const PointRecord equal{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = 200, .swept_max = 200};
+    const PointRecord equal =
+        changed(properties_start, {{&PointRecord::swept_min, 200}, {&PointRecord::swept_max, 200}});
     const SweepTimes s = preheat_sweep(&equal);
     const SweepRange r = sweep_range(s.x, s.t);
     EXPECT_DOUBLE_EQ(r.x_min, 200);
@@ -51,7 +55,7 @@ TEST_F(PreheatWindows, HotterPreheatCoolsSlowerAndANarrowIntervalKeepsItsOwnTime
     // An interval of 0.001 °C: the crossings lie less than 0.01 cm apart.
     // The time is the one they give, not 0.01 cm / v = 0.1 s of a floor.
     ASSERT_DOUBLE_EQ(current_model.velocity(), 0.1);
-    const PointRecord narrow{.y = 0.05, .z = 0.0, .T_from = 850.001, .T_to = 850, .swept_min = 100, .swept_max = 400};
+    const PointRecord narrow = changed(preheat_start, {{&PointRecord::T_from, 850.001}, {&PointRecord::T_to, 850}});
     const SweepTimes f = preheat_sweep(&narrow);
     const Regime entered = regime_in_force();
     current_model.set_regime(entered.v, entered.q, 100, entered.thickness);
@@ -67,7 +71,7 @@ TEST_F(PreheatWindows, HotterPreheatCoolsSlowerAndANarrowIntervalKeepsItsOwnTime
 // every curve; the x axis still reaches the last preheat asked for.
 TEST_F(PreheatWindows, PointsThatNeverCoolToTheLowerTemperatureAreAGapUnderTheWholeRange)
 {
-    const PointRecord warm{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 300, .swept_min = 100, .swept_max = 400};
+    const PointRecord warm = changed(preheat_start, {{&PointRecord::T_to, 300}});
     const SweepTimes s = preheat_sweep(&warm);
     // 100 + 6 i: from i = 34 (304 °C) the metal stays above 300 °C.
     for (int i = 0; i < 50; ++i) EXPECT_EQ(std::isnan(s.t[i]), i >= 34) << i;
@@ -95,7 +99,7 @@ TEST_F(PreheatWindows, ASweepWhosePointsAllStayAboveTheLowerTemperatureSaysSoOnc
 {
     // Every preheat above T to: no point has a time, so there is only the
     // note to say, once, and nothing is drawn.
-    const PointRecord never_cools{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 50, .swept_min = 100, .swept_max = 400};
+    const PointRecord never_cools = changed(preheat_start, {{&PointRecord::T_to, 50}});
     const SweepTimes s = preheat_sweep(&never_cools);
     for (double t : s.t) EXPECT_TRUE(std::isnan(t));
     reset_program_state();

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "captions.h"
+#include "changed_record.h"
+#include "dialog_start_records.h"
 #include "numfmt.h"
 #include "plot.h"
 #include "seyffarth_point_test_support.h"
@@ -361,16 +363,8 @@ namespace {
 std::vector<std::string> one_note_under_each_x_title(const SteelChoice& steel, bool properties,
                                                      const std::string& needle)
 {
-    const PointRecord energy{.y = 0.05,
-                             .z = 0.0,
-                             .T_from = 850.0,
-                             .T_to = 500.0,
-                             .swept_min = 2000.0,
-                             .swept_max = 5000.0,
-                             .speed_min = 0.1,
-                             .speed_max = 0.1};
-    const PointRecord preheat{
-        .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 100.0, .swept_max = 400.0};
+    const PointRecord energy = changed(energy_start, {{&PointRecord::swept_min, 2000.0}});
+    const PointRecord preheat = preheat_start;
     const struct {
         SeyffarthWindowRoutine routine;
         const PointRecord* record;
@@ -437,14 +431,7 @@ TEST(SeyffarthTableEnds, PropertySweepsSayWhichTimesTookTheCurvesEnds)
     // The sample steel's curves span the sweep's times: no note.
     reset_program_state();
     RecordingCanvas inside;
-    const PointRecord energy{.y = 0.05,
-                             .z = 0.0,
-                             .T_from = 850.0,
-                             .T_to = 500.0,
-                             .swept_min = 2000.0,
-                             .swept_max = 5000.0,
-                             .speed_min = 0.1,
-                             .speed_max = 0.1};
+    const PointRecord energy = changed(energy_start, {{&PointRecord::swept_min, 2000.0}});
     seyffarth_properties_vs_energy_window(&energy, 50, nullptr, inside, 0, sample_seyffarth_steel(), 0);
     EXPECT_EQ(inside.all_text().find("row's values"), std::string::npos);
 }

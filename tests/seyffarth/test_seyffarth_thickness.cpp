@@ -1,5 +1,7 @@
 // Windows against the plate thickness: the swept thicknesses, the regime put
 // back, the drawing on the recording canvas.
+#include "changed_record.h"
+#include "dialog_start_records.h"
 #include "test_seyffarth_energy_support.h"
 
 namespace {
@@ -15,8 +17,7 @@ protected:
 };
 
 // y, z, T from, T to, min and max thickness: the dialog's defaults.
-const PointRecord thickness_defaults{
-    .y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0};
+const PointRecord thickness_defaults = thickness_start;
 
 // The sweep of the record (the entered regime stays in force).
 SweepTimes thickness_sweep(const PointRecord* p) { return sweep_times(RegimeSweep::thickness, p, 50); }
@@ -27,14 +28,16 @@ TEST_F(ThicknessWindows, SweptThicknessesStopOneStepShortOfTheUpperBound)
         double lo, hi, second, last;
     };
     for (const Case& c : {Case{0.1, 3.0, 0.158, 2.942}, Case{3.0, 0.1, 3.058, 5.842}, Case{1.0, 1.0, 1.0, 1.0}}) {
-        const PointRecord p{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = c.lo, .swept_max = c.hi};
+        const PointRecord p =
+            changed(properties_start, {{&PointRecord::swept_min, c.lo}, {&PointRecord::swept_max, c.hi}});
         const SweepTimes s = thickness_sweep(&p);
         ASSERT_EQ(s.x.size(), 50u);
         EXPECT_NEAR(s.x[0], c.lo, 1e-9);
         EXPECT_NEAR(s.x[1], c.second, 1e-9);
         EXPECT_NEAR(s.x[49], c.last, 1e-9);
     }
-    const PointRecord equal{.y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = 1.0, .swept_max = 1.0};
+    const PointRecord equal =
+        changed(properties_start, {{&PointRecord::swept_min, 1.0}, {&PointRecord::swept_max, 1.0}});
     const SweepTimes s = thickness_sweep(&equal);
     const SweepRange r = sweep_range(s.x, s.t);
     EXPECT_DOUBLE_EQ(r.x_min, 1.0);

@@ -5,6 +5,8 @@
 // never as the Latin-1 letters of its bytes. The PNGs are written under
 // test-output/code_page_steel/ to be looked at.
 #include "atlas_files.h"
+#include "changed_record.h"
+#include "dialog_start_records.h"
 #include "fonts.h"
 #include "image_canvas.h"
 #include "lang.h"
@@ -76,14 +78,7 @@ Drawn draw(Routine routine, const PointRecord* params, int selector, const Steel
 TEST(CodePageSteel, ShorshorovWindowsShowItsRussianTitlesInEveryLanguage)
 {
     const PointRecord point{.y = 0.5, .z = 0.5, .T_from = 850.0, .T_to = 500.0};
-    const PointRecord energy{.y = 0.05,
-                             .z = 0.0,
-                             .T_from = 850,
-                             .T_to = 500,
-                             .swept_min = 200,
-                             .swept_max = 5000,
-                             .speed_min = 0.1,
-                             .speed_max = 0.1};
+    const PointRecord energy = energy_start;
     for (int k = 0; k < 5; ++k) {
         reset_program_state();
         set_language(languages[k]);
@@ -114,14 +109,7 @@ TEST(CodePageSteel, ShorshorovWindowsShowItsRussianTitlesInEveryLanguage)
 TEST(CodePageSteel, SeyffarthWindowsFindItsFilesByTheirCyrillicNames)
 {
     const PointRecord point{.y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0};
-    const PointRecord energy{.y = 0.05,
-                             .z = 0.0,
-                             .T_from = 850,
-                             .T_to = 500,
-                             .swept_min = 200,
-                             .swept_max = 5000,
-                             .speed_min = 0.1,
-                             .speed_max = 0.1};
+    const PointRecord energy = energy_start;
     for (int k = 0; k < 5; ++k) {
         reset_program_state();
         set_language(languages[k]);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ascii.h"
+#include "changed_record.h"
 #include "cooling_reports.h"
+#include "dialog_start_records.h"
 #include "scheme_at_dialog_values.h"
 #include "scheme_views.h"
 #include "shorshorov_frame.h"
@@ -17,18 +19,9 @@
 
 namespace {
 
-const PointRecord energy_defaults{.y = 0.05,
-                                  .z = 0.0,
-                                  .T_from = 850.0,
-                                  .T_to = 500.0,
-                                  .swept_min = 200.0,
-                                  .swept_max = 5000.0,
-                                  .speed_min = 0.1,
-                                  .speed_max = 0.1};
-const PointRecord preheat_defaults{
-    .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 100.0, .swept_max = 400.0};
-const PointRecord thickness_defaults{
-    .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 0.1, .swept_max = 3.0};
+const PointRecord energy_defaults = energy_start;
+const PointRecord preheat_defaults = preheat_start;
+const PointRecord thickness_defaults = thickness_start;
 
 struct WindowCase {
     ShorshorovWindowRoutine routine;
@@ -163,8 +156,7 @@ TEST(ShorshorovSweeps, PointsNotReachedAreAGapInEveryCurveUnderTheWholeRange)
 // above "T to".
 TEST(ShorshorovSweeps, ASweepWithNothingToDrawSaysSoOnce)
 {
-    const PointRecord never_cools{
-        .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 10.0, .swept_min = 100.0, .swept_max = 400.0};
+    const PointRecord never_cools = changed(preheat_start, {{&PointRecord::T_to, 10.0}});
     struct Case {
         ShorshorovWindowRoutine routine;
         const PointRecord* params;
@@ -289,8 +281,8 @@ TEST(ShorshorovSweeps, EqualBoundsGiveFlatCurves)
 {
     reset_program_state();
     use_thin_plate();
-    const PointRecord equal_preheat{
-        .y = 0.05, .z = 0.0, .T_from = 850.0, .T_to = 500.0, .swept_min = 200.0, .swept_max = 200.0};
+    const PointRecord equal_preheat =
+        changed(properties_start, {{&PointRecord::swept_min, 200.0}, {&PointRecord::swept_max, 200.0}});
     const PointRecord equal_energy{.y = 0.05,
                                    .z = 0.0,
                                    .T_from = 850.0,
@@ -345,7 +337,7 @@ TEST(ShorshorovSweeps, AFailureBeforeTheSweepLeavesTheRegimeAlone)
     shorshorov_properties_vs_preheat_window(&preheat_defaults, 50, nullptr, dc, 0, sample_shorshorov_steel("Gone.301"),
                                             0);
     EXPECT_EQ(message_box_take_log().size(), 1u);
-    const PointRecord cold{.y = 80, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
+    const PointRecord cold = changed(preheat_start, {{&PointRecord::y, 80}});
     shorshorov_properties_vs_preheat_window(&cold, 50, nullptr, dc, 0, sample_shorshorov_steel(), 0);
     EXPECT_EQ(message_box_take_log().size(), 1u);
     EXPECT_TRUE(dc.texts.empty());
@@ -519,14 +511,7 @@ TEST(ShorshorovSweeps, LongModelLinesAndTitlesEndInsideTheWindow)
 {
     using Routine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
     const PointRecord at_point{.y = 0.5, .z = 0.5, .T_from = 850, .T_to = 500};
-    const PointRecord energy{.y = 0.05,
-                             .z = 0.0,
-                             .T_from = 850,
-                             .T_to = 500,
-                             .swept_min = 200,
-                             .swept_max = 5000,
-                             .speed_min = 0.1,
-                             .speed_max = 0.1};
+    const PointRecord energy = energy_start;
     const struct {
         const char* name;
         Routine routine;
@@ -565,16 +550,8 @@ TEST(ShorshorovSweeps, LongModelLinesAndTitlesEndInsideTheWindow)
 // in the preheat and the thickness windows alike.
 TEST(ShorshorovSweeps, PointLineSaysCmAndRmTitleMPa)
 {
-    const PointRecord energy{.y = 0.05,
-                             .z = 0.0,
-                             .T_from = 850,
-                             .T_to = 500,
-                             .swept_min = 200,
-                             .swept_max = 5000,
-                             .speed_min = 0.1,
-                             .speed_max = 0.1};
-    const PointRecord preheat_record{
-        .y = 0.05, .z = 0.0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
+    const PointRecord energy = energy_start;
+    const PointRecord preheat_record = preheat_start;
     const struct {
         Language language;
         const char* point;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "changed_record.h"
+#include "dialog_start_records.h"
 #include "haz_zone.h"
 #include "haz_zone_report.h"
 #include "numfmt.h"
@@ -509,14 +511,8 @@ TEST(ShorshorovTableEnds, SweepsSayWhichRatesTookAnEndRowsValues)
     // under the x title gives the fastest.
     SteelChoice steel = sample_shorshorov_steel();
     steel.file_name = write_steel_file("ends_sweep.301", rows_to_10);
-    const PointRecord energy{.y = 0.5,
-                             .z = 0.5,
-                             .T_from = 850.0,
-                             .T_to = 500.0,
-                             .swept_min = 2000.0,
-                             .swept_max = 5000.0,
-                             .speed_min = 0.1,
-                             .speed_max = 0.1};
+    const PointRecord energy =
+        changed(energy_start, {{&PointRecord::y, 0.5}, {&PointRecord::z, 0.5}, {&PointRecord::swept_min, 2000.0}});
     for (const ShorshorovWindowRoutine routine :
          {shorshorov_structure_vs_energy_window, shorshorov_properties_vs_energy_window}) {
         reset_program_state();

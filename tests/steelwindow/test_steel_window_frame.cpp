@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "changed_record.h"
+#include "dialog_start_records.h"
 #include "point_workers.h"
 #include "regime_sweep.h"
 #include "steel_window_sweep.h"
@@ -95,20 +97,8 @@ TEST_F(SteelWindowFrame, RegimeSweepsStepFromTheLowerBound)
         double first_x, last_x;   // abscissas
     };
     const Row rows[] = {
-        {RegimeSweep::energy,
-         {.y = 0.5,
-          .z = 0.3,
-          .T_from = 850,
-          .T_to = 500,
-          .swept_min = 200,
-          .swept_max = 5000,
-          .speed_min = 0.1,
-          .speed_max = 0.1},
-         200,
-         296,
-         4904,
-         2,
-         49.04},
+        {RegimeSweep::energy, changed(energy_start, {{&PointRecord::y, 0.5}, {&PointRecord::z, 0.3}}), 200, 296, 4904,
+         2, 49.04},
         {RegimeSweep::preheat,
          {.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 400, .swept_max = 100},
          400,
@@ -116,13 +106,8 @@ TEST_F(SteelWindowFrame, RegimeSweepsStepFromTheLowerBound)
          694,
          400,
          694},
-        {RegimeSweep::thickness,
-         {.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 0.1, .swept_max = 3.0},
-         0.1,
-         0.158,
-         2.942,
-         0.1,
-         2.942},
+        {RegimeSweep::thickness, changed(thickness_start, {{&PointRecord::y, 0.5}, {&PointRecord::z, 0.3}}), 0.1, 0.158,
+         2.942, 0.1, 2.942},
     };
     for (const Row& row : rows) {
         reset_program_state();
@@ -145,14 +130,7 @@ TEST_F(SteelWindowFrame, EnergyPerAreaOnlyForAPositiveThickness)
     install_scheme(1);   // a plate of 5 cm
     EXPECT_NEAR(energy_input(200, 0.1, true), 2.0 / 5, 1e-12);
     EXPECT_NEAR(energy_input(200, 0.1, false), 2.0, 1e-12);
-    const PointRecord record{.y = 0.1,
-                             .z = 0,
-                             .T_from = 850,
-                             .T_to = 500,
-                             .swept_min = 200,
-                             .swept_max = 5000,
-                             .speed_min = 0.1,
-                             .speed_max = 0.1};
+    const PointRecord record = changed(energy_start, {{&PointRecord::y, 0.1}});
     EXPECT_NEAR(cooling_sweep(RegimeSweep::energy, record, 50, true).x[0], 2.0 / 5, 1e-12);
     current_model.thickness = [] { return 0.0; };   // no thickness to divide by
     EXPECT_NEAR(energy_input(200, 0.1, true), 2.0, 1e-12);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "changed_record.h"
 #include "composition_dialog_start.h"
 #include "dialog_start_records.h"
 #include "model.h"
@@ -227,7 +228,7 @@ TEST_F(IonResults, CarbonEquivalentOutsideTheRangeIsNamed)
         EXPECT_EQ(s.bainite, 0.0);
         EXPECT_DOUBLE_EQ(s.martensite + s.ferrite_pearlite, 1.0);
     }
-    const PointRecord preheat{.y = 0.5, .z = 0.3, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
+    const PointRecord preheat = changed(preheat_start, {{&PointRecord::y, 0.5}, {&PointRecord::z, 0.3}});
     EXPECT_NEAR(ion_regime_sweep(RegimeSweep::preheat, preheat, steel).limited_ce, 0.4 + 1.0 / 12, 1e-12);
     // Along the manganese range 0.41 .. 1.3802 % at C 0.4 % every CE lies
     // above it; the largest is the last content's.
@@ -238,7 +239,7 @@ TEST_F(IonResults, CarbonEquivalentOutsideTheRangeIsNamed)
 
 TEST_F(IonResults, StatusSaysWhyThereIsNoResult)
 {
-    const PointRecord far{.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
+    const PointRecord far = changed(preheat_start, {{&PointRecord::y, 20}});
     EXPECT_EQ(ion_point_at({.y = 20, .z = 0, .T_from = 850, .T_to = 500}, example_composition()).status,
               IonStatus::point_failed);
     EXPECT_EQ(ion_content_sweep({.y = 20, .z = 0, .T_from = 850, .T_to = 500}, 0, example_composition()).status,

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "changed_record.h"
 #include "composition_dialog_start.h"
 #include "dialog_start_records.h"
 #include "model.h"
@@ -245,7 +246,7 @@ TEST_F(KasatkinResults, ContentSweepVariesOneElementAtThePointsCoolingTime)
 TEST_F(KasatkinResults, StatusSaysWhyThereIsNoResult)
 {
     // Not heated to the interval: every result stops at the point.
-    const PointRecord far{.y = 20, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
+    const PointRecord far = changed(preheat_start, {{&PointRecord::y, 20}});
     EXPECT_EQ(kasatkin_point_at({.y = 20, .z = 0, .T_from = 850, .T_to = 500}, example_composition(), 50).status,
               KasatkinStatus::point_failed);
     EXPECT_EQ(

@@ -4,6 +4,7 @@
 // the sample atlas's files read here, and why a point is a gap.
 #include "seyffarth_core_test_support.h"
 
+#include "changed_record.h"
 #include "dialog_start_records.h"
 
 #include <cmath>
@@ -28,30 +29,8 @@ struct SweepCase {
 // weakest inputs never reach the interval, a plate whose energy input is
 // per unit area, a preheat of a plate, a thickness sweep off the line.
 const SweepCase sweep_cases[] = {
-    {"energy, start values",
-     2,
-     RegimeSweep::energy,
-     {.y = energy_start.y,
-      .z = energy_start.z,
-      .T_from = energy_start.T_from,
-      .T_to = energy_start.T_to,
-      .swept_min = energy_start.swept_min,
-      .swept_max = energy_start.swept_max,
-      .speed_min = energy_start.speed_min,
-      .speed_max = energy_start.speed_max},
-     50},
-    {"energy, off the line",
-     2,
-     RegimeSweep::energy,
-     {.y = 0.5,
-      .z = 0.0,
-      .T_from = 850,
-      .T_to = 500,
-      .swept_min = 200,
-      .swept_max = 5000,
-      .speed_min = 0.1,
-      .speed_max = 0.1},
-     50},
+    {"energy, start values", 2, RegimeSweep::energy, energy_start, 50},
+    {"energy, off the line", 2, RegimeSweep::energy, changed(energy_start, {{&PointRecord::y, 0.5}}), 50},
     {"energy, plate",
      1,
      RegimeSweep::energy,
@@ -64,31 +43,13 @@ const SweepCase sweep_cases[] = {
       .speed_min = 0.1,
       .speed_max = 0.2},
      20},
-    {"preheat, start values",
-     2,
-     RegimeSweep::preheat,
-     {.y = preheat_start.y,
-      .z = preheat_start.z,
-      .T_from = preheat_start.T_from,
-      .T_to = preheat_start.T_to,
-      .swept_min = preheat_start.swept_min,
-      .swept_max = preheat_start.swept_max},
-     50},
+    {"preheat, start values", 2, RegimeSweep::preheat, preheat_start, 50},
     {"preheat, plate",
      1,
      RegimeSweep::preheat,
      {.y = 0.2, .z = 0.0, .T_from = 800, .T_to = 500, .swept_min = 20, .swept_max = 300},
      50},
-    {"thickness, start values",
-     1,
-     RegimeSweep::thickness,
-     {.y = thickness_start.y,
-      .z = thickness_start.z,
-      .T_from = thickness_start.T_from,
-      .T_to = thickness_start.T_to,
-      .swept_min = thickness_start.swept_min,
-      .swept_max = thickness_start.swept_max},
-     50},
+    {"thickness, start values", 1, RegimeSweep::thickness, thickness_start, 50},
     {"thickness, off the line",
      1,
      RegimeSweep::thickness,
@@ -217,14 +178,7 @@ TEST(SeyffarthSweepResults, PropertiesAlongEverySweepAreTheCurvesAtEachPointsCoo
 TEST(SeyffarthSweepResults, GapsSayWhyThePointHasNoCoolingTime)
 {
     reset_program_state();
-    const PointRecord off_axis{.y = 0.5,
-                               .z = 0.0,
-                               .T_from = 850,
-                               .T_to = 500,
-                               .swept_min = 200,
-                               .swept_max = 5000,
-                               .speed_min = 0.1,
-                               .speed_max = 0.1};
+    const PointRecord off_axis = changed(energy_start, {{&PointRecord::y, 0.5}});
     const SeyffarthStructureSweep r =
         seyffarth_structure_sweep(seyffarth_sweep_input(RegimeSweep::energy, off_axis, 50), sample_descriptor());
     ASSERT_EQ(r.status, SeyffarthStatus::reached);
@@ -249,22 +203,11 @@ TEST(SeyffarthSweepResults, StatusSaysWhyASweepIsNotReached)
         SeyffarthStatus status;
         int points;   // with a cooling time computed
     } cases[] = {
-        {"peak below at entry",
-         {.y = 30, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400},
-         sample,
-         SeyffarthStatus::point_not_reached,
-         0},
+        {"peak below at entry", changed(preheat_start, {{&PointRecord::y, 30}}), sample,
+         SeyffarthStatus::point_not_reached, 0},
         // Below the preheat the metal never cools to 10 °C: every point is a gap.
-        {"never cools",
-         {.y = 0.05, .z = 0, .T_from = 850, .T_to = 10, .swept_min = 100, .swept_max = 400},
-         sample,
-         SeyffarthStatus::no_point,
-         50},
-        {"no descriptor",
-         {.y = 0.05, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400},
-         sample + ".gone",
-         SeyffarthStatus::descriptor_unread,
-         50},
+        {"never cools", changed(preheat_start, {{&PointRecord::T_to, 10}}), sample, SeyffarthStatus::no_point, 50},
+        {"no descriptor", preheat_start, sample + ".gone", SeyffarthStatus::descriptor_unread, 50},
     };
     for (const Case& c : cases) {
         reset_program_state();
@@ -277,13 +220,13 @@ TEST(SeyffarthSweepResults, StatusSaysWhyASweepIsNotReached)
         for (const SeyffarthPropertySeries& s : r.properties) EXPECT_FALSE(s.drawn) << c.what;
     }
     reset_program_state();
-    const PointRecord below{.y = 30, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400};
+    const PointRecord below = changed(preheat_start, {{&PointRecord::y, 30}});
     const SeyffarthStructureSweep r =
         seyffarth_structure_sweep(seyffarth_sweep_input(RegimeSweep::preheat, below, 50), sample);
     EXPECT_EQ(r.entry.status, CoolingStatus::peak_below);
     EXPECT_LT(r.entry.t_max, 850);
     // An equal interval is swept from 1 % above it.
-    const PointRecord equal{.y = 0.05, .z = 0, .T_from = 500, .T_to = 500, .swept_min = 100, .swept_max = 400};
+    const PointRecord equal = changed(preheat_start, {{&PointRecord::T_from, 500}});
     EXPECT_EQ(seyffarth_structure_sweep(seyffarth_sweep_input(RegimeSweep::preheat, equal, 50), sample).in.point.T_from,
               505);
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "changed_record.h"
 #include "dialog_start_records.h"
 #include "heatsource.h"
 #include "program_state.h"
@@ -423,15 +424,9 @@ TEST(ShorshorovSweep, ASweepNotReachedSaysWhy)
         ShorshorovStatus status;
     } cases[] = {
         {"thickness on a body", 2, RegimeSweep::thickness, thickness_start, ShorshorovStatus::no_thickness},
-        {"peak below at the entered regime",
-         2,
-         RegimeSweep::preheat,
-         {.y = 50, .z = 0, .T_from = 850, .T_to = 500, .swept_min = 100, .swept_max = 400},
+        {"peak below at the entered regime", 2, RegimeSweep::preheat, changed(preheat_start, {{&PointRecord::y, 50}}),
          ShorshorovStatus::not_reached},
-        {"no point cools to T to",
-         1,
-         RegimeSweep::preheat,
-         {.y = 0.05, .z = 0, .T_from = 850, .T_to = 10, .swept_min = 100, .swept_max = 400},
+        {"no point cools to T to", 1, RegimeSweep::preheat, changed(preheat_start, {{&PointRecord::T_to, 10}}),
          ShorshorovStatus::no_point},
     };
     for (const Case& c : cases) {
