@@ -1,8 +1,9 @@
-// The fast sums of the thick plate (scheme 3) and of the oscillating
-// electrode (schemes 7 and 8) against the slow exact paths they replaced
-// (slow_sums.h), at tables of data that hold the ends of every range the
-// data dialogs take, and across each place where one representation of a
-// field hands over to another.
+// The fast sums of the thick plate (scheme 3), of the oscillating
+// electrode (schemes 7 and 8) and of the two plates' wavenumber integral
+// (scheme 5) against the slow exact paths they replaced (slow_sums.h, and
+// the full rules the schemes keep), at tables of data that hold the ends of
+// every range the data dialogs take, and across each place where one
+// representation of a field hands over to another.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -600,4 +601,91 @@ TEST(OscillatingSweeps, FastSumFollowsANarrowPassageOfHeat)
                     << "scheme " << scheme << " " << c.change.what << " at " << t;
             }
         }
+}
+
+// ---------------------------------------------------------------------------
+// Scheme 5: the later windows of the wavenumber integral by 6 nodes where
+// their exponent turns little, against every window by its 12.
+
+namespace {
+
+struct JointCase {
+    const char* what;
+    Ppr5Data values;
+};
+
+Ppr5Data joint_with(double Ppr5Data::*member, double value)
+{
+    Ppr5Data p = ppr5_dialog_start;
+    if (member != nullptr) p.*member = value;
+    return p;
+}
+
+// The two rules' largest difference over the points, in parts of each
+// point's rise, and where it lies.
+struct RulesApart {
+    double share = 0;
+    double x = 0, y = 0;
+};
+
+RulesApart compare_window_rules(const Ppr5Data& p, const std::vector<double>& xs, const std::vector<double>& ys)
+{
+    ppr5_set_data(p);
+    ppr5_prepare();
+    RulesApart worst;
+    for (const double x : xs)
+        for (const double y : ys) {
+            scheme_state.ppr5.full_rules = true;
+            const double full = ppr5_temperature(x, y, 0) - p.initial_temperature;
+            scheme_state.ppr5.full_rules = false;
+            const double fast = ppr5_temperature(x, y, 0) - p.initial_temperature;
+            // Where the heat has not arrived both are the initial temperature.
+            const double share = fast == full ? 0 : std::fabs(fast - full) / std::fabs(full);
+            if (!(share <= worst.share)) worst = {share, x, y};
+        }
+    return worst;
+}
+
+}   // namespace
+
+// At the start data and both ends of every material range, the speed's and
+// the thicknesses' and the face loss's, at points from 1e-4 cm of the
+// source to 60 cm behind it and 10 cm ahead and aside on both plates (the
+// far ones lie on the steepest-descent path, where nothing changes), the
+// coarse rule stays within 1e-6 of the rise of every window in full.
+TEST(JointWavenumberSum, CoarseWindowsMeetTheFullRule)
+{
+    const JointCase cases[] = {
+        {"start", joint_with(nullptr, 0)},
+        {"λ1 0.0001", joint_with(&Ppr5Data::conductivity_1, 0.0001)},
+        {"λ1 100", joint_with(&Ppr5Data::conductivity_1, 100)},
+        {"λ2 0.0001", joint_with(&Ppr5Data::conductivity_2, 0.0001)},
+        {"λ2 100", joint_with(&Ppr5Data::conductivity_2, 100)},
+        {"c1 0.01", joint_with(&Ppr5Data::specific_heat_1, 0.01)},
+        {"c1 100", joint_with(&Ppr5Data::specific_heat_1, 100)},
+        {"c2 0.01", joint_with(&Ppr5Data::specific_heat_2, 0.01)},
+        {"c2 100", joint_with(&Ppr5Data::specific_heat_2, 100)},
+        {"γ1 0.01", joint_with(&Ppr5Data::density_1, 0.01)},
+        {"γ1 100", joint_with(&Ppr5Data::density_1, 100)},
+        {"γ2 0.01", joint_with(&Ppr5Data::density_2, 0.01)},
+        {"γ2 100", joint_with(&Ppr5Data::density_2, 100)},
+        {"v 0.001", joint_with(&Ppr5Data::speed, 0.001)},
+        {"v 500", joint_with(&Ppr5Data::speed, 500)},
+        {"δ1 0.0001", joint_with(&Ppr5Data::thickness_1, 0.0001)},
+        {"δ1 10000", joint_with(&Ppr5Data::thickness_1, 10000)},
+        {"δ2 0.0001", joint_with(&Ppr5Data::thickness_2, 0.0001)},
+        {"δ2 10000", joint_with(&Ppr5Data::thickness_2, 10000)},
+        {"α 100", joint_with(&Ppr5Data::heat_transfer, 100)},
+        {"α 0.003", joint_with(&Ppr5Data::heat_transfer, 0.003)},
+    };
+    const std::vector<double> xs = {-60, -20, -5, -1, -0.2, -0.03, -0.001, -1e-4, 0, 1e-4, 0.01, 0.3, 2, 10};
+    const std::vector<double> ys = {-10, -2, -0.4, -0.05, -0.002, -1e-4, 0, 1e-4, 0.003, 0.07, 0.5, 3, 10};
+    Worst largest{"scheme 5, coarse windows", 0, {}};
+    for (const JointCase& c : cases) {
+        const RulesApart apart = compare_window_rules(c.values, xs, ys);
+        const std::string where =
+            std::string(c.what) + ", x = " + std::to_string(apart.x) + ", y = " + std::to_string(apart.y);
+        EXPECT_LE(apart.share, 1e-6) << where;
+        largest.see(apart.share, where);
+    }
 }

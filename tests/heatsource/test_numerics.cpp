@@ -173,6 +173,26 @@ TEST(SinCos, AgreesWithTheLibrary)
     EXPECT_TRUE(std::isnan(sin_cos(NAN).sin));
 }
 
+// The exponential agrees with the library's to a unit or two in the last
+// place: at the table's steps of ln 2 / 64 and halfway between them (where
+// the reduced argument is at its largest), across the whole range taken,
+// and beyond it (where the library's is taken: underflow to 0, overflow).
+TEST(FastExp, AgreesWithTheLibrary)
+{
+    const double step = 0.6931471805599453 / 64;
+    std::vector<double> xs = {0.0, -0.0, 1e-300, -1e-12, 1.0, -1.0, 699.9, -699.9, 700.0, -745.2, -800.0, 709.5};
+    for (int k = -200; k <= 200; ++k)
+        for (const double off : {0.0, 0.5, -0.5, 1e-9}) xs.push_back((k + off) * step);
+    for (int k = 0; k <= 20000; ++k) xs.push_back(-700 + 0.07 * k + 1e-6 * k);
+    for (const double x : xs) {
+        const double expected = std::exp(x);
+        EXPECT_NEAR(fast_exp(x), expected, 2.5 * std::numeric_limits<double>::epsilon() * expected) << x;
+    }
+    EXPECT_TRUE(std::isnan(fast_exp(NAN)));
+    EXPECT_EQ(fast_exp(-1000.0), 0.0);
+    EXPECT_TRUE(std::isinf(fast_exp(1000.0)));
+}
+
 // The principal root agrees with the library's on every side of the cut
 // along the negative real axis, near it, and at very small and very large
 // moduli.

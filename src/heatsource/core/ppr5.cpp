@@ -67,6 +67,7 @@ NodeFactors node_factors(double w, const Derived& d, double m_side, double loss_
     double Q = std::sqrt(s1 - A1) + d.L * std::sqrt(s2 - A2);
     f.D1 = P / (P * P + Q * Q);
     f.D2 = f.D1 * Q / P;
+    f.joint_size = std::hypot(f.D1, f.D2);
     double b3 = d.b * loss_side;
     double A3 = (b3 + W) / 2.0;
     double s3 = 0.5 * std::sqrt((b3 + W) * (b3 + W) + W * m_side * m_side);
@@ -77,7 +78,7 @@ NodeFactors node_factors(double w, const Derived& d, double m_side, double loss_
 
 double integrand(double w, const NodeFactors& f, const Derived& d, const FieldPoint& pt)
 {
-    double E = std::exp(-pt.eta * f.root_plus);
+    double E = fast_exp(-pt.eta * f.root_plus);
     double phi = pt.xi * w * w + pt.eta * f.root_minus;
     const SinCos turn = sin_cos(phi);
     return 2.0 * w * d.K * E * (f.D1 * turn.cos - f.D2 * turn.sin);
@@ -118,6 +119,9 @@ constexpr int low_nodes = 16;
 constexpr double filon_from = 8;   // radians of ξ·h from which a panel is summed by Filon's rule
 constexpr double low_phase = 8;   // at most ξ·w_low² radians of phase over [0, w_low]
 constexpr int level_limit = 60;   // halvings of the first window's panels
+constexpr int coarse_nodes = 6;
+constexpr int coarse_from_window = 4;
+constexpr double coarse_turn = 1;   // at most this many radians of the exponent over a panel's half-width
 
 template <int n> struct GaussRule {
     std::array<double, n> t{};   // nodes on [-1, 1]
@@ -151,6 +155,7 @@ template <int n> GaussRule<n> gauss_legendre()
 
 const GaussRule<panel_nodes> panel_rule = gauss_legendre<panel_nodes>();
 const GaussRule<low_nodes> low_rule = gauss_legendre<low_nodes>();
+const GaussRule<coarse_nodes> coarse_rule = gauss_legendre<coarse_nodes>();
 
 using Matrix = std::array<std::array<double, panel_nodes>, panel_nodes>;
 
@@ -224,7 +229,7 @@ double panel_sum(const Panel& p, const NodeFactors* f, const Derived& d, const F
     if (std::fabs(omega) < filon_from) {
         double s = 0;
         for (std::size_t j = 0; j < panel_nodes; ++j) {
-            const double E = std::exp(-pt.eta * f[j].root_plus);
+            const double E = fast_exp(-pt.eta * f[j].root_plus);
             const double phi = pt.xi * (c + h * panel_rule.t[j]) + pt.eta * f[j].root_minus;
             const SinCos turn = sin_cos(phi);
             s += panel_rule.weight[j] * E * (f[j].D1 * turn.cos - f[j].D2 * turn.sin);
@@ -237,7 +242,7 @@ double panel_sum(const Panel& p, const NodeFactors* f, const Derived& d, const F
     using complex = std::complex<double>;
     std::array<complex, panel_nodes> G;
     for (std::size_t j = 0; j < panel_nodes; ++j) {
-        const double E = std::exp(-pt.eta * f[j].root_plus);
+        const double E = fast_exp(-pt.eta * f[j].root_plus);
         const SinCos turn = sin_cos(pt.eta * f[j].root_minus);
         G[j] = E * complex(f[j].D1, f[j].D2) * complex(turn.cos, turn.sin);
     }
@@ -253,6 +258,39 @@ double panel_sum(const Panel& p, const NodeFactors* f, const Derived& d, const F
         s += coefficient * moment;
     }
     return d.K * h * (std::polar(1.0, pt.xi * c) * s).real();
+}
+
+// A later window's panel by 6 Gauss nodes, where the 12 of panel_sum are
+// more than it needs. 12 nodes take a panel on which the exponent −η·κ +
+// iξ·u turns up to 8 radians over the half-width; most windows of a point
+// near the source (in the units a1/v: a fast diffusivity, a slow weld),
+// summed out to the window limit, turn it by a fraction of a radian. Then
+// 6 nodes hold the panel to about 1e-12 of its size, once the panel lies
+// four of its widths or more from u = 0, where G has its branch points and
+// grows as 1/√u (the window's nodes see G as a polynomial there to that
+// part). The turn over the panel is ξ·h and η times the change of the roots
+// between its end nodes, point-free factors of the cache.
+bool coarse_is_enough(int window, const Panel& p, const NodeFactors* f, const FieldPoint& pt)
+{
+    if (window < coarse_from_window || ppr5.full_rules) return false;
+    constexpr std::size_t last = panel_nodes - 1;
+    const double h = 0.5 * (p.to - p.from);
+    const double roots_change =
+        std::fabs(f[0].root_plus - f[last].root_plus) + std::fabs(f[0].root_minus - f[last].root_minus);
+    return std::fabs(pt.xi) * h + 0.5 * pt.eta * roots_change <= coarse_turn;
+}
+
+double coarse_sum(const Panel& p, const NodeFactors* f, const Derived& d, const FieldPoint& pt)
+{
+    const double c = 0.5 * (p.from + p.to), h = 0.5 * (p.to - p.from);
+    double s = 0;
+    for (std::size_t j = 0; j < coarse_nodes; ++j) {
+        const double E = fast_exp(-pt.eta * f[j].root_plus);
+        const double phi = pt.xi * (c + h * coarse_rule.t[j]) + pt.eta * f[j].root_minus;
+        const SinCos turn = sin_cos(phi);
+        s += coarse_rule.weight[j] * E * (f[j].D1 * turn.cos - f[j].D2 * turn.sin);
+    }
+    return d.K * h * s;
 }
 
 // The first window's part next to w = 0, [0, w_low], in w.
@@ -285,7 +323,7 @@ int first_window_levels(const Derived& d, const FieldPoint& pt)
 // nearest its upper end (Gauss–Legendre's first node).
 double envelope_at_end(const NodeFactors* f, const Derived& d, const FieldPoint& pt)
 {
-    return d.K * std::exp(-pt.eta * f[0].root_plus) * std::hypot(f[0].D1, f[0].D2);
+    return d.K * fast_exp(-pt.eta * f[0].root_plus) * f[0].joint_size;
 }
 
 // The window's sum, and in `edge` the integrand's envelope at its end.
@@ -301,7 +339,10 @@ double window_sum(int window, NodeCache& cache, const Derived& d, const FieldPoi
     }
     const int key = window_key_base + 2 * (window - 1);
     const int last = window == 1 ? key + 1 : key;
-    double s = panel_sum(panel_of(key), cache.at(key, d, pt), d, pt);
+    const Panel panel = panel_of(key);
+    const NodeFactors* f = cache.at(key, d, pt);
+    double s = coarse_is_enough(window, panel, f, pt) ? coarse_sum(panel, cache.coarse_at(key, d, pt), d, pt)
+                                                      : panel_sum(panel, f, d, pt);
     if (window == 1) s += panel_sum(panel_of(last), cache.at(last, d, pt), d, pt);
     edge = envelope_at_end(cache.at(last, d, pt), d, pt);
     return s;
@@ -506,6 +547,7 @@ void Ppr5NodeCache::keep_for(const Ppr5Derived& d)
     L_ = d.L;
     b_ = d.b;
     for (auto& p : panels_) p.clear();
+    for (auto& p : coarse_panels_) p.clear();
 }
 
 const Ppr5NodeFactors* Ppr5NodeCache::at(int key, const Ppr5Derived& d, const Ppr5FieldPoint& pt)
@@ -520,6 +562,18 @@ const Ppr5NodeFactors* Ppr5NodeCache::at(int key, const Ppr5Derived& d, const Pp
         } else {
             for (double t : panel_rule.t) f.push_back(node_factors(std::sqrt(c + h * t), d, pt.m_side, pt.loss_side));
         }
+    }
+    return f.data();
+}
+
+const Ppr5NodeFactors* Ppr5NodeCache::coarse_at(int key, const Ppr5Derived& d, const Ppr5FieldPoint& pt)
+{
+    if (coarse_panels_.empty()) coarse_panels_.resize(2 * key_limit);
+    std::vector<Ppr5NodeFactors>& f = coarse_panels_[static_cast<std::size_t>(pt.side * key_limit + key)];
+    if (f.empty()) {
+        const Panel p = panel_of(key);
+        const double c = 0.5 * (p.from + p.to), h = 0.5 * (p.to - p.from);
+        for (double t : coarse_rule.t) f.push_back(node_factors(std::sqrt(c + h * t), d, pt.m_side, pt.loss_side));
     }
     return f.data();
 }

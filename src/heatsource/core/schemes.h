@@ -286,6 +286,7 @@ struct Ppr5FieldPoint {
 // two factors and the two roots of the point's side.
 struct Ppr5NodeFactors {
     double D1 = 0, D2 = 0;
+    double joint_size = 0;   // |D1 + i·D2|, the envelope's point-free factor
     double root_plus = 0;   // √(A3 + s3): the decay across the plate
     double root_minus = 0;   // √(s3 − A3): the phase across the plate
 };
@@ -298,12 +299,15 @@ public:
     void keep_for(const Ppr5Derived& d);
     // The factors at the nodes of the panel, on the point's side.
     const Ppr5NodeFactors* at(int key, const Ppr5Derived& d, const Ppr5FieldPoint& pt);
+    // The same at the nodes of the coarse rule, for a later window's panel.
+    const Ppr5NodeFactors* coarse_at(int key, const Ppr5Derived& d, const Ppr5FieldPoint& pt);
 
 private:
     // m, L and b of the entries; NaN matches nothing, so the first call fills.
     static constexpr double nan_ = std::numeric_limits<double>::quiet_NaN();
     double m_ = nan_, L_ = nan_, b_ = nan_;
     std::vector<std::vector<Ppr5NodeFactors>> panels_;   // sized at the first call
+    std::vector<std::vector<Ppr5NodeFactors>> coarse_panels_;
 };
 
 struct Ppr5State {
@@ -311,6 +315,9 @@ struct Ppr5State {
     Ppr5Derived derived;
     Ppr5FieldPoint point;
     ThreadCache<Ppr5NodeCache> node_cache;
+    // Every window of the wavenumber integral by its full rule, never the
+    // coarse one: the exact path the coarse rule is held against.
+    bool full_rules = false;
     Ppr5State();
 };
 
