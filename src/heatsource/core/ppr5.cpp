@@ -119,9 +119,15 @@ constexpr int low_nodes = 16;
 constexpr double filon_from = 8;   // radians of ξ·h from which a panel is summed by Filon's rule
 constexpr double low_phase = 8;   // at most ξ·w_low² radians of phase over [0, w_low]
 constexpr int level_limit = 60;   // halvings of the first window's panels
-constexpr int coarse_nodes = 6;
-constexpr int coarse_from_window = 4;
-constexpr double coarse_turn = 1;   // at most this many radians of the exponent over a panel's half-width
+// The coarse rules of the later windows (see coarse_rule_of): nodes, the
+// first window each takes, and the most radians the exponent may turn over
+// the panel's half-width.
+struct CoarseRule {
+    int nodes;
+    int from_window;
+    double turn;
+};
+constexpr CoarseRule coarse_rules[] = {{4, 16, 0.25}, {6, 4, 1.0}};
 
 template <int n> struct GaussRule {
     std::array<double, n> t{};   // nodes on [-1, 1]
@@ -155,7 +161,8 @@ template <int n> GaussRule<n> gauss_legendre()
 
 const GaussRule<panel_nodes> panel_rule = gauss_legendre<panel_nodes>();
 const GaussRule<low_nodes> low_rule = gauss_legendre<low_nodes>();
-const GaussRule<coarse_nodes> coarse_rule = gauss_legendre<coarse_nodes>();
+const GaussRule<4> four_nodes = gauss_legendre<4>();
+const GaussRule<6> six_nodes = gauss_legendre<6>();
 
 using Matrix = std::array<std::array<double, panel_nodes>, panel_nodes>;
 
@@ -260,37 +267,55 @@ double panel_sum(const Panel& p, const NodeFactors* f, const Derived& d, const F
     return d.K * h * (std::polar(1.0, pt.xi * c) * s).real();
 }
 
-// A later window's panel by 6 Gauss nodes, where the 12 of panel_sum are
-// more than it needs. 12 nodes take a panel on which the exponent −η·κ +
-// iξ·u turns up to 8 radians over the half-width; most windows of a point
-// near the source (in the units a1/v: a fast diffusivity, a slow weld),
-// summed out to the window limit, turn it by a fraction of a radian. Then
-// 6 nodes hold the panel to about 1e-12 of its size, once the panel lies
-// four of its widths or more from u = 0, where G has its branch points and
-// grows as 1/√u (the window's nodes see G as a polynomial there to that
-// part). The turn over the panel is ξ·h and η times the change of the roots
-// between its end nodes, point-free factors of the cache.
-bool coarse_is_enough(int window, const Panel& p, const NodeFactors* f, const FieldPoint& pt)
+// A later window's panel by 4 or 6 Gauss nodes, where the 12 of panel_sum
+// are more than it needs. 12 nodes take a panel on which the exponent
+// −η·κ + iξ·u turns up to 8 radians over the half-width; most windows of a
+// point near the source (in the units a1/v: a fast diffusivity, a slow
+// weld), summed out to the window limit, turn it by a fraction of a radian.
+// n nodes hold such a panel to about 1e-12 of its size when the exponent
+// turns by at most 1 radian (6 nodes) or 1/4 (4 nodes) and the panel lies
+// 4 (16) of its widths or more from u = 0, where G has its branch points
+// and grows as 1/√u. The turn is ξ·h and η times the change of the roots
+// between the panel's end nodes, point-free factors of the cache.
+// The rule's place in coarse_rules, or -1 for the full rule.
+int coarse_rule_of(int window, const Panel& p, const NodeFactors* f, const FieldPoint& pt)
 {
-    if (window < coarse_from_window || ppr5.full_rules) return false;
+    if (ppr5.full_rules) return -1;
     constexpr std::size_t last = panel_nodes - 1;
     const double h = 0.5 * (p.to - p.from);
     const double roots_change =
         std::fabs(f[0].root_plus - f[last].root_plus) + std::fabs(f[0].root_minus - f[last].root_minus);
-    return std::fabs(pt.xi) * h + 0.5 * pt.eta * roots_change <= coarse_turn;
+    const double turn = std::fabs(pt.xi) * h + 0.5 * pt.eta * roots_change;
+    for (int r = 0; r < static_cast<int>(std::size(coarse_rules)); ++r)
+        if (window >= coarse_rules[r].from_window && turn <= coarse_rules[r].turn) return r;
+    return -1;
 }
 
-double coarse_sum(const Panel& p, const NodeFactors* f, const Derived& d, const FieldPoint& pt)
+template <int n>
+double coarse_sum(const Panel& p, const GaussRule<n>& rule, const NodeFactors* f, const Derived& d,
+                  const FieldPoint& pt)
 {
     const double c = 0.5 * (p.from + p.to), h = 0.5 * (p.to - p.from);
     double s = 0;
-    for (std::size_t j = 0; j < coarse_nodes; ++j) {
+    for (std::size_t j = 0; j < n; ++j) {
         const double E = fast_exp(-pt.eta * f[j].root_plus);
-        const double phi = pt.xi * (c + h * coarse_rule.t[j]) + pt.eta * f[j].root_minus;
+        const double phi = pt.xi * (c + h * rule.t[j]) + pt.eta * f[j].root_minus;
         const SinCos turn = sin_cos(phi);
-        s += coarse_rule.weight[j] * E * (f[j].D1 * turn.cos - f[j].D2 * turn.sin);
+        s += rule.weight[j] * E * (f[j].D1 * turn.cos - f[j].D2 * turn.sin);
     }
     return d.K * h * s;
+}
+
+// A later window's panel by the rule coarse_rule_of chose.
+double later_panel_sum(int window, int key, NodeCache& cache, const Derived& d, const FieldPoint& pt)
+{
+    const Panel panel = panel_of(key);
+    const NodeFactors* f = cache.at(key, d, pt);
+    switch (coarse_rule_of(window, panel, f, pt)) {
+    case 0: return coarse_sum(panel, four_nodes, cache.coarse_at(key, 4, d, pt), d, pt);
+    case 1: return coarse_sum(panel, six_nodes, cache.coarse_at(key, 6, d, pt), d, pt);
+    default: return panel_sum(panel, f, d, pt);
+    }
 }
 
 // The first window's part next to w = 0, [0, w_low], in w.
@@ -339,10 +364,7 @@ double window_sum(int window, NodeCache& cache, const Derived& d, const FieldPoi
     }
     const int key = window_key_base + 2 * (window - 1);
     const int last = window == 1 ? key + 1 : key;
-    const Panel panel = panel_of(key);
-    const NodeFactors* f = cache.at(key, d, pt);
-    double s = coarse_is_enough(window, panel, f, pt) ? coarse_sum(panel, cache.coarse_at(key, d, pt), d, pt)
-                                                      : panel_sum(panel, f, d, pt);
+    double s = later_panel_sum(window, key, cache, d, pt);
     if (window == 1) s += panel_sum(panel_of(last), cache.at(last, d, pt), d, pt);
     edge = envelope_at_end(cache.at(last, d, pt), d, pt);
     return s;
@@ -566,14 +588,19 @@ const Ppr5NodeFactors* Ppr5NodeCache::at(int key, const Ppr5Derived& d, const Pp
     return f.data();
 }
 
-const Ppr5NodeFactors* Ppr5NodeCache::coarse_at(int key, const Ppr5Derived& d, const Ppr5FieldPoint& pt)
+const Ppr5NodeFactors* Ppr5NodeCache::coarse_at(int key, int nodes, const Ppr5Derived& d, const Ppr5FieldPoint& pt)
 {
-    if (coarse_panels_.empty()) coarse_panels_.resize(2 * key_limit);
-    std::vector<Ppr5NodeFactors>& f = coarse_panels_[static_cast<std::size_t>(pt.side * key_limit + key)];
+    if (coarse_panels_.empty()) coarse_panels_.resize(4 * key_limit);
+    const int rule = nodes == 4 ? 0 : 1;
+    std::vector<Ppr5NodeFactors>& f = coarse_panels_[static_cast<std::size_t>((2 * rule + pt.side) * key_limit + key)];
     if (f.empty()) {
         const Panel p = panel_of(key);
         const double c = 0.5 * (p.from + p.to), h = 0.5 * (p.to - p.from);
-        for (double t : coarse_rule.t) f.push_back(node_factors(std::sqrt(c + h * t), d, pt.m_side, pt.loss_side));
+        auto add = [&](double t) { f.push_back(node_factors(std::sqrt(c + h * t), d, pt.m_side, pt.loss_side)); };
+        if (nodes == 4)
+            for (double t : four_nodes.t) add(t);
+        else
+            for (double t : six_nodes.t) add(t);
     }
     return f.data();
 }
