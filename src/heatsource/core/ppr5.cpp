@@ -127,7 +127,7 @@ struct CoarseRule {
     int from_window;
     double turn;
 };
-constexpr CoarseRule coarse_rules[] = {{4, 16, 0.25}, {6, 4, 1.0}};
+constexpr CoarseRule coarse_rules[] = {{3, 32, 0.06}, {4, 16, 0.25}, {6, 4, 1.0}};
 
 template <int n> struct GaussRule {
     std::array<double, n> t{};   // nodes on [-1, 1]
@@ -161,6 +161,7 @@ template <int n> GaussRule<n> gauss_legendre()
 
 const GaussRule<panel_nodes> panel_rule = gauss_legendre<panel_nodes>();
 const GaussRule<low_nodes> low_rule = gauss_legendre<low_nodes>();
+const GaussRule<3> three_nodes = gauss_legendre<3>();
 const GaussRule<4> four_nodes = gauss_legendre<4>();
 const GaussRule<6> six_nodes = gauss_legendre<6>();
 
@@ -267,15 +268,15 @@ double panel_sum(const Panel& p, const NodeFactors* f, const Derived& d, const F
     return d.K * h * (std::polar(1.0, pt.xi * c) * s).real();
 }
 
-// A later window's panel by 4 or 6 Gauss nodes, where the 12 of panel_sum
-// are more than it needs. 12 nodes take a panel on which the exponent
-// −η·κ + iξ·u turns up to 8 radians over the half-width; most windows of a
-// point near the source (in the units a1/v: a fast diffusivity, a slow
-// weld), summed out to the window limit, turn it by a fraction of a radian.
-// n nodes hold such a panel to about 1e-12 of its size when the exponent
-// turns by at most 1 radian (6 nodes) or 1/4 (4 nodes) and the panel lies
-// 4 (16) of its widths or more from u = 0, where G has its branch points
-// and grows as 1/√u. The turn is ξ·h and η times the change of the roots
+// A later window's panel by 3, 4 or 6 Gauss nodes, where the 12 of
+// panel_sum are more than it needs. 12 nodes take a panel on which the
+// exponent −η·κ + iξ·u turns up to 8 radians over the half-width; most
+// windows of a point near the source (in the units a1/v: a fast
+// diffusivity, a slow weld), summed out to the window limit, turn it by a
+// fraction of a radian. n nodes hold such a panel to about 1e-12 of its
+// size when the exponent turns by at most 1 radian (6 nodes), 1/4 (4) or
+// 0.06 (3) and the panel lies 4 (16, 32) of its widths or more from u = 0,
+// where G has its branch points and grows as 1/√u. The turn is ξ·h and η times the change of the roots
 // between the panel's end nodes, point-free factors of the cache.
 // The rule's place in coarse_rules, or -1 for the full rule.
 int coarse_rule_of(int window, const Panel& p, const NodeFactors* f, const FieldPoint& pt)
@@ -312,8 +313,9 @@ double later_panel_sum(int window, int key, NodeCache& cache, const Derived& d, 
     const Panel panel = panel_of(key);
     const NodeFactors* f = cache.at(key, d, pt);
     switch (coarse_rule_of(window, panel, f, pt)) {
-    case 0: return coarse_sum(panel, four_nodes, cache.coarse_at(key, 4, d, pt), d, pt);
-    case 1: return coarse_sum(panel, six_nodes, cache.coarse_at(key, 6, d, pt), d, pt);
+    case 0: return coarse_sum(panel, three_nodes, cache.coarse_at(key, 3, d, pt), d, pt);
+    case 1: return coarse_sum(panel, four_nodes, cache.coarse_at(key, 4, d, pt), d, pt);
+    case 2: return coarse_sum(panel, six_nodes, cache.coarse_at(key, 6, d, pt), d, pt);
     default: return panel_sum(panel, f, d, pt);
     }
 }
@@ -590,14 +592,16 @@ const Ppr5NodeFactors* Ppr5NodeCache::at(int key, const Ppr5Derived& d, const Pp
 
 const Ppr5NodeFactors* Ppr5NodeCache::coarse_at(int key, int nodes, const Ppr5Derived& d, const Ppr5FieldPoint& pt)
 {
-    if (coarse_panels_.empty()) coarse_panels_.resize(4 * key_limit);
-    const int rule = nodes == 4 ? 0 : 1;
+    if (coarse_panels_.empty()) coarse_panels_.resize(6 * key_limit);
+    const int rule = nodes == 3 ? 0 : nodes == 4 ? 1 : 2;
     std::vector<Ppr5NodeFactors>& f = coarse_panels_[static_cast<std::size_t>((2 * rule + pt.side) * key_limit + key)];
     if (f.empty()) {
         const Panel p = panel_of(key);
         const double c = 0.5 * (p.from + p.to), h = 0.5 * (p.to - p.from);
         auto add = [&](double t) { f.push_back(node_factors(std::sqrt(c + h * t), d, pt.m_side, pt.loss_side)); };
-        if (nodes == 4)
+        if (nodes == 3)
+            for (double t : three_nodes.t) add(t);
+        else if (nodes == 4)
             for (double t : four_nodes.t) add(t);
         else
             for (double t : six_nodes.t) add(t);
