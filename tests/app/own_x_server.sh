@@ -13,27 +13,50 @@ shift
 
 dir=$(mktemp -d) || exit 1
 server=
-cleanup() {
+stop_server() {
   [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  server=
+}
+cleanup() {
+  stop_server
   rm -rf "$dir"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
-server=$!
+# Starts a server and sets display once it is ready; fails if it never is.
+start_server() {
+  display=
+  : >"$dir/display"
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+  server=$!
+  # The number arrives with a line break once the server is ready.
+  for _ in $(seq 300); do
+    if grep -q . "$dir/display" 2>/dev/null && [ "$(tail -c 1 "$dir/display" | od -An -c | tr -d ' ')" = '\n' ]; then
+      display=$(head -n 1 "$dir/display")
+      break
+    fi
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$display" ] || return 1
+  # Ready is not always reachable: a server ending at that moment on a
+  # neighbouring display can take the socket's name with it. A client must
+  # get through before the command is started.
+  for _ in $(seq 50); do
+    DISPLAY=":$display" xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    kill -0 "$server" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
 
-# The number arrives with a line break once the server is ready.
-display=
-for _ in $(seq 300); do
-  if grep -q . "$dir/display" 2>/dev/null && [ "$(tail -c 1 "$dir/display" | od -An -c | tr -d ' ')" = '\n' ]; then
-    display=$(head -n 1 "$dir/display")
-    break
-  fi
-  kill -0 "$server" 2>/dev/null || break
-  sleep 0.1
+for attempt in 1 2 3; do
+  start_server && break
+  stop_server
+  display=
 done
 if [ -z "$display" ]; then
-  echo "FAILED: Xvfb gave no display" >&2
+  echo "FAILED: Xvfb gave no display a client could reach" >&2
   cat "$dir/log" >&2
   exit 1
 fi
