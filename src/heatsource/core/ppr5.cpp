@@ -228,22 +228,29 @@ Panel panel_of(int key)
 
 using NodeCache = Ppr5NodeCache;
 
-// ∫ of K·E·(D1·cos φ − D2·sin φ) over the panel [from, to] in u, φ = ξ·u +
-// η·root_minus.
+// ∫ of K·E·(D1·cos φ − D2·sin φ) over the panel [from, to] in u by the
+// n-point Gauss rule whose nodes' factors f holds, φ = ξ·u + η·root_minus.
+template <int n>
+double gauss_sum(const Panel& p, const GaussRule<n>& rule, const NodeFactors* f, const Derived& d, const FieldPoint& pt)
+{
+    const double c = 0.5 * (p.from + p.to), h = 0.5 * (p.to - p.from);
+    double s = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        const double E = fast_exp(-pt.eta * f[j].root_plus);
+        const double phi = pt.xi * (c + h * rule.t[j]) + pt.eta * f[j].root_minus;
+        const SinCos turn = sin_cos(phi);
+        s += rule.weight[j] * E * (f[j].D1 * turn.cos - f[j].D2 * turn.sin);
+    }
+    return d.K * h * s;
+}
+
+// The same by the 12 nodes of panel_rule, or by Filon's rule where the
+// phase ξ·u turns 8 radians or more over the half-width.
 double panel_sum(const Panel& p, const NodeFactors* f, const Derived& d, const FieldPoint& pt)
 {
     const double c = 0.5 * (p.from + p.to), h = 0.5 * (p.to - p.from);
     const double omega = pt.xi * h;
-    if (std::fabs(omega) < filon_from) {
-        double s = 0;
-        for (std::size_t j = 0; j < panel_nodes; ++j) {
-            const double E = fast_exp(-pt.eta * f[j].root_plus);
-            const double phi = pt.xi * (c + h * panel_rule.t[j]) + pt.eta * f[j].root_minus;
-            const SinCos turn = sin_cos(phi);
-            s += panel_rule.weight[j] * E * (f[j].D1 * turn.cos - f[j].D2 * turn.sin);
-        }
-        return d.K * h * s;
-    }
+    if (std::fabs(omega) < filon_from) return gauss_sum(p, panel_rule, f, d, pt);
     // Filon: G at the nodes, the coefficients of the polynomial through them
     // in t = (u − c)/h, and the moments ∫ t^k·e^{iωt} dt over [-1, 1], by
     // parts from k = 0 up (stable while k < |ω|).
@@ -268,7 +275,7 @@ double panel_sum(const Panel& p, const NodeFactors* f, const Derived& d, const F
     return d.K * h * (std::polar(1.0, pt.xi * c) * s).real();
 }
 
-// A later window's panel by 3, 4 or 6 Gauss nodes, where the 12 of
+// A later window's panel may take 3, 4 or 6 Gauss nodes, where the 12 of
 // panel_sum are more than it needs. 12 nodes take a panel on which the
 // exponent −η·κ + iξ·u turns up to 8 radians over the half-width; most
 // windows of a point near the source (in the units a1/v: a fast
@@ -276,9 +283,10 @@ double panel_sum(const Panel& p, const NodeFactors* f, const Derived& d, const F
 // fraction of a radian. n nodes hold such a panel to about 1e-12 of its
 // size when the exponent turns by at most 1 radian (6 nodes), 1/4 (4) or
 // 0.06 (3) and the panel lies 4 (16, 32) of its widths or more from u = 0,
-// where G has its branch points and grows as 1/√u. The turn is ξ·h and η times the change of the roots
-// between the panel's end nodes, point-free factors of the cache.
-// The rule's place in coarse_rules, or -1 for the full rule.
+// where G has its branch points and grows as 1/√u. The turn is ξ·h and η
+// times the change of the roots between the panel's end nodes, point-free
+// factors of the cache. The rule's place in coarse_rules, or -1 for the
+// full rule.
 int coarse_rule_of(int window, const Panel& p, const NodeFactors* f, const FieldPoint& pt)
 {
     if (ppr5.full_rules) return -1;
@@ -292,30 +300,15 @@ int coarse_rule_of(int window, const Panel& p, const NodeFactors* f, const Field
     return -1;
 }
 
-template <int n>
-double coarse_sum(const Panel& p, const GaussRule<n>& rule, const NodeFactors* f, const Derived& d,
-                  const FieldPoint& pt)
-{
-    const double c = 0.5 * (p.from + p.to), h = 0.5 * (p.to - p.from);
-    double s = 0;
-    for (std::size_t j = 0; j < n; ++j) {
-        const double E = fast_exp(-pt.eta * f[j].root_plus);
-        const double phi = pt.xi * (c + h * rule.t[j]) + pt.eta * f[j].root_minus;
-        const SinCos turn = sin_cos(phi);
-        s += rule.weight[j] * E * (f[j].D1 * turn.cos - f[j].D2 * turn.sin);
-    }
-    return d.K * h * s;
-}
-
 // A later window's panel by the rule coarse_rule_of chose.
 double later_panel_sum(int window, int key, NodeCache& cache, const Derived& d, const FieldPoint& pt)
 {
     const Panel panel = panel_of(key);
     const NodeFactors* f = cache.at(key, d, pt);
     switch (coarse_rule_of(window, panel, f, pt)) {
-    case 0: return coarse_sum(panel, three_nodes, cache.coarse_at(key, 3, d, pt), d, pt);
-    case 1: return coarse_sum(panel, four_nodes, cache.coarse_at(key, 4, d, pt), d, pt);
-    case 2: return coarse_sum(panel, six_nodes, cache.coarse_at(key, 6, d, pt), d, pt);
+    case 0: return gauss_sum(panel, three_nodes, cache.coarse_at(key, 3, d, pt), d, pt);
+    case 1: return gauss_sum(panel, four_nodes, cache.coarse_at(key, 4, d, pt), d, pt);
+    case 2: return gauss_sum(panel, six_nodes, cache.coarse_at(key, 6, d, pt), d, pt);
     default: return panel_sum(panel, f, d, pt);
     }
 }
