@@ -67,7 +67,7 @@ NodeFactors node_factors(double w, const Derived& d, double m_side, double loss_
     double Q = std::sqrt(s1 - A1) + d.L * std::sqrt(s2 - A2);
     f.D1 = P / (P * P + Q * Q);
     f.D2 = f.D1 * Q / P;
-    f.joint_size = std::hypot(f.D1, f.D2);
+    f.joint_size = std::sqrt(f.D1 * f.D1 + f.D2 * f.D2);   // both of the order of 1/P: no overflow
     double b3 = d.b * loss_side;
     double A3 = (b3 + W) / 2.0;
     double s3 = 0.5 * std::sqrt((b3 + W) * (b3 + W) + W * m_side * m_side);
