@@ -27,7 +27,10 @@ trap cleanup EXIT
 start_server() {
   display=
   : >"$dir/display"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+  # -noreset: an X server resets itself when its last client goes, and
+  # refuses connections while it does; a search for a window that ends
+  # before the program connects would then turn the program away.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/log" &
   server=$!
   # The number arrives with a line break once the server is ready.
   for _ in $(seq 300); do
@@ -39,9 +42,7 @@ start_server() {
     sleep 0.1
   done
   [ -n "$display" ] || return 1
-  # Ready is not always reachable: a server ending at that moment on a
-  # neighbouring display can take the socket's name with it. A client must
-  # get through before the command is started.
+  # A client must get through before the command is started.
   for _ in $(seq 50); do
     DISPLAY=":$display" xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
     kill -0 "$server" 2>/dev/null || return 1
