@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "fast_functions.h"
@@ -165,6 +166,14 @@ const GaussRule<3> three_nodes = gauss_legendre<3>();
 const GaussRule<4> four_nodes = gauss_legendre<4>();
 const GaussRule<6> six_nodes = gauss_legendre<6>();
 
+// The nodes on [-1, 1] of coarse rule r, in the order of coarse_rules.
+std::span<const double> coarse_nodes(int r)
+{
+    if (r == 0) return three_nodes.t;
+    if (r == 1) return four_nodes.t;
+    return six_nodes.t;
+}
+
 using Matrix = std::array<std::array<double, panel_nodes>, panel_nodes>;
 
 // The inverse of the Vandermonde matrix of the panel nodes: row k gives the
@@ -305,10 +314,11 @@ double later_panel_sum(int window, int key, NodeCache& cache, const Derived& d, 
 {
     const Panel panel = panel_of(key);
     const NodeFactors* f = cache.at(key, d, pt);
-    switch (coarse_rule_of(window, panel, f, pt)) {
-    case 0: return gauss_sum(panel, three_nodes, cache.coarse_at(key, 3, d, pt), d, pt);
-    case 1: return gauss_sum(panel, four_nodes, cache.coarse_at(key, 4, d, pt), d, pt);
-    case 2: return gauss_sum(panel, six_nodes, cache.coarse_at(key, 6, d, pt), d, pt);
+    const int rule = coarse_rule_of(window, panel, f, pt);
+    switch (rule) {
+    case 0: return gauss_sum(panel, three_nodes, cache.coarse_at(key, rule, d, pt), d, pt);
+    case 1: return gauss_sum(panel, four_nodes, cache.coarse_at(key, rule, d, pt), d, pt);
+    case 2: return gauss_sum(panel, six_nodes, cache.coarse_at(key, rule, d, pt), d, pt);
     default: return panel_sum(panel, f, d, pt);
     }
 }
@@ -583,21 +593,15 @@ const Ppr5NodeFactors* Ppr5NodeCache::at(int key, const Ppr5Derived& d, const Pp
     return f.data();
 }
 
-const Ppr5NodeFactors* Ppr5NodeCache::coarse_at(int key, int nodes, const Ppr5Derived& d, const Ppr5FieldPoint& pt)
+const Ppr5NodeFactors* Ppr5NodeCache::coarse_at(int key, int rule, const Ppr5Derived& d, const Ppr5FieldPoint& pt)
 {
-    if (coarse_panels_.empty()) coarse_panels_.resize(6 * key_limit);
-    const int rule = nodes == 3 ? 0 : nodes == 4 ? 1 : 2;
+    if (coarse_panels_.empty()) coarse_panels_.resize(2 * std::size(coarse_rules) * key_limit);
     std::vector<Ppr5NodeFactors>& f = coarse_panels_[static_cast<std::size_t>((2 * rule + pt.side) * key_limit + key)];
     if (f.empty()) {
         const Panel p = panel_of(key);
         const double c = 0.5 * (p.from + p.to), h = 0.5 * (p.to - p.from);
-        auto add = [&](double t) { f.push_back(node_factors(std::sqrt(c + h * t), d, pt.m_side, pt.loss_side)); };
-        if (nodes == 3)
-            for (double t : three_nodes.t) add(t);
-        else if (nodes == 4)
-            for (double t : four_nodes.t) add(t);
-        else
-            for (double t : six_nodes.t) add(t);
+        for (const double t : coarse_nodes(rule))
+            f.push_back(node_factors(std::sqrt(c + h * t), d, pt.m_side, pt.loss_side));
     }
     return f.data();
 }

@@ -299,9 +299,9 @@ public:
     void keep_for(const Ppr5Derived& d);
     // The factors at the nodes of the panel, on the point's side.
     const Ppr5NodeFactors* at(int key, const Ppr5Derived& d, const Ppr5FieldPoint& pt);
-    // The same at the nodes of a coarse rule of 3, 4 or 6 nodes, for a later
-    // window's panel.
-    const Ppr5NodeFactors* coarse_at(int key, int nodes, const Ppr5Derived& d, const Ppr5FieldPoint& pt);
+    // The same at the nodes of coarse rule `rule` (3, 4 or 6 nodes), for a
+    // later window's panel.
+    const Ppr5NodeFactors* coarse_at(int key, int rule, const Ppr5Derived& d, const Ppr5FieldPoint& pt);
 
 private:
     // m, L and b of the entries; NaN matches nothing, so the first call fills.
