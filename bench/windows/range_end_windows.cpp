@@ -285,18 +285,18 @@ void add_cases()
     four_days.t2 = 0;
     add_row("thermal_cycle", cycle, 7, "case=foil_1.3um_four_days", {{&Ppr10Data::thickness, 0.00013}}, four_days);
     // The pulsed schemes.
-    add_row("thermal_cycle", cycle, 11, "case=lambda_0.104_v_4.31_q1_36.7kW_delta_0.78_y_0.3",
+    add_row("thermal_cycle", cycle, 12, "case=lambda_0.104_v_4.31_q1_36.7kW_delta_0.78_y_0.3",
             {{&PulseData::conductivity, 0.104},
              {&PulseData::speed, 4.31},
              {&PulseData::pulse_power, 36700},
              {&PulseData::thickness, 0.78}},
             surface_point(0.3));
-    add_row("thermal_cycle", cycle, 12, "case=lambda_0.111_v_4.44_q1_489_delta_15.3",
+    add_row("thermal_cycle", cycle, 11, "case=lambda_0.111_v_4.44_q1_489_delta_15.3",
             {{&PulseData::conductivity, 0.111},
              {&PulseData::speed, 4.44},
              {&PulseData::pulse_power, 489},
              {&PulseData::thickness, 15.3}},
-            thermal_cycle_start_record(12));
+            thermal_cycle_start_record(11));
     for (const int n : {11, 12, 13}) {
         add_row("thermal_cycle", cycle, n, "case=v_200", {{&PulseData::speed, 200}}, thermal_cycle_start_record(n));
         add_row("thermal_cycle", cycle, n, "case=cycle_1000s", {{&PulseData::cycle_time, 1000}},

@@ -88,7 +88,7 @@ TEST(PulsedCycleSampling, FindsTheFieldsTopAndLeavesNoJump)
     std::vector<Case> cases;
     for (const Pulsed& s : schemes) {
         for (double y : {0.05, 0.3, 1.0}) cases.push_back({&s, &start_values, y, 0});
-        cases.push_back({&s, &dialog_values, 0.6, s.number == 11 ? 0 : 0.2});
+        cases.push_back({&s, &dialog_values, 0.6, s.number == 12 ? 0 : 0.2});
         cases.push_back({&s, &copper_values, 0.2, 0});
     }
     for (const Case& c : cases) {
@@ -120,10 +120,10 @@ TEST(PulsedCycleSampling, FindsTheFieldsTopAndLeavesNoJump)
 }
 
 // A top the window shows at the clip is not refined: on the source's own
-// line at the surface the field has no finite top.
+// line at the surface of the massive body the field has no finite top.
 TEST(PulsedCycleSampling, AClippedTopIsLeftAtTheClip)
 {
-    const Case c{&schemes[1], &start_values, 0, 0};
+    const Case c{&schemes[0], &start_values, 0, 0};
     double from = 0, to = 0;
     const SampledCycle s = sampled(c, from, to);
     EXPECT_GE(s.top_T, 2500);

@@ -101,7 +101,7 @@ double reference_rise(int scheme, const PulseData& p, double x, double y, double
         : scheme == 12                         ? scheme_state.rom2
                                                : scheme_state.rom3;
     const double t_now = own.pulse.t_now;
-    const double r0 = std::sqrt(x * x + y * y + (scheme == 11 ? 0 : z * z));
+    const double r0 = std::sqrt(x * x + y * y + (scheme == 12 ? 0 : z * z));
     const double sigma_min = r0 / std::sqrt(2800 * a);
     double power = 0;
     const std::function<double(double)> heat = [&](double sigma) {
@@ -111,9 +111,9 @@ double reference_rise(int scheme, const PulseData& p, double x, double y, double
         const double in_plane = std::exp(-(sx * sx + y * y) / (4 * a * d));
         double K = 0;
         if (scheme == 11)
-            K = in_plane / (4 * pi * lambda * d) / delta;
-        else if (scheme == 12)
             K = 2 * in_plane * std::exp(-z * z / (4 * a * d)) / (c_rho * std::pow(4 * pi * a * d, 1.5));
+        else if (scheme == 12)
+            K = in_plane / (4 * pi * lambda * d) / delta;
         else
             K = 2 * in_plane / (c_rho * 4 * pi * a * d) * plate_images(z, delta, a * d);
         return 2 * sigma * power * K;
@@ -166,31 +166,31 @@ constexpr double near = 2e-5;
 
 const Row rows[] = {
     // Beside the source, ahead, behind and on the weld line behind it.
-    {11, &start_values, 0, 0.01, 0, near},
     {11, &start_values, 0, 0.05, 0, near},
-    {11, &start_values, -0.03, 0.02, 0, near},
-    {11, &start_values, 0.02, 0.03, 0, near},
+    {11, &start_values, -0.02, 0.05, 0.05, near},
     {11, &start_values, -0.1, 0, 0, near},
-    {11, &dialog_values, 0, 0.02, 0, near},
-    {11, &dialog_values, -0.05, 0.01, 0, near},
-    {11, &dialog_values, 0.05, 0.05, 0, near},
-    {11, &slow_copper, 0, 0.05, 0, near},
-    {11, &slow_copper, -0.02, 0, 0, near},
-    {11, &fast_stainless, -0.01, 0.01, 0, near},
+    {11, &start_values, 0.03, 0, 0.03, near},
+    {11, &dialog_values, 0, 0.1, 0, near},
+    {11, &dialog_values, -0.05, 0, 0, near},
+    {11, &dialog_values, -0.01, 0.03, 0.08, near},
+    {11, &slow_copper, 0, 0.03, 0.02, near},
     {11, &fast_stainless, -0.1, 0, 0, near},
-    {11, &fast_stainless, 0.03, 0.02, 0, near},
-    {11, &aluminium, -0.05, 0.05, 0, near},
+    {11, &fast_stainless, -0.03, 0.02, 0.01, near},
+    {11, &aluminium, 0.02, 0.05, 0, near},
+    {12, &start_values, 0, 0.01, 0, near},
     {12, &start_values, 0, 0.05, 0, near},
-    {12, &start_values, -0.02, 0.05, 0.05, near},
+    {12, &start_values, -0.03, 0.02, 0, near},
+    {12, &start_values, 0.02, 0.03, 0, near},
     {12, &start_values, -0.1, 0, 0, near},
-    {12, &start_values, 0.03, 0, 0.03, near},
-    {12, &dialog_values, 0, 0.1, 0, near},
-    {12, &dialog_values, -0.05, 0, 0, near},
-    {12, &dialog_values, -0.01, 0.03, 0.08, near},
-    {12, &slow_copper, 0, 0.03, 0.02, near},
+    {12, &dialog_values, 0, 0.02, 0, near},
+    {12, &dialog_values, -0.05, 0.01, 0, near},
+    {12, &dialog_values, 0.05, 0.05, 0, near},
+    {12, &slow_copper, 0, 0.05, 0, near},
+    {12, &slow_copper, -0.02, 0, 0, near},
+    {12, &fast_stainless, -0.01, 0.01, 0, near},
     {12, &fast_stainless, -0.1, 0, 0, near},
-    {12, &fast_stainless, -0.03, 0.02, 0.01, near},
-    {12, &aluminium, 0.02, 0.05, 0, near},
+    {12, &fast_stainless, 0.03, 0.02, 0, near},
+    {12, &aluminium, -0.05, 0.05, 0, near},
     {13, &start_values, 0, 0.05, 0, near},
     {13, &start_values, -0.1, 0, 0.5, near},
     {13, &dialog_values, -0.05, 0, 0, near},

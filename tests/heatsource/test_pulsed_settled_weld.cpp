@@ -1,7 +1,7 @@
 // The pulsed schemes observe a weld that has settled, whatever the pulsing
 // frequency: the top of the thermal cycle meets the top of the steady weld
-// of the mean power (the textbook moving line source in a plate, point
-// source on a half-space, point source in a plate) as the cycle shortens;
+// of the mean power (the textbook point source on a half-space, moving
+// line source in a plate, point source in a plate) as the cycle shortens;
 // the fast sums meet every cycle integrated one by one within 1e-6 of the
 // rise at the ends of the dialogs' ranges; and where the recent cycles hand
 // over to their mean power the two agree within 1e-9 of the rise.
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "heatsource.h"
@@ -39,8 +40,8 @@ double steady_rise(int scheme, const PulseData& v, double x, double y, double z)
 {
     const double mean = (v.pulse_power * v.pulse_time + v.pause_power * (v.cycle_time - v.pulse_time)) / v.cycle_time;
     const reference::Material m{v.conductivity, v.specific_heat * v.density};
-    if (scheme == 11) return reference::moving_line_source(m, mean, v.thickness, v.speed, 0, x, y);
-    if (scheme == 12) return reference::moving_point_source(m, mean, v.speed, x, y, z);
+    if (scheme == 11) return reference::moving_point_source(m, mean, v.speed, x, y, z);
+    if (scheme == 12) return reference::moving_line_source(m, mean, v.thickness, v.speed, 0, x, y);
     return reference::moving_point_source_in_plate(m, mean, v.thickness, v.speed, x, y, z);
 }
 
@@ -67,7 +68,7 @@ PulseData with_cycle(PulseData v, double t0)
 // back towards the initial temperature as the pulsing quickens.
 TEST(PulsedSettledWeld, CycleTopMeetsTheSteadyWeldOfTheMeanPower)
 {
-    EXPECT_NEAR(steady_top(11, dialog, 1, 0), 1432 - 20, 0.5);
+    EXPECT_NEAR(steady_top(12, dialog, 1, 0), 1432 - 20, 0.5);
     struct Case {
         double t0;
         double tolerance;   // of the rise
@@ -88,6 +89,84 @@ TEST(PulsedSettledWeld, CycleTopMeetsTheSteadyWeldOfTheMeanPower)
     }
 }
 
+// With the pulse as strong as the pause each scheme's cycle is that of the
+// continuous weld on its own body: 5000 W at 0.1 cm/s in steel (λ 0.4),
+// 0.5 cm from the weld line on the surface. The massive body of scheme 11
+// tops where scheme 2 does, at 3059.4 °C, whatever the thickness entered;
+// the plate of scheme 12 where scheme 1 without face loss does, at
+// 1472.9 °C in 2 cm and 310.6 °C in 10 cm; the thin plate of scheme 13,
+// the point source with its images in both faces, at 3153.8 °C in 2 cm and,
+// as the plate thickens, at the massive body's top in 10 cm. The tops are
+// the closed forms' maxima along the weld (full precision); the window
+// draws those above 2500 °C at 2500 °C.
+TEST(PulsedSettledWeld, EqualPowersTopWhereTheContinuousWeldOnTheSameBodyTops)
+{
+    const reference::Material steel{0.4, 0.628 * 7.8};
+    auto body = [](double x) {
+        const Ppr2Data continuous{.conductivity = 0.4,
+                                  .specific_heat = 0.628,
+                                  .density = 7.8,
+                                  .initial_temperature = 20,
+                                  .speed = 0.1,
+                                  .layer_thickness = 1,
+                                  .layer_resistance = 0,
+                                  .power = 5000};
+        ppr2_set_data(continuous);
+        ppr2_prepare();
+        return ppr2_temperature(x, 0.5, 0);
+    };
+    auto plate = [](double delta) {
+        return [delta](double x) {
+            const Ppr1Data continuous{.conductivity = 0.4,
+                                      .specific_heat = 0.628,
+                                      .density = 7.8,
+                                      .initial_temperature = 20,
+                                      .speed = 0.1,
+                                      .thickness = delta,
+                                      .heat_transfer = 0,
+                                      .power = 5000};
+            ppr1_set_data(continuous);
+            ppr1_prepare();
+            return ppr1_temperature(x, 0.5, 0);
+        };
+    };
+    auto plate_with_images = [&steel](double delta) {
+        return [&steel, delta](double x) {
+            return 20 + reference::moving_point_source_in_plate(steel, 5000, delta, 0.1, x, 0.5, 0);
+        };
+    };
+    struct Case {
+        int scheme;
+        double delta;
+        std::function<double(double)> continuous;
+        double top;   // °C
+    };
+    const Case cases[] = {
+        {11, 2, body, 3059.3903125269},
+        {11, 10, body, 3059.3903125269},
+        {12, 2, plate(2), 1472.8767968840},
+        {12, 10, plate(10), 310.57535937680},
+        {13, 2, plate_with_images(2), 3153.7557787463},
+        {13, 10, plate_with_images(10), 3059.3913388586},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scheme " + std::to_string(c.scheme) + " delta " + std::to_string(c.delta));
+        const double continuous_top = reference::sampled_top(c.continuous, -5, 1, 0.01);
+        EXPECT_NEAR(continuous_top, c.top, 1e-5 * (c.top - 20));
+        install_with(c.scheme, changed(dialog, {{&PulseData::pause_power, 5000}, {&PulseData::thickness, c.delta}}));
+        const TimeCycle cycle = pulsed_cycle_at({.y = 0.5, .z = 0}, nullptr);
+        ASSERT_TRUE(cycle.computed);
+        EXPECT_EQ(cycle.gaps.missing(), 0);
+        // The field's top along the weld at the time the window fixed, and
+        // the window's, which shows a field above 2500 °C at 2500 °C.
+        const double field_top =
+            reference::sampled_top([](double x) { return current_model.pulse_temperature(x, 0.5, 0, 0); }, -5, 1, 0.01);
+        EXPECT_NEAR(field_top, continuous_top, 1e-5 * (continuous_top - 20));
+        const double drawn = *std::max_element(cycle.temp.begin(), cycle.temp.end());
+        EXPECT_NEAR(drawn, std::min(continuous_top, 2500.0), 1e-3 * (continuous_top - 20));
+    }
+}
+
 // The stretch of the window holds the point's heating and cooling however
 // short the cycle: at 100 kHz, where the ripple is gone, every sample of the
 // cycle 1 cm aside is the steady weld of the mean power at its place (the
@@ -96,15 +175,15 @@ TEST(PulsedSettledWeld, CycleTopMeetsTheSteadyWeldOfTheMeanPower)
 TEST(PulsedSettledWeld, StretchHoldsThePassageAtAnyCycle)
 {
     const PulseData v = with_cycle(dialog, 1e-5);
-    install_with(11, v);
+    install_with(12, v);
     const TimeCycle cycle = pulsed_cycle_at({.y = 1, .z = 0}, nullptr);
     ASSERT_GT(cycle.steps, 50);
-    const double top = steady_top(11, v, 1, 0);
+    const double top = steady_top(12, v, 1, 0);
     EXPECT_NEAR(cycle.temp.front(), 20, 1e-6);
     EXPECT_GT(cycle.end, 300);   // the cooling, half an hour after the passage
     for (int i = 0; i <= cycle.steps; ++i) {
         const double x = -cycle.time[i] * v.speed;
-        EXPECT_NEAR(cycle.temp[i] - 20, steady_rise(11, v, x, 1, 0), 1e-4 * top) << "at " << x;
+        EXPECT_NEAR(cycle.temp[i] - 20, steady_rise(12, v, x, 1, 0), 1e-4 * top) << "at " << x;
     }
 }
 
@@ -272,7 +351,7 @@ TEST(PulsedSettledWeld, FastSumsMeetEveryCycleAtTheEndsOfTheRanges)
     for (const Row& r : rows)
         for (int scheme : {11, 12, 13})
             for (double x : {0.0, -0.3, -3.0, -30.0}) {
-                const double z = scheme == 11 ? 0 : std::min(0.5, r.values.thickness / 2);
+                const double z = scheme == 12 ? 0 : std::min(0.5, r.values.thickness / 2);
                 double exact = pulsed_at(scheme, r.values, x, r.y, z, PulseSumRule::every_cycle);
                 if (std::isnan(exact)) {
                     // More cycles than the exact sum takes: a cycle of 10 µs

@@ -1,14 +1,14 @@
 // Every heat-source scheme against the textbook field it must reduce to in
-// a limiting case: one table, one row per scheme (two for the thin pulsed
-// plate). The closed forms are computed here with the full-precision π and
-// the library's Bessel function; each row states the agreement it reaches
-// and the tolerance that the scheme's own stop rules, floors and constants
-// allow. Agreement is measured on the temperature rise above T0.
+// a limiting case: one table, a row per scheme and limit. The closed forms
+// are computed here with the full-precision π and the library's Bessel
+// function; each row states the agreement it reaches and the tolerance
+// that the scheme's own stop rules, floors and constants allow. Agreement is measured on the temperature rise above T0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <numbers>
 #include <random>
@@ -360,19 +360,55 @@ double scheme10_wide_fast_limit(double x, double y, double z)
     return T0 + reference::moving_gaussian_flux(steel, 20000, 0.5, 5, x, y, z);
 }
 
-// Schemes 11 to 13 at 100 % duty: the pulse lasts the whole cycle. The
-// point is observed 0.3 s into a cycle once the weld has settled.
-double pulsed(const PulseData& data, PulseState& state, void (*set_data)(const PulseData&), void (*prepare)(),
-              void (*window)(double&, double&), double (*temperature)(double, double, double, double), double x,
-              double y, double z)
+// Schemes 11 to 13 with the pulse as strong as the pause: the mean power
+// emitted without a ripple, whose settled weld is the continuous weld of
+// the same power on the scheme's own body. The point is observed at the
+// time t into a cycle once the weld has settled.
+using Field = std::function<double(double, double, double)>;
+
+Field pulsed_scheme(int scheme, const PulseData& data)
 {
-    set_data(data);
-    state = PulseState{};
-    prepare();
-    double from = 0, to = 0;
-    window(from, to);
-    return temperature(x, y, z, 0);
+    return [scheme, data](double x, double y, double z) {
+        const bool body = scheme == 11, plate = scheme == 12;
+        PulseSchemeState& own = body ? scheme_state.rom1 : plate ? scheme_state.rom2 : scheme_state.rom3;
+        (body ? rom1_set_data : plate ? rom2_set_data : rom3_set_data)(data);
+        own.pulse = PulseState{};
+        (body ? rom1_prepare : plate ? rom2_prepare : rom3_prepare)();
+        double from = 0, to = 0;
+        (body ? rom1_pulse_time_window : plate ? rom2_pulse_time_window : rom3_pulse_time_window)(from, to);
+        return (body ? rom1_pulse_temperature : plate ? rom2_pulse_temperature : rom3_pulse_temperature)(x, y, z, 0);
+    };
 }
+
+reference::Material material_of(const PulseData& d) { return {d.conductivity, d.specific_heat * d.density}; }
+
+// Scheme 11's massive body: the point source on a half-space, whatever the
+// thickness entered.
+Field massive_body_limit(const PulseData& d)
+{
+    return [d](double x, double y, double z) {
+        return d.initial_temperature + reference::moving_point_source(material_of(d), d.pulse_power, d.speed, x, y, z);
+    };
+}
+// Scheme 12's plate: the line source through it, its faces losing no heat.
+Field plate_limit(const PulseData& d)
+{
+    return [d](double x, double y, double) {
+        return d.initial_temperature +
+            reference::moving_line_source(material_of(d), d.pulse_power, d.thickness, d.speed, 0, x, y);
+    };
+}
+// Scheme 13's thin plate: the point source on it with its images in both
+// faces, which becomes the massive body's as the plate thickens.
+Field plate_with_images_limit(const PulseData& d)
+{
+    return [d](double x, double y, double z) {
+        return d.initial_temperature +
+            reference::moving_point_source_in_plate(material_of(d), d.pulse_power, d.thickness, d.speed, x, y, z);
+    };
+}
+
+// The pulse lasts the whole cycle.
 PulseData full_duty(double delta)
 {
     return PulseData{.pulse_power = 3000,
@@ -388,49 +424,16 @@ PulseData full_duty(double delta)
                      .thickness = delta};
 }
 
-double scheme11(double x, double y, double z)
+// The dialogs' first texts (5000 W, 0.1 cm/s, λ 0.4, cycles of 0.2 s) with
+// a pause as strong as the pulse.
+PulseData equal_powers(double delta)
 {
-    return pulsed(full_duty(0.5), scheme_state.rom1.pulse, rom1_set_data, rom1_prepare, rom1_pulse_time_window,
-                  rom1_pulse_temperature, x, y, z);
+    return changed(pulse_dialog_start, {{&PulseData::pause_power, 5000}, {&PulseData::thickness, delta}});
 }
-double scheme11_limit(double x, double y, double) { return T0 + moving_line_source(3000, 0.5, 0.3, 0, x, y); }
 
-// Scheme 12's point source takes its powers in W, whatever the thickness.
-double scheme12(double x, double y, double z)
-{
-    return pulsed(full_duty(1.0), scheme_state.rom2.pulse, rom2_set_data, rom2_prepare, rom2_pulse_time_window,
-                  rom2_pulse_temperature, x, y, z);
-}
-double scheme12_half_cm(double x, double y, double z)
-{
-    return pulsed(full_duty(0.5), scheme_state.rom2.pulse, rom2_set_data, rom2_prepare, rom2_pulse_time_window,
-                  rom2_pulse_temperature, x, y, z);
-}
-double scheme12_two_cm(double x, double y, double z)
-{
-    return pulsed(full_duty(2.0), scheme_state.rom2.pulse, rom2_set_data, rom2_prepare, rom2_pulse_time_window,
-                  rom2_pulse_temperature, x, y, z);
-}
-double scheme12_limit(double x, double y, double z) { return T0 + moving_point_source(3000, 0.3, x, y, z); }
-
-double scheme13_thin(double x, double y, double z)
-{
-    return pulsed(full_duty(0.5), scheme_state.rom3.pulse, rom3_set_data, rom3_prepare, rom3_pulse_time_window,
-                  rom3_pulse_temperature, x, y, z);
-}
-double scheme13_thin_limit(double x, double y, double z)
-{
-    return T0 + moving_point_source_in_plate(3000, 0.5, 0.3, x, y, z);
-}
-double scheme13_thick(double x, double y, double z)
-{
-    return pulsed(full_duty(2.0), scheme_state.rom3.pulse, rom3_set_data, rom3_prepare, rom3_pulse_time_window,
-                  rom3_pulse_temperature, x, y, z);
-}
-double scheme13_thick_limit(double x, double y, double z)
-{
-    return T0 + moving_point_source_in_plate(3000, 2.0, 0.3, x, y, z);
-}
+// The schemes' own start values (1250 W at 1 cm/s, cycles of 1 s, 1 cm)
+// with a pause as strong as the pulse.
+const PulseData start_equal_powers = changed(pulse_model_start, {{&PulseData::pause_power, 1250}});
 
 // Scheme 14: two equal phases are one plate. Its "x" is the time after the
 // passage.
@@ -456,8 +459,8 @@ double scheme14_limit(double t, double y, double) { return T0 + plane_source(300
 
 struct Limit {
     const char* name;
-    double (*scheme)(double, double, double);
-    double (*closed_form)(double, double, double);
+    std::function<double(double, double, double)> scheme;
+    std::function<double(double, double, double)> closed_form;
     double tolerance;   // on the rise above T0, relative
     std::vector<std::array<double, 3>> points;
 };
@@ -585,40 +588,90 @@ const Limit limits[] = {
      scheme10_wide_fast_limit,
      1e-6,
      {{0.5, 0, 0}, {1, 0.3, 0}, {2, 0, 0}, {0, 0, 0}, {-1, 0.5, 0}, {-3, 1, 0}, {-0.3, 0.05, 0.01}}},
-    // Simpson's 1e-4 in each cycle integrated one by one, and the older
-    // cycles as their mean power within 1e-5 of the rise.
-    {"Scheme11FullDutyIsTheContinuousLineSource",
-     scheme11,
-     scheme11_limit,
-     5e-4,
+    // The pulsed schemes sum each cycle within 1e-9 of the rise and reach
+    // 1e-8 with their π' = 3.14159265. Scheme 11 is the point
+    // source on the massive body whatever the thickness entered, scheme 12
+    // the line source through the plate, scheme 13 the point source on the
+    // plate with its images. At 5000 W, 0.1 cm/s and λ 0.4, 0.5 cm from the
+    // weld, the tops of the cycle lie about 0.12 cm (the body, 3059.4 °C;
+    // the plate 10 cm thick with its images, 3059.4 °C; 2 cm thick, 3153.8 °C)
+    // and 0.27 cm (the plate's line source, 1472.9 °C in 2 cm, 310.6 °C in
+    // 10 cm) behind the source.
+    {"Scheme11FullDutyIsTheHalfSpacePointSource",
+     pulsed_scheme(11, full_duty(0.5)),
+     massive_body_limit(full_duty(0.5)),
+     1e-7,
+     {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 0.5}}},
+    {"Scheme11FullDutyIsTheHalfSpacePointSourceWhateverTheThicknessEntered",
+     pulsed_scheme(11, full_duty(2.0)),
+     massive_body_limit(full_duty(2.0)),
+     1e-7,
+     {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 1.0}, {-2, 0.5, 2.5}}},
+    {"Scheme11EqualPowersInTwoCentimetresAreTheHalfSpacePointSource",
+     pulsed_scheme(11, equal_powers(2)),
+     massive_body_limit(equal_powers(2)),
+     1e-7,
+     {{-0.12347305269, 0.5, 0}, {-0.27449193214, 0.5, 0}, {-1, 0.5, 0}, {-3, 0.5, 0}, {0.3, 0.5, 0}, {-0.2, 0.5, 0.5}}},
+    {"Scheme11EqualPowersInTenCentimetresAreTheHalfSpacePointSource",
+     pulsed_scheme(11, equal_powers(10)),
+     massive_body_limit(equal_powers(10)),
+     1e-7,
+     {{-0.12347305269, 0.5, 0}, {-1, 0.5, 0}, {-0.2, 0.5, 5}}},
+    {"Scheme11EqualPowersAtTheStartValuesAreTheHalfSpacePointSource",
+     pulsed_scheme(11, start_equal_powers),
+     massive_body_limit(start_equal_powers),
+     1e-7,
+     {{-0.05, 0.05, 0}, {-0.3, 0.3, 0.2}, {-3, 0.5, 0.5}, {0.02, 0.05, 0}}},
+    {"Scheme12FullDutyIsTheContinuousLineSource",
+     pulsed_scheme(12, full_duty(0.5)),
+     plate_limit(full_duty(0.5)),
+     1e-7,
      {{-1, 0.3, 0}, {-0.3, 0.5, 0}, {0.5, 0.5, 0}}},
-    {"Scheme12FullDutyIsTheHalfSpacePointSource",
-     scheme12,
-     scheme12_limit,
-     5e-4,
-     {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 0.5}}},
-    // Whatever the plate's thickness: the powers are not divided by it.
-    {"Scheme12FullDutyOnAPlateHalfACentimetreThickIsTheHalfSpacePointSource",
-     scheme12_half_cm,
-     scheme12_limit,
-     5e-4,
-     {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 0.5}}},
-    {"Scheme12FullDutyOnAPlateTwoCentimetresThickIsTheHalfSpacePointSource",
-     scheme12_two_cm,
-     scheme12_limit,
-     5e-4,
-     {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 1.5}}},
-    // Also the images of each emission end below 1e-4 of their sum.
+    {"Scheme12FullDutyOnAPlateTwoCentimetresThickIsTheContinuousLineSource",
+     pulsed_scheme(12, full_duty(2.0)),
+     plate_limit(full_duty(2.0)),
+     1e-7,
+     {{-1, 0.3, 0}, {-0.3, 0.5, 1.5}, {0.5, 0.5, 0}}},
+    {"Scheme12EqualPowersInTwoCentimetresAreTheContinuousLineSource",
+     pulsed_scheme(12, equal_powers(2)),
+     plate_limit(equal_powers(2)),
+     1e-7,
+     {{-0.27449193214, 0.5, 0}, {-0.12347305269, 0.5, 0}, {-1, 0.5, 0}, {-3, 0.5, 0}, {0.3, 0.5, 0}}},
+    {"Scheme12EqualPowersInTenCentimetresAreTheContinuousLineSource",
+     pulsed_scheme(12, equal_powers(10)),
+     plate_limit(equal_powers(10)),
+     1e-7,
+     {{-0.27449193214, 0.5, 0}, {-1, 0.5, 0}, {-3, 0.5, 7}}},
+    {"Scheme12EqualPowersAtTheStartValuesAreTheContinuousLineSource",
+     pulsed_scheme(12, start_equal_powers),
+     plate_limit(start_equal_powers),
+     1e-7,
+     {{-0.05, 0.05, 0}, {-0.3, 0.3, 0}, {-3, 0.5, 0}, {0.02, 0.05, 0}}},
     {"Scheme13FullDutyIsThePointSourceInAPlateHalfACentimetreThick",
-     scheme13_thin,
-     scheme13_thin_limit,
-     5e-4,
+     pulsed_scheme(13, full_duty(0.5)),
+     plate_with_images_limit(full_duty(0.5)),
+     1e-7,
      {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 0.5}}},
     {"Scheme13FullDutyIsThePointSourceInAPlateTwoCentimetresThick",
-     scheme13_thick,
-     scheme13_thick_limit,
-     5e-4,
+     pulsed_scheme(13, full_duty(2.0)),
+     plate_with_images_limit(full_duty(2.0)),
+     1e-7,
      {{-1, 0.3, 0}, {-0.3, 0.5, 0.2}, {0.5, 0.5, 1.5}}},
+    {"Scheme13EqualPowersInTwoCentimetresAreThePointSourceInThePlate",
+     pulsed_scheme(13, equal_powers(2)),
+     plate_with_images_limit(equal_powers(2)),
+     1e-7,
+     {{-0.12758001209, 0.5, 0}, {-1, 0.5, 0}, {-3, 0.5, 0}, {0.3, 0.5, 0}, {-0.2, 0.5, 1.9}}},
+    {"Scheme13EqualPowersInTenCentimetresAreThePointSourceInThePlate",
+     pulsed_scheme(13, equal_powers(10)),
+     plate_with_images_limit(equal_powers(10)),
+     1e-7,
+     {{-0.12347309877, 0.5, 0}, {-1, 0.5, 0}, {-0.2, 0.5, 5}}},
+    {"Scheme13EqualPowersAtTheStartValuesAreThePointSourceInThePlate",
+     pulsed_scheme(13, start_equal_powers),
+     plate_with_images_limit(start_equal_powers),
+     1e-7,
+     {{-0.05, 0.05, 0}, {-0.3, 0.3, 0.2}, {-3, 0.5, 0.5}, {0.02, 0.05, 1}}},
     // Reaches 1e-4: its Simpson weights take 1/3 as 0.3333.
     {"Scheme14EqualPhasesAreOnePlate", scheme14, scheme14_limit, 2e-4, {{30, 0.2, 0}, {5, 0.05, 0}, {60, 1, 0}}},
 };
@@ -884,7 +937,7 @@ Sample random_scheme10_surface(Draw& d)
 }
 
 // Cycles of 0.1 to 2 s with a pulse of a tenth to the whole of it.
-Sample random_scheme12(Draw& d)
+Sample random_scheme11(Draw& d)
 {
     const Regime r = draw_regime(d);
     const double t_cycle = d.log_uniform(0.1, 2), t_pulse = t_cycle * d.uniform(0.1, 1);
@@ -902,17 +955,17 @@ Sample random_scheme12(Draw& d)
                            .time_in_cycle = t,
                            .initial_temperature = r.T0,
                            .thickness = delta};
-    rom2_set_data(values);
-    scheme_state.rom2.pulse = PulseState{};
-    rom2_prepare();
+    rom1_set_data(values);
+    scheme_state.rom1.pulse = PulseState{};
+    rom1_prepare();
     double from = 0, to = 0;
-    rom2_pulse_time_window(from, to);
+    rom1_pulse_time_window(from, to);
     // The sum at a weld 1500 cycles and t long, settled or not: the closed
     // form integrates every pulse and pause since its start.
-    scheme_state.rom2.pulse.t_now = 1500 * t_cycle + t;
-    const double T = rom2_pulse_temperature(x, y, z, 0);
+    scheme_state.rom1.pulse.t_now = 1500 * t_cycle + t;
+    const double T = rom1_pulse_temperature(x, y, z, 0);
     const double expected = r.T0 +
-        reference::pulsed_point_source(r.material(), r.q, q2, t_cycle, t_pulse, r.v, scheme_state.rom2.pulse.t_now, x,
+        reference::pulsed_point_source(r.material(), r.q, q2, t_cycle, t_pulse, r.v, scheme_state.rom1.pulse.t_now, x,
                                        y, z, 1e-7);
     return {T, expected, r.T0,
             describe(r, x, y, z) + " q2 " + std::to_string(q2) + " t0 " + std::to_string(t_cycle) + " tp " +
@@ -931,7 +984,7 @@ struct RandomTable {
 // 1e-4 of the sum), 6 1.3e-6 (Simpson's 1e-4 between passes), 8 9.1e-5
 // (Simpson's 1e-4 in each sweep, the sweeps left below 1e-4 of the sum),
 // 10 2.3e-10 below the surface and 3e-9 on it and just below it (the time
-// integral refined to 1e-7 of its estimated error), 12 2.5e-6
+// integral refined to 1e-7 of its estimated error), 11 2.5e-6
 // (the cycles summed within 1e-4).
 const RandomTable random_tables[] = {
     {"Scheme1ThinPlate", random_scheme1, 200, 1e-8},
@@ -942,7 +995,7 @@ const RandomTable random_tables[] = {
     {"Scheme8OscillatingElectrodeOnABody", random_scheme8, 40, 1e-3},
     {"Scheme10NormalCircularSource", random_scheme10, 60, 1e-6},
     {"Scheme10NormalCircularSourceOnTheSurface", random_scheme10_surface, 100, 1e-6},
-    {"Scheme12PulsedSourceOnAPlate", random_scheme12, 40, 1e-4},
+    {"Scheme11PulsedSourceOnAMassiveBody", random_scheme11, 40, 1e-4},
 };
 
 class RandomPoints : public ::testing::TestWithParam<RandomTable> {};

@@ -143,9 +143,9 @@ double scheme9_reference(const Ppr14Data& p, double x, double y, double z)
     return sum;
 }
 
-// Schemes 11 and 13: every pulse and pause since the start integrated in
+// Schemes 12 and 13: every pulse and pause since the start integrated in
 // emission time, with the kernel of a line source through the plate
-// (scheme 11, the powers per cm of it) or of a point source with the images
+// (scheme 12, the powers per cm of it) or of a point source with the images
 // of the thin plate's faces (scheme 13).
 double pulsed_reference(int scheme, const PulseData& p, double x, double y, double z)
 {
@@ -163,7 +163,7 @@ double pulsed_reference(int scheme, const PulseData& p, double x, double y, doub
         if (std::fabs(d) < 0.001 * t0) d = 0.001 * t0;
         const double sx = x + v * d;
         const double in_plane = std::exp(-(sx * sx + y * y) / (4 * a * d));
-        if (scheme == 11) return power * in_plane / (4 * pi * lambda * d) / delta;
+        if (scheme == 12) return power * in_plane / (4 * pi * lambda * d) / delta;
         // The point source on the surface of the half space, 2/(cρ·(4πad)^1.5)
         // times its exponential, with the images of the two faces.
         return power * 2 * in_plane / (c_rho * 4 * pi * a * d) * plate_images(z, delta, a * d);
@@ -362,7 +362,7 @@ TEST(SchemeSlowTailRows, Scheme9AheadAndDeep)
         }
 }
 
-// Schemes 11 and 13 with a slow source and short cycles, where every cycle
+// Schemes 12 and 13 with a slow source and short cycles, where every cycle
 // adds little and a stop at 1e-4 of the sum per cycle left out a long tail;
 // the cycles now count to the first (the older ones as their mean power):
 // Simpson's 1e-4 per cycle, 5e-4 allowed.
@@ -385,7 +385,7 @@ TEST(SchemeSlowTailRows, PulsedSlowSourceShortCycles)
                                         .initial_temperature = 20,
                                         .thickness = 0.3}};
     for (const PulsedScheme& s : pulsed) {
-        if (s.number == 12) continue;
+        if (s.number == 11) continue;
         for (const auto& p : rows)
             for (double x : {-0.5, -3.0}) {
                 const double T = pulsed_at(s, p, x, 0.3, 0.1, PulseSumRule::fast);
@@ -517,16 +517,16 @@ TEST(SchemeSlowTails, Scheme9AtRandomPoints)
     }
 }
 
-// The pulsed sources on a body and on a thin plate against every pulse and
+// The pulsed sources on a plate and on a thin plate against every pulse and
 // pause integrated: cycles 0.1-2 s, pulses 5-100 % of them.
 TEST(SchemeSlowTails, PulsedSchemesAtRandomPoints)
 {
     for (const PulsedScheme& s : pulsed) {
-        if (s.number == 12) continue;
+        if (s.number == 11) continue;
         // Simpson's 1e-4 in each cycle and the mean power's 1e-5 (reaches
         // 2e-6); scheme 13's image series stops at a pair below 1e-4 of it
         // (reaches 3.1e-4).
-        Table table{s.number == 11 ? "scheme 11" : "scheme 13", s.number == 11 ? 5e-4 : 1e-3};
+        Table table{s.number == 12 ? "scheme 12" : "scheme 13", s.number == 12 ? 5e-4 : 1e-3};
         Draw draw(s.number);
         for (int n = 0; n < 40; ++n) {
             const double t0 = draw.log(0.1, 2);

@@ -633,8 +633,8 @@ TEST_F(TimeDomainSchemes, PulsedCycleShowsTheFieldsTopAtTheStartValues)
         int scheme;
         double y, z;
     };
-    const Point points[] = {{11, 0.05, 0},  {11, 0.3, 0},  {11, 1, 0},   {12, 0.05, 0}, {12, 0.3, 0},  {12, 1, 0},
-                            {12, 0.3, 0.5}, {13, 0.05, 0}, {13, 0.3, 0}, {13, 1, 0},    {13, 0.3, 0.5}};
+    const Point points[] = {{11, 0.05, 0}, {11, 0.3, 0},  {11, 1, 0},   {11, 0.3, 0.5}, {12, 0.05, 0}, {12, 0.3, 0},
+                            {12, 1, 0},    {13, 0.05, 0}, {13, 0.3, 0}, {13, 1, 0},     {13, 0.3, 0.5}};
     for (const Point& p : points) {
         run(p.scheme, {p.y, p.z});
         const std::string where =

@@ -332,6 +332,9 @@ TEST_F(TimeDomain, PulseTimeWindowAtStartAndWithTheDialogTexts)
     }
 }
 
+// At the start values the massive body's point source gives what the
+// plate's line source gives at 0.05 cm from the weld within a few cycles of
+// the source; the plate 1 cm thick carries the heat farther behind it.
 TEST_F(TimeDomain, PulsedTemperaturesAtTheStartValues)
 {
     double from = 0, to = 0;
@@ -339,31 +342,53 @@ TEST_F(TimeDomain, PulsedTemperaturesAtTheStartValues)
     rom1_pulse_time_window(from, to);
     // The weld had settled long before 1500 cycles: the values are those
     // of a weld of any length.
-    EXPECT_NEAR(rom1_pulse_temperature(-10, 0.05, 0, 0), 75.6, 0.05);
+    EXPECT_NEAR(rom1_pulse_temperature(-10, 0.05, 0, 0), 54.8, 0.05);
     EXPECT_EQ(scheme_state.rom1.pulse.N, std::round(scheme_state.rom1.pulse.t_now));
-    EXPECT_NEAR(rom1_pulse_temperature(0, 0.05, 0, 0), 301.9, 0.05);
-    // The depth and the time argument are not read by the body's kernel.
-    EXPECT_EQ(rom1_pulse_temperature(-10, 0.05, 3, 99), rom1_pulse_temperature(-10, 0.05, 0, 0));
 
     rom2_prepare();
     rom2_pulse_time_window(from, to);
-    EXPECT_NEAR(rom2_pulse_temperature(-10, 0.05, 0, 0), 54.8, 0.05);
+    EXPECT_NEAR(rom2_pulse_temperature(-10, 0.05, 0, 0), 75.6, 0.05);
+    EXPECT_NEAR(rom2_pulse_temperature(0, 0.05, 0, 0), 301.9, 0.05);
+    // The depth and the time argument are not read by the plate's line
+    // source.
+    EXPECT_EQ(rom2_pulse_temperature(-10, 0.05, 0.7, 99), rom2_pulse_temperature(-10, 0.05, 0, 0));
 
     rom3_prepare();
     rom3_pulse_time_window(from, to);
     EXPECT_NEAR(rom3_pulse_temperature(-10, 0.05, 0, 0), 75.7, 0.05);
 }
 
-TEST_F(TimeDomain, PlateKernelFallsWithDepth)
+// A massive body has no thickness: the δ entered changes nothing of scheme
+// 11's field, while the plate of scheme 12 takes its powers per cm of it.
+TEST_F(TimeDomain, MassiveBodyIsTheSameWhateverTheThicknessEntered)
+{
+    auto at = [](void (*set_data)(const PulseData&), void (*prepare)(), void (*window)(double&, double&),
+                 double (*temperature)(double, double, double, double), double delta) {
+        set_data(changed(pulse_model_start, {{&PulseData::thickness, delta}}));
+        prepare();
+        double from = 0, to = 0;
+        window(from, to);
+        return temperature(-1, 0.3, 0.2, 0);
+    };
+    const double body = at(rom1_set_data, rom1_prepare, rom1_pulse_time_window, rom1_pulse_temperature, 1);
+    for (double delta : {0.0, 0.001, 2.0, 10.0, 10000.0})
+        EXPECT_EQ(at(rom1_set_data, rom1_prepare, rom1_pulse_time_window, rom1_pulse_temperature, delta), body)
+            << delta;
+    const double one = at(rom2_set_data, rom2_prepare, rom2_pulse_time_window, rom2_pulse_temperature, 1) - 20;
+    const double two = at(rom2_set_data, rom2_prepare, rom2_pulse_time_window, rom2_pulse_temperature, 2) - 20;
+    EXPECT_NEAR(two, one / 2, 1e-12 * one);
+}
+
+TEST_F(TimeDomain, BodyKernelFallsWithDepth)
 {
     double from = 0, to = 0;
-    rom2_prepare();
-    rom2_pulse_time_window(from, to);
-    EXPECT_LT(rom2_pulse_temperature(-10, 0.05, 0.5, 0), rom2_pulse_temperature(-10, 0.05, 0, 0));
+    rom1_prepare();
+    rom1_pulse_time_window(from, to);
+    EXPECT_LT(rom1_pulse_temperature(-10, 0.05, 0.5, 0), rom1_pulse_temperature(-10, 0.05, 0, 0));
     // Under the source, where the last pulse and pause dominate, too.
-    EXPECT_LT(rom2_pulse_temperature(0, 0.05, 0.5, 0), rom2_pulse_temperature(0, 0.05, 0, 0));
+    EXPECT_LT(rom1_pulse_temperature(0, 0.05, 0.5, 0), rom1_pulse_temperature(0, 0.05, 0, 0));
     // The field is the same on both sides of the weld.
-    EXPECT_EQ(rom2_pulse_temperature(-3, -0.4, 0.2, 0), rom2_pulse_temperature(-3, 0.4, 0.2, 0));
+    EXPECT_EQ(rom1_pulse_temperature(-3, -0.4, 0.2, 0), rom1_pulse_temperature(-3, 0.4, 0.2, 0));
 }
 
 // Before the window has fixed a time (t_now = 0) no cycle has been emitted;
@@ -382,7 +407,7 @@ TEST_F(TimeDomain, PulsedTemperatureIsT0BeforeTheWindowAndFarAhead)
 }
 
 // The pulse may not outlast its cycle, the cycle must have a length, the
-// thickness divides or bounds the sum, the diffusivity comes from prepare,
+// plates' thickness divides or bounds the sum, the diffusivity comes from prepare,
 // and a cycle must stand out against the time of observation: without them
 // the pulsed schemes have no field (NaN, and the reason).
 TEST_F(TimeDomain, PulsedSchemesWithUnusableDataSayWhy)
@@ -407,19 +432,26 @@ TEST_F(TimeDomain, PulsedSchemesWithUnusableDataSayWhy)
                   {&PulseData::pulse_time, 1e-13},
                   {&PulseData::initial_temperature, 30}})},
     };
-    for (const Case& c : cases) {
-        rom1_set_data(c.values);
-        rom1_prepare();
-        double from = 0, to = 0;
-        rom1_pulse_time_window(from, to);
-        EXPECT_TRUE(std::isnan(rom1_pulse_temperature(-1, 0.05, 0, 0))) << c.what;
-        EXPECT_EQ(last_field_gap(), FieldGap::unusable_data) << c.what;
-        rom3_set_data(c.values);
-        rom3_prepare();
-        rom3_pulse_time_window(from, to);
-        EXPECT_TRUE(std::isnan(rom3_pulse_temperature(-1, 0.05, 0, 0))) << c.what;
-        EXPECT_EQ(last_field_gap(), FieldGap::unusable_data) << c.what;
-    }
+    struct Scheme {
+        void (*set_data)(const PulseData&);
+        void (*prepare)();
+        void (*window)(double&, double&);
+        double (*temperature)(double, double, double, double);
+    };
+    const Scheme schemes[] = {{rom1_set_data, rom1_prepare, rom1_pulse_time_window, rom1_pulse_temperature},
+                              {rom2_set_data, rom2_prepare, rom2_pulse_time_window, rom2_pulse_temperature},
+                              {rom3_set_data, rom3_prepare, rom3_pulse_time_window, rom3_pulse_temperature}};
+    for (const Case& c : cases)
+        for (const Scheme& s : schemes) {
+            // The massive body reads no thickness.
+            if (s.set_data == rom1_set_data && c.values.thickness == 0) continue;
+            s.set_data(c.values);
+            s.prepare();
+            double from = 0, to = 0;
+            s.window(from, to);
+            EXPECT_TRUE(std::isnan(s.temperature(-1, 0.05, 0, 0))) << c.what;
+            EXPECT_EQ(last_field_gap(), FieldGap::unusable_data) << c.what;
+        }
     // The window ran, but prepare never did.
     reset_program_state();
     double from = 0, to = 0;

@@ -74,8 +74,8 @@ void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& f
 void observe_pulsed_point(double y, double z)
 {
     switch (installed_scheme()) {
-    case 11: scheme_state.rom1.pulse.lateral = std::fabs(y); break;
-    case 12: scheme_state.rom2.pulse.lateral = std::hypot(y, z); break;
+    case 11: scheme_state.rom1.pulse.lateral = std::hypot(y, z); break;
+    case 12: scheme_state.rom2.pulse.lateral = std::fabs(y); break;
     case 13: scheme_state.rom3.pulse.lateral = std::hypot(y, z); break;
     default: break;
     }
@@ -104,7 +104,7 @@ PulseState installed_pulse_state()
 bool pulse_data_usable(const PulseParameters& p, const PulseState& state)
 {
     return positive(p.t_cycle) && std::isfinite(p.t_pulse) && p.t_pulse >= 0 && p.t_pulse <= p.t_cycle &&
-        positive(p.delta) && std::isfinite(p.v) && positive(p.lambda) && positive(state.a) && positive(state.c_rho) &&
+        std::isfinite(p.v) && positive(p.lambda) && positive(state.a) && positive(state.c_rho) &&
         std::isfinite(state.t_now) && std::isfinite(p.q1) && std::isfinite(p.q2);
 }
 

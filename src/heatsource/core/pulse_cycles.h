@@ -26,7 +26,7 @@ void set_pulse_parameters(PulseParameters& p, const PulseData& data);
 void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& from, double& to);
 
 // Tells the installed pulsed scheme the point (y, z) its next time window
-// is for (scheme 11 reads no depth).
+// is for (scheme 12 reads no depth).
 void observe_pulsed_point(double y, double z);
 
 // Whether the installed pulsed scheme's last time window observes a weld

@@ -1,7 +1,10 @@
 // Scheme 11: welding of a massive body by a pulsed source. Each cycle emits
-// a pulse at q1 and a pause at q2 from a line source moving along the weld;
-// the temperature at the current time is the sum of their heat over the
-// cycles already emitted, each emission integrated over its own interval.
+// a pulse at q1 and a pause at q2 from a point source moving along the
+// surface of a body without a bottom; the temperature at the current time
+// is the sum of their heat over the cycles already emitted, each emission
+// integrated over its own interval. At q1 = q2 it is the moving point
+// source on a half-space, whatever the thickness entered: a massive body
+// has none.
 #include <cmath>
 
 #include "pulse_cycles.h"
@@ -17,15 +20,17 @@ thread_local PulseSchemeState& rom1 = scheme_state.rom1;
 
 const double pi = 3.14159265;   // this scheme's own π
 
-// The point, for the integrands.
-
-// The heat of a unit emission after the elapsed time d, at the point.
+// The heat of a unit emission after the elapsed time d, at the point: a
+// point source on the surface, its heat spread over the half-space below
+// (twice that of a source inside an unbounded body).
 inline double kernel(double d)
 {
     const PulseParameters& p = rom1.parameters;
     const double a = rom1.pulse.a;
     double sx = rom1.point_x + p.v * d;
-    return std::exp(-(sx * sx + rom1.point_y * rom1.point_y) / (4.0 * a * d)) / (4.0 * pi * p.lambda * d);
+    double r2 = sx * sx + rom1.point_y * rom1.point_y + rom1.point_z * rom1.point_z;
+    const double spread = 4.0 * pi * a * d;   // raised to 1.5 as s·√s, the cheaper way
+    return 2.0 * std::exp(-r2 / (4.0 * a * d)) / (rom1.pulse.c_rho * (spread * std::sqrt(spread)));
 }
 
 }   // namespace
@@ -40,16 +45,16 @@ void rom1_prepare()
 
 void rom1_pulse_time_window(double& from, double& to) { pulse_time_window_of(rom1.parameters, rom1.pulse, from, to); }
 
-double rom1_pulse_temperature(double x, double y, double /*z*/, double /*t*/)
+double rom1_pulse_temperature(double x, double y, double z, double /*t*/)
 {
     const PulseParameters& p = rom1.parameters;
     rom1.point_x = x;
     rom1.point_y = y;
-    // The kernel is that of a line source: it takes the power per cm of the
-    // thickness.
-    const PulsePowers line{p.q1 / p.delta, p.q2 / p.delta};
-    const PulseKernel heat{kernel, x, std::fabs(y)};
-    return sum_pulse_cycles(p, rom1.pulse, line, heat);
+    rom1.point_z = z;
+    // The kernel is that of a point source: it takes the powers in W.
+    const PulsePowers point{p.q1, p.q2};
+    const PulseKernel heat{kernel, x, std::hypot(y, z)};
+    return sum_pulse_cycles(p, rom1.pulse, point, heat);
 }
 
 double rom1_velocity() { return rom1.parameters.v; }

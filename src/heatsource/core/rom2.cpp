@@ -1,6 +1,7 @@
 // Scheme 12: welding of a plate by a pulsed source: the cycles of scheme 11
-// with the kernel of a point source in three dimensions, which depends on
-// the depth of the point.
+// from a line source through the thickness δ, which heats the plate evenly
+// through it, so that the depth of the point changes nothing. At q1 = q2
+// it is the moving line source in a plate whose faces lose no heat.
 #include <cmath>
 
 #include "pulse_cycles.h"
@@ -16,13 +17,14 @@ thread_local PulseSchemeState& rom2 = scheme_state.rom2;
 
 const double pi = 3.14159265;   // this scheme's own π
 
+// The heat of a unit emission per cm of the line after the elapsed time d,
+// at the point.
 inline double kernel(double d)
 {
     const PulseParameters& p = rom2.parameters;
     const double a = rom2.pulse.a;
     double sx = rom2.point_x + p.v * d;
-    double r2 = sx * sx + rom2.point_y * rom2.point_y + rom2.point_z * rom2.point_z;
-    return 2.0 * std::exp(-r2 / (4.0 * a * d)) / (rom2.pulse.c_rho * std::pow(4.0 * pi * a * d, 1.5));
+    return std::exp(-(sx * sx + rom2.point_y * rom2.point_y) / (4.0 * a * d)) / (4.0 * pi * p.lambda * d);
 }
 
 }   // namespace
@@ -37,16 +39,17 @@ void rom2_prepare()
 
 void rom2_pulse_time_window(double& from, double& to) { pulse_time_window_of(rom2.parameters, rom2.pulse, from, to); }
 
-double rom2_pulse_temperature(double x, double y, double z, double /*t*/)
+double rom2_pulse_temperature(double x, double y, double /*z*/, double /*t*/)
 {
     const PulseParameters& p = rom2.parameters;
+    clear_field_gap();
+    // The line spreads the powers over the thickness.
+    if (!(p.delta > 0 && std::isfinite(p.delta))) return field_gap(FieldGap::unusable_data);
     rom2.point_x = x;
     rom2.point_y = y;
-    rom2.point_z = z;
-    // The kernel is that of a point source: it takes the powers in W.
-    const PulsePowers point{p.q1, p.q2};
-    const PulseKernel heat{kernel, x, std::hypot(y, z)};
-    return sum_pulse_cycles(p, rom2.pulse, point, heat);
+    const PulsePowers line{p.q1 / p.delta, p.q2 / p.delta};
+    const PulseKernel heat{kernel, x, std::fabs(y)};
+    return sum_pulse_cycles(p, rom2.pulse, line, heat);
 }
 
 double rom2_velocity() { return rom2.parameters.v; }

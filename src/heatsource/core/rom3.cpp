@@ -110,6 +110,8 @@ double rom3_pulse_temperature(double x, double y, double z, double /*t*/)
 {
     const PulseParameters& p = rom3.parameters;
     clear_field_gap();
+    // The images stand at multiples of the thickness.
+    if (!(p.delta > 0 && std::isfinite(p.delta))) return field_gap(FieldGap::unusable_data);
     // The images describe the plate between its faces only; below the lower
     // face the first image would grow without bound.
     if (!(z >= 0 && z <= p.delta)) return field_gap(FieldGap::outside_metal);

@@ -157,7 +157,7 @@ struct PulseData {
     double pulse_time = 0;   // tp, s
     double time_in_cycle = 0;   // Δt, where in its cycle the point is observed, s
     double initial_temperature = 0;
-    double thickness = 0;   // δ (scheme 11 takes the powers per cm of it)
+    double thickness = 0;   // δ of the plates of 12 and 13 (the body of 11 has none)
     bool operator==(const PulseData&) const = default;
 };
 

@@ -654,7 +654,7 @@ struct PulseParameters {
     double t_pulse = 0.5;   // pulse time, s
     double t = 10;   // position of the point in the cycle, s
     double T0 = 20;
-    double delta = 1;   // thickness (scheme 11 takes the powers per cm of it)
+    double delta = 1;   // thickness of the plates of 12 and 13 (the body of 11 has none)
 };
 
 // every_cycle integrates each cycle back to the first; fast does so only
@@ -682,7 +682,7 @@ struct PulseState {
 };
 
 // Everything one pulsed scheme keeps; the point is left by its
-// pulse_temperature for the integrands (scheme 11 reads no z).
+// pulse_temperature for the integrands (scheme 12 reads no z).
 struct PulseSchemeState {
     PulseParameters parameters;
     PulseState pulse;
