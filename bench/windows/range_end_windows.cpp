@@ -105,8 +105,32 @@ bool install_with(int n, const std::vector<Setting>& settings)
 
 using Call = void (*)(Canvas&, const PointRecord&);
 
+void cycle(Canvas& dc, const PointRecord& record);
+
+// Once per program, untimed, before the first row: the thermal cycle of the
+// scheme installed at start-up. The program has drawn its main window and
+// a first window by the time a user sets a field to the end of its range;
+// without this the first row timed, whichever it is, counts the process's
+// start as its own (the fonts loaded, 14 to 43 ms, and the point workers
+// started, 4 to 8 ms, on a shared machine), so that a pulsed cycle of
+// 3 to 10 ms read as 40 to 90 when its row ran first.
+void start_like_the_program()
+{
+    static const bool started = [] {
+        reset_program_state();
+        install_start_scheme();
+        ImageCanvas image(1000, 700);
+        cycle(image.canvas(), thermal_cycle_start_record(2));
+        reset_program_state();
+        current_model = HeatSourceModel{};
+        return true;
+    }();
+    (void)started;
+}
+
 void run_row(benchmark::State& state, int n, std::vector<Setting> settings, Call call, PointRecord record)
 {
+    start_like_the_program();
     reset_program_state();
     if (!install_with(n, settings)) {
         state.SkipWithError("the scheme cannot be installed");
