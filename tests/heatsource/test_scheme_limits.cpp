@@ -589,10 +589,10 @@ const Limit limits[] = {
      1e-6,
      {{0.5, 0, 0}, {1, 0.3, 0}, {2, 0, 0}, {0, 0, 0}, {-1, 0.5, 0}, {-3, 1, 0}, {-0.3, 0.05, 0.01}}},
     // The pulsed schemes sum each cycle within 1e-9 of the rise and reach
-    // 1e-8 with their π' = 3.14159265. Scheme 11 is the point
-    // source on the massive body whatever the thickness entered, scheme 12
-    // the line source through the plate, scheme 13 the point source on the
-    // plate with its images. At 5000 W, 0.1 cm/s and λ 0.4, 0.5 cm from the
+    // 1e-8 with their π' = 3.14159265. Scheme 11 is the point source on the
+    // massive body whatever the thickness entered, scheme 12 the line source
+    // through the plate, scheme 13 the point source on the plate with its
+    // images. At 5000 W, 0.1 cm/s and λ 0.4, 0.5 cm from the
     // weld, the tops of the cycle lie about 0.12 cm (the body, 3059.4 °C;
     // the plate 10 cm thick with its images, 3059.4 °C; 2 cm thick, 3153.8 °C)
     // and 0.27 cm (the plate's line source, 1472.9 °C in 2 cm, 310.6 °C in
@@ -667,6 +667,14 @@ const Limit limits[] = {
      plate_with_images_limit(equal_powers(10)),
      1e-7,
      {{-0.12347309877, 0.5, 0}, {-1, 0.5, 0}, {-0.2, 0.5, 5}}},
+    // As the plate thickens its images recede: 10 cm thick, the thin plate
+    // is the massive body within 8.1e-6 from 3 cm behind the source to 0.3 cm
+    // ahead of it.
+    {"Scheme13EqualPowersInTenCentimetresAreTheMassiveBody",
+     pulsed_scheme(13, equal_powers(10)),
+     massive_body_limit(equal_powers(10)),
+     1e-5,
+     {{-0.12347305269, 0.5, 0}, {-1, 0.5, 0}, {-3, 0.5, 0}, {0.3, 0.5, 0}}},
     {"Scheme13EqualPowersAtTheStartValuesAreThePointSourceInThePlate",
      pulsed_scheme(13, start_equal_powers),
      plate_with_images_limit(start_equal_powers),
