@@ -63,6 +63,11 @@ void program_message(QtMsgType type, const QMessageLogContext& context, const QS
     // one that never started would hold the program for ever, so the start
     // ends here, before Qt waits.
     if (refused && starting && !refusals_tolerated) end_for_want_of_threads();
+    // Qt ends the process right after these words, during the start too.
+    if (type == QtWarningMsg && says(text, display_broke_words)) {
+        say(display_lost_text());
+        return;
+    }
     if (starting) {
         // At the start a fatal message is Qt's platform failing: Qt would
         // abort the process after it.
@@ -70,17 +75,14 @@ void program_message(QtMsgType type, const QMessageLogContext& context, const QS
             say(display_fault_text());
             std::_Exit(1);
         }
-        // The start ends in the program's words where a thread is missing.
+        // A thread refused ended the start above, or is one of the drawing
+        // threads, which the platform counts and does without.
         if (!says(text, thread_refused_words))
             held.push_back(HeldMessage{type, context.file ? context.file : "", context.function ? context.function : "",
                                        context.category ? context.category : "", context.line, text});
         return;
     }
     guard.unlock();
-    if (type == QtWarningMsg && says(text, display_broke_words)) {
-        say(display_lost_text());
-        return;
-    }
     if (qt_handler != nullptr) qt_handler(type, context, text);
 }
 
