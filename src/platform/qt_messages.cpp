@@ -83,6 +83,10 @@ void program_message(QtMsgType type, const QMessageLogContext& context, const QS
         return;
     }
     guard.unlock();
+    if (refused) {
+        say(thread_refused_later_text());
+        return;
+    }
     if (qt_handler != nullptr) qt_handler(type, context, text);
 }
 

@@ -9,7 +9,8 @@
 //
 // Later, a display that goes away under the program (its X server ended, the
 // network down) is told in the program's sentence, in the window's language,
-// in place of Qt's; Qt then ends the process with status 1 itself.
+// in place of Qt's; Qt then ends the process with status 1 itself. So is a
+// thread Qt could not make once the program runs (Qt goes on without it).
 #pragma once
 
 // Installs the handler and holds Qt's messages from now on. Call it before

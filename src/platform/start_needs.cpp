@@ -30,6 +30,23 @@ const Text5 no_threads{
     "utilisateur, « ulimit -u », ou mémoire ou espace d'adressage insuffisant). Fermez d'autres programmes ou "
     "relevez la limite, puis relancez-le."};
 
+const Text5 thread_refused_later{
+    "Velmarin: the system gave no thread for a part of the toolkit's work (too many processes of this user, "
+    "\"ulimit -u\", or not enough memory); what that part serves, such as the list of files in a chooser, may stay "
+    "empty.",
+    "Velmarin: система не дала потока для части работы оболочки (слишком много процессов этого пользователя, "
+    "\"ulimit -u\", или не хватает памяти); то, что эта часть обслуживает, например список файлов в окне выбора, "
+    "может остаться пустым.",
+    "Velmarin: система не дала потоку для частини роботи оболонки (забагато процесів цього користувача, "
+    "\"ulimit -u\", або бракує пам'яті); те, що ця частина обслуговує, наприклад список файлів у вікні вибору, може "
+    "лишитися порожнім.",
+    "Velmarin: Das System gab keinen Thread für einen Teil der Arbeit der Oberfläche (zu viele Prozesse dieses "
+    "Benutzers, \"ulimit -u\", oder nicht genügend Speicher); was dieser Teil bedient, etwa die Dateiliste einer "
+    "Auswahl, kann leer bleiben.",
+    "Velmarin : le système n'a donné aucun thread pour une part du travail de l'interface (trop de processus de cet "
+    "utilisateur, « ulimit -u », ou mémoire insuffisante) ; ce que cette part sert, comme la liste des fichiers d'un "
+    "sélecteur, peut rester vide."};
+
 const Text5 no_descriptor_room{
     "Velmarin cannot start: it may hold only %d files open at once (\"ulimit -n\"), and its windows, fonts and "
     "pictures need at least %d. Raise the limit (\"ulimit -n 1024\", say) and start it again.",
@@ -90,4 +107,5 @@ int threads_the_descriptors_allow(int threads_wanted)
 void end_for_want_of_threads() { end_saying(no_thread_text()); }
 
 const char* no_thread_text() { return pick(no_threads); }
+const char* thread_refused_later_text() { return pick(thread_refused_later); }
 const char* no_descriptor_room_format() { return pick(no_descriptor_room); }

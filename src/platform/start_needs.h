@@ -32,7 +32,10 @@ int descriptors_open();
 // may wait for one that never came.
 [[noreturn]] void end_for_want_of_threads();
 
-// For tests: the texts, in the current language.
+// The texts, in the current language: no thread to be had at the start,
+// and a thread of the toolkit's refused once the program runs (it goes on
+// without it).
 const char* no_thread_text();
+const char* thread_refused_later_text();
 // The limit (ulimit -n) and the descriptors needed.
 const char* no_descriptor_room_format();

@@ -11,6 +11,8 @@
 #include "picture.h"
 #include "start_needs.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -50,6 +52,11 @@ TEST(StartLimits, WithNoThreadOrOneTheProgramDrawsOrSaysWhyNotAndNeverWaits)
         EXPECT_TRUE(drawn || told) << "status " << run.status << ": " << run.output;
         if (processes <= 1) {
             EXPECT_TRUE(told) << "status " << run.status << ": " << run.output;
+        }
+        // The drawing threads took what the limit left: the thread asked for
+        // later is refused, in the program's words.
+        if (drawn) {
+            EXPECT_NE(run.output.find(thread_refused_later_text()), std::string::npos) << run.output;
         }
         expect_no_words_of_qt(run);
     }
@@ -98,6 +105,12 @@ TEST(StartLimitsChild, DrawsAMicrograph)
     image.canvas().draw_picture(tile, Rect{0, 0, 1400, 1400});
     image.canvas().draw_picture(micrograph, Rect{0, 0, 1400, 1400});
     EXPECT_GT(drawing_threads(), 0);
+    // A thread of the toolkit's asked for once the program runs, where the
+    // limit leaves none: Qt goes on without it, and the program says so.
+    QThread later;
+    later.start();
+    later.quit();
+    later.wait();
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     std::printf("micrograph drawn on %d drawing threads, %d files open of %d\n", drawing_threads(), descriptors_open(),
