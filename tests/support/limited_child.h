@@ -68,8 +68,8 @@ inline Start start_of(const std::string& filter, const char* variable)
         const std::string entry = *e;
         if (entry.rfind("ASAN_OPTIONS=", 0) == 0)
             asan = entry + ":detect_leaks=0";
-        else
-            start.environment.push_back(entry);
+        else if (entry.rfind("GTEST_TOTAL_SHARDS=", 0) != 0 && entry.rfind("GTEST_SHARD_", 0) != 0)
+            start.environment.push_back(entry);   // the child runs its filter whole, whatever shard ran the parent
     }
     start.environment.push_back(asan);
     start.environment.push_back(std::string(variable) + "=1");
