@@ -25,18 +25,6 @@ namespace {
 constexpr const char* class_name_fallback = "TRUETYPE";
 constexpr const char* title_fallback = "Velmarin";
 
-const Text5 no_threads{
-    "Velmarin cannot start: the system gives it no thread to draw with (not enough memory or address space, "
-    "or too many processes).",
-    "Velmarin не может запуститься: система не даёт ему ни одного потока для рисования (не хватает памяти или "
-    "адресного пространства, или слишком много процессов).",
-    "Velmarin не може запуститися: система не дає йому жодного потоку для малювання (бракує пам'яті чи "
-    "адресного простору, або забагато процесів).",
-    "Velmarin kann nicht starten: Das System gibt ihm keinen Thread zum Zeichnen (nicht genügend Speicher oder "
-    "Adressraum, oder zu viele Prozesse).",
-    "Velmarin ne peut pas démarrer : le système ne lui donne aucun thread pour dessiner (mémoire ou espace "
-    "d'adressage insuffisant, ou trop de processus)."};
-
 std::string class_name()
 {
     std::string name = load_string(10046);
@@ -119,11 +107,10 @@ int velmarin_main(int argc, char** argv)
     }
     // Every window still open and the application itself end with `app`,
     // before this returns.
+    // Where the system lacks what the application needs (a display that
+    // answers, files it may open, a thread to draw with), it says so in the
+    // same language and ends with status 1.
     GuiApp app;
-    if (drawing_threads() == 0) {
-        std::fprintf(stderr, "%s\n", pick(no_threads));
-        return 1;
-    }
     set_colour_mode(1);
     init_application(command_line);
     return run_after_start();

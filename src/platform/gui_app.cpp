@@ -3,11 +3,15 @@
 #include "font_layout.h"
 #include "lang.h"
 #include "numfmt.h"
+#include "qt_messages.h"
+#include "start_needs.h"
 #include "thread_room.h"
 #include "window_internal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 
 #include <chrono>
@@ -33,14 +37,18 @@ QApplication* owned_app = nullptr;
 bool pool_thread_lost = false;
 int drawing_thread_count = 0;
 
-// Qt's drawing of large pictures and fills, its smooth scaling and its
-// conversion of large images cut the work into parts, hand them to the
-// threads of Qt's global pool and wait until every part is done. A thread the
-// pool cannot make (no address space or no thread left to the user) never
-// runs its part, and that wait never ends. So the pool makes its threads now,
-// at the start, one by one while the system gives them, and keeps them for
-// the program's life: no drawing later waits on a thread being made.
-int start_drawing_threads()
+// Qt's drawing of pictures and fills, its smooth scaling and its conversion
+// of large images cut the work into parts, hand them to the threads of Qt's
+// global pool and wait until every part is done; on this Qt no drawing does
+// them on the calling thread. A thread the pool cannot make (no address
+// space, no thread or no descriptor left to the user) never runs its part,
+// and that wait never ends. So the pool makes its threads now, at the start,
+// one by one while the system gives them, and keeps them for the program's
+// life, and it may never ask for another: its limit is the threads it holds,
+// the one that never came among them (the pool counts it as busy for ever).
+// No drawing later waits on a thread being made. Where not one comes, the
+// program cannot draw at all, and it says so and ends.
+int start_drawing_threads(int wanted)
 {
     QThreadPool* pool = QThreadPool::globalInstance();
     if (pool == nullptr) return 0;
@@ -52,9 +60,9 @@ int start_drawing_threads()
         bool open = false;
     };
     const auto gate = std::make_shared<Gate>();
-    const int wanted = pool->maxThreadCount();
     int started = 0;
     for (int asked = 1; asked <= wanted && thread_can_start(); ++asked) {
+        const int refused_before = qt_threads_refused();
         // Each task holds its thread until the gate opens, so that the next
         // one needs a thread of its own.
         pool->start([gate] {
@@ -63,8 +71,11 @@ int start_drawing_threads()
             gate->changed.notify_all();
             gate->changed.wait(lock, [&] { return gate->open; });
         });
+        // Qt says at once where it could not make the thread; the wait is
+        // bounded for a thread made that never runs.
         std::unique_lock<std::mutex> lock(gate->lock);
-        if (!gate->changed.wait_for(lock, std::chrono::seconds(10), [&] { return gate->started == asked; })) {
+        if (qt_threads_refused() != refused_before ||
+            !gate->changed.wait_for(lock, std::chrono::seconds(10), [&] { return gate->started == asked; })) {
             pool_thread_lost = true;
             break;
         }
@@ -75,7 +86,7 @@ int start_drawing_threads()
         gate->open = true;
     }
     gate->changed.notify_all();
-    if (started > 0) pool->setMaxThreadCount(started);
+    pool->setMaxThreadCount(started + (pool_thread_lost ? 1 : 0));
     return started;
 }
 
@@ -104,37 +115,55 @@ const Text5 silent_display{
     "Velmarin ne peut pas démarrer : l'écran « %s » ne répond pas. Lancez le programme une fois l'écran en "
     "marche."};
 
-// A fatal message while the application starts is Qt's platform plugin
-// failing (a display named that does not answer): Qt would abort the
-// process. It is told in plain words, and the program ends with status 1.
-QtMessageHandler handler_before_start = nullptr;
+const Text5 lost_display{
+    "Velmarin ends: its connection to the display \"%s\" broke off (the display's server ended, or the network "
+    "to it went down). Its windows are gone; the files it wrote before stay as they were.",
+    "Velmarin завершает работу: оборвалась его связь с дисплеем \"%s\" (сервер дисплея завершился или пропала "
+    "сеть до него). Его окна пропали; файлы, записанные им раньше, остались как были.",
+    "Velmarin завершує роботу: обірвався його зв'язок із дисплеєм \"%s\" (сервер дисплея завершився або зникла "
+    "мережа до нього). Його вікна зникли; файли, записані ним раніше, лишилися як були.",
+    "Velmarin wird beendet: Seine Verbindung zum Bildschirm \"%s\" ist abgerissen (der Server des Bildschirms "
+    "wurde beendet, oder das Netz zu ihm ist ausgefallen). Seine Fenster sind fort; die Dateien, die es vorher "
+    "geschrieben hat, bleiben, wie sie waren.",
+    "Velmarin s'arrête : sa connexion à l'écran « %s » s'est rompue (le serveur de l'écran s'est arrêté, ou le "
+    "réseau jusqu'à lui est tombé). Ses fenêtres ont disparu ; les fichiers qu'il a écrits avant restent tels quels."};
 
-void starting_message(QtMsgType type, const QMessageLogContext& context, const QString& text)
+// The display named: DISPLAY, WAYLAND_DISPLAY or the Qt platform, the first
+// set.
+const char* display_name()
 {
-    if (type != QtFatalMsg) {
-        if (handler_before_start != nullptr) handler_before_start(type, context, text);
-        return;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return value;
     }
-    std::fprintf(stderr, "%s\n%s\n", text.toLocal8Bit().constData(), display_fault_text().c_str());
-    std::fflush(stderr);
-    std::_Exit(1);
+    return "";
 }
 
 void create_app()
 {
     if (!display_named()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Before Qt makes its first thread.
+    // Before Qt opens its first file or makes its first thread.
+    const int threads = threads_the_descriptors_allow(QThread::idealThreadCount());
     fit_threads_to_address_space();
+    if (!thread_can_start()) end_for_want_of_threads();
     // QApplication keeps references to both for its whole life.
     static int argc = 1;
     static char name[] = "velmarin";
     static char* argv[] = {name, nullptr};
-    handler_before_start = qInstallMessageHandler(starting_message);
+    hold_qt_messages();
     auto* app = new QApplication(argc, argv);
-    qInstallMessageHandler(handler_before_start);
     // Without an owner nobody ends it: it stays to the end of the process.
     if (owner != nullptr) owned_app = app;
-    drawing_thread_count = start_drawing_threads();
+    // The platform's threads that serve the windows (the display's events,
+    // the session's message bus for accessibility) start before the drawing
+    // threads take what the system gives: where one cannot, the start ends
+    // (qt_messages.h).
+    QAccessible::isActive();
+    tolerate_thread_refusals(true);
+    drawing_thread_count = start_drawing_threads(threads);
+    tolerate_thread_refusals(false);
+    if (drawing_thread_count == 0) end_for_want_of_threads();
+    release_qt_messages();
 }
 
 // Every top-level widget that is nobody's child: help pages, windows the
@@ -192,12 +221,7 @@ bool display_named()
 std::string display_fault_text()
 {
     if (!display_named()) return pick(no_display);
-    const char* name = "";
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(variable);
-        if (value == nullptr || *value == '\0') continue;
-        name = value;
-        break;
-    }
-    return cformat(pick(silent_display), name);
+    return cformat(pick(silent_display), display_name());
 }
+
+std::string display_lost_text() { return cformat(pick(lost_display), display_name()); }

@@ -36,12 +36,13 @@ public:
 // The application's threads fit an address-space limit (thread_room.h), and
 // the threads Qt's drawing hands work to are made when it starts and kept
 // (drawing_threads gives how many the system gave). Where the platform
-// cannot start (a display named that does not answer), the process ends
-// with status 1 and display_fault_text on the standard error.
+// cannot start, the process ends with status 1 and the reason on the
+// standard error, in the current language, without Qt's own messages: a
+// display named that does not answer (display_fault_text), too low a limit
+// of open files, or no thread to be had (start_needs.h).
 void ensure_gui_app();
 
-// The threads Qt's drawing has: 0 where the system gave none, and then a
-// large picture or fill drawn would wait for ever.
+// The threads Qt's drawing has (at least one once the application runs).
 int drawing_threads();
 
 // Whether a screen is named for the application: QT_QPA_PLATFORM names a Qt
@@ -52,3 +53,7 @@ bool display_named();
 // In the current language, for the standard error: the program has no
 // display (none is named), or the one named does not answer.
 std::string display_fault_text();
+
+// In the current language, for the standard error: the display went away
+// under the program (Qt ends the process after it, with status 1).
+std::string display_lost_text();

@@ -39,8 +39,9 @@ int answer_for(unsigned flags)
 
 int show_now(Window* owner, const MessageBoxRecord& r)
 {
-    log_entries.push_back(r);
+    // Only a test reads the boxes shown; the program keeps none of them.
     if (record_mode || dialog_test_mode()) {
+        log_entries.push_back(r);
         if (queued_answers.empty()) return answer_for(r.flags);
         const int answer = queued_answers.front();
         queued_answers.pop_front();

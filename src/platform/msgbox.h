@@ -13,6 +13,7 @@
 // (id_yes for yes/no boxes), or the next answer queued with
 // message_box_push_answer(); every box that would have been shown is kept for
 // message_box_take_log(). set_dialog_test_mode(true) turns this mode on too.
+// Out of this mode no box is kept: the program shows them and forgets them.
 #pragma once
 
 #include <string>
@@ -45,6 +46,6 @@ struct MessageBoxRecord {
 void message_box_set_record_mode(bool on);
 // The answer of the next box shown in record mode (as the user's button).
 void message_box_push_answer(int answer);
-// The boxes shown (or, in record mode, that would have been shown) since the
-// last call, in order.
+// The boxes that would have been shown in record mode since the last call,
+// in order.
 std::vector<MessageBoxRecord> message_box_take_log();

@@ -150,10 +150,19 @@ Picture picture_from_bytes_named(std::string_view raw, bool pcx_name, bool svg_n
 Picture picture_from_path(const QString& path, std::string name, std::string& why)
 {
     std::string bytes;
-    const ReadOutcome r = read_file_whole(path.toStdString(), picture_max_file_size, "a picture", bytes);
+    // A picture of more pixels than the program takes is refused from its
+    // header, before its pixels are read.
+    std::string head_fault;
+    const HeadCheck head{picture_head_bytes, [&head_fault](std::string_view first) {
+                             head_fault = picture_head_fault(first);
+                             return head_fault;
+                         }};
+    const ReadOutcome r = read_file_whole(path.toStdString(), picture_max_file_size, "a picture", bytes, head);
     if (!r.ok()) {
-        why = r.status == ReadStatus::missing ? "File " + name + ": no such picture file, or it cannot be opened"
-                                              : r.message;
+        if (r.status == ReadStatus::missing)
+            why = "File " + name + ": no such picture file, or it cannot be opened";
+        else
+            why = r.status == ReadStatus::refused_by_head ? "File " + name + ": " + head_fault : r.message;
         Picture none;
         none.name = std::move(name);
         return none;

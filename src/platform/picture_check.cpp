@@ -85,26 +85,36 @@ std::string picture_size_fault(std::int64_t width, std::int64_t height)
         std::to_string(picture_max_pixels) + " in all";
 }
 
+std::string picture_head_fault(std::string_view b)
+{
+    if (b.substr(0, 2) != "BM" || b.size() < 18) return {};
+    const std::uint32_t info_size = le32(b, 14);
+    if (info_size == 12 && b.size() >= 22) {
+        // The old OS/2 header: sides of 16 bits.
+        const unsigned w = byte_at(b, 18) | byte_at(b, 19) << 8;
+        const unsigned h = byte_at(b, 20) | byte_at(b, 21) << 8;
+        return picture_size_fault(w, h);
+    }
+    if (info_size < 40 || b.size() < 26) return {};
+    const auto width = static_cast<std::int32_t>(le32(b, 18));
+    const auto height = static_cast<std::int32_t>(le32(b, 22));
+    // A negative height stands for rows from the top down.
+    return picture_size_fault(width, height < 0 ? -static_cast<std::int64_t>(height) : height);
+}
+
 std::string bmp_fault(std::string_view b)
 {
     constexpr std::size_t file_header = 14;
     if (b.substr(0, 2) != "BM") return {};
     if (b.size() < file_header + 4) return "it ends inside its header";
     const std::uint32_t info_size = le32(b, 14);
-    if (info_size == 12 && b.size() >= file_header + 12) {
-        // The old OS/2 header: sides of 16 bits; Qt checks the rest.
-        const unsigned w = byte_at(b, 18) | byte_at(b, 19) << 8;
-        const unsigned h = byte_at(b, 20) | byte_at(b, 21) << 8;
-        return picture_size_fault(w, h);
-    }
+    if (info_size == 12 && b.size() >= file_header + 12) return picture_head_fault(b);   // Qt checks the rest
     if (info_size < 40) return {};
     if (b.size() < file_header + 40) return "it ends inside its header";
+    if (std::string fault = picture_head_fault(b); !fault.empty()) return fault;
     const std::uint32_t offset = le32(b, 10);
     const auto width = static_cast<std::int32_t>(le32(b, 18));
     const auto height = static_cast<std::int32_t>(le32(b, 22));
-    // A negative height stands for rows from the top down.
-    const std::int64_t side = height < 0 ? -static_cast<std::int64_t>(height) : height;
-    if (std::string fault = picture_size_fault(width, side); !fault.empty()) return fault;
     const unsigned bits =
         static_cast<unsigned char>(b[28]) | static_cast<unsigned>(static_cast<unsigned char>(b[29])) << 8;
     const std::uint32_t compression = le32(b, 30);

@@ -2,6 +2,7 @@
 // Plain C++ (the fuzz targets run it without Qt).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@ inline constexpr std::int64_t picture_max_pixels = std::int64_t{1} << 26;
 // ("its header gives 20000 x 20000 pixels; a picture may have at most ...");
 // empty for one within them.
 std::string picture_size_fault(std::int64_t width, std::int64_t height);
+
+// The first bytes of a file that tell a BMP's size, and the fault of a BMP
+// whose header gives more pixels than the limits above, told as bmp_fault
+// tells it; empty for any other file and for a head too short to tell. A
+// file is judged by it before it is read whole (a 16384 x 4097 BMP of 24-bit
+// pixels holds 192 MB).
+inline constexpr std::size_t picture_head_bytes = 26;
+std::string picture_head_fault(std::string_view head);
 
 // A BMP (bytes beginning "BM") larger than the limits above (its size told
 // as PCX tells it), or whose pixel rows the file does not hold whole: Qt reads such a file as far as it goes and fills the rest with

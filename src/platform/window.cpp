@@ -243,6 +243,21 @@ static void leave_paint()
     for (auto& fn : calls) post(std::move(fn));
 }
 
+// The paint that ran out of memory ended, and the user told. The box itself
+// needs memory that may not be there: then the words go to the standard
+// error, which takes them without allocating, and the program goes on.
+static void tell_out_of_memory(Window* w, bool end_its_paint) noexcept
+{
+    try {
+        if (end_its_paint && w->paint_canvas) end_paint(w);
+        message_box(w, pick(out_of_memory_text), "Velmarin", mb_iconerror);
+    } catch (const std::bad_alloc&) {
+        std::fputs(pick(out_of_memory_text), stderr);
+        std::fputc('\n', stderr);
+        std::fflush(stderr);
+    }
+}
+
 // The procedure's answer to the message. Work that runs out of memory
 // (std::bad_alloc from Qt's containers or a computation's arrays) is stopped
 // where it stands, a paint ended as it would have been, and the user told;
@@ -255,8 +270,7 @@ static std::intptr_t call_procedure(Window* w, const Message& m)
         return w->proc(w, m);
     } catch (const std::bad_alloc&) {
         if (!is_window(w)) w = nullptr;
-        if (w != nullptr && !painting_before && w->paint_canvas) end_paint(w);
-        message_box(w, pick(out_of_memory_text), "Velmarin", mb_iconerror);
+        tell_out_of_memory(w, w != nullptr && !painting_before);
         return 0;
     }
 }

@@ -5,7 +5,7 @@
 # closing its main window, and checks that the program ends with status 0.
 # Or the display goes away under the program (its X server ended,
 # lose-display): the program ends without a crash, with status 1, for it did
-# not end by the user's choice. Each step waits for what the program shows (a
+# not end by the user's choice, and says so in its language. Each step waits for what the program shows (a
 # box going away, its menu opening), never for a while, so a busy machine
 # only makes it slower; every wait is bounded, so a program that hangs fails
 # the test instead of holding it.
@@ -25,13 +25,14 @@ fail() {
   exit 1
 }
 
+said=$(mktemp) || exit 1
 if [ -n "$argument" ]; then
-  "$program" "$argument" &
+  "$program" "$argument" 2>"$said" &
 else
-  "$program" &
+  "$program" 2>"$said" &
 fi
 pid=$!
-trap 'kill -9 $pid 2>/dev/null' EXIT
+trap 'kill -9 $pid 2>/dev/null; cat "$said" >&2; rm -f "$said"' EXIT
 
 # The first visible window whose title matches, waiting at most $2 seconds.
 # A search ends with an X error when a window it walks closes under it (the
@@ -114,8 +115,16 @@ while kill -0 $pid 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
 kill -0 $pid 2>/dev/null && fail "the program is still running 90 s after $way"
 wait $pid
 status=$?
-trap - EXIT
+trap 'rm -f "$said"' EXIT
 expected=0
 [ "$way" = lose-display ] && expected=1
 [ $status -eq $expected ] || fail "the program ended with status $status after $way"
+if [ "$way" = lose-display ]; then
+  # Its own sentence, in its language (English is the Languages dialog's
+  # first choice), and not Qt's.
+  words="its connection to the display \"$DISPLAY\" broke off"
+  [ "$argument" = RUS ] && words="оборвалась его связь с дисплеем \"$DISPLAY\""
+  grep -qF "$words" "$said" || fail "the program did not say \"$words\" after its display went"
+  grep -qF "X11 connection broke" "$said" && fail "the program showed Qt's own text after its display went"
+fi
 echo "ended with status $expected after $way${argument:+ ($argument)}"

@@ -3,7 +3,8 @@
 # WAYLAND_DISPLAY, no QT_QPA_PLATFORM: a service, ssh without X), and where
 # the display named does not answer: each time the program must say so on
 # its standard error, in the language its command line names, and end at
-# once with status 1, not wait on a window nobody sees nor abort.
+# once with status 1, not wait on a window nobody sees nor abort, and say
+# nothing of Qt's own.
 #
 #   no_display.sh <program>
 set -u
@@ -23,6 +24,11 @@ start() {
   [ $status -ne 124 ] || fail "the program was still running 30 s after its start ($argument $*)"
   [ $status -eq 1 ] || fail "the program ended with status $status ($argument $*): $said"
   grep -qF "$words" <<<"$said" || fail "the program did not say \"$words\" ($argument $*): $said"
+  # Only the program's sentence: none of Qt's English advice (to reinstall
+  # the application, its platform plugins) comes before it.
+  for qt in "Reinstalling" "platform plugin" "qt.qpa"; do
+    grep -qF "$qt" <<<"$said" && fail "the program showed Qt's own text \"$qt\" ($argument $*): $said"
+  done
   echo "status 1 and \"$words\" ($argument $*)"
 }
 
@@ -41,3 +47,5 @@ for n in $(seq 900 999); do
 done
 [ -n "$number" ] || fail "no free display number to try"
 start "the display \":$number\" does not answer" ENG "DISPLAY=:$number"
+start "дисплей \":$number\" не отвечает" RUS "DISPLAY=:$number"
+start "l'écran « :$number » ne répond pas" FRA "DISPLAY=:$number"

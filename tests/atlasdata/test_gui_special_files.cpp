@@ -319,6 +319,40 @@ TEST(SpecialFiles, APictureLargerThanTheLimitIsRefusedNamingIt)
     EXPECT_TRUE(load_picture_file(own.string(), why).valid()) << why;
 }
 
+// The bytes this process has read from files so far (the kernel's count).
+std::uint64_t bytes_read_so_far()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return 0;
+}
+
+// A BMP whose header gives more pixels than the limit is refused from that
+// header: its 192 MB of pixel rows (16384 x 4097 at 24 bits, just past 64
+// Mpixels) are not read first. The file holds them all (a sparse file, so
+// the test writes none).
+TEST(SpecialFiles, ABmpBeyondTheLimitIsRefusedFromItsHeaderBeforeItsPixelsAreRead)
+{
+    fs::create_directories(folder);
+    const fs::path p = folder / "16384x4097.bmp";
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bmp_header(16384, 4097, 24, 0);
+    const std::uintmax_t whole = 54 + std::uintmax_t{16384} * 3 * 4097;
+    fs::resize_file(p, whole);
+    ASSERT_LT(whole, picture_max_file_size);
+    const std::uint64_t read_before = bytes_read_so_far();
+    std::string why;
+    EXPECT_FALSE(load_picture_file(p.string(), why).valid());
+    EXPECT_EQ(why,
+              "File " + p.string() +
+                  ": its header gives 16384 x 4097 pixels; a picture may have at most 16384 pixels either way and "
+                  "67108864 in all");
+    EXPECT_LT(bytes_read_so_far() - read_before, std::uint64_t{1} << 20) << "the pixel rows were read";
+    fs::remove(p);
+}
+
 // A PNG, JPEG or GIF cut short is refused with the reason, whichever of its
 // parts the cut falls in; the decoders alone would show the rows they reached
 // over a blank rest. The whole files load.

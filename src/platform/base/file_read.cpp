@@ -38,9 +38,32 @@ struct Descriptor {
     }
 };
 
+// The file's first bytes, from its start whatever has been read: false
+// where they cannot be read.
+bool read_head(int fd, std::size_t wanted, std::string& head)
+{
+    head.assign(wanted, '\0');
+    std::size_t got = 0;
+    while (got < wanted) {
+        const ssize_t n = ::pread(fd, head.data() + got, wanted - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    head.resize(got);
+    return true;
+}
+
 }   // namespace
 
 ReadOutcome read_file_whole(const std::string& path, std::size_t max_size, std::string_view what, std::string& bytes)
+{
+    return read_file_whole(path, max_size, what, bytes, HeadCheck{});
+}
+
+ReadOutcome read_file_whole(const std::string& path, std::size_t max_size, std::string_view what, std::string& bytes,
+                            const HeadCheck& head)
 {
     bytes.clear();
     const std::string file = "File " + path;
@@ -66,6 +89,14 @@ ReadOutcome read_file_whole(const std::string& path, std::size_t max_size, std::
     const std::string too_large = file + " is larger than " + size_text(max_size) + "; it is not " + std::string(what);
     if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > max_size)
         return refused(ReadStatus::too_large, too_large);
+    if (head.fault) {
+        std::string first;
+        if (!read_head(d.fd, head.head_bytes, first))
+            return refused(ReadStatus::unreadable,
+                           file + " cannot be read: " + system_reason(errno, Language::english));
+        if (std::string fault = head.fault(first); !fault.empty())
+            return refused(ReadStatus::refused_by_head, file + ": " + fault);
+    }
 
     // One more byte than the cap is asked for, so a file that grew since the
     // size was taken is seen to be too large.

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ enum class ReadStatus {
     not_regular,   // a pipe, device, socket or folder
     link_loop,   // symbolic links that lead round in a loop
     too_large,   // larger than the cap
+    refused_by_head,   // its first bytes say it is not to be read (HeadCheck)
     unreadable,   // no permission, or a read error
 };
 
@@ -37,3 +39,18 @@ struct ReadOutcome {
 // `what` names the kind of file for the size message ("an atlas file",
 // "a picture"): "File <path> is larger than 16 MB; it is not an atlas file".
 ReadOutcome read_file_whole(const std::string& path, std::size_t max_size, std::string_view what, std::string& bytes);
+
+// A look at a file's first bytes before the rest is read: `fault` gets the
+// first `head_bytes` of them (fewer in a shorter file) and answers why the
+// file is not to be read, or nothing. A file whose header already refuses
+// it (a picture of more pixels than the program takes) is then not read
+// whole first.
+struct HeadCheck {
+    std::size_t head_bytes = 0;
+    std::function<std::string(std::string_view head)> fault;
+};
+
+// As above, the head judged first: a fault refuses the file as
+// refused_by_head, with the message "File <path>: <fault>".
+ReadOutcome read_file_whole(const std::string& path, std::size_t max_size, std::string_view what, std::string& bytes,
+                            const HeadCheck& head);
