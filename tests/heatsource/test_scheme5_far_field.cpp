@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "heatsource.h"
+#include "scheme_start_records.h"
 
 namespace {
 
@@ -180,6 +181,99 @@ TEST_F(Scheme5FarField, DissimilarPlatesAreTheWavenumberIntegral)
             EXPECT_GT(T, 0) << "x " << p.x << " y " << p.y;
             EXPECT_NEAR(T, p.T, 1e-3 * p.T) << "x " << p.x << " y " << p.y;
         }
+    }
+}
+
+// Plates far apart in diffusivity. Where plate 2 carries heat a million
+// times faster than plate 1 (conductivities 1e-4 and 100, the ends the
+// dialog takes), or 3400 or 800 times as well, the field lives on
+// wavenumbers of the order of a1/a2, far below the scale of plate 1; a sum
+// that took them on a node or two read 2 to 8 % off beside x = 0, up and
+// down from one point to the next. Values from
+// scheme5_wavenumber_reference.py; the plates' other data are the dialog's
+// start values where the name says so.
+Ppr5Data dialog_start_with(double lambda1, double lambda2, double alpha)
+{
+    Ppr5Data p = ppr5_dialog_start;
+    p.conductivity_1 = lambda1;
+    p.conductivity_2 = lambda2;
+    p.heat_transfer = alpha;
+    return p;
+}
+
+const Joint unlike_joints[] = {
+    {"the dialog's ends: λ1 0.0001, λ2 100",
+     dialog_start_with(0.0001, 100, 0),
+     {{0.1, 10, 25.67462364711468673},
+      {0.01, 10, 25.675351636544625065},
+      {0, 10, 25.675426167158209238},
+      {-0.01, 10, 25.675499426099299061}}},
+    {"conductivities 3400 times apart",
+     {.conductivity_1 = 0.001,
+      .conductivity_2 = 3.4,
+      .specific_heat_1 = 0.5,
+      .specific_heat_2 = 0.385,
+      .density_1 = 7.8,
+      .density_2 = 8.9,
+      .initial_temperature = 0,
+      .speed = 0.2,
+      .thickness_1 = 1,
+      .thickness_2 = 1,
+      .heat_transfer = 0,
+      .power = 2000},
+     {{0.1, 10, 75.54236571290196428},
+      {0.01, 10, 76.240784577545882886},
+      {0, 10, 76.318231906984865402},
+      {-0.01, 10, 76.395647340153792341},
+      {-1, 10, 83.860679058379730432},
+      {0, 3, 251.02852238108417911},
+      {-0.01, 3, 251.28409169861562856}}},
+    {"conductivities 800 times apart",
+     {.conductivity_1 = 0.005,
+      .conductivity_2 = 4,
+      .specific_heat_1 = 0.5,
+      .specific_heat_2 = 0.385,
+      .density_1 = 7.8,
+      .density_2 = 8.9,
+      .initial_temperature = 0,
+      .speed = 0.2,
+      .thickness_1 = 1,
+      .thickness_2 = 1,
+      .heat_transfer = 0,
+      .power = 2000},
+     {{0.1, 10, 78.468754440657934265},
+      {0.01, 10, 79.09039822733302407},
+      {0, 10, 79.159259439629242766},
+      {-0.01, 10, 79.22807779316655318},
+      {-1, 10, 85.794774671980566294},
+      {0.1, 3, 230.48712732797663082}}},
+};
+
+TEST_F(Scheme5FarField, VeryUnlikePlatesBesideTheSource)
+{
+    for (const Joint& joint : unlike_joints) {
+        SCOPED_TRACE(joint.name);
+        use(joint.values);
+        const double T0 = joint.values.initial_temperature;
+        for (const JointPoint& p : joint.points)
+            EXPECT_NEAR(current_model.temperature(p.x, p.y, 0), p.T, 1e-6 * (p.T - T0)) << "x " << p.x << " y " << p.y;
+    }
+}
+
+// Along x at y = 10 the field of the dialog's ends bends by about 0.013
+// °C/cm² (the references above and 25.67757 °C at x = -0.6): a step of
+// 0.01 cm changes it by 7e-5 °C and bends it by 1.3e-6 °C. Every second
+// difference stays within ten times that, where the sum that missed the
+// small wavenumbers jumped by 0.7 °C between neighbours.
+TEST_F(Scheme5FarField, VeryUnlikePlatesAreSmoothAlongTheWeld)
+{
+    use(dialog_start_with(0.0001, 100, 0));
+    constexpr double h = 0.01;
+    std::vector<double> T;
+    for (int i = -10; i <= 10; ++i) T.push_back(current_model.temperature(i * h, 10, 0));
+    for (std::size_t i = 1; i + 1 < T.size(); ++i) {
+        EXPECT_LE(std::fabs(T[i] - T[i - 1]), 1e-4) << "x " << (static_cast<double>(i) - 10) * h;
+        EXPECT_LE(std::fabs(T[i - 1] - 2 * T[i] + T[i + 1]), 1.3e-5) << "x " << (static_cast<double>(i) - 10) * h;
     }
 }
 

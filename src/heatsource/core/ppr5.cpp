@@ -103,11 +103,11 @@ double integrand(double w, const NodeFactors& f, const Derived& d, const FieldPo
 // rise of a brute-force sum of the same windows, near the source and far
 // from it, with and without surface loss.
 //
-// Near u = 0, G grows as 1/√u (and with surface loss changes on the scale
-// b of u), so the first window is cut into panels that halve towards 0,
-// [u/2, u], down to a part [0, w_low] over which the phase turns little and
-// the surface loss no longer shapes the factors; that part is summed in w,
-// where the integrand is smooth, by 16-point Gauss–Legendre.
+// Near u = 0, G grows as 1/√u and changes on the scales of the plates'
+// branch points (see first_window_levels), so the first window is cut into
+// panels that halve towards 0, [u/2, u], down to a part [0, w_low] on which
+// the integrand is smooth in w; that part is summed in w by 16-point
+// Gauss–Legendre.
 //
 // The point-free factors at the nodes of every panel seen are kept, per
 // side, since the block's m, L and b last changed: the thermal cycle, the
@@ -118,7 +118,7 @@ constexpr double window_tolerance = 1e-4;   // of the sum, for what the windows 
 constexpr int panel_nodes = 12;
 constexpr int low_nodes = 16;
 constexpr double filon_from = 8;   // radians of ξ·h from which a panel is summed by Filon's rule
-constexpr double low_phase = 8;   // at most ξ·w_low² radians of phase over [0, w_low]
+constexpr double low_phase = 8;   // the most ξ·w_low² and η·|κs(w_low) − κs(0)| may reach
 constexpr int level_limit = 60;   // halvings of the first window's panels
 // The coarse rules of the later windows (see coarse_rule_of): nodes, the
 // first window each takes, and the most radians the exponent may turn over
@@ -332,18 +332,48 @@ double low_sum(const Panel& p, const NodeFactors* f, const Derived& d, const Fie
     return h * s;
 }
 
-// How many times the first window's panels halve towards 0: until the phase
-// turns little over [0, w_low], and, with surface loss, w_low² lies well
-// below the scale on which the loss shapes the factors (b on plate 1,
-// b/(L·m) on plate 2).
+// The branch point of a plate's root κ = √(u² + b + i·m·u) nearest to
+// u = 0, other than a zero of the root itself: i·γ with surface loss, -i·β
+// without (β = m there, γ = 0 being the root's zero at u = 0), with
+// γ = b/(c + m/2), c = √(m²/4 + b), as far::Plate has them.
+double nearest_branch_point(double m, double b)
+{
+    return b > 0 ? b / (std::sqrt(0.25 * m * m + b) + 0.5 * m) : m;
+}
+
+// How many times the first window's panels halve towards 0. The part
+// [0, w_low] is summed in w by 16 Gauss nodes, which hold an integrand to
+// far below 1e-10 of its size when it is analytic in an ellipse about the
+// part twice its length across and stays there within e^{±16} of its value
+// at 0. In w each root is analytic inside |w|² < the distance of its
+// nearest branch point (without surface loss κ = w·√(w² + i·m): its zero at
+// u = 0 is a factor w, and the 2w of the integrand cancels the 1/w of the
+// joint's factor), and on the principal branches, near the positive axis,
+// both roots have arguments in (-30°, 60°), so κ1 + L·κ2 has no zero there.
+// Three conditions bound u_low = w_low²:
+// - u_low at most a quarter of the nearest branch point of either plate
+//   (the joint's factor holds both), so the ellipse stays inside them: with
+//   a plate far more diffusive than plate 1 (m small) the field lives on
+//   u of the order of m, and a part reaching beyond it took the whole
+//   integrand on a node or two (2 to 8 % off 10 cm aside of a joint of
+//   conductivities 1e-4 and 100);
+// - the phase ξ·u_low at most 8 radians;
+// - the exponent of E, η·(κs(u_low) − κs(0)), at most 8 in size: κs grows
+//   as w near 0, so on the ellipse it stays within a few times that.
+// Each holds at all smaller u, so the loop stops at the first level where
+// all three do.
 int first_window_levels(const Derived& d, const FieldPoint& pt)
 {
-    const double loss_scale = d.b > 0 ? std::min(d.b, d.b / (d.L * d.m)) : 0;
+    const double branch = std::min(nearest_branch_point(1.0, d.b), nearest_branch_point(d.m, d.b / d.L));
+    const double b_side = d.b * pt.loss_side;
+    const double root_at_zero = std::sqrt(b_side);
     int level = 0;
     for (; level < level_limit; ++level) {
         const double u = level_top(level);
+        if (u > 0.25 * branch) continue;
         if (std::fabs(pt.xi) * u > low_phase) continue;
-        if (d.b > 0 && u > 0.25 * loss_scale) continue;
+        const std::complex<double> root = std::sqrt(std::complex<double>(u * u + b_side, pt.m_side * u));
+        if (pt.eta * std::abs(root - root_at_zero) > low_phase) continue;
         break;
     }
     return level;
