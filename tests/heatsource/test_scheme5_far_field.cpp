@@ -207,7 +207,17 @@ const Joint unlike_joints[] = {
      {{0.1, 10, 25.67462364711468673},
       {0.01, 10, 25.675351636544625065},
       {0, 10, 25.675426167158209238},
-      {-0.01, 10, 25.675499426099299061}}},
+      {-0.01, 10, 25.675499426099299061},
+      {0, 1, 28.606688147627750571},
+      {0, 0.05, 32.420900387783176965}}},
+    {"the dialog's ends losing heat: λ1 0.0001, λ2 100, α 0.002",
+     dialog_start_with(0.0001, 100, 0.002),
+     {{0.1, 10, 24.053282371128202966},
+      {0, 10, 24.053873545218552053},
+      {-1, 10, 24.052838141269943908},
+      {0.01, 3, 25.584035022820106219},
+      {-0.01, 3, 25.584180590971587927},
+      {0, -3, 20.00000000009817038}}},
     {"conductivities 3400 times apart",
      {.conductivity_1 = 0.001,
       .conductivity_2 = 3.4,
@@ -275,6 +285,23 @@ TEST_F(Scheme5FarField, VeryUnlikePlatesAreSmoothAlongTheWeld)
         EXPECT_LE(std::fabs(T[i] - T[i - 1]), 1e-4) << "x " << (static_cast<double>(i) - 10) * h;
         EXPECT_LE(std::fabs(T[i - 1] - 2 * T[i] + T[i + 1]), 1.3e-5) << "x " << (static_cast<double>(i) - 10) * h;
     }
+}
+
+// The top along the weld 10 cm aside on the dialog's ends: a single, flat
+// one (it bends by 0.013 °C/cm²), 25.6775751255 °C at x = -0.5824 cm by the
+// reference's golden-section search; where the field jumped between
+// neighbours the search took a jump for a top (25.88 °C at x = 0.1).
+TEST_F(Scheme5FarField, VeryUnlikePlatesHaveTheTopOfTheirOwnField)
+{
+    use(dialog_start_with(0.0001, 100, 0));
+    const Peak top = find_peak(10, 0);
+    ASSERT_FALSE(top.beyond_search);
+    EXPECT_NEAR(top.T, 25.6775751255, 1e-3);
+    // Within 0.001 °C of a top that bends so little lies anywhere within
+    // 0.4 cm of it.
+    EXPECT_NEAR(top.x, -0.5824, 0.4);
+    const Peak scanned = find_peak_scanning_whole_length(10, 0);
+    EXPECT_NEAR(scanned.T, 25.6775751255, 1e-3);
 }
 
 }   // namespace

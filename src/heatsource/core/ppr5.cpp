@@ -342,26 +342,27 @@ double nearest_branch_point(double m, double b)
 }
 
 // How many times the first window's panels halve towards 0. The part
-// [0, w_low] is summed in w by 16 Gauss nodes, which hold an integrand to
-// far below 1e-10 of its size when it is analytic in an ellipse about the
-// part twice its length across and stays there within e^{±16} of its value
-// at 0. In w each root is analytic inside |w|² < the distance of its
-// nearest branch point (without surface loss κ = w·√(w² + i·m): its zero at
-// u = 0 is a factor w, and the 2w of the integrand cancels the 1/w of the
-// joint's factor), and on the principal branches, near the positive axis,
-// both roots have arguments in (-30°, 60°), so κ1 + L·κ2 has no zero there.
-// Three conditions bound u_low = w_low²:
-// - u_low at most a quarter of the nearest branch point of either plate
-//   (the joint's factor holds both), so the ellipse stays inside them: with
-//   a plate far more diffusive than plate 1 (m small) the field lives on
-//   u of the order of m, and a part reaching beyond it took the whole
-//   integrand on a node or two (2 to 8 % off 10 cm aside of a joint of
-//   conductivities 1e-4 and 100);
-// - the phase ξ·u_low at most 8 radians;
-// - the exponent of E, η·(κs(u_low) − κs(0)), at most 8 in size: κs grows
-//   as w near 0, so on the ellipse it stays within a few times that.
-// Each holds at all smaller u, so the loop stops at the first level where
-// all three do.
+// [0, w_low] is summed in w by 16 Gauss nodes. In w each root is analytic
+// but at its branch points, w² = i·γ and w² = -i·β: 45° off the real axis
+// at |w|² the distance above (without surface loss κ = w·√(w² + i·m): its
+// zero at u = 0 is a factor w, and the 2w of the integrand cancels the 1/w
+// of the joint's factor). The joint's factor 1/(κ1 + L·κ2) has no pole
+// there: on the branches continued from the positive axis both roots keep
+// their arguments within (-45°, 90°). With w_low² at most the nearest
+// branch point of either plate (the joint's factor holds both), the
+// integrand is analytic inside the ellipse about [0, w_low] with foci at
+// its ends and ρ = 3.2 (through w_low·e^{±iπ/4}), and 16 nodes hold the part
+// to ρ^-32 = 6e-17 of the integrand's size there, unless the integrand
+// grows across that ellipse. Two more conditions keep it from growing
+// there: the phase ξ·w_low² at most 8 radians, and the exponent of E,
+// η·(κs(w_low) − κs(0)), at most 8 in size (κs grows as w near 0, so it
+// stays within a few times that on the ellipse): an e^{±8} over the part,
+// which 16 nodes follow to 1e-25 of its size.
+// With a plate far more diffusive than plate 1 (m small) the field lives on
+// u of the order of m; a part that reached beyond it took the whole
+// integrand on a node or two (2 to 8 % off 10 cm aside of a joint of
+// conductivities 1e-4 and 100). Each condition holds at every smaller u
+// once it holds, so the loop stops at the first level where all three do.
 int first_window_levels(const Derived& d, const FieldPoint& pt)
 {
     const double branch = std::min(nearest_branch_point(1.0, d.b), nearest_branch_point(d.m, d.b / d.L));
@@ -370,7 +371,7 @@ int first_window_levels(const Derived& d, const FieldPoint& pt)
     int level = 0;
     for (; level < level_limit; ++level) {
         const double u = level_top(level);
-        if (u > 0.25 * branch) continue;
+        if (u > branch) continue;
         if (std::fabs(pt.xi) * u > low_phase) continue;
         const std::complex<double> root = std::sqrt(std::complex<double>(u * u + b_side, pt.m_side * u));
         if (pt.eta * std::abs(root - root_at_zero) > low_phase) continue;
