@@ -270,13 +270,16 @@ double panel_sum(const Panel& p, const NodeFactors* f, const Derived& d, const F
         const SinCos turn = sin_cos(pt.eta * f[j].root_minus);
         G[j] = E * complex(f[j].D1, f[j].D2) * complex(turn.cos, turn.sin);
     }
-    const complex i_omega(0, omega);
+    // 1/(iω) = -i/ω, taken as a product: the library's complex division
+    // guards against overflow that |ω| >= 8 cannot meet, at several times
+    // the cost, and it ran for every moment of every such panel.
+    const complex over_i_omega(0, -1 / omega);
     const complex e_plus = std::polar(1.0, omega), e_minus = std::conj(e_plus);
     complex moment = 2 * std::sin(omega) / omega;
     complex s = 0;
     for (std::size_t k = 0; k < panel_nodes; ++k) {
         if (k > 0)
-            moment = (e_plus - (k % 2 ? -e_minus : e_minus)) / i_omega - static_cast<double>(k) / i_omega * moment;
+            moment = ((e_plus - (k % 2 ? -e_minus : e_minus)) - static_cast<double>(k) * moment) * over_i_omega;
         complex coefficient = 0;
         for (std::size_t j = 0; j < panel_nodes; ++j) coefficient += monomials[k][j] * G[j];
         s += coefficient * moment;
