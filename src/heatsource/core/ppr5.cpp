@@ -278,8 +278,7 @@ double panel_sum(const Panel& p, const NodeFactors* f, const Derived& d, const F
     complex moment = 2 * std::sin(omega) / omega;
     complex s = 0;
     for (std::size_t k = 0; k < panel_nodes; ++k) {
-        if (k > 0)
-            moment = ((e_plus - (k % 2 ? -e_minus : e_minus)) - static_cast<double>(k) * moment) * over_i_omega;
+        if (k > 0) moment = ((e_plus - (k % 2 ? -e_minus : e_minus)) - static_cast<double>(k) * moment) * over_i_omega;
         complex coefficient = 0;
         for (std::size_t j = 0; j < panel_nodes; ++j) coefficient += monomials[k][j] * G[j];
         s += coefficient * moment;
@@ -339,10 +338,7 @@ double low_sum(const Panel& p, const NodeFactors* f, const Derived& d, const Fie
 // u = 0, other than a zero of the root itself: i·γ with surface loss, -i·β
 // without (β = m there, γ = 0 being the root's zero at u = 0), with
 // γ = b/(c + m/2), c = √(m²/4 + b), as far::Plate has them.
-double nearest_branch_point(double m, double b)
-{
-    return b > 0 ? b / (std::sqrt(0.25 * m * m + b) + 0.5 * m) : m;
-}
+double nearest_branch_point(double m, double b) { return b > 0 ? b / (std::sqrt(0.25 * m * m + b) + 0.5 * m) : m; }
 
 // How many times the first window's panels halve towards 0. The part
 // [0, w_low] is summed in w by 16 Gauss nodes. In w each root is analytic
