@@ -270,6 +270,60 @@ TEST_F(Scheme5FarField, VeryUnlikePlatesBesideTheSource)
     }
 }
 
+// The first window's part next to zero reaches up to the nearest branch
+// point of the two plates' roots: here plate 2's, m = a1/a2 = 0.26, just
+// above the part's largest reach (u = 0.25), and with face loss plate 1's,
+// γ1 = 0.26, near the source where the wavenumber sum holds the field.
+// Within the windows' own tolerance of the reference (a sum that took the
+// part 100 times shorter reads the same to the last digit printed).
+const Joint joints_at_the_branch_point[] = {
+    {"plate 2's branch point at u = 0.26",
+     {.conductivity_1 = 0.3,
+      .conductivity_2 = 0.385,
+      .specific_heat_1 = 0.5,
+      .specific_heat_2 = 0.5,
+      .density_1 = 7.8,
+      .density_2 = 2.6,
+      .initial_temperature = 0,
+      .speed = 0.2,
+      .thickness_1 = 1,
+      .thickness_2 = 1,
+      .heat_transfer = 0,
+      .power = 1000},
+     {{0, 0.1, 1312.0823706719898953},
+      {0, -0.1, 1254.4191691501131087},
+      {0.05, 0.5, 630.47704847077052793},
+      {-0.05, -0.5, 498.57013177797403862},
+      {0, 2, 210.66444514540451498}}},
+    {"plate 1's branch point at u = 0.26 by face loss",
+     {.conductivity_1 = 0.3,
+      .conductivity_2 = 0.385,
+      .specific_heat_1 = 0.5,
+      .specific_heat_2 = 0.5,
+      .density_1 = 7.8,
+      .density_2 = 2.6,
+      .initial_temperature = 0,
+      .speed = 0.2,
+      .thickness_1 = 1,
+      .thickness_2 = 1,
+      .heat_transfer = 0.335,
+      .power = 1000},
+     {{0, 0.1, 928.91476430788824366},
+      {0, -0.1, 897.74398059191529309},
+      {0.05, -0.2, 544.07558751273238649},
+      {-0.5, 0.3, 309.0533958387120611}}},
+};
+
+TEST_F(Scheme5FarField, PartNextToZeroReachesTheNearestBranchPoint)
+{
+    for (const Joint& joint : joints_at_the_branch_point) {
+        SCOPED_TRACE(joint.name);
+        use(joint.values);
+        for (const JointPoint& p : joint.points)
+            EXPECT_NEAR(current_model.temperature(p.x, p.y, 0), p.T, 1e-4 * p.T) << "x " << p.x << " y " << p.y;
+    }
+}
+
 // Along x at y = 10 the field of the dialog's ends bends by about 0.013
 // °C/cm² (the references above and 25.67757 °C at x = -0.6): a step of
 // 0.01 cm changes it by 7e-5 °C and bends it by 1.3e-6 °C. Every second
