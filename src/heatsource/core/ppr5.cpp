@@ -346,8 +346,14 @@ double nearest_branch_point(double m, double b) { return b > 0 ? b / (std::sqrt(
 // at |w|² the distance above (without surface loss κ = w·√(w² + i·m): its
 // zero at u = 0 is a factor w, and the 2w of the integrand cancels the 1/w
 // of the joint's factor). The joint's factor 1/(κ1 + L·κ2) has no pole
-// there: on the branches continued from the positive axis both roots keep
-// their arguments within (-45°, 90°). With w_low² at most the nearest
+// inside the ellipse below. Without loss: the ellipse passes through
+// w_low·e^{±iπ/4}, so where |arg w| >= 45° it lies within |w| < w_low and
+// |Im w²| < m, and elsewhere Re w² > 0; either way w² + i·m lies off the
+// negative axis and √(w² + i·m) has its argument within (-45°, 90°), for
+// both plates, and so has their sum with positive weights. With loss a
+// sweep of m from 1e-7 to 1e3, L from 1e-3 to 2e6 and b from 1e-9 to 1e4,
+// each ellipse at its largest, finds no radicand near the negative axis
+// and |κ1 + L·κ2| above 0.88 of |κ1| + L·|κ2|. With w_low² at most the nearest
 // branch point of either plate (the joint's factor holds both), the
 // integrand is analytic inside the ellipse about [0, w_low] with foci at
 // its ends and ρ = 3.2 (through w_low·e^{±iπ/4}), and 16 nodes hold the part
