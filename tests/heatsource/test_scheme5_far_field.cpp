@@ -201,6 +201,19 @@ Ppr5Data dialog_start_with(double lambda1, double lambda2, double alpha)
     return p;
 }
 
+constexpr Ppr5Data conductivities_3400_times_apart{.conductivity_1 = 0.001,
+                                                   .conductivity_2 = 3.4,
+                                                   .specific_heat_1 = 0.5,
+                                                   .specific_heat_2 = 0.385,
+                                                   .density_1 = 7.8,
+                                                   .density_2 = 8.9,
+                                                   .initial_temperature = 0,
+                                                   .speed = 0.2,
+                                                   .thickness_1 = 1,
+                                                   .thickness_2 = 1,
+                                                   .heat_transfer = 0,
+                                                   .power = 2000};
+
 const Joint unlike_joints[] = {
     {"the dialog's ends: λ1 0.0001, λ2 100",
      dialog_start_with(0.0001, 100, 0),
@@ -219,18 +232,7 @@ const Joint unlike_joints[] = {
       {-0.01, 3, 25.584180590971587927},
       {0, -3, 20.00000000009817038}}},
     {"conductivities 3400 times apart",
-     {.conductivity_1 = 0.001,
-      .conductivity_2 = 3.4,
-      .specific_heat_1 = 0.5,
-      .specific_heat_2 = 0.385,
-      .density_1 = 7.8,
-      .density_2 = 8.9,
-      .initial_temperature = 0,
-      .speed = 0.2,
-      .thickness_1 = 1,
-      .thickness_2 = 1,
-      .heat_transfer = 0,
-      .power = 2000},
+     conductivities_3400_times_apart,
      {{0.1, 10, 75.54236571290196428},
       {0.01, 10, 76.240784577545882886},
       {0, 10, 76.318231906984865402},
@@ -356,6 +358,24 @@ TEST_F(Scheme5FarField, VeryUnlikePlatesHaveTheTopOfTheirOwnField)
     EXPECT_NEAR(top.x, -0.5824, 0.4);
     const Peak scanned = find_peak_scanning_whole_length(10, 0);
     EXPECT_NEAR(scanned.T, 25.6775751255, 1e-3);
+}
+
+// Near the weld on the joint of conductivities 3400 times apart, 0.05 cm
+// into the faster plate: the top, 1002.6192 °C at x = -0.00144 cm, and the
+// rear crossings of 800 and 500 °C, at x = -0.1501432 and -0.9611800 cm
+// (the reference reads 799.99983 and 500.00012 °C at -0.150143 and
+// -0.961180, where the field falls by 1050 and 158 °C/cm): 4.05519 s from
+// 800 to 500 °C, 73.979 °C/s. The top read 1005.8 °C where the small
+// wavenumbers were missed.
+TEST_F(Scheme5FarField, VeryUnlikePlatesCoolAsTheirOwnField)
+{
+    use(conductivities_3400_times_apart);
+    const Peak top = find_peak(0.05, 0);
+    EXPECT_NEAR(top.T, 1002.6192, 2e-3);
+    const CoolingRate cooling = cooling_rate_at_point(0.05, 0, 800, 500);
+    ASSERT_TRUE(cooling.reached());
+    EXPECT_NEAR(cooling.time, 4.05519, 1e-3 * 4.05519);
+    EXPECT_NEAR(cooling.rate, 73.979, 1e-3 * 73.979);
 }
 
 }   // namespace
