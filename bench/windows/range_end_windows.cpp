@@ -2,7 +2,8 @@
 // data dialog takes (every other field at its start text), and the three
 // costly families at ordinary and extreme data: the thick plate of scheme 3,
 // the narrow and fast weaves of schemes 7 and 8, the pulsed cycles of 11 to
-// 13. Each row is one call of the window as its command runs it (computed
+// 13, the joints of scheme 5 whose conductivities lie at both ends of their
+// range. Each row is one call of the window as its command runs it (computed
 // and drawn), its CPU time (the process's, the sweep workers' too) and its
 // count of field evaluations. Beside them the steel and atlas windows, each
 // family's sweeps at their widest records, at ordinary sets of every
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <string>
 #include <time.h>
+#include <utility>
 #include <vector>
 
 #include "composition_dialog_start.h"
@@ -270,6 +272,19 @@ void add_cases()
             if (w.serves(3))
                 add_row(w.name, w.call, 3, "case=start_delta_" + short_text(delta) + "cm",
                         {{&Ppr3Data::thickness, delta}}, thermal_cycle_start_record(3));
+    // Scheme 5: both conductivities at the ends of their range, plate 2 a
+    // million times as diffusive as plate 1 and the other way round, at the
+    // start point and 10 cm aside (where the field lives on wavenumbers of
+    // the order of a1/a2).
+    for (const auto& [lambda1, lambda2] : {std::pair{0.0001, 100.0}, std::pair{100.0, 0.0001}}) {
+        const std::string what = "case=lambda_" + short_text(lambda1) + "_beside_" + short_text(lambda2);
+        const std::vector<Setting> joint{{&Ppr5Data::conductivity_1, lambda1}, {&Ppr5Data::conductivity_2, lambda2}};
+        for (const WindowKind& w : windows)
+            if (w.serves(5)) add_row(w.name, w.call, 5, what, joint, thermal_cycle_start_record(5));
+        PointRecord aside = thermal_cycle_start_record(5);
+        aside.y = lambda1 < lambda2 ? 10 : -10;
+        add_row("thermal_cycle", cycle, 5, what + "_10cm_aside", joint, aside);
+    }
     // Schemes 7 and 8: weaves from 1 cm to 1 µm, and fast ones; narrow
     // weaves over the top of their cycle (the source passes the point 62 s
     // into the dialog's 60 to 75 s, at 0.28 cm/s); the cooling 8 m behind

@@ -621,6 +621,15 @@ Ppr5Data joint_with(double Ppr5Data::*member, double value)
     return p;
 }
 
+// The dialog's start data with both conductivities set.
+Ppr5Data joint_of_conductivities(double lambda1, double lambda2)
+{
+    Ppr5Data p = ppr5_dialog_start;
+    p.conductivity_1 = lambda1;
+    p.conductivity_2 = lambda2;
+    return p;
+}
+
 // The two rules' largest difference over the points, in parts of each
 // point's rise, and where it lies.
 struct RulesApart {
@@ -661,6 +670,8 @@ TEST(JointWavenumberSum, CoarseWindowsMeetTheFullRule)
         {"λ1 100", joint_with(&Ppr5Data::conductivity_1, 100)},
         {"λ2 0.0001", joint_with(&Ppr5Data::conductivity_2, 0.0001)},
         {"λ2 100", joint_with(&Ppr5Data::conductivity_2, 100)},
+        {"λ1 0.0001 beside λ2 100", joint_of_conductivities(0.0001, 100)},
+        {"λ1 100 beside λ2 0.0001", joint_of_conductivities(100, 0.0001)},
         {"c1 0.01", joint_with(&Ppr5Data::specific_heat_1, 0.01)},
         {"c1 100", joint_with(&Ppr5Data::specific_heat_1, 100)},
         {"c2 0.01", joint_with(&Ppr5Data::specific_heat_2, 0.01)},

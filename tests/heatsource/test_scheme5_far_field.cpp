@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "heatsource.h"
+#include "scheme_start_records.h"
 
 namespace {
 
@@ -181,6 +182,200 @@ TEST_F(Scheme5FarField, DissimilarPlatesAreTheWavenumberIntegral)
             EXPECT_NEAR(T, p.T, 1e-3 * p.T) << "x " << p.x << " y " << p.y;
         }
     }
+}
+
+// Plates far apart in diffusivity. Where plate 2 carries heat a million
+// times faster than plate 1 (conductivities 1e-4 and 100, the ends the
+// dialog takes), or 3400 or 800 times as well, the field lives on
+// wavenumbers of the order of a1/a2, far below the scale of plate 1; a sum
+// that took them on a node or two read 2 to 8 % off beside x = 0, up and
+// down from one point to the next. Values from
+// scheme5_wavenumber_reference.py; the plates' other data are the dialog's
+// start values where the name says so.
+Ppr5Data dialog_start_with(double lambda1, double lambda2, double alpha)
+{
+    Ppr5Data p = ppr5_dialog_start;
+    p.conductivity_1 = lambda1;
+    p.conductivity_2 = lambda2;
+    p.heat_transfer = alpha;
+    return p;
+}
+
+constexpr Ppr5Data conductivities_3400_times_apart{.conductivity_1 = 0.001,
+                                                   .conductivity_2 = 3.4,
+                                                   .specific_heat_1 = 0.5,
+                                                   .specific_heat_2 = 0.385,
+                                                   .density_1 = 7.8,
+                                                   .density_2 = 8.9,
+                                                   .initial_temperature = 0,
+                                                   .speed = 0.2,
+                                                   .thickness_1 = 1,
+                                                   .thickness_2 = 1,
+                                                   .heat_transfer = 0,
+                                                   .power = 2000};
+
+const Joint unlike_joints[] = {
+    {"the dialog's ends: λ1 0.0001, λ2 100",
+     dialog_start_with(0.0001, 100, 0),
+     {{0.1, 10, 25.67462364711468673},
+      {0.01, 10, 25.675351636544625065},
+      {0, 10, 25.675426167158209238},
+      {-0.01, 10, 25.675499426099299061},
+      {0, 1, 28.606688147627750571},
+      {0, 0.05, 32.420900387783176965}}},
+    {"the dialog's ends losing heat: λ1 0.0001, λ2 100, α 0.002",
+     dialog_start_with(0.0001, 100, 0.002),
+     {{0.1, 10, 24.053282371128202966},
+      {0, 10, 24.053873545218552053},
+      {-1, 10, 24.052838141269943908},
+      {0.01, 3, 25.584035022820106219},
+      {-0.01, 3, 25.584180590971587927},
+      {0, -3, 20.00000000009817038}}},
+    {"conductivities 3400 times apart",
+     conductivities_3400_times_apart,
+     {{0.1, 10, 75.54236571290196428},
+      {0.01, 10, 76.240784577545882886},
+      {0, 10, 76.318231906984865402},
+      {-0.01, 10, 76.395647340153792341},
+      {-1, 10, 83.860679058379730432},
+      {0, 3, 251.02852238108417911},
+      {-0.01, 3, 251.28409169861562856}}},
+    {"conductivities 800 times apart",
+     {.conductivity_1 = 0.005,
+      .conductivity_2 = 4,
+      .specific_heat_1 = 0.5,
+      .specific_heat_2 = 0.385,
+      .density_1 = 7.8,
+      .density_2 = 8.9,
+      .initial_temperature = 0,
+      .speed = 0.2,
+      .thickness_1 = 1,
+      .thickness_2 = 1,
+      .heat_transfer = 0,
+      .power = 2000},
+     {{0.1, 10, 78.468754440657934265},
+      {0.01, 10, 79.09039822733302407},
+      {0, 10, 79.159259439629242766},
+      {-0.01, 10, 79.22807779316655318},
+      {-1, 10, 85.794774671980566294},
+      {0.1, 3, 230.48712732797663082}}},
+};
+
+TEST_F(Scheme5FarField, VeryUnlikePlatesBesideTheSource)
+{
+    for (const Joint& joint : unlike_joints) {
+        SCOPED_TRACE(joint.name);
+        use(joint.values);
+        const double T0 = joint.values.initial_temperature;
+        for (const JointPoint& p : joint.points)
+            EXPECT_NEAR(current_model.temperature(p.x, p.y, 0), p.T, 1e-6 * (p.T - T0)) << "x " << p.x << " y " << p.y;
+    }
+}
+
+// The first window's part next to zero reaches up to the nearest branch
+// point of the two plates' roots: here plate 2's, m = a1/a2 = 0.26, just
+// above the part's largest reach (u = 0.25), and with face loss plate 1's,
+// γ1 = 0.26, near the source where the wavenumber sum holds the field.
+// Within the windows' own tolerance of the reference (a sum that took the
+// part 100 times shorter reads the same to the last digit printed).
+const Joint joints_at_the_branch_point[] = {
+    {"plate 2's branch point at u = 0.26",
+     {.conductivity_1 = 0.3,
+      .conductivity_2 = 0.385,
+      .specific_heat_1 = 0.5,
+      .specific_heat_2 = 0.5,
+      .density_1 = 7.8,
+      .density_2 = 2.6,
+      .initial_temperature = 0,
+      .speed = 0.2,
+      .thickness_1 = 1,
+      .thickness_2 = 1,
+      .heat_transfer = 0,
+      .power = 1000},
+     {{0, 0.1, 1312.0823706719898953},
+      {0, -0.1, 1254.4191691501131087},
+      {0.05, 0.5, 630.47704847077052793},
+      {-0.05, -0.5, 498.57013177797403862},
+      {0, 2, 210.66444514540451498}}},
+    {"plate 1's branch point at u = 0.26 by face loss",
+     {.conductivity_1 = 0.3,
+      .conductivity_2 = 0.385,
+      .specific_heat_1 = 0.5,
+      .specific_heat_2 = 0.5,
+      .density_1 = 7.8,
+      .density_2 = 2.6,
+      .initial_temperature = 0,
+      .speed = 0.2,
+      .thickness_1 = 1,
+      .thickness_2 = 1,
+      .heat_transfer = 0.335,
+      .power = 1000},
+     {{0, 0.1, 928.91476430788824366},
+      {0, -0.1, 897.74398059191529309},
+      {0.05, -0.2, 544.07558751273238649},
+      {-0.5, 0.3, 309.0533958387120611}}},
+};
+
+TEST_F(Scheme5FarField, PartNextToZeroReachesTheNearestBranchPoint)
+{
+    for (const Joint& joint : joints_at_the_branch_point) {
+        SCOPED_TRACE(joint.name);
+        use(joint.values);
+        for (const JointPoint& p : joint.points)
+            EXPECT_NEAR(current_model.temperature(p.x, p.y, 0), p.T, 1e-4 * p.T) << "x " << p.x << " y " << p.y;
+    }
+}
+
+// Along x at y = 10 the field of the dialog's ends bends by about 0.013
+// °C/cm² (the references above and 25.67757 °C at x = -0.6): a step of
+// 0.01 cm changes it by 7e-5 °C and bends it by 1.3e-6 °C. Every second
+// difference stays within ten times that, where the sum that missed the
+// small wavenumbers jumped by 0.7 °C between neighbours.
+TEST_F(Scheme5FarField, VeryUnlikePlatesAreSmoothAlongTheWeld)
+{
+    use(dialog_start_with(0.0001, 100, 0));
+    constexpr double h = 0.01;
+    std::vector<double> T;
+    for (int i = -10; i <= 10; ++i) T.push_back(current_model.temperature(i * h, 10, 0));
+    for (std::size_t i = 1; i + 1 < T.size(); ++i) {
+        EXPECT_LE(std::fabs(T[i] - T[i - 1]), 1e-4) << "x " << (static_cast<double>(i) - 10) * h;
+        EXPECT_LE(std::fabs(T[i - 1] - 2 * T[i] + T[i + 1]), 1.3e-5) << "x " << (static_cast<double>(i) - 10) * h;
+    }
+}
+
+// The top along the weld 10 cm aside on the dialog's ends: a single, flat
+// one (it bends by 0.013 °C/cm²), 25.6775751255 °C at x = -0.5824 cm by the
+// reference's golden-section search; where the field jumped between
+// neighbours the search took a jump for a top (25.88 °C at x = 0.1).
+TEST_F(Scheme5FarField, VeryUnlikePlatesHaveTheTopOfTheirOwnField)
+{
+    use(dialog_start_with(0.0001, 100, 0));
+    const Peak top = find_peak(10, 0);
+    ASSERT_FALSE(top.beyond_search);
+    EXPECT_NEAR(top.T, 25.6775751255, 1e-3);
+    // Within 0.001 °C of a top that bends so little lies anywhere within
+    // 0.4 cm of it.
+    EXPECT_NEAR(top.x, -0.5824, 0.4);
+    const Peak scanned = find_peak_scanning_whole_length(10, 0);
+    EXPECT_NEAR(scanned.T, 25.6775751255, 1e-3);
+}
+
+// Near the weld on the joint of conductivities 3400 times apart, 0.05 cm
+// into the faster plate: the top, 1002.6192 °C at x = -0.00144 cm, and the
+// rear crossings of 800 and 500 °C, at x = -0.1501432 and -0.9611800 cm
+// (the reference reads 799.99983 and 500.00012 °C at -0.150143 and
+// -0.961180, where the field falls by 1050 and 158 °C/cm): 4.05519 s from
+// 800 to 500 °C, 73.979 °C/s. The top read 1005.8 °C where the small
+// wavenumbers were missed.
+TEST_F(Scheme5FarField, VeryUnlikePlatesCoolAsTheirOwnField)
+{
+    use(conductivities_3400_times_apart);
+    const Peak top = find_peak(0.05, 0);
+    EXPECT_NEAR(top.T, 1002.6192, 2e-3);
+    const CoolingRate cooling = cooling_rate_at_point(0.05, 0, 800, 500);
+    ASSERT_TRUE(cooling.reached());
+    EXPECT_NEAR(cooling.time, 4.05519, 1e-3 * 4.05519);
+    EXPECT_NEAR(cooling.rate, 73.979, 1e-3 * 73.979);
 }
 
 }   // namespace

@@ -103,11 +103,11 @@ double integrand(double w, const NodeFactors& f, const Derived& d, const FieldPo
 // rise of a brute-force sum of the same windows, near the source and far
 // from it, with and without surface loss.
 //
-// Near u = 0, G grows as 1/√u (and with surface loss changes on the scale
-// b of u), so the first window is cut into panels that halve towards 0,
-// [u/2, u], down to a part [0, w_low] over which the phase turns little and
-// the surface loss no longer shapes the factors; that part is summed in w,
-// where the integrand is smooth, by 16-point Gauss–Legendre.
+// Near u = 0, G grows as 1/√u and changes on the scales of the plates'
+// branch points (see first_window_levels), so the first window is cut into
+// panels that halve towards 0, [u/2, u], down to a part [0, w_low] on which
+// the integrand is smooth in w; that part is summed in w by 16-point
+// Gauss–Legendre.
 //
 // The point-free factors at the nodes of every panel seen are kept, per
 // side, since the block's m, L and b last changed: the thermal cycle, the
@@ -118,7 +118,7 @@ constexpr double window_tolerance = 1e-4;   // of the sum, for what the windows 
 constexpr int panel_nodes = 12;
 constexpr int low_nodes = 16;
 constexpr double filon_from = 8;   // radians of ξ·h from which a panel is summed by Filon's rule
-constexpr double low_phase = 8;   // at most ξ·w_low² radians of phase over [0, w_low]
+constexpr double low_phase = 8;   // the most ξ·w_low² and η·|κs(w_low) − κs(0)| may reach
 constexpr int level_limit = 60;   // halvings of the first window's panels
 // The coarse rules of the later windows (see coarse_rule_of): nodes, the
 // first window each takes, and the most radians the exponent may turn over
@@ -270,13 +270,15 @@ double panel_sum(const Panel& p, const NodeFactors* f, const Derived& d, const F
         const SinCos turn = sin_cos(pt.eta * f[j].root_minus);
         G[j] = E * complex(f[j].D1, f[j].D2) * complex(turn.cos, turn.sin);
     }
-    const complex i_omega(0, omega);
+    // 1/(iω) = -i/ω, taken as a product: the library's complex division
+    // guards against overflow that |ω| >= 8 cannot meet, at several times
+    // the cost, and it ran for every moment of every such panel.
+    const complex over_i_omega(0, -1 / omega);
     const complex e_plus = std::polar(1.0, omega), e_minus = std::conj(e_plus);
     complex moment = 2 * std::sin(omega) / omega;
     complex s = 0;
     for (std::size_t k = 0; k < panel_nodes; ++k) {
-        if (k > 0)
-            moment = (e_plus - (k % 2 ? -e_minus : e_minus)) / i_omega - static_cast<double>(k) / i_omega * moment;
+        if (k > 0) moment = ((e_plus - (k % 2 ? -e_minus : e_minus)) - static_cast<double>(k) * moment) * over_i_omega;
         complex coefficient = 0;
         for (std::size_t j = 0; j < panel_nodes; ++j) coefficient += monomials[k][j] * G[j];
         s += coefficient * moment;
@@ -332,18 +334,52 @@ double low_sum(const Panel& p, const NodeFactors* f, const Derived& d, const Fie
     return h * s;
 }
 
-// How many times the first window's panels halve towards 0: until the phase
-// turns little over [0, w_low], and, with surface loss, w_low² lies well
-// below the scale on which the loss shapes the factors (b on plate 1,
-// b/(L·m) on plate 2).
+// The branch point of a plate's root κ = √(u² + b + i·m·u) nearest to
+// u = 0, other than a zero of the root itself: i·γ with surface loss, -i·β
+// without (β = m there, γ = 0 being the root's zero at u = 0), with
+// γ = b/(c + m/2), c = √(m²/4 + b), as far::Plate has them.
+double nearest_branch_point(double m, double b) { return b > 0 ? b / (std::sqrt(0.25 * m * m + b) + 0.5 * m) : m; }
+
+// How many times the first window's panels halve towards 0. The part
+// [0, w_low] is summed in w by 16 Gauss nodes. In w each root is analytic
+// but at its branch points, w² = i·γ and w² = -i·β: 45° off the real axis
+// at |w|² the distance above (without surface loss κ = w·√(w² + i·m): its
+// zero at u = 0 is a factor w, and the 2w of the integrand cancels the 1/w
+// of the joint's factor). The joint's factor 1/(κ1 + L·κ2) has no pole
+// inside the ellipse below. Without loss: the ellipse passes through
+// w_low·e^{±iπ/4}, so where |arg w| >= 45° it lies within |w| < w_low and
+// |Im w²| < m, and elsewhere Re w² > 0; either way w² + i·m lies off the
+// negative axis and √(w² + i·m) has its argument within (-45°, 90°), for
+// both plates, and so has their sum with positive weights. With loss a
+// sweep of m from 1e-7 to 1e3, L from 1e-3 to 2e6 and b from 1e-9 to 1e4,
+// each ellipse at its largest, finds no radicand near the negative axis
+// and |κ1 + L·κ2| above 0.88 of |κ1| + L·|κ2|. With w_low² at most the nearest
+// branch point of either plate (the joint's factor holds both), the
+// integrand is analytic inside the ellipse about [0, w_low] with foci at
+// its ends and ρ = 3.2 (through w_low·e^{±iπ/4}), and 16 nodes hold the part
+// to ρ^-32 = 6e-17 of the integrand's size there, unless the integrand
+// grows across that ellipse. Two more conditions keep it from growing
+// there: the phase ξ·w_low² at most 8 radians, and the exponent of E,
+// η·(κs(w_low) − κs(0)), at most 8 in size (κs grows as w near 0, so it
+// stays within a few times that on the ellipse): an e^{±8} over the part,
+// which 16 nodes follow to 1e-25 of its size.
+// With a plate far more diffusive than plate 1 (m small) the field lives on
+// u of the order of m; a part that reached beyond it took the whole
+// integrand on a node or two (2 to 8 % off 10 cm aside of a joint of
+// conductivities 1e-4 and 100). Each condition holds at every smaller u
+// once it holds, so the loop stops at the first level where all three do.
 int first_window_levels(const Derived& d, const FieldPoint& pt)
 {
-    const double loss_scale = d.b > 0 ? std::min(d.b, d.b / (d.L * d.m)) : 0;
+    const double branch = std::min(nearest_branch_point(1.0, d.b), nearest_branch_point(d.m, d.b / d.L));
+    const double b_side = d.b * pt.loss_side;
+    const double root_at_zero = std::sqrt(b_side);
     int level = 0;
     for (; level < level_limit; ++level) {
         const double u = level_top(level);
+        if (u > branch) continue;
         if (std::fabs(pt.xi) * u > low_phase) continue;
-        if (d.b > 0 && u > 0.25 * loss_scale) continue;
+        const std::complex<double> root = std::sqrt(std::complex<double>(u * u + b_side, pt.m_side * u));
+        if (pt.eta * std::abs(root - root_at_zero) > low_phase) continue;
         break;
     }
     return level;
