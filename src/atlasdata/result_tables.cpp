@@ -5,6 +5,8 @@
 #include "numfmt.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -97,19 +99,6 @@ void draw_point_columns(double y, double z, double time, int& x_cursor, int min_
     draw_table_column(pick(cooling_time_label), time, x_cursor, min_width, top, row_height, dc);
 }
 
-template <std::size_t N>
-void draw_composition_columns(const CompositionRecord& steel, const std::array<int, N>& order, int x, int top,
-                              int min_width, int row_height, Canvas& dc)
-{
-    int x_cursor =
-        x + draw_table_heading(pick(composition_heading1), pick(composition_heading2), x, top, row_height, dc);
-    for (int element : order) {
-        if (steel[element] > 0.0)
-            draw_table_column(element_symbols[static_cast<std::size_t>(element)], steel[element], x_cursor, min_width,
-                              top, row_height, dc);
-    }
-}
-
 }   // namespace
 
 std::string format_table_value(double value) { return cformat("%-.3lg", value); }
@@ -129,7 +118,11 @@ int table_heading_width(const char* line1, const char* line2, int row_height, Ca
 
 }   // namespace
 
-int draw_table_heading(const char* line1, const char* line2, int x, int top, int row_height, Canvas& dc)
+namespace {
+
+// A two-line heading cell `rows` rows high: its lines on the first two rows,
+// its rulings round all of them.
+int draw_heading_rows(const char* line1, const char* line2, int x, int top, int rows, int row_height, Canvas& dc)
 {
     const int width = table_heading_width(line1, line2, row_height, dc);
     const TableGrid grid = table_grid(dc, row_height, 0);
@@ -139,12 +132,19 @@ int draw_table_heading(const char* line1, const char* line2, int x, int top, int
     dc.text_out(x + inset, top + grid.row, line2);
 
     CellPen pen(dc);
-    int bottom = top + 2 * grid.row;
+    int bottom = top + rows * grid.row;
     pen.line(x - 1, top, x - 1, bottom);
     pen.line(x, top, x + width, top);
     pen.line(x, bottom, x + width, bottom);
     pen.line(x + width - 1, top, x + width - 1, bottom);
     return width;
+}
+
+}   // namespace
+
+int draw_table_heading(const char* line1, const char* line2, int x, int top, int row_height, Canvas& dc)
+{
+    return draw_heading_rows(line1, line2, x, top, 2, row_height, dc);
 }
 
 int draw_table_heading3(const char* line1, const char* line2, const char* line3, int x, int top, int row_height,
@@ -230,12 +230,68 @@ void draw_table_pair_column(const char* label, double rated, double initial, int
     x_cursor = x0 + width;
 }
 
-void CompositionRecord::draw_composition_table(int x, int top, int min_width, int row_height, Canvas& dc) const
+namespace {
+
+// The columns of a composition table in bands of two rows each: a column
+// that would reach past `right` starts the next band under the first
+// column of the band before, so that every content given is shown however
+// narrow the window or the page. A band holds at least one column.
+struct CompositionBands {
+    int heading_width = 0;
+    std::vector<std::vector<int>> bands = std::vector<std::vector<int>>(1);
+};
+
+template <std::size_t N>
+CompositionBands composition_bands(const CompositionRecord& steel, const std::array<int, N>& order, int x,
+                                   int min_width, int row_height, int right, Canvas& dc)
 {
-    static constexpr std::array<int, composition_size> order = {
-        el_c, el_si, el_mn, el_p, el_s, el_cu, el_cr, el_ni, el_mo, el_nb, el_ti, el_b, el_al, el_n2, el_v, el_w,
-    };
-    draw_composition_columns(*this, order, x, top, min_width, row_height, dc);
+    CompositionBands out;
+    out.heading_width = table_heading_width(pick(composition_heading1), pick(composition_heading2), row_height, dc);
+    const int first = x + out.heading_width;
+    int cursor = first;
+    for (int element : order) {
+        if (!(steel[element] > 0.0)) continue;
+        const int width = table_column_width(element_symbols[static_cast<std::size_t>(element)], steel[element],
+                                             min_width, row_height, dc);
+        if (!out.bands.back().empty() && cursor + width > right) {
+            out.bands.emplace_back();
+            cursor = first;
+        }
+        out.bands.back().push_back(element);
+        cursor += width;
+    }
+    return out;
+}
+
+template <std::size_t N>
+void draw_composition_columns(const CompositionRecord& steel, const std::array<int, N>& order, int x, int top,
+                              int min_width, int row_height, int right, Canvas& dc)
+{
+    const CompositionBands layout = composition_bands(steel, order, x, min_width, row_height, right, dc);
+    const int rows = 2 * static_cast<int>(layout.bands.size());
+    const int x0 =
+        x + draw_heading_rows(pick(composition_heading1), pick(composition_heading2), x, top, rows, row_height, dc);
+    const int band_height = 2 * table_grid(dc, row_height, min_width).row;
+    int band_top = top;
+    for (const std::vector<int>& band : layout.bands) {
+        int x_cursor = x0;
+        for (int element : band)
+            draw_table_column(element_symbols[static_cast<std::size_t>(element)], steel[element], x_cursor, min_width,
+                              band_top, row_height, dc);
+        band_top += band_height;
+    }
+}
+
+constexpr std::array<int, composition_size> composition_order = {
+    el_c, el_si, el_mn, el_p, el_s, el_cu, el_cr, el_ni, el_mo, el_nb, el_ti, el_b, el_al, el_n2, el_v, el_w,
+};
+
+}   // namespace
+
+void CompositionRecord::draw_composition_table(int x, int top, int min_width, int row_height, Canvas& dc,
+                                               int right) const
+{
+    draw_composition_columns(*this, composition_order, x, top, min_width, row_height, right, dc);
 }
 
 int CompositionRecord::composition_table_bottom(int top, int row_height, Canvas& dc)
@@ -243,12 +299,20 @@ int CompositionRecord::composition_table_bottom(int top, int row_height, Canvas&
     return top + 2 * table_grid(dc, row_height, 0).row + 1;
 }
 
+int CompositionRecord::composition_table_bottom(int x, int top, int min_width, int row_height, int right,
+                                                Canvas& dc) const
+{
+    const CompositionBands layout = composition_bands(*this, composition_order, x, min_width, row_height, right, dc);
+    const int bands = static_cast<int>(layout.bands.size());
+    return top + 2 * bands * table_grid(dc, row_height, 0).row + 1;
+}
+
 void ShorshorovSteel::shorshorov_draw_composition_table(int x, int top, int min_width, int row_height, Canvas& dc) const
 {
     static constexpr std::array<int, 15> order = {
         el_c, el_si, el_mn, el_cr, el_ni, el_mo, el_s, el_p, el_cu, el_nb, el_ti, el_b, el_al, el_n2, el_v,
     };
-    draw_composition_columns(*this, order, x, top, min_width, row_height, dc);
+    draw_composition_columns(*this, order, x, top, min_width, row_height, std::numeric_limits<int>::max(), dc);
 }
 
 void KasatkinSteel::kasatkin_draw_structure_table(int x, int top, int min_width, int row_height, Canvas& dc) const

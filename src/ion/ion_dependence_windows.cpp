@@ -115,7 +115,10 @@ void draw_chemistry(const ChemistryResult& c, Window* window, Canvas& dc)
     measure_units(dc, u);
     u.plot = plot_rect(u.client, {.left = 10, .top = 7, .right = 14, .bottom = 12}, u.h);
     steel_font(dc, u.H);
-    r.composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.0, u.h), 50, 20, dc);
+    const SteelTablePlace table{u.client.left + 10, u.client.top + mul(3.0, u.h), 50};
+    const CompositionFit fit = fit_steel_composition(dc, r.composition, table, u.client, u.H, u.plot.top);
+    u.plot.top += fit.plot_shift;
+    draw_steel_composition(dc, r.composition, table, u.client, fit, u.H);
     const Rgb saved = dc.text_color();
     dc.set_text_color(rgb(128, 0, 0));
     const SteelSummary summary = steel_summary();
@@ -666,7 +669,10 @@ void draw_regime(const IonRegimeLayout& layout, const RegimeResult& s, Window* w
     const int table_y =
         std::max(u.client.top + mul(layout.table_row, u.h), regime_title_rows(dc, layout, u).second_cell_bottom);
     steel_font(dc, u.H);
-    r.composition.draw_composition_table(u.client.left + 10, table_y, 50, 20, dc);
+    const SteelTablePlace table{u.client.left + 10, table_y, 50};
+    const CompositionFit fit = fit_steel_composition(dc, r.composition, table, u.client, u.H, u.plot.top);
+    u.plot.top += fit.plot_shift;
+    draw_steel_composition(dc, r.composition, table, u.client, fit, u.H);
     const Rgb saved_colour = dc.text_color();
     dc.set_text_color(rgb(128, 0, 0));
     const LeftColumns columns = left_columns(dc, layout, u, t);

@@ -48,10 +48,13 @@ void draw_point(const PointResult& kept, Window* window, Canvas& dc)
     const int H = (client.bottom - client.top) / 32;
     steel_font(dc, H);
     const int h = dc.text_extent("Wg").cy;
-    const Rect plot{client.left + 10 * h, client.top + 5 * h, client.right - 14 * h, client.bottom - 14 * h};
+    Rect plot{client.left + 10 * h, client.top + 5 * h, client.right - 14 * h, client.bottom - 14 * h};
 
     const IonSteel& steel = r.steel;
-    steel.draw_composition_table(client.left + 10, client.top + mul(1.8, h), 50, 20, dc);
+    const SteelTablePlace table{client.left + 10, client.top + mul(1.8, h), 50};
+    const CompositionFit fit = fit_steel_composition(dc, steel, table, client, H, plot.top);
+    plot.top += fit.plot_shift;
+    draw_steel_composition(dc, steel, table, client, fit, H);
     // A table wider than the client (long headings in a wide font) takes a
     // smaller font.
     for (int font = H; font > 1 && client.left + 10 + steel.ion_structure_table_width(20, 20, dc) > client.right;)

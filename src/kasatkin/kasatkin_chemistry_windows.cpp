@@ -76,6 +76,7 @@ bool begin_chemistry(Window* window, Canvas& dc, const PlotMargins& margins, Che
     u.h = steel_extent(dc, "Wg", u.H).cy;
     u.plot = plot_rect(u.client, margins, u.h);
     u.panel_top = steel_panel_top(dc, u.client, u.h);
+    make_room_for_composition(dc, u, ce.kept.composition);
     if (status == CoolingStatus::peak_below) {
         const SteelPoint& p = ce.kept.p;
         const std::string text = peak_temperature_text(p.T_max, p.y, p.z);
@@ -139,8 +140,7 @@ void draw_structure(const ChemistryResult& kept, Window* window, Canvas& dc)
     chemistry_room(dc, ce, mul(1.5, ce.u.H), ce.h15, 1.8, 5.5, 4.8);
     const Units& u = ce.u;
     const KasatkinContentSweep& r = kept.result;
-    steel_font(dc, u.H);
-    kept.composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
+    draw_composition(dc, u, kept.composition);
 
     struct Curve {
         KasatkinQuantity q;
@@ -195,9 +195,7 @@ void draw_properties(const ChemistryResult& kept, Window* window, Canvas& dc)
     chemistry_room(dc, ce, ce.u.H, ce.u.h, 1.8, 7.2, 6.2);
     const Units& u = ce.u;
     const KasatkinContentSweep& r = kept.result;
-    steel_font(dc, u.H);
-    kept.composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
-    ce.u.table_bottom = CompositionRecord::composition_table_bottom(u.client.top + mul(3.1, u.h), 20, dc);
+    draw_composition(dc, u, kept.composition);
 
     double lo = 0, hi = 0;
     value_range(r.content, lo, hi);

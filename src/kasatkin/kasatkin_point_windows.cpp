@@ -149,7 +149,10 @@ void draw_properties(const PointResult& kept, Window* window, Canvas& dc)
     PointLayout L;
     if (!begin_point_window(kept, window, dc, 35, {.left = 12, .top = 7, .right = 12, .bottom = 15}, L)) return;
     const KasatkinPoint& r = kept.result;
-    r.steel.draw_composition_table(L.client.left + 10, L.client.top + mul(3.1, L.h), 20, 20, dc);
+    const SteelTablePlace table{L.client.left + 10, L.client.top + mul(3.1, L.h), 20};
+    const CompositionFit fit = fit_steel_composition(dc, r.steel, table, L.client, L.H, L.plot.top);
+    L.plot.top += fit.plot_shift;
+    draw_steel_composition(dc, r.steel, table, L.client, fit, L.H);
     r.steel.kasatkin_draw_property_table(L.client.left + 10, L.plot.bottom + 6 * L.h, 20, 20, dc);
     const Rgb saved = dc.text_color();
     dc.set_text_color(rgb(128, 0, 0));
@@ -260,7 +263,10 @@ void draw_structure(const PointResult& kept, Window* window, Canvas& dc)
     PointLayout L;
     if (!begin_point_window(kept, window, dc, 33, {.left = 5, .top = 7, .right = 17, .bottom = 14}, L)) return;
     const KasatkinPoint& r = kept.result;
-    r.steel.draw_composition_table(L.client.left + 10, L.client.top + mul(3.1, L.h), 20, 20, dc);
+    const SteelTablePlace table{L.client.left + 10, L.client.top + mul(3.1, L.h), 20};
+    const CompositionFit fit = fit_steel_composition(dc, r.steel, table, L.client, L.H, L.plot.top);
+    L.plot.top += fit.plot_shift;
+    draw_steel_composition(dc, r.steel, table, L.client, fit, L.H);
     r.steel.kasatkin_draw_structure_table(L.client.left + 10, L.plot.bottom + mul(5.8, L.h), 20, 20, dc);
     dc.set_text_color(rgb(128, 0, 0));
 

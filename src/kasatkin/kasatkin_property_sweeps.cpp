@@ -231,13 +231,15 @@ void property_curves(Canvas& dc, const Units& u, const AutoAxis& x_axis, const s
         if (c.axis_first) axis();
         const int move = title_move(c.q);
         const std::string title = titles ? std::string((*titles)[index]) : steel_text(pick(*c.title));
-        // The titles left of the plot read up from its bottom; one longer
-        // than the room under the composition table takes a smaller font.
-        const int font = c.from == From::plot_right
-            ? title_font
-            : select_fitting_font(dc, title, title_font, u.table_bottom, u.plot.bottom);
-        vertical_title_with_legend(dc, title, font, col(c.from, c.title_x) + move, u.plot, c.colour, pen,
-                                   col(c.from, c.legend_x) + move, mul(0.5, ch), u.H);
+        // The titles read up from the plot's bottom; one longer than the
+        // room under the composition table takes a smaller font, right of
+        // the plot only where the table reaches over its column.
+        const int title_x = col(c.from, c.title_x) + move;
+        const bool under_table = c.from != From::plot_right || u.table.right > title_x;
+        const int font =
+            under_table ? select_fitting_font(dc, title, title_font, u.table_bottom, u.plot.bottom) : title_font;
+        vertical_title_with_legend(dc, title, font, title_x, u.plot, c.colour, pen, col(c.from, c.legend_x) + move,
+                                   mul(0.5, ch), u.H);
         if (!c.axis_first) axis();
         ++index;
     }
@@ -253,13 +255,12 @@ void draw_properties(const PropertyLayout& layout, const SweepData& d, Window* w
 
     Units u;
     lay_out_window(window, dc, layout.margins, d.gaps, u);
+    make_room_for_composition(dc, u, d.composition);
     const std::string x_title = pick(*layout.x_title);
     leave_room_for_footer(
         dc, u, [&](int bottom) { return under_axis_title(dc, u, x_title, u.H, bottom + mul(1.8, u.h), d.gaps); },
         [&](int above) { return footer_lines(dc, u, d.p, layout.footer, above); });
-    steel_font(dc, u.H);
-    d.composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
-    u.table_bottom = CompositionRecord::composition_table_bottom(u.client.top + mul(3.1, u.h), 20, dc);
+    draw_composition(dc, u, d.composition);
 
     const int title_font = layout.titles_in_h12 ? mul(1.2, u.H) : u.H;
     const int ch = layout.titles_in_h12 ? u.h12 : u.h;   // unit of the title columns

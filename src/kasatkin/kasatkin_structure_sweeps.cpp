@@ -100,6 +100,7 @@ void draw_structure(const StructureLayout& layout, const SweepData& d, Window* w
 
     Units u;
     lay_out_window(window, dc, layout.margins, d.gaps, u);
+    make_room_for_composition(dc, u, d.composition);
     const std::string x_title = layout.x_title ? pick(*layout.x_title) : pick(thickness_axis_structure);
     // The t8/5 legend entry stands on the plot's last rows: a title wide
     // enough to reach under it starts under its descenders.
@@ -115,8 +116,7 @@ void draw_structure(const StructureLayout& layout, const SweepData& d, Window* w
     leave_room_for_footer(
         dc, u, [&](int bottom) { return under_axis_title(dc, u, x_title, mul(1.2, u.H), x_title_row(bottom), d.gaps); },
         [&](int above) { return footer_lines(dc, u, d.p, layout.footer, above); });
-    steel_font(dc, u.H);
-    d.composition.draw_composition_table(u.client.left + 10, u.client.top + mul(3.1, u.h), 20, 20, dc);
+    draw_composition(dc, u, d.composition);
 
     // t8/5 on its own axis left of the plot.
     const Pen t_pen = pen_of(PenStyle::solid, 1, blue);

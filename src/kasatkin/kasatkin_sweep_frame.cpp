@@ -66,6 +66,20 @@ void lay_out_window(Window* window, Canvas& dc, const PlotMargins& margins, cons
     u.panel_top = steel_panel_top(dc, u.client, u.h);
 }
 
+SteelTablePlace composition_place(const Units& u) { return {u.client.left + 10, u.client.top + mul(3.1, u.h), 20}; }
+
+void make_room_for_composition(Canvas& dc, Units& u, const CompositionRecord& c)
+{
+    u.table = fit_steel_composition(dc, c, composition_place(u), u.client, u.H, u.plot.top);
+    u.plot.top += u.table.plot_shift;
+    u.table_bottom = u.table.bottom;
+}
+
+void draw_composition(Canvas& dc, const Units& u, const CompositionRecord& c)
+{
+    draw_steel_composition(dc, c, composition_place(u), u.client, u.table, u.H);
+}
+
 // The t8/5 axis's ticks: the first count - 1 (or count) tick values of its
 // range, as far as the axis reaches: the count-th value can lie a step above
 // the longest time, and its label would stand over the composition table.

@@ -32,6 +32,7 @@ struct Units {
     int h12 = 0;   // line height of the 1.2 H font
     int panel_top = 0;   // the highest row of the parameter panel
     int table_bottom = 0;   // the first row under the composition table
+    CompositionFit table;   // the composition table's font and the rows it took from the plot
 };
 
 // The sweep of a regime window as its command computed it, and what its
@@ -62,6 +63,13 @@ void report_sweep(Window* window, const SweepData& d, const KasatkinOutside& out
 
 // Cleared client, base font and plot rectangle.
 void lay_out_window(Window* window, Canvas& dc, const PlotMargins& margins, const SweepGaps& gaps, Units& u);
+
+// The composition table under the titles, in the base font: the plot gives
+// up at its top the rows of the table's further bands, where the contents
+// given need them, and `table_bottom` is the first row under every band.
+SteelTablePlace composition_place(const Units& u);
+void make_room_for_composition(Canvas& dc, Units& u, const CompositionRecord& c);
+void draw_composition(Canvas& dc, const Units& u, const CompositionRecord& c);
 
 // The t8/5 axis's ticks as far as the axis reaches, and the axis at x.
 std::span<const double> time_ticks(const SweepData& d, bool all_ticks);

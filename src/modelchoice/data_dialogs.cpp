@@ -392,15 +392,18 @@ void draw_layer_footnote(Canvas& dc, int H, double x0, int ch)
     piece(text_font, "Times New Roman", H * 5 / 6, y, pick(footnote6));
 }
 
-// The heading on one line at (x, y): clear of the dialog's right frame, and
-// clear of the column of edits where its letters reach down beside the
-// first of them; a heading too long for that takes a smaller font.
+// The heading on one line at (x, y): clear of the dialog's right frame as
+// the dialog opens (a dialog sized by its border keeps its heading as its
+// edits keep their places), and clear of the column of edits where its
+// letters reach down beside the first of them; a heading too long for that
+// takes a smaller font.
 void draw_heading(const DataDialog& d, Canvas& dc, Window* dlg, int height, int x, int y)
 {
     const char* text = pick(heading);
     const int asked = height;
     select_text_font(dc, height);
-    int right = get_client_rect(dlg).right - 2;
+    const int frame = get_window_rect(dlg).width() - get_client_rect(dlg).width();
+    int right = dialog_template_window_rect(dlg).width() - frame - 2;
     const Rect first_edit = d.values.empty() ? Rect{} : get_item_rect(dlg, d.values.front().edit);
     if (first_edit.width() > 0 && y + dc.text_extent(text).cy > first_edit.top)
         right = std::min(right, first_edit.left - 2);
@@ -410,10 +413,11 @@ void draw_heading(const DataDialog& d, Canvas& dc, Window* dlg, int height, int 
     select_text_font(dc, asked);   // what follows is drawn as before
 }
 
-// The pulsed dialogs' edits stand 12 dialog units apart, whatever the
+// The pulsed dialogs' edits stand 17 dialog units apart, whatever the
 // dialog's height that sizes their legends: a legend there is no taller than
 // two thirds of the edits' pitch, the room the rows of the other dialogs,
-// 1.5 legend heights apart, give it.
+// 1.5 legend heights apart, give it. The pitch is what a legend needs for
+// its subscripts and stacked units, three fifths of its height, to be read.
 int pulsed_legend_height(const DataDialog& d, Window* dlg, int from_size)
 {
     if (d.values.size() < 2) return from_size;

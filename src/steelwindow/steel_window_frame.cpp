@@ -1,6 +1,7 @@
 #include "steel_window_frame.h"
 
 #include "fonts.h"
+#include "measuring_canvas.h"
 #include "numfmt.h"
 #include "scheme_views.h"
 #include "steel_window_texts.h"
@@ -150,6 +151,47 @@ Size steel_extent(Canvas& dc, std::string_view text, int height)
 Rect steel_client_rect(Window* window, Canvas& dc) { return window_drawing_rect(window, dc, 0); }
 
 void steel_clear(Canvas& dc, Rect client) { dc.rectangle(client.left, client.top, client.right, client.bottom); }
+
+namespace {
+
+constexpr int table_row = 20;
+
+int table_right(const SteelTablePlace& at, Rect client) { return client.right - (at.x - client.left); }
+
+}   // namespace
+
+CompositionFit fit_steel_composition(Canvas& dc, const CompositionRecord& c, const SteelTablePlace& at, Rect client,
+                                     int H, int plot_top)
+{
+    steel_font(dc, H);
+    const int one_band = CompositionRecord::composition_table_bottom(at.top, table_row, dc);
+    const int limit = std::max(one_band, plot_top - dc.text_extent("Wg").cy / 2);
+    const int smallest = std::max(1, 2 * H / 3);
+    CompositionFit fit;
+    for (int font = H; font >= smallest; --font) {
+        steel_font(dc, font);
+        fit.font = font;
+        fit.bottom = c.composition_table_bottom(at.x, at.top, at.min_width, table_row, table_right(at, client), dc);
+        if (fit.bottom <= limit) break;
+    }
+    fit.plot_shift = std::max(0, fit.bottom - limit);
+    {
+        MeasuringCanvas measure(dc);
+        steel_font(measure, fit.font);
+        c.draw_composition_table(at.x, at.top, at.min_width, table_row, measure, table_right(at, client));
+        fit.right = measure.reach().right;
+    }
+    steel_font(dc, H);
+    return fit;
+}
+
+void draw_steel_composition(Canvas& dc, const CompositionRecord& c, const SteelTablePlace& at, Rect client,
+                            const CompositionFit& fit, int H)
+{
+    steel_font(dc, fit.font);
+    c.draw_composition_table(at.x, at.top, at.min_width, table_row, dc, table_right(at, client));
+    steel_font(dc, H);
+}
 
 namespace {
 

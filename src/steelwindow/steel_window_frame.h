@@ -112,6 +112,31 @@ void steel_clear(Canvas& dc, Rect client);
 // Fractional multiples of a unit, truncated toward zero.
 inline int mul(double factor, int unit) { return static_cast<int>(factor * unit); }
 
+// The composition table of a steel window: at (x, top) in the base font H,
+// its columns kept within the client with the margin its left edge keeps
+// (row height 20). A composition too wide for one band of columns goes on
+// in further bands under the first. The bands take the room down to half a
+// line of the base font above the plot (where its axes' top labels reach),
+// or as far as one band does, in the largest font down to two thirds of H
+// that fits there; what the smallest still lacks the plot gives up at its
+// top (`plot_shift`). A table in one band keeps the base font.
+struct SteelTablePlace {
+    int x = 0;
+    int top = 0;
+    int min_width = 0;
+};
+struct CompositionFit {
+    int font = 0;
+    int plot_shift = 0;
+    int bottom = 0;   // the first row under every band
+    int right = 0;   // the column right of its last ruling
+};
+CompositionFit fit_steel_composition(Canvas& dc, const CompositionRecord& c, const SteelTablePlace& at, Rect client,
+                                     int H, int plot_top);
+// Draws the table in the fit's font and leaves the base font H selected.
+void draw_steel_composition(Canvas& dc, const CompositionRecord& c, const SteelTablePlace& at, Rect client,
+                            const CompositionFit& fit, int H);
+
 // ---------------------------------------------------------------------------
 // Drawing
 

@@ -402,3 +402,49 @@ TEST(ResultTablePicture, EveryTableInEnglishAndRussian)
     }
     set_language(Language::english);
 }
+
+// A composition wider than its room goes on in a band of two more rows
+// under the first column, the heading's rulings round both bands; each
+// column stays left of the right end; a composition that fits is drawn as
+// without a right end.
+TEST_F(ResultTables, CompositionWiderThanItsRoomTakesAnotherBand)
+{
+    CompositionRecord r;
+    for (int e = 0; e < composition_size; ++e) r[e] = 0.01 * (e + 1);
+    const int x = 10, top = 40, min_width = 50, row = 20;
+    RecordingCanvas whole;
+    whole.select_font(table_font());
+    r.draw_composition_table(x, top, min_width, row, whole);
+    const int heading = std::max(width(" Chemical "), width("composition, %")) + 2 + 2 * 5;
+    const int right = x + heading + 6 * 60 + 30;   // six columns of 60 px and a half
+    r.draw_composition_table(x, top, min_width, row, dc, right);
+
+    // Every label and value, in record order, the labels of a band on its
+    // first row and the values under them.
+    const std::vector<std::string> drawn = texts();
+    for (int e = 0; e < composition_size; ++e) {
+        const std::string symbol = element_symbols[static_cast<std::size_t>(e)];
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), symbol), drawn.end()) << symbol;
+    }
+    int bands = 0;
+    for (const auto& t : dc.texts) {
+        if (t.text == "C" || t.text == "Cr" || t.text == "Al") {
+            EXPECT_EQ(t.y, top + 2 * row * bands) << t.text;   // six columns a band: C, Cr, Al begin them
+            ++bands;
+        }
+    }
+    EXPECT_EQ(bands, 3);
+    for (const auto& l : dc.lines) EXPECT_LT(std::max(l.from.x, l.to.x), right);
+    // The heading's outer rulings run down the three bands.
+    const int bottom = top + 6 * row;
+    EXPECT_TRUE(has_line({x - 1, top}, {x - 1, bottom}));
+    EXPECT_TRUE(has_line({x, bottom}, {x + heading, bottom}));
+    EXPECT_EQ(r.composition_table_bottom(x, top, min_width, row, right, dc), bottom + 1);
+
+    RecordingCanvas roomy;
+    roomy.select_font(table_font());
+    r.draw_composition_table(x, top, min_width, row, roomy, 5000);
+    EXPECT_EQ(recording_listing(roomy), recording_listing(whole));
+    EXPECT_EQ(r.composition_table_bottom(x, top, min_width, row, 5000, roomy),
+              CompositionRecord::composition_table_bottom(top, row, roomy));
+}

@@ -18,7 +18,7 @@ const std::vector<KeptWindowCase>& steel_model_cases_after_panel()
 {
     static const std::vector<KeptWindowCase> cases = {
         // Title lines.
-        {"kasatkin_structure_vs_chemistry", "crosses",
+        {"kasatkin_structure_vs_chemistry(_full_analysis)?", "crosses",
          "^(under model|по модели|по моделі|nach dem Modell|selon le modèle)", "", 53, 54, 1, false,
          "Kasatkin-Seyffarth structure-versus-chemistry window: the attribution line in font 1.2 H = 30 at (h'', 1.3 "
          "h'') = (37, 48), cell 48..78; the composition table at y = 3.1 h = 77: its top rule runs through the "

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -359,6 +360,38 @@ TEST_F(DialogLayout, ATextAcrossAFramesOutlineIsFound)
     });
     dialog_box("PROBE_FRAME_E", nullptr, plain_dialog_proc);
     EXPECT_TRUE(opened);
+}
+
+// The pulsed dialogs' captions read at 1:1: every caption's letters in a
+// font of at least 16 pixels, its subscripts and the stacked units' lines of
+// at least 10, in every language.
+TEST_F(DialogLayout, PulsedCaptionsAreLegible)
+{
+    constexpr int least_letters = 16, least_scripts = 10;
+    for (Language language :
+         {Language::english, Language::russian, Language::ukrainian, Language::german, Language::french}) {
+        set_language(language);
+        for (int scheme : {11, 12, 13}) {
+            ASSERT_TRUE(install_scheme(scheme));
+            const DataDialog& d = *find_data_dialog(scheme);
+            push_dialog_hook([&](Window* dlg, const std::string& name) {
+                for (const BoxCaption& c : data_captions(dlg, d)) {
+                    ASSERT_FALSE(c.texts.empty()) << name << " " << c.name;
+                    int largest = 0, smallest = 1 << 20;
+                    for (const RecordingCanvas::TextCall& t : c.texts) {
+                        if (t.text.find_first_not_of(' ') == std::string::npos) continue;
+                        largest = std::max(largest, t.font.height);
+                        smallest = std::min(smallest, t.font.height);
+                    }
+                    EXPECT_GE(largest, least_letters) << name << " " << c.name;
+                    EXPECT_GE(smallest, least_scripts) << name << " " << c.name;
+                }
+                end_dialog(dlg, 0);
+            });
+            show_scheme_data_dialog(scheme);
+        }
+    }
+    set_language(Language::english);
 }
 
 // Every data dialog in every language, as it opens, shows each legend on the

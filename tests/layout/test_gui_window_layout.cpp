@@ -26,6 +26,7 @@
 
 #include "ascii.h"
 #include "atlas_files.h"
+#include "composition_dialog_start.h"
 #include "fonts.h"
 #include "heatsource.h"
 #include "image_canvas.h"
@@ -34,6 +35,7 @@
 #include "plot.h"
 #include "program_state.h"
 #include "recording_listing.h"
+#include "result_tables.h"
 #include "scheme_views.h"
 #include "stored_recording.h"
 #include "temperature_window_support.h"
@@ -405,6 +407,69 @@ TEST(WindowLayoutRules, CurvesOutsideTheirPlotAndTextsWithinAPixel)
     EXPECT_EQ(findings(-1), std::vector<LayoutFindingKind>{LayoutFindingKind::overlap});
     EXPECT_EQ(findings(0), std::vector<LayoutFindingKind>{LayoutFindingKind::touching});
     EXPECT_EQ(findings(1), std::vector<LayoutFindingKind>{});
+}
+
+// The contents of a full analysis the composition table does not show: an
+// element whose symbol is not drawn inside the frame with its value under
+// it, in the symbol's column, on one of the next two rows.
+std::vector<std::string> contents_not_shown(const RecordingCanvas& dc, const CompositionRecord& c, Rect frame)
+{
+    const std::vector<PlacedText> texts = placed_texts(dc);
+    const auto inside = [&](const Rect& r) {
+        return r.left >= frame.left && r.right <= frame.right && r.top >= frame.top && r.bottom <= frame.bottom;
+    };
+    std::vector<std::string> out;
+    for (int e = 0; e < composition_size; ++e) {
+        const std::string symbol = element_symbols[static_cast<std::size_t>(e)];
+        const std::string value = format_table_value(c[e]);
+        const bool shown = std::any_of(texts.begin(), texts.end(), [&](const PlacedText& label) {
+            if (label.text != symbol || label.escapement != 0 || !inside(label.cell)) return false;
+            const int middle = (label.cell.left + label.cell.right) / 2;
+            const int row = label.cell.height();
+            return std::any_of(texts.begin(), texts.end(), [&](const PlacedText& v) {
+                return v.text == value && inside(v.cell) && v.cell.left < middle && middle < v.cell.right &&
+                    v.cell.top > label.cell.top && v.cell.top <= label.cell.top + 2 * row;
+            });
+        });
+        if (!shown) out.push_back(symbol + " " + value);
+    }
+    return out;
+}
+
+// A full analysis: every one of its sixteen contents stands in the
+// composition table of every Ion and Kasatkin-Seyffarth window, inside the
+// window on the 1024 x 768 screen and maximized and inside the A4 page either
+// way round, in all five languages (what overlaps the table the layout
+// check above finds).
+TEST(FullAnalysis, EveryContentStandsInTheTable)
+{
+    message_box_set_record_mode(true);
+    int checked = 0;
+    for (const Family& family : families()) {
+        if (!family.name.ends_with(full_analysis_suffix)) continue;
+        for (const Surface& surface : all_surfaces) {
+            ASSERT_TRUE(install_at_dialog_values(family.schemes.front()));
+            for (Language language : languages) {
+                set_language(language);
+                init_fonts();
+                RecordingCanvas dc = surface.canvas();
+                prepare_canvas(dc, family);
+                family.draw(dc);
+                message_box_take_log();
+                for (const std::string& missing : contents_not_shown(dc, full_analysis(), surface.frame()))
+                    ADD_FAILURE() << family.name << " " << surface.name << " " << language_tag(language)
+                                  << ": not shown: " << missing;
+                ++checked;
+            }
+        }
+    }
+    set_language(Language::english);
+    init_fonts();
+    current_model = HeatSourceModel{};
+    install_start_scheme();
+    message_box_take_log();
+    message_box_set_record_mode(false);
+    EXPECT_EQ(checked, 15 * 5 * static_cast<int>(all_surfaces.size()));
 }
 
 std::string test_name(const ::testing::TestParamInfo<std::tuple<Family, Surface>>& info)

@@ -36,13 +36,47 @@ const std::vector<int> no_scheme{0};
 using AtlasRoutine = KeptWindow (*)(const PointRecord*, int, Window*, Canvas&, int, SteelChoice, int);
 
 Family steel_family(const std::string& name, std::vector<int> schemes, SteelWindowRoutine routine,
-                    const PointRecord* record, bool transparent = false)
+                    const PointRecord* record, bool transparent = false,
+                    CompositionRecord (*composition)() = composition_dialog_start)
 {
     return Family{name,
                   std::move(schemes),
                   transparent,
-                  [=](Canvas& dc) { routine(record, 50, nullptr, dc, 0, composition_dialog_start(), 0); },
+                  [=](Canvas& dc) { routine(record, 50, nullptr, dc, 0, composition(), 0); },
                   {}};
+}
+
+// Every steel-model window once more with a full analysis, in the start
+// scheme or the first one that serves it: its composition table takes more
+// than one band on the screen and on paper.
+void add_full_analysis_families(std::vector<Family>& out)
+{
+    const struct {
+        const char* name;
+        SteelWindowRoutine routine;
+        const PointRecord* record;
+        bool transparent;
+        int scheme;
+    } windows[] = {
+        {"kasatkin_structure_at_point", kasatkin_structure_at_point_window, &velocity_start, true, 2},
+        {"kasatkin_properties_at_point", kasatkin_properties_at_point_window, &velocity_start, false, 2},
+        {"kasatkin_structure_vs_energy", kasatkin_structure_vs_energy_window, &energy_start, false, 2},
+        {"kasatkin_properties_vs_energy", kasatkin_properties_vs_energy_window, &energy_start, false, 2},
+        {"kasatkin_structure_vs_chemistry", kasatkin_structure_vs_chemistry_window, &velocity_start, false, 2},
+        {"kasatkin_properties_vs_chemistry", kasatkin_properties_vs_chemistry_window, &velocity_start, false, 2},
+        {"kasatkin_structure_vs_preheat", kasatkin_structure_vs_preheat_window, &preheat_start, false, 2},
+        {"kasatkin_properties_vs_preheat", kasatkin_properties_vs_preheat_window, &preheat_start, false, 2},
+        {"kasatkin_structure_vs_thickness", kasatkin_structure_vs_thickness_window, &thickness_start, false, 1},
+        {"kasatkin_properties_vs_thickness", kasatkin_properties_vs_thickness_window, &thickness_start, false, 1},
+        {"ion_hardness_at_point", ion_hardness_at_point_window, &velocity_start, false, 2},
+        {"ion_hardness_vs_chemistry", ion_hardness_vs_chemistry_window, &velocity_start, false, 2},
+        {"ion_hardness_vs_energy", ion_hardness_vs_energy_window, &energy_start, false, 2},
+        {"ion_hardness_vs_preheat", ion_hardness_vs_preheat_window, &preheat_start, false, 2},
+        {"ion_hardness_vs_thickness", ion_hardness_vs_thickness_window, &thickness_start, false, 1},
+    };
+    for (const auto& w : windows)
+        out.push_back(steel_family(std::string(w.name) + full_analysis_suffix, {w.scheme}, w.routine, w.record,
+                                   w.transparent, full_analysis));
 }
 
 Family atlas_family(const std::string& name, std::vector<int> schemes, AtlasRoutine routine, const PointRecord* record,
@@ -127,6 +161,7 @@ std::vector<Family> families()
         steel_family("ion_hardness_vs_preheat", point_schemes, ion_hardness_vs_preheat_window, &preheat_start));
     out.push_back(steel_family("ion_hardness_vs_thickness", thickness_schemes, ion_hardness_vs_thickness_window,
                                &thickness_start));
+    add_full_analysis_families(out);
 
     // The Seyffarth atlas.
     SteelChoice (*const sey)() = sample_seyffarth_steel;

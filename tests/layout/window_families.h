@@ -64,6 +64,10 @@ struct Family {
 
 std::ostream& operator<<(std::ostream& out, const Family& f);
 
+// The families of the steel-model windows drawn with a full analysis (all
+// sixteen contents above 0) end their names so.
+inline constexpr const char* full_analysis_suffix = "_full_analysis";
+
 // Every family the layout check draws.
 std::vector<Family> families();
 

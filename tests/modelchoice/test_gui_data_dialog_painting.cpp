@@ -81,7 +81,7 @@ int find_run(const std::vector<TextCall>& whole, const std::vector<TextCall>& pa
 }   // namespace
 
 // The legends' font is the dialog's outer height over its divisor; a
-// pulsed dialog's, whose edits stand 12 dialog units apart, no taller than
+// pulsed dialog's, whose edits stand 17 dialog units apart, no taller than
 // two thirds of that pitch. The other dialogs' legends stand in rows 1.5
 // legend heights apart from 2 down; a pulsed dialog's on the row of its edit.
 TEST_P(Painting, LegendsStandInTheirRowsInValueOrder)

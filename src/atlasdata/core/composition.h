@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string_view>
 
 class Canvas;
@@ -55,10 +56,16 @@ struct CompositionRecord {
     int parse_composition(std::string_view line);
 
     // The chemical composition table (heading, then one column per element
-    // whose content is above 0), upper-left corner at (x, top).
-    void draw_composition_table(int x, int top, int min_width, int row_height, Canvas& dc) const;
-    // The first row under that table (its two rows in the selected font).
+    // whose content is above 0), upper-left corner at (x, top). Columns that
+    // would reach past `right` go on in a further band of two rows under the
+    // first column; the heading spans every band.
+    void draw_composition_table(int x, int top, int min_width, int row_height, Canvas& dc,
+                                int right = std::numeric_limits<int>::max()) const;
+    // The first row under that table in one band (its two rows in the
+    // selected font).
     static int composition_table_bottom(int top, int row_height, Canvas& dc);
+    // The first row under that table as drawn within `right`, every band.
+    int composition_table_bottom(int x, int top, int min_width, int row_height, int right, Canvas& dc) const;
 
     double& operator[](int index) { return content[static_cast<std::size_t>(index)]; }
     double operator[](int index) const { return content[static_cast<std::size_t>(index)]; }
