@@ -77,7 +77,7 @@ const Text5 cooling_time_label{"Cooling time, s", "Время охлаждени
 const Text5 shorshorov_m_label{" M, %", " М, %", " М, %", " M, %", " M, %"};
 const Text5 shorshorov_f_label{" F, %", " Ф, %", " Ф, %", " F, %", " F, %"};
 const Text5 shorshorov_pb_label{" P+B, %", " П+Б, %", " П+Б, %", " P+B, %", " P+B, %"};
-const Text5 cooling_speed_label{"Cooling speed, C/s", "Скорость охлаждения, C/с", "Швидкість охолодження, C/с",
+const Text5 cooling_speed_label{"Cooling speed, C/s", "Скорость охлаждения, °C/с", "Швидкість охолодження, °C/с",
                                 "Die Geschwindigkeit der Abkühlung, C/s", "La vitesse du refroidissement, C/s"};
 
 const Text5 point_heading1{" Properties ", " Свойства ", " Властивості", "Die Eigenschaften", "Les propriétés"};
@@ -85,7 +85,7 @@ const Text5 point_heading2{" Rated ", " Расчётные", "Розрахова
 const Text5 point_heading3{" Initial", "Исходные", "Початкові", "Ausgangs", "Initial"};
 const Text5 calculation_heading1{"Calculations", " Расчёт", "Розрахунок", "Die Rechnung ", "Propriétés"};
 const Text5 calculation_heading2{"at point", "для точки:", "для точки:", " für den Punkt", "du métal"};
-const Text5 rate_label{"W, C/s", "W, C/с", "W, C/с", "W, C/s", "W, C/s"};
+const Text5 rate_label{"W, C/s", "W, °C/с", "W, °C/с", "W, C/s", "W, C/s"};
 const Text5 rm_label{" Rm, MPa", " Rm, МПа", " Rm, МПа", " Rm, MPa", " Rm, MPa"};
 const Text5 r02_label{" R02, MPa", " R02, МПа", " R02, МПа", " R02, MPa", " R02, MPa"};
 const Text5 toughness_label{" K, j/mm2", " K, Дж/мм2", " K, Дж/мм2", " K, j/mm2", " K, j/mm2"};

@@ -1,11 +1,13 @@
 #include "quantities.h"
 
+#include "ascii.h"
 #include "lang.h"
 #include "numfmt.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace {
 
@@ -116,10 +118,53 @@ std::string judge_value(Quantity quantity, double value, const char* name)
                    plain_number(r.high).c_str(), unit);
 }
 
+namespace {
+
+// Whether the decimal text's digits before its exponent include one that is
+// not zero: "1e-400" does, "0.0e-400" does not.
+bool nonzero_mantissa(std::string_view text)
+{
+    for (char c : text) {
+        if (c == 'e' || c == 'E') break;
+        if (c >= '1' && c <= '9') return true;
+    }
+    return false;
+}
+
+// Reads the whole text as one decimal number. A number beyond the largest
+// double ("1e400", "-1e400") is still a number, one that no field takes: it
+// is read as an infinity of its sign, which the field's range then refuses
+// by naming the range. A number closer to zero than the smallest double
+// ("1e-400") is read as the smallest double of its sign, not as zero, so that
+// a field that must be positive judges it as the positive number it is.
+bool read_decimal(std::string_view text, double& value)
+{
+    double read = 0;
+    if (parse_double(text, read)) {
+        if (read == 0 && nonzero_mantissa(text)) {
+            const bool negative = text.find('-') < text.find_first_of("eE");
+            read = std::copysign(std::numeric_limits<double>::denorm_min(), negative ? -1.0 : 1.0);
+        }
+        value = read;
+        return true;
+    }
+    while (!text.empty() && ascii_space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && ascii_space(text.back())) text.remove_suffix(1);
+    for (char c : text)
+        if (!(ascii_digit(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E')) return false;
+    std::size_t used = 0;
+    const double big = c_strtod(text, &used);
+    if (text.empty() || used != text.size() || !std::isinf(big)) return false;
+    value = big;
+    return true;
+}
+
+}   // namespace
+
 std::string read_value(std::string_view text, Quantity quantity, const char* name, double& value)
 {
     double read = 0;
-    if (!parse_double(text, read)) return cformat(pick(not_a_number), name, std::string(text).c_str());
+    if (!read_decimal(text, read)) return cformat(pick(not_a_number), name, std::string(text).c_str());
     std::string message = judge_value(quantity, read, name);
     // A typed "-0" is the zero it stands for: a sign on nothing would be
     // written back as "-0" in every summary that shows the value.

@@ -31,7 +31,7 @@ constexpr Text5 diagram_title{"Cct diagram under the atlas P. Seyffarth",
                               "Диаграма распада аустенита по атласу П. Daverurud",
                               "Діаграма розспаду аустеніту за атласом П. Daverurud",
                               "Cct diagram nach dem Atlas P. Seyffarth", "Cct diagram selon l'atlas P. Seyffarth"};
-constexpr Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
+constexpr Text5 temperature_title{"Temperature, C", "Температура, °C", "Температура, °C", "Temperatur, C",
                                   "Température, C"};
 constexpr Text5 time_title{"t 8/5, s", "t 8/5, с", "t 8/5, с", "t 8/5, s", "t 8/5, s"};
 constexpr std::array<double, 10> temperature_values{0, 100, 200, 300, 400, 500, 600, 700, 800, 900};

@@ -420,7 +420,7 @@ const Text5& seyffarth_x_title(RegimeSweep kind)
     static const Text5 x_titles[3] = {
         {"rate of energy input, kJ/cm", "Погонная энергия, кДж/см", "Погонна енергія, кДж/см",
          "Die Beziehung die Energie die Geschwindigkeit, kJ/cm", "La relation l'énergie la vitesse, kJ/cm"},
-        {"Preheating, C", "Подогрев, С", "Підігрів, С", "Die Anwärmung, C", "Ayant réchauffé, C"},
+        {"Preheating, C", "Подогрев, °C", "Підігрів, °C", "Die Anwärmung, C", "Ayant réchauffé, C"},
         {"Thickness of a plate", "Толщина пластины", "Товщина пластини", "Die Dicke der Platte",
          "L'épaisseur de la plaque"},
     };

@@ -130,8 +130,8 @@ const Text5 seyffarth_structure_title{" Structure under the atlas P. Seyffarth",
 
 const Text5 seyffarth_result_format{
     "In a range: (%g,%g), [C] at point (y=%g, cm; z=%g, cm) chill time: %-.3g, s;",
-    "В диапазоне: (%g,%g), [C] в точке (y=%g, см; z=%g, см) время охлаждения: %-.3g, сек;",
-    "В діапазоні: (%g,%g), [C] в точці (y=%g, см; z=%g, см) час охолодження: %-.3g, сек;",
+    "В диапазоне: (%g,%g), [°C] в точке (y=%g, см; z=%g, см) время охлаждения: %-.3g, сек;",
+    "В діапазоні: (%g,%g), [°C] в точці (y=%g, см; z=%g, см) час охолодження: %-.3g, сек;",
     "Im Bereich: (%g,%g), [C] im Punkt (y=%g, cm; z=%g, cm) die Zeit der Abkühlung: %-.3g, s;",
     "Dans la gamme : (%g,%g), [C] dans le point (y=%g, cm; z=%g, cm) le temps du refroidissement: %-.3g, s;"};
 

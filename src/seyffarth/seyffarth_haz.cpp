@@ -33,13 +33,13 @@ struct HazSelectorStyle {
 
 const HazSelectorStyle haz_styles[7] = {
     {{"Cooling time (%-.3lg - %-.3lg C) in the HAZ under the atlas P. Seyffarth",
-      "Время охлаждения (%-.3lg - %-.3lg С) в ЗТВ по атласу П. Daverurud",
-      "Час охолодження (%-.3lg - %-.3lg С) в ЗТВ за атласом П. Daverurud",
+      "Время охлаждения (%-.3lg - %-.3lg °C) в ЗТВ по атласу П. Daverurud",
+      "Час охолодження (%-.3lg - %-.3lg °C) в ЗТВ за атласом П. Daverurud",
       "Die Abkühlzeit (%-.3lg - %-.3lg C) in der WEZ nach dem Atlas P. Seyffarth",
       "Le temps de refroidissement (%-.3lg - %-.3lg C) dans la ZAT selon l'atlas P. Seyffarth"},
      {"In the HAZ the cooling time (from %g C to %g C) lies within : %-.3g s - %-.3g s;",
-      "В ЗТВ время охлаждения (от %g С до %g С) в пределах : %-.3g с - %-.3g с;",
-      "В ЗТВ час охолодження (від %g С до %g С) в межах : %-.3g с - %-.3g с;",
+      "В ЗТВ время охлаждения (от %g °C до %g °C) в пределах : %-.3g с - %-.3g с;",
+      "В ЗТВ час охолодження (від %g °C до %g °C) в межах : %-.3g с - %-.3g с;",
       "In der WEZ liegt die Abkühlzeit (von %g C bis %g C) zwischen : %-.3g s - %-.3g s;",
       "Dans la ZAT le temps de refroidissement (de %g C à %g C) est entre : %-.3g s - %-.3g s;"},
      {"Cooling time, s", "Время охлаждения, с", "Час охолодження, с", "Abkühlzeit, s", "Temps de refroidissement, s"},

@@ -90,7 +90,7 @@ constexpr Text5 properties_diagram_title{
     "Механічні властивості за атласом П.Daverurud", "Die mechanischen Eigenschaften nach dem Atlas P. Seyffarth",
     "Les propriétés mécaniques selon l'atlas P. Seyffarth"};
 
-constexpr Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
+constexpr Text5 temperature_title{"Temperature, C", "Температура, °C", "Температура, °C", "Temperatur, C",
                                   "Température, C"};
 
 void glyph_at(Canvas& dc, int H, unsigned char glyph, Rgb colour, int x, int y)

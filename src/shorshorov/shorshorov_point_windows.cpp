@@ -21,7 +21,7 @@ namespace {
 
 constexpr Rgb black{0, 0, 0};
 
-const Text5 w_title{"W 8/5, K/s", "W 8/5, C/с", "W 8/5, C/с", "W 8/5, K/s", "W 8/5, K/s"};
+const Text5 w_title{"W 8/5, K/s", "W 8/5, °C/с", "W 8/5, °C/с", "W 8/5, K/s", "W 8/5, K/s"};
 const Text5 point_title{"Definition of structure", "Определение структуры", "Розрахунок структури",
                         "Die Bestimmung der Struktur", "La définition de la structure"};
 
@@ -375,7 +375,7 @@ void draw_haz_texts(Canvas& dc, const HazPage& g, const ShorshorovTable& table, 
     const Rect& client = g.client;
     const Rect& plot = g.plot;
     const int H = g.H, c = g.c, h = g.h;
-    static const Text5 rate_title{"Cooling velocity W, grad/s", "Скорость охлаждения, С/с", "Скорость охлаждения, С/с",
+    static const Text5 rate_title{"Cooling velocity W, K/s", "Скорость охлаждения, °C/с", "Швидкість охолодження, °C/с",
                                   "Die Abkühlgeschwindigkeit W, K/s", "La vitesse de refroidissement W, K/s"};
     static const Text5 strength_title{"Tensile strength, Rm", "Предел прочности, Rm", "Границя міцності, Rm",
                                       "Die Zugfestigkeit, Rm", "La résistance à la traction, Rm"};

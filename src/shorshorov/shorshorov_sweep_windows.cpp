@@ -42,11 +42,11 @@ int last_point(const ShorshorovSweep& r) { return r.size() - 1; }
 // ---------------------------------------------------------------------------
 // Texts
 
-const Text5 rate_title_text{"W 8/5, K/s", "W 8/5, C/с", "W 8/5, C/с", "W 8/5, K/s", "W 8/5, K/s"};
+const Text5 rate_title_text{"W 8/5, K/s", "W 8/5, °C/с", "W 8/5, °C/с", "W 8/5, K/s", "W 8/5, K/s"};
 const Text5 energy_title{"Rate of energy input, kJ/cm", "Погонная энергия, кДж/см", "Погонна енергія, кДж/см",
                          "Die Beziehung die Energie die Geschwindigkeit, kJ/cm",
                          "La relation l'énergie la vitesse, kJ/cm"};
-const Text5 preheat_title{"Preheating, C", "Подогрев, С", "Підігрів, С", "Die Anwärmung, C", "Ayant réchauffé, C"};
+const Text5 preheat_title{"Preheating, C", "Подогрев, °C", "Підігрів, °C", "Die Anwärmung, C", "Ayant réchauffé, C"};
 const Text5 thickness_title{"Thickness of a plate", "Толщина пластины", "Товщина пластини", "Die Dicke der Platte",
                             "L'épaisseur de la plaque"};
 const Text5 hv_title_short{"HV kg/mm2", "HV кг/мм2", "HV кг/мм2", "HV kg/mm2", "HV kg/mm2"};

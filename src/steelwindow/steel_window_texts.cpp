@@ -31,7 +31,7 @@ const Text5 strength_title{"Tensile strength Rm, MPa", "Предел прочн�
 const Text5 pearlite_unit{"Pearlite, %%", "Перлит, %%", "Перліт, %%", "Perlit, %%", "Perlite, %%"};
 const Text5 ion_hardness_label{"HV hardnes", "HV твёрдость", "HV твердість", "HV-Härte", "Dureté HV"};
 const Text5 bainite_label{"Bainite", "Бейнит", "Бейніт", "Bainit", "Bainite"};
-const Text5 preheat_axis{"Preheating, C", "Подогрев, С", "Підігрів, С", "Die Anwärmung, C", "Ayant réchauffé, C"};
+const Text5 preheat_axis{"Preheating, C", "Подогрев, °C", "Підігрів, °C", "Die Anwärmung, C", "Ayant réchauffé, C"};
 const Text5 bainite_unit_lower{"bainite, %%", "Бейнит, %%", "Бейніт, %%", "Bainit, %%", "bainite, %%"};
 const Text5 ferrite_unit{"Ferrite, %%", "Феррит, %%", "Ферит, %%", "Ferrit, %%", "Ferrite, %%"};
 const Text5 ion_title_at_point{"Prediction of hardness in carbon - manganous steel on model of an Ion",

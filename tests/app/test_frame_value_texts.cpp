@@ -58,20 +58,22 @@ TEST_P(RefusedTexts, NameTheFieldAndLeaveTheRecordAlone)
     for (double v : values) EXPECT_EQ(v, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedTexts,
-                         ::testing::Values(
-                             // not a number, or only a number at its start
-                             Refused{{"abc", "0", "800", "500"}, "\"y, cm\" is not a number: \"abc\""},
-                             Refused{{"0.05", "0,5", "800", "500"}, "\"z, cm\" is not a number: \"0,5\""},
-                             Refused{{"0.05", "0", "800 C", "500"}, "\"T from, °C\""},
-                             Refused{{"0.05", "0", "800", ""}, "\"T to, °C\" is not a number"},
-                             Refused{{"0.05", "0", "inf", "500"}, "\"T from, °C\" is not a number"},
-                             Refused{{"0.05", "0", "nan", "500"}, "\"T from, °C\" is not a number"},
-                             Refused{{"1e999", "0", "800", "500"}, "\"y, cm\" is not a number"},
-                             Refused{{"0.05", "-1e999", "800", "500"}, "\"z, cm\" is not a number"},
-                             // the cooling interval upside down
-                             Refused{{"0.05", "0", "500", "800"},
-                                     "\"T from, °C\" must not be less than the value of \"T to, °C\""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedTexts,
+    ::testing::Values(
+        // not a number, or only a number at its start
+        Refused{{"abc", "0", "800", "500"}, "\"y, cm\" is not a number: \"abc\""},
+        Refused{{"0.05", "0,5", "800", "500"}, "\"z, cm\" is not a number: \"0,5\""},
+        Refused{{"0.05", "0", "800 C", "500"}, "\"T from, °C\""},
+        Refused{{"0.05", "0", "800", ""}, "\"T to, °C\" is not a number"},
+        Refused{{"0.05", "0", "inf", "500"}, "\"T from, °C\" is not a number"},
+        Refused{{"0.05", "0", "nan", "500"}, "\"T from, °C\" is not a number"},
+        // numbers beyond every double are numbers out of range
+        Refused{{"1e999", "0", "800", "500"}, "\"y, cm\" must lie between -10000 and 10000 cm"},
+        Refused{{"0.05", "-1e999", "800", "500"}, "\"z, cm\" must lie between -10000 and 10000 cm"},
+        Refused{{"0.05", "0", "1e400", "500"}, "\"T from, °C\" must lie between -273.15 and 100000 °C"},
+        // the cooling interval upside down
+        Refused{{"0.05", "0", "500", "800"}, "\"T from, °C\" must not be less than the value of \"T to, °C\""}));
 
 TEST_F(ValueTextsTest, PositiveValuesRefuseZeroAndNegative)
 {
@@ -118,6 +120,51 @@ TEST_F(ValueTextsTest, ValuesBeyondALimitAreRefusedInEveryLanguage)
         EXPECT_EQ(read_values({"0.05", "0.9"}, fields, {}, values, &failed, limits), expected);
         EXPECT_EQ(failed, 1);
         EXPECT_EQ(values[1], 7);
+    }
+    set_language(Language::english);
+}
+
+// A number too large for a double is out of range in every language, and
+// names its field; one too close to zero for a double is the tiny number of
+// its sign, judged by the field's range.
+TEST_F(ValueTextsTest, NumbersBeyondADoubleAreJudgedByTheRange)
+{
+    const std::vector<ValueField> fields{{1, {"q, W", "q, Вт", "q, Вт", "q, W", "q, W"}, Quantity::power},
+                                         {2, {"v, cm/s", "v, см/с", "v, см/с", "v, cm/s", "v, cm/s"}, Quantity::speed},
+                                         {3, {"P min, W"}, Quantity::sweep_power}};
+    struct Case {
+        Language language;
+        std::vector<std::string> texts;
+        const char* expected;   // in the message; "" when taken
+    };
+    const Case cases[] = {
+        {Language::english, {"1e400", "1", "1"}, "The value of \"q, W\" must lie between 0 and 1000000 W."},
+        {Language::russian, {"1e400", "1", "1"}, "Значение \"q, Вт\" должно лежать в пределах от 0 до 1000000 Вт."},
+        {Language::ukrainian, {"1", "1E+400", "1"}, "Значення \"v, см/с\" має лежати в межах від 0.001 до 500 см/с."},
+        {Language::german, {"1", "1e400", "1"}, "Der Wert \"v, cm/s\" muss zwischen 0.001 und 500 cm/s liegen."},
+        {Language::french, {"1", " 1e400 ", "1"}, "La valeur \"v, cm/s\" doit être comprise entre 0.001 et 500 cm/s."},
+        {Language::english, {"-1e400", "1", "1"}, "\"q, W\" must not be negative"},
+        {Language::english, {"1", "-1e400", "1"}, "\"v, cm/s\" must lie between 0.001 and 500 cm/s"},
+        {Language::english, {"1", "1e-400", "1"}, "\"v, cm/s\" must lie between 0.001 and 500 cm/s"},
+        {Language::english, {"-1e-400", "1", "1"}, "\"q, W\" must not be negative"},
+        {Language::english, {"1", "1", "-1e-400"}, "\"P min, W\" must be greater than zero"},
+        {Language::english, {"1", "1", "0e-400"}, "\"P min, W\" must be greater than zero"},
+        {Language::english, {"1", "1", "1e-400"}, ""},
+        {Language::english, {"1e-400", "1", "1"}, ""},
+        {Language::english, {"1e400x", "1", "1"}, "\"q, W\" is not a number"},
+        {Language::english, {"1e4e00", "1", "1"}, "\"q, W\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        set_language(c.language);
+        double values[3] = {7, 7, 7};
+        const std::string message = read_values(c.texts, fields, {}, values);
+        if (*c.expected == 0) {
+            EXPECT_EQ(message, "") << c.texts[0] << " " << c.texts[1] << " " << c.texts[2];
+            for (double v : values) EXPECT_GT(v, 0);
+        } else {
+            EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+            for (double v : values) EXPECT_EQ(v, 7);
+        }
     }
     set_language(Language::english);
 }

@@ -270,6 +270,7 @@ TEST_F(DialogValues, ADepthAboveTheSurfaceIsHandedOn)
         c.open();
         EXPECT_TRUE(open_after_ok);
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_NE(boxes[0].text.find("is not a number"), std::string::npos) << boxes[0].text;
+        // A number beyond every double is a depth out of range.
+        EXPECT_NE(boxes[0].text.find("must lie between -10000 and 10000 cm"), std::string::npos) << boxes[0].text;
     }
 }

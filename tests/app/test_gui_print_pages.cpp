@@ -209,14 +209,21 @@ std::vector<Table> tables_of(const RecordingCanvas& page)
 }
 
 // What on the page breaks the layout: a text or a table ruling outside the
-// plot rectangle, a ruling through the ink of a text of its table.
+// plot rectangle, a text whose ink comes within a pixel of the rectangle's
+// edge, where the windows draw their frame (no blank row or column between
+// them), a ruling through the ink of a text of its table.
 std::vector<std::string> page_faults(const RecordingCanvas& page, const Rect& plot)
 {
     std::vector<std::string> faults;
     const std::vector<PlacedText> texts = placed_texts(page);
-    for (const PlacedText& t : texts)
+    for (const PlacedText& t : texts) {
         if (t.cell.width() > 0 && !inside(t.cell, plot))
             faults.push_back("text \"" + t.text + "\" in " + box(t.cell) + " outside");
+        else if (t.ink.width() > 0 &&
+                 (t.ink.top < plot.top + 2 || t.ink.left < plot.left + 2 || t.ink.bottom > plot.bottom - 2 ||
+                  t.ink.right > plot.right - 2))
+            faults.push_back("text \"" + t.text + "\" with its ink " + box(t.ink) + " on the frame " + box(plot));
+    }
     for (const Table& table : tables_of(page)) {
         if (!inside(table.box, plot)) faults.push_back("table " + box(table.box) + " outside");
         for (const PlacedText& t : texts) {

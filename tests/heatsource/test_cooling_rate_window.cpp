@@ -16,6 +16,7 @@
 
 #include "cooling_reports.h"
 #include "lang.h"
+#include "numfmt.h"
 #include "recording_canvas.h"
 #include "temperature_windows.h"
 #include "window_test_support.h"
@@ -80,14 +81,14 @@ TEST_F(CoolingRateWindow, SchemeTwoRateAndTimeAtItsDefaults)
     EXPECT_TRUE(take_window_messages().empty());
 
     // 1024 x 768: H = 27, the cell of "Привет   " with the terminating zero
-    // gives L and the rows below B = bottom - 5h - 1. The scheme's two summary
+    // gives L and the rows below B = bottom - 5h - h/4. The scheme's two summary
     // lines are wider than the window: each breaks at a blank into two rows,
     // so lines A and B stand two rows higher and the last row stays at B + 4h.
     RecordingCanvas measure;
     FontRecord font = dc.texts.front().font;
     measure.select_font(font);
     const Size cell = measure.text_extent("Привет   ", true);
-    const int B = 768 - 5 * cell.cy - 1;
+    const int B = 768 - 5 * cell.cy - cell.cy / 4;
     const auto* a = dc.find_text(scheme_two_line_a);
     const auto* b = dc.find_text(scheme_two_line_b);
     ASSERT_NE(a, nullptr);
@@ -111,6 +112,68 @@ TEST_F(CoolingRateWindow, SchemeTwoRateAndTimeAtItsDefaults)
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->x, 2 * cell.cx);
     EXPECT_EQ(title->y, 3);
+}
+
+// The crossing of T behind the source by bisection of the installed
+// scheme's field to the last bits of x, from a bracket 0.01 cm either side of
+// the program's crossing.
+double crossing_to_the_last_bit(double y, double z, double T, double near)
+{
+    double hot = near + 0.01, cold = near - 0.01;
+    EXPECT_GT(current_model.temperature(hot, y, z), T);
+    EXPECT_LT(current_model.temperature(cold, y, z), T);
+    for (int i = 0; i < 200; ++i) {
+        const double mid = 0.5 * (hot + cold);
+        if (mid == hot || mid == cold) break;
+        (current_model.temperature(mid, y, z) > T ? hot : cold) = mid;
+    }
+    return 0.5 * (hot + cold);
+}
+
+// The file's rate is written with the figures that are right: against the
+// rate from crossings of scheme 2's closed form to the last bit (its field is
+// exact to rounding), each written rate
+// is off by less than half a unit of its last figure, and the rate itself by
+// far less than that (its crossings narrowed to 1e-9 of their distance).
+TEST_F(CoolingRateWindow, FileWritesTheFiguresOfTheRateThatAreRight)
+{
+    struct Case {
+        double v, q, y, z, T_from, T_to;
+    };
+    const Case cases[] = {
+        {0.1, 4500, 0, 0.5, 800, 500},    {3.18, 4500, 0.05, 0, 800, 500}, {1, 10000, 0.3, 0.2, 850, 500},
+        {0.5, 2000, 0.1, 0.1, 1200, 300}, {10, 50000, 0, 0.05, 800, 500},  {0.02, 800, 0.2, 0, 600, 590},
+    };
+    for (const Case& c : cases) {
+        const std::string at = "v " + std::to_string(c.v) + " q " + std::to_string(c.q) + " y " + std::to_string(c.y) +
+            " z " + std::to_string(c.z);
+        reset_program_state();
+        ASSERT_TRUE(install_scheme(2));
+        const Ppr2Data p{.conductivity = 0.3,
+                         .specific_heat = 0.628,
+                         .density = 7.8,
+                         .initial_temperature = 20,
+                         .speed = c.v,
+                         .power = c.q};
+        current_model.set_data(p);
+        compute(c.y, c.z, c.T_from, c.T_to);
+        ASSERT_TRUE(take_window_messages().empty()) << at;
+        const PointCooling r = cooling_rate_at({.y = c.y, .z = c.z, .T_from = c.T_from, .T_to = c.T_to});
+        ASSERT_TRUE(r.reached()) << at;
+        const double x1 = crossing_to_the_last_bit(c.y, c.z, c.T_from, r.cooling.x_from);
+        const double x2 = crossing_to_the_last_bit(c.y, c.z, c.T_to, r.cooling.x_to);
+        const double reference = (c.T_from - c.T_to) * c.v / (x2 - x1);
+        EXPECT_NEAR(r.rate, reference, 1e-8 * std::fabs(reference)) << at;
+
+        const std::string text = read_file("velocity.txt");
+        const std::string first_line = text.substr(0, text.find('\n'));
+        const double written = std::stod(first_line);
+        // Four figures: half a unit of the last is 5e-4 of the leading
+        // figure's place.
+        const double half_unit = 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(written))) - 3);
+        EXPECT_LE(std::fabs(written - reference), half_unit) << at << ": " << first_line << " for " << reference;
+        EXPECT_EQ(first_line, cformat("%.4g", reference)) << at;
+    }
 }
 
 TEST_F(CoolingRateWindow, FileHoldsTheRateAndTheFourLines)
@@ -438,7 +501,7 @@ TEST_F(CoolingRateWindow, SummaryNamesEachValueInEveryLanguage)
         {2, Language::german, {"V=0.1,", "Wärmewiderstand=0,", "Leistung=4500,", "Streckenenergie=45000,", "[J/cm]."}},
         {1, Language::english, {"thickness=5,", "transfer=0,", "W/(cm^2*deg);", "P=4500,"}},
         {1, Language::russian, {"s=5,", "Тотд=0,", "q=4500"}},
-        {4, Language::ukrainian, {"Тпров=0.1,", "товщина=0.6,", "тепловіддача=0.0008,", "q=520"}},
+        {4, Language::ukrainian, {"теплопров=0.1,", "товщина=0.6,", "тепловіддача=0.0008,", "q=520"}},
         {6, Language::russian, {"Тпров=0.3,", "ленты=5,", "мощность=4500"}},
         {9, Language::german, {"Wärmeleitf=0.1,", "Konzentrationskoeffizient=2;", "Leistung=10000."}},
         {10, Language::french, {"Cond=0.1,", "concentration=2,", "puissance=2000"}},

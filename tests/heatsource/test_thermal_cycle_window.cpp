@@ -246,9 +246,9 @@ TEST_P(ThermalCycleTitles, TitlesAndAxisLabelsWhereTheLayoutPutsThem)
 INSTANTIATE_TEST_SUITE_P(
     Languages, ThermalCycleTitles,
     ::testing::Values(TitleCase{Language::english, "Thermal cycle at designated point: y=0, cm; z=0.5, cm;",
-                                "2. Welding of semiinfinite body", "Temperature, C", "Time, sec"},
+                                "2. Welding of semiinfinite body", "Temperature, C", "Time, s"},
                       TitleCase{Language::russian, "Термоцикл в заданной точке: y = 0, см; z = 0.5, см;",
-                                "2. Сварка полубесконечного тела", "Температура, C", "Время ,с"}),
+                                "2. Сварка полубесконечного тела", "Температура, °C", "Время, с"}),
     [](const auto& info) { return info.param.language == Language::english ? "English" : "Russian"; });
 
 // The scheme's own panel along the bottom of the window, under the point title.

@@ -467,7 +467,7 @@ TEST_F(TimeDomainCycles, ZeroLongIntervalsStillGetAnAxis)
         EXPECT_EQ(r.t_max - r.t_min, 1);
         const RecordingCanvas dc = draw();
         ASSERT_EQ(dc.polylines.size(), 1u);
-        EXPECT_NE(dc.find_text("Time, sec"), nullptr);
+        EXPECT_NE(dc.find_text("Time, s"), nullptr);
     }
 }
 
@@ -583,17 +583,17 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, TimeDomainTitles,
     ::testing::Values(
         TitleCase{Kind::oscillating, Language::english, "Fig.1. Thermal cycle at designated point y=1, z=0",
-                  "Temperature, C", "Time, sec", rgb(128, 128, 128), false, 6},
-        TitleCase{Kind::oscillating, Language::ukrainian, "Рис. 1  Термоцикл в розрізі y=1, z=0", "Температура, C",
+                  "Temperature, C", "Time, s", rgb(128, 128, 128), false, 6},
+        TitleCase{Kind::oscillating, Language::ukrainian, "Рис. 1  Термоцикл в розрізі y=1, z=0", "Температура, °C",
                   "Час, с", rgb(128, 128, 128), false, 6},
         TitleCase{Kind::pulse, Language::english, "Thermal cycle at designated point: y=0.05, cm; z=0, cm;",
-                  "Temperature, C", "Time, sec", rgb(128, 128, 128), true, 2},
+                  "Temperature, C", "Time, s", rgb(128, 128, 128), true, 2},
         TitleCase{Kind::pulse, Language::german, "Therm. Zyklus an gegebenen Punkt: y=0.05, cm; z=0, cm;",
-                  "Temperatur, C", "Die Zeit, sec", rgb(128, 128, 128), true, 2},
+                  "Temperatur, C", "Die Zeit, s", rgb(128, 128, 128), true, 2},
         TitleCase{Kind::composite, Language::english, "Thermal cycle at designated point: y=0.05, cm; z=0, cm;",
-                  "Temperature, C", "Time, sec", rgb(127, 0, 0), false, 2},
+                  "Temperature, C", "Time, s", rgb(127, 0, 0), false, 2},
         TitleCase{Kind::composite, Language::russian, "Термоцикл в заданной точке: y = 0.05, см; z = 0, см;",
-                  "Температура, C", "Время ,с", rgb(127, 0, 0), false, 2}),
+                  "Температура, °C", "Время, с", rgb(127, 0, 0), false, 2}),
     title_case_name);
 
 // The schemes themselves at their start values, with the dialog's starting

@@ -160,7 +160,7 @@ TEST_F(KasatkinWindows, DependenceWindowsTitleInTheirLanguage)
          "Зависимость механических свойств от погонной энергии", "Погонная энергия, кДж/см"},
         {kasatkin_structure_vs_preheat_window, 2,
          changed(preheat_start, {{&PointRecord::y, 0.5}, {&PointRecord::z, 0.3}}), Language::russian,
-         "Зависимость фазового состава от предварительного подогрева", "Подогрев, С"},
+         "Зависимость фазового состава от предварительного подогрева", "Подогрев, °C"},
         {kasatkin_properties_vs_preheat_window, 2,
          changed(preheat_start, {{&PointRecord::y, 0.5}, {&PointRecord::z, 0.3}}), Language::english,
          "Dependence of mechanical property on preliminary heating", "Preheating, C"},

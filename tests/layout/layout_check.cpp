@@ -864,7 +864,8 @@ bool other_cyrillic_language(std::string_view word, Language language)
 // The Latin letters that stand for units: seconds (and a Latin "c" written
 // for the Cyrillic "с" of seconds), metres, grams, joules. A Russian or
 // Ukrainian text writes each in its own letters (с, м, г, Дж). The Celsius
-// sign C is written alike in every language.
+// sign is written alike in every language, but whole: "°C" (see
+// bare_degree_letters).
 bool unit_letter(char c) { return c == 's' || c == 'c' || c == 'm' || c == 'g' || c == 'J' || c == 'j'; }
 
 // The English abbreviation of degrees, which Russian, Ukrainian and German
@@ -905,6 +906,32 @@ std::vector<std::string> latin_unit_letters(std::string_view text)
     return out;
 }
 
+// A "C" for degrees without its "°": a Latin C, or the Cyrillic С that
+// looks alike, standing where a unit stands ("Температура, C", "[C]",
+// "C/с", "500 С") and not followed by a letter, a digit or the hyphen of
+// a steel's grade ("C-Mn"). A Russian or Ukrainian reader takes a bare
+// "C" (or "С") after a comma for a letter, not for degrees Celsius.
+std::vector<std::string> bare_degree_letters(std::string_view text)
+{
+    static constexpr std::string_view cyrillic_es = "\xD0\xA1";   // С
+    static constexpr std::string_view degree = "\xC2\xB0";   // °
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool latin = text[i] == 'C';
+        const bool cyrillic = text.substr(i, cyrillic_es.size()) == cyrillic_es;
+        if (!latin && !cyrillic) continue;
+        const std::size_t end = i + (latin ? 1 : cyrillic_es.size());
+        const bool alone = i == 0 ||
+            (static_cast<unsigned char>(text[i - 1]) < 0x80 && !is_ascii_letter(text[i - 1]) &&
+             !ascii_digit(text[i - 1]));
+        const bool marked = i >= degree.size() && text.substr(i - degree.size(), degree.size()) == degree;
+        const bool grade = end < text.size() && text[end] == '-';
+        if (alone && !marked && !grade && unit_before(text, i) && unit_after(text, end))
+            out.emplace_back(text.substr(i, end - i));
+    }
+    return out;
+}
+
 }   // namespace
 
 std::vector<std::string> foreign_words(std::string_view text, Language language)
@@ -922,6 +949,7 @@ std::vector<std::string> foreign_words(std::string_view text, Language language)
                     if (english_words().count(lower_ascii(l)) != 0 || english_unit_word(l)) out.push_back(l);
         }
         for (std::string& unit : latin_unit_letters(text)) out.push_back(std::move(unit));
+        for (std::string& degree : bare_degree_letters(text)) out.push_back(std::move(degree));
         return out;
     }
     for (const std::string& w : blank_separated(text))
@@ -930,6 +958,22 @@ std::vector<std::string> foreign_words(std::string_view text, Language language)
     for (std::string& unit : latin_unit_letters(text))
         if (unit == "c") out.push_back(std::move(unit));
     return out;
+}
+
+std::vector<std::string> foreign_words_of(const PlacedText& text, const std::vector<PlacedText>& texts,
+                                          Language language)
+{
+    std::vector<std::string> words = foreign_words(text.text, language);
+    const bool raised_zero = std::any_of(texts.begin(), texts.end(), [&](const PlacedText& t) {
+        return t.text == "0" && t.font_height < text.font_height && t.escapement == text.escapement &&
+            t.ink.left >= text.ink.left && t.ink.right <= text.ink.right &&
+            t.ink.bottom <= (text.cell.top + text.cell.bottom) / 2 && t.ink.bottom > text.cell.top;
+    });
+    if (raised_zero)
+        words.erase(std::remove_if(words.begin(), words.end(),
+                                   [](const std::string& w) { return w == "C" || w == "\xD0\xA1"; }),
+                    words.end());
+    return words;
 }
 
 std::optional<Language> template_language(std::string_view name)
@@ -949,19 +993,24 @@ std::vector<DialogFinding> check_dialog_language(const Window* dialog, Language 
                                                  const RecordingCanvas* painted)
 {
     std::vector<DialogFinding> out;
-    const auto look = [&](const std::string& text, const std::string& where) {
-        const std::vector<std::string> words = foreign_words(text, language);
+    const auto report = [&](const std::string& text, const std::string& where, const std::vector<std::string>& words) {
         if (words.empty()) return;
         std::string list;
         for (const std::string& w : words) list += (list.empty() ? "" : ", ") + w;
         out.push_back({LayoutFindingKind::foreign, text, where, "(" + list + ")"});
+    };
+    const auto look = [&](const std::string& text, const std::string& where) {
+        report(text, where, foreign_words(text, language));
     };
     look(get_window_title(dialog), "the title");
     for (const ShownControl& c : dialog_shown_controls(dialog))
         for (const ShownLine& line : c.lines) look(line.text, control_name(c));
     for (int part = 0; part < status_bar_part_count(dialog); ++part)
         look(status_bar_text(dialog, part), "status bar part " + std::to_string(part));
-    if (painted != nullptr)
-        for (const PlacedText& t : placed_texts(*painted)) look(t.text, "painted at " + box_text(t.cell));
+    if (painted != nullptr) {
+        const std::vector<PlacedText> texts = placed_texts(*painted);
+        for (const PlacedText& t : texts)
+            report(t.text, "painted at " + box_text(t.cell), foreign_words_of(t, texts, language));
+    }
     return out;
 }

@@ -174,8 +174,16 @@ const std::set<std::string>& english_words();
 
 // The words of `text` that are not of `language`: for English, German and
 // French every word with a Cyrillic letter; for Russian and Ukrainian every
-// word of english_words() (compared without regard to case).
+// word of english_words() (compared without regard to case), a unit in
+// Latin letters, and a "C" for degrees without its "°".
 std::vector<std::string> foreign_words(std::string_view text, Language language);
+
+// foreign_words less the bare "C" of degrees that has its degree sign drawn
+// as a raised "0" of its own over the blank before it (as the parameter
+// captions write "T0, °C"): a smaller "0" among `texts`, its ink within the
+// text's and above the middle of its cell.
+std::vector<std::string> foreign_words_of(const PlacedText& text, const std::vector<PlacedText>& texts,
+                                          Language language);
 
 // The language of a template by its suffix (_E, _RU, _UA, _D, _F); none for
 // one that exists once (the language choice, which names each language in

@@ -178,7 +178,17 @@ TEST(DialogLanguage, NamesTheWordsOfAnotherLanguage)
         {"масса 5 g", Language::ukrainian, {"g"}},
         {" V=0.2, s=1, Тотд=0, q=1000", Language::russian, {}},
         {"HV, Rm, R02, A, Z, K: t8/5 = 0.978 с", Language::russian, {}},
-        {"W 8/5, C/с", Language::russian, {}},
+        // Degrees Celsius are "°C" in every language; a bare "C" (or the
+        // Cyrillic "С" that looks alike) in a unit's place reads as a letter.
+        {"W 8/5, C/с", Language::russian, {"C"}},
+        {"W 8/5, °C/с", Language::russian, {}},
+        {"Температура, C", Language::ukrainian, {"C"}},
+        {"Температура, °C", Language::ukrainian, {}},
+        {"Подогрев, С", Language::russian, {"С"}},
+        {"Время охлаждения (850 - 500 С) в ЗТВ", Language::russian, {"С"}},
+        {"В диапазоне: (850,500), [C] в точке", Language::russian, {"C"}},
+        {"Temperature, C", Language::english, {}},
+        {"Сварка, Сечение C2", Language::russian, {}},
         {"Модель J.Ion для C-Mn сталей", Language::russian, {}},
         {" K, j/mm2", Language::ukrainian, {"j"}},
         {"Time of a cycle, c", Language::english, {"c"}},
@@ -186,7 +196,7 @@ TEST(DialogLanguage, NamesTheWordsOfAnotherLanguage)
         {"Time of a cycle, s", Language::english, {}},
         {"tp – время импульса, с", Language::ukrainian, {"время"}},
         // Degrees as English abbreviates them.
-        {"не остывает до 500 [C deg.]", Language::russian, {"deg"}},
+        {"не остывает до 500 [C deg.]", Language::russian, {"deg", "C"}},
         {"kühlt nicht auf 500 [C deg.] ab", Language::german, {"deg"}},
         {"does not cool to 500 [C deg.]", Language::english, {}},
     };

@@ -284,9 +284,10 @@ TEST_P(WindowLayout, NoTextOverAnotherOrOutsideTheWindow)
             // A window shows only its own language, but in the atlas's own
             // data: an English, German or French one no Cyrillic letter, a
             // Russian or Ukrainian one no word of the program's English texts.
-            for (const PlacedText& t : placed_texts(dc)) {
+            const std::vector<PlacedText> texts = placed_texts(dc);
+            for (const PlacedText& t : texts) {
                 if (t.curve_mark) continue;
-                const std::vector<std::string> words = foreign_words(t.text, language);
+                const std::vector<std::string> words = foreign_words_of(t, texts, language);
                 if (!words.empty() && !foreign_part_is_atlas_data(t.text, words))
                     ADD_FAILURE() << surface.name << " " << where << ": a text of another language: " << t.text << " ("
                                   << words.front() << ")";

@@ -585,7 +585,7 @@ TEST(Dialogs, TextsAsTheProgramShowsThem)
     EXPECT_EQ(texts("SEYFFARTHPOGONENERGY_E", ControlKind::static_text),
               (std::vector<std::string>{"y - distance from an axis of a source, cm", "z - distance from a surface, cm",
                                         "T from, C", "T to, C", "P min, W", "P max, W", "V min, cm/s", "V max, cm/s"}));
-    EXPECT_EQ(texts("SEYFFARTHPOGONENERGY_RU", ControlKind::static_text).at(2), "T от, С");
+    EXPECT_EQ(texts("SEYFFARTHPOGONENERGY_RU", ControlKind::static_text).at(2), "T от, °C");
     EXPECT_EQ(texts("SEYFFARTHPOGONENERGY_F", ControlKind::static_text).back(), "V max, cm/s");
     EXPECT_EQ(texts("PREHEAT_F", ControlKind::static_text).at(4), "température de préchauffage min");
     EXPECT_EQ(texts("PROPERTIES_UA", ControlKind::static_text).at(2), "T від");

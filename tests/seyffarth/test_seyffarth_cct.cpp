@@ -169,8 +169,8 @@ TEST(SeyffarthCctDiagram, FrameTicksAndTemperatureLines)
         if (l.from == (Point{plot.left, y500}) && l.to.x == plot.right) line500 = true;
     EXPECT_TRUE(line500);
     ASSERT_NE(dc.find_text("Діаграма розспаду аустеніту за атласом П. Daverurud"), nullptr);
-    ASSERT_NE(dc.find_text("Температура, C"), nullptr);
-    EXPECT_EQ(dc.find_text("Температура, C")->font.escapement, 900);
+    ASSERT_NE(dc.find_text("Температура, °C"), nullptr);
+    EXPECT_EQ(dc.find_text("Температура, °C")->font.escapement, 900);
     EXPECT_EQ(text_starting(dc, "В діапазоні"), nullptr);
 }
 

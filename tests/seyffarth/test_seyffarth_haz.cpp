@@ -112,9 +112,9 @@ TEST_F(HazProfileWindow, CoolingTimeProfileTitlesAndCurve)
         const char* zone_axis;
         const char* time_axis;
     } cases[] = {
-        {Language::russian, "Время охлаждения (850 - 500 С) в ЗТВ по атласу П. Daverurud", "ЗТВ, см",
+        {Language::russian, "Время охлаждения (850 - 500 °C) в ЗТВ по атласу П. Daverurud", "ЗТВ, см",
          "Время охлаждения, с"},
-        {Language::ukrainian, "Час охолодження (850 - 500 С) в ЗТВ за атласом П. Daverurud", "ЗТВ, см",
+        {Language::ukrainian, "Час охолодження (850 - 500 °C) в ЗТВ за атласом П. Daverurud", "ЗТВ, см",
          "Час охолодження, с"},
         {Language::english, "Cooling time (850 - 500 C) in the HAZ under the atlas P. Seyffarth", "HAZ, cm",
          "Cooling time, s"},

@@ -22,7 +22,7 @@ TEST(SeyffarthMicrograph, TextsInTheWindowsLanguageTileCentredAndShares)
         RecordingCanvas ru;
         seyffarth_micrograph_window(&record, 50, nullptr, ru, 0, sample_seyffarth_steel(), 0);
         EXPECT_NE(ru.find_text(" Структура по атласу П. Daverurud"), nullptr);
-        EXPECT_NE(ru.find_text(cformat("В диапазоне: (850,500), [C] в точке (y=0.05, см; z=0, см) время охлаждения: "
+        EXPECT_NE(ru.find_text(cformat("В диапазоне: (850,500), [°C] в точке (y=0.05, см; z=0, см) время охлаждения: "
                                        "%-.3g, сек;",
                                        p.t)),
                   nullptr);

@@ -166,7 +166,7 @@ TEST(SeyffarthStructureAtPoint, LegendRowsLabelsAndGlyphs)
         EXPECT_TRUE(glyph) << r.label;
     }
     ASSERT_NE(dc.find_text(" Структура по атласу П. Daverurud"), nullptr);
-    ASSERT_NE(text_starting(dc, "В диапазоне: (850,500), [C] в точке (y=0.05, см; z=0, см)"), nullptr);
+    ASSERT_NE(text_starting(dc, "В диапазоне: (850,500), [°C] в точке (y=0.05, см; z=0, см)"), nullptr);
     ASSERT_NE(text_starting(dc, "феррит:= "), nullptr);
 }
 

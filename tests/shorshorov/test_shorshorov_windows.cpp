@@ -70,7 +70,7 @@ TEST(ShorshorovStructureAtPoint, RussianShowsTheFileTitleLines)
     EXPECT_TRUE(has_text(dc, "Sample steel (made-up data)"));
     EXPECT_TRUE(has_text(dc, "09G2S"));
     EXPECT_TRUE(has_text(dc, "П+Б, %"));
-    EXPECT_TRUE(has_text(dc, "W 8/5, C/с"));
+    EXPECT_TRUE(has_text(dc, "W 8/5, °C/с"));
     set_language(Language::english);
 }
 
@@ -345,7 +345,7 @@ TEST(ShorshorovHazProfile, PointsWhosePeakStaysBelowTheIntervalAreGapsAcrossTheW
 TEST(ShorshorovHazProfile, SelectorPicksTheAxisTitleAndTheCurveHasThePointsReached)
 {
     reset_program_state();
-    const std::pair<int, const char*> cases[] = {{0, "Cooling velocity W, grad/s"},
+    const std::pair<int, const char*> cases[] = {{0, "Cooling velocity W, K/s"},
                                                  {1, "HV30"},
                                                  {2, "Tensile strength, Rm"},
                                                  {3, "Elongation A, %"},

@@ -55,7 +55,7 @@ PointCooling cooling_rate_at(const PointRecord& point)
     r.refused = !p.taken;
     r.z = p.z;
     if (r.refused) return r;
-    r.cooling = cooling_time_at_point(y, r.z, point.T_from, point.T_to);
+    r.cooling = cooling_time_at_point(y, r.z, point.T_from, point.T_to, point_rate_pair_share);
     if (!r.cooling.reached()) return r;
     const CoolingTime& c = r.cooling;
     // Signed as the window has always shown it: negative while the metal

@@ -769,7 +769,7 @@ Crossing find_depth(double x, double y, double target, double bound)
     return c;
 }
 
-CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to)
+CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to, double pair_share)
 {
     z = depth_in_body(z);
     CoolingTime r;
@@ -847,17 +847,19 @@ CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to
     std::optional<BracketSearch> from_search = begin_rear_crossing(r.T_from, from);
     std::optional<BracketSearch> to_search = begin_rear_crossing(r.T_to, to);
     // The time is the distance between the crossings: both are narrowed to
-    // 1e-5 of it, so that crossings that lie close together give the rate
-    // as well as crossings far apart. The distance is not known before the
-    // crossings are, but it is at least the gap between the two brackets,
-    // which only grows as they close: each search stops once its bracket
-    // is 1e-5 of that gap wide (and no wider than 0.0001), so its last step
-    // is a step to the crossing, not one more narrowing after it.
-    auto pair_width = [](const BracketSearch& a, const BracketSearch& b) {
+    // pair_share of it (1e-5 unless told), so that crossings that lie close
+    // together give the rate as well as crossings far apart. The distance is
+    // not known before the crossings are, but it is at least the gap between
+    // the two brackets, which only grows as they close: each search stops
+    // once its bracket is pair_share of that gap wide (and no wider than
+    // 0.0001), so its last step is a step to the crossing, not one more
+    // narrowing after it. Each crossing lies in its last bracket, so the
+    // distance is right to 2·pair_share of itself.
+    auto pair_width = [pair_share](const BracketSearch& a, const BracketSearch& b) {
         const double gap =
             std::max(std::min(a.h, a.c), std::min(b.h, b.c)) - std::min(std::max(a.h, a.c), std::max(b.h, b.c));
         const double far = std::max({std::fabs(a.h), std::fabs(a.c), std::fabs(b.h), std::fabs(b.c)});
-        return std::max(std::min(0.0001, 1e-5 * std::max(gap, 0.0)), 1e-12 * (1.0 + far));
+        return std::max(std::min(0.0001, pair_share * std::max(gap, 0.0)), 1e-12 * (1.0 + far));
     };
     double x_f = 0, x_t = 0;
     for (;;) {
@@ -903,10 +905,10 @@ CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to
     return r;
 }
 
-CoolingRate cooling_rate_at_point(double y, double z, double T_from, double T_to)
+CoolingRate cooling_rate_at_point(double y, double z, double T_from, double T_to, double pair_share)
 {
     CoolingRate r;
-    static_cast<CoolingTime&>(r) = cooling_time_at_point(y, z, T_from, T_to);
+    static_cast<CoolingTime&>(r) = cooling_time_at_point(y, z, T_from, T_to, pair_share);
     r.rate = r.reached() ? (r.T_from - r.T_to) / r.time : nan_value;
     return r;
 }

@@ -117,7 +117,12 @@ struct CoolingTime {
     double time = 0;   // |x_to - x_from| / v in s; not a number unless reached
     bool reached() const { return status == CoolingStatus::reached; }
 };
-CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to);
+// Each of the two crossings is narrowed to a bracket `pair_share` of their
+// distance apart (cooling_pair_share unless told), so that the time, the
+// crossings' distance, is right to 2·pair_share of itself.
+inline constexpr double cooling_pair_share = 1e-5;
+CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to,
+                                  double pair_share = cooling_pair_share);
 
 // The same with the mean cooling rate (T_from - T_to) / time in °C/s,
 // positive while the metal cools from T_from to T_to; not a number unless
@@ -125,4 +130,5 @@ CoolingTime cooling_time_at_point(double y, double z, double T_from, double T_to
 struct CoolingRate : CoolingTime {
     double rate = 0;
 };
-CoolingRate cooling_rate_at_point(double y, double z, double T_from, double T_to);
+CoolingRate cooling_rate_at_point(double y, double z, double T_from, double T_to,
+                                  double pair_share = cooling_pair_share);

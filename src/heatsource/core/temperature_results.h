@@ -114,6 +114,11 @@ struct PointCooling {
     double x_peak = 0, T_max = 0;
     bool reached() const { return !no_field && !refused && cooling.reached(); }
 };
+// The rate at a point is written to a file as well as shown: its crossings
+// are narrowed to 1e-9 of their distance apart, a few evaluations more than
+// a sweep's 1e-5 takes, so that they leave the rate right to 2e-9 of itself
+// and only the field's own accuracy bounds it.
+inline constexpr double point_rate_pair_share = 1e-9;
 PointCooling cooling_rate_at(const PointRecord& point);
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // Cooling time and mean cooling rate between two temperatures at a point,
 // shown as text with the scheme's summary and written to "velocity.txt".
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -28,6 +29,15 @@ const Text5 rate_line{"cooling rate equals to %-.3lg [C deg./sec]; cooling time=
                       "швидкість охолодження дорівнює %-.3lg [°C/с]; час охолодження=%-.3lg",
                       "die Abkühlgeschwindigkeit beträgt %-.3lg [°C/s]; die Abkühlzeit=%-.3lg",
                       "la vitesse de refroidissement vaut %-.3lg [°C/s]; le temps de refroidissement=%-.3lg"};
+
+// The rate as the file's first line writes it: the figures that are right.
+// Its crossings leave it right to 2e-9 of itself (point_rate_pair_share);
+// the field they are searched on is right to about 1e-6 of its rise above
+// the initial temperature, which moves each crossing by that share of the
+// rise over the slope there and the rate by a few 1e-6 of itself. Half a
+// unit of the fourth figure is at least 5e-5 of the value (at 9.9995): four
+// figures are right with a tenfold margin, a fifth or sixth would not be.
+std::string written_rate(double rate) { return cformat("%.4g", rate); }
 
 std::string range_text(const char* format) { return cformat(format, stored.T_from, stored.T_to, stored.y, stored.z); }
 std::string rate_text(const char* format) { return cformat(format, stored.rate, stored.time); }
@@ -106,10 +116,11 @@ void draw(Window* window, Canvas& dc, int print_flag)
     select_window_font(dc, H);
     const Size cell = dc.text_extent("Привет   ", true);
     const int L = r.left + cell.cx;
-    // A pixel above the bottom, so that the last row's descenders stay off
-    // the frame.
-    const int B = r.bottom - 5 * cell.cy - 1;
+    // The last row's cell ends a quarter of a row above the frame's bottom
+    // line: its descenders stay off the frame on the screen and on paper,
+    // where the face's descenders reach to the cell's last rows.
     const int h = cell.cy;
+    const int B = r.bottom - 5 * h - std::max(1, h / 4);
 
     const Rgb remembered = dc.text_color();
     dc.set_text_color(rgb(128, 0, 0));
@@ -137,7 +148,10 @@ void draw(Window* window, Canvas& dc, int print_flag)
     dc.set_background_mode(BackgroundMode::opaque);
     const int title_x = r.left + 2 * (L - r.left);
     select_fitting_font(dc, title, H, title_x, r.right);
-    dc.text_out(title_x, r.top + 3, title);
+    // Three pixels below the frame's top line on the screen; on paper, whose
+    // rows are two and three times taller, an eighth of a row, so that the
+    // title's tallest letters keep as clear of the line there.
+    dc.text_out(title_x, r.top + std::max(3, h / 8), title);
     dc.set_text_color(remembered);
 
     // The file follows every drawing, with the summary of the scheme
@@ -145,7 +159,7 @@ void draw(Window* window, Canvas& dc, int print_flag)
     // failed or refused write leaves the earlier file as it was.
     if (!stored.valid) return;
     const std::string contents =
-        cformat("%g", stored.rate) + "\n" + line_a + "\n" + line_b + "\n" + line1 + "\n" + line2;
+        written_rate(stored.rate) + "\n" + line_a + "\n" + line_b + "\n" + line1 + "\n" + line2;
     const WriteOutcome w = write_file_whole(cooling_rate_file_name, contents);
     if (!w.ok) show_window_message(window, w.message, message_caption());
 }

@@ -64,15 +64,15 @@ namespace {
 void material_line(char* line1, double lambda, double c, double rho, double T0)
 {
     static const Text5 material{"Cond=%g, Cap=%g, dens=%g, To=%g,", "Тпров=%g, Темк=%g, плотн=%g, Тс=%g,",
-                                "Тпров=%g, Темк=%g, плотн=%g, Тс=%g,", "Wärmeleitf=%g, Wärmekap=%g, Dichte=%g, Ta=%g,",
-                                "Cond=%g, Cap=%g, dens=%g, To=%g,"};
+                                "теплопров=%g, теплоємн=%g, густ=%g, Тс=%g,",
+                                "Wärmeleitf=%g, Wärmekap=%g, Dichte=%g, Ta=%g,", "Cond=%g, Cap=%g, dens=%g, To=%g,"};
     put_text(line1, cformat(pick(material), lambda, c, rho, T0));
 }
 
 void plate_regime_line(char* line2, double v, double delta, double alpha, double q)
 {
     static const Text5 regime_line{" V=%g, s=%g, Transf=%g, q=%g", " V=%g, s=%g, Тотд=%g, q=%g",
-                                   " V=%g, s=%g, Тотд=%g, q=%g", " V=%g, s=%g, Wärmeüb=%g, q=%g",
+                                   " V=%g, s=%g, тепловідд=%g, q=%g", " V=%g, s=%g, Wärmeüb=%g, q=%g",
                                    " V=%g, s=%g, Transf=%g, q=%g"};
     put_text(line2, cformat(pick(regime_line), v, delta, alpha, q));
 }
@@ -188,13 +188,13 @@ void ppr2_summary(char* line1, char* line2, char* title)
     if (p.R_T == 0) {
         put_text(title,
                  pick(Text5{"2. Welding of semiinfinite body", "2. Сварка полубесконечного тела",
-                            "2. Зварювання напівнескінченого тіла", "2. Die Schweissung des halbunendlichen Körpers",
+                            "2. Зварювання напівнескінченного тіла", "2. Die Schweissung des halbunendlichen Körpers",
                             "2. La soudure du corps semi-infini"}));
     } else {
         put_text(
             title,
             pick(Text5{"2. Welding of semiinfinite multi-layer body", "2. Сварка полубесконечного многослойного тела",
-                       "2. Зварювання напівнескінченого багатошарового тіла",
+                       "2. Зварювання напівнескінченного багатошарового тіла",
                        "2. Die Schweissung des halbunendlichen Blätterkörpers",
                        "2. La soudure du corps semi-infini feuilleté"}));
     }
@@ -204,7 +204,7 @@ void ppr2_caption(char* line1, char* line2, char* line3)
 {
     put_caption(
         line1, line2, line3, {"2.Welding of", "2.Сварка", "2. Зварювання", "2.Die Schweissung", "2.La soudure"},
-        {"semiinfinite", "полубесконечного", "напівнескінченого", "des halbunendlichen", "du corps semi-infini"},
+        {"semiinfinite", "полубесконечного", "напівнескінченного", "des halbunendlichen", "du corps semi-infini"},
         {"multi-layer body", "многослойного тела", "багатошарового тіла", "Blätterkörpers", "feuilleté"});
 }
 
@@ -317,7 +317,7 @@ void ppr5_summary(char* line1, char* line2, char* title)
     }
     put_text(title,
              pick(Text5{"5. Welding two heterogenious plates", "5. Сварка двух разнородных пластин",
-                        "5. Зварювання двох разнорідних пластин", "5. Die Schweissung zwei ungleichartiger Platten",
+                        "5. Зварювання двох різнорідних пластин", "5. Die Schweissung zwei ungleichartiger Platten",
                         "5. La soudure de deux plaques diverses"}));
 }
 
@@ -325,7 +325,7 @@ void ppr5_caption(char* line1, char* line2, char* line3)
 {
     put_caption(line1, line2, line3,
                 {"5. Welding two", "5. Сварка двух", "5.Зварювання двох", "5. Die Schweissung zwei", "5.La soudure"},
-                {"heterogenious ", "разнородных", "разнорідних", "ungleichartiger", "de deux plaques"},
+                {"heterogenious ", "разнородных", "різнорідних", "ungleichartiger", "de deux plaques"},
                 {"plates", "пластин", "пластин", "Platten", "diverses"});
 }
 
@@ -344,7 +344,7 @@ void ppr9_summary(char* line1, char* line2, char* title)
     put_text(title,
              pick(Text5{"6. Surfacing by strip electrodes of a massive body",
                         "6. Наплавка ленточным электродом массивного тела",
-                        "6. Наплавка стручковим електродом масивного тіла",
+                        "6. Наплавка стрічковим електродом масивного тіла",
                         "6. Auftragschweißen von der Bandelektrode des massiven Körpers",
                         "6. Rechargement par l'électrode à bandes du corps massif"}));
 }
@@ -352,7 +352,7 @@ void ppr9_summary(char* line1, char* line2, char* title)
 void ppr9_caption(char* line1, char* line2, char* line3)
 {
     put_caption(line1, line2, line3,
-                {"6.Surfacing by strip", "6.Наплавка ", "6.Наплавка стручковим", "6.Auftragschweißen von",
+                {"6.Surfacing by strip", "6.Наплавка ", "6.Наплавка стрічковим", "6.Auftragschweißen von",
                  "6.Rechargement par"},
                 {"electrodes", "ленточным электродом", "електродом", "der Bandelektrode", "l'électrode à bandes"},
                 {"of a massive body", "массивного тела", "масивного тіла", "des massiven Körpers", "du corps massif"});
@@ -445,7 +445,7 @@ void ppr14_summary(char* line1, char* line2, char* title)
     put_text(title,
              pick(Text5{"9.EBW of solid body with deep penetration by line heat source",
                         "9. Сварка массивного тела с глубоким проплавлением",
-                        "9. Зварювання масивного тіла з глибоким проплавленям",
+                        "9. Зварювання масивного тіла з глибоким проплавленням",
                         "9. Die Schweissung des massiven Körpers der feinen mit dem tiefen Eindringen",
                         "9. La soudure du corps massif avec la pénétration profonde"}));
 }
@@ -457,7 +457,7 @@ void ppr14_caption(char* line1, char* line2, char* line3)
         {"9. EBW of solid body", "9.Сварка массивного", "9.Зварювання масивного", "9.Die Schweissung des ",
          "9.La soudure du corps"},
         {"with deep penetration", "тела с глубоким ", "тіла з глибоким", "massiven Körpers feinen", "massif avec la"},
-        {"by line heat source", "проплавлением", "проплавленям", "mit tiefen Eindringen", "pénétration profonde"});
+        {"by line heat source", "проплавлением", "проплавленням", "mit tiefen Eindringen", "pénétration profonde"});
 }
 
 // ---------------------------------------------------------------------------

@@ -172,14 +172,14 @@ void draw(Window* window, Canvas& dc, int print_flag)
     dc.text_out(title_x, static_cast<int>(r.top + 0.3 * h), title);
     dc.set_text_color(rgb(0, 0, 0));
 
-    static const Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
+    static const Text5 temperature_title{"Temperature, C", "Температура, °C", "Температура, °C", "Temperatur, C",
                                          "Température, C"};
     select_window_font(dc, (4 * H) / 3, 900);
     const char* t_title = pick(temperature_title);
     int w = dc.text_extent(t_title).cx;
     dc.text_out(r.left + 3, P.bottom - (P.bottom - P.top - w) / 2, t_title);
 
-    static const Text5 time_title{"Time, sec", "Время ,с", "Час, с", "Die Zeit, sec", "Le temps, sec"};
+    static const Text5 time_title{"Time, s", "Время, с", "Час, с", "Die Zeit, s", "Le temps, s"};
     select_window_font(dc, (4 * H) / 3, 0);
     dc.set_text_color(rgb(128, 128, 128));
     const char* x_title = pick(time_title);

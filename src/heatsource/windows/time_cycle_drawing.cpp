@@ -153,7 +153,7 @@ void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycle
     // The axis titles sit close to the tick labels; an opaque cell would
     // erase the labels' lower edge where the two meet.
     dc.set_background_mode(BackgroundMode::transparent);
-    static const Text5 temperature_title{"Temperature, C", "Температура, C", "Температура, C", "Temperatur, C",
+    static const Text5 temperature_title{"Temperature, C", "Температура, °C", "Температура, °C", "Temperatur, C",
                                          "Température, C"};
     select_window_font(dc, H * 5 / 4, 900);
     dc.set_text_color(look.temperature_title_color);
@@ -161,7 +161,7 @@ void draw_time_cycle(Window* window, Canvas& dc, int print_flag, const TimeCycle
     const int w = dc.text_extent(t_title, look.temperature_title_with_zero).cx;
     dc.text_out(r.left + 3, P.bottom - (P.bottom - P.top - w) / 2, t_title);
 
-    static const Text5 time_title{"Time, sec", "Время ,с", "Час, с", "Die Zeit, sec", "Le temps, sec"};
+    static const Text5 time_title{"Time, s", "Время, с", "Час, с", "Die Zeit, s", "Le temps, s"};
     select_window_font(dc, H * 5 / 4, 0);
     dc.set_text_color(rgb(128, 128, 128));
     const char* x_title = pick(time_title);
