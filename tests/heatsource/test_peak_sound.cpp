@@ -249,6 +249,22 @@ TEST_F(PeakSound, ThatNoPrintedDigitShowsIsNeverHeated)
     }
 }
 
+// The lemma scheme 1's proof of one top rests on: K1(s)/K0(s) > 1 + 1/(2s + 1)
+// for every s > 0, held here from the weld line's neighbourhood to far
+// behind the source, where the two come within 1/(8s²) of each other.
+TEST_F(PeakSound, Scheme1sBesselRatioLiesAboveItsBound)
+{
+    for (double s = 1e-6; s < 700; s *= 1.05) {
+        SCOPED_TRACE(s);
+        const double P = std::cyl_bessel_k(1.0, s) / std::cyl_bessel_k(0.0, s);
+        EXPECT_GT(P, 1 + 1 / (2 * s + 1));
+        // And the bound is near the ratio far out: 1 + 1/(2s) - 1/(8s²).
+        if (s > 50) {
+            EXPECT_NEAR(P, 1 + 1 / (2 * s) - 1 / (8 * s * s), 1 / (s * s * s));
+        }
+    }
+}
+
 // Only a scheme whose field is proven to have one top along the weld skips
 // the scan over the whole length; the proofs stand beside schemes 1 and 2
 // in the scheme table. A scheme marked without one fails here.
