@@ -97,23 +97,46 @@ const Ppr1Data scheme1_foil{.conductivity = 0.4,
 
 const TableCase table_cases[] = {
     {"scheme 9, v 3, k 3, 30 kW", 9, scheme9_steel, 0.04657, 1, -20, 2, 0.002, 988.6, -0.071, 5.28},
-    {"scheme 9, v 3, k 1, 67 kW", 9, Ppr14Data{.conductivity = 0.3, .specific_heat = 0.628, .density = 7.8,
-                                               .initial_temperature = 20, .speed = 3, .concentration = 1,
-                                               .power = 67000},
+    {"scheme 9, v 3, k 1, 67 kW", 9,
+     Ppr14Data{.conductivity = 0.3,
+               .specific_heat = 0.628,
+               .density = 7.8,
+               .initial_temperature = 20,
+               .speed = 3,
+               .concentration = 1,
+               .power = 67000},
      0.07276, 1.75, -20, 2, 0.002, 801.1, 0, -1},
-    {"scheme 9, v 0.3, k 0.3, 30 kW", 9, Ppr14Data{.conductivity = 0.1, .specific_heat = 0.628, .density = 7.8,
-                                                   .initial_temperature = 20, .speed = 0.3, .concentration = 0.3,
-                                                   .power = 30000},
+    {"scheme 9, v 0.3, k 0.3, 30 kW", 9,
+     Ppr14Data{.conductivity = 0.1,
+               .specific_heat = 0.628,
+               .density = 7.8,
+               .initial_temperature = 20,
+               .speed = 0.3,
+               .concentration = 0.3,
+               .power = 30000},
      0.1421, 3.25, -40, 2, 0.004, 857.6, 0, -1},
-    {"scheme 4, narrow plate, 7.4 kW", 4, Ppr4Data{.conductivity = 0.1835, .specific_heat = 0.6171,
-                                                   .density = 7.434, .initial_temperature = 20, .speed = 2.905,
-                                                   .thickness = 1.234, .heat_transfer = 0.0008, .width_1 = 0.4355,
-                                                   .width_2 = 0.252, .power = 7400},
+    {"scheme 4, narrow plate, 7.4 kW", 4,
+     Ppr4Data{.conductivity = 0.1835,
+              .specific_heat = 0.6171,
+              .density = 7.434,
+              .initial_temperature = 20,
+              .speed = 2.905,
+              .thickness = 1.234,
+              .heat_transfer = 0.0008,
+              .width_1 = 0.4355,
+              .width_2 = 0.252,
+              .power = 7400},
      -0.13, 0, -60, 2, 0.002, 848.8, -0.63, 1097},
     {"scheme 1, v 100, α 100", 1, scheme1_foil, 0.02, 0, -1, 0.2, 0.00005, 4721.7, -0.0998, -1},
     {"scheme 1, v 30, α 20", 1,
-     Ppr1Data{.conductivity = 0.4, .specific_heat = 0.65, .density = 7.85, .initial_temperature = 20,
-              .speed = 30, .thickness = 0.05, .heat_transfer = 20, .power = 30000},
+     Ppr1Data{.conductivity = 0.4,
+              .specific_heat = 0.65,
+              .density = 7.85,
+              .initial_temperature = 20,
+              .speed = 30,
+              .thickness = 0.05,
+              .heat_transfer = 20,
+              .power = 30000},
      0.07, 0, -2, 0.2, 0.0001, 1761.8, 0, -1},
 };
 
@@ -124,8 +147,8 @@ double scheme1_closed_form(const Ppr1Data& d, double x, double y)
     const double b = d.speed / (2 * a);
     const double m = std::sqrt(b * b + 2 * d.heat_transfer / (d.conductivity * d.thickness));
     const double rho = std::hypot(x, y);
-    return d.initial_temperature + d.power / (2 * M_PI * d.conductivity * d.thickness) * std::exp(-b * x) *
-                                       std::cyl_bessel_k(0.0, m * rho);
+    return d.initial_temperature +
+        d.power / (2 * M_PI * d.conductivity * d.thickness) * std::exp(-b * x) * std::cyl_bessel_k(0.0, m * rho);
 }
 
 TEST_F(PeakSound, IsTheFieldsHighestTopAtTheTablesData)
@@ -162,16 +185,17 @@ TEST_F(PeakSound, IsTheFieldsHighestTopAtTheTablesData)
 // the value a walk back stopped at.
 TEST_F(PeakSound, OfANarrowPlateStillRisingAtTheEndIsBeyondTheSearch)
 {
-    install(4, Ppr4Data{.conductivity = 0.1029,
-                        .specific_heat = 0.5232,
-                        .density = 4.5,
-                        .initial_temperature = 188.05,
-                        .speed = 0.1295,
-                        .thickness = 0.3305,
-                        .heat_transfer = 0,
-                        .width_1 = 28.08,
-                        .width_2 = 53.21,
-                        .power = 65279});
+    install(4,
+            Ppr4Data{.conductivity = 0.1029,
+                     .specific_heat = 0.5232,
+                     .density = 4.5,
+                     .initial_temperature = 188.05,
+                     .speed = 0.1295,
+                     .thickness = 0.3305,
+                     .heat_transfer = 0,
+                     .width_1 = 28.08,
+                     .width_2 = 53.21,
+                     .power = 65279});
     const double end = current_model.temperature(-rear_search_length, 20, 0);
     EXPECT_GT(end, current_model.temperature(-rear_search_length + 100, 20, 0));
     const Peak top = find_peak(20, 0);
@@ -196,11 +220,25 @@ struct GridCase {
 TEST_F(PeakSound, IsTheHighestTopNearScheme9sLineAndAcrossANarrowPlate)
 {
     const GridCase grids[] = {
-        {"scheme 9 near its line", 9, scheme9_steel, {0.01, 0.03, 0.05, 0.08, 0.12}, {0.25, 0.5, 1, 1.5, 2.5}, -20,
-         2, 0.005},
-        {"scheme 4, narrow plate", 4,
-         Ppr4Data{.conductivity = 0.1835, .specific_heat = 0.6171, .density = 7.434, .initial_temperature = 20,
-                  .speed = 2.905, .thickness = 1.234, .heat_transfer = 0.0008, .width_1 = 0.4355, .width_2 = 0.252,
+        {"scheme 9 near its line",
+         9,
+         scheme9_steel,
+         {0.01, 0.03, 0.05, 0.08, 0.12},
+         {0.25, 0.5, 1, 1.5, 2.5},
+         -20,
+         2,
+         0.005},
+        {"scheme 4, narrow plate",
+         4,
+         Ppr4Data{.conductivity = 0.1835,
+                  .specific_heat = 0.6171,
+                  .density = 7.434,
+                  .initial_temperature = 20,
+                  .speed = 2.905,
+                  .thickness = 1.234,
+                  .heat_transfer = 0.0008,
+                  .width_1 = 0.4355,
+                  .width_2 = 0.252,
                   .power = 7400},
          {-0.4, -0.13, 0, 0.1, 0.24},
          {0, 0.6, 1.2},
