@@ -13,6 +13,7 @@
 #include <cmath>
 #include <vector>
 
+#include "haz_zone.h"
 #include "heatsource.h"
 #include "program_state.h"
 #include "scheme_start_records.h"
@@ -178,6 +179,32 @@ TEST_F(PeakSound, IsTheFieldsHighestTopAtTheTablesData)
             EXPECT_NEAR(r.time, c.t85, 0.01 * c.t85);
         }
     }
+}
+
+// The HAZ zone's edges are where the peak falls to 700 °C: on the foil at
+// 30 cm/s losing 20 W/(cm²·°C) through its faces they lie where the field's
+// own top (scheme 1's closed form) falls to it, ±0.088 cm, not where a
+// search stopped short of the top puts them (±0.065 cm).
+TEST_F(PeakSound, ZoneOfAPlateLosingHeatStronglyEndsWhereItsTopFallsTo700)
+{
+    Ppr1Data plate = scheme1_foil;
+    plate.speed = 30;
+    plate.heat_transfer = 20;
+    install(1, plate);
+    const HazZone zone = find_haz_zone(0);
+    ASSERT_TRUE(zone.found());
+    auto top_at = [&](double y) {
+        return grid_top([&](double x) { return scheme1_closed_form(plate, x, y); }, -2, 0.2, 0.0001).T;
+    };
+    // The closed form's edge by bisection.
+    double hot = 0.01, cold = 1;
+    while (cold - hot > 1e-6) {
+        const double mid = 0.5 * (hot + cold);
+        (top_at(mid) > haz_edge_temperature ? hot : cold) = mid;
+    }
+    EXPECT_NEAR(hot, 0.088, 0.0005);
+    EXPECT_NEAR(zone.y2, hot, 0.01 * hot);
+    EXPECT_NEAR(-zone.y1, hot, 0.01 * hot);
 }
 
 // Scheme 4's narrowest plate, its flow far from the weld still rising at
