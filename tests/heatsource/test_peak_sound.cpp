@@ -330,6 +330,29 @@ TEST_F(PeakSound, Scheme1sBesselRatioLiesAboveItsBound)
     }
 }
 
+// A field whose values differ by no more than the rounding of its sums (a
+// rise of 100 ulps of 33.3 °C everywhere, with noise of a few ulps) is
+// flat: the search ends after its first pass, and does not narrow on the
+// noise to its pass limit.
+int flat_evaluations = 0;
+double rounding_field(double x, double, double)
+{
+    ++flat_evaluations;
+    const double ulp = std::nextafter(33.3, 40.0) - 33.3;
+    const int noise = static_cast<int>(std::fmod(std::fabs(x) * 1000.3, 7.0)) - 3;
+    return 33.3 + (100 + noise) * ulp;
+}
+
+TEST_F(PeakSound, EndsAtOnceOnAFieldThatVariesByItsRoundingAlone)
+{
+    current_model = HeatSourceModel{};
+    current_model.temperature = rounding_field;
+    current_model.initial_temperature = [] { return 33.3; };
+    flat_evaluations = 0;
+    find_peak_position(5, 0);
+    EXPECT_LE(flat_evaluations, 8);
+}
+
 // Only a scheme whose field is proven to have one top along the weld skips
 // the scan over the whole length; the proofs stand beside schemes 1 and 2
 // in the scheme table. A scheme marked without one fails here.

@@ -263,15 +263,20 @@ namespace {
 // a millimetre behind the source between two of them). Where the samples
 // are plainly not flat yet it skips the two divisions, which would
 // otherwise stand between each pass and the next; near the stop, and for
-// anything that is not a finite number, it is computed as it stands. Five
-// samples at the initial temperature (no rise: 0/0) are flat.
+// anything that is not a finite number, it is computed as it stands.
+// Samples whose mean lies within the rounding of their sum of the largest
+// (all at the initial temperature, or rises of a few ulps of it, which no
+// window prints) are flat: judged on so small a rise, the rounding alone
+// would keep the search narrowing to its pass limit.
 double deviation(const double (&s)[5], double M, double T0)
 {
     const double sum = s[0] + s[1] + s[2] + s[3] + s[4];
     const double rise = M - T0;
+    const double spread = std::fabs(sum * 0.2 - M);
+    if (spread <= 16 * std::numeric_limits<double>::epsilon() * std::fabs(M)) return 0.0;
     // sum·0.2 differs from sum/5 by an ulp of the mean, which the margin of
     // 2 % of the stop value covers many times over.
-    if (std::fabs(sum * 0.2 - M) > 0.0102 * std::fabs(rise) && std::isfinite(sum) && std::isnormal(rise)) return 1.0;
+    if (spread > 0.0102 * std::fabs(rise) && std::isfinite(sum) && std::isnormal(rise)) return 1.0;
     return std::fabs((sum / 5 - M) / rise);
 }
 
