@@ -145,7 +145,9 @@ struct OneTopCase {
     double v = 0, q = 0, thickness = -1;
 };
 
-// The schemes whose field has one top along the weld, at slow and fast
+// Schemes 1 and 2, whose field has one top along the weld (the others
+// scan for a second top whatever the data, and are held against the scan
+// here all the same), at slow and fast
 // welds, thin and thick plates, with and without the faces' loss and a
 // resistive surface layer, two metals far apart: steel with copper, and a
 // slow weld of thin sheet.
@@ -168,6 +170,28 @@ const OneTopCase one_top_cases[] = {
               .thickness = 0.02,
               .heat_transfer = 0.01,
               .power = 800}},
+    {"scheme 1, foil 0.05 cm losing 100 W/(cm²·°C), 30 kW at 100 cm/s", 1,
+     Ppr1Data{.conductivity = 0.4,
+              .specific_heat = 0.65,
+              .density = 7.85,
+              .initial_temperature = 20,
+              .speed = 100,
+              .thickness = 0.05,
+              .heat_transfer = 100,
+              .power = 30000}},
+    {"scheme 1, foil 0.05 cm losing 2 W/(cm²·°C), 30 kW at 0.3 cm/s", 1,
+     Ppr1Data{.conductivity = 0.4,
+              .specific_heat = 0.65,
+              .density = 7.85,
+              .initial_temperature = 20,
+              .speed = 0.3,
+              .thickness = 0.05,
+              .heat_transfer = 2,
+              .power = 30000}},
+    {"scheme 1, start, α 100 at 500 cm/s", 1,
+     changed(ppr1_dialog_start, {{&Ppr1Data::heat_transfer, 100.0}, {&Ppr1Data::speed, 500.0}})},
+    {"scheme 1, start, a 1 µm foil losing 100 W/(cm²·°C)", 1,
+     changed(ppr1_dialog_start, {{&Ppr1Data::heat_transfer, 100.0}, {&Ppr1Data::thickness, 0.0001}})},
     {"scheme 2, copper, 1210 W at 0.161 cm/s", 2,
      Ppr2Data{.conductivity = 3.93,
               .specific_heat = 0.385,
@@ -224,7 +248,7 @@ const OneTopCase one_top_cases[] = {
 };
 
 // The peak search's top is the field's highest, found without the scan over
-// the whole length: held against the scan from the weld line to points
+// the whole length where the scheme has the argument for it: held against the scan from the weld line to points
 // whose top lies kilometres back, into the body and on the far side of a
 // joint, and at points the heat reaches only beyond the search (where the
 // walk back may turn on the rounding of the sums at the initial temperature,
@@ -235,7 +259,6 @@ TEST_F(HighestTop, OfAFieldWithOneTopIsFoundWithoutTheScan)
 {
     for (const OneTopCase& c : one_top_cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(scheme_has_one_top_along_weld(c.scheme));
         reset_program_state();
         ASSERT_TRUE(install_scheme(c.scheme));
         if (c.block) {

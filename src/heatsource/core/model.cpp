@@ -1,6 +1,11 @@
 // The current heat-source model and the installation of a scheme's
 // operations into it.
 #include "model.h"
+
+#include <cmath>
+#include <limits>
+
+#include "numerics.h"
 #include "schemes.h"
 
 thread_local HeatSourceModel current_model;
@@ -12,10 +17,74 @@ struct SchemeEntry {
     int number;
     SchemeFamily family;
     HeatSourceModel own;   // the module's own operations; texts, panel and cycle come from the windows
-    // The field rises to a single top along the weld at every point beside
-    // or below the source (scheme_has_one_top_along_weld).
-    bool one_top_along_weld = false;
+    // Whether the field, at the data installed, rises to a single top along
+    // the weld at every point beside or below the source: null where no
+    // argument shows it (scheme_has_one_top_along_weld).
+    bool (*one_top_along_weld)() = nullptr;
+    // A bound above the rise of the field over x <= -X at any point, at the
+    // data installed: null where none is known
+    // (installed_rise_bound_behind).
+    double (*rise_bound_behind)(double X) = nullptr;
 };
+
+// Scheme 2: T - T0 = K·e^(-k(x+R))/R along the weld, R = sqrt(x² + r²),
+// r² = y² + (f·z)², K > 0 where the point is heated at all, k = v/(2a).
+// d ln(T - T0)/dx = -k(1 + x/R) - x/R². Ahead of the source (x >= 0) both
+// terms are <= 0, and not both 0 off the source. Behind it, x = -u < 0:
+// 1 - u/R = r²/(R(R + u)), so the derivative times R(R + u) > 0 is
+// h(u) = u + u²/R - k·r², where u²/R = u²/sqrt(u² + r²) grows with u:
+// h grows strictly from -k·r² < 0 towards +inf and has one zero. The field
+// rises from far behind up to that zero and falls from it on: one top.
+// Within the floor of R (R <= 1e-5, where the code holds R at 1e-5) the
+// field is K·e^(-k(x + 1e-5))/1e-5, falling in x, which joins the falling
+// side without a new top. The argument needs k >= 0 (k = 0: K/R, one top
+// at x = 0); a negative speed is refused by the windows and is not claimed.
+bool scheme2_has_one_top() { return scheme_state.ppr2.derived.k >= 0; }
+
+// Scheme 1: T - T0 = Q·e^(-b·x)·K0(m·ρ), ρ = sqrt(x² + y²), b = v/(2a),
+// m = sqrt(b² + 2α/(λδ)) >= b >= 0 where α >= 0.
+// d ln(T - T0)/dx = -b - m·x·P(mρ)/ρ, P = K1/K0 > 1. Ahead of the source
+// (x >= 0) it is < 0 off the source. Behind it, x = -u, it is
+// -b + m·P(s)·sqrt(1 - s0²/s²) with s = mρ growing with u from s0 = m|y|:
+// the field rises where H(s) = P(s)²(1 - s0²/s²) exceeds c² = (b/m)² <= 1
+// and falls where it is below. H(s0) = 0 < c², and H > 1 for large s
+// (P² = 1 + 1/s + O(s^-3)), so H crosses c²; it crosses it once if H grows
+// wherever H <= 1, since then H cannot come back down through a level
+// <= 1. With P' = P² - P/s - 1 and t = s0²/(s² - s0²),
+//   (ln H)'/2 = P - 1/s - 1/P + t/s,
+// and H <= 1 is t >= P² - 1, so
+//   s·P·(ln H)'/2 >= phi(P) = s(P² - 1) + P(P² - 2).
+// phi grows with P for P >= 1 (phi' = 2sP + 3P² - 2 > 0). P > L(s) =
+// 1 + 1/(2s + 1) for every s > 0: L' - (L² - L/s - 1) = (s + 2)/(s(2s+1)²)
+// > 0, so D = P - L has D' < D·(P + L - 1/s); a D <= 0 anywhere would make
+// D·e^(-∫(P + L - 1/s)) fall strictly from there on, and D stay below a
+// negative multiple of a growing factor, while D -> 0 (P, L -> 1). With
+// e = 1/(2s + 1), 2se = 1 - e, so phi(L) = s·e² + 3e² + e³ > 0: H grows
+// wherever H <= 1, and the field has one top. On the weld line (y = 0)
+// H = P² > 1 >= c² everywhere: the top is at the source. Within the floor
+// of ρ (1e-5 cm, held there) the field is e^(-b·x) times a constant,
+// falling in x, which joins the falling side. The argument needs
+// m >= b >= 0: a negative loss or speed is not claimed.
+bool scheme1_has_one_top()
+{
+    const Ppr1Derived& d = scheme_state.ppr1.derived;
+    return d.u0 >= 0 && d.s >= d.u0;
+}
+
+// Scheme 1 behind x = -X, X > 0: ρ >= |x| and K0 falls, so the rise is at
+// most Q·e^(b|x|)·K0(m|x|), and that falls with |x| where m >= b >= 0
+// (d/du (b·u + ln K0(m·u)) = b - m·K1/K0 < b - m <= 0): its value at X
+// bounds the rise everywhere behind -X. Without the faces' loss (m = b) it
+// falls only as 1/sqrt(X) and bounds nothing useful: the heat may still
+// arrive behind the search. The bound uses the field's own K0, so that it
+// holds for the values the field gives.
+double scheme1_rise_bound_behind(double X)
+{
+    const Ppr1Derived& d = scheme_state.ppr1.derived;
+    if (!(X > 0) || !scheme1_has_one_top()) return std::numeric_limits<double>::infinity();
+    const double w = d.s * X;
+    return d.Q * std::exp(d.u0 * X - w) * bessel_k0_scaled(w);
+}
 
 // Each scheme's own operations. The time-domain schemes have no power of
 // their own (scheme 2's is installed), nor thickness or regime (kept); the
@@ -33,7 +102,8 @@ const SchemeEntry schemes[] = {
       .initial_temperature = ppr1_initial_temperature,
       .depth_range = ppr1_depth_range,
       .width_range = ppr1_width_range},
-     true},
+     scheme1_has_one_top,
+     scheme1_rise_bound_behind},
     {2,
      SchemeFamily::quasi_stationary,
      {.set_data = set_data_of<Ppr2Data, ppr2_set_data>,
@@ -46,7 +116,7 @@ const SchemeEntry schemes[] = {
       .initial_temperature = ppr2_initial_temperature,
       .depth_range = ppr2_depth_range,
       .width_range = ppr2_width_range},
-     true},
+     scheme2_has_one_top},
     {3,
      SchemeFamily::quasi_stationary,
      {.set_data = set_data_of<Ppr3Data, ppr3_set_data>,
@@ -58,8 +128,7 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr3_set_regime,
       .initial_temperature = ppr3_initial_temperature,
       .depth_range = ppr3_depth_range,
-      .width_range = ppr3_width_range},
-     true},
+      .width_range = ppr3_width_range}},
     {4,
      SchemeFamily::quasi_stationary,
      {.set_data = set_data_of<Ppr4Data, ppr4_set_data>,
@@ -71,8 +140,7 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr4_set_regime,
       .initial_temperature = ppr4_initial_temperature,
       .depth_range = ppr4_depth_range,
-      .width_range = ppr4_width_range},
-     true},
+      .width_range = ppr4_width_range}},
     {5,
      SchemeFamily::quasi_stationary,
      {.set_data = set_data_of<Ppr5Data, ppr5_set_data>,
@@ -84,8 +152,7 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr5_set_regime,
       .initial_temperature = ppr5_initial_temperature,
       .depth_range = ppr5_depth_range,
-      .width_range = ppr5_width_range},
-     true},
+      .width_range = ppr5_width_range}},
     {6,
      SchemeFamily::quasi_stationary,
      {.set_data = set_data_of<Ppr9Data, ppr9_set_data>,
@@ -97,8 +164,7 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr9_set_regime,
       .initial_temperature = ppr9_initial_temperature,
       .depth_range = ppr9_depth_range,
-      .width_range = ppr9_width_range},
-     true},
+      .width_range = ppr9_width_range}},
     {9,
      SchemeFamily::quasi_stationary,
      {.set_data = set_data_of<Ppr14Data, ppr14_set_data>,
@@ -110,8 +176,7 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr14_set_regime,
       .initial_temperature = ppr14_initial_temperature,
       .depth_range = ppr14_depth_range,
-      .width_range = ppr14_width_range},
-     true},
+      .width_range = ppr14_width_range}},
     {10,
      SchemeFamily::quasi_stationary,
      {.set_data = set_data_of<Ppr15Data, ppr15_set_data>,
@@ -254,7 +319,20 @@ int installed_scheme() { return current_model.scheme; }
 bool scheme_has_one_top_along_weld(int n)
 {
     const SchemeEntry* entry = find_scheme(n);
-    return entry != nullptr && entry->one_top_along_weld;
+    return entry != nullptr && entry->one_top_along_weld != nullptr;
+}
+
+double installed_rise_bound_behind(double X)
+{
+    const SchemeEntry* entry = find_scheme(installed_scheme());
+    if (entry == nullptr || entry->rise_bound_behind == nullptr) return std::numeric_limits<double>::infinity();
+    return entry->rise_bound_behind(X);
+}
+
+bool installed_field_has_one_top_along_weld()
+{
+    const SchemeEntry* entry = find_scheme(installed_scheme());
+    return entry != nullptr && entry->one_top_along_weld != nullptr && entry->one_top_along_weld();
 }
 
 void install_start_operations()

@@ -76,29 +76,26 @@ bool install_scheme_operations(int n);
 // installed. Everything that depends on the scheme asks this.
 int installed_scheme();
 
-// Whether scheme n's field rises to a single top along the weld, and falls
-// from it, at every point beside or below the source: then the top the peak
-// search follows is the highest (`find_peak`), and a scan of the whole
-// length for others would find none.
-//
-// A point source on a half-space (scheme 2, its depth stretched by a
-// surface layer) gives e^(-k·x)·e^(-k·R)/R along the weld, R the distance
-// from it, and a line source through a plate (scheme 1, with or without the
-// faces' loss) e^(-k·x)·K0(m·R) with m >= k: each is a time integral of heat
-// pulses whose centre drifts back with their spread, a generalized
-// hyperbolic density in x, which has one mode. The plates of schemes 3, 4
-// and 5 (the images of their faces and edges, two metals joined at the
-// weld) and the sources spread across the weld or down into it (schemes 6
-// and 9) sum such sources, every one of them on the line x = 0 through the
-// source: their tops follow one another back along the weld in the order of
-// their distance from the point and merge into one. No data over the ranges
-// their dialogs take (thousands of points, speeds, thicknesses and pairs of
-// metals) gives them a second top, and the tests hold them against the
-// scan. A source spread along the weld has parts ahead of and behind the
-// point's nearest that heat it apart: scheme 10's normal-circular spot at a
-// high speed has two tops, a third of a centimetre and three centimetres
-// behind the source, and is scanned.
+// Whether scheme n has an argument that its field rises to a single top
+// along the weld, and falls from it, at every point beside or below the
+// source: then the top the peak search follows is the highest (`find_peak`),
+// and a scan of the whole length for others would find none. Only a closed
+// form gives such an argument: a point source on a half-space (scheme 2) and
+// a line source through a plate losing heat through its faces (scheme 1),
+// each proven beside its entry in the scheme table. Every other scheme sums
+// sources whose tops arrive at a point at different times (a line down into
+// the body whose weak deep part heats a deep point first, a narrow plate's
+// edges overshooting the bar's plateau, two metals, a spot spread along the
+// weld) and has no such argument: its peak is scanned for over the whole
+// length.
 bool scheme_has_one_top_along_weld(int n);
+// The same for the installed scheme at the data it holds: its argument
+// holds only at some data (a speed and a loss that are not negative).
+bool installed_field_has_one_top_along_weld();
+// A bound above the rise T - T0 of the installed scheme's field anywhere
+// behind x = -X (X > 0), at the data it holds, where an argument gives one
+// (scheme 1 losing heat through its faces); +inf where none does.
+double installed_rise_bound_behind(double X);
 
 // Start-up: the window-class registration installs scheme 2's operations
 // with its thickness, regime and depth range; the main window's creation

@@ -237,6 +237,8 @@ template <class F, class TooCold> Crossing search_from(F f, double h, double c, 
 // is read once per search, not at every evaluation.
 struct Field {
     double (*temperature)(double, double, double) = current_model.temperature;
+    // The initial temperature, which the peak search judges rises from.
+    double T0 = current_model.initial_temperature != nullptr ? current_model.initial_temperature() : 0.0;
     double operator()(double x, double y, double z) const
     {
         return temperature != nullptr ? temperature(x, y, z) : 0.0;
@@ -253,18 +255,29 @@ constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 
 namespace {
 
-// |mean - M| / M of the five samples, the flatness that ends the peak search,
-// only as far as the search asks it: whether it exceeds 0.01. Where the
-// samples are plainly not flat yet it skips the two divisions, which would
+// |mean - M| / (M - T0) of the five samples, the flatness of their rises
+// above the initial temperature that ends the peak search, only as far as
+// the search asks it: whether it exceeds 0.01. Judged on the temperature
+// itself it took five samples all within 1 % of a cold plate's 20 °C for
+// flat (a plate losing heat strongly through its faces, the top 4700 °C
+// a millimetre behind the source between two of them). Where the samples
+// are plainly not flat yet it skips the two divisions, which would
 // otherwise stand between each pass and the next; near the stop, and for
 // anything that is not a finite number, it is computed as it stands.
-double deviation(const double (&s)[5], double M)
+// Samples whose mean lies within the rounding of their sum of the largest
+// (all at the initial temperature, or rises of a few ulps of it, which no
+// window prints) are flat: judged on so small a rise, the rounding alone
+// would keep the search narrowing to its pass limit.
+double deviation(const double (&s)[5], double M, double T0)
 {
     const double sum = s[0] + s[1] + s[2] + s[3] + s[4];
+    const double rise = M - T0;
+    const double spread = std::fabs(sum * 0.2 - M);
+    if (spread <= 16 * std::numeric_limits<double>::epsilon() * std::fabs(M)) return 0.0;
     // sum·0.2 differs from sum/5 by an ulp of the mean, which the margin of
     // 2 % of the stop value covers many times over.
-    if (std::fabs(sum * 0.2 - M) > 0.0102 * std::fabs(M) && std::isfinite(sum) && std::isnormal(M)) return 1.0;
-    return std::fabs((sum / 5 - M) / M);
+    if (spread > 0.0102 * std::fabs(rise) && std::isfinite(sum) && std::isnormal(rise)) return 1.0;
+    return std::fabs((sum / 5 - M) / rise);
 }
 
 // The last set of the peak search: five samples, x[k] = A + k·w/4 from the
@@ -332,7 +345,7 @@ template <class Seen, class Stop> PeakSet peak_search(const Field& T, double y, 
             s[k] = at(A + k * w / 4);
             if (set.stopped) return set;
         }
-        d = deviation(s, M);
+        d = deviation(s, M, T.T0);
     }
     for (int k = 0; k < 5; ++k) {
         set.x[k] = A + k * w / 4;
@@ -505,14 +518,14 @@ const std::vector<double>& scan_places()
 // some 80 m behind the source).
 bool top_is_the_only_one(const Peak& top)
 {
-    if (top.beyond_search || !scheme_has_one_top_along_weld(installed_scheme())) return false;
+    if (top.beyond_search || !installed_field_has_one_top_along_weld()) return false;
     const double T0 = current_model.initial_temperature != nullptr ? current_model.initial_temperature() : nan_value;
     return top.T - T0 > peak_top_tolerance;
 }
 
 template <class Seen, class Enough>
-Peak highest_top(const Field& T, double y, double z, const PeakSet& set, Seen seen, Enough enough,
-                 WholeLength scan = WholeLength::unless_one_top)
+Peak scan_for_highest_top(const Field& T, double y, double z, const PeakSet& set, Seen seen, Enough enough,
+                          WholeLength scan)
 {
     Peak best = refine_top(T, y, z, set, seen, enough);
     if (enough(best.T) || std::isnan(best.T)) return best;
@@ -566,6 +579,33 @@ Peak highest_top(const Field& T, double y, double z, const PeakSet& set, Seen se
         if (here.T > best.T + (here.beyond_search ? 0 : peak_top_tolerance)) best = here;
     }
     return best;
+}
+
+// A point whose rise above the initial temperature stays, over the whole
+// search, below the sixth significant digit of the initial temperature (or
+// below 5e-7 °C at 0 °C), and which the field is known to heat no more than
+// that behind the search either (installed_rise_bound_behind), shows no
+// heat in any temperature a window prints: it is never heated, not a field
+// with a top beyond the search (a plate losing heat through its faces, 200
+// to 600 cm from the weld). Its peak is the hottest value the search saw,
+// which prints as the initial temperature. Where nothing bounds the field
+// behind the search, heat may yet arrive there (a foil without loss, 60 cm
+// aside, reaches some 140 °C 15 km back): the top stays beyond the search.
+constexpr double printed_share = 5e-7;
+
+Peak unheated_within_search(Peak top, double T0)
+{
+    const double unseen = printed_share * std::max(std::fabs(T0), 1.0);
+    if (top.beyond_search && top.T - T0 < unseen && installed_rise_bound_behind(rear_search_length) < unseen)
+        top.beyond_search = false;
+    return top;
+}
+
+template <class Seen, class Enough>
+Peak highest_top(const Field& T, double y, double z, const PeakSet& set, Seen seen, Enough enough,
+                 WholeLength scan = WholeLength::unless_one_top)
+{
+    return unheated_within_search(scan_for_highest_top(T, y, z, set, seen, enough, scan), T.T0);
 }
 
 // The field values the cooling time has seen along the weld: the peak

@@ -33,9 +33,12 @@ double find_peak_position(double y, double z);   // in [-100, 100]
 // the program can find: the peak is then marked beyond_search and T is the
 // value at that end, a bound below the top that no window may show as the
 // peak. A field that turns within the last centimetre has its top there.
-// A field exactly flat over the whole search (every value seen the same, to
-// the last bit: no heat has reached the point within it) has no top the
-// program can find either: beyond_search, T its value there.
+// A field whose rise above the initial temperature stays below the sixth
+// significant digit of it over the whole search, and is known to stay
+// below it behind the search too (installed_rise_bound_behind), is never
+// heated: not beyond_search, T the hottest value seen. The search stops judging the
+// field flat on its rise above the initial temperature, never on the
+// temperature itself.
 struct Peak {
     double x = 0;   // cm, along the weld
     double T = 0;   // °C
