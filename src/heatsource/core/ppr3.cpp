@@ -25,13 +25,17 @@ const int newton_step_limit = 200;
 // D·√(60·u0/r)/π of them; the cap only stops one whose terms are not numbers.
 const int series_term_limit = 10000000;
 // The nearest distance from the source point the field is evaluated at:
-// 1e-3 of the stretched thickness δ·f, and never more than a tenth of a
-// millimetre. At the source itself the field is infinite; a point nearer it
-// than this is taken at this distance, at its own depth (on the top face,
-// this far from the source along the face). The distance lies below any the
-// windows resolve. The line below the source is not the source: the field
-// there is finite, and the near-field form gives it at every depth.
-double source_floor(const Ppr3Parameters& p, const Ppr3Derived& d) { return std::min(0.01, 1e-3 * p.delta * d.f); }
+// 1e-5 cm, or 1e-3 of the stretched thickness δ·f on a thinner foil. At the
+// source itself the field is infinite; a point nearer it than this is taken
+// at this distance, at its own depth (on the top face, this far from the
+// source along the face). A tenth of a micrometre lies far below any
+// distance a window resolves, so the source is hotter than every place
+// around it a search can tell apart from it; yet a search for the top
+// along the weld line through the source ends on this small plateau, where
+// without it the search would chase the infinite field down to distances
+// the coordinates cannot hold. Beyond it the near-field form gives the
+// field at the point's own place, on the line below the source too.
+double source_floor(const Ppr3Parameters& p, const Ppr3Derived& d) { return std::min(1e-5, 1e-3 * p.delta * d.f); }
 
 using Derived = Ppr3Derived;
 using Term = Ppr3Term;
