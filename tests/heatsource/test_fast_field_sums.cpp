@@ -243,11 +243,11 @@ TEST(ThickPlateField, TheSeriesWhereItIsShortIsTheNearFieldForm)
 }
 
 // On the line below the source the field is finite: the near-field form
-// gives it at every depth, and the source's own floor (the nearest 0.01 cm
+// gives it at every depth, and the source's own floor (the nearest 1e-5 cm
 // of the source point) holds only at the source. A plate whose faces lose
 // no heat is the point source with its images in both faces (with the
 // scheme's own π, 3.14159, in its scale), to 1e-9 of the rise, on the line
-// and within the floor's 0.01 cm of it. The copper plate 10.7 cm thick
+// and beside it. The copper plate 10.7 cm thick
 // 0.03 cm below the source: 1631.12 °C above the initial temperature, where
 // the floor gave the field 0.01 cm off the line, 1547.30 °C (-5.1 %); at the
 // fusion line 0.045 cm down 1086.65, where it gave 1060.72.
@@ -300,6 +300,73 @@ TEST(ThickPlateField, OnTheLineBelowTheSourceIsThePointSourceWithItsImages)
     install(copper);
     EXPECT_NEAR(ppr3_temperature(0, 0, 0.03) - 20, 1631.12, 0.01);
     EXPECT_NEAR(ppr3_temperature(0, 0, 0.045) - 20, 1086.65, 0.01);
+}
+
+// Beside the source and below it, nearer than a tenth of a millimetre, the
+// field is the point's own: the point source with its images in both faces
+// (no loss at the faces), to 1e-9 of the rise, from 0.2 µm of the source
+// point on. A copper plate 10.67 cm thick at 2 cm/s and 300 W is 2457.81 °C
+// 0.005 cm below the source, where a floor of 0.01 cm around the source
+// point gave the field 0.01 cm from it, 1233.56 °C (-50 %); on a steel
+// plate 20 cm thick at 20 W the fusion line (1445 °C) lies 0.0074 cm below
+// the source, where that floor read 1072.41 °C. The source point itself is finite
+// and hotter than every place around it.
+TEST(ThickPlateField, BesideTheSourceIsThePointSourceWithItsImages)
+{
+    struct Case {
+        const char* what;
+        reference::Material metal;
+        Ppr3Data data;
+    };
+    const Case cases[] = {
+        {"copper 10.67 cm, 300 W",
+         {3.9, 0.385 * 8.9},
+         {.conductivity = 3.9,
+          .specific_heat = 0.385,
+          .density = 8.9,
+          .initial_temperature = 20,
+          .speed = 2,
+          .thickness = 10.67,
+          .heat_transfer = 0,
+          .layer_resistance = 0,
+          .layer_thickness = 1,
+          .power = 300}},
+        {"steel 20 cm, 20 W",
+         {0.3, 0.628 * 7.8},
+         changed(ppr3_dialog_start, {{&Ppr3Data::thickness, 20}, {&Ppr3Data::heat_transfer, 0}, {&Ppr3Data::power, 20}})},
+        {"steel foil 0.02 cm, fast",
+         {0.3, 0.628 * 7.8},
+         changed(ppr3_dialog_start, {{&Ppr3Data::speed, 5}, {&Ppr3Data::thickness, 0.02}, {&Ppr3Data::heat_transfer, 0}})},
+    };
+    for (const Case& c : cases) {
+        install(c.data);
+        const double source = ppr3_temperature(0, 0, 0);
+        EXPECT_TRUE(std::isfinite(source)) << c.what;
+        // Within the floor's 1e-5 cm the field is the source point's.
+        EXPECT_EQ(ppr3_temperature(0, 0, 5e-6), source) << c.what;
+        EXPECT_EQ(ppr3_temperature(-3e-6, 4e-6, 0), source) << c.what;
+        for (const double distance : {2e-5, 1e-4, 0.001, 0.005, 0.0074, 0.009, 0.0099})
+            for (const double turn : {0.0, 0.3, 0.6, 1.0}) {
+                // From straight below the source (turn 0) to along the top
+                // face ahead of it and behind it (turn 1).
+                const double angle = turn * std::numbers::pi / 2;
+                const double z = distance * std::cos(angle), r = distance * std::sin(angle);
+                for (const double x : {r, -r}) {
+                    const double y = std::sqrt(std::max(0.0, r * r - x * x));
+                    const double rise = reference::moving_point_source_in_plate(c.metal, c.data.power, c.data.thickness,
+                                                                                c.data.speed, x, y, z) *
+                        (std::numbers::pi / 3.14159);
+                    const double T = ppr3_temperature(x, y, z);
+                    EXPECT_NEAR(T - 20, rise, 1e-9 * rise) << c.what << " x " << x << " y " << y << " z " << z;
+                    EXPECT_LE(T, source) << c.what << " x " << x << " y " << y << " z " << z;
+                }
+            }
+    }
+    install(cases[0].data);
+    EXPECT_NEAR(ppr3_temperature(0, 0, 0.005), 2457.81, 0.01);
+    EXPECT_NEAR(ppr3_temperature(0, 0, 0.009), 1369.59, 0.01);
+    install(cases[1].data);
+    EXPECT_NEAR(ppr3_temperature(0, 0, 0.0074), 1445.19, 0.01);
 }
 
 // The lower face's share of the pulse's spread through the thickness: its

@@ -27,14 +27,15 @@ const int series_term_limit = 10000000;
 // The nearest distance from the source point the field is evaluated at:
 // 1e-5 cm, or 1e-3 of the stretched thickness δ·f on a thinner foil. At the
 // source itself the field is infinite; a point nearer it than this is taken
-// at this distance, at its own depth (on the top face, this far from the
-// source along the face). A tenth of a micrometre lies far below any
-// distance a window resolves, so the source is hotter than every place
-// around it a search can tell apart from it; yet a search for the top
-// along the weld line through the source ends on this small plateau, where
-// without it the search would chase the infinite field down to distances
-// the coordinates cannot hold. Beyond it the near-field form gives the
-// field at the point's own place, on the line below the source too.
+// at this distance behind the source on the weld line, where the source's
+// field is hottest at that distance (there x + R = 0: no loss to the
+// speed). So the field is one value within the floor and, beyond it, at
+// most that value: a search for the top along the weld line through the
+// source ends on this small plateau, where without it the search would
+// chase the infinite field down to distances the coordinates cannot hold.
+// A tenth of a micrometre lies far below any distance a window resolves;
+// beyond it the near-field form gives the field at the point's own place,
+// on the line below the source too.
 double source_floor(const Ppr3Parameters& p, const Ppr3Derived& d) { return std::min(1e-5, 1e-3 * p.delta * d.f); }
 
 using Derived = Ppr3Derived;
@@ -300,14 +301,18 @@ bool series_is_short(const Derived& d, double D, double r)
     return k * D / pi_ <= series_terms_worth_the_near_field;
 }
 
-// The distance from the source line the field is computed at: the point's
-// own, unless it lies within the floor of the source point itself.
-double distance_from_line(const Ppr3Parameters& p, const Derived& d, double x, double y, double z)
+// Where the field is computed: x along the weld, r the distance from the
+// source line, z the depth: the point's own, unless it lies within the
+// floor of the source point.
+struct Place {
+    double x = 0, r = 0, z = 0;
+};
+Place place_of(const Ppr3Parameters& p, const Derived& d, double x, double y, double z)
 {
     const double r = std::sqrt(x * x + y * y);
     const double floor = source_floor(p, d), Z = z * d.f;
-    if (r * r + Z * Z >= floor * floor) return r;
-    return std::sqrt(floor * floor - Z * Z);
+    if (r * r + Z * Z >= floor * floor || std::isnan(r + Z)) return {x, r, std::fabs(z)};
+    return {-floor, floor, 0};
 }
 
 }   // namespace
@@ -409,12 +414,12 @@ double ppr3_temperature(double x, double y, double z)
     const Ppr3Parameters& p = ppr3.parameters;
     const Derived& d = ppr3.derived;
     if (std::fabs(z) > p.delta) return p.T0;   // outside the plate
-    const double r = distance_from_line(p, d, x, y, z);
+    const Place at = place_of(p, d, x, y, z);
     SeriesTerms& terms = ppr3.series_terms;
     terms.keep_for(d, p.delta);
     const double D = p.delta * d.f;
-    const double S = series_is_short(d, D, r) ? far_field(p, d, terms, x, r, std::fabs(z))
-                                              : near_field(p, d, terms, x, r, std::fabs(z));
+    const double S = series_is_short(d, D, at.r) ? far_field(p, d, terms, at.x, at.r, at.z)
+                                                 : near_field(p, d, terms, at.x, at.r, at.z);
     return p.T0 + d.Q * std::max(S, 0.0);   // near the faces the sum may fall a hair below zero
 }
 
@@ -425,7 +430,8 @@ double ppr3_near_field_temperature(double x, double y, double z)
     if (std::fabs(z) > p.delta) return p.T0;
     SeriesTerms& terms = ppr3.series_terms;
     terms.keep_for(d, p.delta);
-    const double S = near_field(p, d, terms, x, distance_from_line(p, d, x, y, z), std::fabs(z));
+    const Place at = place_of(p, d, x, y, z);
+    const double S = near_field(p, d, terms, at.x, at.r, at.z);
     return p.T0 + d.Q * std::max(S, 0.0);
 }
 
