@@ -369,6 +369,51 @@ TEST(ThickPlateField, BesideTheSourceIsThePointSourceWithItsImages)
     EXPECT_NEAR(ppr3_temperature(0, 0, 0.0074), 1445.19, 0.01);
 }
 
+// Near the source of a thick plate the lower face's images are left out
+// where all they could add is below 1e-14 of the half-space's term. Across
+// plates from 3 to 20 cm, slow and fast, the lower face goes from adding
+// some 1e-3 of the field to far below 1e-14 of it; at each point, near the
+// source and behind it, the field is the point source with its images in
+// both faces (faces without loss) or the series with exact roots (some
+// loss, and quenched faces, whose images are the most unlike the mirror's),
+// as everywhere else.
+TEST(ThickPlateField, LeavesOutTheLowerFaceOnlyWhereItAddsBelowTheRounding)
+{
+    struct Place {
+        double x, y, z;
+    };
+    const Place places[] = {{0, 0, 0.003}, {-0.03, 0.04, 0},  {0.2, 0.3, 0.1}, {-0.5, 0.05, 0.4},
+                            {-1.5, 0, 0.2}, {0.5, 1.2, 0.9},   {-2, 1, 2},      {-10, 0.2, 0},
+                            {-40, 0.5, 1}};
+    for (const double delta : {3.0, 5.0, 8.0, 12.0, 20.0})
+        for (const double v : {0.1, 0.5})
+            for (const double alpha : {0.0, 0.003, 100.0}) {
+                const Ppr3Data p = changed(ppr3_dialog_start, {{&Ppr3Data::speed, v},
+                                                               {&Ppr3Data::thickness, delta},
+                                                               {&Ppr3Data::heat_transfer, alpha}});
+                install(p);
+                for (const Place& at : places) {
+                    const double r = std::hypot(at.x, at.y);
+                    const std::string where = "delta " + std::to_string(delta) + " v " + std::to_string(v) +
+                        " alpha " + std::to_string(alpha) + " at " + std::to_string(at.x) + " " +
+                        std::to_string(at.y) + " " + std::to_string(at.z);
+                    const double T = ppr3_temperature(at.x, at.y, at.z);
+                    if (alpha == 0) {
+                        const double rise = reference::moving_point_source_in_plate({0.3, 0.628 * 7.8}, 800, delta,
+                                                                                    v, at.x, at.y, at.z) *
+                            (std::numbers::pi / 3.14159);
+                        EXPECT_NEAR(T - 20, rise, 1e-9 * rise + 1e-14 * 20) << where;
+                    } else if (r >= 0.05) {
+                        double magnitude = 0;
+                        const double rise =
+                            slow::scheme3_series(p, at.x, at.y, at.z, slow::Roots::exact, 1e-15, 1000000, &magnitude) -
+                            20;
+                        EXPECT_NEAR(T - 20, rise, 1e-9 * rise + 1e-10 * magnitude + 1e-14 * 20) << where;
+                    }
+                }
+            }
+}
+
 // The lower face's share of the pulse's spread through the thickness: its
 // images give it at short times, the modes at long ones. Across the time the
 // field switches at, both agree to 1e-9 of the half-space's spread there.

@@ -85,6 +85,7 @@ const double one_mode_time = 4.0;
 // 3·D away and add e^-30 of it); the modes from there on (some eight of
 // them, until e^(-k²·t) < 1e-16). Both agree there to 1e-13 of Θ.
 const double image_time = 0.075;
+const double images_negligible = 1e-14;
 const double mode_floor = 1e-16;
 // The time integral of the lower face's share, in ln t, in panels of the
 // 15-point Gauss-Kronrod rule no wider than this (narrower where the
@@ -145,12 +146,36 @@ double expint_scaled(int n, double y)
 // What the plate's lower face reflects of a pulse at the distance w from
 // the pulse's image in it (Robin's image: a mirror pulse and a trail of
 // images beyond it of strength -2h·e^(-h·l)), h = Bi/D, t the time.
+//
+// The trail is h·e^(-w²/4t)·erfcx(y), y = w/(2√t) + h·√t; where erfcx is
+// taken directly, e^(-w²/4t)·e^(y²) is one exponential, e^(w·h + h²·t)
+// (y² - w²/4t = w·h + h²·t, below 625 there, so it cannot overflow).
+//
+// For h >= 0 the image lies between -g and g: erfcx(y) <= 1/(√π·y) and
+// y >= h·√t, so the trail is at most e^(-w²/4t)/√(π·t) = 2·g.
 double lower_face_image(double w, double h, double t)
 {
-    const double g = std::exp(-w * w / (4.0 * t)) / std::sqrt(4.0 * pi_ * t);
+    const double spread = std::exp(-w * w / (4.0 * t));
+    const double g = spread / std::sqrt(4.0 * pi_ * t);
     if (h == 0) return g;
     const double s = std::sqrt(t);
-    return g - h * std::exp(-w * w / (4.0 * t)) * erfcx(w / (2.0 * s) + h * s);
+    const double y = w / (2.0 * s) + h * s;
+    if (y < 25) return g - h * std::exp(w * h + h * h * t) * std::erfc(y);
+    return g - h * spread * erfcx(y);
+}
+
+// A bound of what the lower face's images add to the sum over every time:
+// each image lies between -g and g (above), and the kernel times D·g of the
+// distance w integrates over all t to the point source's 0.5·D·
+// e^(-u0·(x + ρ))/ρ at the distance ρ = √(r² + w²) from the point.
+double images_bound(double D, double u0, double x, double r, double Z)
+{
+    double bound = 0;
+    for (const double w : {2 * D - Z, 2 * D + Z}) {
+        const double rho = std::sqrt(r * r + w * w);
+        bound += 0.5 * D * std::exp(-u0 * (x + rho)) / rho;
+    }
+    return bound;
 }
 
 // Θ(Z, t) - D·g(Z, t): what the lower face adds to the depth factor.
@@ -229,7 +254,14 @@ double near_field(const Ppr3Parameters& p, const Derived& d, SeriesTerms& terms,
     const double w = std::sqrt(r * r + (2 * D + Z) * (2 * D + Z));
     const double width = std::min(panel_width, 3.0 / std::sqrt(u0 * w));
     const double s_bounds[] = {std::log(t0), std::log(image_time * D * D), std::log(tm)};
-    for (int part = 0; part < 2; ++part) {
+    // The images' times are left out where all the images could add is
+    // below 1e-14 of the half-space's term: less than the images' own
+    // truncation (e^-30 of the spread at the image time) and the rounding
+    // of the 100 to 250 rule values the sum adds (up to 2.7e-14 of it). So
+    // on a thick plate near the source, where the lower face lies tens of
+    // decay lengths 1/u0 away, the sum is the half-space's and the modes'.
+    const bool images_count = !(share.h >= 0) || images_bound(D, u0, x, r, Z) > images_negligible * S;
+    for (int part = images_count ? 0 : 1; part < 2; ++part) {
         const double a = s_bounds[part], b = s_bounds[part + 1];
         const int panels = static_cast<int>(std::ceil((b - a) / width));
         for (int i = 0; i < panels; ++i) {
@@ -336,6 +368,17 @@ double ppr3_eigenvalue(double Bi, double n)
     const auto F = [g](double mu) { return std::cos(mu) - g * mu * std::sin(mu); };
     const double F_lo = F(lo);
     double mu = lo + 0.78539816339744830962;
+    // From the second root on, the root is μ = lo + atan(Bi/μ), a map whose
+    // slope Bi/(μ² + Bi²) is at most 1/(2μ) <= 1/(2π): two of its steps
+    // from the bracket's middle bring Newton's start within 0.02 of the root
+    // (within Bi²/lo³ of it for the high roots), where Newton ends in two or
+    // three steps where it took six to ten. The start moves, not the root:
+    // the bracket and the stop below decide it. A sweep over the thickness
+    // finds its roots anew at each plate, some two hundred of them.
+    if (n >= 2 && Bi > 0) {
+        const double start = lo + std::atan(Bi / (lo + std::atan(Bi / mu)));
+        if (start > lo && start < hi) mu = start;
+    }
     for (int step = 0; step < newton_step_limit; ++step) {
         const double Fm = F(mu);
         if (Fm == 0) break;
