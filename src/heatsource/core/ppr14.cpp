@@ -65,8 +65,9 @@ double ppr14_temperature(double x, double y, double z)
     const double to = std::min(std::asinh((depth - z) / s.rho), reach);
     if (!(from < to)) return std::isnan(from + to) ? from + to : p.T0;
     auto g = [&](double t) {
-        const double zs = z + s.rho * std::sinh(t);
-        return std::exp(-p.f * zs * zs - s.exponent(t));
+        const smooth_integral::HalfAndWhole sh = smooth_integral::sinh_half_and_whole(t);
+        const double zs = z + s.rho * sh.whole;
+        return std::exp(-p.f * zs * zs - s.exponent_of_half_sinh(sh.half));
     };
     return p.T0 + d.C * smooth_integral::integrate(g, from, to, 1e-9);
 }
