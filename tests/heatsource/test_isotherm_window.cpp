@@ -803,4 +803,54 @@ TEST_F(IsothermWindow, IsothermsOfASectionShareTheirTopAndAreTheCurvesTracedAlon
     EXPECT_GT(above_peak, 0);   // the cases hold isotherms above their section's top
 }
 
+// Scheme 3 through its source: the cycle, the cooling and the isotherms of
+// points on the weld line, just below the source and just beside it, on a
+// copper plate 10.67 cm thick at 2 cm/s and 300 W and on a steel plate 20 cm
+// thick at 20 W, whose fusion line lies 0.0074 cm below the source. Each
+// ends with a status, its numbers finite: the top on the weld line at the
+// surface is the source point's floor, no search runs on towards the
+// infinite field.
+TEST_F(IsothermWindow, ThickPlateWindowsThroughTheSourceEndWithFiniteNumbers)
+{
+    const Ppr3Data copper{.conductivity = 3.9,
+                          .specific_heat = 0.385,
+                          .density = 8.9,
+                          .initial_temperature = 20,
+                          .speed = 2,
+                          .thickness = 10.67,
+                          .heat_transfer = 0,
+                          .layer_resistance = 0,
+                          .layer_thickness = 1,
+                          .power = 300};
+    const Ppr3Data steel = changed(ppr3_dialog_start, {{&Ppr3Data::thickness, 20}, {&Ppr3Data::power, 20}});
+    const double T[isotherm_count] = {300, 500, 850, 1300, 1445};
+    for (const Ppr3Data& data : {copper, steel}) {
+        install_scheme(3);
+        current_model.set_data(data);
+        for (const double y : {0.0, 1e-6, 0.005})
+            for (const double z : {0.0, 0.005, 0.0074}) {
+                SCOPED_TRACE("lambda " + std::to_string(data.conductivity) + " y " + std::to_string(y) + " z " +
+                             std::to_string(z));
+                const PointRecord point{.y = y, .z = z, .T_from = 850, .T_to = 500};
+                const ThermalCycle cycle = thermal_cycle_at(point, 50, nullptr);
+                EXPECT_EQ(cycle.status, CycleStatus::computed);
+                EXPECT_TRUE(std::isfinite(cycle.T_peak));
+                EXPECT_GT(cycle.T_peak, 1000);
+                for (const double t : cycle.temp) EXPECT_TRUE(std::isfinite(t));
+                const PointCooling cooling = cooling_rate_at(point);
+                EXPECT_EQ(cooling.cooling.status, CoolingStatus::reached);
+                EXPECT_TRUE(std::isfinite(cooling.cooling.time));
+            }
+        for (const IsothermSection section : {IsothermSection::xy, IsothermSection::yz, IsothermSection::xz}) {
+            const Isotherms r = isotherms_in_section(section, T, 0, 20, nullptr);
+            EXPECT_EQ(r.status, IsothermsStatus::computed);
+            for (const IsothermCurve& c : r.curves) {
+                EXPECT_EQ(c.result, isotherm_traced) << c.T << " in section " << static_cast<int>(section);
+                for (std::size_t i = 0; i < c.H.size(); ++i)
+                    EXPECT_TRUE(std::isfinite(c.H[i]) && std::isfinite(c.V[i])) << c.T;
+            }
+        }
+    }
+}
+
 }   // namespace
