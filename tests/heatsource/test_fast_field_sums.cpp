@@ -333,10 +333,12 @@ TEST(ThickPlateField, BesideTheSourceIsThePointSourceWithItsImages)
           .power = 300}},
         {"steel 20 cm, 20 W",
          {0.3, 0.628 * 7.8},
-         changed(ppr3_dialog_start, {{&Ppr3Data::thickness, 20}, {&Ppr3Data::heat_transfer, 0}, {&Ppr3Data::power, 20}})},
+         changed(ppr3_dialog_start,
+                 {{&Ppr3Data::thickness, 20}, {&Ppr3Data::heat_transfer, 0}, {&Ppr3Data::power, 20}})},
         {"steel foil 0.02 cm, fast",
          {0.3, 0.628 * 7.8},
-         changed(ppr3_dialog_start, {{&Ppr3Data::speed, 5}, {&Ppr3Data::thickness, 0.02}, {&Ppr3Data::heat_transfer, 0}})},
+         changed(ppr3_dialog_start,
+                 {{&Ppr3Data::speed, 5}, {&Ppr3Data::thickness, 0.02}, {&Ppr3Data::heat_transfer, 0}})},
     };
     for (const Case& c : cases) {
         install(c.data);
@@ -382,25 +384,24 @@ TEST(ThickPlateField, LeavesOutTheLowerFaceOnlyWhereItAddsBelowTheRounding)
     struct Place {
         double x, y, z;
     };
-    const Place places[] = {{0, 0, 0.003}, {-0.03, 0.04, 0},  {0.2, 0.3, 0.1}, {-0.5, 0.05, 0.4},
-                            {-1.5, 0, 0.2}, {0.5, 1.2, 0.9},   {-2, 1, 2},      {-10, 0.2, 0},
-                            {-40, 0.5, 1}};
+    const Place places[] = {{0, 0, 0.003},   {-0.03, 0.04, 0}, {0.2, 0.3, 0.1}, {-0.5, 0.05, 0.4}, {-1.5, 0, 0.2},
+                            {0.5, 1.2, 0.9}, {-2, 1, 2},       {-10, 0.2, 0},   {-40, 0.5, 1}};
     for (const double delta : {3.0, 5.0, 8.0, 12.0, 20.0})
         for (const double v : {0.1, 0.5})
             for (const double alpha : {0.0, 0.003, 100.0}) {
-                const Ppr3Data p = changed(ppr3_dialog_start, {{&Ppr3Data::speed, v},
-                                                               {&Ppr3Data::thickness, delta},
-                                                               {&Ppr3Data::heat_transfer, alpha}});
+                const Ppr3Data p =
+                    changed(ppr3_dialog_start,
+                            {{&Ppr3Data::speed, v}, {&Ppr3Data::thickness, delta}, {&Ppr3Data::heat_transfer, alpha}});
                 install(p);
                 for (const Place& at : places) {
                     const double r = std::hypot(at.x, at.y);
-                    const std::string where = "delta " + std::to_string(delta) + " v " + std::to_string(v) +
-                        " alpha " + std::to_string(alpha) + " at " + std::to_string(at.x) + " " +
-                        std::to_string(at.y) + " " + std::to_string(at.z);
+                    const std::string where = "delta " + std::to_string(delta) + " v " + std::to_string(v) + " alpha " +
+                        std::to_string(alpha) + " at " + std::to_string(at.x) + " " + std::to_string(at.y) + " " +
+                        std::to_string(at.z);
                     const double T = ppr3_temperature(at.x, at.y, at.z);
                     if (alpha == 0) {
-                        const double rise = reference::moving_point_source_in_plate({0.3, 0.628 * 7.8}, 800, delta,
-                                                                                    v, at.x, at.y, at.z) *
+                        const double rise = reference::moving_point_source_in_plate({0.3, 0.628 * 7.8}, 800, delta, v,
+                                                                                    at.x, at.y, at.z) *
                             (std::numbers::pi / 3.14159);
                         EXPECT_NEAR(T - 20, rise, 1e-9 * rise + 1e-14 * 20) << where;
                     } else if (r >= 0.05) {
