@@ -371,8 +371,8 @@ double ppr3_eigenvalue(double Bi, double n)
     // From the second root on, the root is μ = lo + atan(Bi/μ), a map whose
     // slope Bi/(μ² + Bi²) is at most 1/(2μ) <= 1/(2π): two of its steps
     // from the bracket's middle bring Newton's start within 0.02 of the root
-    // (within Bi²/lo³ of it for the high roots), where Newton ends in two or
-    // three steps where it took six to ten. The start moves, not the root:
+    // (within Bi²/lo³ of it for the high roots), where Newton ends in one or
+    // two steps where it took five to eight. The start moves, not the root:
     // the bracket and the stop below decide it. A sweep over the thickness
     // finds its roots anew at each plate, some two hundred of them.
     if (n >= 2 && Bi > 0) {
@@ -387,7 +387,17 @@ double ppr3_eigenvalue(double Bi, double n)
         else
             hi = mu;
         const double dF = -std::sin(mu) - (mu * std::cos(mu) + std::sin(mu)) * g;
-        double next = mu - Fm / dF;
+        const double newton_step = Fm / dF;
+        // A Newton step within the last bits ends the search where it
+        // stands: such a step rounds to μ itself or to its neighbour, which
+        // the bracket (one end now μ) turned away, and the halvings that
+        // took its place narrowed the bracket bit by bit for thirty steps
+        // more to reach the same root.
+        if (!(std::fabs(newton_step) > 4e-16 * mu)) {
+            if (mu - newton_step > lo && mu - newton_step < hi) mu -= newton_step;
+            break;
+        }
+        double next = mu - newton_step;
         if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
         const double change = std::fabs(next - mu);
         mu = next;
