@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "fast_functions.h"
 #include "numerics.h"
 #include "schemes.h"
 
@@ -87,6 +88,9 @@ const double one_mode_time = 4.0;
 const double image_time = 0.075;
 const double images_negligible = 1e-14;
 const double mode_floor = 1e-16;
+// The integrand's exponentials (some 500 per field value) are taken by
+// fast_exp, which agrees with the library's to a unit or two in the last
+// place at a fraction of its cost.
 // The time integral of the lower face's share, in ln t, in panels of the
 // 15-point Gauss-Kronrod rule no wider than this (narrower where the
 // integrand peaks sharply).
@@ -155,12 +159,12 @@ double expint_scaled(int n, double y)
 // y >= h·√t, so the trail is at most e^(-w²/4t)/√(π·t) = 2·g.
 double lower_face_image(double w, double h, double t)
 {
-    const double spread = std::exp(-w * w / (4.0 * t));
+    const double spread = fast_exp(-w * w / (4.0 * t));
     const double g = spread / std::sqrt(4.0 * pi_ * t);
     if (h == 0) return g;
     const double s = std::sqrt(t);
     const double y = w / (2.0 * s) + h * s;
-    if (y < 25) return g - h * std::exp(w * h + h * h * t) * std::erfc(y);
+    if (y < 25) return g - h * fast_exp(w * h + h * h * t) * std::erfc(y);
     return g - h * spread * erfcx(y);
 }
 
@@ -193,15 +197,15 @@ struct FaceShare {
     }
     double by_modes(double t) const
     {
-        double theta = c1 * std::cos(k1 * Z) * std::exp(-k1 * k1 * t);
+        double theta = c1 * std::cos(k1 * Z) * fast_exp(-k1 * k1 * t);
         for (int n = 0; n < mode_count; ++n) {
             const Term& m = terms->at(n);
             const double k = m.mu / D;
-            const double decay = std::exp(-k * k * t);
+            const double decay = fast_exp(-k * k * t);
             theta += cosines[n] * m.ck * decay;
             if (decay < mode_floor) break;
         }
-        return theta - D * std::exp(-Z * Z / (4.0 * t)) / std::sqrt(4.0 * pi_ * t);
+        return theta - D * fast_exp(-Z * Z / (4.0 * t)) / std::sqrt(4.0 * pi_ * t);
     }
 };
 
@@ -242,8 +246,8 @@ double near_field(const Ppr3Parameters& p, const Derived& d, SeriesTerms& terms,
 
     const FaceShare share = face_share(d, terms, D, Z);
     const auto integrand = [&](double s) {
-        const double t = std::exp(s);
-        const double kernel = std::exp(-u0 * x - u0 * u0 * t - r * r / (4.0 * t));
+        const double t = fast_exp(s);
+        const double kernel = fast_exp(-u0 * x - u0 * u0 * t - r * r / (4.0 * t));
         return kernel == 0 ? 0.0 : 0.5 * kernel * share(t);
     };
     // A panel from the time t on adds at most its width times
