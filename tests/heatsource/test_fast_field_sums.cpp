@@ -243,11 +243,11 @@ TEST(ThickPlateField, TheSeriesWhereItIsShortIsTheNearFieldForm)
 }
 
 // On the line below the source the field is finite: the near-field form
-// gives it at every depth, and the source's own floor (the nearest 0.01 cm
+// gives it at every depth, and the source's own floor (the nearest 1e-5 cm
 // of the source point) holds only at the source. A plate whose faces lose
 // no heat is the point source with its images in both faces (with the
 // scheme's own π, 3.14159, in its scale), to 1e-9 of the rise, on the line
-// and within the floor's 0.01 cm of it. The copper plate 10.7 cm thick
+// and beside it. The copper plate 10.7 cm thick
 // 0.03 cm below the source: 1631.12 °C above the initial temperature, where
 // the floor gave the field 0.01 cm off the line, 1547.30 °C (-5.1 %); at the
 // fusion line 0.045 cm down 1086.65, where it gave 1060.72.
@@ -300,6 +300,119 @@ TEST(ThickPlateField, OnTheLineBelowTheSourceIsThePointSourceWithItsImages)
     install(copper);
     EXPECT_NEAR(ppr3_temperature(0, 0, 0.03) - 20, 1631.12, 0.01);
     EXPECT_NEAR(ppr3_temperature(0, 0, 0.045) - 20, 1086.65, 0.01);
+}
+
+// Beside the source and below it, nearer than a tenth of a millimetre, the
+// field is the point's own: the point source with its images in both faces
+// (no loss at the faces), to 1e-9 of the rise, from 0.2 µm of the source
+// point on. A copper plate 10.67 cm thick at 2 cm/s and 300 W is 2457.81 °C
+// 0.005 cm below the source, where a floor of 0.01 cm around the source
+// point gave the field 0.01 cm from it, 1233.56 °C (-50 %); on a steel
+// plate 20 cm thick at 20 W the fusion line (1445 °C) lies 0.0074 cm below
+// the source, where that floor read 1072.41 °C. The source point itself is finite
+// and hotter than every place around it.
+TEST(ThickPlateField, BesideTheSourceIsThePointSourceWithItsImages)
+{
+    struct Case {
+        const char* what;
+        reference::Material metal;
+        Ppr3Data data;
+    };
+    const Case cases[] = {
+        {"copper 10.67 cm, 300 W",
+         {3.9, 0.385 * 8.9},
+         {.conductivity = 3.9,
+          .specific_heat = 0.385,
+          .density = 8.9,
+          .initial_temperature = 20,
+          .speed = 2,
+          .thickness = 10.67,
+          .heat_transfer = 0,
+          .layer_resistance = 0,
+          .layer_thickness = 1,
+          .power = 300}},
+        {"steel 20 cm, 20 W",
+         {0.3, 0.628 * 7.8},
+         changed(ppr3_dialog_start,
+                 {{&Ppr3Data::thickness, 20}, {&Ppr3Data::heat_transfer, 0}, {&Ppr3Data::power, 20}})},
+        {"steel foil 0.02 cm, fast",
+         {0.3, 0.628 * 7.8},
+         changed(ppr3_dialog_start,
+                 {{&Ppr3Data::speed, 5}, {&Ppr3Data::thickness, 0.02}, {&Ppr3Data::heat_transfer, 0}})},
+    };
+    for (const Case& c : cases) {
+        install(c.data);
+        const double source = ppr3_temperature(0, 0, 0);
+        EXPECT_TRUE(std::isfinite(source)) << c.what;
+        // Within the floor's 1e-5 cm the field is the source point's.
+        EXPECT_EQ(ppr3_temperature(0, 0, 5e-6), source) << c.what;
+        EXPECT_EQ(ppr3_temperature(-3e-6, 4e-6, 0), source) << c.what;
+        for (const double distance : {2e-5, 1e-4, 0.001, 0.005, 0.0074, 0.009, 0.0099})
+            for (const double turn : {0.0, 0.3, 0.6, 1.0}) {
+                // From straight below the source (turn 0) to along the top
+                // face ahead of it and behind it (turn 1).
+                const double angle = turn * std::numbers::pi / 2;
+                const double z = distance * std::cos(angle), r = distance * std::sin(angle);
+                for (const double x : {r, -r}) {
+                    const double y = std::sqrt(std::max(0.0, r * r - x * x));
+                    const double rise = reference::moving_point_source_in_plate(c.metal, c.data.power, c.data.thickness,
+                                                                                c.data.speed, x, y, z) *
+                        (std::numbers::pi / 3.14159);
+                    const double T = ppr3_temperature(x, y, z);
+                    EXPECT_NEAR(T - 20, rise, 1e-9 * rise) << c.what << " x " << x << " y " << y << " z " << z;
+                    EXPECT_LE(T, source) << c.what << " x " << x << " y " << y << " z " << z;
+                }
+            }
+    }
+    install(cases[0].data);
+    EXPECT_NEAR(ppr3_temperature(0, 0, 0.005), 2457.81, 0.01);
+    EXPECT_NEAR(ppr3_temperature(0, 0, 0.009), 1369.59, 0.01);
+    install(cases[1].data);
+    EXPECT_NEAR(ppr3_temperature(0, 0, 0.0074), 1445.19, 0.01);
+}
+
+// Near the source of a thick plate the lower face's images are left out
+// where all they could add is below 1e-14 of the half-space's term. Across
+// plates from 3 to 20 cm, slow and fast, the lower face goes from adding
+// some 1e-3 of the field to far below 1e-14 of it; at each point, near the
+// source and behind it, the field is the point source with its images in
+// both faces (faces without loss) or the series with exact roots (some
+// loss, and quenched faces, whose images are the most unlike the mirror's),
+// as everywhere else.
+TEST(ThickPlateField, LeavesOutTheLowerFaceOnlyWhereItAddsBelowTheRounding)
+{
+    struct Place {
+        double x, y, z;
+    };
+    const Place places[] = {{0, 0, 0.003},   {-0.03, 0.04, 0}, {0.2, 0.3, 0.1}, {-0.5, 0.05, 0.4}, {-1.5, 0, 0.2},
+                            {0.5, 1.2, 0.9}, {-2, 1, 2},       {-10, 0.2, 0},   {-40, 0.5, 1}};
+    for (const double delta : {3.0, 5.0, 8.0, 12.0, 20.0})
+        for (const double v : {0.1, 0.5})
+            for (const double alpha : {0.0, 0.003, 100.0}) {
+                const Ppr3Data p =
+                    changed(ppr3_dialog_start,
+                            {{&Ppr3Data::speed, v}, {&Ppr3Data::thickness, delta}, {&Ppr3Data::heat_transfer, alpha}});
+                install(p);
+                for (const Place& at : places) {
+                    const double r = std::hypot(at.x, at.y);
+                    const std::string where = "delta " + std::to_string(delta) + " v " + std::to_string(v) + " alpha " +
+                        std::to_string(alpha) + " at " + std::to_string(at.x) + " " + std::to_string(at.y) + " " +
+                        std::to_string(at.z);
+                    const double T = ppr3_temperature(at.x, at.y, at.z);
+                    if (alpha == 0) {
+                        const double rise = reference::moving_point_source_in_plate({0.3, 0.628 * 7.8}, 800, delta, v,
+                                                                                    at.x, at.y, at.z) *
+                            (std::numbers::pi / 3.14159);
+                        EXPECT_NEAR(T - 20, rise, 1e-9 * rise + 1e-14 * 20) << where;
+                    } else if (r >= 0.05) {
+                        double magnitude = 0;
+                        const double rise =
+                            slow::scheme3_series(p, at.x, at.y, at.z, slow::Roots::exact, 1e-15, 1000000, &magnitude) -
+                            20;
+                        EXPECT_NEAR(T - 20, rise, 1e-9 * rise + 1e-10 * magnitude + 1e-14 * 20) << where;
+                    }
+                }
+            }
 }
 
 // The lower face's share of the pulse's spread through the thickness: its

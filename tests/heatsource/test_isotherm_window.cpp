@@ -18,6 +18,7 @@
 #include "point_workers.h"
 #include "progress_dialog.h"
 #include "recording_canvas.h"
+#include "scheme_start_records.h"
 #include "scheme_views.h"
 #include "solvers.h"
 #include "temperature_windows.h"
@@ -756,6 +757,100 @@ TEST_F(IsothermWindow, SchemeTenSaysEachUnreachedIsothermOnceInEverySection)
         unreached_in_all += static_cast<int>(expected.size());
     }
     EXPECT_GT(unreached_in_all, 0);   // the case shows what it is about
+}
+
+// The isotherms of one section share the section's top along the weld:
+// traced together they are the curves each tracer gives alone, point for
+// point, with the same peaks and search ends, where the top lies on the
+// source (the weld line at the surface) and below it, on the thick plate of
+// scheme 3 (its isotherms of 1300 and 1500 °C 2 cm below the source not
+// reached) and on the deep line source of scheme 9.
+TEST_F(IsothermWindow, IsothermsOfASectionShareTheirTopAndAreTheCurvesTracedAlone)
+{
+    const double T[isotherm_count] = {300, 500, 850, 1300, 1500};
+    const int n = 20;
+    int above_peak = 0;
+    for (const int scheme : {3, 9}) {
+        install_scheme(scheme);
+        if (scheme == 3)
+            current_model.set_data(changed(ppr3_dialog_start, {{&Ppr3Data::thickness, 20}}));
+        else
+            current_model.set_data(ppr14_dialog_start);
+        for (const IsothermSection section : {IsothermSection::xy, IsothermSection::xz})
+            for (const double s : {0.0, 0.3, 2.0}) {
+                const Isotherms together = isotherms_in_section(section, T, s, n, nullptr);
+                const IsothermTracer tracer = section == IsothermSection::xy ? trace_isotherm_xy : trace_isotherm_xz;
+                for (int i = 0; i < isotherm_count; ++i) {
+                    SCOPED_TRACE(std::to_string(scheme) + " " + std::to_string(static_cast<int>(section)) + " s " +
+                                 std::to_string(s) + " T " + std::to_string(T[i]));
+                    std::vector<double> H(2 * n + 2, 0.0), V(2 * n + 2, 0.0);
+                    IsothermTrace alone;
+                    const int result = tracer(T[i], together.s, H.data(), V.data(), n, alone);
+                    const IsothermCurve& c = together.curves[i];
+                    EXPECT_EQ(c.result, result);
+                    EXPECT_EQ(c.trace.peak_temperature, alone.peak_temperature);
+                    EXPECT_EQ(c.trace.search_end.coordinate, alone.search_end.coordinate);
+                    EXPECT_EQ(c.trace.search_end.at, alone.search_end.at);
+                    EXPECT_EQ(c.trace.top, nullptr);
+                    if (result == isotherm_traced) {
+                        EXPECT_EQ(c.H, H);
+                        EXPECT_EQ(c.V, V);
+                    }
+                    above_peak += result == isotherm_above_peak ? 1 : 0;
+                }
+            }
+    }
+    EXPECT_GT(above_peak, 0);   // the cases hold isotherms above their section's top
+}
+
+// Scheme 3 through its source: the cycle, the cooling and the isotherms of
+// points on the weld line, just below the source and just beside it, on a
+// copper plate 10.67 cm thick at 2 cm/s and 300 W and on a steel plate 20 cm
+// thick at 20 W, whose fusion line lies 0.0074 cm below the source. Each
+// ends with a status, its numbers finite: the top on the weld line at the
+// surface is the source point's floor, no search runs on towards the
+// infinite field.
+TEST_F(IsothermWindow, ThickPlateWindowsThroughTheSourceEndWithFiniteNumbers)
+{
+    const Ppr3Data copper{.conductivity = 3.9,
+                          .specific_heat = 0.385,
+                          .density = 8.9,
+                          .initial_temperature = 20,
+                          .speed = 2,
+                          .thickness = 10.67,
+                          .heat_transfer = 0,
+                          .layer_resistance = 0,
+                          .layer_thickness = 1,
+                          .power = 300};
+    const Ppr3Data steel = changed(ppr3_dialog_start, {{&Ppr3Data::thickness, 20}, {&Ppr3Data::power, 20}});
+    const double T[isotherm_count] = {300, 500, 850, 1300, 1445};
+    for (const Ppr3Data& data : {copper, steel}) {
+        install_scheme(3);
+        current_model.set_data(data);
+        for (const double y : {0.0, 1e-6, 0.005})
+            for (const double z : {0.0, 0.005, 0.0074}) {
+                SCOPED_TRACE("lambda " + std::to_string(data.conductivity) + " y " + std::to_string(y) + " z " +
+                             std::to_string(z));
+                const PointRecord point{.y = y, .z = z, .T_from = 850, .T_to = 500};
+                const ThermalCycle cycle = thermal_cycle_at(point, 50, nullptr);
+                EXPECT_EQ(cycle.status, CycleStatus::computed);
+                EXPECT_TRUE(std::isfinite(cycle.T_peak));
+                EXPECT_GT(cycle.T_peak, 1000);
+                for (const double t : cycle.temp) EXPECT_TRUE(std::isfinite(t));
+                const PointCooling cooling = cooling_rate_at(point);
+                EXPECT_EQ(cooling.cooling.status, CoolingStatus::reached);
+                EXPECT_TRUE(std::isfinite(cooling.cooling.time));
+            }
+        for (const IsothermSection section : {IsothermSection::xy, IsothermSection::yz, IsothermSection::xz}) {
+            const Isotherms r = isotherms_in_section(section, T, 0, 20, nullptr);
+            EXPECT_EQ(r.status, IsothermsStatus::computed);
+            for (const IsothermCurve& c : r.curves) {
+                EXPECT_EQ(c.result, isotherm_traced) << c.T << " in section " << static_cast<int>(section);
+                for (std::size_t i = 0; i < c.H.size(); ++i)
+                    EXPECT_TRUE(std::isfinite(c.H[i]) && std::isfinite(c.V[i])) << c.T;
+            }
+        }
+    }
 }
 
 }   // namespace

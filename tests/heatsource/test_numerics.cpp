@@ -8,6 +8,7 @@
 
 #include "fast_functions.h"
 #include "heatsource.h"
+#include "smooth_integral.h"
 
 namespace {
 
@@ -191,6 +192,24 @@ TEST(FastExp, AgreesWithTheLibrary)
     EXPECT_TRUE(std::isnan(fast_exp(NAN)));
     EXPECT_EQ(fast_exp(-1000.0), 0.0);
     EXPECT_TRUE(std::isinf(fast_exp(1000.0)));
+}
+
+// sinh(t/2) and sinh t from one exponential agree with the library's to a
+// few units in the last place on both sides of 0, near it and as far as a
+// line kernel reaches (|t| some 25), where taken at t < 0 directly they
+// lost up to 1e-10 of sinh t (and scheme 9's narrow Gaussian, 1e-4 cm
+// along a line 1 cm away, turned to noise).
+TEST(SinhHalfAndWhole, AgreesWithTheLibraryOnBothSides)
+{
+    std::vector<double> ts = {0.0, 1e-300, 1e-12, 1e-6, 0.3, 1.0, 7.5, 15.0, 30.0, 60.0, 200.0};
+    for (int k = 1; k <= 4000; ++k) ts.push_back(0.0497 * k);
+    for (const double magnitude : ts)
+        for (const double t : {magnitude, -magnitude}) {
+            const smooth_integral::HalfAndWhole s = smooth_integral::sinh_half_and_whole(t);
+            const double eps = std::numeric_limits<double>::epsilon();
+            EXPECT_NEAR(s.half, std::sinh(0.5 * t), 4 * eps * std::fabs(std::sinh(0.5 * t))) << t;
+            EXPECT_NEAR(s.whole, std::sinh(t), 4 * eps * std::fabs(std::sinh(t))) << t;
+        }
 }
 
 // The principal root agrees with the library's on every side of the cut

@@ -84,7 +84,7 @@ int judge_peak(const Peak& top, double T, IsothermTrace& trace)
 int trace_isotherm_xy(double T, double s, double* H, double* V, int n, IsothermTrace& trace)
 {
     if (n < 1 || !current_model.temperature) return isotherm_above_peak;
-    const Peak top = find_peak(0, s);
+    const Peak top = trace.top != nullptr ? *trace.top : find_peak(0, s);
     advance(trace, 5);
     if (const int r = judge_peak(top, T, trace); r != isotherm_traced) return r;
     const double x_peak = top.x;
@@ -135,7 +135,7 @@ int trace_isotherm_xz(double T, double s, double* H, double* V, int n, IsothermT
 {
     if (n < 1 || !current_model.temperature) return isotherm_above_peak;
     advance(trace, 5);
-    const Peak top = find_peak(s, 0);
+    const Peak top = trace.top != nullptr ? *trace.top : find_peak(s, 0);
     if (const int r = judge_peak(top, T, trace); r != isotherm_traced) return r;
     const double x_peak = top.x;
     const Crossing front = find_front_crossing(s, 0, x_peak, T);
@@ -289,12 +289,20 @@ Isotherms isotherms_in_section(IsothermSection section, const double* T, double 
     r.steps = n;
 
     const IsothermTracer tracer = tracer_of(section);
+    // The top along the weld of the xy and xz sections, found once for all
+    // the isotherms: find_peak depends on the section's line and the field
+    // alone, and nothing changes either between the isotherms.
+    Peak top;
+    const bool along_weld = current_model.temperature && section != IsothermSection::yz;
+    if (along_weld) top = section == IsothermSection::xy ? find_peak(0, r.s) : find_peak(r.s, 0);
     for (int i = 0; i < isotherm_count; ++i) {
         IsothermCurve& c = r.curves[i];
         c.T = T[i];
         std::vector<double> H(2 * n + 2, 0.0), V(2 * n + 2, 0.0);
         c.trace.progress = progress;
+        if (along_weld) c.trace.top = &top;
         c.result = current_model.temperature ? tracer(c.T, r.s, H.data(), V.data(), n, c.trace) : isotherm_above_peak;
+        c.trace.top = nullptr;   // the top is this call's own
         c.not_reached = c.result == isotherm_above_peak ? 1 : 0;
         c.peak = c.not_reached ? c.trace.peak_temperature : 0;
         if (c.result != isotherm_traced) continue;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "fast_functions.h"
 #include "schemes.h"
 #include "smooth_integral.h"
 
@@ -64,9 +65,13 @@ double ppr14_temperature(double x, double y, double z)
     const double from = std::max(std::asinh((-depth - z) / s.rho), -reach);
     const double to = std::min(std::asinh((depth - z) / s.rho), reach);
     if (!(from < to)) return std::isnan(from + to) ? from + to : p.T0;
+    // The rule takes some 400 values of the integrand per field value, and
+    // the library's exponential was half their cost: fast_exp agrees with
+    // it to a unit or two in the last place.
     auto g = [&](double t) {
-        const double zs = z + s.rho * std::sinh(t);
-        return std::exp(-p.f * zs * zs - s.exponent(t));
+        const smooth_integral::HalfAndWhole sh = smooth_integral::sinh_half_and_whole(t);
+        const double zs = z + s.rho * sh.whole;
+        return fast_exp(-p.f * zs * zs - s.exponent_of_half_sinh(sh.half));
     };
     return p.T0 + d.C * smooth_integral::integrate(g, from, to, 1e-9);
 }

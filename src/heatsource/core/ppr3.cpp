@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "fast_functions.h"
 #include "numerics.h"
 #include "schemes.h"
 
@@ -25,13 +26,18 @@ const int newton_step_limit = 200;
 // D·√(60·u0/r)/π of them; the cap only stops one whose terms are not numbers.
 const int series_term_limit = 10000000;
 // The nearest distance from the source point the field is evaluated at:
-// 1e-3 of the stretched thickness δ·f, and never more than a tenth of a
-// millimetre. At the source itself the field is infinite; a point nearer it
-// than this is taken at this distance, at its own depth (on the top face,
-// this far from the source along the face). The distance lies below any the
-// windows resolve. The line below the source is not the source: the field
-// there is finite, and the near-field form gives it at every depth.
-double source_floor(const Ppr3Parameters& p, const Ppr3Derived& d) { return std::min(0.01, 1e-3 * p.delta * d.f); }
+// 1e-5 cm, or 1e-3 of the stretched thickness δ·f on a thinner foil. At the
+// source itself the field is infinite; a point nearer it than this is taken
+// at this distance behind the source on the weld line, where the source's
+// field is hottest at that distance (there x + R = 0: no loss to the
+// speed). So the field is one value within the floor and, beyond it, at
+// most that value: a search for the top along the weld line through the
+// source ends on this small plateau, where without it the search would
+// chase the infinite field down to distances the coordinates cannot hold.
+// A tenth of a micrometre lies far below any distance a window resolves;
+// beyond it the near-field form gives the field at the point's own place,
+// on the line below the source too.
+double source_floor(const Ppr3Parameters& p, const Ppr3Derived& d) { return std::min(1e-5, 1e-3 * p.delta * d.f); }
 
 using Derived = Ppr3Derived;
 using Term = Ppr3Term;
@@ -80,7 +86,11 @@ const double one_mode_time = 4.0;
 // 3·D away and add e^-30 of it); the modes from there on (some eight of
 // them, until e^(-k²·t) < 1e-16). Both agree there to 1e-13 of Θ.
 const double image_time = 0.075;
+const double images_negligible = 1e-14;
 const double mode_floor = 1e-16;
+// The integrand's exponentials (some 500 per field value) are taken by
+// fast_exp, which agrees with the library's to a unit or two in the last
+// place at a fraction of its cost.
 // The time integral of the lower face's share, in ln t, in panels of the
 // 15-point Gauss-Kronrod rule no wider than this (narrower where the
 // integrand peaks sharply).
@@ -140,12 +150,36 @@ double expint_scaled(int n, double y)
 // What the plate's lower face reflects of a pulse at the distance w from
 // the pulse's image in it (Robin's image: a mirror pulse and a trail of
 // images beyond it of strength -2h·e^(-h·l)), h = Bi/D, t the time.
+//
+// The trail is h·e^(-w²/4t)·erfcx(y), y = w/(2√t) + h·√t; where erfcx is
+// taken directly, e^(-w²/4t)·e^(y²) is one exponential, e^(w·h + h²·t)
+// (y² - w²/4t = w·h + h²·t, below 625 there, so it cannot overflow).
+//
+// For h >= 0 the image lies between -g and g: erfcx(y) <= 1/(√π·y) and
+// y >= h·√t, so the trail is at most e^(-w²/4t)/√(π·t) = 2·g.
 double lower_face_image(double w, double h, double t)
 {
-    const double g = std::exp(-w * w / (4.0 * t)) / std::sqrt(4.0 * pi_ * t);
+    const double spread = fast_exp(-w * w / (4.0 * t));
+    const double g = spread / std::sqrt(4.0 * pi_ * t);
     if (h == 0) return g;
     const double s = std::sqrt(t);
-    return g - h * std::exp(-w * w / (4.0 * t)) * erfcx(w / (2.0 * s) + h * s);
+    const double y = w / (2.0 * s) + h * s;
+    if (y < 25) return g - h * fast_exp(w * h + h * h * t) * std::erfc(y);
+    return g - h * spread * erfcx(y);
+}
+
+// A bound of what the lower face's images add to the sum over every time:
+// each image lies between -g and g (above), and the kernel times D·g of the
+// distance w integrates over all t to the point source's 0.5·D·
+// e^(-u0·(x + ρ))/ρ at the distance ρ = √(r² + w²) from the point.
+double images_bound(double D, double u0, double x, double r, double Z)
+{
+    double bound = 0;
+    for (const double w : {2 * D - Z, 2 * D + Z}) {
+        const double rho = std::sqrt(r * r + w * w);
+        bound += 0.5 * D * std::exp(-u0 * (x + rho)) / rho;
+    }
+    return bound;
 }
 
 // Θ(Z, t) - D·g(Z, t): what the lower face adds to the depth factor.
@@ -163,15 +197,15 @@ struct FaceShare {
     }
     double by_modes(double t) const
     {
-        double theta = c1 * std::cos(k1 * Z) * std::exp(-k1 * k1 * t);
+        double theta = c1 * std::cos(k1 * Z) * fast_exp(-k1 * k1 * t);
         for (int n = 0; n < mode_count; ++n) {
             const Term& m = terms->at(n);
             const double k = m.mu / D;
-            const double decay = std::exp(-k * k * t);
+            const double decay = fast_exp(-k * k * t);
             theta += cosines[n] * m.ck * decay;
             if (decay < mode_floor) break;
         }
-        return theta - D * std::exp(-Z * Z / (4.0 * t)) / std::sqrt(4.0 * pi_ * t);
+        return theta - D * fast_exp(-Z * Z / (4.0 * t)) / std::sqrt(4.0 * pi_ * t);
     }
 };
 
@@ -212,8 +246,8 @@ double near_field(const Ppr3Parameters& p, const Derived& d, SeriesTerms& terms,
 
     const FaceShare share = face_share(d, terms, D, Z);
     const auto integrand = [&](double s) {
-        const double t = std::exp(s);
-        const double kernel = std::exp(-u0 * x - u0 * u0 * t - r * r / (4.0 * t));
+        const double t = fast_exp(s);
+        const double kernel = fast_exp(-u0 * x - u0 * u0 * t - r * r / (4.0 * t));
         return kernel == 0 ? 0.0 : 0.5 * kernel * share(t);
     };
     // A panel from the time t on adds at most its width times
@@ -224,7 +258,14 @@ double near_field(const Ppr3Parameters& p, const Derived& d, SeriesTerms& terms,
     const double w = std::sqrt(r * r + (2 * D + Z) * (2 * D + Z));
     const double width = std::min(panel_width, 3.0 / std::sqrt(u0 * w));
     const double s_bounds[] = {std::log(t0), std::log(image_time * D * D), std::log(tm)};
-    for (int part = 0; part < 2; ++part) {
+    // The images' times are left out where all the images could add is
+    // below 1e-14 of the half-space's term: less than the images' own
+    // truncation (e^-30 of the spread at the image time) and the rounding
+    // of the 100 to 250 rule values the sum adds (up to 2.7e-14 of it). So
+    // on a thick plate near the source, where the lower face lies tens of
+    // decay lengths 1/u0 away, the sum is the half-space's and the modes'.
+    const bool images_count = !(share.h >= 0) || images_bound(D, u0, x, r, Z) > images_negligible * S;
+    for (int part = images_count ? 0 : 1; part < 2; ++part) {
         const double a = s_bounds[part], b = s_bounds[part + 1];
         const int panels = static_cast<int>(std::ceil((b - a) / width));
         for (int i = 0; i < panels; ++i) {
@@ -296,14 +337,18 @@ bool series_is_short(const Derived& d, double D, double r)
     return k * D / pi_ <= series_terms_worth_the_near_field;
 }
 
-// The distance from the source line the field is computed at: the point's
-// own, unless it lies within the floor of the source point itself.
-double distance_from_line(const Ppr3Parameters& p, const Derived& d, double x, double y, double z)
+// Where the field is computed: x along the weld, r the distance from the
+// source line, z the depth: the point's own, unless it lies within the
+// floor of the source point.
+struct Place {
+    double x = 0, r = 0, z = 0;
+};
+Place place_of(const Ppr3Parameters& p, const Derived& d, double x, double y, double z)
 {
     const double r = std::sqrt(x * x + y * y);
     const double floor = source_floor(p, d), Z = z * d.f;
-    if (r * r + Z * Z >= floor * floor) return r;
-    return std::sqrt(floor * floor - Z * Z);
+    if (r * r + Z * Z >= floor * floor || std::isnan(r + Z)) return {x, r, std::fabs(z)};
+    return {-floor, floor, 0};
 }
 
 }   // namespace
@@ -327,6 +372,17 @@ double ppr3_eigenvalue(double Bi, double n)
     const auto F = [g](double mu) { return std::cos(mu) - g * mu * std::sin(mu); };
     const double F_lo = F(lo);
     double mu = lo + 0.78539816339744830962;
+    // From the second root on, the root is μ = lo + atan(Bi/μ), a map whose
+    // slope Bi/(μ² + Bi²) is at most 1/(2μ) <= 1/(2π): two of its steps
+    // from the bracket's middle bring Newton's start within 0.02 of the root
+    // (within Bi²/lo³ of it for the high roots), where Newton ends in one or
+    // two steps where it took five to eight. The start moves, not the root:
+    // the bracket and the stop below decide it. A sweep over the thickness
+    // finds its roots anew at each plate, some two hundred of them.
+    if (n >= 2 && Bi > 0) {
+        const double start = lo + std::atan(Bi / (lo + std::atan(Bi / mu)));
+        if (start > lo && start < hi) mu = start;
+    }
     for (int step = 0; step < newton_step_limit; ++step) {
         const double Fm = F(mu);
         if (Fm == 0) break;
@@ -335,7 +391,17 @@ double ppr3_eigenvalue(double Bi, double n)
         else
             hi = mu;
         const double dF = -std::sin(mu) - (mu * std::cos(mu) + std::sin(mu)) * g;
-        double next = mu - Fm / dF;
+        const double newton_step = Fm / dF;
+        // A Newton step within the last bits ends the search where it
+        // stands: such a step rounds to μ itself or to its neighbour, which
+        // the bracket (one end now μ) turned away, and the halvings that
+        // took its place narrowed the bracket bit by bit for thirty steps
+        // more to reach the same root.
+        if (!(std::fabs(newton_step) > 4e-16 * mu)) {
+            if (mu - newton_step > lo && mu - newton_step < hi) mu -= newton_step;
+            break;
+        }
+        double next = mu - newton_step;
         if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
         const double change = std::fabs(next - mu);
         mu = next;
@@ -405,12 +471,12 @@ double ppr3_temperature(double x, double y, double z)
     const Ppr3Parameters& p = ppr3.parameters;
     const Derived& d = ppr3.derived;
     if (std::fabs(z) > p.delta) return p.T0;   // outside the plate
-    const double r = distance_from_line(p, d, x, y, z);
+    const Place at = place_of(p, d, x, y, z);
     SeriesTerms& terms = ppr3.series_terms;
     terms.keep_for(d, p.delta);
     const double D = p.delta * d.f;
-    const double S = series_is_short(d, D, r) ? far_field(p, d, terms, x, r, std::fabs(z))
-                                              : near_field(p, d, terms, x, r, std::fabs(z));
+    const double S = series_is_short(d, D, at.r) ? far_field(p, d, terms, at.x, at.r, at.z)
+                                                 : near_field(p, d, terms, at.x, at.r, at.z);
     return p.T0 + d.Q * std::max(S, 0.0);   // near the faces the sum may fall a hair below zero
 }
 
@@ -421,7 +487,8 @@ double ppr3_near_field_temperature(double x, double y, double z)
     if (std::fabs(z) > p.delta) return p.T0;
     SeriesTerms& terms = ppr3.series_terms;
     terms.keep_for(d, p.delta);
-    const double S = near_field(p, d, terms, x, distance_from_line(p, d, x, y, z), std::fabs(z));
+    const Place at = place_of(p, d, x, y, z);
+    const double S = near_field(p, d, terms, at.x, at.r, at.z);
     return p.T0 + d.Q * std::max(S, 0.0);
 }
 

@@ -83,12 +83,31 @@ struct Segment {
     double rho = 0;
     double x_plus_rho = 0;   // x + ρ
     double u = 0;   // v/(2a)
-    double exponent(double t) const
-    {
-        const double s = std::sinh(0.5 * t);
-        return u * (x_plus_rho + 2.0 * rho * s * s);
-    }
+    double exponent(double t) const { return exponent_of_half_sinh(std::sinh(0.5 * t)); }
+    // The same from sinh(t/2): ρ·(cosh t - 1) = 2ρ·sinh²(t/2).
+    double exponent_of_half_sinh(double s) const { return u * (x_plus_rho + 2.0 * rho * s * s); }
 };
+
+// sinh(t/2) and sinh t from one exponential, both odd in t: for |t|,
+// e = e^(|t|/2) = 1 + expm1(|t|/2) >= 1, sinh(|t|/2) = expm1(|t|/2)·(1 + 1/e)/2,
+// which loses no digits near t = 0, and sinh|t| = 2·sinh(|t|/2)·cosh(|t|/2)
+// = sinh(|t|/2)·(e + 1/e). Every term is positive, so each is within a few
+// units in the last place of the library's sinh, at half the cost of the
+// two sinh a kernel along a line of sources would otherwise take. (Taken
+// at t < 0 directly, 1 + expm1(t/2) would lose the digits of a small e^(t/2)
+// and a Gaussian as narrow as 1e-4 cm along a line 1 cm away would turn to
+// noise the adaptive rule halves without end.)
+struct HalfAndWhole {
+    double half = 0;   // sinh(t/2)
+    double whole = 0;   // sinh t
+};
+inline HalfAndWhole sinh_half_and_whole(double t)
+{
+    const double m = std::expm1(0.5 * std::fabs(t));
+    const double e = 1.0 + m, inverse = 1.0 / e;
+    const double half = 0.5 * m * (1.0 + inverse);
+    return {std::copysign(half, t), std::copysign(half * (e + inverse), t)};
+}
 
 inline Segment segment(double x, double lateral_squared, double u)
 {

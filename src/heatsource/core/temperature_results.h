@@ -144,6 +144,11 @@ struct IsothermTrace {
     double peak_temperature = 0;
     // Where the search stopped, when one ran to the end of its region.
     IsothermSearchEnd search_end;
+    // The section's top along the weld (find_peak on the section's line),
+    // where the caller has it already: it does not depend on the isotherm's
+    // temperature, so the isotherms of one section share it. Null: the
+    // tracer finds it.
+    const Peak* top = nullptr;
 };
 
 // Traces the isotherm of temperature T in the section plane at coordinate s
