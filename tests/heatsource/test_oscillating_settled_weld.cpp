@@ -255,42 +255,55 @@ TEST(OscillatingSettledWeld, SlowWeldThatSettlesBelowWhatTheWindowShowsSaysNothi
     }
 }
 
-// Copper plate whose faces lose no heat, welded at 0.01 mm/s: its heat
-// dies away as 1/t and spreads a/v = 11 m ahead of the source; what the
-// weld before its first 100 m adds is some 3e-4 of the rise, and the cycle
-// says the weld does not settle. The bound holds the heat those emissions
-// add, computed on a weld 10 km long, plus the bound of what lies before
-// that.
+// Welds whose heat the weld before its first 100 m still adds visibly: a
+// copper plate whose faces lose no heat, welded at 0.01 mm/s (its heat
+// dies away as 1/t and spreads a/v = 11 m ahead of the source), misses
+// 3e-4 of the rise 1 cm aside; the copper body at 1 µm/s 2e-4 of it 10 cm
+// aside. The cycle says the weld does not settle, and the message is true:
+// the weld begun 10 km earlier, which settles to e^-22 and less, is
+// hotter by more than 1e-4 of the rise. The bound holds that heat plus the
+// bound of what lies before the longer weld.
 TEST(OscillatingSettledWeld, WeldThatDoesNotSettleVisiblyWithinTheLongestWeldSaysSo)
 {
+    struct Case {
+        int scheme;
+        double speed;
+        double y;
+    };
+    for (const Case& c : {Case{7, 0.001, 1}, Case{8, 0.0001, 10}}) {
+        const std::string at = "scheme " + std::to_string(c.scheme);
+        Ppr10Data copper = start_data(true, c.speed);
+        copper.heat_transfer = 0;
+        install_with(c.scheme, copper);
+        PointRecord record = thermal_cycle_start_record(c.scheme);
+        record.y = c.y;
+        const TimeCycle cycle = oscillating_cycle_at(record, 50, nullptr);
+        EXPECT_TRUE(cycle.unsettled_weld) << at;
+        EXPECT_EQ(cycle.gaps.missing(), 0) << at;
+        const OscillationObservation o = observed(c.scheme);
+        const double dx = c.speed * 4.6 / 7;
+        const double along = o.x_p + o.lead * dx;
+        EXPECT_LE(along, 10000) << at;
+        EXPECT_GT(along, 10000 - 2 * dx) << at;
+
+        const double farther = 990000;
+        const std::vector<double> longer = cycle_on_longer_weld(c.scheme, cycle, dx, farther);
+        const double missed = largest_difference(longer, cycle.temp);
+        const double rise = top_of(cycle.temp) - 20;
+        EXPECT_GT(missed, visible_share * rise) << at;
+        const double a = copper.conductivity / (copper.specific_heat * copper.density);
+        const OscillationPath path{a, c.speed, 4.6, 4.6 / 7, dx};
+        const double beyond = missing_emissions_bound(path, record, o.x_p, o.lead + 2 * std::ceil(farther / (2 * dx)),
+                                                      emission_bound_of(c.scheme, copper));
+        EXPECT_GE(o.shortfall, missed + beyond - 1e-6 * rise) << at;
+        EXPECT_LT(beyond, 1e-3 * o.shortfall) << at;
+    }
+
+    // The body at the plate's data settles: its heat dies away as t^(-3/2).
     Ppr10Data copper = start_data(true, 0.001);
     copper.heat_transfer = 0;
-    install_with(7, copper);
-    const PointRecord record = thermal_cycle_start_record(7);
-    const TimeCycle cycle = oscillating_cycle_at(record, 50, nullptr);
-    EXPECT_TRUE(cycle.unsettled_weld);
-    EXPECT_EQ(cycle.gaps.missing(), 0);
-    const OscillationObservation o = observed(7);
-    const double dx = 0.001 * 4.6 / 7;
-    const double along = o.x_p + o.lead * dx;
-    EXPECT_LE(along, 10000);
-    EXPECT_GT(along, 10000 - 2 * dx);
-
-    const double farther = 990000;
-    const std::vector<double> longer = cycle_on_longer_weld(7, cycle, dx, farther);
-    const double missed = largest_difference(longer, cycle.temp);
-    const double rise = top_of(cycle.temp) - 20;
-    EXPECT_GT(missed, visible_share * rise);   // the message is true: the cycle changes visibly
-    const auto& d = scheme_state.ppr10.derived;
-    const OscillationPath path{d.a, 0.001, 4.6, d.t_s, d.dx};
-    const double beyond = missing_emissions_bound(path, record, o.x_p, o.lead + 2 * std::ceil(farther / (2 * dx)),
-                                                  emission_bound_of(7, copper));
-    EXPECT_GE(o.shortfall, missed + beyond - 1e-6 * rise);
-    EXPECT_LT(beyond, o.shortfall);
-
-    // The body at the same data settles: its heat dies away as t^(-3/2).
     install_with(8, copper);
-    EXPECT_FALSE(oscillating_cycle_at(record, 50, nullptr).unsettled_weld);
+    EXPECT_FALSE(oscillating_cycle_at(thermal_cycle_start_record(8), 50, nullptr).unsettled_weld);
 }
 
 // Steel at the same speed needs no cut at all: its weld settles within 100 m
