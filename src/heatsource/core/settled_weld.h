@@ -5,7 +5,8 @@
 
 // The longest weld a time-domain window observes (cm): the program's
 // coordinates reach 100 m from the source. A weld that needs more to settle
-// is shown as it is after this length, and says so.
+// is shown as it is after this length, and says so where the heat it misses
+// would show (visible_share).
 inline constexpr double longest_weld = 10000;
 
 // The elapsed times between which the heat of an emission reaches a point
