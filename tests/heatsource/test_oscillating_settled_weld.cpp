@@ -2,8 +2,9 @@
 // the weave: the top of the thermal cycle meets the same weld observed far
 // on and the moving point source (the narrow weave's textbook limit, its
 // spread across the width taken to second order) from a 3 mm weave down to
-// 1 µm; a weld that cannot settle within 100 m says so, and a point no heat
-// reaches in the interval says when the electrode passes it.
+// 1 µm; a weld that cannot settle within 100 m says so where what it misses
+// would still show, and a point no heat reaches in the interval says when
+// the electrode passes it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "cycle_start_record.h"
 #include "heatsource.h"
 #include "program_state.h"
 #include "reference_fields.h"
+#include "settled_weld.h"
 #include "sweep_sums.h"
 #include "temperature_results.h"
 
@@ -154,32 +157,163 @@ TEST(OscillatingSettledWeld, HundredSweepsStayWhereTheyAlreadySettleTheWeld)
         }
 }
 
-// Copper welded at 0.1 mm/s spreads its heat a/v = 1.1 m ahead of the
-// source: its field would need some 180 m of weld to settle. The cycle is
-// that of the point 100 m from the start of the weld, every sample a value,
-// and the cycle says so; steel at the same speed settles within 10 m.
-TEST(OscillatingSettledWeld, WeldThatCannotSettleWithinTheLongestWeldSaysSo)
+namespace {
+
+// The dialogs' start data (a 4.6 cm weave at 7 cm/s, 5000 W, faces losing
+// 0.0003 W/(cm²·°C)) in steel or copper at the welding speed given.
+Ppr10Data start_data(bool copper, double speed)
+{
+    Ppr10Data p = values_of(4.6, 7, 0.0003);
+    p.power = 5000;
+    p.speed = speed;
+    if (copper) {
+        p.conductivity = 3.9;
+        p.specific_heat = 0.385;
+        p.density = 8.9;
+    }
+    return p;
+}
+
+OscillationObservation observed(int scheme)
+{
+    const auto& d = scheme_state.ppr10.derived;
+    const auto& e = scheme_state.ppr11.derived;
+    return scheme == 7 ? OscillationObservation{d.x_p, d.lead, d.settled, d.shortfall}
+                       : OscillationObservation{e.x_p, e.lead, e.settled, e.shortfall};
+}
+
+// The cycle's samples with the weld begun `farther` cm earlier than the
+// one observed (the scheme's observation kept otherwise).
+std::vector<double> cycle_on_longer_weld(int scheme, const TimeCycle& cycle, double dx, double farther)
+{
+    const double kept = lead_of(scheme);
+    lead_of(scheme) += 2 * std::ceil(farther / (2 * dx));
+    std::vector<double> longer;
+    for (const double t : cycle.time) longer.push_back(current_model.temperature(t, cycle.y, cycle.z));
+    lead_of(scheme) = kept;
+    return longer;
+}
+
+// The kernel's bound of an emission from the scheme's data in full
+// precision, faces that lose no heat: the plate's line source
+// q/(4πλδ·d) and all its images in the faces, the body's point source
+// 2q/(cρ·(4πa·d)^(3/2)).
+EmissionBound emission_bound_of(int scheme, const Ppr10Data& p)
+{
+    const double pi = 3.14159265358979, c_rho = p.specific_heat * p.density, a = p.conductivity / c_rho;
+    if (scheme == 7) return {p.power / (2 * pi * p.conductivity * p.thickness), p.thickness, 0.5, 0};
+    return {2 * p.power / (c_rho * std::pow(4 * pi * a, 1.5)), 0, 0, 0};
+}
+
+double largest_difference(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double most = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) most = std::max(most, std::fabs(a[i] - b[i]));
+    return most;
+}
+
+}   // namespace
+
+// Slow welds whose heat dies away as a power of time, or through the
+// plate's faces: the margin of every emission's passage would ask for
+// hundreds of metres of weld (copper at 0.01 mm/s some 900 m), yet what the
+// emissions before 100 m of weld add is below 1e-4 of the cycle's rise. The
+// cycle says nothing, and it meets the weld begun 900 m earlier within that
+// share; the two differ by no more than the bound and the sums' own 1e-6.
+// Steel is observed 1 m ahead of the source's place, where the passages of
+// its heat reach back farthest.
+TEST(OscillatingSettledWeld, SlowWeldThatSettlesBelowWhatTheWindowShowsSaysNothing)
+{
+    struct Case {
+        int scheme;
+        bool copper;
+        double speed;
+        double x;   // the point's place along the weld, cm
+    };
+    const Case cases[] = {
+        {7, false, 0.001, 100}, {8, false, 0.001, 100}, {8, true, 0.001, 0}, {8, true, 0.01, 0}, {7, true, 0.001, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string at = "scheme " + std::to_string(c.scheme) + (c.copper ? " copper " : " steel ") +
+            std::to_string(c.speed) + " x " + std::to_string(c.x);
+        install_with(c.scheme, start_data(c.copper, c.speed));
+        PointRecord record = thermal_cycle_start_record(c.scheme);
+        record.x = c.x;
+        const TimeCycle cycle = oscillating_cycle_at(record, 50, nullptr);
+        const OscillationObservation o = observed(c.scheme);
+        EXPECT_FALSE(o.settled) << at;   // the weld is cut at 100 m: the bound decides
+        EXPECT_FALSE(cycle.unsettled_weld) << at;
+        EXPECT_EQ(cycle.gaps.missing(), 0) << at;
+        const double rise = top_of(cycle.temp) - 20;
+        EXPECT_LE(o.shortfall, visible_share * rise) << at;
+
+        const double dx = c.speed * 4.6 / 7;
+        std::vector<double> longer = cycle_on_longer_weld(c.scheme, cycle, dx, 90000);
+        for (double& T : longer) T = kept_cycle_temperature(T);   // as the window keeps them
+        EXPECT_NEAR(top_of(longer) - 20, rise, visible_share * rise) << at;
+        EXPECT_LE(largest_difference(longer, cycle.temp), o.shortfall + 1e-6 * rise) << at;
+    }
+}
+
+// Welds whose heat the weld before its first 100 m still adds visibly: a
+// copper plate whose faces lose no heat, welded at 0.01 mm/s (its heat
+// dies away as 1/t and spreads a/v = 11 m ahead of the source), misses
+// 3e-4 of the rise 1 cm aside; the copper body at 1 µm/s 2e-4 of it 10 cm
+// aside. The cycle says the weld does not settle, and the message is true:
+// the weld begun 10 km earlier, which settles to e^-22 and less, is
+// hotter by more than 1e-4 of the rise. The bound holds that heat plus the
+// bound of what lies before the longer weld.
+TEST(OscillatingSettledWeld, WeldThatDoesNotSettleVisiblyWithinTheLongestWeldSaysSo)
+{
+    struct Case {
+        int scheme;
+        double speed;
+        double y;
+    };
+    for (const Case& c : {Case{7, 0.001, 1}, Case{8, 0.0001, 10}}) {
+        const std::string at = "scheme " + std::to_string(c.scheme);
+        Ppr10Data copper = start_data(true, c.speed);
+        copper.heat_transfer = 0;
+        install_with(c.scheme, copper);
+        PointRecord record = thermal_cycle_start_record(c.scheme);
+        record.y = c.y;
+        const TimeCycle cycle = oscillating_cycle_at(record, 50, nullptr);
+        EXPECT_TRUE(cycle.unsettled_weld) << at;
+        EXPECT_EQ(cycle.gaps.missing(), 0) << at;
+        const OscillationObservation o = observed(c.scheme);
+        const double dx = c.speed * 4.6 / 7;
+        const double along = o.x_p + o.lead * dx;
+        EXPECT_LE(along, 10000) << at;
+        EXPECT_GT(along, 10000 - 2 * dx) << at;
+
+        const double farther = 990000;
+        const std::vector<double> longer = cycle_on_longer_weld(c.scheme, cycle, dx, farther);
+        const double missed = largest_difference(longer, cycle.temp);
+        const double rise = top_of(cycle.temp) - 20;
+        EXPECT_GT(missed, visible_share * rise) << at;
+        const double a = copper.conductivity / (copper.specific_heat * copper.density);
+        const OscillationPath path{a, c.speed, 4.6, 4.6 / 7, dx};
+        const double beyond = missing_emissions_bound(path, record, o.x_p, o.lead + 2 * std::ceil(farther / (2 * dx)),
+                                                      emission_bound_of(c.scheme, copper));
+        EXPECT_GE(o.shortfall, missed + beyond - 1e-6 * rise) << at;
+        EXPECT_LT(beyond, 1e-3 * o.shortfall) << at;
+    }
+
+    // The body at the plate's data settles: its heat dies away as t^(-3/2).
+    Ppr10Data copper = start_data(true, 0.001);
+    copper.heat_transfer = 0;
+    install_with(8, copper);
+    EXPECT_FALSE(oscillating_cycle_at(thermal_cycle_start_record(8), 50, nullptr).unsettled_weld);
+}
+
+// Steel at the same speed needs no cut at all: its weld settles within 100 m
+// by the passage of every emission.
+TEST(OscillatingSettledWeld, SteelAtAHundredthOfAMillimetreASecondSettlesWithinTheLongestWeld)
 {
     for (const int scheme : {7, 8}) {
-        Ppr10Data copper = values_of(0.3, 7, 0);
-        copper.conductivity = 3.9;
-        copper.specific_heat = 0.385;
-        copper.density = 8.9;
-        copper.speed = 0.01;
-        install_with(scheme, copper);
-        const double dx = 0.01 * 0.3 / 7;
-        const PointRecord record{.y = 1, .z = 0, .x = 0, .t1 = 60, .t2 = 75};
-        const TimeCycle slow = oscillating_cycle_at(record, 50, nullptr);
-        EXPECT_TRUE(slow.unsettled_weld) << scheme;
-        EXPECT_EQ(slow.gaps.missing(), 0) << scheme;
-        const double along = oscillation_point(dx, 0) + lead_of(scheme) * dx;
-        EXPECT_LE(along, 10000) << scheme;
-        EXPECT_GT(along, 10000 - 2 * dx) << scheme;
-
-        Ppr10Data steel = values_of(0.3, 7, 0);
-        steel.speed = 0.01;
-        install_with(scheme, steel);
-        EXPECT_FALSE(oscillating_cycle_at(record, 50, nullptr).unsettled_weld) << scheme;
+        install_with(scheme, start_data(false, 0.01));
+        EXPECT_FALSE(oscillating_cycle_at(thermal_cycle_start_record(scheme), 50, nullptr).unsettled_weld) << scheme;
+        EXPECT_TRUE(observed(scheme).settled) << scheme;
     }
 }
 

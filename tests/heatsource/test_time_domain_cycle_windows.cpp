@@ -788,18 +788,20 @@ TEST_F(TimeDomainSchemes, PulsedTopBeyondTheStretchIsSaidOnce)
     }
 }
 
-// Copper welded at 0.1 mm/s would need some 180 m of weld to settle: the
-// window draws the cycle 100 m from the start of the weld, every sample a
-// value, and says once which weld it shows.
+// Copper whose heat the weld before its first 100 m still adds visibly: a
+// plate whose faces lose nothing welded at 0.01 mm/s (3e-4 of the rise 1 cm
+// aside), the body at 1 µm/s (2e-4 of the rise 10 cm aside). The window
+// draws the cycle 100 m from the start of the weld, every sample a value,
+// and says once which weld it shows.
 TEST_F(TimeDomainSchemes, OscillatingWeldThatCannotSettleSaysWhichWeldItShows)
 {
     const SchemeData slow_copper_plate = Ppr10Data{.conductivity = 3.9,
                                                    .specific_heat = 0.385,
                                                    .density = 8.9,
                                                    .initial_temperature = 20,
-                                                   .speed = 0.01,
+                                                   .speed = 0.001,
                                                    .thickness = 5,
-                                                   .heat_transfer = 0.0003,
+                                                   .heat_transfer = 0,
                                                    .amplitude = 0.3,
                                                    .cross_speed = 7,
                                                    .power = 4500};
@@ -807,7 +809,7 @@ TEST_F(TimeDomainSchemes, OscillatingWeldThatCannotSettleSaysWhichWeldItShows)
                                                   .specific_heat = 0.385,
                                                   .density = 8.9,
                                                   .initial_temperature = 20,
-                                                  .speed = 0.01,
+                                                  .speed = 0.0001,
                                                   .heat_transfer = 0.0003,
                                                   .amplitude = 0.3,
                                                   .cross_speed = 7,
@@ -815,7 +817,7 @@ TEST_F(TimeDomainSchemes, OscillatingWeldThatCannotSettleSaysWhichWeldItShows)
     for (int scheme : {7, 8}) {
         ASSERT_TRUE(install_scheme(scheme));
         current_model.set_data(scheme == 7 ? slow_copper_plate : slow_copper_body);
-        run(scheme, {1, 0, 0, 60, 75});
+        run(scheme, {scheme == 7 ? 1.0 : 10.0, 0, 0, 60, 75});
         const TimeCycleResult r = result_of(Kind::oscillating);
         EXPECT_TRUE(std::none_of(r.temp, r.temp + r.steps + 1, [](double T) { return std::isnan(T); }));
         const auto messages = take_window_messages();

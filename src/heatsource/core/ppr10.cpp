@@ -200,6 +200,20 @@ double sweep_within_cut(double k, double sign, double path)
 // The weave as the shared sums see it.
 OscillationPath path_of(const Ppr10Derived& d) { return {d.a, ppr10.parameters.v_x, ppr10.parameters.A, d.t_s, d.dx}; }
 
+// An emission's heat per second of it, d s old, is K·e^-E·D/d, D the depth
+// factor Σ w_m·cos(μ_m·ζ)·e^(-μ_m²·τ) at τ = a·d/δ². Root m of
+// μ·sin μ = Bi·cos μ lies in [m·π, m·π + π/2], where sin 2μ >= 0 makes
+// w_m = μ/(sin(2μ)/2 + μ) at most 1; so past the slowest mode the sum is
+// at most Σ e^(-m²π²τ) over m from 1 <= ∫ e^(-π²m²τ) dm from 0 =
+// 1/(2√(πτ)), δ/(2√(π·a·d)) in the seconds.
+EmissionBound emission_bound(const Ppr10Derived& d)
+{
+    const double delta = ppr10.parameters.delta;
+    const double mu = ppr3_eigenvalue(d.Bi, 1);
+    const double w = mu == 0 ? 0.5 : mu / (0.5 * std::sin(2.0 * mu) + mu);
+    return {d.K, delta, w, mu * mu * d.a / (delta * delta)};
+}
+
 bool usable(const Ppr10Derived& d)
 {
     return std::isfinite(d.t_s) && d.t_s > 0 && std::isfinite(d.dx) && d.dx > 0 && std::isfinite(d.Fo) && d.Fo > 0 &&
@@ -257,6 +271,7 @@ void ppr10_set_data(const Ppr10Data& data)
     ppr10.derived.x_p = kept.x_p;
     ppr10.derived.lead = kept.lead;
     ppr10.derived.settled = kept.settled;
+    ppr10.derived.shortfall = kept.shortfall;
 }
 
 void ppr10_prepare() {}
@@ -320,10 +335,11 @@ void ppr10_width_range(int& one_body, double& ymin, double& ymax)
 bool ppr10_set_oscillation_point(const PointRecord& point)
 {
     Derived& d = ppr10.derived;
-    const OscillationObservation o = observe_oscillation(path_of(d), point);
+    const OscillationObservation o = observe_oscillation(path_of(d), point, emission_bound(d));
     d.x_p = o.x_p;
     d.lead = o.lead;
     d.settled = o.settled;
+    d.shortfall = o.shortfall;
     return o.settled;
 }
 

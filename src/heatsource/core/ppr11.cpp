@@ -83,6 +83,11 @@ double sweep_within_cut(double k, double sign, double path)
 // The weave as the shared sums see it.
 OscillationPath path_of(const Ppr11Derived& d) { return {d.a, ppr11.parameters.v_x, ppr11.parameters.A, d.t_s, d.dx}; }
 
+// An emission's heat per second of it, d s old, is K·e^-E/τ^(3/2) in the
+// time τ = a·d/A², K·A/√a·e^-E/d^(3/2) in the seconds (e^-E taking the
+// depth as well).
+EmissionBound emission_bound(const Ppr11Derived& d) { return {d.K * ppr11.parameters.A / std::sqrt(d.a), 0, 0, 0}; }
+
 bool usable(const Ppr11Derived& d)
 {
     return std::isfinite(d.t_s) && d.t_s > 0 && std::isfinite(d.dx) && d.dx > 0 && std::isfinite(d.Fo) && d.Fo > 0 &&
@@ -111,6 +116,7 @@ void ppr11_set_data(const Ppr11Data& data)
     ppr11.derived.x_p = kept.x_p;
     ppr11.derived.lead = kept.lead;
     ppr11.derived.settled = kept.settled;
+    ppr11.derived.shortfall = kept.shortfall;
 }
 
 void ppr11_prepare() {}
@@ -173,10 +179,11 @@ void ppr11_width_range(int& one_body, double& ymin, double& ymax)
 bool ppr11_set_oscillation_point(const PointRecord& point)
 {
     Derived& d = ppr11.derived;
-    const OscillationObservation o = observe_oscillation(path_of(d), point);
+    const OscillationObservation o = observe_oscillation(path_of(d), point, emission_bound(d));
     d.x_p = o.x_p;
     d.lead = o.lead;
     d.settled = o.settled;
+    d.shortfall = o.shortfall;
     return o.settled;
 }
 

@@ -509,6 +509,7 @@ struct Ppr10Derived {
     double x_p = 0;   // the observed point along the weld, cm
     double lead = 0;   // sweeps of weld before the record's time 0 (observe_oscillation)
     bool settled = true;   // the weld has settled where the point is observed
+    double shortfall = 0;   // what the emissions before the weld's start add at most, °C (observe_oscillation)
 };
 
 // What ppr10_temperature leaves for the integrand.
@@ -605,6 +606,7 @@ struct Ppr11Derived {
     double x_p = 0;
     double lead = 0;
     bool settled = true;
+    double shortfall = 0;
 };
 
 struct Ppr11IntegrandState {

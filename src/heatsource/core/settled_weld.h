@@ -5,7 +5,8 @@
 
 // The longest weld a time-domain window observes (cm): the program's
 // coordinates reach 100 m from the source. A weld that needs more to settle
-// is shown as it is after this length, and says so.
+// is shown as it is after this length, and says so where the heat it misses
+// would show (visible_share).
 inline constexpr double longest_weld = 10000;
 
 // The elapsed times between which the heat of an emission reaches a point
@@ -24,3 +25,11 @@ HeatPassage heat_passage(double x, double lateral, double v, double a, double ma
 // The margin of the sums and of a settled weld: e^-40 of an emission's
 // heat at its passage.
 inline constexpr double passage_margin = 40;
+
+// What the window can show of a cycle: a part of its rise above the
+// initial temperature below this changes no pixel of the plot (a tenth of a
+// pixel where the rise spans a thousand) and moves a printed figure by at
+// most 0.2 °C of a 2000 °C rise. A weld that misses less of its heat than
+// this shows the settled weld's cycle.
+inline constexpr double visible_share = 1e-4;
+inline bool weld_shows_settled(double shortfall, double rise) { return shortfall <= visible_share * rise; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "settled_weld.h"
 
@@ -24,7 +25,8 @@ double least_exponent(double X, double lateral, double v, double a)
 
 }   // namespace
 
-OscillationObservation observe_oscillation(const OscillationPath& path, const PointRecord& point)
+OscillationObservation observe_oscillation(const OscillationPath& path, const PointRecord& point,
+                                           const EmissionBound& kernel)
 {
     OscillationObservation o;
     o.x_p = oscillation_point(path.dx, point.x);
@@ -58,8 +60,48 @@ OscillationObservation observe_oscillation(const OscillationPath& path, const Po
     if (o.x_p + o.lead * path.dx > longest_weld) {
         o.settled = false;
         o.lead = 2 * std::floor(std::max(0.0, longest_weld - o.x_p) / (2 * path.dx));
+        o.shortfall = missing_emissions_bound(path, point, o.x_p, o.lead, kernel);
     }
     return o;
+}
+
+// At a moment t of the record the weld has run T = t + lead·t_s, and the
+// point lies X = x_p - v·t ahead of the source along it (the source is at
+// v·t' at the weld's time t', across at most A/2 aside). An emission before
+// the weld's start is d > T old and lies X + v·d from the point along the
+// weld, so the exponent of its distance is at least
+//     (X + v·d)²/(4a·d) = X²/(4a·d) + v·X/(2a) + β·d >= v·X/(2a) + β·d,
+// β = v²/(4a), whatever the signs. Every emission's heat is positive, so
+// what they all add is at most the integral of the kernel's bound over
+// d from T to infinity, with
+//     ∫ d^(-3/2)·e^(-β·d) <= e^(-β·T)·min(2/√T, 1/(β·T^(3/2)))
+// (e^(-β(d - T)) bounded by 1, or d^(-3/2) by T^(-3/2)), and
+//     ∫ e^(-(β + b)·d)/d = E1((β + b)·T) < e^(-(β + b)·T)·ln(1 + 1/((β + b)·T))
+// (the exponential integral's upper bound). Over the record's moments the
+// exponent v·X/(2a) + β·T falls with t (by v²/(4a) a second), the rest
+// falls with T: the bound takes the exponent at the latest moment and the
+// rest at the earliest. A plate's bound holds from a dimensionless time
+// a·T/δ² of 1 on, where its depth factor is its modes (a weld cut at 100 m
+// is far older); before, there is no bound.
+double missing_emissions_bound(const OscillationPath& path, const PointRecord& point, double x_p, double lead,
+                               const EmissionBound& kernel)
+{
+    const double v = path.v_x, a = path.a, delta = kernel.thickness;
+    const double early = std::min(point.t1, point.t2), late = std::max(point.t1, point.t2);
+    const double T = early + lead * path.t_s;
+    if (!(T > 0) || !positive(v) || !positive(a) || !positive(kernel.scale)) return HUGE_VAL;
+    const double beta = v * v / (4 * a);
+    const double near = std::exp(-(v * (x_p - v * late) / (2 * a) + beta * (late + lead * path.t_s)));
+    const double body = std::min(2 / std::sqrt(T), 1 / (beta * T * std::sqrt(T)));
+    double bound = kernel.scale * near * body;
+    if (delta > 0) {
+        if (!(a * T >= delta * delta)) return HUGE_VAL;
+        const double slowest = beta + kernel.slowest_decay;
+        bound = kernel.scale * near *
+            (kernel.slowest_weight * std::exp(-kernel.slowest_decay * T) * std::log1p(1 / (slowest * T)) +
+             delta / (2 * std::sqrt(std::numbers::pi * a)) * body);
+    }
+    return std::isnan(bound) ? HUGE_VAL : bound;
 }
 
 SweepSpan sweeps_reaching(double r, double t_s, double X, double across, double v, double a, double cut,

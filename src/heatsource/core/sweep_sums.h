@@ -43,13 +43,35 @@ struct OscillationPath {
 // schemes' kernels): the weld has settled there. Where the hundred sweeps
 // already settle it the lead is 0. A weld that would have to be longer
 // than longest_weld to the point is observed with the point at that length,
-// and `settled` is false.
+// and `settled` is false; `shortfall` then bounds from above the rise that
+// every emission before that weld's start would still add at the point at
+// any moment from t1 to t2 (°C; 0 where the weld settles).
 struct OscillationObservation {
     double x_p = 0;
     double lead = 0;
     bool settled = true;
+    double shortfall = 0;
 };
-OscillationObservation observe_oscillation(const OscillationPath& path, const PointRecord& point);
+
+// The kernel of one emission as the shortfall's bound takes it, E =
+// r²/(4a·d) the exponent of its distance r, d s after it: on the body
+// (thickness 0) its heat per second of emission is at most
+// scale·e^-E/d^(3/2); on a plate `thickness` δ thick at most
+// scale·e^-E·(w·e^(-b·d) + δ/(2√(π·a·d)))/d, the plate's slowest thickness
+// mode (weight w, decay b) and a bound of all the others.
+struct EmissionBound {
+    double scale = 0;
+    double thickness = 0;
+    double slowest_weight = 0;
+    double slowest_decay = 0;   // 1/s
+};
+OscillationObservation observe_oscillation(const OscillationPath& path, const PointRecord& point,
+                                           const EmissionBound& kernel);
+
+// The bound of `shortfall` for a weld begun `lead` sweeps before the
+// record's time 0 (see observe_oscillation).
+double missing_emissions_bound(const OscillationPath& path, const PointRecord& point, double x_p, double lead,
+                               const EmissionBound& kernel);
 
 // The whole sweeps before the source passes the point x_p: the sweep in
 // which it passes is the next one. The caller bounds x_p / dx first.

@@ -240,7 +240,8 @@ struct TimeCycle {
     std::vector<double> time, temp;   // steps + 1 values each
     FieldGapCount gaps;
     // The weld would have to be longer than the longest one observed to
-    // settle; the cycle is that of the longest.
+    // settle, and the heat the longest misses would show; the cycle is that
+    // of the longest.
     bool unsettled_weld = false;
     // Oscillating: no heat reaches the point from t1 to t2, every sample is
     // the initial temperature; the electrode passes the point's place along

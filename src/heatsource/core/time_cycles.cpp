@@ -13,6 +13,7 @@
 #include "cycle_sampling.h"
 #include "point_workers.h"
 #include "pulse_cycles.h"
+#include "settled_weld.h"
 #include "sweep_sums.h"
 #include "temperature_results.h"
 
@@ -75,6 +76,32 @@ void mark_unheated(TimeCycle& c)
     c.passage = oscillation_point(dx, c.x) / current_model.velocity();
 }
 
+// What every emission before the start of the weld the installed
+// oscillating scheme observes would add at the point at most, °C.
+double installed_weld_shortfall()
+{
+    switch (installed_scheme()) {
+    case 7: return scheme_state.ppr10.derived.shortfall;
+    case 8: return scheme_state.ppr11.derived.shortfall;
+    default: return HUGE_VAL;
+    }
+}
+
+// A weld that reaches back over every passage has settled. One cut at the
+// longest weld misses only positive heat, so its cycle lies below the
+// settled one, and its rise is a rise the settled cycle reaches at least:
+// where the heat it misses is below what the window shows of that rise,
+// the window shows the settled cycle.
+bool shows_settled_weld(const TimeCycle& c, bool settled)
+{
+    if (settled) return true;
+    if (!current_model.initial_temperature) return false;
+    double top = -HUGE_VAL;
+    for (const double T : c.temp)
+        if (std::isfinite(T)) top = std::max(top, T);
+    return weld_shows_settled(installed_weld_shortfall(), top - current_model.initial_temperature());
+}
+
 }   // namespace
 
 TimeCycle oscillating_cycle_at(const PointRecord& point, int steps, ProgressReport progress)
@@ -103,8 +130,9 @@ TimeCycle oscillating_cycle_at(const PointRecord& point, int steps, ProgressRepo
         c.temp[i] = kept_cycle_temperature(T);
         t += dt;
     }
-    // A weld that cannot settle is named where something of it is drawn.
-    c.unsettled_weld = !settled && c.gaps.missing() < c.gaps.points;
+    // A weld that cannot settle within the longest weld, and whose cycle
+    // would still change visibly, is named where something of it is drawn.
+    c.unsettled_weld = !shows_settled_weld(c, settled) && c.gaps.missing() < c.gaps.points;
     mark_unheated(c);
     return c;
 }
