@@ -72,7 +72,6 @@ const Case cases[] = {
      "Sample steel (made-up data)\r\n09Г2Д\r\n"},
     {"Russian label texts", cp1251("Аус 1 2\r\nМн 3 4\r\nF 5 6\r\n"), TextCoding::cp1251,
      "Аус 1 2\r\nМн 3 4\r\nF 5 6\r\n"},
-    {"a short name of one letter", cp1251("Ж"), TextCoding::cp1251, "Ж"},
     {"a word of small letters alone", cp1251("мартенсит"), TextCoding::cp1251, "мартенсит"},
     {"a word of capitals alone", cp1251("МАРТЕНСИТ"), TextCoding::cp1251, "МАРТЕНСИТ"},
     {"a short grade", cp1251("Ст3"), TextCoding::cp1251, "Ст3"},
@@ -115,6 +114,9 @@ const Case cases[] = {
     // than its deoxidation mark ("10ио", "09з2д"), or as a sign no number
     // is written with ("40•"): that page is out.
     {"a KOI8-R grade alone", old_code_page(U"09Г2Д", TextCoding::koi8r), TextCoding::koi8r, "09Г2Д"},
+    // A word whose capitals fall right in KOI8-R alone: every other page
+    // reads a capital after a small letter ("уФБМШ") or frame signs.
+    {"a KOI8-R word alone", old_code_page(U"Сталь", TextCoding::koi8r), TextCoding::koi8r, "Сталь"},
     {"another KOI8-R grade alone", old_code_page(U"10ХСНД", TextCoding::koi8r), TextCoding::koi8r, "10ХСНД"},
     {"a KOI8-R grade of two capitals", "10\xE8\xEE", TextCoding::koi8r, "10ХН"},
     {"a KOI8-R grade of M and X", "12\xED\xE8", TextCoding::koi8r, "12МХ"},
@@ -154,7 +156,6 @@ const Case cases[] = {
      TextCoding::cp1250, nullptr},
     {"a Czech title of code page 1250", "Tepeln\xEC ovlivn\xECn\xE1 oblast", TextCoding::cp1250,
      "Tepelně ovlivněná oblast"},
-    {"a Czech word whose ě code page 1252 reads as ì", "Tepeln\xEC", TextCoding::cp1250, "Tepelně"},
     {"a Czech word whose ř code page 1252 reads as ø", "Sva\xF8ov\xE1n\xED", TextCoding::cp1250, "Svařování"},
     {"a Polish title whose letters code page 1252 shares", "Stal do most\xF3w", TextCoding::cp1252, "Stal do mostów"},
     // UTF-8 and UTF-16.
@@ -243,8 +244,6 @@ TEST(TextDetect, ARefusalNamesWhatTheTextLooksLike)
          "UTF-8 text"},
         {old_code_page(U"Сталі", TextCoding::koi8u),
          "looks written in KOI8-U, but its text is too short to tell the code page for sure"},
-        {old_code_page(U"Сталь", TextCoding::koi8r),
-         "looks written in KOI8-R, but its text is too short to tell the code page for sure"},
     };
     for (const auto& c : cases) EXPECT_EQ(read_file_text(c.bytes).doubt.substr(0, std::strlen(c.doubt)), c.doubt);
 }
@@ -264,24 +263,27 @@ TEST(TextDetect, TextsOfOtherPagesAreRefusedNamingThem)
          "\xAFuraw, \xB3\xB9"
          "czniki, \x9Cruby",
          {"code page 1250"}},
-        // "Svaøitelná" in code page 1252, and no detector sure of either.
-        {"a Czech word with ř", "Sva\xF8iteln\xE1", {"code page 1250", "code page 1252"}},
+        // "Svaøitelná" in code page 1252, ø beside á; code page 1257 reads
+        // "Svaųitelnį", a Lithuanian word.
+        {"a Czech word with ř", "Sva\xF8iteln\xE1", {"code page 1250", "code page 1257"}},
+        // "Tepelnī" in code page 1257 is a Latvian word.
+        {"a Czech word with ě alone", "Tepeln\xEC", {"code page 1250", "code page 1257"}},
         // "oblas\uFFFD": ť is a byte code page 1252 leaves undefined.
         {"Slovak with ť", "Tepelne ovplyvnen\xE1 oblas\x9D", {"code page 1250"}},
-        // "Csõacél": ő read as õ.
+        // "Csõacél": ő read as õ, which none of the languages of code page
+        // 1252 writes beside é.
         {"Hungarian",
          "Cs\xF5"
          "ac\xE9l",
-         {"code page 1250", "code page 1252"}},
-        // "Oþel": ţ read as þ; code page 1254 reads "Oşel".
+         {"code page 1250"}},
+        // "Oþel": ţ read as þ, which stands only at the start of an
+        // Icelandic word; code page 1254 reads "Oşel", 1257 "Ožel".
         {"Romanian",
          "O\xFE"
          "el",
-         {"code page 1250", "code page 1252", "code page 1254"}},
+         {"code page 1250", "code page 1254", "code page 1257"}},
         // "Isýl iþlem görmüþ" in code page 1252.
-        {"Turkish of code page 1254",
-         "Is\xFDl i\xFElem g\xF6rm\xFC\xFE",
-         {"code page 1250", "code page 1252", "code page 1254"}},
+        {"Turkish of code page 1254", "Is\xFDl i\xFElem g\xF6rm\xFC\xFE", {"code page 1250", "code page 1254"}},
         // "W„rme": ä of code page 437 read as a quotation mark.
         {"German of code page 437", "W\x84rme", {"code page 437", "code page 850", "Mac OS Roman"}},
         // "affect‚e": é of code page 850 read as a quotation mark.
@@ -292,17 +294,22 @@ TEST(TextDetect, TextsOfOtherPagesAreRefusedNamingThem)
         // "г Мr" in code page 866: a label typed partly in the other alphabet
         // lets that reading through, and code page 1250 reads "Ł Śr".
         {"labels of code page 1250", "\xA3 \x8Cr", {"code page 866", "code page 1250"}},
-        // "Термиялыќ ґѕделген болат" in code page 1251.
+        // "Термиялыќ ґѕделген болат" in code page 1251, Macedonian letters
+        // in Russian words: no reading of it.
         {"Kazakh of KZ-1048",
          "\xD2\xE5\xF0\xEC\xE8\xFF\xEB\xFB\x9D \xB4\xBE\xE4\xE5\xEB\xE3\xE5\xED \xE1\xEE\xEB\xE0\xF2",
-         {"code page 1251", "KZ-1048"}},
+         {"KZ-1048"}},
         // "Сталь 16ГС" of the Mac, whose small letters code page 866 reads as
-        // "СЄры№".
-        {"Russian of the Mac", "\x91\xF2\xE0\xEB\xFC 16\x83\x91", {"code page 866", "Mac OS Cyrillic"}},
+        // "СЄры№", Ukrainian Є beside Russian ы.
+        {"Russian of the Mac", "\x91\xF2\xE0\xEB\xFC 16\x83\x91", {"Mac OS Cyrillic"}},
+        // One letter alone ("Ж" of code page 1251) is evidence of no page.
+        {"a letter alone", "\xC6",
+         {"code page 1250", "code page 1251", "code page 1252", "KOI8", "ISO 8859-5", "code page 1257"}},
     };
-    const char* all_pages[] = {"code page 1250", "code page 1251", "code page 1252", "code page 1254",
-                               "code page 437",  "code page 850",  "code page 866",  "KOI8",
-                               "KZ-1048",        "Mac OS Roman",   "Mac OS Cyrillic"};
+    const char* all_pages[] = {"code page 1250", "code page 1251", "code page 1252",  "code page 1254",
+                               "code page 437",  "code page 850",  "code page 866",   "KOI8",
+                               "KZ-1048",        "Mac OS Roman",   "Mac OS Cyrillic", "ISO 8859-5",
+                               "code page 1257"};
     for (const auto& c : cases) {
         const TextReading r = read_file_text(c.bytes);
         EXPECT_FALSE(r.readable()) << c.name << " reads as " << r.text;
@@ -319,11 +326,13 @@ TEST(TextDetect, TextsOfOtherPagesAreRefusedNamingThem)
 TEST(TextDetect, Utf8MarkOnlyAtTheStart) { EXPECT_EQ(read_file_text("A\xEF\xBB\xBF").text, "A\xEF\xBB\xBF"); }
 
 // A text that no reader could decide alone (one letter, "Ä" or "Д", the same
-// byte) takes the reading of another file of its steel, else code page 1251.
+// byte) takes the reading of another file of its steel, and is refused
+// without one.
 TEST(TextDetect, TextsWithoutEvidenceTakeTheSteelsReading)
 {
     const std::string alone = "\xC4 0.5 700\r\n";
-    EXPECT_EQ(read_file_text(alone).text, "Д 0.5 700\r\n");
+    EXPECT_FALSE(read_file_text(alone).readable());
+    EXPECT_NE(read_file_text(alone).doubt.find("its text does not tell which"), std::string::npos);
     EXPECT_EQ(read_file_text(alone, TextCoding::cp1251).text, "Д 0.5 700\r\n");
     EXPECT_EQ(read_file_text(alone, TextCoding::cp1252).text, "Ä 0.5 700\r\n");
     EXPECT_EQ(read_file_text(alone, TextCoding::koi8r).text, "д 0.5 700\r\n");
@@ -332,11 +341,19 @@ TEST(TextDetect, TextsWithoutEvidenceTakeTheSteelsReading)
     // The file's own evidence goes before the steel's.
     EXPECT_EQ(read_file_text(cp1252("S 355 Ü"), TextCoding::cp1251).text, "S 355 Ü");
     EXPECT_EQ(read_file_text(cp1251("09Г2Д"), TextCoding::cp1252).text, "09Г2Д");
-    // Labels of a KOI8-R steel: too short alone, sure with the descriptor's reading.
+    // Labels of KOI8-R: every other page reads a capital after a small
+    // letter ("бХУ", "нО"), with the descriptor's reading or without.
     const std::string labels = old_code_page(U"Аус 1 2\r\nМн 3 4\r\n", TextCoding::koi8r);
-    EXPECT_FALSE(read_file_text(labels).readable());
-    EXPECT_EQ(read_file_text(labels).coding, TextCoding::koi8r);
+    EXPECT_EQ(read_file_text(labels).text, "Аус 1 2\r\nМн 3 4\r\n");
     EXPECT_EQ(read_file_text(labels, TextCoding::koi8r).text, "Аус 1 2\r\nМн 3 4\r\n");
+    // The steel's page is taken only where it reads the file without a
+    // fault: a judgement of one file does not carry a misreading to the next.
+    EXPECT_EQ(read_file_text(cp1251("Сталь для мостов"), TextCoding::koi8r).text, "Сталь для мостов");
+    EXPECT_EQ(read_file_text(cp1251("Сталь"), TextCoding::cp866).text, "Сталь");
+    // "Зона термического влияния" of the Mac: code page 1251 reads "влиЯниЯ".
+    const std::string mac = "\x87\xEE\xED\xE0 \xF2\xE5\xF0\xEC\xE8\xF7\xE5\xF1\xEA\xEE\xE3\xEE \xE2\xEB\xE8\xDF\xED\xE8\xDF";
+    EXPECT_FALSE(read_file_text(mac, TextCoding::cp1251).readable());
+    EXPECT_NE(read_file_text(mac, TextCoding::cp1251).doubt.find("Mac OS Cyrillic"), std::string::npos);
 }
 
 // A message joins UTF-8 text to the bytes of a path: the UTF-8 is kept, the

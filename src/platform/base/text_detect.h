@@ -88,6 +88,8 @@ enum class TextCoding {
     cp850,   // DOS, Western European
     mac_roman,
     mac_cyrillic,
+    iso8859_5,   // Cyrillic on Unix
+    cp1257,   // Baltic
 };
 
 struct TextReading {

@@ -205,11 +205,6 @@ bool holds(const std::vector<TextCoding>& set, TextCoding c)
 constexpr std::array<TextCoding, 4> cyrillic_pages = {TextCoding::cp1251, TextCoding::koi8r, TextCoding::koi8u,
                                                       TextCoding::cp866};
 
-bool is_cyrillic_page(TextCoding c)
-{
-    return std::find(cyrillic_pages.begin(), cyrillic_pages.end(), c) != cyrillic_pages.end();
-}
-
 std::string too_short(TextCoding coding)
 {
     return "looks written in " + coding_name(coding) +
@@ -304,6 +299,22 @@ std::vector<TextCoding> fewest_odd(const ByteCounts& counts, const std::vector<T
     return possible;
 }
 
+// Whether every byte of the upper half stands alone between blanks and
+// signs: no word, no grade, no unit.
+bool letters_stand_alone(std::string_view text)
+{
+    const auto joins = [&](std::size_t i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        return b >= 0x80 || is_ascii_letter(b) || is_digit(b);
+    };
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80 && ((i > 0 && joins(i - 1)) || (i + 1 < text.size() && joins(i + 1))))
+            return false;
+    return true;
+}
+
+// The judgement of a text that more than one page reads without a fault:
+// it is not sure and gives no reason where its letters stand alone.
 Judgement judged_by_evidence(std::string_view text, TextCoding steel, const std::vector<TextCoding>& possible)
 {
     const Detected d = detect(text);
@@ -330,6 +341,10 @@ Judgement judged_by_evidence(std::string_view text, TextCoding steel, const std:
     if (shape.cp1251 == shape.cp1252 && steel == TextCoding::cp1250 &&
         reading_fault(text, TextCoding::cp1250) == ReadingFault::none)
         return {TextCoding::cp1250, true, {}};
+    // Letters standing alone ("Ж", "Ė") are evidence of no page: where no
+    // file of the steel tells, the text does not tell.
+    if (shape.cp1251 == shape.cp1252 && possible.size() > 1 && letters_stand_alone(text))
+        return {possible.front(), false, {}};
     if (std::none_of(possible.begin(), possible.end(), is_cyrillic_page)) return {TextCoding::cp1252, true, {}};
     return cyrillic_page(text, possible, steel);
 }
@@ -373,16 +388,20 @@ std::vector<TextCoding> rivals(std::string_view text, const ByteCounts& counts, 
 {
     const std::vector<ReadingFault> faults = reading_faults(text, named_pages);
     std::vector<TextCoding> found;
+    bool windows = false;   // a Windows page reads the text, alike or not
     for (std::size_t p = 0; p < named_pages.size(); ++p) {
         const TextCoding c = named_pages[p];
-        const bool own = readings.empty() ? reads_a_letter(counts, c)
+        const bool own = readings.empty() ? reads_a_letter(counts, c) || odd_signs(counts, c) == 0
                                           : std::all_of(readings.begin(), readings.end(), [&](TextCoding r) {
                                                 return reads_other_letters(counts, c, r);
                                             });
-        if (faults[p] == ReadingFault::none && own) found.push_back(c);
+        // Code page 1257 reads what its languages write, a word each.
+        if (faults[p] != ReadingFault::none || (c == TextCoding::cp1257 && foreign_reading(text, c, counts)))
+            continue;
+        windows = windows || !is_dos_or_mac(c);
+        if (own) found.push_back(c);
     }
-    if (std::any_of(found.begin(), found.end(), [](TextCoding c) { return !is_dos_or_mac(c); }))
-        std::erase_if(found, is_dos_or_mac);
+    if (windows) std::erase_if(found, is_dos_or_mac);
     return found;
 }
 
@@ -422,10 +441,12 @@ std::string page_description(TextCoding c)
 {
     switch (c) {
     case TextCoding::cp1250: return coding_name(c) + " (Polish, Czech and other Central European languages)";
-    case TextCoding::cp1251: return coding_name(c) + " (Russian, Ukrainian)";
+    case TextCoding::cp1251: return coding_name(c) + " (Russian, Ukrainian, Belarusian)";
     case TextCoding::cp1252: return coding_name(c) + " (German, French and other Western European languages)";
     case TextCoding::cp1254: return coding_name(c) + " (Turkish)";
     case TextCoding::kz1048: return coding_name(c) + " (Kazakh)";
+    case TextCoding::iso8859_5: return coding_name(c) + " (Cyrillic on Unix)";
+    case TextCoding::cp1257: return coding_name(c) + " (Lithuanian, Latvian, Estonian)";
     case TextCoding::cp437: return "code page 437 (DOS, English)";
     case TextCoding::cp850: return "code page 850 (DOS, Western European languages)";
     default: return coding_name(c);
@@ -485,8 +506,11 @@ Judgement held_against_named_pages(Judgement j, std::string_view text, const Byt
     if (named.empty()) return j;
     if (holds(named, TextCoding::cp1250) && czech_or_slovak_for_sure(text, counts, steel, named, plausible))
         return {TextCoding::cp1250, true, {}};
+    // The page judged is named beside them where it reads the text in
+    // letters of its own languages (a label typed partly in the other
+    // alphabet aside): "udarnoœæ" is no reading of code page 1252.
     std::vector<TextCoding> pages = named;
-    pages.push_back(j.coding);
+    if (!foreign_reading(text, j.coding, counts)) pages.push_back(j.coding);
     return may_be_in(pages);
 }
 
@@ -521,6 +545,12 @@ Judgement code_page_of(std::string_view text, TextCoding steel, const std::vecto
     const Judgement j =
         confirmed(by_elimination ? Judgement{possible.front(), true, {}} : judged_by_evidence(text, steel, possible),
                   text, steel);
+    if (!j.sure && j.doubt.empty()) {
+        if (!name_others) return j;
+        std::vector<TextCoding> pages = rivals(text, counts, possible);
+        pages.insert(pages.end(), possible.begin(), possible.end());
+        return may_be_in(pages);
+    }
     if (!name_others || !j.sure) return j;
     return held_against_named_pages(j, text, counts, steel, by_elimination, plausible);
 }
