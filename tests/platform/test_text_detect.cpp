@@ -180,6 +180,24 @@ const Case cases[] = {
     {"Cyrillic UTF-16 without a mark", std::string("!\4B\0040\4;\4L\4 \0", 12), TextCoding::utf16, nullptr},
 };
 
+// The names a refusal may give.
+const char* const all_pages[] = {"code page 1250", "code page 1251", "code page 1252",  "code page 1254",
+                                 "code page 437",  "code page 850",  "code page 866",   "KOI8",
+                                 "KZ-1048",        "Mac OS Roman",   "Mac OS Cyrillic", "ISO 8859-5",
+                                 "code page 1257"};
+
+// Whether a refusal names exactly `pages` among all_pages.
+::testing::AssertionResult names_exactly(const std::string& doubt, const std::vector<const char*>& pages)
+{
+    for (const char* page : all_pages) {
+        const bool wanted = std::find_if(pages.begin(), pages.end(),
+                                         [&](const char* p) { return std::string_view(p) == page; }) != pages.end();
+        if ((doubt.find(page) != std::string::npos) != wanted)
+            return ::testing::AssertionFailure() << (wanted ? "does not name " : "names ") << page << ": " << doubt;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }   // namespace
 
 // Every case reads alike in an English and a Russian window: the letters it
@@ -282,8 +300,9 @@ TEST(TextDetect, TextsOfOtherPagesAreRefusedNamingThem)
          "O\xFE"
          "el",
          {"code page 1250", "code page 1254", "code page 1257"}},
-        // "Isýl iþlem görmüþ" in code page 1252.
-        {"Turkish of code page 1254", "Is\xFDl i\xFElem g\xF6rm\xFC\xFE", {"code page 1250", "code page 1254"}},
+        // "Isýl iþlem görmüþ" in code page 1252; code page 1250 reads
+        // "görmüţ", Hungarian "ö" beside Romanian "ţ".
+        {"Turkish of code page 1254", "Is\xFDl i\xFElem g\xF6rm\xFC\xFE", {"code page 1254"}},
         // "W„rme": ä of code page 437 read as a quotation mark.
         {"German of code page 437", "W\x84rme", {"code page 437", "code page 850", "Mac OS Roman"}},
         // "affect‚e": é of code page 850 read as a quotation mark.
@@ -303,21 +322,129 @@ TEST(TextDetect, TextsOfOtherPagesAreRefusedNamingThem)
         // "СЄры№", Ukrainian Є beside Russian ы.
         {"Russian of the Mac", "\x91\xF2\xE0\xEB\xFC 16\x83\x91", {"Mac OS Cyrillic"}},
         // One letter alone ("Ж" of code page 1251) is evidence of no page.
-        {"a letter alone", "\xC6",
+        {"a letter alone",
+         "\xC6",
          {"code page 1250", "code page 1251", "code page 1252", "KOI8", "ISO 8859-5", "code page 1257"}},
     };
-    const char* all_pages[] = {"code page 1250", "code page 1251", "code page 1252",  "code page 1254",
-                               "code page 437",  "code page 850",  "code page 866",   "KOI8",
-                               "KZ-1048",        "Mac OS Roman",   "Mac OS Cyrillic", "ISO 8859-5",
-                               "code page 1257"};
     for (const auto& c : cases) {
         const TextReading r = read_file_text(c.bytes);
         EXPECT_FALSE(r.readable()) << c.name << " reads as " << r.text;
-        for (const char* page : all_pages) {
-            const bool named = std::find_if(c.pages.begin(), c.pages.end(), [&](const char* p) {
-                                   return std::string_view(p) == page;
-                               }) != c.pages.end();
-            EXPECT_EQ(r.doubt.find(page) != std::string::npos, named) << c.name << ", " << page << ": " << r.doubt;
+        EXPECT_TRUE(names_exactly(r.doubt, c.pages)) << c.name;
+    }
+}
+
+// Texts that a page weighed read as other letters than their writer's, as
+// sound readings: each now reads as written, or is refused naming the pages
+// in which it reads sensibly. The bytes are those of the text encoded in its
+// page, written out.
+TEST(TextDetect, NoMisreadingIsShownAsAReading)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* letters;   // nullptr: refused
+        std::vector<const char*> pages;   // named in the refusal, and no other
+    } cases[] = {
+        // ISO 8859-5: code page 1251 reads "БвРЫм ФЫп вагСЮЯаЮТЮФЮТ / 13ЕД°".
+        {"a Russian title of ISO 8859-5",
+         "\xC1\xE2\xD0\xDB\xEC \xD4\xDB\xEF \xE2\xE0\xE3\xD1\xDE\xDF\xE0\xDE\xD2\xDE\xD4\xDE\xD2 / 13\xC5\xC4\xB0",
+         nullptr,
+         {"ISO 8859-5"}},
+        {"the ISO 8859-5 grade 25Л, \"25»\" in code page 1251", "25\xBB", nullptr, {"ISO 8859-5"}},
+        {"the ISO 8859-5 grade 08кп, \"08ЪЯ\" in code page 1251", "08\xDA\xDF", nullptr, {"ISO 8859-5"}},
+        // Code page 1257: 1252 reads "slëginiams … smûginis tàsumas" and
+        // "Tçrauds … triecienizturîba"; the Latvian letters code page 1250
+        // and 1254 read as "ç", "î" are Albanian, Romanian and Turkish ones.
+        {"Lithuanian of code page 1257",
+         "Plienas sl\xEBginiams indams, sm\xFBginis t\xE0sumas",
+         nullptr,
+         {"code page 1257"}},
+        {"Latvian of code page 1257",
+         "T\xE7rauds spiedtvertn\xE7m, triecieniztur\xEE"
+         "ba",
+         nullptr,
+         {"code page 1250", "code page 1254", "code page 1257"}},
+        // "Ė" and "Ų" alone: code page 1251 reads "Л" and "Ш".
+        {"Baltic labels alone",
+         "\xCB 1 2\r\n\xD8 3 4\r\n",
+         nullptr,
+         {"code page 1251", "KOI8", "ISO 8859-5", "code page 1257"}},
+        // Nordic languages of code page 1252, which code page 1250 read as
+        // Czech ("Konstruksjonsstĺl", "hřy") or refused.
+        {"Norwegian",
+         "Konstruksjonsst\xE5l for sveising, h\xF8y fasthet",
+         "Konstruksjonsstål for sveising, høy fasthet",
+         {}},
+        {"Swedish",
+         "Konstruktionsst\xE5l f\xF6r svetsning, h\xF6g h\xE5llfasthet",
+         "Konstruktionsstål för svetsning, hög hållfasthet",
+         {}},
+        {"Danish",
+         "Konstruktionsst\xE5l til svejsning, h\xF8j styrke",
+         "Konstruktionsstål til svejsning, høj styrke",
+         {}},
+        {"Icelandic",
+         "Bur\xF0"
+         "arst\xE1l fyrir su\xF0u, h\xE1r styrkur",
+         "Burðarstál fyrir suðu, hár styrkur",
+         {}},
+        // Polish of code page 1250: 1252 reads "ciœnieniowe, udarnoœæ".
+        {"Polish of code page 1250", "Stal na zbiorniki ci\x9Cnieniowe, udarno\x9C\xE6", nullptr, {"code page 1250"}},
+        // "08кп": code page 1251 reads KOI8 "08ЛР", code page 866 "08ЄЇ".
+        {"the KOI8-R grade 08кп", "08\xCB\xD0", "08кп", {}},
+        {"the code page 866 grade 08кп", "08\xAA\xAF", "08кп", {}},
+        // Code page 437 "±5%": code page 1251 reads "с5%".
+        {"a sign of code page 437",
+         "HAZ properties, \xF1"
+         "5%",
+         nullptr,
+         {"code page 437", "code page 850"}},
+        // KOI8-U "Сталь / Ст3ї": code page 1251 reads "уФБМШ / уФ3§".
+        {"a KOI8-U title",
+         "\xF3\xD4\xC1\xCC\xD8 / \xF3\xD4"
+         "3\xA7",
+         nullptr,
+         {"KOI8"}},
+        // Mac OS Cyrillic: code page 1251 reads "‡она термического влиЯниЯ".
+        {"Russian of the Mac",
+         "\x87\xEE\xED\xE0 \xF2\xE5\xF0\xEC\xE8\xF7\xE5\xF1\xEA\xEE\xE3\xEE \xE2\xEB\xE8\xDF\xED\xE8\xDF",
+         nullptr,
+         {"Mac OS Cyrillic"}},
+        // Belarusian of code page 1251, with "ў" and "і".
+        {"Belarusian",
+         "\xC7\xE2\xE0\xF0\xED\xE0\xFF \xF1\xF2\xE0\xEB\xFC \xE4\xEB\xFF \xEC\xE0\xF1\xF2\xEE\xA2 \xB3 "
+         "\xF2\xF0\xF3\xE1",
+         "Зварная сталь для мастоў і труб",
+         {}},
+        {"Belarusian beside Ukrainian",
+         "\xD1\xF2\xE0\xEB\xFC \xE4\xEB\xFF \xEC\xEE\xF1\xF2\xB3\xE2, \xA2 \xB3",
+         "Сталь для мостів, ў і",
+         {}},
+        // Czech of code page 1250, read; Turkish of code page 1254, refused
+        // naming neither code page 1251 nor 1252, nor 1250 where "ı" is no
+        // letter of its languages.
+        {"Czech of code page 1250",
+         "Tepeln\xEC ovlivn\xECn\xE1 oblast, \x9E\xEDh\xE1n\xED",
+         "Tepelně ovlivněná oblast, žíhání",
+         {}},
+        {"Czech whose letters code page 1252 reads alike", "\x8E\xEDh\xE1n\xED", "Žíhání", {}},
+        {"Turkish of code page 1254",
+         "Is\xFDl i\xFElem g\xF6rm\xFC\xFE \xE7"
+         "elik",
+         nullptr,
+         {"code page 1254"}},
+        {"a Turkish word that code page 1252 reads alike",
+         "\xC7"
+         "elik",
+         nullptr,
+         {"code page 1250", "code page 1254", "code page 1257"}},
+    };
+    for (const auto& c : cases) {
+        const TextReading r = read_file_text(c.bytes);
+        EXPECT_EQ(r.readable(), c.letters != nullptr) << c.name << ": " << r.doubt;
+        EXPECT_EQ(r.text, c.letters ? c.letters : "") << c.name;
+        if (!c.letters) {
+            EXPECT_TRUE(names_exactly(r.doubt, c.pages)) << c.name;
         }
     }
 }
@@ -351,7 +478,8 @@ TEST(TextDetect, TextsWithoutEvidenceTakeTheSteelsReading)
     EXPECT_EQ(read_file_text(cp1251("Сталь для мостов"), TextCoding::koi8r).text, "Сталь для мостов");
     EXPECT_EQ(read_file_text(cp1251("Сталь"), TextCoding::cp866).text, "Сталь");
     // "Зона термического влияния" of the Mac: code page 1251 reads "влиЯниЯ".
-    const std::string mac = "\x87\xEE\xED\xE0 \xF2\xE5\xF0\xEC\xE8\xF7\xE5\xF1\xEA\xEE\xE3\xEE \xE2\xEB\xE8\xDF\xED\xE8\xDF";
+    const std::string mac =
+        "\x87\xEE\xED\xE0 \xF2\xE5\xF0\xEC\xE8\xF7\xE5\xF1\xEA\xEE\xE3\xEE \xE2\xEB\xE8\xDF\xED\xE8\xDF";
     EXPECT_FALSE(read_file_text(mac, TextCoding::cp1251).readable());
     EXPECT_NE(read_file_text(mac, TextCoding::cp1251).doubt.find("Mac OS Cyrillic"), std::string::npos);
 }

@@ -84,7 +84,10 @@ GradeTail cyrillic_grade_tail(std::string_view text, std::size_t start, std::siz
 // a tool steel, "Ш" of a bearing steel, "ЭИ" and "ЭП" of an experimental
 // melt. No grade writes "Ё", "Ж", "З", "Й", "О", "Щ", "Ъ", "Ы", "Ь", "Я"
 // or a letter of another Cyrillic language.
-bool is_grade_capital(char32_t c) { return std::u32string_view(U"АБВГДЕИКЛМНПРСТУФХЦЧШЭЮ").find(c) != std::u32string_view::npos; }
+bool is_grade_capital(char32_t c)
+{
+    return std::u32string_view(U"АБВГДЕИКЛМНПРСТУФХЦЧШЭЮ").find(c) != std::u32string_view::npos;
+}
 
 // Whether a Cyrillic word that turns from small letters to a capital is a
 // unit: a small prefix before a capitalised unit ("кДж", "мкВ", "кВт").
@@ -297,14 +300,23 @@ template <typename Visit> void for_each_upper_token(std::string_view text, Visit
 // each language's letters together: a word is written in one language. The
 // Western European languages of code page 1252 are German, French and those
 // of the North (Swedish, Norwegian and Danish, Icelandic); those of code
-// page 1257 Lithuanian, Latvian and Estonian; the Cyrillic pages' Russian,
-// Ukrainian and Belarusian.
+// page 1250 Polish, Czech, Slovak, Hungarian, the South Slavic languages,
+// Romanian and Albanian; of 1254 Turkish; of 1257 Lithuanian, Latvian and
+// Estonian; the Cyrillic pages' Russian, Ukrainian and Belarusian.
 constexpr std::u32string_view western_languages[] = {
-    U"äöüßÄÖÜ",
-    U"àâçéèêëîïôœùûÿÀÂÇÉÈÊËÎÏÔŒÙÛŸ",
-    U"åäöéÅÄÖÉ",
-    U"æøåéÆØÅÉ",
-    U"áðéíóúýþæöÁÐÉÍÓÚÝÞÆÖ",
+    U"äöüßÄÖÜ", U"àâçéèêëîïôœùûÿÀÂÇÉÈÊËÎÏÔŒÙÛŸ", U"åäöéÅÄÖÉ", U"æøåéÆØÅÉ", U"áðéíóúýþæöÁÐÉÍÓÚÝÞÆÖ",
+};
+constexpr std::u32string_view central_european_languages[] = {
+    U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ",
+    U"áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ",
+    U"áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ",
+    U"áéíóöőúüűÁÉÍÓÖŐÚÜŰ",
+    U"čćđšžČĆĐŠŽ",
+    U"ăâîşţÂĂÎŞŢ",
+    U"çëÇË",
+};
+constexpr std::u32string_view turkish_languages[] = {
+    U"çğıöşüâîûÇĞİÖŞÜÂÎÛ",
 };
 constexpr std::u32string_view baltic_languages[] = {
     U"ąčęėįšųūžĄČĘĖĮŠŲŪŽ",
@@ -331,20 +343,34 @@ char32_t cyrillic_small(char32_t c)
 bool in_its_place(std::u32string_view run, std::size_t i)
 {
     const char32_t c = run[i];
-    if (c == U'ç' || c == U'Ç') return i + 1 == run.size() || std::u32string_view(U"aouAOU").find(run[i + 1]) != std::u32string_view::npos;
+    if (c == U'ç' || c == U'Ç')
+        return i + 1 == run.size() || std::u32string_view(U"aouAOU").find(run[i + 1]) != std::u32string_view::npos;
     if (c == U'þ' || c == U'Þ') return i == 0;
     if (c == U'ð' || c == U'Ð') return i > 0;
     return true;
 }
 
-bool written_in(std::u32string_view run, std::u32string_view language, bool cyrillic)
+bool written_in(std::u32string_view run, std::u32string_view language, TextCoding coding)
 {
+    const bool cyrillic = is_cyrillic_page(coding);
     for (std::size_t i = 0; i < run.size(); ++i) {
         if (run[i] < 0x80) continue;
         const char32_t c = cyrillic ? cyrillic_small(run[i]) : run[i];
-        if (language.find(c) == std::u32string_view::npos || (!cyrillic && !in_its_place(run, i))) return false;
+        if (language.find(c) == std::u32string_view::npos) return false;
+        if (coding == TextCoding::cp1252 && !in_its_place(run, i)) return false;
     }
     return true;
+}
+
+std::span<const std::u32string_view> languages_of(TextCoding coding)
+{
+    if (is_cyrillic_page(coding)) return east_slavic_languages;
+    switch (coding) {
+    case TextCoding::cp1250: return central_european_languages;
+    case TextCoding::cp1254: return turkish_languages;
+    case TextCoding::cp1257: return baltic_languages;
+    default: return western_languages;
+    }
 }
 
 // Whether a run of letters read in a page is written in no language of
@@ -356,12 +382,9 @@ bool foreign_run(std::u32string_view run, TextCoding coding)
     const bool cyrillic = is_cyrillic_page(coding);
     // "Ø" alone is the sign of a diameter ("Bar Ø 20", "Ø20").
     if (!cyrillic && run.size() == 1 && (run[0] == U'Ø' || run[0] == U'ø')) return false;
-    const std::span<const std::u32string_view> languages = cyrillic
-        ? std::span<const std::u32string_view>(east_slavic_languages)
-        : coding == TextCoding::cp1257 ? std::span<const std::u32string_view>(baltic_languages)
-                                       : std::span<const std::u32string_view>(western_languages);
+    const std::span<const std::u32string_view> languages = languages_of(coding);
     return std::none_of(languages.begin(), languages.end(),
-                        [&](std::u32string_view language) { return written_in(run, language, cyrillic); });
+                        [&](std::u32string_view language) { return written_in(run, language, coding); });
 }
 
 }   // namespace
@@ -459,7 +482,7 @@ bool foreign_reading(std::string_view text, TextCoding coding, const ByteCounts&
         const char32_t c = letter_of(coding, static_cast<unsigned char>(b));
         if (counts[b] != 0 && is_letter(c)) letters.push_back(c);
     }
-    const bool placed = letters.find_first_of(U"çÇþÞðÐ") == std::u32string::npos;
+    const bool placed = coding != TextCoding::cp1252 || letters.find_first_of(U"çÇþÞðÐ") == std::u32string::npos;
     if (placed && !foreign_run(letters, coding)) return false;
     const PageTable& page = table_of(coding);
     const ClassTable& k = classes_of(coding);

@@ -24,9 +24,9 @@ namespace text_detail {
 // are weighed to name them where a file looks written in one (code page
 // 1250 is read where Czech or Slovak letters show it for sure).
 inline constexpr std::array<TextCoding, 15> code_pages = {
-    TextCoding::cp1251,    TextCoding::cp1252,       TextCoding::koi8r,     TextCoding::cp866,  TextCoding::koi8u,
-    TextCoding::cp1250,    TextCoding::iso8859_2,    TextCoding::cp1254,    TextCoding::kz1048, TextCoding::cp437,
-    TextCoding::cp850,     TextCoding::mac_roman,    TextCoding::mac_cyrillic, TextCoding::iso8859_5, TextCoding::cp1257};
+    TextCoding::cp1251, TextCoding::cp1252,    TextCoding::koi8r,        TextCoding::cp866,     TextCoding::koi8u,
+    TextCoding::cp1250, TextCoding::iso8859_2, TextCoding::cp1254,       TextCoding::kz1048,    TextCoding::cp437,
+    TextCoding::cp850,  TextCoding::mac_roman, TextCoding::mac_cyrillic, TextCoding::iso8859_5, TextCoding::cp1257};
 // The pages a file is read in.
 inline const std::vector<TextCoding> reading_pages = {TextCoding::cp1251, TextCoding::cp1252, TextCoding::koi8r,
                                                       TextCoding::cp866, TextCoding::koi8u};
@@ -159,8 +159,9 @@ ReadingFault reading_fault(std::string_view text, TextCoding coding);
 
 // Whether a reading holds a word written in no language of its page: in
 // code page 1252 German, French, Swedish, Norwegian, Danish and Icelandic
-// ("Svaøitelná", "görmüþ", "udarnoœæ", "Tçrauds"), in code page 1257
-// Lithuanian, Latvian and Estonian, in a Cyrillic page Russian, Ukrainian
+// ("Svaøitelná", "görmüþ", "udarnoœæ", "Tçrauds"), in code page 1250 the
+// Central European languages, in 1254 Turkish, in 1257 Lithuanian, Latvian
+// and Estonian, in a Cyrillic page Russian, Ukrainian
 // and Belarusian (Kazakh read in code page 1251): a reading of a language
 // atlas files do not come in, which another page may read better.
 bool foreign_reading(std::string_view text, TextCoding coding, const ByteCounts& counts);

@@ -308,7 +308,8 @@ bool letters_stand_alone(std::string_view text)
         return b >= 0x80 || is_ascii_letter(b) || is_digit(b);
     };
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80 && ((i > 0 && joins(i - 1)) || (i + 1 < text.size() && joins(i + 1))))
+        if (static_cast<unsigned char>(text[i]) >= 0x80 &&
+            ((i > 0 && joins(i - 1)) || (i + 1 < text.size() && joins(i + 1))))
             return false;
     return true;
 }
@@ -384,7 +385,8 @@ bool reads_a_letter(const ByteCounts& counts, TextCoding page)
 // their own beside every page of `readings` (with none, letters of the
 // upper half); the pages of DOS and the Mac only where no Windows page is
 // among them.
-std::vector<TextCoding> rivals(std::string_view text, const ByteCounts& counts, const std::vector<TextCoding>& readings)
+std::vector<TextCoding> rivals(std::string_view text, const ByteCounts& counts, const std::vector<TextCoding>& readings,
+                               std::vector<TextCoding>* alike = nullptr)
 {
     const std::vector<ReadingFault> faults = reading_faults(text, named_pages);
     std::vector<TextCoding> found;
@@ -395,13 +397,17 @@ std::vector<TextCoding> rivals(std::string_view text, const ByteCounts& counts, 
                                           : std::all_of(readings.begin(), readings.end(), [&](TextCoding r) {
                                                 return reads_other_letters(counts, c, r);
                                             });
-        // Code page 1257 reads what its languages write, a word each.
-        if (faults[p] != ReadingFault::none || (c == TextCoding::cp1257 && foreign_reading(text, c, counts)))
-            continue;
+        // The Latin pages of Windows read what their languages write, a word each.
+        const bool of_languages = c == TextCoding::cp1250 || c == TextCoding::cp1254 || c == TextCoding::cp1257;
+        if (faults[p] != ReadingFault::none || (of_languages && foreign_reading(text, c, counts))) continue;
         windows = windows || !is_dos_or_mac(c);
-        if (own) found.push_back(c);
+        if (own)
+            found.push_back(c);
+        else if (alike)
+            alike->push_back(c);
     }
     if (windows) std::erase_if(found, is_dos_or_mac);
+    if (windows && alike) std::erase_if(*alike, is_dos_or_mac);
     return found;
 }
 
@@ -502,14 +508,18 @@ Judgement held_against_named_pages(Judgement j, std::string_view text, const Byt
     const bool doubted = foreign_reading(text, j.coding, counts) ||
         (old_page && by_elimination && steel != j.coding && needs_label_allowance(text, j.coding));
     if (!doubted) return j;
-    const std::vector<TextCoding> named = rivals(text, counts, plausible);
+    std::vector<TextCoding> alike;   // named pages that read the letters of `j`
+    const std::vector<TextCoding> named = rivals(text, counts, plausible, &alike);
     if (named.empty()) return j;
     if (holds(named, TextCoding::cp1250) && czech_or_slovak_for_sure(text, counts, steel, named, plausible))
         return {TextCoding::cp1250, true, {}};
     // The page judged is named beside them where it reads the text in
     // letters of its own languages (a label typed partly in the other
-    // alphabet aside): "udarnoœæ" is no reading of code page 1252.
+    // alphabet aside): "udarnoœæ" is no reading of code page 1252. Its
+    // letters are named by the pages that read them alike ("Çelik" of code
+    // page 1254 reads so in 1252, but "ç" stands before "e" only in Turkish).
     std::vector<TextCoding> pages = named;
+    pages.insert(pages.end(), alike.begin(), alike.end());
     if (!foreign_reading(text, j.coding, counts)) pages.push_back(j.coding);
     return may_be_in(pages);
 }
