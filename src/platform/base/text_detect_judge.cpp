@@ -381,10 +381,12 @@ bool reads_a_letter(const ByteCounts& counts, TextCoding page)
     return false;
 }
 
-// The named pages that read the text without a fault and show letters of
-// their own beside every page of `readings` (with none, letters of the
-// upper half); the pages of DOS and the Mac only where no Windows page is
-// among them.
+// The named pages that read the text without a fault (code pages 1250,
+// 1254 and 1257 in words of their languages) and show letters of their own
+// beside every page of `readings` (with none, letters or signs of a text in
+// the upper half); `alike` gets those that read the letters of a page of
+// `readings`. The pages of DOS and the Mac count only where no Windows page
+// reads the text.
 std::vector<TextCoding> rivals(std::string_view text, const ByteCounts& counts, const std::vector<TextCoding>& readings,
                                std::vector<TextCoding>* alike = nullptr)
 {
