@@ -284,16 +284,16 @@ TEST(TextDetect, TextsOfOtherPagesAreRefusedNamingThem)
         // "Svaøitelná" in code page 1252, ø beside á; code page 1257 reads
         // "Svaųitelnį", a Lithuanian word.
         {"a Czech word with ř", "Sva\xF8iteln\xE1", {"code page 1250", "code page 1257"}},
-        // "Tepelnī" in code page 1257 is a Latvian word.
-        {"a Czech word with ě alone", "Tepeln\xEC", {"code page 1250", "code page 1257"}},
+        // "Tepelnī" in code page 1257 is a Latvian word, "Tepelnì" in 1252 an
+        // Italian one.
+        {"a Czech word with ě alone", "Tepeln\xEC", {"code page 1250", "code page 1252", "code page 1257"}},
         // "oblas\uFFFD": ť is a byte code page 1252 leaves undefined.
         {"Slovak with ť", "Tepelne ovplyvnen\xE1 oblas\x9D", {"code page 1250"}},
-        // "Csõacél": ő read as õ, which none of the languages of code page
-        // 1252 writes beside é.
+        // "Csõacél": ő read as õ, a letter of Portuguese.
         {"Hungarian",
          "Cs\xF5"
          "ac\xE9l",
-         {"code page 1250"}},
+         {"code page 1250", "code page 1252"}},
         // "Oþel": ţ read as þ, which stands only at the start of an
         // Icelandic word; code page 1254 reads "Oşel", 1257 "Ožel".
         {"Romanian",
@@ -321,6 +321,11 @@ TEST(TextDetect, TextsOfOtherPagesAreRefusedNamingThem)
         // "Сталь 16ГС" of the Mac, whose small letters code page 866 reads as
         // "СЄры№", Ukrainian Є beside Russian ы.
         {"Russian of the Mac", "\x91\xF2\xE0\xEB\xFC 16\x83\x91", {"Mac OS Cyrillic"}},
+        // Spanish of code page 1252, and Polish that reads as Spanish in it:
+        // no atlas comes in either, but the reading in code page 1252 is
+        // sensible.
+        {"Spanish of code page 1252", "Acero de a\xF1o", {"code page 1250", "code page 1252"}},
+        {"Polish that code page 1252 reads as Spanish", "Gda\xF1sk, Toru\xF1", {"code page 1250", "code page 1252"}},
         // One letter alone ("Ж" of code page 1251) is evidence of no page.
         {"a letter alone",
          "\xC6",

@@ -306,6 +306,21 @@ template <typename Visit> void for_each_upper_token(std::string_view text, Visit
 constexpr std::u32string_view western_languages[] = {
     U"äöüßÄÖÜ", U"àâçéèêëîïôœùûÿÀÂÇÉÈÊËÎÏÔŒÙÛŸ", U"åäöéÅÄÖÉ", U"æøåéÆØÅÉ", U"áðéíóúýþæöÁÐÉÍÓÚÝÞÆÖ",
 };
+// Those and the other languages of code page 1252 (Spanish, Portuguese,
+// Italian, Catalan, Dutch), whose files no atlas comes in but whose words
+// are a sensible reading of a text a refusal names the page for.
+constexpr std::u32string_view all_western_languages[] = {
+    U"äöüßÄÖÜ",
+    U"àâçéèêëîïôœùûÿÀÂÇÉÈÊËÎÏÔŒÙÛŸ",
+    U"åäöéÅÄÖÉ",
+    U"æøåéÆØÅÉ",
+    U"áðéíóúýþæöÁÐÉÍÓÚÝÞÆÖ",
+    U"áéíóúüñÁÉÍÓÚÜÑ",
+    U"áâãàçéêíóôõúÁÂÃÀÇÉÊÍÓÔÕÚ",
+    U"àèéìíîòóùúÀÈÉÌÍÎÒÓÙÚ",
+    U"àçèéíïòóúüÀÇÈÉÍÏÒÓÚÜ",
+    U"áäéëïóöüèÁÄÉËÏÓÖÜÈ",
+};
 constexpr std::u32string_view central_european_languages[] = {
     U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ",
     U"áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ",
@@ -362,14 +377,16 @@ bool written_in(std::u32string_view run, std::u32string_view language, TextCodin
     return true;
 }
 
-std::span<const std::u32string_view> languages_of(TextCoding coding)
+std::span<const std::u32string_view> languages_of(TextCoding coding, Languages which)
 {
     if (is_cyrillic_page(coding)) return east_slavic_languages;
     switch (coding) {
     case TextCoding::cp1250: return central_european_languages;
     case TextCoding::cp1254: return turkish_languages;
     case TextCoding::cp1257: return baltic_languages;
-    default: return western_languages;
+    default:
+        return which == Languages::all ? std::span<const std::u32string_view>(all_western_languages)
+                                       : std::span<const std::u32string_view>(western_languages);
     }
 }
 
@@ -377,12 +394,12 @@ std::span<const std::u32string_view> languages_of(TextCoding coding)
 // that page's atlas files: a letter none writes, letters of two languages
 // together ("Svaøitelná", Russian "ы" beside Ukrainian "ї"), a letter out
 // of its place ("Tçrauds", "iþlem").
-bool foreign_run(std::u32string_view run, TextCoding coding)
+bool foreign_run(std::u32string_view run, TextCoding coding, Languages which)
 {
     const bool cyrillic = is_cyrillic_page(coding);
     // "Ø" alone is the sign of a diameter ("Bar Ø 20", "Ø20").
     if (!cyrillic && run.size() == 1 && (run[0] == U'Ø' || run[0] == U'ø')) return false;
-    const std::span<const std::u32string_view> languages = languages_of(coding);
+    const std::span<const std::u32string_view> languages = languages_of(coding, which);
     return std::none_of(languages.begin(), languages.end(),
                         [&](std::u32string_view language) { return written_in(run, language, coding); });
 }
@@ -473,7 +490,7 @@ std::vector<ReadingFault> reading_faults(std::string_view text, const std::vecto
 
 ReadingFault reading_fault(std::string_view text, TextCoding coding) { return reading_faults(text, {coding}).front(); }
 
-bool foreign_reading(std::string_view text, TextCoding coding, const ByteCounts& counts)
+bool foreign_reading(std::string_view text, TextCoding coding, const ByteCounts& counts, Languages which)
 {
     // Most readings show letters of one language alone, each where it may
     // stand: the text is gone through word by word only where they do not.
@@ -483,7 +500,7 @@ bool foreign_reading(std::string_view text, TextCoding coding, const ByteCounts&
         if (counts[b] != 0 && is_letter(c)) letters.push_back(c);
     }
     const bool placed = coding != TextCoding::cp1252 || letters.find_first_of(U"çÇþÞðÐ") == std::u32string::npos;
-    if (placed && !foreign_run(letters, coding)) return false;
+    if (placed && !foreign_run(letters, coding, which)) return false;
     const PageTable& page = table_of(coding);
     const ClassTable& k = classes_of(coding);
     bool foreign = false;
@@ -494,7 +511,7 @@ bool foreign_reading(std::string_view text, TextCoding coding, const ByteCounts&
                 run.push_back(page[static_cast<unsigned char>(token[i])]);
                 continue;
             }
-            foreign = !run.empty() && foreign_run(run, coding);
+            foreign = !run.empty() && foreign_run(run, coding, which);
             run.clear();
         }
         return !foreign;

@@ -164,7 +164,11 @@ ReadingFault reading_fault(std::string_view text, TextCoding coding);
 // and Estonian, in a Cyrillic page Russian, Ukrainian
 // and Belarusian (Kazakh read in code page 1251): a reading of a language
 // atlas files do not come in, which another page may read better.
-bool foreign_reading(std::string_view text, TextCoding coding, const ByteCounts& counts);
+// With Languages::all, code page 1252 counts every language written in it
+// (Spanish, Portuguese, Italian, ...): whether a page may be named at all.
+enum class Languages { of_atlases, all };
+bool foreign_reading(std::string_view text, TextCoding coding, const ByteCounts& counts,
+                     Languages which = Languages::of_atlases);
 
 // Whether the reading takes a word for a label typed partly in the other
 // alphabet ("Мs" with a Cyrillic М).

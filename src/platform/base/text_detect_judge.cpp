@@ -516,13 +516,14 @@ Judgement held_against_named_pages(Judgement j, std::string_view text, const Byt
     if (holds(named, TextCoding::cp1250) && czech_or_slovak_for_sure(text, counts, steel, named, plausible))
         return {TextCoding::cp1250, true, {}};
     // The page judged is named beside them where it reads the text in
-    // letters of its own languages (a label typed partly in the other
-    // alphabet aside): "udarnoœæ" is no reading of code page 1252. Its
+    // words of a language written in it ("Gdañsk" is Spanish-like, a label
+    // typed partly in the other alphabet aside): "udarnoœæ" is no reading
+    // of code page 1252. Its
     // letters are named by the pages that read them alike ("Çelik" of code
     // page 1254 reads so in 1252, but "ç" stands before "e" only in Turkish).
     std::vector<TextCoding> pages = named;
     pages.insert(pages.end(), alike.begin(), alike.end());
-    if (!foreign_reading(text, j.coding, counts)) pages.push_back(j.coding);
+    if (!foreign_reading(text, j.coding, counts, Languages::all)) pages.push_back(j.coding);
     return may_be_in(pages);
 }
 
