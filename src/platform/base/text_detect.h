@@ -20,7 +20,7 @@
 //     bytes of a code page is refused, naming the line;
 //   - a reading that puts letters of two alphabets in one word ("mostуw"),
 //     frame-drawing signs among letters ("мост╕в"), a sign inside a word
-//     ("wp³ywu"), a grave accent inside a word ("ovlivnìná"), a quotation
+//     ("wp³ywu"), a grave accent inside a word ("ovlivnìná", "tàsumas"), a quotation
 //     mark between letters ("W„rme") or glued to letters before a digit
 //     ("‘в3"), an accent sign beside a letter ("¯uraw"), a superscript
 //     before a word ("³¹czniki"), a byte the page leaves undefined, a sign
@@ -44,7 +44,7 @@
 //     KZ-1048, ISO 8859-5; those of DOS and the Mac where no Windows page
 //     fits) reads the text without a fault, the file is refused naming the
 //     pages it may be in, the page judged among them only where its words
-//     are of its languages. So is a text that no page read reads without a
+//     are of a language written in it. So is a text that no page read reads without a
 //     fault, naming the pages that read it. Code page 1250 is read where a
 //     letter of Czech or Slovak shows it ("ě", "ř", "ů", "ľ") and the
 //     detector is sure of it over every page read, or no page read reads
