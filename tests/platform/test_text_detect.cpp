@@ -357,6 +357,9 @@ TEST(TextDetect, NoMisreadingIsShownAsAReading)
          {"ISO 8859-5"}},
         {"the ISO 8859-5 grade 25Л, \"25»\" in code page 1251", "25\xBB", nullptr, {"ISO 8859-5"}},
         {"the ISO 8859-5 grade 08кп, \"08ЪЯ\" in code page 1251", "08\xDA\xDF", nullptr, {"ISO 8859-5"}},
+        // A power stands after a unit or on ten, never on "65".
+        {"the ISO 8859-5 grade 65Г, \"65³\" in code page 1252", "65\xB3", nullptr, {"ISO 8859-5"}},
+        {"a power of ten of code page 1252", "10\xB2", "10²", {}},
         // Code page 1257: 1252 reads "slëginiams … smûginis tàsumas" and
         // "Tçrauds … triecienizturîba"; the Latvian letters code page 1250
         // and 1254 read as "ç", "î" are Albanian, Romanian and Turkish ones.

@@ -32,8 +32,9 @@
 //     written with beside a number ("08ЄЇ", "40Å", "08ЛР": "Л" of a casting
 //     ends its grade), small letters glued before a number other than a
 //     unit's power ("с5%"; "мм2" is sound), a diaeresis after a consonant
-//     ("slëginiams"), a lone guillemet beside a number ("25»") or a dagger
-//     before a word ("‡она") is no reading: that page is out;
+//     ("slëginiams"), a lone guillemet beside a number ("25»"), a power of
+//     a number other than ten ("65³"; "10²" is sound) or a dagger before a
+//     word ("‡она") is no reading: that page is out;
 //   - a reading with a word written in no language of its page's atlas
 //     files, each word in one language (code page 1252: German, French,
 //     Swedish, Norwegian, Danish, Icelandic, "ç" before "a", "o", "u",

@@ -193,6 +193,12 @@ ReadingFault run_fault(std::string_view token, std::size_t start, std::size_t en
     return ReadingFault::none;
 }
 
+// Whether the number just before token[i] is ten.
+bool power_of_ten(std::string_view token, std::size_t i, const ClassTable& k)
+{
+    return i >= 2 && token[i - 2] == '1' && token[i - 1] == '0' && (i == 2 || !digit_at(token, i - 3, k));
+}
+
 // The fault of an upper-half sign at token[i] read in a page. With
 // `lone_guillemet`, the reading holds one guillemet alone.
 ReadingFault sign_fault(std::string_view token, std::size_t i, const ClassTable& k, bool lone_guillemet)
@@ -207,6 +213,9 @@ ReadingFault sign_fault(std::string_view token, std::size_t i, const ClassTable&
     // Guillemets come in pairs: one alone beside a number ("25»") is a
     // letter of another page.
     if ((f & is_guillemet_flag) && lone_guillemet && (digit_before || digit_after)) return ReadingFault::lone_guillemet;
+    // A power stands after a unit's letter ("mm²", "m³") or on ten ("10²");
+    // after another number ("65³") it is a letter of another page.
+    if ((f & is_superscript_flag) && digit_before && !power_of_ten(token, i, k)) return ReadingFault::power_of_a_number;
     if (f & is_quote_flag) {
         // A quotation mark stands outside a word ("W„rme" is "Wärme" of
         // code page 437 read in code page 1252); an apostrophe inside one.
@@ -456,6 +465,7 @@ std::string fault_words(ReadingFault fault)
     case ReadingFault::letters_before_number: return "small letters glued before a number";
     case ReadingFault::diaeresis_after_consonant: return "a diaeresis after a consonant";
     case ReadingFault::lone_guillemet: return "a lone guillemet beside a number";
+    case ReadingFault::power_of_a_number: return "a power of a number other than ten";
     case ReadingFault::none: break;
     }
     return {};

@@ -111,6 +111,7 @@ enum : std::uint32_t {
     is_diaeresis_flag = 1u << 19,   // ë, ï: a vowel spoken apart from the vowel before it
     is_vowel_flag = 1u << 20,   // a Latin vowel, accented or not
     is_dagger_flag = 1u << 21,   // †, ‡, ¶, ¦, ¬: signs set after what they mark
+    is_superscript_flag = 1u << 22,   // ¹, ², ³
 };
 using ClassTable = std::array<std::uint32_t, 256>;
 
@@ -148,6 +149,7 @@ enum class ReadingFault {
     letters_before_number,   // "с5%" (code page 437 "±5%" read as 1251)
     diaeresis_after_consonant,   // "slëginiams" (Lithuanian "slėginiams" of code page 1257 read as 1252)
     lone_guillemet,   // "25»" (ISO 8859-5 "25Л" read as 1251)
+    power_of_a_number,   // "65³" (ISO 8859-5 "65Г" read as 1252); "10²" is sound
 };
 
 // The fault as a message names it.

@@ -223,6 +223,7 @@ std::uint32_t classes_of_letter(char32_t c, unsigned b)
     if (c == 0xFFFD) f |= is_unknown_flag;
     if (is_accent_sign(c)) f |= is_accent_flag;
     if (is_before_number_sign(c)) f |= is_before_number_flag;
+    if (is_among(c, U"¹²³")) f |= is_superscript_flag;
     if (is_no_number_sign(c)) f |= is_no_number_flag;
     if (is_among(c, U"†‡¶¦¬")) f |= is_dagger_flag;
     const bool capital = is_latin_capital(c) || is_cyrillic_capital(c) || (c >= 0x391 && c <= 0x3A9);
