@@ -357,8 +357,22 @@ TEST(TextDetect, NoMisreadingIsShownAsAReading)
          {"ISO 8859-5"}},
         {"the ISO 8859-5 grade 25Л, \"25»\" in code page 1251", "25\xBB", nullptr, {"ISO 8859-5"}},
         {"the ISO 8859-5 grade 08кп, \"08ЪЯ\" in code page 1251", "08\xDA\xDF", nullptr, {"ISO 8859-5"}},
+        // A grade alone holds no word to judge a page by: "40Е" of code page
+        // 1251 is a grade as sound as "40Х" of ISO 8859-5.
+        {"the ISO 8859-5 grade 40Х, \"40Е\" in code page 1251", "40\xC5", nullptr, {"code page 1251", "ISO 8859-5"}},
         // A power stands after a unit or on ten, never on "65".
         {"the ISO 8859-5 grade 65Г, \"65³\" in code page 1252", "65\xB3", nullptr, {"ISO 8859-5"}},
+        // Grades of code page 1251 whose ISO 8859-5 readings are no grades:
+        // "09У2Ф" ("У" stands only before a grade's digits), "12е18Э10в",
+        // "40е", "65У", "25Ы", "08ъя", "10ебЭФ", "Тбђ3ёя".
+        {"the grade 09Г2Д of code page 1251", "09\xC3\x32\xC4", "09Г2Д", {}},
+        {"the grade 12Х18Н10Т of code page 1251", "12\xD5\x31\x38\xCD\x31\x30\xD2", "12Х18Н10Т", {}},
+        {"the grade 40Х of code page 1251", "40\xD5", "40Х", {}},
+        {"the grade 65Г of code page 1251", "65\xC3", "65Г", {}},
+        {"the grade 25Л of code page 1251", "25\xCB", "25Л", {}},
+        {"the grade 08кп of code page 1251", "08\xEA\xEF", "08кп", {}},
+        {"the grade 10ХСНД of code page 1251", "10\xD5\xD1\xCD\xC4", "10ХСНД", {}},
+        {"the grade ВСт3сп of code page 1251", "\xC2\xD1\xF2\x33\xF1\xEF", "ВСт3сп", {}},
         {"a power of ten of code page 1252", "10\xB2", "10²", {}},
         // Code page 1257: 1252 reads "slëginiams … smûginis tàsumas" and
         // "Tçrauds … triecienizturîba"; the Latvian letters code page 1250
@@ -476,6 +490,9 @@ TEST(TextDetect, TextsWithoutEvidenceTakeTheSteelsReading)
     // The file's own evidence goes before the steel's.
     EXPECT_EQ(read_file_text(cp1252("S 355 Ü"), TextCoding::cp1251).text, "S 355 Ü");
     EXPECT_EQ(read_file_text(cp1251("09Г2Д"), TextCoding::cp1252).text, "09Г2Д");
+    // A grade that two pages read as grades of other letters ("40Е", "40Х")
+    // gives no evidence: the steel's page decides.
+    EXPECT_EQ(read_file_text("40\xC5", TextCoding::cp1251).text, "40Е");
     // Labels of KOI8-R: every other page reads a capital after a small
     // letter ("бХУ", "нО"), with the descriptor's reading or without.
     const std::string labels = old_code_page(U"Аус 1 2\r\nМн 3 4\r\n", TextCoding::koi8r);

@@ -35,6 +35,13 @@
 //     ("slëginiams"), a lone guillemet beside a number ("25»"), a power of
 //     a number other than ten ("65³"; "10²" is sound) or a dagger before a
 //     word ("‡она") is no reading: that page is out;
+//   - a text whose letters beyond ASCII are grades alone ("40Х", "ВСт3сп")
+//     holds no word to judge a page by: where another page reads it as
+//     grades of other letters ("40Е" of code page 1251 is "40Х" of
+//     ISO 8859-5), it is refused naming both, unless the steel's page is
+//     one of them. A grade's elements are written in capitals after its
+//     digits, "Л" of a casting last, "У" and "Ш" of a tool or bearing steel
+//     only before them, so "09У2Ф" is no grade and "09Г2Д" is read;
 //   - a reading with a word written in no language of its page's atlas
 //     files, each word in one language (code page 1252: German, French,
 //     Swedish, Norwegian, Danish, Icelandic, "ç" before "a", "o", "u",

@@ -413,7 +413,77 @@ bool foreign_run(std::u32string_view run, TextCoding coding, Languages which)
                         [&](std::u32string_view language) { return written_in(run, language, coding); });
 }
 
+// The capitals of the elements a grade names after its numbers ("Л" of a
+// casting last among them).
+constexpr std::u32string_view element_capitals = U"ХГНМФТСДЮРВБАКЦЛПЕ";
+
+// Whether the letters glued before a grade's first digit name its class:
+// a steel of ordinary quality ("Ст3", "ВСт3"), an experimental melt
+// ("ЭИ835"), a tool or bearing steel ("У8", "ШХ15"), or an element that
+// leads a grade of much carbon ("Х12МФ").
+bool grade_class(std::u32string_view run)
+{
+    static constexpr std::u32string_view classes[] = {U"Ст", U"БСт", U"ВСт", U"ЭИ", U"ЭП"};
+    if (std::find(std::begin(classes), std::end(classes), run) != std::end(classes)) return true;
+    return std::all_of(run.begin(), run.end(), [](char32_t c) {
+        return element_capitals.find(c) != std::u32string_view::npos || c == U'У' || c == U'Ш';
+    });
+}
+
+// Whether the letters after a grade's digit are its elements' capitals,
+// then at most a deoxidation mark; "Л" of a casting ends the grade. "У" and
+// "Ш" stand only before the digits: "09У2Ф" is no grade.
+bool grade_elements(std::u32string_view run, bool digit_after)
+{
+    std::size_t capitals = 0;
+    while (capitals < run.size() && element_capitals.find(run[capitals]) != std::u32string_view::npos) ++capitals;
+    const std::u32string_view mark = run.substr(capitals);
+    if (!mark.empty() && mark != U"кп" && mark != U"пс" && mark != U"сп") return false;
+    const std::size_t casting = run.find(U'Л');
+    return casting == std::u32string_view::npos || (casting + 1 == capitals && mark.empty() && !digit_after);
+}
+
+// Whether a token's letters beyond ASCII are all those of grades.
+bool grade_token(std::u32string_view token)
+{
+    std::size_t i = 0;
+    while (i < token.size()) {
+        if (!is_letter(token[i])) {
+            if (token[i] >= 0x80) return false;
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        bool cyrillic = false, other = false;
+        for (; i < token.size() && is_letter(token[i]); ++i) (is_cyrillic(token[i]) ? cyrillic : other) = true;
+        if (!cyrillic) {
+            if (std::any_of(token.begin() + start, token.begin() + i, [](char32_t c) { return c >= 0x80; }))
+                return false;
+            continue;
+        }
+        const std::u32string_view run = token.substr(start, i - start);
+        const bool digit_before = start > 0 && is_digit(token[start - 1]);
+        const bool digit_after = i < token.size() && is_digit(token[i]);
+        if (other || (digit_before ? !grade_elements(run, digit_after) : !(digit_after && grade_class(run))))
+            return false;
+    }
+    return true;
+}
+
 }   // namespace
+
+bool reads_as_grades(std::string_view text, TextCoding coding)
+{
+    const PageTable& page = table_of(coding);
+    bool grades = true;
+    for_each_upper_token(text, [&](std::string_view token) {
+        std::u32string letters;
+        for (char c : token) letters.push_back(page[static_cast<unsigned char>(c)]);
+        grades = grade_token(letters);
+        return grades;
+    });
+    return grades;
+}
 
 int case_faults(std::string_view text, TextCoding coding)
 {

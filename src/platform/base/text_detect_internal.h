@@ -172,6 +172,12 @@ enum class Languages { of_atlases, all };
 bool foreign_reading(std::string_view text, TextCoding coding, const ByteCounts& counts,
                      Languages which = Languages::of_atlases);
 
+// Whether a page reads every token that holds an upper-half byte as Russian
+// grades alone ("09Г2Д", "ВСт3сп", "40Х 65Г"): element capitals after a
+// number, a deoxidation mark after the last digit, a class's letters
+// before the first. A text of such tokens holds no word to judge a page by.
+bool reads_as_grades(std::string_view text, TextCoding coding);
+
 // Whether the reading takes a word for a label typed partly in the other
 // alphabet ("Мs" with a Cyrillic М).
 bool needs_label_allowance(std::string_view text, TextCoding coding);

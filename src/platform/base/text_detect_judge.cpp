@@ -527,6 +527,43 @@ Judgement held_against_named_pages(Judgement j, std::string_view text, const Byt
     return may_be_in(pages);
 }
 
+// A page's rank where pages read a text's letters alike: a page files are
+// read in is named before a page of Windows or Unix, and that before one of
+// DOS or the Mac.
+int naming_rank(TextCoding c) { return holds(reading_pages, c) ? 0 : is_dos_or_mac(c) ? 2 : 1; }
+
+// The judgement `j` of a text of grades alone held against the other pages:
+// a grade holds no word to judge a page by, so where another page reads
+// the text as grades of other letters ("40Е" of code page 1251 is "40Х" of
+// ISO 8859-5) the text is refused naming them, unless the steel's page is
+// among them. A page that reads some grade as no grade ("09У2Ф") is out.
+Judgement held_against_other_grades(Judgement j, std::string_view text, TextCoding steel)
+{
+    if (steel == j.coding || !reads_as_grades(text, j.coding)) return j;
+    std::vector<TextCoding> pages = reading_pages;
+    pages.insert(pages.end(), named_pages.begin(), named_pages.end());
+    const std::vector<ReadingFault> faults = reading_faults(text, pages);
+    const std::string own = decoded(text, j.coding);
+    std::vector<std::pair<std::string, TextCoding>> others;   // letters, page
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (faults[p] != ReadingFault::none || !reads_as_grades(text, pages[p])) continue;
+        std::string letters = decoded(text, pages[p]);
+        if (letters != own) others.emplace_back(std::move(letters), pages[p]);
+    }
+    if (others.empty()) return j;
+    if (holds(reading_pages, steel) &&
+        std::any_of(others.begin(), others.end(), [&](const auto& o) { return o.second == steel; }))
+        return {steel, true, {}};
+    std::vector<TextCoding> named = {j.coding};
+    for (const auto& page : others) {
+        const bool better_alike = std::any_of(others.begin(), others.end(), [&](const auto& o) {
+            return o.first == page.first && naming_rank(o.second) < naming_rank(page.second);
+        });
+        if (!better_alike) named.push_back(page.second);
+    }
+    return may_be_in(named);
+}
+
 }   // namespace
 
 Judgement code_page_of(std::string_view text, TextCoding steel, const std::vector<TextCoding>& candidates,
@@ -565,6 +602,8 @@ Judgement code_page_of(std::string_view text, TextCoding steel, const std::vecto
         return may_be_in(pages);
     }
     if (!name_others || !j.sure) return j;
+    const Judgement graded = held_against_other_grades(j, text, steel);
+    if (!graded.sure || graded.coding != j.coding) return graded;
     return held_against_named_pages(j, text, counts, steel, by_elimination, plausible);
 }
 
