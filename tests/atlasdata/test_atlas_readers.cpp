@@ -699,8 +699,8 @@ TEST(AtlasReaders, Utf16MarksAndNulBytesAreNamed)
 }
 
 // A steel's files read as its descriptor does where their own text gives no
-// evidence (one letter alone reads "Ä" in code page 1252, "Д" in 1251), and
-// a code page of old systems that a file shows too little of is named.
+// evidence (one letter alone reads "Ä" in code page 1252, "Д" in 1251); with
+// no descriptor's page to go by, such a file is refused naming the pages.
 TEST(AtlasReaders, LabelsAndTablesTakeTheDescriptorsCodePage)
 {
     const std::string descriptor_text =
@@ -708,40 +708,46 @@ TEST(AtlasReaders, LabelsAndTablesTakeTheDescriptorsCodePage)
     struct Case {
         std::string grade;   // the descriptor's last line, as written
         TextCoding coding;
-        const char* label;   // the label "\xC4" as the steel reads it
+        const char* label;   // the label "\xC4" as the steel reads it; nullptr: refused
     };
     const Case cases[] = {
         {to_code_page("Stahl für Brücken", charset_western), TextCoding::cp1252, "Ä"},
         {to_code_page("Сталь для мостов", charset_cyrillic), TextCoding::cp1251, "Д"},
-        {"S355J2", TextCoding::ascii, "Д"},
+        {"S355J2", TextCoding::ascii, nullptr},
         {"\xF3\xD4\xC1\xCC\xD8 \xC4\xCC\xD1 \xCD\xCF\xD3\xD4\xCF\xD7", TextCoding::koi8r, "д"},   // KOI8-R
     };
     for (const Case& c : cases)
         for (const Language language : {Language::english, Language::russian}) {
             set_language(language);
             SteelDescriptor d;
-            ASSERT_TRUE(read_steel_descriptor_text(descriptor_text + c.grade + "\r\n", "d.sp0", d).ok) << c.label;
-            EXPECT_EQ(d.text_coding, c.coding) << c.label;
+            ASSERT_TRUE(read_steel_descriptor_text(descriptor_text + c.grade + "\r\n", "d.sp0", d).ok) << c.grade;
+            EXPECT_EQ(d.text_coding, c.coding) << c.grade;
             std::vector<LabelRecord> labels;
-            ASSERT_TRUE(read_label_text("\xC4 0.5 700\r\n", "l.txt", labels, nullptr, d.text_coding).ok);
+            const AtlasReadResult read = read_label_text("\xC4 0.5 700\r\n", "l.txt", labels, nullptr, d.text_coding);
+            std::vector<StructureRow> rows;
+            // The structure table's header line is not judged.
+            ASSERT_TRUE(read_structure_text("t8/5 \xC4\r\n3 10 20 30 400\r\n", "s.tx_", rows, d.text_coding).ok);
+            if (!c.label) {
+                EXPECT_NE(read.message.find("File l.txt looks written in code page 1251"), std::string::npos)
+                    << read.message;
+                continue;
+            }
+            ASSERT_TRUE(read.ok) << read.message;
             ASSERT_EQ(labels.size(), 1u);
             EXPECT_EQ(labels[0].text, c.label);
-            std::vector<StructureRow> rows;
-            ASSERT_TRUE(read_structure_text("t8/5 \xC4\r\n3 10 20 30 400\r\n", "s.tx_", rows, d.text_coding).ok);
         }
     clear_language();
 
     // KOI8-R labels alone ("Аус", "Мн"): their capitals fall right only in
-    // KOI8-R, but too few letters for the detector to be sure.
+    // KOI8-R; every other page reads a capital after a small letter.
     const std::string koi8_labels = "\xE1\xD5\xD3 1 2\r\n\xED\xCE 3 4\r\n";
-    std::vector<LabelRecord> labels;
-    EXPECT_EQ(read_label_text(koi8_labels, "l.txt", labels).message,
-              "File l.txt looks written in KOI8-R, but its text is too short to tell the code page for sure: save it "
-              "as ANSI or UTF-8 text");
-    ASSERT_TRUE(read_label_text(koi8_labels, "l.txt", labels, nullptr, TextCoding::koi8r).ok);
-    ASSERT_EQ(labels.size(), 2u);
-    EXPECT_EQ(labels[0].text, "Аус");
-    EXPECT_EQ(labels[1].text, "Мн");
+    for (const TextCoding steel : {TextCoding::ascii, TextCoding::koi8r, TextCoding::cp1251}) {
+        std::vector<LabelRecord> labels;
+        ASSERT_TRUE(read_label_text(koi8_labels, "l.txt", labels, nullptr, steel).ok);
+        ASSERT_EQ(labels.size(), 2u);
+        EXPECT_EQ(labels[0].text, "Аус");
+        EXPECT_EQ(labels[1].text, "Мн");
+    }
 }
 
 // A short Cyrillic grade written on an old system is the grade its writer

@@ -72,7 +72,6 @@ const Case cases[] = {
      "Sample steel (made-up data)\r\n09Г2Д\r\n"},
     {"Russian label texts", cp1251("Аус 1 2\r\nМн 3 4\r\nF 5 6\r\n"), TextCoding::cp1251,
      "Аус 1 2\r\nМн 3 4\r\nF 5 6\r\n"},
-    {"a short name of one letter", cp1251("Ж"), TextCoding::cp1251, "Ж"},
     {"a word of small letters alone", cp1251("мартенсит"), TextCoding::cp1251, "мартенсит"},
     {"a word of capitals alone", cp1251("МАРТЕНСИТ"), TextCoding::cp1251, "МАРТЕНСИТ"},
     {"a short grade", cp1251("Ст3"), TextCoding::cp1251, "Ст3"},
@@ -115,6 +114,9 @@ const Case cases[] = {
     // than its deoxidation mark ("10ио", "09з2д"), or as a sign no number
     // is written with ("40•"): that page is out.
     {"a KOI8-R grade alone", old_code_page(U"09Г2Д", TextCoding::koi8r), TextCoding::koi8r, "09Г2Д"},
+    // A word whose capitals fall right in KOI8-R alone: every other page
+    // reads a capital after a small letter ("уФБМШ") or frame signs.
+    {"a KOI8-R word alone", old_code_page(U"Сталь", TextCoding::koi8r), TextCoding::koi8r, "Сталь"},
     {"another KOI8-R grade alone", old_code_page(U"10ХСНД", TextCoding::koi8r), TextCoding::koi8r, "10ХСНД"},
     {"a KOI8-R grade of two capitals", "10\xE8\xEE", TextCoding::koi8r, "10ХН"},
     {"a KOI8-R grade of M and X", "12\xED\xE8", TextCoding::koi8r, "12МХ"},
@@ -154,7 +156,6 @@ const Case cases[] = {
      TextCoding::cp1250, nullptr},
     {"a Czech title of code page 1250", "Tepeln\xEC ovlivn\xECn\xE1 oblast", TextCoding::cp1250,
      "Tepelně ovlivněná oblast"},
-    {"a Czech word whose ě code page 1252 reads as ì", "Tepeln\xEC", TextCoding::cp1250, "Tepelně"},
     {"a Czech word whose ř code page 1252 reads as ø", "Sva\xF8ov\xE1n\xED", TextCoding::cp1250, "Svařování"},
     {"a Polish title whose letters code page 1252 shares", "Stal do most\xF3w", TextCoding::cp1252, "Stal do mostów"},
     // UTF-8 and UTF-16.
@@ -178,6 +179,24 @@ const Case cases[] = {
     {"UTF-16 big-endian without a mark", std::string("\0S\0003\0005\0005\0\r\0\n", 12), TextCoding::utf16, nullptr},
     {"Cyrillic UTF-16 without a mark", std::string("!\4B\0040\4;\4L\4 \0", 12), TextCoding::utf16, nullptr},
 };
+
+// The names a refusal may give.
+const char* const all_pages[] = {"code page 1250", "code page 1251", "code page 1252",  "code page 1254",
+                                 "code page 437",  "code page 850",  "code page 866",   "KOI8",
+                                 "KZ-1048",        "Mac OS Roman",   "Mac OS Cyrillic", "ISO 8859-5",
+                                 "code page 1257"};
+
+// Whether a refusal names exactly `pages` among all_pages.
+::testing::AssertionResult names_exactly(const std::string& doubt, const std::vector<const char*>& pages)
+{
+    for (const char* page : all_pages) {
+        const bool wanted = std::find_if(pages.begin(), pages.end(),
+                                         [&](const char* p) { return std::string_view(p) == page; }) != pages.end();
+        if ((doubt.find(page) != std::string::npos) != wanted)
+            return ::testing::AssertionFailure() << (wanted ? "does not name " : "names ") << page << ": " << doubt;
+    }
+    return ::testing::AssertionSuccess();
+}
 
 }   // namespace
 
@@ -243,8 +262,6 @@ TEST(TextDetect, ARefusalNamesWhatTheTextLooksLike)
          "UTF-8 text"},
         {old_code_page(U"Сталі", TextCoding::koi8u),
          "looks written in KOI8-U, but its text is too short to tell the code page for sure"},
-        {old_code_page(U"Сталь", TextCoding::koi8r),
-         "looks written in KOI8-R, but its text is too short to tell the code page for sure"},
     };
     for (const auto& c : cases) EXPECT_EQ(read_file_text(c.bytes).doubt.substr(0, std::strlen(c.doubt)), c.doubt);
 }
@@ -264,24 +281,28 @@ TEST(TextDetect, TextsOfOtherPagesAreRefusedNamingThem)
          "\xAFuraw, \xB3\xB9"
          "czniki, \x9Cruby",
          {"code page 1250"}},
-        // "Svaøitelná" in code page 1252, and no detector sure of either.
-        {"a Czech word with ř", "Sva\xF8iteln\xE1", {"code page 1250", "code page 1252"}},
+        // "Svaøitelná" in code page 1252, ø beside á; code page 1257 reads
+        // "Svaųitelnį", a Lithuanian word.
+        {"a Czech word with ř", "Sva\xF8iteln\xE1", {"code page 1250", "code page 1257"}},
+        // "Tepelnī" in code page 1257 is a Latvian word, "Tepelnì" in 1252 an
+        // Italian one.
+        {"a Czech word with ě alone", "Tepeln\xEC", {"code page 1250", "code page 1252", "code page 1257"}},
         // "oblas\uFFFD": ť is a byte code page 1252 leaves undefined.
         {"Slovak with ť", "Tepelne ovplyvnen\xE1 oblas\x9D", {"code page 1250"}},
-        // "Csõacél": ő read as õ.
+        // "Csõacél": ő read as õ, a letter of Portuguese.
         {"Hungarian",
          "Cs\xF5"
          "ac\xE9l",
          {"code page 1250", "code page 1252"}},
-        // "Oþel": ţ read as þ; code page 1254 reads "Oşel".
+        // "Oþel": ţ read as þ, which stands only at the start of an
+        // Icelandic word; code page 1254 reads "Oşel", 1257 "Ožel".
         {"Romanian",
          "O\xFE"
          "el",
-         {"code page 1250", "code page 1252", "code page 1254"}},
-        // "Isýl iþlem görmüþ" in code page 1252.
-        {"Turkish of code page 1254",
-         "Is\xFDl i\xFElem g\xF6rm\xFC\xFE",
-         {"code page 1250", "code page 1252", "code page 1254"}},
+         {"code page 1250", "code page 1254", "code page 1257"}},
+        // "Isýl iþlem görmüþ" in code page 1252; code page 1250 reads
+        // "görmüţ", Hungarian "ö" beside Romanian "ţ".
+        {"Turkish of code page 1254", "Is\xFDl i\xFElem g\xF6rm\xFC\xFE", {"code page 1254"}},
         // "W„rme": ä of code page 437 read as a quotation mark.
         {"German of code page 437", "W\x84rme", {"code page 437", "code page 850", "Mac OS Roman"}},
         // "affect‚e": é of code page 850 read as a quotation mark.
@@ -292,25 +313,160 @@ TEST(TextDetect, TextsOfOtherPagesAreRefusedNamingThem)
         // "г Мr" in code page 866: a label typed partly in the other alphabet
         // lets that reading through, and code page 1250 reads "Ł Śr".
         {"labels of code page 1250", "\xA3 \x8Cr", {"code page 866", "code page 1250"}},
-        // "Термиялыќ ґѕделген болат" in code page 1251.
+        // "Термиялыќ ґѕделген болат" in code page 1251, Macedonian letters
+        // in Russian words: no reading of it.
         {"Kazakh of KZ-1048",
          "\xD2\xE5\xF0\xEC\xE8\xFF\xEB\xFB\x9D \xB4\xBE\xE4\xE5\xEB\xE3\xE5\xED \xE1\xEE\xEB\xE0\xF2",
-         {"code page 1251", "KZ-1048"}},
+         {"KZ-1048"}},
         // "Сталь 16ГС" of the Mac, whose small letters code page 866 reads as
-        // "СЄры№".
-        {"Russian of the Mac", "\x91\xF2\xE0\xEB\xFC 16\x83\x91", {"code page 866", "Mac OS Cyrillic"}},
+        // "СЄры№", Ukrainian Є beside Russian ы.
+        {"Russian of the Mac", "\x91\xF2\xE0\xEB\xFC 16\x83\x91", {"Mac OS Cyrillic"}},
+        // Spanish of code page 1252, and Polish that reads as Spanish in it:
+        // no atlas comes in either, but the reading in code page 1252 is
+        // sensible.
+        {"Spanish of code page 1252", "Acero de a\xF1o", {"code page 1250", "code page 1252"}},
+        {"Polish that code page 1252 reads as Spanish", "Gda\xF1sk, Toru\xF1", {"code page 1250", "code page 1252"}},
+        // One letter alone ("Ж" of code page 1251) is evidence of no page.
+        {"a letter alone",
+         "\xC6",
+         {"code page 1250", "code page 1251", "code page 1252", "KOI8", "ISO 8859-5", "code page 1257"}},
     };
-    const char* all_pages[] = {"code page 1250", "code page 1251", "code page 1252", "code page 1254",
-                               "code page 437",  "code page 850",  "code page 866",  "KOI8",
-                               "KZ-1048",        "Mac OS Roman",   "Mac OS Cyrillic"};
     for (const auto& c : cases) {
         const TextReading r = read_file_text(c.bytes);
         EXPECT_FALSE(r.readable()) << c.name << " reads as " << r.text;
-        for (const char* page : all_pages) {
-            const bool named = std::find_if(c.pages.begin(), c.pages.end(), [&](const char* p) {
-                                   return std::string_view(p) == page;
-                               }) != c.pages.end();
-            EXPECT_EQ(r.doubt.find(page) != std::string::npos, named) << c.name << ", " << page << ": " << r.doubt;
+        EXPECT_TRUE(names_exactly(r.doubt, c.pages)) << c.name;
+    }
+}
+
+// Texts that a page weighed read as other letters than their writer's, as
+// sound readings: each now reads as written, or is refused naming the pages
+// in which it reads sensibly. The bytes are those of the text encoded in its
+// page, written out.
+TEST(TextDetect, NoMisreadingIsShownAsAReading)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* letters;   // nullptr: refused
+        std::vector<const char*> pages;   // named in the refusal, and no other
+    } cases[] = {
+        // ISO 8859-5: code page 1251 reads "БвРЫм ФЫп вагСЮЯаЮТЮФЮТ / 13ЕД°".
+        {"a Russian title of ISO 8859-5",
+         "\xC1\xE2\xD0\xDB\xEC \xD4\xDB\xEF \xE2\xE0\xE3\xD1\xDE\xDF\xE0\xDE\xD2\xDE\xD4\xDE\xD2 / 13\xC5\xC4\xB0",
+         nullptr,
+         {"ISO 8859-5"}},
+        {"the ISO 8859-5 grade 25Л, \"25»\" in code page 1251", "25\xBB", nullptr, {"ISO 8859-5"}},
+        {"the ISO 8859-5 grade 08кп, \"08ЪЯ\" in code page 1251", "08\xDA\xDF", nullptr, {"ISO 8859-5"}},
+        // A grade alone holds no word to judge a page by: "40Е" of code page
+        // 1251 is a grade as sound as "40Х" of ISO 8859-5.
+        {"the ISO 8859-5 grade 40Х, \"40Е\" in code page 1251", "40\xC5", nullptr, {"code page 1251", "ISO 8859-5"}},
+        // A power stands after a unit or on ten, never on "65".
+        {"the ISO 8859-5 grade 65Г, \"65³\" in code page 1252", "65\xB3", nullptr, {"ISO 8859-5"}},
+        // Grades of code page 1251 whose ISO 8859-5 readings are no grades:
+        // "09У2Ф" ("У" stands only before a grade's digits), "12е18Э10в",
+        // "40е", "65У", "25Ы", "08ъя", "10ебЭФ", "Тбђ3ёя".
+        {"the grade 09Г2Д of code page 1251", "09\xC3\x32\xC4", "09Г2Д", {}},
+        {"the grade 12Х18Н10Т of code page 1251", "12\xD5\x31\x38\xCD\x31\x30\xD2", "12Х18Н10Т", {}},
+        {"the grade 40Х of code page 1251", "40\xD5", "40Х", {}},
+        {"the grade 65Г of code page 1251", "65\xC3", "65Г", {}},
+        {"the grade 25Л of code page 1251", "25\xCB", "25Л", {}},
+        {"the grade 08кп of code page 1251", "08\xEA\xEF", "08кп", {}},
+        {"the grade 10ХСНД of code page 1251", "10\xD5\xD1\xCD\xC4", "10ХСНД", {}},
+        {"the grade ВСт3сп of code page 1251", "\xC2\xD1\xF2\x33\xF1\xEF", "ВСт3сп", {}},
+        {"a power of ten of code page 1252", "10\xB2", "10²", {}},
+        // Code page 1257: 1252 reads "slëginiams … smûginis tàsumas" and
+        // "Tçrauds … triecienizturîba"; the Latvian letters code page 1250
+        // and 1254 read as "ç", "î" are Albanian, Romanian and Turkish ones.
+        {"Lithuanian of code page 1257",
+         "Plienas sl\xEBginiams indams, sm\xFBginis t\xE0sumas",
+         nullptr,
+         {"code page 1257"}},
+        {"Latvian of code page 1257",
+         "T\xE7rauds spiedtvertn\xE7m, triecieniztur\xEE"
+         "ba",
+         nullptr,
+         {"code page 1250", "code page 1254", "code page 1257"}},
+        // "Ė" and "Ų" alone: code page 1251 reads "Л" and "Ш".
+        {"Baltic labels alone",
+         "\xCB 1 2\r\n\xD8 3 4\r\n",
+         nullptr,
+         {"code page 1251", "KOI8", "ISO 8859-5", "code page 1257"}},
+        // Nordic languages of code page 1252, which code page 1250 read as
+        // Czech ("Konstruksjonsstĺl", "hřy") or refused.
+        {"Norwegian",
+         "Konstruksjonsst\xE5l for sveising, h\xF8y fasthet",
+         "Konstruksjonsstål for sveising, høy fasthet",
+         {}},
+        {"Swedish",
+         "Konstruktionsst\xE5l f\xF6r svetsning, h\xF6g h\xE5llfasthet",
+         "Konstruktionsstål för svetsning, hög hållfasthet",
+         {}},
+        {"Danish",
+         "Konstruktionsst\xE5l til svejsning, h\xF8j styrke",
+         "Konstruktionsstål til svejsning, høj styrke",
+         {}},
+        {"Icelandic",
+         "Bur\xF0"
+         "arst\xE1l fyrir su\xF0u, h\xE1r styrkur",
+         "Burðarstál fyrir suðu, hár styrkur",
+         {}},
+        // Polish of code page 1250: 1252 reads "ciœnieniowe, udarnoœæ".
+        {"Polish of code page 1250", "Stal na zbiorniki ci\x9Cnieniowe, udarno\x9C\xE6", nullptr, {"code page 1250"}},
+        // "08кп": code page 1251 reads KOI8 "08ЛР", code page 866 "08ЄЇ".
+        {"the KOI8-R grade 08кп", "08\xCB\xD0", "08кп", {}},
+        {"the code page 866 grade 08кп", "08\xAA\xAF", "08кп", {}},
+        // Code page 437 "±5%": code page 1251 reads "с5%".
+        {"a sign of code page 437",
+         "HAZ properties, \xF1"
+         "5%",
+         nullptr,
+         {"code page 437", "code page 850"}},
+        // KOI8-U "Сталь / Ст3ї": code page 1251 reads "уФБМШ / уФ3§".
+        {"a KOI8-U title",
+         "\xF3\xD4\xC1\xCC\xD8 / \xF3\xD4"
+         "3\xA7",
+         nullptr,
+         {"KOI8"}},
+        // Mac OS Cyrillic: code page 1251 reads "‡она термического влиЯниЯ".
+        {"Russian of the Mac",
+         "\x87\xEE\xED\xE0 \xF2\xE5\xF0\xEC\xE8\xF7\xE5\xF1\xEA\xEE\xE3\xEE \xE2\xEB\xE8\xDF\xED\xE8\xDF",
+         nullptr,
+         {"Mac OS Cyrillic"}},
+        // Belarusian of code page 1251, with "ў" and "і".
+        {"Belarusian",
+         "\xC7\xE2\xE0\xF0\xED\xE0\xFF \xF1\xF2\xE0\xEB\xFC \xE4\xEB\xFF \xEC\xE0\xF1\xF2\xEE\xA2 \xB3 "
+         "\xF2\xF0\xF3\xE1",
+         "Зварная сталь для мастоў і труб",
+         {}},
+        {"Belarusian beside Ukrainian",
+         "\xD1\xF2\xE0\xEB\xFC \xE4\xEB\xFF \xEC\xEE\xF1\xF2\xB3\xE2, \xA2 \xB3",
+         "Сталь для мостів, ў і",
+         {}},
+        // Czech of code page 1250, read; Turkish of code page 1254, refused
+        // naming neither code page 1251 nor 1252, nor 1250 where "ı" is no
+        // letter of its languages.
+        {"Czech of code page 1250",
+         "Tepeln\xEC ovlivn\xECn\xE1 oblast, \x9E\xEDh\xE1n\xED",
+         "Tepelně ovlivněná oblast, žíhání",
+         {}},
+        {"Czech whose letters code page 1252 reads alike", "\x8E\xEDh\xE1n\xED", "Žíhání", {}},
+        {"Turkish of code page 1254",
+         "Is\xFDl i\xFElem g\xF6rm\xFC\xFE \xE7"
+         "elik",
+         nullptr,
+         {"code page 1254"}},
+        {"a Turkish word that code page 1252 reads alike",
+         "\xC7"
+         "elik",
+         nullptr,
+         {"code page 1250", "code page 1254", "code page 1257"}},
+    };
+    for (const auto& c : cases) {
+        const TextReading r = read_file_text(c.bytes);
+        EXPECT_EQ(r.readable(), c.letters != nullptr) << c.name << ": " << r.doubt;
+        EXPECT_EQ(r.text, c.letters ? c.letters : "") << c.name;
+        if (!c.letters) {
+            EXPECT_TRUE(names_exactly(r.doubt, c.pages)) << c.name;
         }
     }
 }
@@ -319,11 +475,13 @@ TEST(TextDetect, TextsOfOtherPagesAreRefusedNamingThem)
 TEST(TextDetect, Utf8MarkOnlyAtTheStart) { EXPECT_EQ(read_file_text("A\xEF\xBB\xBF").text, "A\xEF\xBB\xBF"); }
 
 // A text that no reader could decide alone (one letter, "Ä" or "Д", the same
-// byte) takes the reading of another file of its steel, else code page 1251.
+// byte) takes the reading of another file of its steel, and is refused
+// without one.
 TEST(TextDetect, TextsWithoutEvidenceTakeTheSteelsReading)
 {
     const std::string alone = "\xC4 0.5 700\r\n";
-    EXPECT_EQ(read_file_text(alone).text, "Д 0.5 700\r\n");
+    EXPECT_FALSE(read_file_text(alone).readable());
+    EXPECT_NE(read_file_text(alone).doubt.find("its text does not tell which"), std::string::npos);
     EXPECT_EQ(read_file_text(alone, TextCoding::cp1251).text, "Д 0.5 700\r\n");
     EXPECT_EQ(read_file_text(alone, TextCoding::cp1252).text, "Ä 0.5 700\r\n");
     EXPECT_EQ(read_file_text(alone, TextCoding::koi8r).text, "д 0.5 700\r\n");
@@ -332,11 +490,23 @@ TEST(TextDetect, TextsWithoutEvidenceTakeTheSteelsReading)
     // The file's own evidence goes before the steel's.
     EXPECT_EQ(read_file_text(cp1252("S 355 Ü"), TextCoding::cp1251).text, "S 355 Ü");
     EXPECT_EQ(read_file_text(cp1251("09Г2Д"), TextCoding::cp1252).text, "09Г2Д");
-    // Labels of a KOI8-R steel: too short alone, sure with the descriptor's reading.
+    // A grade that two pages read as grades of other letters ("40Е", "40Х")
+    // gives no evidence: the steel's page decides.
+    EXPECT_EQ(read_file_text("40\xC5", TextCoding::cp1251).text, "40Е");
+    // Labels of KOI8-R: every other page reads a capital after a small
+    // letter ("бХУ", "нО"), with the descriptor's reading or without.
     const std::string labels = old_code_page(U"Аус 1 2\r\nМн 3 4\r\n", TextCoding::koi8r);
-    EXPECT_FALSE(read_file_text(labels).readable());
-    EXPECT_EQ(read_file_text(labels).coding, TextCoding::koi8r);
+    EXPECT_EQ(read_file_text(labels).text, "Аус 1 2\r\nМн 3 4\r\n");
     EXPECT_EQ(read_file_text(labels, TextCoding::koi8r).text, "Аус 1 2\r\nМн 3 4\r\n");
+    // The steel's page is taken only where it reads the file without a
+    // fault: a judgement of one file does not carry a misreading to the next.
+    EXPECT_EQ(read_file_text(cp1251("Сталь для мостов"), TextCoding::koi8r).text, "Сталь для мостов");
+    EXPECT_EQ(read_file_text(cp1251("Сталь"), TextCoding::cp866).text, "Сталь");
+    // "Зона термического влияния" of the Mac: code page 1251 reads "влиЯниЯ".
+    const std::string mac =
+        "\x87\xEE\xED\xE0 \xF2\xE5\xF0\xEC\xE8\xF7\xE5\xF1\xEA\xEE\xE3\xEE \xE2\xEB\xE8\xDF\xED\xE8\xDF";
+    EXPECT_FALSE(read_file_text(mac, TextCoding::cp1251).readable());
+    EXPECT_NE(read_file_text(mac, TextCoding::cp1251).doubt.find("Mac OS Cyrillic"), std::string::npos);
 }
 
 // A message joins UTF-8 text to the bytes of a path: the UTF-8 is kept, the

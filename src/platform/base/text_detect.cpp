@@ -94,6 +94,8 @@ std::string coding_name(TextCoding coding)
     case TextCoding::cp850: return "code page 850 (DOS)";
     case TextCoding::mac_roman: return "Mac OS Roman";
     case TextCoding::mac_cyrillic: return "Mac OS Cyrillic";
+    case TextCoding::iso8859_5: return "ISO 8859-5";
+    case TextCoding::cp1257: return "code page 1257";
     }
     return {};
 }

@@ -20,23 +20,40 @@
 //     bytes of a code page is refused, naming the line;
 //   - a reading that puts letters of two alphabets in one word ("mostуw"),
 //     frame-drawing signs among letters ("мост╕в"), a sign inside a word
-//     ("wp³ywu"), a grave accent inside a word ("ovlivnìná"), a quotation
+//     ("wp³ywu"), a grave accent inside a word ("ovlivnìná", "tàsumas"), a quotation
 //     mark between letters ("W„rme") or glued to letters before a digit
 //     ("‘в3"), an accent sign beside a letter ("¯uraw"), a superscript
 //     before a word ("³¹czniki"), a byte the page leaves undefined, a sign
 //     no number is written with after a number ("40•"), a word of three
-//     accented letters or more ("Ńňŕëü"), or small letters among a grade's
+//     accented letters or more ("Ńňŕëü"), small letters among a grade's
 //     capitals other than its deoxidation mark or a unit ("10ио", "16ѓ‘";
-//     "Ст3сп", "10мм" are sound) is no reading: that page is out;
-//   - a reading that holds letters no language of its page's atlas files
-//     writes (code page 1252 other than German and French, "Svaøitelná";
-//     a Cyrillic page other than Russian and Ukrainian, or both in one
-//     word), or one of an old page that only a label typed partly in the
-//     other alphabet lets through ("г Мr"), is doubted: where a page no
-//     file is read in (code page 1250, 1254, KZ-1048; those of DOS and the
-//     Mac where no Windows page fits) reads the text without a fault, the
-//     file is refused naming the pages it may be in. So is a text that no
-//     page read reads without a fault. Code page 1250 is read where a
+//     "Ст3сп", "10мм" are sound), a capital after a small letter inside a
+//     word ("БвРЫм", "влиЯниЯ"; "кДж" is a unit), a letter no grade is
+//     written with beside a number ("08ЄЇ", "40Å", "08ЛР": "Л" of a casting
+//     ends its grade), small letters glued before a number other than a
+//     unit's power ("с5%"; "мм2" is sound), a diaeresis after a consonant
+//     ("slëginiams"), a lone guillemet beside a number ("25»"), a power of
+//     a number other than ten ("65³"; "10²" is sound) or a dagger before a
+//     word ("‡она") is no reading: that page is out;
+//   - a text whose letters beyond ASCII are grades alone ("40Х", "ВСт3сп")
+//     holds no word to judge a page by: where another page reads it as
+//     grades of other letters ("40Е" of code page 1251 is "40Х" of
+//     ISO 8859-5), it is refused naming both, unless the steel's page is
+//     one of them. A grade's elements are written in capitals after its
+//     digits, "Л" of a casting last, "У" and "Ш" of a tool or bearing steel
+//     only before them, so "09У2Ф" is no grade and "09Г2Д" is read;
+//   - a reading with a word written in no language of its page's atlas
+//     files, each word in one language (code page 1252: German, French,
+//     Swedish, Norwegian, Danish, Icelandic, "ç" before "a", "o", "u",
+//     "þ" only first: "Svaøitelná", "udarnoœæ", "Tçrauds"; a Cyrillic page:
+//     Russian, Ukrainian, Belarusian), or one of an old page that only a
+//     label typed partly in the other alphabet lets through ("г Мr"), is
+//     doubted: where a page no file is read in (code page 1250, 1254, 1257,
+//     KZ-1048, ISO 8859-5; those of DOS and the Mac where no Windows page
+//     fits) reads the text without a fault, the file is refused naming the
+//     pages it may be in, the page judged among them only where its words
+//     are of a language written in it. So is a text that no page read reads without a
+//     fault, naming the pages that read it. Code page 1250 is read where a
 //     letter of Czech or Slovak shows it ("ě", "ř", "ů", "ľ") and the
 //     detector is sure of it over every page read, or no page read reads
 //     the text; a text no page reads at all is refused naming the fault;
@@ -58,9 +75,11 @@
 //     KOI8-R or code page 866 is that code page; where the detector did not
 //     confirm it, the reading is not sure and a reader refuses the file,
 //     naming the code page.
-// A text that gives no evidence at all (one letter alone, "Д" or "Ä") takes
-// the reading of another file of the same steel when one is given, and
-// otherwise code page 1251, in every window.
+// A text that gives no evidence at all (letters standing alone, "Д" or "Ä")
+// takes the reading of another file of the same steel where that page reads
+// it without a fault, and is otherwise refused, naming the pages that read
+// it. The steel's page decides nothing where the text itself does: a page
+// judged for one file is never handed on to a file it misreads.
 //
 // Plain C++ in its interface; the detector stays inside the platform layer.
 #pragma once
@@ -69,8 +88,8 @@
 #include <string_view>
 
 // KOI8-U is read where the detector is sure of it, code page 1250 where
-// Czech or Slovak letters show it for sure; the pages after it are only
-// named, never read.
+// Czech or Slovak letters show it for sure; the other pages after it are
+// only named, never read.
 enum class TextCoding {
     ascii,
     utf8,
@@ -88,6 +107,8 @@ enum class TextCoding {
     cp850,   // DOS, Western European
     mac_roman,
     mac_cyrillic,
+    iso8859_5,   // Cyrillic on Unix
+    cp1257,   // Baltic
 };
 
 struct TextReading {

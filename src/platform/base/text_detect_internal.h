@@ -23,19 +23,19 @@ namespace text_detail {
 // letters in place of frame-drawing signs. The pages from code page 1250 on
 // are weighed to name them where a file looks written in one (code page
 // 1250 is read where Czech or Slovak letters show it for sure).
-inline constexpr std::array<TextCoding, 13> code_pages = {
-    TextCoding::cp1251, TextCoding::cp1252,    TextCoding::koi8r,       TextCoding::cp866,  TextCoding::koi8u,
-    TextCoding::cp1250, TextCoding::iso8859_2, TextCoding::cp1254,      TextCoding::kz1048, TextCoding::cp437,
-    TextCoding::cp850,  TextCoding::mac_roman, TextCoding::mac_cyrillic};
+inline constexpr std::array<TextCoding, 15> code_pages = {
+    TextCoding::cp1251, TextCoding::cp1252,    TextCoding::koi8r,        TextCoding::cp866,     TextCoding::koi8u,
+    TextCoding::cp1250, TextCoding::iso8859_2, TextCoding::cp1254,       TextCoding::kz1048,    TextCoding::cp437,
+    TextCoding::cp850,  TextCoding::mac_roman, TextCoding::mac_cyrillic, TextCoding::iso8859_5, TextCoding::cp1257};
 // The pages a file is read in.
 inline const std::vector<TextCoding> reading_pages = {TextCoding::cp1251, TextCoding::cp1252, TextCoding::koi8r,
                                                       TextCoding::cp866, TextCoding::koi8u};
 // The pages a file is not read in (code page 1250 aside, where it is sure)
 // but which a refusal names. ISO 8859-2 is weighed only to tell whether a
 // text of code page 1250 could be of it.
-inline const std::vector<TextCoding> named_pages = {TextCoding::cp1250,      TextCoding::cp1254, TextCoding::kz1048,
-                                                    TextCoding::cp437,       TextCoding::cp850,  TextCoding::mac_roman,
-                                                    TextCoding::mac_cyrillic};
+inline const std::vector<TextCoding> named_pages = {
+    TextCoding::cp1250,    TextCoding::cp1254,       TextCoding::kz1048,    TextCoding::cp437, TextCoding::cp850,
+    TextCoding::mac_roman, TextCoding::mac_cyrillic, TextCoding::iso8859_5, TextCoding::cp1257};
 
 std::size_t page_index(TextCoding coding);
 
@@ -68,8 +68,11 @@ inline bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 inline bool is_ascii_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 inline bool is_space_byte(unsigned char b) { return b == ' ' || (b >= '\t' && b <= '\r'); }
 
-// Letters that Russian and Ukrainian texts use.
-bool is_russian_or_ukrainian(char32_t c);
+// Letters that Russian, Ukrainian and Belarusian texts use.
+bool is_east_slavic(char32_t c);
+
+// Whether a page's letters of the upper half are Cyrillic.
+bool is_cyrillic_page(TextCoding coding);
 
 // Cyrillic capitals that look like Latin ones, and the reverse.
 bool is_cyrillic_look_alike(char32_t c);
@@ -104,6 +107,11 @@ enum : std::uint32_t {
     is_greek_flag = 1u << 15,
     is_lower_flag = 1u << 16,   // a small letter of any alphabet
     is_upper_letter_flag = 1u << 17,   // a letter of the upper half
+    is_guillemet_flag = 1u << 18,   // « or »
+    is_diaeresis_flag = 1u << 19,   // ë, ï: a vowel spoken apart from the vowel before it
+    is_vowel_flag = 1u << 20,   // a Latin vowel, accented or not
+    is_dagger_flag = 1u << 21,   // †, ‡, ¶, ¦, ¬: signs set after what they mark
+    is_superscript_flag = 1u << 22,   // ¹, ², ³
 };
 using ClassTable = std::array<std::uint32_t, 256>;
 
@@ -136,6 +144,12 @@ enum class ReadingFault {
     sign_after_number,   // "40•" (code page 866 "40Х" read as 1251)
     small_letters_in_grade,   // "10ио" (KOI8-R "10ХН" read as 1251)
     word_without_ascii,   // "Ńňŕëü" (code page 1251 "Сталь" read as 1250)
+    capital_after_small,   // "БвРЫм" (ISO 8859-5 "Сталь" read as 1251), "влиЯниЯ"
+    not_a_grade_letter,   // "08ЄЇ" (code page 866 "08кп" read as 1251), "ñ5%"
+    letters_before_number,   // "с5%" (code page 437 "±5%" read as 1251)
+    diaeresis_after_consonant,   // "slëginiams" (Lithuanian "slėginiams" of code page 1257 read as 1252)
+    lone_guillemet,   // "25»" (ISO 8859-5 "25Л" read as 1251)
+    power_of_a_number,   // "65³" (ISO 8859-5 "65Г" read as 1252); "10²" is sound
 };
 
 // The fault as a message names it.
@@ -145,12 +159,24 @@ std::string fault_words(ReadingFault fault);
 std::vector<ReadingFault> reading_faults(std::string_view text, const std::vector<TextCoding>& pages);
 ReadingFault reading_fault(std::string_view text, TextCoding coding);
 
-// Whether a reading in code page 1252 holds letters neither German nor
-// French writes ("Svaøitelná", "görmüþ"), or a reading in a Cyrillic page
-// letters neither Russian nor Ukrainian writes, or both languages' own
-// letters in one word (Kazakh read in code page 1251): a reading of a
-// language atlas files do not come in, which another page may read better.
-bool foreign_reading(std::string_view text, TextCoding coding, const ByteCounts& counts);
+// Whether a reading holds a word written in no language of its page: in
+// code page 1252 German, French, Swedish, Norwegian, Danish and Icelandic
+// ("Svaøitelná", "görmüþ", "udarnoœæ", "Tçrauds"), in code page 1250 the
+// Central European languages, in 1254 Turkish, in 1257 Lithuanian, Latvian
+// and Estonian, in a Cyrillic page Russian, Ukrainian
+// and Belarusian (Kazakh read in code page 1251): a reading of a language
+// atlas files do not come in, which another page may read better.
+// With Languages::all, code page 1252 counts every language written in it
+// (Spanish, Portuguese, Italian, ...): whether a page may be named at all.
+enum class Languages { of_atlases, all };
+bool foreign_reading(std::string_view text, TextCoding coding, const ByteCounts& counts,
+                     Languages which = Languages::of_atlases);
+
+// Whether a page reads every token that holds an upper-half byte as Russian
+// grades alone ("09Г2Д", "ВСт3сп", "40Х 65Г"): element capitals after a
+// number, a deoxidation mark after the last digit, a class's letters
+// before the first. A text of such tokens holds no word to judge a page by.
+bool reads_as_grades(std::string_view text, TextCoding coding);
 
 // Whether the reading takes a word for a label typed partly in the other
 // alphabet ("Мs" with a Cyrillic М).

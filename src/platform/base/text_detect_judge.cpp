@@ -205,11 +205,6 @@ bool holds(const std::vector<TextCoding>& set, TextCoding c)
 constexpr std::array<TextCoding, 4> cyrillic_pages = {TextCoding::cp1251, TextCoding::koi8r, TextCoding::koi8u,
                                                       TextCoding::cp866};
 
-bool is_cyrillic_page(TextCoding c)
-{
-    return std::find(cyrillic_pages.begin(), cyrillic_pages.end(), c) != cyrillic_pages.end();
-}
-
 std::string too_short(TextCoding coding)
 {
     return "looks written in " + coding_name(coding) +
@@ -304,6 +299,23 @@ std::vector<TextCoding> fewest_odd(const ByteCounts& counts, const std::vector<T
     return possible;
 }
 
+// Whether every byte of the upper half stands alone between blanks and
+// signs: no word, no grade, no unit.
+bool letters_stand_alone(std::string_view text)
+{
+    const auto joins = [&](std::size_t i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        return b >= 0x80 || is_ascii_letter(b) || is_digit(b);
+    };
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80 &&
+            ((i > 0 && joins(i - 1)) || (i + 1 < text.size() && joins(i + 1))))
+            return false;
+    return true;
+}
+
+// The judgement of a text that more than one page reads without a fault:
+// it is not sure and gives no reason where its letters stand alone.
 Judgement judged_by_evidence(std::string_view text, TextCoding steel, const std::vector<TextCoding>& possible)
 {
     const Detected d = detect(text);
@@ -330,6 +342,10 @@ Judgement judged_by_evidence(std::string_view text, TextCoding steel, const std:
     if (shape.cp1251 == shape.cp1252 && steel == TextCoding::cp1250 &&
         reading_fault(text, TextCoding::cp1250) == ReadingFault::none)
         return {TextCoding::cp1250, true, {}};
+    // Letters standing alone ("Ж", "Ė") are evidence of no page: where no
+    // file of the steel tells, the text does not tell.
+    if (shape.cp1251 == shape.cp1252 && possible.size() > 1 && letters_stand_alone(text))
+        return {possible.front(), false, {}};
     if (std::none_of(possible.begin(), possible.end(), is_cyrillic_page)) return {TextCoding::cp1252, true, {}};
     return cyrillic_page(text, possible, steel);
 }
@@ -365,24 +381,35 @@ bool reads_a_letter(const ByteCounts& counts, TextCoding page)
     return false;
 }
 
-// The named pages that read the text without a fault and show letters of
-// their own beside every page of `readings` (with none, letters of the
-// upper half); the pages of DOS and the Mac only where no Windows page is
-// among them.
-std::vector<TextCoding> rivals(std::string_view text, const ByteCounts& counts, const std::vector<TextCoding>& readings)
+// The named pages that read the text without a fault (code pages 1250,
+// 1254 and 1257 in words of their languages) and show letters of their own
+// beside every page of `readings` (with none, letters or signs of a text in
+// the upper half); `alike` gets those that read the letters of a page of
+// `readings`. The pages of DOS and the Mac count only where no Windows page
+// reads the text.
+std::vector<TextCoding> rivals(std::string_view text, const ByteCounts& counts, const std::vector<TextCoding>& readings,
+                               std::vector<TextCoding>* alike = nullptr)
 {
     const std::vector<ReadingFault> faults = reading_faults(text, named_pages);
     std::vector<TextCoding> found;
+    bool windows = false;   // a Windows page reads the text, alike or not
     for (std::size_t p = 0; p < named_pages.size(); ++p) {
         const TextCoding c = named_pages[p];
-        const bool own = readings.empty() ? reads_a_letter(counts, c)
+        const bool own = readings.empty() ? reads_a_letter(counts, c) || odd_signs(counts, c) == 0
                                           : std::all_of(readings.begin(), readings.end(), [&](TextCoding r) {
                                                 return reads_other_letters(counts, c, r);
                                             });
-        if (faults[p] == ReadingFault::none && own) found.push_back(c);
+        // The Latin pages of Windows read what their languages write, a word each.
+        const bool of_languages = c == TextCoding::cp1250 || c == TextCoding::cp1254 || c == TextCoding::cp1257;
+        if (faults[p] != ReadingFault::none || (of_languages && foreign_reading(text, c, counts))) continue;
+        windows = windows || !is_dos_or_mac(c);
+        if (own)
+            found.push_back(c);
+        else if (alike)
+            alike->push_back(c);
     }
-    if (std::any_of(found.begin(), found.end(), [](TextCoding c) { return !is_dos_or_mac(c); }))
-        std::erase_if(found, is_dos_or_mac);
+    if (windows) std::erase_if(found, is_dos_or_mac);
+    if (windows && alike) std::erase_if(*alike, is_dos_or_mac);
     return found;
 }
 
@@ -422,10 +449,12 @@ std::string page_description(TextCoding c)
 {
     switch (c) {
     case TextCoding::cp1250: return coding_name(c) + " (Polish, Czech and other Central European languages)";
-    case TextCoding::cp1251: return coding_name(c) + " (Russian, Ukrainian)";
+    case TextCoding::cp1251: return coding_name(c) + " (Russian, Ukrainian, Belarusian)";
     case TextCoding::cp1252: return coding_name(c) + " (German, French and other Western European languages)";
     case TextCoding::cp1254: return coding_name(c) + " (Turkish)";
     case TextCoding::kz1048: return coding_name(c) + " (Kazakh)";
+    case TextCoding::iso8859_5: return coding_name(c) + " (Cyrillic on Unix)";
+    case TextCoding::cp1257: return coding_name(c) + " (Lithuanian, Latvian, Estonian)";
     case TextCoding::cp437: return "code page 437 (DOS, English)";
     case TextCoding::cp850: return "code page 850 (DOS, Western European languages)";
     default: return coding_name(c);
@@ -481,13 +510,58 @@ Judgement held_against_named_pages(Judgement j, std::string_view text, const Byt
     const bool doubted = foreign_reading(text, j.coding, counts) ||
         (old_page && by_elimination && steel != j.coding && needs_label_allowance(text, j.coding));
     if (!doubted) return j;
-    const std::vector<TextCoding> named = rivals(text, counts, plausible);
+    std::vector<TextCoding> alike;   // named pages that read the letters of `j`
+    const std::vector<TextCoding> named = rivals(text, counts, plausible, &alike);
     if (named.empty()) return j;
     if (holds(named, TextCoding::cp1250) && czech_or_slovak_for_sure(text, counts, steel, named, plausible))
         return {TextCoding::cp1250, true, {}};
+    // The page judged is named beside them where it reads the text in
+    // words of a language written in it ("Gdañsk" is Spanish-like, a label
+    // typed partly in the other alphabet aside): "udarnoœæ" is no reading
+    // of code page 1252. Its
+    // letters are named by the pages that read them alike ("Çelik" of code
+    // page 1254 reads so in 1252, but "ç" stands before "e" only in Turkish).
     std::vector<TextCoding> pages = named;
-    pages.push_back(j.coding);
+    pages.insert(pages.end(), alike.begin(), alike.end());
+    if (!foreign_reading(text, j.coding, counts, Languages::all)) pages.push_back(j.coding);
     return may_be_in(pages);
+}
+
+// A page's rank where pages read a text's letters alike: a page files are
+// read in is named before a page of Windows or Unix, and that before one of
+// DOS or the Mac.
+int naming_rank(TextCoding c) { return holds(reading_pages, c) ? 0 : is_dos_or_mac(c) ? 2 : 1; }
+
+// The judgement `j` of a text of grades alone held against the other pages:
+// a grade holds no word to judge a page by, so where another page reads
+// the text as grades of other letters ("40Е" of code page 1251 is "40Х" of
+// ISO 8859-5) the text is refused naming them, unless the steel's page is
+// among them. A page that reads some grade as no grade ("09У2Ф") is out.
+Judgement held_against_other_grades(Judgement j, std::string_view text, TextCoding steel)
+{
+    if (steel == j.coding || !reads_as_grades(text, j.coding)) return j;
+    std::vector<TextCoding> pages = reading_pages;
+    pages.insert(pages.end(), named_pages.begin(), named_pages.end());
+    const std::vector<ReadingFault> faults = reading_faults(text, pages);
+    const std::string own = decoded(text, j.coding);
+    std::vector<std::pair<std::string, TextCoding>> others;   // letters, page
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (faults[p] != ReadingFault::none || !reads_as_grades(text, pages[p])) continue;
+        std::string letters = decoded(text, pages[p]);
+        if (letters != own) others.emplace_back(std::move(letters), pages[p]);
+    }
+    if (others.empty()) return j;
+    if (holds(reading_pages, steel) &&
+        std::any_of(others.begin(), others.end(), [&](const auto& o) { return o.second == steel; }))
+        return {steel, true, {}};
+    std::vector<TextCoding> named = {j.coding};
+    for (const auto& page : others) {
+        const bool better_alike = std::any_of(others.begin(), others.end(), [&](const auto& o) {
+            return o.first == page.first && naming_rank(o.second) < naming_rank(page.second);
+        });
+        if (!better_alike) named.push_back(page.second);
+    }
+    return may_be_in(named);
 }
 
 }   // namespace
@@ -521,7 +595,15 @@ Judgement code_page_of(std::string_view text, TextCoding steel, const std::vecto
     const Judgement j =
         confirmed(by_elimination ? Judgement{possible.front(), true, {}} : judged_by_evidence(text, steel, possible),
                   text, steel);
+    if (!j.sure && j.doubt.empty()) {
+        if (!name_others) return j;
+        std::vector<TextCoding> pages = rivals(text, counts, possible);
+        pages.insert(pages.end(), possible.begin(), possible.end());
+        return may_be_in(pages);
+    }
     if (!name_others || !j.sure) return j;
+    const Judgement graded = held_against_other_grades(j, text, steel);
+    if (!graded.sure || graded.coding != j.coding) return graded;
     return held_against_named_pages(j, text, counts, steel, by_elimination, plausible);
 }
 

@@ -100,6 +100,33 @@ constexpr std::array<std::uint16_t, 128> mac_cyrillic = {
     0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x20AC,
 };
 
+// Bytes 0x80..0xFF of code page 1257 (Baltic).
+constexpr std::array<std::uint16_t, 128> cp1257 = {
+    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021, 0xFFFD, 0x2030, 0xFFFD, 0x2039, 0xFFFD,
+    0x00A8, 0x02C7, 0x00B8, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
+    0xFFFD, 0x203A, 0xFFFD, 0x00AF, 0x02DB, 0xFFFD, 0x00A0, 0xFFFD, 0x00A2, 0x00A3, 0x00A4, 0xFFFD, 0x00A6,
+    0x00A7, 0x00D8, 0x00A9, 0x0156, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00C6, 0x00B0, 0x00B1, 0x00B2, 0x00B3,
+    0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00F8, 0x00B9, 0x0157, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00E6, 0x0104,
+    0x012E, 0x0100, 0x0106, 0x00C4, 0x00C5, 0x0118, 0x0112, 0x010C, 0x00C9, 0x0179, 0x0116, 0x0122, 0x0136,
+    0x012A, 0x013B, 0x0160, 0x0143, 0x0145, 0x00D3, 0x014C, 0x00D5, 0x00D6, 0x00D7, 0x0172, 0x0141, 0x015A,
+    0x016A, 0x00DC, 0x017B, 0x017D, 0x00DF, 0x0105, 0x012F, 0x0101, 0x0107, 0x00E4, 0x00E5, 0x0119, 0x0113,
+    0x010D, 0x00E9, 0x017A, 0x0117, 0x0123, 0x0137, 0x012B, 0x013C, 0x0161, 0x0144, 0x0146, 0x00F3, 0x014D,
+    0x00F5, 0x00F6, 0x00F7, 0x0173, 0x0142, 0x015B, 0x016B, 0x00FC, 0x017C, 0x017E, 0x02D9,
+};
+
+// ISO 8859-5 (Cyrillic on Unix): control codes from 0x80, then the
+// capitals from 0xB0 and the small letters from 0xD0 in alphabetical order,
+// with the letters of other Cyrillic languages around them.
+char32_t iso8859_5_letter(unsigned char b)
+{
+    if (b < 0xA0) return 0xFFFD;
+    if (b == 0xA0) return 0xA0;
+    if (b == 0xAD) return 0xAD;
+    if (b == 0xF0) return 0x2116;
+    if (b == 0xFD) return 0xA7;
+    return 0x360u + b;
+}
+
 char32_t single_code_point(std::string_view utf8)
 {
     const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(utf8[i])); };
@@ -124,6 +151,8 @@ char32_t code_point(TextCoding coding, unsigned char b)
     case TextCoding::cp850: return cp850[b - 0x80u];
     case TextCoding::mac_roman: return mac_roman[b - 0x80u];
     case TextCoding::mac_cyrillic: return mac_cyrillic[b - 0x80u];
+    case TextCoding::iso8859_5: return iso8859_5_letter(b);
+    case TextCoding::cp1257: return cp1257[b - 0x80u];
     default: {
         const char byte = static_cast<char>(b);
         const int charset = coding == TextCoding::cp1251 ? charset_cyrillic : charset_western;
@@ -167,6 +196,11 @@ bool is_before_number_sign(char32_t c) { return is_among(c, U"¹²³€£¥¢¤\
 // code page 1251.
 bool is_no_number_sign(char32_t c) { return is_accent_sign(c) ? !is_among(c, U"¼½¾") : is_among(c, U"•∙†‡¤¦¬¶ƒ„‚"); }
 
+bool is_latin_vowel(char32_t c)
+{
+    return is_among(c, U"aeiouyAEIOUYàáâãäåæèéêëìíîïòóôõöøùúûüýÿÀÁÂÃÄÅÆÈÉÊËÌÍÎÏÒÓÔÕÖØÙÚÛÜÝŸœŒ");
+}
+
 // The flags of one letter or sign, byte `b` of a page.
 std::uint32_t classes_of_letter(char32_t c, unsigned b)
 {
@@ -180,13 +214,18 @@ std::uint32_t classes_of_letter(char32_t c, unsigned b)
     if (c == 0x2019) f |= is_apostrophe_flag;
     if (b >= 0x80 && is_frame_sign(c)) f |= is_frame_flag;
     if (c == 0x2013 || c == 0x2014 || c == 0xAD) f |= is_joiner_flag;
-    if (c == 0xEC || c == 0xF2 || c == 0xF9 || c == 0xCC || c == 0xD2 || c == 0xD9) f |= is_grave_flag;
+    if (is_among(c, U"àìòùÀÌÒÙ")) f |= is_grave_flag;
+    if (c == 0xAB || c == 0xBB) f |= is_guillemet_flag;
+    if (is_among(c, U"ëïËÏ")) f |= is_diaeresis_flag;
+    if (is_latin_vowel(c)) f |= is_vowel_flag;
     if (b >= 0x80 && is_latin_letter(c) && is_latin_capital(c)) f |= is_capital_flag;
     if (is_latin_letter(c) && !is_latin_capital(c)) f |= is_small_flag;
     if (c == 0xFFFD) f |= is_unknown_flag;
     if (is_accent_sign(c)) f |= is_accent_flag;
     if (is_before_number_sign(c)) f |= is_before_number_flag;
+    if (is_among(c, U"¹²³")) f |= is_superscript_flag;
     if (is_no_number_sign(c)) f |= is_no_number_flag;
+    if (is_among(c, U"†‡¶¦¬")) f |= is_dagger_flag;
     const bool capital = is_latin_capital(c) || is_cyrillic_capital(c) || (c >= 0x391 && c <= 0x3A9);
     if (is_letter(c) && !capital) f |= is_lower_flag;
     if (b >= 0x80 && is_letter(c)) f |= is_upper_letter_flag;
@@ -195,10 +234,17 @@ std::uint32_t classes_of_letter(char32_t c, unsigned b)
 
 }   // namespace
 
-bool is_russian_or_ukrainian(char32_t c)
+bool is_east_slavic(char32_t c)
 {
     return (c >= 0x410 && c < 0x450) || c == 0x401 || c == 0x451 || c == 0x404 || c == 0x454 || c == 0x406 ||
-        c == 0x456 || c == 0x407 || c == 0x457 || c == 0x490 || c == 0x491;
+        c == 0x456 || c == 0x407 || c == 0x457 || c == 0x490 || c == 0x491 || c == 0x40E || c == 0x45E;
+}
+
+bool is_cyrillic_page(TextCoding coding)
+{
+    return coding == TextCoding::cp1251 || coding == TextCoding::koi8r || coding == TextCoding::koi8u ||
+        coding == TextCoding::cp866 || coding == TextCoding::kz1048 || coding == TextCoding::mac_cyrillic ||
+        coding == TextCoding::iso8859_5;
 }
 
 std::size_t page_index(TextCoding coding)
@@ -252,8 +298,7 @@ std::size_t odd_signs(const ByteCounts& counts, TextCoding coding)
     for (unsigned b = 0x80; b < 256; ++b) {
         if (counts[b] == 0) continue;
         const char32_t c = letter_of(coding, static_cast<unsigned char>(b));
-        const bool latin_page = coding == TextCoding::cp1252 || coding == TextCoding::cp1250;
-        const bool fits = latin_page ? is_latin_letter(c) : is_russian_or_ukrainian(c);
+        const bool fits = is_cyrillic_page(coding) ? is_east_slavic(c) : is_latin_letter(c);
         if (!fits && !is_text_sign(c)) odd += counts[b];
     }
     return odd;
