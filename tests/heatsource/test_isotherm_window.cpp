@@ -789,7 +789,7 @@ TEST_F(IsothermWindow, IsothermsOfASectionShareTheirTopAndAreTheCurvesTracedAlon
                     const IsothermCurve& c = together.curves[i];
                     EXPECT_EQ(c.result, result);
                     EXPECT_EQ(c.trace.peak_temperature, alone.peak_temperature);
-                    EXPECT_EQ(c.trace.search_end.coordinate, alone.search_end.coordinate);
+                    EXPECT_STREQ(c.trace.search_end.coordinate, alone.search_end.coordinate);
                     EXPECT_EQ(c.trace.search_end.at, alone.search_end.at);
                     EXPECT_EQ(c.trace.top, nullptr);
                     if (result == isotherm_traced) {
