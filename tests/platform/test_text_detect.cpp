@@ -397,6 +397,11 @@ TEST(TextDetect, NoMisreadingIsShownAsAReading)
          "Konstruksjonsst\xE5l for sveising, h\xF8y fasthet",
          "Konstruksjonsstål for sveising, høy fasthet",
          {}},
+        // An ordinal is a number with its word's ending, not a grade.
+        {"French ordinals",
+         "1\xE8re et 2\xE8me passe, acier \xE0 haute r\xE9sistance",
+         "1ère et 2ème passe, acier à haute résistance",
+         {}},
         {"Swedish",
          "Konstruktionsst\xE5l f\xF6r svetsning, h\xF6g h\xE5llfasthet",
          "Konstruktionsstål för svetsning, hög hållfasthet",

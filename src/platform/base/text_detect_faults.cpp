@@ -150,7 +150,9 @@ ReadingFault grade_fault(std::string_view token, std::size_t start, std::size_t 
         const char32_t c = page[static_cast<unsigned char>(token[i])];
         // A letter of the upper half beside a number is a Cyrillic grade's
         // capital, or the sign of a diameter ("Ø20"); "Ç5", "40Å" are not.
-        const bool latin_upper = is_latin_letter(c) && c >= 0x80 && c != U'Ø' && c != U'ø';
+        // Beside letters of the lower half it is a word's own letter: an
+        // ordinal ("1ère", "2ème") is a number with its word's ending.
+        const bool latin_upper = is_latin_letter(c) && c >= 0x80 && c != U'Ø' && c != U'ø' && !(any & is_ascii_flag);
         if (latin_upper || (is_cyrillic_capital(c) && !is_grade_capital(c))) return ReadingFault::not_a_grade_letter;
         // "Л" of a casting ends its grade ("110Г13Л"): "08ЛР" is KOI8-R
         // "08кп" read in code page 1251.
