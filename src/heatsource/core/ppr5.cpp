@@ -374,9 +374,15 @@ int first_window_levels(const Derived& d, const FieldPoint& pt)
     const double b_side = d.b * pt.loss_side;
     const double root_at_zero = std::sqrt(b_side);
     int level = 0;
+    // With surface loss the factors' poles are not excluded by the argument
+    // above, only by a sweep: the part also stays well below the scale on
+    // which the loss shapes the factors (b on plate 1, b/(L·m) on plate 2),
+    // so that it never reaches further than the panels that scale allowed.
+    const double loss_scale = d.b > 0 ? std::min(d.b, d.b / (d.L * d.m)) : 0;
     for (; level < level_limit; ++level) {
         const double u = level_top(level);
         if (u > branch) continue;
+        if (d.b > 0 && u > 0.25 * loss_scale) continue;
         if (std::fabs(pt.xi) * u > low_phase) continue;
         const std::complex<double> root = std::sqrt(std::complex<double>(u * u + b_side, pt.m_side * u));
         if (pt.eta * std::abs(root - root_at_zero) > low_phase) continue;
