@@ -140,22 +140,12 @@ bool nonzero_mantissa(std::string_view text)
 bool read_decimal(std::string_view text, double& value)
 {
     double read = 0;
-    if (parse_double(text, read)) {
-        if (read == 0 && nonzero_mantissa(text)) {
-            const bool negative = text.find('-') < text.find_first_of("eE");
-            read = std::copysign(std::numeric_limits<double>::denorm_min(), negative ? -1.0 : 1.0);
-        }
-        value = read;
-        return true;
+    if (!parse_decimal(text, read)) return false;
+    if (read == 0 && nonzero_mantissa(text)) {
+        const bool negative = text.find('-') < text.find_first_of("eE");
+        read = std::copysign(std::numeric_limits<double>::denorm_min(), negative ? -1.0 : 1.0);
     }
-    while (!text.empty() && ascii_space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && ascii_space(text.back())) text.remove_suffix(1);
-    for (char c : text)
-        if (!(ascii_digit(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E')) return false;
-    std::size_t used = 0;
-    const double big = c_strtod(text, &used);
-    if (text.empty() || used != text.size() || !std::isinf(big)) return false;
-    value = big;
+    value = read;
     return true;
 }
 

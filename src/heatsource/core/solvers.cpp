@@ -516,10 +516,9 @@ const std::vector<double>& scan_places()
 // the rounding of a field's sums, not heat, may have turned the walk back
 // (a point 8 cm down an 11 cm plate welded at 29 cm/s, whose heat arrives
 // some 80 m behind the source).
-bool top_is_the_only_one(const Peak& top)
+bool top_is_the_only_one(const Peak& top, double T0)
 {
     if (top.beyond_search || !installed_field_has_one_top_along_weld()) return false;
-    const double T0 = current_model.initial_temperature != nullptr ? current_model.initial_temperature() : nan_value;
     return top.T - T0 > peak_top_tolerance;
 }
 
@@ -529,7 +528,7 @@ Peak scan_for_highest_top(const Field& T, double y, double z, const PeakSet& set
 {
     Peak best = refine_top(T, y, z, set, seen, enough);
     if (enough(best.T) || std::isnan(best.T)) return best;
-    if (scan == WholeLength::unless_one_top && top_is_the_only_one(best)) return best;
+    if (scan == WholeLength::unless_one_top && top_is_the_only_one(best, T.T0)) return best;
     auto at = [&](double x) {
         const double value = T(x, y, z);
         seen(x, value);

@@ -79,7 +79,7 @@ double c_strtod(std::string_view text, std::size_t* end)
     return value;
 }
 
-bool parse_double(std::string_view text, double& value)
+bool parse_decimal(std::string_view text, double& value)
 {
     while (!text.empty() && ascii_space(text.front())) text.remove_prefix(1);
     while (!text.empty() && ascii_space(text.back())) text.remove_suffix(1);
@@ -90,7 +90,15 @@ bool parse_double(std::string_view text, double& value)
     }
     std::size_t used = 0;
     double v = c_strtod(text, &used);
-    if (used != text.size() || !std::isfinite(v)) return false;
+    if (used != text.size() || std::isnan(v)) return false;
+    value = v;
+    return true;
+}
+
+bool parse_double(std::string_view text, double& value)
+{
+    double v = 0;
+    if (!parse_decimal(text, v) || !std::isfinite(v)) return false;
     value = v;
     return true;
 }

@@ -19,6 +19,10 @@ std::string exact_number(double value);
 // Reads the whole text as one finite decimal number (surrounding blanks
 // allowed). Returns false and leaves value alone for anything else.
 bool parse_double(std::string_view text, double& value);
+// The same reading, where a number beyond the largest double ("1e400") is
+// read as an infinity of its sign: a number all the same, which the caller
+// may judge by its range.
+bool parse_decimal(std::string_view text, double& value);
 
 // Leading-number conversion as the C library's strtod does it in the C locale
 // (what a data-file reader wants): the number at the start, 0 when none;
