@@ -2,11 +2,13 @@
 // operations into it.
 #include "model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "numerics.h"
 #include "schemes.h"
+#include "stretch_bounds.h"
 
 thread_local HeatSourceModel current_model;
 thread_local SchemeState scheme_state;
@@ -25,6 +27,9 @@ struct SchemeEntry {
     // data installed: null where none is known
     // (installed_rise_bound_behind).
     double (*rise_bound_behind)(double X) = nullptr;
+    // A bound above the rise over a stretch of the weld from the rises at
+    // its ends: null where none is known (installed_rise_bound_on_stretch).
+    double (*rise_bound_on_stretch)(const RiseStretch& stretch) = nullptr;
 };
 
 // Scheme 2: T - T0 = K·e^(-k(x+R))/R along the weld, R = sqrt(x² + r²),
@@ -86,6 +91,41 @@ double scheme1_rise_bound_behind(double X)
     return d.Q * std::exp(d.u0 * X - w) * bessel_k0_scaled(w);
 }
 
+// Scheme 4: the thin plate's kernel e^(-b·x)·K0(s·R), b = v/(2a),
+// s = √(b² + loss/a) >= b, summed with weight 1 over the source at y = 0
+// and its images in the insulated edges (the modes' form is the same
+// field): line sources on x = 0 (line_sources_rise_bound). The images lie
+// beyond the edges, at least h1 or h2 beyond them, so every part is at least
+// min(|y|, h1, h2) across from a point of the strip.
+double scheme4_rise_bound_on_stretch(const RiseStretch& st)
+{
+    const Ppr4Parameters& p = scheme_state.ppr4.parameters;
+    const Ppr4Derived& d = scheme_state.ppr4.derived;
+    const double r_min = std::min({std::fabs(st.y), p.h1, p.h2});
+    return line_sources_rise_bound(st.xa, st.ra, st.xb, st.rb, p.v / (2.0 * d.a), d.s, r_min);
+}
+
+// Scheme 6: the massive body's kernel e^(-k(x + R))/R, k = v/(2a), over
+// point sources spread evenly across the strip |η| <= B of the surface on
+// x = 0: the nearest lies hypot(max(0, |y| - B), z) across from the point
+// (point_sources_rise_bound).
+double scheme6_rise_bound_on_stretch(const RiseStretch& st)
+{
+    const Ppr9Parameters& p = scheme_state.ppr9.parameters;
+    const double r_min = std::hypot(std::max(0.0, std::fabs(st.y) - p.B), st.z);
+    return point_sources_rise_bound(st.xa, st.ra, st.xb, st.rb, p.v / scheme_state.ppr9.derived.two_a, r_min);
+}
+
+// Scheme 9: the same kernel over point sources along the depth on x = 0,
+// y = 0, with Gaussian weights, on both sides of the surface: the nearest
+// lies |y| across from the point.
+double scheme9_rise_bound_on_stretch(const RiseStretch& st)
+{
+    const Ppr14Parameters& p = scheme_state.ppr14.parameters;
+    return point_sources_rise_bound(st.xa, st.ra, st.xb, st.rb, p.v / scheme_state.ppr14.derived.two_a,
+                                    std::fabs(st.y));
+}
+
 // Each scheme's own operations. The time-domain schemes have no power of
 // their own (scheme 2's is installed), nor thickness or regime (kept); the
 // pulsed ones have a pulse temperature in place of a temperature.
@@ -140,7 +180,10 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr4_set_regime,
       .initial_temperature = ppr4_initial_temperature,
       .depth_range = ppr4_depth_range,
-      .width_range = ppr4_width_range}},
+      .width_range = ppr4_width_range},
+     nullptr,
+     nullptr,
+     scheme4_rise_bound_on_stretch},
     {5,
      SchemeFamily::quasi_stationary,
      {.set_data = set_data_of<Ppr5Data, ppr5_set_data>,
@@ -164,7 +207,10 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr9_set_regime,
       .initial_temperature = ppr9_initial_temperature,
       .depth_range = ppr9_depth_range,
-      .width_range = ppr9_width_range}},
+      .width_range = ppr9_width_range},
+     nullptr,
+     nullptr,
+     scheme6_rise_bound_on_stretch},
     {9,
      SchemeFamily::quasi_stationary,
      {.set_data = set_data_of<Ppr14Data, ppr14_set_data>,
@@ -176,7 +222,10 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr14_set_regime,
       .initial_temperature = ppr14_initial_temperature,
       .depth_range = ppr14_depth_range,
-      .width_range = ppr14_width_range}},
+      .width_range = ppr14_width_range},
+     nullptr,
+     nullptr,
+     scheme9_rise_bound_on_stretch},
     {10,
      SchemeFamily::quasi_stationary,
      {.set_data = set_data_of<Ppr15Data, ppr15_set_data>,
@@ -327,6 +376,19 @@ double installed_rise_bound_behind(double X)
     const SchemeEntry* entry = find_scheme(installed_scheme());
     if (entry == nullptr || entry->rise_bound_behind == nullptr) return std::numeric_limits<double>::infinity();
     return entry->rise_bound_behind(X);
+}
+
+double installed_rise_bound_on_stretch(const RiseStretch& stretch)
+{
+    const SchemeEntry* entry = find_scheme(installed_scheme());
+    if (entry == nullptr || entry->rise_bound_on_stretch == nullptr) return std::numeric_limits<double>::infinity();
+    return entry->rise_bound_on_stretch(stretch);
+}
+
+bool installed_field_bounds_stretches()
+{
+    const SchemeEntry* entry = find_scheme(installed_scheme());
+    return entry != nullptr && entry->rise_bound_on_stretch != nullptr;
 }
 
 bool installed_field_has_one_top_along_weld()

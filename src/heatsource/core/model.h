@@ -100,5 +100,22 @@ double installed_rise_bound_behind(double X);
 // Start-up: the window-class registration installs scheme 2's operations
 // with its thickness, regime and depth range; the main window's creation
 // installs the same functions again for the other slots.
+// A stretch [xa, xb] of the line along the weld through (y, z), xa < xb,
+// that does not cross the source's cross-section x = 0, with ra and rb
+// bounds above the field's rise over T0 at its two ends.
+struct RiseStretch {
+    double xa = 0, ra = 0;
+    double xb = 0, rb = 0;
+    double y = 0, z = 0;
+};
+// A bound above the rise of the installed scheme's field anywhere on the
+// stretch, from the rises at its ends alone, at the data installed, where
+// an argument about the field gives one (proven beside the scheme's entry);
+// +inf where none does. It lets the peak search prove that no top it has
+// not seen is higher than the one it found (`find_peak`).
+double installed_rise_bound_on_stretch(const RiseStretch& stretch);
+// Whether the installed scheme has such a bound at all.
+bool installed_field_bounds_stretches();
+
 void install_start_operations();
 void reinstall_start_operations();

@@ -522,6 +522,126 @@ bool top_is_the_only_one(const Peak& top, double T0)
     return top.T - T0 > peak_top_tolerance;
 }
 
+// The proof that no top is higher than the one found, for a field whose
+// rise over any stretch of the weld is bounded from the rises at its ends
+// (installed_rise_bound_on_stretch): the whole length searched is cut into
+// stretches at x = 0, 100 ahead and 0.01·2^k behind out to the rear end,
+// and the stretch whose bound is highest is halved (in the ratio of its
+// ends' distances from the source, far behind it) until every stretch's
+// bound lies within proof_share of the hottest rise seen, or within a rise
+// no window prints (printed_share of T0). A top unseen is then at most that
+// much above the one found: the hottest place of the proof is refined as
+// the top, unless the peak search's own top is as hot.
+//
+// The bounds hold for the field itself; the schemes' sums are right to far
+// better than field_share of the rise, so each end's rise is taken that
+// much larger, and a rise lost to rounding against T0 as a few units of T0's
+// last place.
+constexpr double proof_share = 1e-3;
+constexpr double field_share = 1e-5;
+// Stretches are halved far fewer times than this wherever a bound holds; a
+// field whose bounds do not shrink (not a number on the way) ends it.
+constexpr int proof_pass_limit = 5000;
+// A rise below this share of T0 (at least of 1 °C) shows in no printed
+// digit of a temperature.
+constexpr double printed_share = 5e-7;
+
+struct ProofSample {
+    double x = 0, T = 0;
+};
+
+struct ProofStretch {
+    double bound = 0;
+    int a = 0, b = 0;   // the samples at its ends
+    bool operator<(const ProofStretch& other) const { return bound < other.bound; }
+};
+
+const std::vector<double>& proof_places()
+{
+    static const std::vector<double> places = [] {
+        std::vector<double> xs{rear_search_end};
+        std::vector<double> behind;
+        for (double s = 0.01; s < rear_search_length; s *= 2) behind.push_back(-s);
+        xs.insert(xs.end(), behind.rbegin(), behind.rend());
+        xs.push_back(0);
+        xs.push_back(peak_search_length);
+        return xs;
+    }();
+    return places;
+}
+
+template <class Seen, class Enough>
+Peak proven_highest_top(const Field& T, double y, double z, Peak best, Seen seen, Enough enough)
+{
+    auto at = [&](double x) {
+        const double value = T(x, y, z);
+        seen(x, value);
+        return value;
+    };
+    const double T0 = T.T0;
+    auto rise_bound = [&](double value) {
+        const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(value), std::fabs(T0));
+        return std::max(value - T0, 0.0) * (1 + field_share) + rounding + std::numeric_limits<double>::min();
+    };
+    std::vector<ProofSample> samples;
+    samples.reserve(256);
+    for (double x : proof_places()) {
+        const double value = at(x);
+        if (std::isnan(value)) return best;
+        if (enough(value)) return Peak{x, value};
+        samples.push_back({x, value});
+    }
+    std::vector<ProofStretch> heap;
+    auto push = [&](int a, int b) {
+        const RiseStretch stretch{samples[a].x, rise_bound(samples[a].T), samples[b].x, rise_bound(samples[b].T), y, z};
+        heap.push_back({installed_rise_bound_on_stretch(stretch), a, b});
+        std::push_heap(heap.begin(), heap.end());
+    };
+    double hottest = best.T;
+    for (const ProofSample& sample : samples) hottest = std::max(hottest, sample.T);
+    for (int i = 0; i + 1 < static_cast<int>(samples.size()); ++i) push(i, i + 1);
+    const double unseen = printed_share * std::max(std::fabs(T0), 1.0);
+    for (int pass = 0; pass < proof_pass_limit && !heap.empty(); ++pass) {
+        const ProofStretch top = heap.front();
+        if (top.bound <= (hottest - T0) * (1 + proof_share) + unseen) break;
+        std::pop_heap(heap.begin(), heap.end());
+        heap.pop_back();
+        const double xa = samples[top.a].x, xb = samples[top.b].x;
+        const double middle = xb < 0 && xa < 4 * xb ? -std::sqrt(xa * xb) : xa + 0.5 * (xb - xa);
+        // A stretch the coordinates cannot halve holds the top itself.
+        if (!(middle > xa && middle < xb)) continue;
+        const double value = at(middle);
+        if (std::isnan(value)) return best;
+        if (enough(value)) return Peak{middle, value};
+        samples.push_back({middle, value});
+        hottest = std::max(hottest, value);
+        const int m = static_cast<int>(samples.size()) - 1;
+        push(top.a, m);
+        push(m, top.b);
+    }
+    // The hottest place the proof saw, refined between its neighbours where
+    // it is hotter than the top the peak search found.
+    std::sort(samples.begin(), samples.end(), [](const ProofSample& p, const ProofSample& q) { return p.x < q.x; });
+    std::size_t k = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        if (samples[i].T > samples[k].T) k = i;
+    if (!(samples[k].T > best.T + (best.beyond_search ? 0 : peak_top_tolerance))) return best;
+    if (k == 0) {
+        // The rear end hottest: the field turns within the last step, or
+        // still rises there and its top lies beyond the search.
+        const double near_end = rear_search_end + end_step;
+        const double f_near = at(near_end);
+        if (!(f_near > samples[0].T)) return Peak{rear_search_end, samples[0].T, true};
+        const GoldenTop top =
+            golden_top(at, samples[0].x, samples[0].T, samples[1].x, samples[1].T, peak_top_tolerance, enough);
+        return top.T > f_near ? Peak{top.x, top.T} : Peak{near_end, f_near};
+    }
+    if (k + 1 == samples.size()) return Peak{samples[k].x, samples[k].T};
+    const GoldenTop top = golden_top(at, samples[k - 1].x, samples[k - 1].T, samples[k + 1].x, samples[k + 1].T,
+                                     peak_top_tolerance, enough);
+    return top.T >= samples[k].T ? Peak{top.x, top.T} : Peak{samples[k].x, samples[k].T};
+}
+
 template <class Seen, class Enough>
 Peak scan_for_highest_top(const Field& T, double y, double z, const PeakSet& set, Seen seen, Enough enough,
                           WholeLength scan)
@@ -529,6 +649,7 @@ Peak scan_for_highest_top(const Field& T, double y, double z, const PeakSet& set
     Peak best = refine_top(T, y, z, set, seen, enough);
     if (enough(best.T) || std::isnan(best.T)) return best;
     if (scan == WholeLength::unless_one_top && top_is_the_only_one(best, T.T0)) return best;
+    if (installed_field_bounds_stretches()) return proven_highest_top(T, y, z, best, seen, enough);
     auto at = [&](double x) {
         const double value = T(x, y, z);
         seen(x, value);
@@ -590,8 +711,6 @@ Peak scan_for_highest_top(const Field& T, double y, double z, const PeakSet& set
 // which prints as the initial temperature. Where nothing bounds the field
 // behind the search, heat may yet arrive there (a foil without loss, 60 cm
 // aside, reaches some 140 °C 15 km back): the top stays beyond the search.
-constexpr double printed_share = 5e-7;
-
 Peak unheated_within_search(Peak top, double T0)
 {
     const double unseen = printed_share * std::max(std::fabs(T0), 1.0);
