@@ -37,6 +37,17 @@ template <class Grow> double crossing_bound(double xa, double ra, double xb, dou
     return std::exp(std::min(forward(hi), backward(lo)));
 }
 
+// The highest value over the stretch of ra^(1-θ)·rb^θ·e^(θ(1-θ)·C·h²/2),
+// θ = (x - xa)/h, h = xb - xa: what a sum of parts with weights that are not
+// negative reaches where the logarithm of every part has a second
+// derivative of at least -C over the stretch. Each part's logarithm plus
+// C·x²/2 is convex, so lies below its chord: the logarithm lies at most
+// C·h²·θ(1-θ)/2 above its own chord; and Hölder's inequality takes the sum
+// of the parts' ra_i^(1-θ)·rb_i^θ to at most ra^(1-θ)·rb^θ. Near a top,
+// where the first derivative's bounds must shrink the stretch to the
+// proof's share of the rise, this needs it shrunk only to the square root.
+double curvature_bound(double ra, double rb, double h, double C);
+
 // Point sources in a massive body, the kernel e^(-k(X + R))/R with
 // R = √(X² + r²), X the distance behind a part along the weld and r its
 // distance across, at least r_min for every part. Behind the cross-section
@@ -44,8 +55,13 @@ template <class Grow> double crossing_bound(double xa, double ra, double xb, dou
 // √(xa² + r²)/√(x² + r²) (X + R does not fall as x grows there, as
 // d(X + R)/dx = 1 + X/R >= 0), a ratio largest for the nearest part, and at
 // most its value at xb times e^(k(xb - x)) (R >= Rb, and X + R grows by at
-// most xb - x, as d(X + R)/dx <= 1). Ahead of it (xa >= 0) every part falls:
-// the rise is at most ra. k >= 0.
+// most xb - x, as d(X + R)/dx <= 1). The logarithm of a part,
+// -k(X + R) - ln R, has the second derivative -k·r²/R³ + (X² - r²)/R⁴ >=
+// -(k·r²/R³ + r²/R⁴), where r²/R³ is at most 1/R and (at r² = 2X²) at most
+// 2/(3√3·|X|), and r²/R⁴ at most 1/R² and (at r = |X|) 1/(4X²); on the
+// stretch R >= √(xb² + r_min²) and |X| >= |xb| (curvature_bound). Ahead of
+// the cross-section (xa >= 0) every part falls: the rise is at most ra.
+// k >= 0.
 double point_sources_rise_bound(double xa, double ra, double xb, double rb, double k, double r_min);
 
 // Line sources through a plate losing heat through its faces, the kernel
@@ -57,9 +73,8 @@ double point_sources_rise_bound(double xa, double ra, double xb, double rb, doub
 // xb it is at most its value there times e^(b(xb - x)) (K0 falls). Ahead of
 // it every part falls.
 //
-// P(s) < M(s) = 1 + 1/(2s) for every s > 0: P' = P² - P/s - 1 and
-// M' - (M² - M/s - 1) = -1/(4s²), so D = P - M has
-// D' = D·(P + M - 1/s) + 1/(4s²). Where D = 0, D' > 0: a D >= 0 anywhere
-// stays positive from there on, and where s > 1/2, P + M - 1/s > 0 makes
-// it grow, while D -> 0 as s grows (P = 1 + 1/(2s) - 1/(8s²) + ...).
+// The second derivative of a part's logarithm is
+// m²·(1 + P/s - P²)·X²/R² - m·P·r²/R³, s = m·R, where 1 + P/s - P² is
+// (ln K0)'' >= 0 (K0 is log-convex): it is at least -m·P·r²/R³ >=
+// -(m + 1/(2R))·r²/R³, bounded as for the point sources (curvature_bound).
 double line_sources_rise_bound(double xa, double ra, double xb, double rb, double b, double m, double r_min);
