@@ -86,8 +86,9 @@ int installed_scheme();
 // sources whose tops arrive at a point at different times (a line down into
 // the body whose weak deep part heats a deep point first, a narrow plate's
 // edges overshooting the bar's plateau, two metals, a spot spread along the
-// weld) and has no such argument: its peak is scanned for over the whole
-// length.
+// weld) and has no such argument: its peak is searched for over the whole
+// length, by a proof where the scheme bounds its rise over a stretch
+// (installed_rise_bound_on_stretch), else by a scan.
 bool scheme_has_one_top_along_weld(int n);
 // The same for the installed scheme at the data it holds: its argument
 // holds only at some data (a speed and a loss that are not negative).
