@@ -12,8 +12,8 @@
 // where grow rises from grow(xa) = 1 and k >= 0: what a field can reach
 // between two places where each of its parts grows, going forward from xa,
 // by no more than grow(x), and, going back from xb, by no more than
-// e^(k·(xb - x)). The two bounds cross once; the crossing is bracketed to
-// the last bits and the bound is taken at the bracket's safe ends.
+// e^(k·(xb - x)). The two bounds cross once; the crossing is bracketed and
+// the bound is taken at the bracket's safe ends.
 template <class Grow> double crossing_bound(double xa, double ra, double xb, double rb, double k, Grow grow)
 {
     // Both bounds as logarithms: the forward one rises, the backward one
@@ -23,8 +23,11 @@ template <class Grow> double crossing_bound(double xa, double ra, double xb, dou
     auto backward = [&](double x) { return log_rb + k * (xb - x); };
     if (!(forward(xb) > backward(xb))) return std::exp(forward(xb));
     if (!(forward(xa) < backward(xa))) return std::exp(backward(xa));
+    // The crossing is bracketed to a billionth of the stretch: the bound
+    // below holds for any bracket, and so narrow a one adds no more than
+    // the bounds' growth over a billionth of the stretch.
     double lo = xa, hi = xb;   // forward < backward at lo, > at hi
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 200 && hi - lo > 1e-9 * (xb - xa); ++i) {
         const double mid = lo + 0.5 * (hi - lo);
         if (!(mid > lo && mid < hi)) break;
         if (forward(mid) < backward(mid))
