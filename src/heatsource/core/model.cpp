@@ -126,6 +126,66 @@ double scheme9_rise_bound_on_stretch(const RiseStretch& st)
                                     std::fabs(st.y));
 }
 
+// Scheme 5: two plates meeting on the joint y = 0, plate i of diffusivity
+// a_i losing b_i through its faces. In the units a1/v (ξ = x·v/a1,
+// η = |y|·v/a1) the rise in plate 1 is
+//     (K/2) ∫ e^(-iξu) e^(-η·κ1)/(κ1 + L·κ2) du,
+// κi = √(u² + bi + i·mi·u), Re κi > 0, m1 = 1, m2 = m = a1/a2, b1 = b,
+// b2 = b/L (in plate 2, η·κ2 in place of η·κ1). It is a sum with weights
+// that are not negative of one kernel with a drift:
+// - 1/(κ1 + L·κ2) = ∫ e^(-t·κ1 - L·t·κ2) dt over t > 0 (Re κi > 0);
+// - e^(-h·κ) = ∫ ψh(τ)·e^(-τ·κ²) dτ over τ > 0, ψh(τ) =
+//   h·τ^(-3/2)·e^(-h²/4τ)/(2√π) > 0, and e^(-τ·κi²) is, along ξ, the
+//   Gaussian of variance 2τ whose centre drifts mi·τ behind the source,
+//   times e^(-bi·τ);
+// - a Gaussian of variance 2τ1 spread by one of 2τ2 is one of 2s,
+//   s = τ1 + τ2, centred at -θ·s, θ = (τ1 + m·τ2)/s between
+//   θmin = min(1, m) and θmax = max(1, m). With τ1 = α·s, τ2 = (1 - α)·s,
+//   e^(-(ξ + θs)²/4s) = e^(-θξ/2)·e^(-ξ²/4s - θ²s/4), and the weights
+//   ψ(η + t)(τ1)·ψ(L·t)(τ2) carry e^(-Q/4s), Q = (η + t)²/α + L²t²/(1 - α)
+//   (in plate 2, t²/α + (η + L·t)²/(1 - α)): Q >= η² either way.
+// So the rise is a sum over α, t with weights that are not negative of
+//     e^(-θξ/2)·k(√(ξ² + Q)),  k(R) = ∫ s^(-5/2)·e^(-R²/4s - c²s) ds
+//                                    = 4√π·e^(-cR)·(1 + cR)/R³,
+// c² = θ²/4 + α·b1 + (1 - α)·b2, so c >= θ/2 >= θmin/2 = c0. On the joint
+// (η = 0) the same holds as the limit of η -> 0.
+//
+// Every part falls ahead of the source (e^(-θξ/2) falls, R grows): the rise
+// is at most ra. Behind it (xb <= 0), going back from xb each part grows by
+// at most e^(θmax(xb - x)/2) (k falls with R, and R >= Rb). Going forward
+// from xa it grows by e^(-θΔ/2)·e^(c(Ra - R))·(1 + cR)/(1 + cRa)·(Ra/R)³,
+// Δ = x - xa >= Ra - R, which is at most
+//     e^(γΔ)·(1 + c0·R)/(1 + c0·Ra)·(Ra/R)³,  R = √(x² + y²),
+// since c - θ/2 = B/(c + θ/2), B = α·b1 + (1 - α)·b2, is at most
+// γ = min(bmax/(√(θmin²/4 + bmax) + θmin/2), max(b1, b2/m)),
+// bmax = max(b1, b2): the first as B <= bmax and θ >= θmin, the second as
+// c + θ/2 >= θ and B/θ, a ratio of two means with the same weights, lies
+// between b1/1 and b2/m; (1 + cR)/(1 + cRa) falls as c grows; and the factor
+// of R and Ra, with f(R) = (3 + 2c0R)/(2R²(1 + c0R)) falling in R, falls
+// as Q grows (its derivative in Q is f(Ra) - f(R) < 0), so it is largest at
+// Q = η². That growth rises with x behind the source (crossing_bound).
+double scheme5_rise_bound_on_stretch(const RiseStretch& st)
+{
+    constexpr double unbounded = std::numeric_limits<double>::infinity();
+    if (!(st.xa < st.xb) || !(st.ra >= 0) || !(st.rb >= 0) || (st.xa < 0 && st.xb > 0)) return unbounded;
+    if (st.xa >= 0) return st.ra;
+    if (!(st.ra > 0)) return 0.0;
+    const Ppr5Derived& d = scheme_state.ppr5.derived;
+    const double scale = scheme_state.ppr5.parameters.v / d.a1;   // 1/cm
+    if (!(scale > 0) || !(d.m > 0) || !(d.L > 0) || !(d.b >= 0)) return unbounded;
+    const double theta_min = std::min(1.0, d.m), theta_max = std::max(1.0, d.m);
+    const double b1 = d.b, b2 = d.b / d.L, b_max = std::max(b1, b2);
+    const double gamma = scale * std::min(b_max / (std::sqrt(0.25 * theta_min * theta_min + b_max) + 0.5 * theta_min),
+                                          std::max(b1, b2 / d.m));
+    const double c0 = 0.5 * theta_min * scale;
+    const double far = std::hypot(st.xa, st.y);
+    auto grow = [&](double x) {
+        const double R = std::hypot(x, st.y), ratio = far / R;
+        return std::exp(gamma * (x - st.xa)) * ratio * ratio * ratio * (1 + c0 * R) / (1 + c0 * far);
+    };
+    return crossing_bound(st.xa, st.ra, st.xb, st.rb, 0.5 * theta_max * scale, grow);
+}
+
 // Each scheme's own operations. The time-domain schemes have no power of
 // their own (scheme 2's is installed), nor thickness or regime (kept); the
 // pulsed ones have a pulse temperature in place of a temperature.
@@ -195,7 +255,10 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr5_set_regime,
       .initial_temperature = ppr5_initial_temperature,
       .depth_range = ppr5_depth_range,
-      .width_range = ppr5_width_range}},
+      .width_range = ppr5_width_range},
+     nullptr,
+     nullptr,
+     scheme5_rise_bound_on_stretch},
     {6,
      SchemeFamily::quasi_stationary,
      {.set_data = set_data_of<Ppr9Data, ppr9_set_data>,
