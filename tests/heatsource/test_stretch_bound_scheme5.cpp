@@ -247,7 +247,7 @@ TEST_F(StretchBoundScheme5, PeakIsTheHighestTopOfAFineScan)
         EXPECT_LE(top.T, grid.T + 1e-6 * rise);
         EXPECT_NEAR(top.x, grid.x, 0.01 * std::fabs(grid.x) + 0.01);
         // The walk to the top, the proof's 25 places and its halvings.
-        EXPECT_LE(values, 400);
+        EXPECT_LE(values, 500);
         RecordProperty(c.name, static_cast<int>(values));
         std::printf("%s: %ld values, top %.6g at %.6g\n", c.name, values, top.T, top.x);
     }

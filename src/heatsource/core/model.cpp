@@ -164,6 +164,25 @@ double scheme9_rise_bound_on_stretch(const RiseStretch& st)
 // of R and Ra, with f(R) = (3 + 2c0R)/(2R²(1 + c0R)) falling in R, falls
 // as Q grows (its derivative in Q is f(Ra) - f(R) < 0), so it is largest at
 // Q = η². That growth rises with x behind the source (crossing_bound).
+//
+// Near a top both ends are nearly as hot as the top and those growths are
+// of the first order in the stretch's length; the parts' curvature is of
+// the second. Along x, with R' = x/R and R'' = p²/R³ (p² = Q),
+//     -(ln part)'' = c²x²/(R²(1 + cR)²) + c²p²/(R²(1 + cR)) + 3(p² - x²)/R⁴
+// (the drift's term is linear in x). Each term grows with c, up to
+// cmax = θmax/2 + γ; with S = R² = x² + P, P = p² >= y²:
+// - the first is at most c²/(1 + cR)², which falls with R >= √(x² + y²);
+// - the second is at most c²/(1 + cR), and at most c·(S - x²)/S^(3/2),
+//   whose top over S >= x² + y² is 2/(3√3·|x|) (at S = 3x²), or its value
+//   at S = x² + y² where y² > 2x²;
+// - the third is at most 3/(8x²) (its top at P = 3x²), or its value at
+//   P = y² where y² > 3x².
+// All fall as |x| grows. So over [xa, xb] behind the source every part's
+// logarithm bends down by at most their sum κ at xb, and lies below the
+// chord of its ends' plus κ(x - xa)(xb - x)/2. With
+// w = (x - xa)/(xb - x), Hölder's inequality sums the parts:
+//     rise(x) <= ra^(1 - w)·rb^w·e^(κ·Δ²·w(1 - w)/2).
+// The bound is the smaller of the two.
 double scheme5_rise_bound_on_stretch(const RiseStretch& st)
 {
     constexpr double unbounded = std::numeric_limits<double>::infinity();
@@ -183,7 +202,20 @@ double scheme5_rise_bound_on_stretch(const RiseStretch& st)
         const double R = std::hypot(x, st.y), ratio = far / R;
         return std::exp(gamma * (x - st.xa)) * ratio * ratio * ratio * (1 + c0 * R) / (1 + c0 * far);
     };
-    return crossing_bound(st.xa, st.ra, st.xb, st.rb, 0.5 * theta_max * scale, grow);
+    const double crossing = crossing_bound(st.xa, st.ra, st.xb, st.rb, 0.5 * theta_max * scale, grow);
+    if (!(st.rb > 0)) return crossing;
+    const double c_max = 0.5 * theta_max * scale + gamma;
+    const double x2 = st.xb * st.xb, y2 = st.y * st.y;
+    const double S = x2 + y2, cR = 1 + c_max * std::sqrt(S);
+    const double across = y2 > 2 * x2 ? y2 / (S * std::sqrt(S)) : 2 / (3 * std::sqrt(3 * x2));
+    const double spread = y2 > 3 * x2 ? 3 * (y2 - x2) / (S * S) : 0.375 / x2;
+    const double kappa = c_max * c_max / (cR * cR) + std::min(c_max * c_max / cR, c_max * across) + spread;
+    const double arch = 0.5 * kappa * (st.xb - st.xa) * (st.xb - st.xa);   // e^(arch·w(1 - w))
+    if (!std::isfinite(arch)) return crossing;
+    // ln ra + w·(ln rb - ln ra) + arch·w(1 - w) at its highest over w in [0, 1].
+    const double log_ra = std::log(st.ra), rise = std::log(st.rb) - log_ra;
+    const double w = arch > 0 ? std::clamp(0.5 + 0.5 * rise / arch, 0.0, 1.0) : (rise > 0 ? 1.0 : 0.0);
+    return std::min(crossing, std::exp(log_ra + w * rise + arch * w * (1 - w)));
 }
 
 // Each scheme's own operations. The time-domain schemes have no power of
