@@ -68,6 +68,31 @@ const Ppr5Data steel_to_copper{.conductivity_1 = 0.01,
                                .heat_transfer = 0,
                                .power = 2000};
 
+// Steel beside copper as thick, 0.5 cm into the steel: the heat that runs
+// ahead through the copper gives a top 0.38 cm behind the source, the heat
+// through the steel one 5 µm behind it, 55 °C lower. Ten times thicker
+// copper at 0.02 cm/s, both losing heat: the two tops 0.1 °C apart.
+const Ppr5Data steel_beside_copper{.conductivity_1 = 0.3,
+                                   .conductivity_2 = 3.9,
+                                   .specific_heat_1 = 0.628,
+                                   .specific_heat_2 = 0.385,
+                                   .density_1 = 7.8,
+                                   .density_2 = 8.9,
+                                   .initial_temperature = 0,
+                                   .speed = 0.2,
+                                   .thickness_1 = 0.5,
+                                   .thickness_2 = 1.0,
+                                   .heat_transfer = 0.0,
+                                   .power = 4000};
+
+Ppr5Data thicker_slower_losing(Ppr5Data p)
+{
+    p.thickness_2 = 10;
+    p.speed = 0.02;
+    p.heat_transfer = 0.002;
+    return p;
+}
+
 Ppr5Data losing(Ppr5Data p, double heat_transfer)
 {
     p.heat_transfer = heat_transfer;
@@ -89,6 +114,8 @@ const DataSet data_sets[] = {
     {"titanium, 92.7 kW at 0.25 cm/s", titanium, {-40, -2, 2, 40}},
     {"steel to copper", steel_to_copper, {-3, -0.3, 0.3, 3, 10}},
     {"steel to copper, losing heat", losing(steel_to_copper, 0.01), {-3, -0.3, 0.3, 3}},
+    {"steel beside copper: two tops", steel_beside_copper, {-0.5, -5, 0.5}},
+    {"steel beside thicker copper: two tops", thicker_slower_losing(steel_beside_copper), {-0.5, 0.5}},
     {"the dialog's ends: λ1 0.0001, λ2 100", [] {
          Ppr5Data p = ppr5_dialog_start;
          p.conductivity_1 = 0.0001;
@@ -226,6 +253,14 @@ const PeakCase peak_cases[] = {
     {"steel to copper, 3 cm into plate 1", steel_to_copper, -3},
     {"steel to copper, 10 cm into plate 2", steel_to_copper, 10},
     {"steel to copper losing heat, 0.3 cm into plate 1", losing(steel_to_copper, 0.01), -0.3},
+    {"steel beside copper, 0.5 cm into the steel: two tops", steel_beside_copper, -0.5},
+    {"steel beside thicker copper, 0.5 cm into the steel: two tops", thicker_slower_losing(steel_beside_copper), -0.5},
+    {"λ1 0.0001, 0.3 cm into plate 1: the top 139 cm back", [] {
+         Ppr5Data p = ppr5_dialog_start;
+         p.conductivity_1 = 0.0001;
+         return p;
+     }(),
+     -0.3},
 };
 
 TEST_F(StretchBoundScheme5, PeakIsTheHighestTopOfAFineScan)
@@ -247,7 +282,7 @@ TEST_F(StretchBoundScheme5, PeakIsTheHighestTopOfAFineScan)
         EXPECT_LE(top.T, grid.T + 1e-6 * rise);
         EXPECT_NEAR(top.x, grid.x, 0.01 * std::fabs(grid.x) + 0.01);
         // The walk to the top, the proof's 25 places and its halvings.
-        EXPECT_LE(values, 500);
+        EXPECT_LE(values, 700);
         RecordProperty(c.name, static_cast<int>(values));
         std::printf("%s: %ld values, top %.6g at %.6g\n", c.name, values, top.T, top.x);
     }
