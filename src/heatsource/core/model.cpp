@@ -169,7 +169,7 @@ double scheme9_rise_bound_on_stretch(const RiseStretch& st)
 // of the first order in the stretch's length; the parts' curvature is of
 // the second. Along x, with R' = x/R and R'' = p²/R³ (p² = Q),
 //     -(ln part)'' = c²x²/(R²(1 + cR)²) + c²p²/(R²(1 + cR)) + 3(p² - x²)/R⁴
-// (the drift's term is linear in x). Each term grows with c, up to
+// (the drift's term is linear in x). The first two grow with c, up to
 // cmax = θmax/2 + γ; with S = R² = x² + P, P = p² >= y²:
 // - the first is at most c²/(1 + cR)², which falls with R >= √(x² + y²);
 // - the second is at most c²/(1 + cR), and at most c·(S - x²)/S^(3/2),
@@ -179,8 +179,8 @@ double scheme9_rise_bound_on_stretch(const RiseStretch& st)
 //   P = y² where y² > 3x².
 // All fall as |x| grows. So over [xa, xb] behind the source every part's
 // logarithm bends down by at most their sum κ at xb, and lies below the
-// chord of its ends' plus κ(x - xa)(xb - x)/2. With
-// w = (x - xa)/(xb - x), Hölder's inequality sums the parts:
+// chord of its ends' logarithms plus κ(x - xa)(xb - x)/2. With
+// w = (x - xa)/(xb - xa), Hölder's inequality sums the parts:
 //     rise(x) <= ra^(1 - w)·rb^w·e^(κ·Δ²·w(1 - w)/2).
 // The bound is the smaller of the two.
 double scheme5_rise_bound_on_stretch(const RiseStretch& st)
