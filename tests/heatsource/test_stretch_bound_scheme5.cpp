@@ -40,6 +40,14 @@ Ppr5Data start_with(double speed, double heat_transfer)
     return p;
 }
 
+Ppr5Data start_conducting(double lambda1, double lambda2)
+{
+    Ppr5Data p = ppr5_dialog_start;
+    p.conductivity_1 = lambda1;
+    p.conductivity_2 = lambda2;
+    return p;
+}
+
 const Ppr5Data titanium{.conductivity_1 = 0.1,
                         .conductivity_2 = 0.1,
                         .specific_heat_1 = 0.52,
@@ -116,29 +124,20 @@ const DataSet data_sets[] = {
     {"steel to copper, losing heat", losing(steel_to_copper, 0.01), {-3, -0.3, 0.3, 3}},
     {"steel beside copper: two tops", steel_beside_copper, {-0.5, -5, 0.5}},
     {"steel beside thicker copper: two tops", thicker_slower_losing(steel_beside_copper), {-0.5, 0.5}},
-    {"the dialog's ends: λ1 0.0001, λ2 100", [] {
-         Ppr5Data p = ppr5_dialog_start;
-         p.conductivity_1 = 0.0001;
-         p.conductivity_2 = 100;
-         return p;
-     }(),
-     {-1, 1, 10}},
-    {"the dialog's ends: λ1 100, λ2 0.0001", [] {
-         Ppr5Data p = ppr5_dialog_start;
-         p.conductivity_1 = 100;
-         p.conductivity_2 = 0.0001;
-         return p;
-     }(),
-     {-1, 1, 10}},
+    {"the dialog's ends: λ1 0.0001, λ2 100", start_conducting(0.0001, 100), {-1, 1, 10}},
+    {"the dialog's ends: λ1 100, λ2 0.0001", start_conducting(100, 0.0001), {-1, 1, 10}},
+    {"the dialog's ends: v 500", start_with(500, 0), {-0.3, -0.001, 0.001, 0.3}},
+    {"the dialog's ends: v 0.001", start_with(0.001, 0), {-3, 3, 50}},
+    {"the dialog's ends: α 100", start_with(0.2, 100), {-0.3, -0.01, 0.01, 0.3}},
 };
 
 // Stretches near the source and far behind it, short and long, and ahead.
 struct Stretch {
     double xa, xb;
 };
-const Stretch stretches[] = {{-0.02, -0.01}, {-0.16, -0.08}, {-0.3, -0.05}, {-1.28, -0.64}, {-4, -1},
-                             {-20, -10},     {-81.92, -40.96}, {-300, -100}, {-2621.44, -1310.72},
-                             {-8000, -5242.88}, {0, 1}, {0.5, 100}};
+const Stretch stretches[] = {{-0.02, -0.01}, {-0.16, -0.08},   {-0.3, -0.05}, {-1.28, -0.64},       {-4, -1},
+                             {-20, -10},     {-81.92, -40.96}, {-300, -100},  {-2621.44, -1310.72}, {-8000, -5242.88},
+                             {0, 1},         {0.5, 100}};
 
 // The peak search's bound on a stretch: each end's rise taken 1e-5 larger,
 // and a rise lost to rounding against T0 as a few units of its last place.
@@ -170,8 +169,8 @@ TEST_F(StretchBoundScheme5, HoldsOverFineSamplesOfTheField)
                     // Evenly, and evenly in the logarithm behind the source.
                     const double even = s.xa + (s.xb - s.xa) * i / n;
                     const double x = s.xb < 0 ? -std::exp(std::log(-s.xa) + std::log(s.xb / s.xa) * i / n) : even;
-                    hottest = std::max({hottest, current_model.temperature(even, y, 0) - T0,
-                                        current_model.temperature(x, y, 0) - T0});
+                    hottest = std::max(
+                        {hottest, current_model.temperature(even, y, 0) - T0, current_model.temperature(x, y, 0) - T0});
                 }
                 EXPECT_GE(bound, hottest) << "y " << y << " [" << s.xa << ", " << s.xb << "]";
             }
@@ -255,12 +254,7 @@ const PeakCase peak_cases[] = {
     {"steel to copper losing heat, 0.3 cm into plate 1", losing(steel_to_copper, 0.01), -0.3},
     {"steel beside copper, 0.5 cm into the steel: two tops", steel_beside_copper, -0.5},
     {"steel beside thicker copper, 0.5 cm into the steel: two tops", thicker_slower_losing(steel_beside_copper), -0.5},
-    {"λ1 0.0001, 0.3 cm into plate 1: the top 139 cm back", [] {
-         Ppr5Data p = ppr5_dialog_start;
-         p.conductivity_1 = 0.0001;
-         return p;
-     }(),
-     -0.3},
+    {"λ1 0.0001, 0.3 cm into plate 1: the top 139 cm back", start_conducting(0.0001, 0.628), -0.3},
 };
 
 TEST_F(StretchBoundScheme5, PeakIsTheHighestTopOfAFineScan)

@@ -194,8 +194,8 @@ double scheme5_rise_bound_on_stretch(const RiseStretch& st)
     if (!(scale > 0) || !(d.m > 0) || !(d.L > 0) || !(d.b >= 0)) return unbounded;
     const double theta_min = std::min(1.0, d.m), theta_max = std::max(1.0, d.m);
     const double b1 = d.b, b2 = d.b / d.L, b_max = std::max(b1, b2);
-    const double gamma = scale * std::min(b_max / (std::sqrt(0.25 * theta_min * theta_min + b_max) + 0.5 * theta_min),
-                                          std::max(b1, b2 / d.m));
+    const double gamma = scale *
+        std::min(b_max / (std::sqrt(0.25 * theta_min * theta_min + b_max) + 0.5 * theta_min), std::max(b1, b2 / d.m));
     const double c0 = 0.5 * theta_min * scale;
     const double far = std::hypot(st.xa, st.y);
     auto grow = [&](double x) {
