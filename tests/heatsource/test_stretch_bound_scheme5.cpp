@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -76,10 +77,11 @@ const Ppr5Data steel_to_copper{.conductivity_1 = 0.01,
                                .heat_transfer = 0,
                                .power = 2000};
 
-// Steel beside copper as thick, 0.5 cm into the steel: the heat that runs
-// ahead through the copper gives a top 0.38 cm behind the source, the heat
-// through the steel one 5 µm behind it, 55 °C lower. Ten times thicker
-// copper at 0.02 cm/s, both losing heat: the two tops 0.1 °C apart.
+// Steel beside copper twice as thick, 0.5 cm into the steel: the heat that
+// runs ahead through the copper puts the top 0.38 cm behind the source,
+// 56 °C above the field next to it. Ten times thicker copper at 0.02 cm/s,
+// both losing heat: the field lies within 0.13 °C of its top, 0.047 cm
+// behind the source, all the way up to the source.
 const Ppr5Data steel_beside_copper{.conductivity_1 = 0.3,
                                    .conductivity_2 = 3.9,
                                    .specific_heat_1 = 0.628,
@@ -122,8 +124,8 @@ const DataSet data_sets[] = {
     {"titanium, 92.7 kW at 0.25 cm/s", titanium, {-40, -2, 2, 40}},
     {"steel to copper", steel_to_copper, {-3, -0.3, 0.3, 3, 10}},
     {"steel to copper, losing heat", losing(steel_to_copper, 0.01), {-3, -0.3, 0.3, 3}},
-    {"steel beside copper: two tops", steel_beside_copper, {-0.5, -5, 0.5}},
-    {"steel beside thicker copper: two tops", thicker_slower_losing(steel_beside_copper), {-0.5, 0.5}},
+    {"steel beside copper", steel_beside_copper, {-0.5, -5, 0.5}},
+    {"steel beside thicker copper", thicker_slower_losing(steel_beside_copper), {-0.5, 0.5}},
     {"the dialog's ends: λ1 0.0001, λ2 100", start_conducting(0.0001, 100), {-1, 1, 10}},
     {"the dialog's ends: λ1 100, λ2 0.0001", start_conducting(100, 0.0001), {-1, 1, 10}},
     {"the dialog's ends: v 500", start_with(500, 0), {-0.3, -0.001, 0.001, 0.3}},
@@ -252,8 +254,9 @@ const PeakCase peak_cases[] = {
     {"steel to copper, 3 cm into plate 1", steel_to_copper, -3},
     {"steel to copper, 10 cm into plate 2", steel_to_copper, 10},
     {"steel to copper losing heat, 0.3 cm into plate 1", losing(steel_to_copper, 0.01), -0.3},
-    {"steel beside copper, 0.5 cm into the steel: two tops", steel_beside_copper, -0.5},
-    {"steel beside thicker copper, 0.5 cm into the steel: two tops", thicker_slower_losing(steel_beside_copper), -0.5},
+    {"steel beside copper, 0.5 cm into the steel", steel_beside_copper, -0.5},
+    {"steel beside thicker copper, 0.5 cm into the steel: a flat top", thicker_slower_losing(steel_beside_copper),
+     -0.5},
     {"λ1 0.0001, 0.3 cm into plate 1: the top 139 cm back", start_conducting(0.0001, 0.628), -0.3},
 };
 
