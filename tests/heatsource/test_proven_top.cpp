@@ -88,7 +88,8 @@ bool install(int n, const SchemeData& block)
 }
 
 // A bound above the rise at x from the field's value there, as the peak
-// search takes it.
+// search takes it but allowing the field only 1e-5 of its rise where the
+// search allows 1e-4: the test is the stricter.
 double rise_up(double T, double T0)
 {
     return std::max(T - T0, 0.0) * (1 + 1e-5) + 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(T), std::fabs(T0)) +

@@ -141,8 +141,9 @@ const Stretch stretches[] = {{-0.02, -0.01}, {-0.16, -0.08},   {-0.3, -0.05}, {-
                              {-20, -10},     {-81.92, -40.96}, {-300, -100},  {-2621.44, -1310.72}, {-8000, -5242.88},
                              {0, 1},         {0.5, 100}};
 
-// The peak search's bound on a stretch: each end's rise taken 1e-5 larger,
-// and a rise lost to rounding against T0 as a few units of its last place.
+// The peak search's bound on a stretch, each end's rise taken 1e-5 larger
+// (the search takes 1e-4, so the test is the stricter), and a rise lost to
+// rounding against T0 as a few units of its last place.
 double bound_on(double xa, double xb, double y)
 {
     const double T0 = current_model.initial_temperature();

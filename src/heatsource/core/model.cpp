@@ -210,12 +210,7 @@ double scheme5_rise_bound_on_stretch(const RiseStretch& st)
     const double across = y2 > 2 * x2 ? y2 / (S * std::sqrt(S)) : 2 / (3 * std::sqrt(3 * x2));
     const double spread = y2 > 3 * x2 ? 3 * (y2 - x2) / (S * S) : 0.375 / x2;
     const double kappa = c_max * c_max / (cR * cR) + std::min(c_max * c_max / cR, c_max * across) + spread;
-    const double arch = 0.5 * kappa * (st.xb - st.xa) * (st.xb - st.xa);   // e^(arch·w(1 - w))
-    if (!std::isfinite(arch)) return crossing;
-    // ln ra + w·(ln rb - ln ra) + arch·w(1 - w) at its highest over w in [0, 1].
-    const double log_ra = std::log(st.ra), rise = std::log(st.rb) - log_ra;
-    const double w = arch > 0 ? std::clamp(0.5 + 0.5 * rise / arch, 0.0, 1.0) : (rise > 0 ? 1.0 : 0.0);
-    return std::min(crossing, std::exp(log_ra + w * rise + arch * w * (1 - w)));
+    return std::min(crossing, curvature_bound(st.ra, st.rb, st.xb - st.xa, kappa));
 }
 
 // Each scheme's own operations. The time-domain schemes have no power of

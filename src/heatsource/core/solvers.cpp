@@ -533,12 +533,12 @@ bool top_is_the_only_one(const Peak& top, double T0)
 // much above the one found: the hottest place of the proof is refined as
 // the top, unless the peak search's own top is as hot.
 //
-// The bounds hold for the field itself; the schemes' sums are right to far
-// better than field_share of the rise, so each end's rise is taken that
-// much larger, and a rise lost to rounding against T0 as a few units of T0's
-// last place.
+// The bounds hold for the field itself; the schemes' sums are right to
+// field_share of the rise (scheme 5's windows to their tolerance of 1e-4,
+// the others far better), so each end's rise is taken that much larger, and
+// a rise lost to rounding against T0 as a few units of T0's last place.
 constexpr double proof_share = 1e-3;
-constexpr double field_share = 1e-5;
+constexpr double field_share = 1e-4;
 // Stretches are halved far fewer times than this wherever a bound holds; a
 // field whose bounds do not shrink (not a number on the way) ends it.
 constexpr int proof_pass_limit = 5000;
