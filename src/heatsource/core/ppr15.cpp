@@ -295,6 +295,7 @@ namespace {
 struct StretchField {
     double a = 0, k = 0, v = 0, scale = 0, y2 = 0, z2 = 0;
     double xa = 0, ra = 0, xb = 0, rb = 0;
+    double log_ra = 0, log_rb = 0;
 };
 
 double spread_at(const StretchField& f, double t) { return 1.0 / f.k + 4.0 * f.a * t; }
@@ -359,25 +360,32 @@ double parabola_top(double la, double d, double c, double from, double to)
 // (2) over the stretch: the largest of ra^(1-θ)·rb^θ·e^(θ(1-θ)c).
 double hoelder_bound(const StretchField& f, double c)
 {
-    const double la = std::log(f.ra), d = std::log(f.rb) - la;
-    return std::exp(parabola_top(la, d, c, 0.0, 1.0));
+    return std::exp(parabola_top(f.log_ra, f.log_rb - f.log_ra, c, 0.0, 1.0));
 }
 
-// (b) with the early parts held by their fall from xb, piece by piece in θ.
-double rising_early_bound(const StretchField& f, double c, double e)
+// (b) with the early parts held by their fall from xb, piece by piece in θ,
+// given the late parts' bound. As soon as a piece shows the bound no less
+// than `known`, a value at least `known`: the least of it and `known` is
+// then `known`.
+double rising_early_bound(const StretchField& f, double c, double e, double late, double known)
 {
     constexpr int pieces = 24;
-    const double la = std::log(f.ra), d = std::log(f.rb) - la;
+    const double la = f.log_ra, d = f.log_rb - la;
     auto log_p = [&](double th) { return la + th * d + c * th * (1.0 - th); };
-    double bound = 0;
-    for (int i = 0; i < pieces; ++i) {
+    double bound = late;
+    for (int i = 1; i < pieces; ++i) {
         const double from = static_cast<double>(i) / pieces, to = static_cast<double>(i + 1) / pieces;
-        const double p_top = std::exp(parabola_top(la, d, c, from, to));
-        const double p_least = std::exp(std::min(log_p(from), log_p(to)));
-        const double g = std::exp(-(1.0 - to) * (1.0 - to) * c);
-        bound = std::max(bound, p_top + e * std::max(0.0, g - from * p_least / f.rb));
+        // The early parts add only where g exceeds θ·P/rb.
+        const double log_g = -(1.0 - to) * (1.0 - to) * c;
+        const double log_least = std::log(from) + std::min(log_p(from), log_p(to)) - f.log_rb;
+        if (!(log_g > log_least)) continue;
+        const double here = std::exp(parabola_top(la, d, c, from, to)) + e * (std::exp(log_g) - std::exp(log_least));
+        bound = std::max(bound, here);
+        if (!(bound < known)) return bound;
     }
-    return bound;
+    // On the first piece θ·P is at least 0.
+    const double to = 1.0 / pieces;
+    return std::max(bound, std::exp(parabola_top(la, d, c, 0.0, to)) + e * std::exp(-(1.0 - to) * (1.0 - to) * c));
 }
 
 // (c): the parts passing the stretch added to both ends' rises.
@@ -473,7 +481,8 @@ double bound_behind(const StretchField& f)
         if (!(late < bound)) return true;
         const double eps = early_parts_bound(f, t1);
         double here = late + eps;
-        if (t1 <= tb && eps > 1e-4 * late) here = std::min(here, rising_early_bound(f, c, std::min(f.rb, eps)));
+        if (t1 <= tb && eps > 1e-4 * late && late < bound)
+            here = std::min(here, rising_early_bound(f, c, std::min(f.rb, eps), late, std::min(here, bound)));
         bound = std::min(bound, here);
         return eps < 1e-9 * late;
     };
@@ -497,7 +506,8 @@ double ppr15_rise_bound_on_stretch(const RiseStretch& st)
     if (st.xa >= 0 && p.v >= 0) return st.ra;
     // Parts positive everywhere: a rise of none at an end is none anywhere.
     if (!(st.ra > 0 && st.rb > 0) || !(p.q > 0)) return std::max(st.ra, st.rb);
-    const StretchField f{diffusivity(p), p.k, p.v, rise_scale(p), st.y * st.y, st.z * st.z, st.xa, st.ra, st.xb, st.rb};
+    const StretchField f{diffusivity(p), p.k,   p.v,   rise_scale(p), st.y * st.y,     st.z * st.z,
+                         st.xa,          st.ra, st.xb, st.rb,         std::log(st.ra), std::log(st.rb)};
     // The last bits of the logarithms and exponentials above.
     return bound_behind(f) * (1 + 1e-12);
 }
