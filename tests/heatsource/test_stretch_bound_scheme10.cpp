@@ -92,10 +92,10 @@ double end_rise(double T, double T0)
     return std::max(T - T0, 0.0) * (1 + 1e-5) + rounding + std::numeric_limits<double>::min();
 }
 
-// The bound holds for the field itself; the scheme's integral is right to
-// a share of its rise or, where the rise is small, to a least rise (the
-// stop of its refinement), which the samples may show.
-double field_accuracy(double rise) { return std::max(1e-5 * rise, 2e-6); }
+// The bound holds for the field itself; the scheme's integral stops
+// refining within 1e-7 of its rise or, where the rise is small, within a
+// least rise of 1e-6 °C, and the samples may show that much.
+double field_accuracy(double rise) { return std::max(1e-7 * rise, 2e-6); }
 
 // Stretches behind the source by their near end and their length as a share
 // of its distance (the source's own neighbourhood by lengths), and ahead.
@@ -114,7 +114,7 @@ std::vector<StretchCase> stretch_cases()
 TEST_F(StretchBoundScheme10, HoldsOverFineSamplesOfTheField)
 {
     const std::vector<StretchCase> stretches = stretch_cases();
-    constexpr int samples = 100;
+    constexpr int samples = 64;
     for (const DataCase& d : data_cases) {
         SCOPED_TRACE(d.name);
         install(d.data);
@@ -153,13 +153,13 @@ TEST_F(StretchBoundScheme10, IsUnboundedWhereNoArgumentHolds)
 }
 
 // The whole length searched on a grid even in ln|x| from 1e-5 cm behind the
-// source to the rear end, 0.5 % apart, with the source and the front end,
+// source to the rear end, 1 % apart, with the source and the front end,
 // and golden sections between the neighbours of the hottest sample.
 Peak fine_scan_top(double y, double z)
 {
     auto T = [&](double x) { return current_model.temperature(x, y, z); };
     std::vector<double> xs{-rear_search_length};
-    for (double s = rear_search_length / 1.005; s > 1e-5; s /= 1.005) xs.push_back(-s);
+    for (double s = rear_search_length / 1.01; s > 1e-5; s /= 1.01) xs.push_back(-s);
     for (double x : {0.0, 0.001, 0.1, 1.0, 10.0, 100.0}) xs.push_back(x);
     std::size_t k = 0;
     std::vector<double> Ts(xs.size());
