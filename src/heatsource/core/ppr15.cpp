@@ -416,8 +416,9 @@ double early_scaled_bound(const StretchField& f, double sigma1)
 // (sigma2 - 1)·Xb behind it, and at least v·t - Xa.
 double late_scaled_bound(const StretchField& f, double sigma2)
 {
-    constexpr int rungs = 12;
-    constexpr double rung_ratio = 4;
+    // Short rungs first, where the spread of a rung's last part would
+    // otherwise widen the gap's Gaussian, then long ones.
+    constexpr int rungs = 20, short_rungs = 8;
     const double Xb = -f.xb, Xa = -f.xa, gap = (sigma2 - 1.0) * Xb;
     // Once v·t >= Xa, the exponent (v·t - Xa)²/w(t) grows with t (its
     // derivative has the sign of 2v·w - 4a·(v·t - Xa) > 0).
@@ -426,7 +427,7 @@ double late_scaled_bound(const StretchField& f, double sigma2)
     for (int j = 0; j < rungs; ++j) {
         // Past the source's passing the rungs' exponents only grow.
         if (behind(lo) > vanishing) return f.scale * sum;
-        const double hi = lo * rung_ratio;
+        const double hi = lo * (j < short_rungs ? 1.25 : 4.0);
         const double exponent = std::max(gap * gap / spread_at(f, hi), behind(lo)) + lateral_exponent(f, hi);
         if (exponent < vanishing) sum += weight_between(f, lo, hi) * std::exp(-exponent);
         lo = hi;
@@ -466,7 +467,7 @@ double bound_behind(const StretchField& f)
         // The Gaussians' own width at the stretch's near end, as a share of
         // its distance from the source.
         const double width = std::sqrt(spread_at(f, -f.xb / f.v)) / -f.xb;
-        for (double n : {3.0, 4.0, 5.0, 6.0, 8.0})
+        for (double n : {3.0, 4.0, 5.0, 6.0, 8.0, 11.0})
             if (n * width < 0.9) bound = std::min(bound, scaled_bound(f, n * width, bound));
     }
     const double tb = -f.xb / f.v;
