@@ -433,6 +433,9 @@ void ppr15_set_regime(double v, double q, double T0, double thickness);
 double ppr15_initial_temperature();
 void ppr15_depth_range(double y, double& zmin, double& zmax);
 void ppr15_width_range(int& one_body, double& ymin, double& ymax);
+// A bound above the rise over a stretch of the weld from the rises at its
+// ends (installed_rise_bound_on_stretch), proven beside it.
+double ppr15_rise_bound_on_stretch(const RiseStretch& stretch);
 
 // ---------------------------------------------------------------------------
 // The time-domain schemes (7, 8 and 11 to 14) sum sweeps of an electrode,
