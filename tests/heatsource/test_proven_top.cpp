@@ -179,4 +179,35 @@ TEST_P(ProvenTop, ThePeakIsTheFieldsHighestAndCostsLittle)
 
 INSTANTIATE_TEST_SUITE_P(Schemes, ProvenTop, ::testing::Values(4, 6, 9));
 
+// A point the heat does not reach, with the initial temperature 0 °C, where
+// the rise no window prints is the least: the proof still ends soon, on the
+// field's own least error, for every scheme that proves its top.
+TEST(ProvenTopUnheated, EndsSoonAtZeroDegrees)
+{
+    for (const int n : {4, 5, 6, 9, 10}) {
+        SCOPED_TRACE("scheme " + std::to_string(n));
+        SchemeData block = data_sets(n).front().block;
+        const DataDialog* dialog = find_data_dialog(n);
+        for (const DataValue& value : dialog->values) {
+            if (value.quantity == Quantity::temperature) set_member(block, value.member, 0.0);
+            if (value.quantity == Quantity::speed) set_member(block, value.member, 100.0);
+        }
+        // Scheme 4's plates are as wide as the point lies aside.
+        if (Ppr4Data* plates = std::get_if<Ppr4Data>(&block); plates != nullptr) plates->width_2 = 100;
+        ASSERT_TRUE(install(n, block));
+        ASSERT_EQ(current_model.initial_temperature(), 0.0);
+        int one_body = 0;
+        double ymin = 0, ymax = 0;
+        current_model.width_range(one_body, ymin, ymax);
+        counted = current_model.temperature;
+        current_model.temperature = counting_field;
+        evaluations = 0;
+        const Peak top = find_peak(ymax, 0);
+        current_model.temperature = counted;
+        EXPECT_LT(top.T, 1e-3);
+        EXPECT_LE(evaluations, 300);
+    }
+    current_model = {};
+}
+
 }   // namespace

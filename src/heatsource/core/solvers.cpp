@@ -529,16 +529,19 @@ bool top_is_the_only_one(const Peak& top, double T0)
 // and the stretch whose bound is highest is halved (in the ratio of its
 // ends' distances from the source, far behind it) until every stretch's
 // bound lies within proof_share of the hottest rise seen, or within a rise
-// no window prints (printed_share of T0). A top unseen is then at most that
+// no window prints (printed_share of T0) and the field's own least error. A
+// top unseen is then at most that
 // much above the one found: the hottest place of the proof is refined as
 // the top, unless the peak search's own top is as hot.
 //
 // The bounds hold for the field itself; the schemes' sums are right to
 // field_share of the rise (scheme 5's windows to their tolerance of 1e-4,
-// the others far better), so each end's rise is taken that much larger, and
-// a rise lost to rounding against T0 as a few units of T0's last place.
+// the others far better) or to field_least (scheme 10's integral stops
+// there), so each end's rise is taken that much larger, and a rise lost to
+// rounding against T0 as a few units of T0's last place.
 constexpr double proof_share = 1e-3;
 constexpr double field_share = 1e-4;
+constexpr double field_least = 1e-6;   // °C
 // Stretches are halved far fewer times than this wherever a bound holds; a
 // field whose bounds do not shrink (not a number on the way) ends it.
 constexpr int proof_pass_limit = 5000;
@@ -581,7 +584,7 @@ Peak proven_highest_top(const Field& T, double y, double z, Peak best, Seen seen
     const double T0 = T.T0;
     auto rise_bound = [&](double value) {
         const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(value), std::fabs(T0));
-        return std::max(value - T0, 0.0) * (1 + field_share) + rounding + std::numeric_limits<double>::min();
+        return std::max(value - T0, 0.0) * (1 + field_share) + field_least + rounding;
     };
     std::vector<ProofSample> samples;
     samples.reserve(256);
@@ -600,7 +603,9 @@ Peak proven_highest_top(const Field& T, double y, double z, Peak best, Seen seen
     double hottest = best.T;
     for (const ProofSample& sample : samples) hottest = std::max(hottest, sample.T);
     for (int i = 0; i + 1 < static_cast<int>(samples.size()); ++i) push(i, i + 1);
-    const double unseen = printed_share * std::max(std::fabs(T0), 1.0);
+    // A top within a few of the field's own least errors of the hottest
+    // seen cannot be told from it either.
+    const double unseen = printed_share * std::max(std::fabs(T0), 1.0) + 4 * field_least;
     for (int pass = 0; pass < proof_pass_limit && !heap.empty(); ++pass) {
         const ProofStretch top = heap.front();
         if (top.bound <= (hottest - T0) * (1 + proof_share) + unseen) break;
