@@ -191,6 +191,9 @@ double ppr3_temperature(double x, double y, double z);
 // distance from the source: the form it takes near the source, for which
 // the series of K0 stands in wherever that series is short.
 double ppr3_near_field_temperature(double x, double y, double z);
+// A bound above the field's rise anywhere on a stretch of the weld, from
+// the rises at its ends (installed_rise_bound_on_stretch; proven beside it).
+double ppr3_rise_bound_on_stretch(const RiseStretch& stretch);
 double ppr3_velocity();
 double ppr3_power();
 double ppr3_thickness();
