@@ -2,13 +2,13 @@
 // its ends: it lies above the field sampled finely over stretches near and
 // far behind the source and ahead of it, at the start data, the dialogs'
 // range ends, with strong loss and none, slow and fast, at points near the
-// source and far aside or deep; the peak it proves agrees with a fine scan
-// of the whole length searched; and the proof ends after few evaluations.
+// source and far aside or deep. And the peak agrees with a fine scan of the
+// whole length searched at those data, within a bounded number of values of
+// the field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -91,8 +91,8 @@ struct Span {
 };
 
 const Span spans[] = {
-    {-0.01, 0},  {-0.02, -0.01}, {-0.1, -0.05}, {-0.6, -0.3}, {-1.3, -1.2}, {-5, -2.5},
-    {-40, -20},  {-80, -79},     {-2000, -1000}, {0, 0.5},     {0.01, 0.02}, {3, 100},
+    {-0.01, 0}, {-0.02, -0.01}, {-0.1, -0.05},  {-0.6, -0.3}, {-1.3, -1.2}, {-5, -2.5},
+    {-40, -20}, {-80, -79},     {-2000, -1000}, {0, 0.5},     {0.01, 0.02}, {3, 100},
 };
 
 TEST_F(StretchBoundScheme3, BoundLiesAboveTheFieldSampledFinely)
@@ -106,15 +106,15 @@ TEST_F(StretchBoundScheme3, BoundLiesAboveTheFieldSampledFinely)
             for (const Span& s : spans) {
                 const double Ta = current_model.temperature(s.xa, y, z), Tb = current_model.temperature(s.xb, y, z);
                 const RiseStretch stretch{s.xa, end_rise(Ta, T0), s.xb, end_rise(Tb, T0), y, z};
-                const double bound = installed_rise_bound_on_stretch(stretch);
+                const double bound = ppr3_rise_bound_on_stretch(stretch);
                 double highest = 0;
                 const int n = 400;
                 for (int i = 0; i <= n; ++i) {
                     const double x = s.xa + (s.xb - s.xa) * i / n;
                     highest = std::max(highest, current_model.temperature(x, y, z) - T0);
                 }
-                SCOPED_TRACE(testing::Message() << c.name << ", y " << y << ", z " << z << ", [" << s.xa << ", "
-                                                << s.xb << "]");
+                SCOPED_TRACE(testing::Message()
+                             << c.name << ", y " << y << ", z " << z << ", [" << s.xa << ", " << s.xb << "]");
                 // A rise below the printed digits is one the proof leaves
                 // aside; there the sums' rounding, not heat, sets the field
                 // (some 1e-13 of the first term at the lower face).
@@ -147,7 +147,7 @@ TEST_F(StretchBoundScheme3, BoundIsTheChordOfThePointSourceOnAThickPlate)
             const double chord = lambda * (std::log(ra) + u0 * s.xa) + (1 - lambda) * (std::log(rb) + u0 * s.xb);
             expected = std::max(expected, std::exp(chord - u0 * x));
         }
-        const double bound = installed_rise_bound_on_stretch({s.xa, ra, s.xb, rb, y, 0});
+        const double bound = ppr3_rise_bound_on_stretch({s.xa, ra, s.xb, rb, y, 0});
         SCOPED_TRACE(testing::Message() << "[" << s.xa << ", " << s.xb << "]");
         EXPECT_NEAR(bound / expected, 1, 1e-9);
     }
@@ -163,7 +163,7 @@ TEST_F(StretchBoundScheme3, BoundHoldsOnAStretchReachingIntoTheSourceFloor)
     for (const double y : {0.0, 3e-6}) {
         for (const Span& s : {Span{-0.01, 0}, Span{-2e-5, 0}, Span{0, 0.01}, Span{-1e-5, -1e-6}}) {
             const double Ta = current_model.temperature(s.xa, y, 0), Tb = current_model.temperature(s.xb, y, 0);
-            const double bound = installed_rise_bound_on_stretch({s.xa, end_rise(Ta, T0), s.xb, end_rise(Tb, T0), y, 0});
+            const double bound = ppr3_rise_bound_on_stretch({s.xa, end_rise(Ta, T0), s.xb, end_rise(Tb, T0), y, 0});
             double highest = 0;
             for (int i = 0; i <= 2000; ++i) {
                 const double x = s.xa + (s.xb - s.xa) * i / 2000;
@@ -257,7 +257,6 @@ TEST_F(StretchBoundScheme3, PeakIsTheHighestValueOfAFineScan)
         EXPECT_GE(peak.T, top.T - 1e-3 * rise - 0.002);
         EXPECT_LE(peak.T, top.T + 1e-9 * top.T);
         EXPECT_LE(used, 1000);
-        std::printf("%-24s y %-5g z %-6g %4ld evaluations\n", c.name, y, z, used);
     }
 }
 

@@ -594,7 +594,8 @@ double ppr3_rise_bound_on_stretch(const RiseStretch& st)
     }
     if (a_within && b_within) return std::max(st.ra, st.rb);
     const bool behind = b_within;
-    const double edge = behind ? floor_edge(p, d, st.xa, st.xb, st.y, st.z) : floor_edge(p, d, st.xb, st.xa, st.y, st.z);
+    const double edge =
+        behind ? floor_edge(p, d, st.xa, st.xb, st.y, st.z) : floor_edge(p, d, st.xb, st.xa, st.y, st.z);
     const double value = ppr3_temperature(edge, st.y, st.z);
     if (std::isnan(value)) return unbounded;
     const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(value), std::fabs(p.T0));
