@@ -9,10 +9,7 @@ namespace {
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 
 // The rises at the ends are bounds, so at least 0; a NaN bounds nothing.
-bool usable(double xa, double ra, double xb, double rb)
-{
-    return xa < xb && ra >= 0 && rb >= 0 && !(xa < 0 && xb > 0);
-}
+bool usable(double xa, double ra, double xb, double rb) { return xa < xb && ra >= 0 && rb >= 0 && !(xa < 0 && xb > 0); }
 
 }   // namespace
 
@@ -31,6 +28,7 @@ double line_sources_rise_bound(double xa, double ra, double xb, double rb, doubl
     if (xa >= 0) return ra;
     if (!(ra > 0)) return 0.0;
     const double far = std::hypot(xa, r_min);
-    return crossing_bound(xa, ra, xb, rb, b,
-                          [&](double x) { return std::exp((m - b) * (x - xa)) * std::sqrt(far / std::hypot(x, r_min)); });
+    return crossing_bound(xa, ra, xb, rb, b, [&](double x) {
+        return std::exp((m - b) * (x - xa)) * std::sqrt(far / std::hypot(x, r_min));
+    });
 }
