@@ -2,9 +2,9 @@
 // its ends: it lies above the field sampled finely over stretches near and
 // far behind the source and ahead of it, at the start data, the dialogs'
 // range ends, with strong loss and none, slow and fast, at points near the
-// source and far aside or deep. And the peak agrees with a fine scan of the
-// whole length searched at those data, within a bounded number of values of
-// the field.
+// source and far aside or deep. And the peak it proves agrees with a fine
+// scan of the whole length searched at those data, within a bounded number
+// of values of the field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -226,6 +226,8 @@ const PeakCase peak_cases[] = {
     {"fast", 0.15, 0.3, -5, 0, 0.0005},
     {"thick plate", 0.5, 0.1, -5, 0.2, 0.001},
     {"thick plate", 2, 0.02, -40, 0, 0.005},
+    {"conductivity 0.0001", 0.1, 0, -20, 0, 0.002},
+    {"conductivity 0.0001", 0.02, 0.5, -2, 0, 0.0002},
 };
 
 const DataCase& data_named(const char* name)
@@ -256,7 +258,7 @@ TEST_F(StretchBoundScheme3, PeakIsTheHighestValueOfAFineScan)
         EXPECT_FALSE(peak.beyond_search);
         EXPECT_GE(peak.T, top.T - 1e-3 * rise - 0.002);
         EXPECT_LE(peak.T, top.T + 1e-9 * top.T);
-        EXPECT_LE(used, 1000);
+        EXPECT_LE(used, 400);
     }
 }
 

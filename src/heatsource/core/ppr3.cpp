@@ -565,6 +565,76 @@ double ppr3_near_field_temperature(double x, double y, double z)
     return p.T0 + d.Q * std::max(S, 0.0);
 }
 
+namespace {
+
+// An upper bound of the insulated plate's sum Σ_n D/2·e^(-u0(x + R_n))/R_n
+// over the source's images in both faces (R_n the distance to the image at
+// the depth 2nD, n any integer), with the bound of the images it leaves
+// out; +inf where some 64 images each side do not make it end.
+//
+// Every term falls as R_n grows (d/dR of -u0(x + R) - ln R is below 0), and
+// the images beyond the n-th on either side lie deeper than (2n - 1)D, so
+// those left out add at most twice ∫ over ν from n of the term at the depth
+// (2ν - 1)D: 1/(2D) of ∫ e^(-u0(x + R))/R over the depths d from
+// d0 = (2n - 1)D, which, with dd = R·dR/d and d >= d0, is at most
+// e^(-u0(x + R0))/(u0·d0).
+double insulated_plate_sum(double D, double u0, double x, double y, double Z)
+{
+    const double unbounded = std::numeric_limits<double>::infinity();
+    const int image_limit = 64;
+    if (!(u0 > 0) || !(D > 0)) return unbounded;
+    const double rho2 = x * x + y * y;
+    // The images count until R_n - ρ exceeds some 28/u0: that is a depth
+    // of √(56ρ/u0 + (28/u0)²).
+    const double reach = std::sqrt(56.0 * std::sqrt(rho2) / u0 + (28.0 / u0) * (28.0 / u0));
+    if (!(reach < 2.0 * image_limit * D)) return unbounded;
+    const auto term = [&](double depth) {
+        const double R = std::sqrt(rho2 + depth * depth);
+        return std::exp(-u0 * (x + R)) / R;
+    };
+    double sum = term(Z);
+    for (int n = 1; n <= image_limit; ++n) {
+        sum += term(2 * n * D - Z) + term(2 * n * D + Z);
+        const double d0 = (2 * n + 1) * D;   // the next images lie deeper than (2(n + 1) - 1)D
+        const double tail = std::exp(-u0 * (x + std::sqrt(rho2 + d0 * d0))) / (u0 * d0 * D);
+        // 130 terms, each right to an ulp or two, summed: 1e-12 covers them.
+        if (tail <= 1e-12 * sum) return 0.5 * D * (sum + tail) * (1 + 1e-12);
+    }
+    return unbounded;
+}
+
+// The bound on a stretch beyond the source's floor: the chord, and the
+// point sources' bound of the insulated plate's images.
+//
+// Without loss Θ is D times the sum of g over the source's images in both
+// faces, at Z = 2nD, n any integer (the modes' sum, by Poisson's), and
+// each image's g, times the kernel, integrates over t to D/2 times the
+// massive body's e^(-u0(x + R_n))/R_n: the field is a sum of point sources
+// on x = 0, none nearer the line across than √(y² + Z²)
+// (|Z - 2nD| >= Z for 0 <= Z <= D), bounded from its ends' rises.
+// With loss it is at most that sum (loss through a face only cools: the
+// difference of the two depth factors starts at zero, and heat enters it
+// through the lossy face, h·Θ >= 0, and leaves nowhere), whose values at
+// the ends are taken in closed form: where the loss has not yet acted on
+// a point, near the source of a plate thick for its diffusivity, the sum is
+// the field itself, and this bound holds the field to its ends without
+// the chord's u0·Δx² (with u0 in the thousands, the chord alone needs
+// thousands of halvings).
+double rise_bound_beyond_floor(const Ppr3Parameters& p, const Derived& d, const RiseStretch& st)
+{
+    double bound = chord_rise_bound(st.xa, st.ra, st.xb, st.rb, d.u0);
+    const double Z = std::fabs(st.z) * d.f, D = p.delta * d.f, across = std::hypot(st.y, Z);
+    if (d.Bi == 0) bound = std::min(bound, point_sources_rise_bound(st.xa, st.ra, st.xb, st.rb, d.u0, across));
+    if (!(d.Q > 0) || !(Z <= D)) return bound;
+    const double sa = insulated_plate_sum(D, d.u0, st.xa, st.y, Z);
+    if (!(sa < std::numeric_limits<double>::infinity())) return bound;
+    const double sb = insulated_plate_sum(D, d.u0, st.xb, st.y, Z);
+    if (!(sb < std::numeric_limits<double>::infinity())) return bound;
+    return std::min(bound, point_sources_rise_bound(st.xa, d.Q * sa, st.xb, d.Q * sb, d.u0, across));
+}
+
+}   // namespace
+
 // The bound over a stretch (chord_rise_bound) holds for the field itself.
 // The field takes a point within the floor of the source point at the
 // floor's own place, one value there (place_of), and the point's own
@@ -581,17 +651,7 @@ double ppr3_rise_bound_on_stretch(const RiseStretch& st)
     if (!(st.xa < st.xb) || (st.xa < 0 && st.xb > 0) || !(st.ra >= 0) || !(st.rb >= 0)) return unbounded;
     if (!std::isfinite(d.u0) || !(d.Bi >= 0 && d.Bi < unbounded) || !(d.f > 0 && d.f < unbounded)) return unbounded;
     const bool a_within = within_floor(p, d, st.xa, st.y, st.z), b_within = within_floor(p, d, st.xb, st.y, st.z);
-    if (!a_within && !b_within) {
-        const double chord = chord_rise_bound(st.xa, st.ra, st.xb, st.rb, d.u0);
-        if (d.Bi > 0) return chord;
-        // Without loss Θ is D times the sum of g over the source's images
-        // in both faces, at Z = 2nD, n any integer: the field is the sum of
-        // D/2 times the massive body's kernel e^(-u0(x + R_n))/R_n over
-        // them, all on x = 0, none nearer the line across than
-        // √(y² + Z²) (|Z - 2nD| >= Z for 0 <= Z <= D).
-        const double Z = std::fabs(st.z) * d.f;
-        return std::min(chord, point_sources_rise_bound(st.xa, st.ra, st.xb, st.rb, d.u0, std::hypot(st.y, Z)));
-    }
+    if (!a_within && !b_within) return rise_bound_beyond_floor(p, d, st);
     if (a_within && b_within) return std::max(st.ra, st.rb);
     const bool behind = b_within;
     const double edge =

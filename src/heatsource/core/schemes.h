@@ -192,12 +192,7 @@ double ppr3_temperature(double x, double y, double z);
 // the series of K0 stands in wherever that series is short.
 double ppr3_near_field_temperature(double x, double y, double z);
 // A bound above the field's rise anywhere on a stretch of the weld, from
-// the rises at its ends, proven beside it. The scheme table does not
-// install it (installed_rise_bound_on_stretch): it is the chord of the
-// field's logarithm, which lies above the field by u0 times the square of
-// the stretch, so where u0 = v/(2a) is in the thousands (a conductivity of
-// 0.0001 W/(cm·°C)) the proof of one peak takes some two thousand values
-// of the field, and a HAZ profile over 100 ms, where the scan takes 16.
+// the rises at its ends (installed_rise_bound_on_stretch; proven beside it).
 double ppr3_rise_bound_on_stretch(const RiseStretch& stretch);
 double ppr3_velocity();
 double ppr3_power();
