@@ -385,10 +385,12 @@ Place place_of(const Ppr3Parameters& p, const Derived& d, double x, double y, do
 // ra and rb bounds of the rise at the ends (Q > 0; for Q <= 0 no rise is
 // above 0). The right side is a quadratic in x, whose highest value over
 // the stretch is taken in closed form. It holds for every y, z, loss and
-// speed, and, the chord of a smooth convex function, lies above the field
-// by the square of the stretch's length: a stretch near a top is within
-// the search's margin after a few halvings. A rise of 0 at an end makes F
-// zero, and the field with it, everywhere.
+// speed; the chord of a smooth convex function, it lies above the field by
+// the square of the stretch's length, by some u0·Δx²/(8|x|) in the
+// exponent where the field is a point source's: a stretch near a top is
+// within the search's margin after a few halvings unless u0 is large
+// (rise_bound_beyond_floor). A rise of 0 at an end makes F zero, and the
+// field with it, everywhere.
 double chord_rise_bound(double xa, double ra, double xb, double rb, double u0)
 {
     if (!(ra > 0) || !(rb > 0)) return 0.0;
@@ -573,9 +575,10 @@ namespace {
 // out; +inf where some 64 images each side do not make it end.
 //
 // Every term falls as R_n grows (d/dR of -u0(x + R) - ln R is below 0), and
-// the images beyond the n-th on either side lie deeper than (2n - 1)D, so
-// those left out add at most twice ∫ over ν from n of the term at the depth
-// (2ν - 1)D: 1/(2D) of ∫ e^(-u0(x + R))/R over the depths d from
+// the m-th image on either side lies deeper than (2m - 1)D, so the images
+// beyond the n-th add at most twice the sum over m > n of the term at the
+// depth (2m - 1)D, each at most the mean of the term over the 2D of depth
+// above it: twice 1/(2D) of ∫ e^(-u0(x + R))/R over the depths d from
 // d0 = (2n - 1)D, which, with dd = R·dR/d and d >= d0, is at most
 // e^(-u0(x + R0))/(u0·d0).
 double insulated_plate_sum(double D, double u0, double x, double y, double Z)
@@ -595,7 +598,7 @@ double insulated_plate_sum(double D, double u0, double x, double y, double Z)
     double sum = term(Z);
     for (int n = 1; n <= image_limit; ++n) {
         sum += term(2 * n * D - Z) + term(2 * n * D + Z);
-        const double d0 = (2 * n + 1) * D;   // the next images lie deeper than (2(n + 1) - 1)D
+        const double d0 = (2 * n - 1) * D;
         const double tail = std::exp(-u0 * (x + std::sqrt(rho2 + d0 * d0))) / (u0 * d0 * D);
         // 130 terms, each right to an ulp or two, summed: 1e-12 covers them.
         if (tail <= 1e-12 * sum) return 0.5 * D * (sum + tail) * (1 + 1e-12);
