@@ -628,7 +628,11 @@ double rise_bound_beyond_floor(const Ppr3Parameters& p, const Derived& d, const 
     double bound = chord_rise_bound(st.xa, st.ra, st.xb, st.rb, d.u0);
     const double Z = std::fabs(st.z) * d.f, D = p.delta * d.f, across = std::hypot(st.y, Z);
     if (d.Bi == 0) bound = std::min(bound, point_sources_rise_bound(st.xa, st.ra, st.xb, st.rb, d.u0, across));
-    if (!(d.Q > 0) || !(Z <= D)) return bound;
+    // The images' bound is at least the larger of their ends' sums, each at
+    // least the field's rise there: where the chord lies within 1e-4 of the
+    // ends' rises, they would lower it by less than that, and their sums,
+    // up to 129 exponentials each, are spared.
+    if (!(d.Q > 0) || !(Z <= D) || bound <= std::max(st.ra, st.rb) * (1 + 1e-4)) return bound;
     const double sa = insulated_plate_sum(D, d.u0, st.xa, st.y, Z);
     if (!(sa < std::numeric_limits<double>::infinity())) return bound;
     const double sb = insulated_plate_sum(D, d.u0, st.xb, st.y, Z);
