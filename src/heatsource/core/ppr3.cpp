@@ -4,11 +4,13 @@
 // it is summed as the half-space and what the lower face adds.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "fast_functions.h"
 #include "numerics.h"
 #include "schemes.h"
+#include "stretch_bounds.h"
 
 namespace {
 
@@ -343,12 +345,85 @@ bool series_is_short(const Derived& d, double D, double r)
 struct Place {
     double x = 0, r = 0, z = 0;
 };
-Place place_of(const Ppr3Parameters& p, const Derived& d, double x, double y, double z)
+// Whether the point lies within the floor of the source point. Along a
+// line through (y, z) the test grows with |x| (each of its operations
+// rounds monotonically), so the places within the floor are one stretch
+// about x = 0.
+bool within_floor(const Ppr3Parameters& p, const Derived& d, double x, double y, double z)
 {
     const double r = std::sqrt(x * x + y * y);
     const double floor = source_floor(p, d), Z = z * d.f;
-    if (r * r + Z * Z >= floor * floor || std::isnan(r + Z)) return {x, r, std::fabs(z)};
+    return !(r * r + Z * Z >= floor * floor || std::isnan(r + Z));
+}
+Place place_of(const Ppr3Parameters& p, const Derived& d, double x, double y, double z)
+{
+    if (!within_floor(p, d, x, y, z)) return {x, std::sqrt(x * x + y * y), std::fabs(z)};
+    const double floor = source_floor(p, d);
     return {-floor, floor, 0};
+}
+
+// The rise over a stretch of the weld, from the rises at its ends. The
+// field along the line through (y, z) is
+//   T - T0 = Q·e^(-u0·x)·F(s),  s = (x² + y²)/4,
+//   F(s) = ∫ W(t)·e^(-s/t) dt over t > 0,  W(t) = Θ(Z, t)·e^(-u0²·t)/(2t),
+// the time integral of the series above (each K0(σ_n·r) is
+// ½∫ e^(-σ_n²·t - r²/4t) dt/t). W is not negative: Θ is D/2 times the
+// temperature at the depth Z a time t after a pulse of heat on the face
+// Z = 0 of a slab insulated there and losing heat through Z = D in
+// proportion to its temperature (the modes cos(μ·Z/D) with μ·tan μ = Bi,
+// Bi >= 0, and weights 1/(2·∫cos²)), and a slab that starts nowhere below
+// zero and loses heat only in proportion to its temperature stays nowhere
+// below zero.
+//
+// So F is a sum of decaying exponentials in s with weights that are not
+// negative, and ln F is convex in s (Hölder: F at θ·s1 + (1 - θ)·s2 is at
+// most F(s1)^θ·F(s2)^(1 - θ)). On a stretch [xa, xb] that does not cross
+// x = 0, s(x) runs monotonically from s(xa) to s(xb), so
+// s(x) = λ·s(xa) + (1 - λ)·s(xb) with λ(x) = (x² - xb²)/(xa² - xb²) in
+// [0, 1], and ln F(s(x)) lies below the chord:
+//   ln(T - T0)(x) <= ln rb - u0·(x - xb) + λ(x)·(ln(ra/rb) + u0·(xa - xb)),
+// ra and rb bounds of the rise at the ends (Q > 0; for Q <= 0 no rise is
+// above 0). The right side is a quadratic in x, whose highest value over
+// the stretch is taken in closed form. It holds for every y, z, loss and
+// speed; the chord of a smooth convex function, it lies above the field by
+// the square of the stretch's length, by some u0·Δx²/(8|x|) in the
+// exponent where the field is a point source's: a stretch near a top is
+// within the search's margin after a few halvings unless u0 is large
+// (rise_bound_beyond_floor). A rise of 0 at an end makes F zero, and the
+// field with it, everywhere.
+double chord_rise_bound(double xa, double ra, double xb, double rb, double u0)
+{
+    if (!(ra > 0) || !(rb > 0)) return 0.0;
+    if (!(xa < xb)) return std::max(ra, rb);   // a stretch of one place
+    const double log_ra = std::log(ra), log_rb = std::log(rb);
+    const double kappa = (log_ra - log_rb + u0 * (xa - xb)) / (xa - xb) / (xa + xb);
+    if (!std::isfinite(kappa) || !std::isfinite(log_ra) || !std::isfinite(log_rb))
+        return std::numeric_limits<double>::infinity();
+    // The exponent over ln rb: 0 at xb, ln(ra/rb) at xa, and, where the
+    // quadratic opens downward, its top at u0/(2κ) if that lies between.
+    const auto exponent = [&](double x) { return (x - xb) * (kappa * (x + xb) - u0); };
+    double highest = std::max(0.0, log_ra - log_rb);
+    if (kappa < 0) highest = std::max(highest, exponent(std::clamp(u0 / (2.0 * kappa), xa, xb)));
+    // The exponent's terms are rounded each to a few units of their last
+    // place: the bound is raised by that much.
+    const double terms = std::fabs(log_ra) + std::fabs(log_rb) + std::fabs(u0 * (xa - xb)) + std::fabs(highest);
+    return std::exp(log_rb + highest + 16 * std::numeric_limits<double>::epsilon() * terms);
+}
+
+// The place nearest the source on [xa, xb] (one side of x = 0, one end
+// within the floor, the other beyond it) that the field takes as the
+// point's own: bisected between doubles.
+double floor_edge(const Ppr3Parameters& p, const Derived& d, double outside, double inside, double y, double z)
+{
+    for (int i = 0; i < 2200; ++i) {
+        const double middle = outside + 0.5 * (inside - outside);
+        if (middle == outside || middle == inside) break;
+        if (within_floor(p, d, middle, y, z))
+            inside = middle;
+        else
+            outside = middle;
+    }
+    return outside;
 }
 
 }   // namespace
@@ -490,6 +565,110 @@ double ppr3_near_field_temperature(double x, double y, double z)
     const Place at = place_of(p, d, x, y, z);
     const double S = near_field(p, d, terms, at.x, at.r, at.z);
     return p.T0 + d.Q * std::max(S, 0.0);
+}
+
+namespace {
+
+// An upper bound of the insulated plate's sum Σ_n D/2·e^(-u0(x + R_n))/R_n
+// over the source's images in both faces (R_n the distance to the image at
+// the depth 2nD, n any integer), with the bound of the images it leaves
+// out; +inf where some 64 images each side do not make it end.
+//
+// Every term falls as R_n grows (d/dR of -u0(x + R) - ln R is below 0), and
+// the m-th image on either side lies deeper than (2m - 1)D, so the images
+// beyond the n-th add at most twice the sum over m > n of the term at the
+// depth (2m - 1)D, each at most the mean of the term over the 2D of depth
+// above it: twice 1/(2D) of ∫ e^(-u0(x + R))/R over the depths d from
+// d0 = (2n - 1)D, which, with dd = R·dR/d and d >= d0, is at most
+// e^(-u0(x + R0))/(u0·d0).
+double insulated_plate_sum(double D, double u0, double x, double y, double Z)
+{
+    const double unbounded = std::numeric_limits<double>::infinity();
+    const int image_limit = 64;
+    if (!(u0 > 0) || !(D > 0)) return unbounded;
+    const double rho2 = x * x + y * y;
+    // The images count until R_n - ρ exceeds some 28/u0: that is a depth
+    // of √(56ρ/u0 + (28/u0)²).
+    const double reach = std::sqrt(56.0 * std::sqrt(rho2) / u0 + (28.0 / u0) * (28.0 / u0));
+    if (!(reach < 2.0 * image_limit * D)) return unbounded;
+    const auto term = [&](double depth) {
+        const double R = std::sqrt(rho2 + depth * depth);
+        return std::exp(-u0 * (x + R)) / R;
+    };
+    double sum = term(Z);
+    for (int n = 1; n <= image_limit; ++n) {
+        sum += term(2 * n * D - Z) + term(2 * n * D + Z);
+        const double d0 = (2 * n - 1) * D;
+        const double tail = std::exp(-u0 * (x + std::sqrt(rho2 + d0 * d0))) / (u0 * d0 * D);
+        // 130 terms, each right to an ulp or two, summed: 1e-12 covers them.
+        if (tail <= 1e-12 * sum) return 0.5 * D * (sum + tail) * (1 + 1e-12);
+    }
+    return unbounded;
+}
+
+// The bound on a stretch beyond the source's floor: the chord, and the
+// point sources' bound of the insulated plate's images.
+//
+// Without loss Θ is D times the sum of g over the source's images in both
+// faces, at Z = 2nD, n any integer (the modes' sum, by Poisson's), and
+// each image's g, times the kernel, integrates over t to D/2 times the
+// massive body's e^(-u0(x + R_n))/R_n: the field is a sum of point sources
+// on x = 0, none nearer the line across than √(y² + Z²)
+// (|Z - 2nD| >= Z for 0 <= Z <= D), bounded from its ends' rises.
+// With loss it is at most that sum (loss through a face only cools: the
+// difference of the two depth factors starts at zero, and heat enters it
+// through the lossy face, h·Θ >= 0, and leaves nowhere), whose values at
+// the ends are taken in closed form: where the loss has not yet acted on
+// a point, near the source of a plate thick for its diffusivity, the sum is
+// the field itself, and this bound holds the field to its ends without
+// the chord's u0·Δx² (with u0 in the thousands, the chord alone needs
+// thousands of halvings).
+double rise_bound_beyond_floor(const Ppr3Parameters& p, const Derived& d, const RiseStretch& st)
+{
+    double bound = chord_rise_bound(st.xa, st.ra, st.xb, st.rb, d.u0);
+    const double Z = std::fabs(st.z) * d.f, D = p.delta * d.f, across = std::hypot(st.y, Z);
+    if (d.Bi == 0) bound = std::min(bound, point_sources_rise_bound(st.xa, st.ra, st.xb, st.rb, d.u0, across));
+    // The images' bound is at least the larger of their ends' sums, each at
+    // least the field's rise there: where the chord lies within 1e-4 of the
+    // ends' rises, they would lower it by less than that, and their sums,
+    // up to 129 exponentials each, are spared.
+    if (!(d.Q > 0) || !(Z <= D) || bound <= std::max(st.ra, st.rb) * (1 + 1e-4)) return bound;
+    const double sa = insulated_plate_sum(D, d.u0, st.xa, st.y, Z);
+    if (!(sa < std::numeric_limits<double>::infinity())) return bound;
+    const double sb = insulated_plate_sum(D, d.u0, st.xb, st.y, Z);
+    if (!(sb < std::numeric_limits<double>::infinity())) return bound;
+    return std::min(bound, point_sources_rise_bound(st.xa, d.Q * sa, st.xb, d.Q * sb, d.u0, across));
+}
+
+}   // namespace
+
+// The bound over a stretch (chord_rise_bound) holds for the field itself.
+// The field takes a point within the floor of the source point at the
+// floor's own place, one value there (place_of), and the point's own
+// beyond: on a stretch reaching into the floor that value is its end's
+// there, and the chord bounds the rest, from the other end to the edge of
+// the floor, where the field is asked once, its rise taken as the peak
+// search takes the ends' (a sum right to far better than 1e-5 of it, and
+// the rounding against T0).
+double ppr3_rise_bound_on_stretch(const RiseStretch& st)
+{
+    const Ppr3Parameters& p = ppr3.parameters;
+    const Derived& d = ppr3.derived;
+    const double unbounded = std::numeric_limits<double>::infinity();
+    if (!(st.xa < st.xb) || (st.xa < 0 && st.xb > 0) || !(st.ra >= 0) || !(st.rb >= 0)) return unbounded;
+    if (!std::isfinite(d.u0) || !(d.Bi >= 0 && d.Bi < unbounded) || !(d.f > 0 && d.f < unbounded)) return unbounded;
+    const bool a_within = within_floor(p, d, st.xa, st.y, st.z), b_within = within_floor(p, d, st.xb, st.y, st.z);
+    if (!a_within && !b_within) return rise_bound_beyond_floor(p, d, st);
+    if (a_within && b_within) return std::max(st.ra, st.rb);
+    const bool behind = b_within;
+    const double edge =
+        behind ? floor_edge(p, d, st.xa, st.xb, st.y, st.z) : floor_edge(p, d, st.xb, st.xa, st.y, st.z);
+    const double value = ppr3_temperature(edge, st.y, st.z);
+    if (std::isnan(value)) return unbounded;
+    const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(value), std::fabs(p.T0));
+    const double r_edge = std::max(value - p.T0, 0.0) * (1 + 1e-5) + rounding + std::numeric_limits<double>::min();
+    if (behind) return std::max(st.rb, chord_rise_bound(st.xa, st.ra, edge, r_edge, d.u0));
+    return std::max(st.ra, chord_rise_bound(edge, r_edge, st.xb, st.rb, d.u0));
 }
 
 Ppr3FaceShare ppr3_face_share(double z, double t)

@@ -1,0 +1,252 @@
+// Scheme 3's bound of the rise over a stretch of the weld from the rises at
+// its ends: it lies above the field sampled finely over stretches near and
+// far behind the source and ahead of it, at the start data, the dialogs'
+// range ends, with strong loss and none, slow and fast, at points near the
+// source and far aside or deep. And the peak agrees with a fine scan of
+// the whole length searched at those data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "heatsource.h"
+#include "program_state.h"
+#include "scheme_start_records.h"
+#include "scheme_views.h"
+
+namespace {
+
+class StretchBoundScheme3 : public ::testing::Test {
+protected:
+    void SetUp() override { reset_program_state(); }
+    void TearDown() override { current_model = {}; }
+};
+
+void install(const Ppr3Data& block)
+{
+    ASSERT_TRUE(install_scheme(3));
+    current_model.set_data(block);
+    current_model.prepare();
+}
+
+struct DataCase {
+    const char* name;
+    Ppr3Data block;
+};
+
+Ppr3Data with(Ppr3Data block, double Ppr3Data::*member, double value)
+{
+    block.*member = value;
+    return block;
+}
+
+const Ppr3Data start = ppr3_dialog_start;
+const Ppr3Data steel{.conductivity = 0.4,
+                     .specific_heat = 0.65,
+                     .density = 7.85,
+                     .initial_temperature = 20,
+                     .speed = 0.5,
+                     .thickness = 1.2,
+                     .heat_transfer = 0.002,
+                     .layer_resistance = 0,
+                     .layer_thickness = 1,
+                     .power = 6000};
+
+const DataCase data_cases[] = {
+    {"start data", start},
+    {"steel plate", steel},
+    {"no loss", with(steel, &Ppr3Data::heat_transfer, 0)},
+    {"strongest loss", with(steel, &Ppr3Data::heat_transfer, 100)},
+    {"strong loss, thin plate", with(with(steel, &Ppr3Data::heat_transfer, 2), &Ppr3Data::thickness, 0.1)},
+    {"layers", with(with(steel, &Ppr3Data::layer_resistance, 20), &Ppr3Data::layer_thickness, 0.2)},
+    {"slow", with(steel, &Ppr3Data::speed, 0.005)},
+    {"fast", with(with(steel, &Ppr3Data::speed, 20), &Ppr3Data::power, 60000)},
+    {"thick plate", with(steel, &Ppr3Data::thickness, 20)},
+    {"foil", with(with(steel, &Ppr3Data::thickness, 0.001), &Ppr3Data::power, 50)},
+    {"conductivity 100", with(start, &Ppr3Data::conductivity, 100)},
+    {"conductivity 0.0001", with(start, &Ppr3Data::conductivity, 0.0001)},
+};
+
+// The rise at an end as the peak search takes it: its sum right to 1e-5,
+// and the rounding against T0.
+double end_rise(double T, double T0)
+{
+    const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(T), std::fabs(T0));
+    return std::max(T - T0, 0.0) * (1 + 1e-5) + rounding + std::numeric_limits<double>::min();
+}
+
+struct Place {
+    double y, z_share;   // z as a share of the thickness
+};
+
+const Place places[] = {
+    {0.05, 0}, {0.3, 0}, {0, 0.3}, {1.5, 0.5}, {6, 0}, {0.2, 1}, {40, 0.5},
+};
+
+struct Span {
+    double xa, xb;
+};
+
+const Span spans[] = {
+    {-0.01, 0}, {-0.02, -0.01}, {-0.1, -0.05},  {-0.6, -0.3}, {-1.3, -1.2}, {-5, -2.5},
+    {-40, -20}, {-80, -79},     {-2000, -1000}, {0, 0.5},     {0.01, 0.02}, {3, 100},
+};
+
+TEST_F(StretchBoundScheme3, BoundLiesAboveTheFieldSampledFinely)
+{
+    for (const DataCase& c : data_cases) {
+        install(c.block);
+        const double T0 = c.block.initial_temperature;
+        const double unseen = 5e-7 * std::max(std::fabs(T0), 1.0);
+        for (const Place& p : places) {
+            const double y = p.y, z = p.z_share * c.block.thickness;
+            for (const Span& s : spans) {
+                const double Ta = current_model.temperature(s.xa, y, z), Tb = current_model.temperature(s.xb, y, z);
+                const RiseStretch stretch{s.xa, end_rise(Ta, T0), s.xb, end_rise(Tb, T0), y, z};
+                const double bound = ppr3_rise_bound_on_stretch(stretch);
+                double highest = 0;
+                const int n = 400;
+                for (int i = 0; i <= n; ++i) {
+                    const double x = s.xa + (s.xb - s.xa) * i / n;
+                    highest = std::max(highest, current_model.temperature(x, y, z) - T0);
+                }
+                SCOPED_TRACE(testing::Message()
+                             << c.name << ", y " << y << ", z " << z << ", [" << s.xa << ", " << s.xb << "]");
+                // A rise below the printed digits is one the proof leaves
+                // aside; there the sums' rounding, not heat, sets the field
+                // (some 1e-13 of the first term at the lower face).
+                EXPECT_GE(bound + unseen, highest);
+            }
+        }
+    }
+}
+
+// The bound is the chord of ln F in x², F the field without the factor
+// e^(-u0·x): on the surface of a thick plate near the source the field is
+// the point source's e^(-u0(x + R))/R, whose chord is held to one found on
+// a fine grid.
+TEST_F(StretchBoundScheme3, BoundIsTheChordOfThePointSourceOnAThickPlate)
+{
+    install(with(steel, &Ppr3Data::thickness, 10000));
+    const double u0 = 0.5 * current_model.velocity() / (0.4 / (0.65 * 7.85));
+    const double y = 0.3;
+    const auto rise = [&](double x) {
+        const double R = std::hypot(x, y);
+        return std::exp(-u0 * (x + R)) / R;
+    };
+    for (const Span& s : {Span{-1, -0.5}, Span{-0.2, -0.1}, Span{-10, -5}}) {
+        const double ra = rise(s.xa), rb = rise(s.xb);
+        // The chord of ln(e^(u0·x)·rise) in x², less u0·x, at its top.
+        double expected = std::max(ra, rb);
+        for (int i = 0; i <= 100000; ++i) {
+            const double x = s.xa + (s.xb - s.xa) * i / 100000;
+            const double lambda = (x * x - s.xb * s.xb) / (s.xa * s.xa - s.xb * s.xb);
+            const double chord = lambda * (std::log(ra) + u0 * s.xa) + (1 - lambda) * (std::log(rb) + u0 * s.xb);
+            expected = std::max(expected, std::exp(chord - u0 * x));
+        }
+        const double bound = ppr3_rise_bound_on_stretch({s.xa, ra, s.xb, rb, y, 0});
+        SCOPED_TRACE(testing::Message() << "[" << s.xa << ", " << s.xb << "]");
+        EXPECT_NEAR(bound / expected, 1, 1e-9);
+    }
+}
+
+// A point on the weld line within the floor of the source point: the field
+// holds one value within the floor, and the bound of a stretch reaching
+// into it still lies above the field on it.
+TEST_F(StretchBoundScheme3, BoundHoldsOnAStretchReachingIntoTheSourceFloor)
+{
+    install(steel);
+    const double T0 = steel.initial_temperature;
+    for (const double y : {0.0, 3e-6}) {
+        for (const Span& s : {Span{-0.01, 0}, Span{-2e-5, 0}, Span{0, 0.01}, Span{-1e-5, -1e-6}}) {
+            const double Ta = current_model.temperature(s.xa, y, 0), Tb = current_model.temperature(s.xb, y, 0);
+            const double bound = ppr3_rise_bound_on_stretch({s.xa, end_rise(Ta, T0), s.xb, end_rise(Tb, T0), y, 0});
+            double highest = 0;
+            for (int i = 0; i <= 2000; ++i) {
+                const double x = s.xa + (s.xb - s.xa) * i / 2000;
+                highest = std::max(highest, current_model.temperature(x, y, 0) - T0);
+            }
+            SCOPED_TRACE(testing::Message() << "y " << y << ", [" << s.xa << ", " << s.xb << "]");
+            EXPECT_GE(bound, highest);
+            EXPECT_LE(bound, highest * 1.001);
+        }
+    }
+}
+
+// The field's highest value along the weld: a grid of 0.5 cm over the whole
+// length searched and one of `step` over [from, to], each refined a
+// thousand times finer around its best place.
+struct Top {
+    double x = 0, T = -HUGE_VAL;
+};
+template <class F> Top grid_top(F field, double from, double to, double step)
+{
+    Top best;
+    const long n = std::lround((to - from) / step);
+    for (long i = 0; i <= n; ++i) {
+        const double x = from + static_cast<double>(i) * step;
+        const double T = field(x);
+        if (T > best.T) best = {x, T};
+    }
+    const double centre = best.x;
+    for (int i = -1000; i <= 1000; ++i) {
+        const double x = std::min(centre + i * step / 500, to);
+        const double T = field(x);
+        if (T > best.T) best = {x, T};
+    }
+    return best;
+}
+
+struct PeakCase {
+    const char* data;
+    double y, z_share;
+    double from, to, step;   // the fine grid, which holds the top
+};
+
+const PeakCase peak_cases[] = {
+    {"start data", 0.3, 0, -3, 0.5, 0.001},
+    {"start data", 4, 0.5, -60, 0, 0.01},
+    {"steel plate", 0.2, 0.5, -2, 0.2, 0.0005},
+    {"steel plate", 3, 1, -40, 0, 0.01},
+    {"no loss", 20, 0, -1500, -100, 0.5},
+    {"strongest loss", 0.4, 0.2, -2, 0.2, 0.0005},
+    {"strong loss, thin plate", 1, 0, -10, 0, 0.002},
+    {"layers", 0.5, 0.8, -6, 0, 0.002},
+    {"slow", 0.3, 0.5, -2, 0.5, 0.001},
+    {"fast", 0.15, 0.3, -5, 0, 0.0005},
+    {"thick plate", 0.5, 0.1, -5, 0.2, 0.001},
+    {"thick plate", 2, 0.02, -40, 0, 0.005},
+    {"conductivity 0.0001", 0.1, 0, -20, 0, 0.002},
+    {"conductivity 0.0001", 0.02, 0.5, -2, 0, 0.0002},
+};
+
+const DataCase& data_named(const char* name)
+{
+    for (const DataCase& c : data_cases)
+        if (std::string(c.name) == name) return c;
+    return data_cases[0];
+}
+
+TEST_F(StretchBoundScheme3, PeakIsTheHighestValueOfAFineScan)
+{
+    for (const PeakCase& pc : peak_cases) {
+        const DataCase& c = data_named(pc.data);
+        install(c.block);
+        const double y = pc.y, z = pc.z_share * c.block.thickness;
+        const Peak peak = find_peak(y, z);
+        auto field = [&](double x) { return ppr3_temperature(x, y, z); };
+        const Top near = grid_top(field, pc.from, pc.to, pc.step);
+        const Top far = grid_top(field, -rear_search_length, 100, 0.5);
+        const Top top = far.T > near.T ? far : near;
+        const double rise = top.T - c.block.initial_temperature;
+        SCOPED_TRACE(testing::Message() << c.name << ", y " << y << ", z " << z << ": peak " << peak.T << " at "
+                                        << peak.x << ", scan " << top.T << " at " << top.x);
+        EXPECT_FALSE(peak.beyond_search);
+        EXPECT_GE(peak.T, top.T - 1e-3 * rise - 0.002);
+        EXPECT_LE(peak.T, top.T + 1e-9 * top.T);
+    }
+}
+
+}   // namespace
