@@ -88,12 +88,13 @@ bool install(int n, const SchemeData& block)
 }
 
 // A bound above the rise at x from the field's value there, as the peak
-// search takes it but allowing the field only 1e-5 of its rise where the
-// search allows 1e-4: the test is the stricter.
+// search takes it (the field's least error, 1e-6 °C, added) but allowing
+// the field only 1e-5 of its rise where the search allows 1e-4: the test is
+// the stricter.
 double rise_up(double T, double T0)
 {
-    return std::max(T - T0, 0.0) * (1 + 1e-5) + 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(T), std::fabs(T0)) +
-        std::numeric_limits<double>::min();
+    return std::max(T - T0, 0.0) * (1 + 1e-5) + 1e-6 +
+        4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(T), std::fabs(T0));
 }
 
 class ProvenTop : public ::testing::TestWithParam<int> {
@@ -138,8 +139,10 @@ TEST_P(ProvenTop, TheBoundHoldsOverEveryStretch)
                     const double x = xa + (xb - xa) * i / 400.0;
                     most = std::max(most, current_model.temperature(x, p.y, p.z) - T0);
                 }
-                // The sums are right to far better than 1e-6 of the rise.
-                EXPECT_LE(most, bound * (1 + 1e-6) + 1e-9) << "[" << xa << ", " << xb << "]";
+                // The sums are right to far better than 1e-6 of the rise,
+                // and to their least error, 1e-6 °C (scheme 3 sums 8e-9 °C
+                // where heat has not arrived by e^-1000).
+                EXPECT_LE(most, bound * (1 + 1e-6) + 1e-6) << "[" << xa << ", " << xb << "]";
             }
         }
     }
@@ -177,14 +180,14 @@ TEST_P(ProvenTop, ThePeakIsTheFieldsHighestAndCostsLittle)
     EXPECT_LE(most_evaluations, 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, ProvenTop, ::testing::Values(4, 6, 9));
+INSTANTIATE_TEST_SUITE_P(Schemes, ProvenTop, ::testing::Values(3, 4, 6, 9));
 
 // A point the heat does not reach, with the initial temperature 0 °C, where
 // the rise no window prints is the least: the proof still ends soon, on the
 // field's own least error, for every scheme that proves its top.
 TEST(ProvenTopUnheated, EndsSoonAtZeroDegrees)
 {
-    for (const int n : {4, 5, 6, 9, 10}) {
+    for (const int n : {3, 4, 5, 6, 9, 10}) {
         SCOPED_TRACE("scheme " + std::to_string(n));
         SchemeData block = data_sets(n).front().block;
         const DataDialog* dialog = find_data_dialog(n);

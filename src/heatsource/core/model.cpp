@@ -15,6 +15,17 @@ thread_local SchemeState scheme_state;
 
 namespace {
 
+// The proofs of schemes 4, 5, 6, 9 and 10 end within some 650 halvings at
+// every end of their ranges; this only ends one whose bounds do not shrink.
+constexpr int ordinary_proof_budget = 5000;
+// Scheme 3's bound sums the faces' images at both ends of every stretch.
+// Where the plate's loss has reached a point at the lowest conductivities
+// (u0 in the thousands), neither its chord nor the images close on the
+// field, and a proof would take its windows past 100 ms: after this many
+// halvings the scan decides. Everywhere else its proofs end within some
+// 300.
+constexpr int scheme3_proof_budget = 400;
+
 struct SchemeEntry {
     int number;
     SchemeFamily family;
@@ -30,6 +41,8 @@ struct SchemeEntry {
     // A bound above the rise over a stretch of the weld from the rises at
     // its ends: null where none is known (installed_rise_bound_on_stretch).
     double (*rise_bound_on_stretch)(const RiseStretch& stretch) = nullptr;
+    // The halvings its proof may take (installed_proof_budget).
+    int proof_budget = ordinary_proof_budget;
 };
 
 // Scheme 2: T - T0 = K·e^(-k(x+R))/R along the weld, R = sqrt(x² + r²),
@@ -255,7 +268,11 @@ const SchemeEntry schemes[] = {
       .set_regime = ppr3_set_regime,
       .initial_temperature = ppr3_initial_temperature,
       .depth_range = ppr3_depth_range,
-      .width_range = ppr3_width_range}},
+      .width_range = ppr3_width_range},
+     nullptr,
+     nullptr,
+     ppr3_rise_bound_on_stretch,
+     scheme3_proof_budget},
     {4,
      SchemeFamily::quasi_stationary,
      {.set_data = set_data_of<Ppr4Data, ppr4_set_data>,
@@ -482,6 +499,12 @@ bool installed_field_bounds_stretches()
 {
     const SchemeEntry* entry = find_scheme(installed_scheme());
     return entry != nullptr && entry->rise_bound_on_stretch != nullptr;
+}
+
+int installed_proof_budget()
+{
+    const SchemeEntry* entry = find_scheme(installed_scheme());
+    return entry != nullptr ? entry->proof_budget : ordinary_proof_budget;
 }
 
 bool installed_field_has_one_top_along_weld()

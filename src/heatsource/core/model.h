@@ -117,6 +117,11 @@ struct RiseStretch {
 double installed_rise_bound_on_stretch(const RiseStretch& stretch);
 // Whether the installed scheme has such a bound at all.
 bool installed_field_bounds_stretches();
+// How many halvings of a stretch the proof of a top may take before it
+// gives way to the scan of the whole length: far more than any proof
+// takes, except for a scheme whose bounds cost so much that a proof they
+// cannot end must give way early to keep its windows fast.
+int installed_proof_budget();
 
 void install_start_operations();
 void reinstall_start_operations();

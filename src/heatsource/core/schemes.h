@@ -192,14 +192,11 @@ double ppr3_temperature(double x, double y, double z);
 // the series of K0 stands in wherever that series is short.
 double ppr3_near_field_temperature(double x, double y, double z);
 // A bound above the field's rise anywhere on a stretch of the weld, from
-// the rises at its ends, proven beside it. The scheme table does not
-// install it (installed_rise_bound_on_stretch): where u0 = v/(2a) is in
-// the thousands (a conductivity of 0.0001 W/(cm·°C), a speed of 500 cm/s)
-// and the faces' loss has acted on a point (a point deep in the plate or
-// far aside), neither of its two arguments holds the field near its ends,
-// and the peak search's proof ends at its limit of 5000 halvings: a HAZ
-// profile then takes some 64000 values of the field, 300 ms, where the
-// scan takes 8500.
+// the rises at its ends, proven beside it. Where u0 = v/(2a) is in the
+// thousands (a conductivity of 0.0001 W/(cm·°C)) and the faces' loss has
+// acted on a point (deep in the plate or far aside), neither of its two
+// arguments holds the field near its ends: the scheme's proof budget
+// (model.cpp) then hands the peak to the scan.
 double ppr3_rise_bound_on_stretch(const RiseStretch& stretch);
 double ppr3_velocity();
 double ppr3_power();

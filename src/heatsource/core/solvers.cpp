@@ -542,9 +542,7 @@ bool top_is_the_only_one(const Peak& top, double T0)
 constexpr double proof_share = 1e-3;
 constexpr double field_share = 1e-4;
 constexpr double field_least = 1e-6;   // °C
-// Stretches are halved far fewer times than this wherever a bound holds; a
-// field whose bounds do not shrink (not a number on the way) ends it.
-constexpr int proof_pass_limit = 5000;
+
 // A rise below this share of T0 (at least of 1 °C) shows in no printed
 // digit of a temperature.
 constexpr double printed_share = 5e-7;
@@ -574,7 +572,7 @@ const std::vector<double>& proof_places()
 }
 
 template <class Seen, class Enough>
-Peak proven_highest_top(const Field& T, double y, double z, Peak best, Seen seen, Enough enough)
+std::optional<Peak> proven_highest_top(const Field& T, double y, double z, Peak best, Seen seen, Enough enough)
 {
     auto at = [&](double x) {
         const double value = T(x, y, z);
@@ -606,7 +604,11 @@ Peak proven_highest_top(const Field& T, double y, double z, Peak best, Seen seen
     // A top within a few of the field's own least errors of the hottest
     // seen cannot be told from it either.
     const double unseen = printed_share * std::max(std::fabs(T0), 1.0) + 4 * field_least;
-    for (int pass = 0; pass < proof_pass_limit && !heap.empty(); ++pass) {
+    // A proof that needs more halvings than the scheme's budget gives way
+    // to the scan (installed_proof_budget): the peak is then not proven.
+    const int budget = installed_proof_budget();
+    for (int pass = 0; !heap.empty(); ++pass) {
+        if (pass >= budget) return std::nullopt;
         const ProofStretch top = heap.front();
         if (top.bound <= (hottest - T0) * (1 + proof_share) + unseen) break;
         std::pop_heap(heap.begin(), heap.end());
@@ -654,7 +656,8 @@ Peak scan_for_highest_top(const Field& T, double y, double z, const PeakSet& set
     Peak best = refine_top(T, y, z, set, seen, enough);
     if (enough(best.T) || std::isnan(best.T)) return best;
     if (scan == WholeLength::unless_one_top && top_is_the_only_one(best, T.T0)) return best;
-    if (installed_field_bounds_stretches()) return proven_highest_top(T, y, z, best, seen, enough);
+    if (installed_field_bounds_stretches())
+        if (const std::optional<Peak> proven = proven_highest_top(T, y, z, best, seen, enough)) return *proven;
     auto at = [&](double x) {
         const double value = T(x, y, z);
         seen(x, value);
