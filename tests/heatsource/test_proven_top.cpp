@@ -104,8 +104,8 @@ protected:
 
 // The stretches, near the source and far behind it, short and long, and
 // one ahead of it.
-const std::array<double, 2> stretches[] = {{-0.02, -0.01}, {-0.3, -0.05}, {-2, -0.5}, {-6, -2},
-                               {-60, -20},     {-900, -300},  {-8000, -2000}, {0, 3}};
+const std::array<double, 2> stretches[] = {{-0.02, -0.01}, {-0.3, -0.05}, {-2, -0.5},     {-6, -2},
+                                           {-60, -20},     {-900, -300},  {-8000, -2000}, {0, 3}};
 
 TEST_P(ProvenTop, TheBoundHoldsOverEveryStretch)
 {

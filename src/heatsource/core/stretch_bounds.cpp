@@ -10,10 +10,7 @@ namespace {
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 
 // The rises at the ends are bounds, so at least 0; a NaN bounds nothing.
-bool usable(double xa, double ra, double xb, double rb)
-{
-    return xa < xb && ra >= 0 && rb >= 0 && !(xa < 0 && xb > 0);
-}
+bool usable(double xa, double ra, double xb, double rb) { return xa < xb && ra >= 0 && rb >= 0 && !(xa < 0 && xb > 0); }
 
 // Bounds above r²/R³ and r²/R⁴ over the parts of a stretch behind the
 // cross-section, R = √(X² + r²), r >= r_min, |X| >= |xb|.
@@ -63,8 +60,9 @@ double line_sources_rise_bound(double xa, double ra, double xb, double rb, doubl
     if (xa >= 0) return ra;
     if (!(ra > 0)) return 0.0;
     const double far = std::hypot(xa, r_min);
-    const double first = crossing_bound(
-        xa, ra, xb, rb, b, [&](double x) { return std::exp((m - b) * (x - xa)) * std::sqrt(far / std::hypot(x, r_min)); });
+    const double first = crossing_bound(xa, ra, xb, rb, b, [&](double x) {
+        return std::exp((m - b) * (x - xa)) * std::sqrt(far / std::hypot(x, r_min));
+    });
     const PartShape shape = part_shape(xb, r_min);
     return std::min(first, curvature_bound(ra, rb, xb - xa, m * shape.over_R3 + 0.5 * shape.over_R4));
 }
