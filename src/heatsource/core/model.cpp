@@ -19,11 +19,13 @@ namespace {
 // every end of their ranges; this only ends one whose bounds do not shrink.
 constexpr int ordinary_proof_budget = 5000;
 // Scheme 3's bound sums the faces' images at both ends of every stretch.
-// Where the plate's loss has reached a point at the lowest conductivities
-// (u0 in the thousands), neither its chord nor the images close on the
-// field, and a proof would take its windows past 100 ms: after this many
-// halvings the scan decides. Everywhere else its proofs end within some
-// 300.
+// Where the plate loses heat through a face and the weld is fast beside
+// the diffusivity (u0 = v/(2a) above some 50 1/cm: steel from about
+// 10 cm/s), a point aside or deep is heated late, when the loss has acted:
+// the insulated plate's images then lie far above the field, and the chord
+// closes on it only over stretches of √(|x|/u0), so a proof would take its
+// windows past 100 ms. After this many halvings the scan decides.
+// Without loss, and at slower welds, its proofs end within some 300.
 constexpr int scheme3_proof_budget = 400;
 
 struct SchemeEntry {

@@ -192,11 +192,10 @@ double ppr3_temperature(double x, double y, double z);
 // the series of K0 stands in wherever that series is short.
 double ppr3_near_field_temperature(double x, double y, double z);
 // A bound above the field's rise anywhere on a stretch of the weld, from
-// the rises at its ends, proven beside it. Where u0 = v/(2a) is in the
-// thousands (a conductivity of 0.0001 W/(cm·°C)) and the faces' loss has
-// acted on a point (deep in the plate or far aside), neither of its two
-// arguments holds the field near its ends: the scheme's proof budget
-// (model.cpp) then hands the peak to the scan.
+// the rises at its ends, proven beside it. On a plate losing heat through a
+// face at a fast weld (u0 = v/(2a) above some 50 1/cm), at a point aside
+// or deep, neither of its two arguments holds the field near its ends: the
+// scheme's proof budget (model.cpp) then hands the peak to the scan.
 double ppr3_rise_bound_on_stretch(const RiseStretch& stretch);
 double ppr3_velocity();
 double ppr3_power();
