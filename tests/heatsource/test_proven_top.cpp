@@ -10,29 +10,22 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "counted_field.h"
 #include "heatsource.h"
 #include "modelchoice.h"
 #include "program_state.h"
 #include "quantities.h"
+#include "scheme_at_dialog_values.h"
 #include "scheme_views.h"
 #include "solvers.h"
 #include "temperature_results.h"
 
 namespace {
-
-thread_local double (*counted)(double, double, double) = nullptr;
-thread_local long evaluations = 0;
-
-double counting_field(double x, double y, double z)
-{
-    ++evaluations;
-    return counted(x, y, z);
-}
 
 struct DataSet {
     std::string name;
@@ -46,9 +39,9 @@ std::vector<DataSet> data_sets(int n)
     const DataDialog* dialog = find_data_dialog(n);
     std::vector<DataSet> sets;
     if (dialog == nullptr) return sets;
-    SchemeData start = record_of(dialog->values.front().member);
-    for (const DataValue& value : dialog->values)
-        set_member(start, value.member, std::strtod(value.default_text, nullptr));
+    const std::optional<SchemeData> read = dialog_start_data(n);
+    if (!read) return sets;
+    const SchemeData start = *read;
     sets.push_back({"start", start});
     for (const DataValue& value : dialog->values) {
         const QuantityRange& range = quantity_range(value.quantity);
@@ -91,11 +84,7 @@ bool install(int n, const SchemeData& block)
 // search takes it (the field's least error, 1e-6 °C, added) but allowing
 // the field only 1e-5 of its rise where the search allows 1e-4: the test is
 // the stricter.
-double rise_up(double T, double T0)
-{
-    return std::max(T - T0, 0.0) * (1 + 1e-5) + 1e-6 +
-        4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(T), std::fabs(T0));
-}
+double rise_up(double T, double T0) { return rise_bound_of_value(T, T0, {.share = 1e-5, .least = 1e-6}); }
 
 class ProvenTop : public ::testing::TestWithParam<int> {
 protected:
@@ -166,12 +155,12 @@ TEST_P(ProvenTop, ThePeakIsTheFieldsHighestAndCostsLittle)
                 grid = std::max(grid, current_model.temperature(-x, p.y, p.z));
             for (double x = -0.002; x <= 1; x += 0.002) grid = std::max(grid, current_model.temperature(x, p.y, p.z));
             for (double x = 1; x <= 100; x *= 1.01) grid = std::max(grid, current_model.temperature(x, p.y, p.z));
-            counted = current_model.temperature;
-            current_model.temperature = counting_field;
-            evaluations = 0;
-            const Peak top = find_peak(p.y, p.z);
-            current_model.temperature = counted;
-            most_evaluations = std::max(most_evaluations, evaluations);
+            Peak top;
+            {
+                const CountedField counted;
+                top = find_peak(p.y, p.z);
+                most_evaluations = std::max(most_evaluations, counted.evaluations());
+            }
             if (top.beyond_search) continue;
             EXPECT_GE(top.T - T0, (grid - T0) * (1 - 1.01e-3) - 1e-6);
         }
@@ -202,13 +191,10 @@ TEST(ProvenTopUnheated, EndsSoonAtZeroDegrees)
         int one_body = 0;
         double ymin = 0, ymax = 0;
         current_model.width_range(one_body, ymin, ymax);
-        counted = current_model.temperature;
-        current_model.temperature = counting_field;
-        evaluations = 0;
+        const CountedField counted;
         const Peak top = find_peak(ymax, 0);
-        current_model.temperature = counted;
         EXPECT_LT(top.T, 1e-3);
-        EXPECT_LE(evaluations, 300);
+        EXPECT_LE(counted.evaluations(), 300);
     }
     current_model = {};
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "changed_record.h"
+#include "counted_field.h"
 #include "heatsource.h"
 #include "program_state.h"
 #include "scheme_views.h"
@@ -88,8 +89,7 @@ void install(const Ppr15Data& data)
 // rounding.
 double end_rise(double T, double T0)
 {
-    const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(T), std::fabs(T0));
-    return std::max(T - T0, 0.0) * (1 + 1e-5) + rounding + std::numeric_limits<double>::min();
+    return rise_bound_of_value(T, T0, {.share = 1e-5, .least = std::numeric_limits<double>::min()});
 }
 
 // The bound holds for the field itself; the scheme's integral stops
@@ -181,13 +181,6 @@ Peak fine_scan_top(double y, double z)
     return T(x) > Ts[k] ? Peak{x, T(x)} : Peak{xs[k], Ts[k]};
 }
 
-long evaluations = 0;
-double counted(double x, double y, double z)
-{
-    ++evaluations;
-    return ppr15_temperature(x, y, z);
-}
-
 // The peak rests on the bound: it is the field's highest top as a fine
 // scan of the whole length finds it (the higher of the two tops of the fast
 // weld 0.748 cm aside), and costs a bounded number of evaluations.
@@ -201,10 +194,13 @@ TEST_F(StretchBoundScheme10, PeakIsTheFineScansHighestTopInFewEvaluations)
         for (const PointCase& p : point_cases) {
             SCOPED_TRACE(testing::Message() << "y " << p.y << ", z " << p.z);
             const Peak scan = fine_scan_top(p.y, p.z);
-            current_model.temperature = counted;
-            evaluations = 0;
-            const Peak top = find_peak(p.y, p.z);
-            current_model.temperature = ppr15_temperature;
+            long evaluations = 0;
+            Peak top;
+            {
+                const CountedField counted;
+                top = find_peak(p.y, p.z);
+                evaluations = counted.evaluations();
+            }
             // Tops within the search's tolerance of each other (0.001 °C)
             // are alike, wherever they lie: the field's rise far behind a
             // point it hardly heats may be that much above its rise near

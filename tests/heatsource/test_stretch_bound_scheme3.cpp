@@ -69,12 +69,11 @@ const DataCase data_cases[] = {
     {"conductivity 0.0001", with(start, &Ppr3Data::conductivity, 0.0001)},
 };
 
-// The rise at an end as the peak search takes it: its sum right to 1e-5,
-// and the rounding against T0.
+// The rise at an end as the peak search takes it, but with its sum right
+// to 1e-5 and nothing more: the test is the stricter.
 double end_rise(double T, double T0)
 {
-    const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(T), std::fabs(T0));
-    return std::max(T - T0, 0.0) * (1 + 1e-5) + rounding + std::numeric_limits<double>::min();
+    return rise_bound_of_value(T, T0, {.share = 1e-5, .least = std::numeric_limits<double>::min()});
 }
 
 struct Place {

@@ -12,6 +12,7 @@
 #include <limits>
 #include <vector>
 
+#include "counted_field.h"
 #include "heatsource.h"
 #include "program_state.h"
 #include "scheme_start_records.h"
@@ -148,9 +149,8 @@ double bound_on(double xa, double xb, double y)
 {
     const double T0 = current_model.initial_temperature();
     auto rise = [&](double x) {
-        const double T = current_model.temperature(x, y, 0);
-        const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(T), std::fabs(T0));
-        return std::max(T - T0, 0.0) * (1 + 1e-5) + rounding + std::numeric_limits<double>::min();
+        return rise_bound_of_value(current_model.temperature(x, y, 0), T0,
+                                   {.share = 1e-5, .least = std::numeric_limits<double>::min()});
     };
     return installed_rise_bound_on_stretch({xa, rise(xa), xb, rise(xb), y, 0});
 }
@@ -230,15 +230,6 @@ Top whole_length_top(double y)
     return best;
 }
 
-// The number of the field's values the peak search takes.
-thread_local long field_values = 0;
-double (*field_of_scheme)(double, double, double) = nullptr;
-double counted_field(double x, double y, double z)
-{
-    ++field_values;
-    return field_of_scheme(x, y, z);
-}
-
 struct PeakCase {
     const char* name;
     Ppr5Data block;
@@ -268,12 +259,13 @@ TEST_F(StretchBoundScheme5, PeakIsTheHighestTopOfAFineScan)
         install(c.block);
         const double T0 = current_model.initial_temperature();
         const Top grid = whole_length_top(c.y);
-        field_of_scheme = current_model.temperature;
-        current_model.temperature = counted_field;
-        field_values = 0;
-        const Peak top = find_peak(c.y, 0);
-        const long values = field_values;
-        current_model.temperature = field_of_scheme;
+        long values = 0;
+        Peak top;
+        {
+            const CountedField counted;
+            top = find_peak(c.y, 0);
+            values = counted.evaluations();
+        }
         const double rise = grid.T - T0;
         EXPECT_FALSE(top.beyond_search);
         EXPECT_GE(top.T, grid.T - 1e-3 * rise);

@@ -490,6 +490,12 @@ double installed_rise_bound_behind(double X)
     return entry->rise_bound_behind(X);
 }
 
+double rise_bound_of_value(double T, double T0, FieldAccuracy accuracy)
+{
+    const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(T), std::fabs(T0));
+    return std::max(T - T0, 0.0) * (1 + accuracy.share) + accuracy.least + rounding;
+}
+
 double installed_rise_bound_on_stretch(const RiseStretch& stretch)
 {
     const SchemeEntry* entry = find_scheme(installed_scheme());

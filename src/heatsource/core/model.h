@@ -109,6 +109,18 @@ struct RiseStretch {
     double xb = 0, rb = 0;
     double y = 0, z = 0;
 };
+// How closely the schemes' sums give their field: to `share` of the rise
+// (scheme 5's windows are summed to their tolerance of 1e-4, the others far
+// better) or to `least` °C (scheme 10's integral stops there).
+struct FieldAccuracy {
+    double share = 1e-4;
+    double least = 1e-6;   // °C
+};
+// A bound above the field's true rise over T0 where its sum gives T: the
+// rise taken larger by the accuracy, and a rise lost to rounding against T0
+// as a few units of the last place. What the ends of a stretch hand its
+// bound.
+double rise_bound_of_value(double T, double T0, FieldAccuracy accuracy = {});
 // A bound above the rise of the installed scheme's field anywhere on the
 // stretch, from the rises at its ends alone, at the data installed, where
 // an argument about the field gives one (proven beside the scheme's entry);

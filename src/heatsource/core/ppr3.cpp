@@ -648,8 +648,7 @@ double rise_bound_beyond_floor(const Ppr3Parameters& p, const Derived& d, const 
 // beyond: on a stretch reaching into the floor that value is its end's
 // there, and the chord bounds the rest, from the other end to the edge of
 // the floor, where the field is asked once, its rise taken as the peak
-// search takes the ends' (a sum right to far better than 1e-5 of it, and
-// the rounding against T0).
+// search takes the ends' (rise_bound_of_value).
 double ppr3_rise_bound_on_stretch(const RiseStretch& st)
 {
     const Ppr3Parameters& p = ppr3.parameters;
@@ -665,8 +664,7 @@ double ppr3_rise_bound_on_stretch(const RiseStretch& st)
         behind ? floor_edge(p, d, st.xa, st.xb, st.y, st.z) : floor_edge(p, d, st.xb, st.xa, st.y, st.z);
     const double value = ppr3_temperature(edge, st.y, st.z);
     if (std::isnan(value)) return unbounded;
-    const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(value), std::fabs(p.T0));
-    const double r_edge = std::max(value - p.T0, 0.0) * (1 + 1e-5) + rounding + std::numeric_limits<double>::min();
+    const double r_edge = rise_bound_of_value(value, p.T0);
     if (behind) return std::max(st.rb, chord_rise_bound(st.xa, st.ra, edge, r_edge, d.u0));
     return std::max(st.ra, chord_rise_bound(edge, r_edge, st.xb, st.rb, d.u0));
 }

@@ -534,14 +534,9 @@ bool top_is_the_only_one(const Peak& top, double T0)
 // much above the one found: the hottest place of the proof is refined as
 // the top, unless the peak search's own top is as hot.
 //
-// The bounds hold for the field itself; the schemes' sums are right to
-// field_share of the rise (scheme 5's windows to their tolerance of 1e-4,
-// the others far better) or to field_least (scheme 10's integral stops
-// there), so each end's rise is taken that much larger, and a rise lost to
-// rounding against T0 as a few units of T0's last place.
+// The bounds hold for the field itself, so each end's rise is taken as
+// large as the field's sum may have missed (rise_bound_of_value).
 constexpr double proof_share = 1e-3;
-constexpr double field_share = 1e-4;
-constexpr double field_least = 1e-6;   // °C
 
 // A rise below this share of T0 (at least of 1 °C) shows in no printed
 // digit of a temperature.
@@ -580,10 +575,7 @@ std::optional<Peak> proven_highest_top(const Field& T, double y, double z, Peak 
         return value;
     };
     const double T0 = T.T0;
-    auto rise_bound = [&](double value) {
-        const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(value), std::fabs(T0));
-        return std::max(value - T0, 0.0) * (1 + field_share) + field_least + rounding;
-    };
+    auto rise_bound = [&](double value) { return rise_bound_of_value(value, T0); };
     std::vector<ProofSample> samples;
     samples.reserve(256);
     for (double x : proof_places()) {
@@ -603,7 +595,7 @@ std::optional<Peak> proven_highest_top(const Field& T, double y, double z, Peak 
     for (int i = 0; i + 1 < static_cast<int>(samples.size()); ++i) push(i, i + 1);
     // A top within a few of the field's own least errors of the hottest
     // seen cannot be told from it either.
-    const double unseen = printed_share * std::max(std::fabs(T0), 1.0) + 4 * field_least;
+    const double unseen = printed_share * std::max(std::fabs(T0), 1.0) + 4 * FieldAccuracy{}.least;
     // A proof that needs more halvings than the scheme's budget gives way
     // to the scan (installed_proof_budget): the peak is then not proven.
     const int budget = installed_proof_budget();
