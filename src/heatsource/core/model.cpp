@@ -141,93 +141,6 @@ double scheme9_rise_bound_on_stretch(const RiseStretch& st)
                                     std::fabs(st.y));
 }
 
-// Scheme 5: two plates meeting on the joint y = 0, plate i of diffusivity
-// a_i losing b_i through its faces. In the units a1/v (ξ = x·v/a1,
-// η = |y|·v/a1) the rise in plate 1 is
-//     (K/2) ∫ e^(-iξu) e^(-η·κ1)/(κ1 + L·κ2) du,
-// κi = √(u² + bi + i·mi·u), Re κi > 0, m1 = 1, m2 = m = a1/a2, b1 = b,
-// b2 = b/L (in plate 2, η·κ2 in place of η·κ1). It is a sum with weights
-// that are not negative of one kernel with a drift:
-// - 1/(κ1 + L·κ2) = ∫ e^(-t·κ1 - L·t·κ2) dt over t > 0 (Re κi > 0);
-// - e^(-h·κ) = ∫ ψh(τ)·e^(-τ·κ²) dτ over τ > 0, ψh(τ) =
-//   h·τ^(-3/2)·e^(-h²/4τ)/(2√π) > 0, and e^(-τ·κi²) is, along ξ, the
-//   Gaussian of variance 2τ whose centre drifts mi·τ behind the source,
-//   times e^(-bi·τ);
-// - a Gaussian of variance 2τ1 spread by one of 2τ2 is one of 2s,
-//   s = τ1 + τ2, centred at -θ·s, θ = (τ1 + m·τ2)/s between
-//   θmin = min(1, m) and θmax = max(1, m). With τ1 = α·s, τ2 = (1 - α)·s,
-//   e^(-(ξ + θs)²/4s) = e^(-θξ/2)·e^(-ξ²/4s - θ²s/4), and the weights
-//   ψ(η + t)(τ1)·ψ(L·t)(τ2) carry e^(-Q/4s), Q = (η + t)²/α + L²t²/(1 - α)
-//   (in plate 2, t²/α + (η + L·t)²/(1 - α)): Q >= η² either way.
-// So the rise is a sum over α, t with weights that are not negative of
-//     e^(-θξ/2)·k(√(ξ² + Q)),  k(R) = ∫ s^(-5/2)·e^(-R²/4s - c²s) ds
-//                                    = 4√π·e^(-cR)·(1 + cR)/R³,
-// c² = θ²/4 + α·b1 + (1 - α)·b2, so c >= θ/2 >= θmin/2 = c0. On the joint
-// (η = 0) the same holds as the limit of η -> 0.
-//
-// Every part falls ahead of the source (e^(-θξ/2) falls, R grows): the rise
-// is at most ra. Behind it (xb <= 0), going back from xb each part grows by
-// at most e^(θmax(xb - x)/2) (k falls with R, and R >= Rb). Going forward
-// from xa it grows by e^(-θΔ/2)·e^(c(Ra - R))·(1 + cR)/(1 + cRa)·(Ra/R)³,
-// Δ = x - xa >= Ra - R, which is at most
-//     e^(γΔ)·(1 + c0·R)/(1 + c0·Ra)·(Ra/R)³,  R = √(x² + y²),
-// since c - θ/2 = B/(c + θ/2), B = α·b1 + (1 - α)·b2, is at most
-// γ = min(bmax/(√(θmin²/4 + bmax) + θmin/2), max(b1, b2/m)),
-// bmax = max(b1, b2): the first as B <= bmax and θ >= θmin, the second as
-// c + θ/2 >= θ and B/θ, a ratio of two means with the same weights, lies
-// between b1/1 and b2/m; (1 + cR)/(1 + cRa) falls as c grows; and the factor
-// of R and Ra, with f(R) = (3 + 2c0R)/(2R²(1 + c0R)) falling in R, falls
-// as Q grows (its derivative in Q is f(Ra) - f(R) < 0), so it is largest at
-// Q = η². That growth rises with x behind the source (crossing_bound).
-//
-// Near a top both ends are nearly as hot as the top and those growths are
-// of the first order in the stretch's length; the parts' curvature is of
-// the second. Along x, with R' = x/R and R'' = p²/R³ (p² = Q),
-//     -(ln part)'' = c²x²/(R²(1 + cR)²) + c²p²/(R²(1 + cR)) + 3(p² - x²)/R⁴
-// (the drift's term is linear in x). The first two grow with c, up to
-// cmax = θmax/2 + γ; with S = R² = x² + P, P = p² >= y²:
-// - the first is at most c²/(1 + cR)², which falls with R >= √(x² + y²);
-// - the second is at most c²/(1 + cR), and at most c·(S - x²)/S^(3/2),
-//   whose top over S >= x² + y² is 2/(3√3·|x|) (at S = 3x²), or its value
-//   at S = x² + y² where y² > 2x²;
-// - the third is at most 3/(8x²) (its top at P = 3x²), or its value at
-//   P = y² where y² > 3x².
-// All fall as |x| grows. So over [xa, xb] behind the source every part's
-// logarithm bends down by at most their sum κ at xb, and lies below the
-// chord of its ends' logarithms plus κ(x - xa)(xb - x)/2. With
-// w = (x - xa)/(xb - xa), Hölder's inequality sums the parts:
-//     rise(x) <= ra^(1 - w)·rb^w·e^(κ·Δ²·w(1 - w)/2).
-// The bound is the smaller of the two.
-double scheme5_rise_bound_on_stretch(const RiseStretch& st)
-{
-    constexpr double unbounded = std::numeric_limits<double>::infinity();
-    if (!(st.xa < st.xb) || !(st.ra >= 0) || !(st.rb >= 0) || (st.xa < 0 && st.xb > 0)) return unbounded;
-    if (st.xa >= 0) return st.ra;
-    if (!(st.ra > 0)) return 0.0;
-    const Ppr5Derived& d = scheme_state.ppr5.derived;
-    const double scale = scheme_state.ppr5.parameters.v / d.a1;   // 1/cm
-    if (!(scale > 0) || !(d.m > 0) || !(d.L > 0) || !(d.b >= 0)) return unbounded;
-    const double theta_min = std::min(1.0, d.m), theta_max = std::max(1.0, d.m);
-    const double b1 = d.b, b2 = d.b / d.L, b_max = std::max(b1, b2);
-    const double gamma = scale *
-        std::min(b_max / (std::sqrt(0.25 * theta_min * theta_min + b_max) + 0.5 * theta_min), std::max(b1, b2 / d.m));
-    const double c0 = 0.5 * theta_min * scale;
-    const double far = std::hypot(st.xa, st.y);
-    auto grow = [&](double x) {
-        const double R = std::hypot(x, st.y), ratio = far / R;
-        return std::exp(gamma * (x - st.xa)) * ratio * ratio * ratio * (1 + c0 * R) / (1 + c0 * far);
-    };
-    const double crossing = crossing_bound(st.xa, st.ra, st.xb, st.rb, 0.5 * theta_max * scale, grow);
-    if (!(st.rb > 0)) return crossing;
-    const double c_max = 0.5 * theta_max * scale + gamma;
-    const double x2 = st.xb * st.xb, y2 = st.y * st.y;
-    const double S = x2 + y2, cR = 1 + c_max * std::sqrt(S);
-    const double across = y2 > 2 * x2 ? y2 / (S * std::sqrt(S)) : 2 / (3 * std::sqrt(3 * x2));
-    const double spread = y2 > 3 * x2 ? 3 * (y2 - x2) / (S * S) : 0.375 / x2;
-    const double kappa = c_max * c_max / (cR * cR) + std::min(c_max * c_max / cR, c_max * across) + spread;
-    return std::min(crossing, curvature_bound(st.ra, st.rb, st.xb - st.xa, kappa));
-}
-
 // Each scheme's own operations. The time-domain schemes have no power of
 // their own (scheme 2's is installed), nor thickness or regime (kept); the
 // pulsed ones have a pulse temperature in place of a temperature.
@@ -304,7 +217,7 @@ const SchemeEntry schemes[] = {
       .width_range = ppr5_width_range},
      nullptr,
      nullptr,
-     scheme5_rise_bound_on_stretch},
+     ppr5_rise_bound_on_stretch},
     {6,
      SchemeFamily::quasi_stationary,
      {.set_data = set_data_of<Ppr9Data, ppr9_set_data>,

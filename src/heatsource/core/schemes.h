@@ -332,6 +332,9 @@ void ppr5_set_data(const Ppr5Data& data);
 void ppr5_prepare();
 double ppr5_temperature(double x, double y, double z);
 double ppr5_integrand(double w);
+// A bound above the field's rise over a stretch of the weld from the rises
+// at its ends, proven beside it.
+double ppr5_rise_bound_on_stretch(const RiseStretch& stretch);
 double ppr5_velocity();
 double ppr5_power();
 double ppr5_thickness();
