@@ -249,3 +249,101 @@ TEST_F(StretchBoundScheme3, PeakIsTheHighestValueOfAFineScan)
 }
 
 }   // namespace
+
+// Where the proof of the top needs more halvings than scheme 3's budget (a
+// plate losing heat at a fast weld, at points aside or deep, and the lowest
+// conductivity), the scan of the whole length decides the peak. Here the
+// proof is run to its end without a budget: its bound lies above the
+// field's highest value anywhere along the weld, and its hottest place is
+// a value the field takes. The scan's peak lies between them, within the
+// proof's share of the rise or the search's own 0.001 °C.
+struct UnboundedProof {
+    double hottest = -HUGE_VAL;   // the hottest value the proof saw
+    double bound = HUGE_VAL;   // above the field everywhere along the weld
+    int halvings = 0;
+};
+
+UnboundedProof prove_without_budget(double y, double z, double T0)
+{
+    struct Sample {
+        double x, T;
+    };
+    struct Stretch {
+        double bound;
+        int a, b;
+        bool operator<(const Stretch& other) const { return bound < other.bound; }
+    };
+    std::vector<Sample> samples;
+    auto sample = [&](double x) { samples.push_back({x, current_model.temperature(x, y, z)}); };
+    sample(-rear_search_length);
+    for (double s = 0.01 * std::pow(2.0, 19); s >= 0.01; s /= 2) sample(-s);
+    sample(0);
+    sample(100);
+    UnboundedProof proof;
+    for (const Sample& s : samples) proof.hottest = std::max(proof.hottest, s.T);
+    std::vector<Stretch> heap;
+    auto push = [&](int a, int b) {
+        const RiseStretch st{samples[a].x,
+                             rise_bound_of_value(samples[a].T, T0),
+                             samples[b].x,
+                             rise_bound_of_value(samples[b].T, T0),
+                             y,
+                             z};
+        heap.push_back({ppr3_rise_bound_on_stretch(st), a, b});
+        std::push_heap(heap.begin(), heap.end());
+    };
+    for (int i = 0; i + 1 < static_cast<int>(samples.size()); ++i) push(i, i + 1);
+    while (proof.halvings < 100000 && heap.front().bound > (proof.hottest - T0) * 1.001) {
+        const Stretch top = heap.front();
+        std::pop_heap(heap.begin(), heap.end());
+        heap.pop_back();
+        const double xa = samples[top.a].x, xb = samples[top.b].x;
+        const double middle = xb < 0 && xa < 4 * xb ? -std::sqrt(xa * xb) : xa + 0.5 * (xb - xa);
+        if (!(middle > xa && middle < xb)) continue;
+        sample(middle);
+        proof.hottest = std::max(proof.hottest, samples.back().T);
+        const int m = static_cast<int>(samples.size()) - 1;
+        push(top.a, m);
+        push(m, top.b);
+        ++proof.halvings;
+    }
+    proof.bound = T0 + heap.front().bound;
+    return proof;
+}
+
+TEST_F(StretchBoundScheme3, PeakTheScanDecidesMeetsTheProofRunToItsEnd)
+{
+    struct Case {
+        double lambda, v, alpha, delta, q;
+        double y, z;
+    };
+    const Case cases[] = {
+        {0.3, 10, 0.003, 0.1, 30000, 0.5, 0.03},    {0.3, 10, 0.05, 1, 30000, 2, 0.5},
+        {0.3, 30, 0.003, 0.1, 30000, 0.5, 0.03},    {0.3, 30, 2, 1, 30000, 0.04657, 1},
+        {0.3, 100, 0.003, 0.1, 30000, 0.1, 0},      {0.3, 100, 0.003, 1, 30000, 0.04657, 1},
+        {0.3, 500, 0.05, 0.1, 30000, 0.04657, 0.1}, {0.3, 500, 2, 0.1, 30000, 0.1, 0},
+        {0.0001, 0.1, 0.003, 1, 800, 0.04657, 1},
+    };
+    for (const Case& c : cases) {
+        Ppr3Data block = start;
+        block.conductivity = c.lambda;
+        block.speed = c.v;
+        block.heat_transfer = c.alpha;
+        block.thickness = c.delta;
+        block.power = c.q;
+        install(block);
+        const double T0 = block.initial_temperature;
+        const UnboundedProof proof = prove_without_budget(c.y, c.z, T0);
+        const Peak peak = find_peak(c.y, c.z);
+        SCOPED_TRACE(testing::Message() << "λ " << c.lambda << ", v " << c.v << ", α " << c.alpha << ", δ " << c.delta
+                                        << ", y " << c.y << ", z " << c.z << ": peak " << peak.T << " at " << peak.x
+                                        << ", proof " << proof.hottest << " to " << proof.bound << " after "
+                                        << proof.halvings << " halvings");
+        // The corner where the scan decides: the proof outruns the budget.
+        EXPECT_GT(proof.halvings, 400);
+        ASSERT_LE(proof.bound, proof.hottest + 1.001e-3 * (proof.hottest - T0));
+        EXPECT_FALSE(peak.beyond_search);
+        EXPECT_GE(peak.T, proof.hottest - std::max(1e-3 * (proof.hottest - T0), 0.001));
+        EXPECT_LE(peak.T, proof.bound);
+    }
+}
