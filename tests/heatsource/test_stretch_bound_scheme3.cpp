@@ -318,11 +318,10 @@ TEST_F(StretchBoundScheme3, PeakTheScanDecidesMeetsTheProofRunToItsEnd)
         double y, z;
     };
     const Case cases[] = {
-        {0.3, 10, 0.003, 0.1, 30000, 0.5, 0.03},    {0.3, 10, 0.05, 1, 30000, 2, 0.5},
-        {0.3, 30, 0.003, 0.1, 30000, 0.5, 0.03},    {0.3, 30, 2, 1, 30000, 0.04657, 1},
-        {0.3, 100, 0.003, 0.1, 30000, 0.1, 0},      {0.3, 100, 0.003, 1, 30000, 0.04657, 1},
+        {0.3, 30, 0.003, 0.1, 30000, 2, 0.05},      {0.3, 30, 0.003, 1, 30000, 2, 0.5},
+        {0.3, 100, 0.003, 0.1, 30000, 0.5, 0.03},   {0.3, 100, 0.05, 1, 30000, 0.04657, 1},
         {0.3, 500, 0.05, 0.1, 30000, 0.04657, 0.1}, {0.3, 500, 2, 0.1, 30000, 0.1, 0},
-        {0.0001, 0.1, 0.003, 1, 800, 0.04657, 1},
+        {0.3, 500, 100, 0.1, 30000, 0.1, 0},        {0.0001, 0.1, 0.003, 1, 800, 0.04657, 1},
     };
     for (const Case& c : cases) {
         Ppr3Data block = start;
@@ -345,5 +344,55 @@ TEST_F(StretchBoundScheme3, PeakTheScanDecidesMeetsTheProofRunToItsEnd)
         EXPECT_FALSE(peak.beyond_search);
         EXPECT_GE(peak.T, proof.hottest - std::max(1e-3 * (proof.hottest - T0), 0.001));
         EXPECT_LE(peak.T, proof.bound);
+    }
+}
+
+// On a plate losing heat the field falls going back from where its first
+// thickness mode outweighs the others' pull, and a stretch there is bounded
+// by the rise at its near end. The stretches where the bound says so are
+// held to the field sampled finely over them, at fast welds and at the
+// lowest conductivity, at points beside the weld and on the lower face;
+// and the bound must say so somewhere behind the top at each, or the test
+// holds nothing.
+TEST_F(StretchBoundScheme3, FieldFallsBehindWhereTheBoundTakesTheNearEnd)
+{
+    struct Case {
+        double lambda, v, alpha, delta;
+        double y, z_share;
+    };
+    const Case cases[] = {
+        {0.3, 100, 0.05, 0.1, 0.5, 0.3},     {0.3, 500, 2, 1, 2, 0.5},
+        {0.3, 10, 0.003, 1, 2, 0.5},         {0.3, 30, 100, 1, 0.04657, 1},
+        {0.0001, 0.1, 0.003, 1, 0.04657, 1}, {0.3, 0.1, 0.003, 1, 0.3, 0},
+        {0.4, 0.5, 100, 1.2, 0.4, 0.2},
+    };
+    for (const Case& c : cases) {
+        Ppr3Data block = start;
+        block.conductivity = c.lambda;
+        block.speed = c.v;
+        block.heat_transfer = c.alpha;
+        block.thickness = c.delta;
+        block.power = 30000;
+        install(block);
+        const double T0 = block.initial_temperature;
+        const double y = c.y, z = c.z_share * c.delta;
+        int near_end_taken = 0;
+        for (double X = 0.01; X < rear_search_length; X *= 1.25) {
+            const double xa = -std::min(1.25 * X, rear_search_length), xb = -X;
+            const double Ta = current_model.temperature(xa, y, z), Tb = current_model.temperature(xb, y, z);
+            const double rb = end_rise(Tb, T0);
+            const double bound = ppr3_rise_bound_on_stretch({xa, end_rise(Ta, T0), xb, rb, y, z});
+            if (bound != rb) continue;
+            ++near_end_taken;
+            double highest = 0;
+            for (int i = 0; i <= 400; ++i)
+                highest = std::max(highest, current_model.temperature(xa + (xb - xa) * i / 400, y, z) - T0);
+            SCOPED_TRACE(testing::Message()
+                         << "λ " << c.lambda << ", v " << c.v << ", α " << c.alpha << ", δ " << c.delta << ", y " << y
+                         << ", z " << z << ": [" << xa << ", " << xb << "]");
+            EXPECT_LE(highest, rb);
+        }
+        SCOPED_TRACE(testing::Message() << "λ " << c.lambda << ", v " << c.v << ", α " << c.alpha);
+        EXPECT_GT(near_end_taken, 0);
     }
 }

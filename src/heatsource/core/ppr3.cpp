@@ -606,6 +606,68 @@ double insulated_plate_sum(double D, double u0, double x, double y, double Z)
     return unbounded;
 }
 
+// Whether the field falls going back along the weld over the whole of
+// [Xn, Xf] behind the source (x = -X, 0 < Xn < Xf), on a plate losing heat
+// (Bi > 0): then its highest value there is at Xn.
+//
+// Behind the source the field is Q times
+//   S(X) = Σ_n a_n·m_n(X),  m_n = e^(u0·X)·K0(σ_n·R),  R = √(X² + y²),
+// a_n = c_n·cos(μ_n·Z/D), c_n = μ_n/(½·sin 2μ_n + μ_n) in (0, 1] (each root
+// lies in [(n-1)π, (n-1)π + π/2], where sin 2μ >= 0), and a_1 > 0 (μ_1 <
+// π/2, Z <= D). m_n' = -m_n·ρ_n, ρ_n = σ_n·(X/R)·P(σ_n·R) - u0, P = K1/K0
+// between 1 + 1/(2s + 1) and 1 + 1/(2s) (scheme 1's lemmas, model.cpp and
+// stretch_bounds.h). On the stretch X/R >= Xn/Rn and R <= Rf, so
+//   ρ_1 >= r1 = σ_1·(Xn/Rn)·(1 + 1/(2σ_1·Rf + 1)) - u0,
+// and σ·(1 + 1/(2σR + 1)) grows with σ: where r1 > 0 every ρ_n > 0, the
+// terms with a_n > 0 only make S fall, and
+//   -S' >= a_1·m_1·r1 - Σ_{n>=2} c_n·m_n·(σ_n - u0 + 1/(2R))
+// (ρ_n <= σ_n·P - u0, X/R <= 1). K0(s)·√(2s/π)·e^s lies between 1 - 1/(8s)
+// and 1 (the asymptotic series of K0 for real s: a partial sum's error is
+// at most the next term and has its sign), so m_n/m_1 <= √(σ_1/σ_n)·
+// e^(-g_n·R)/(1 - 1/(8σ_1·R)), g_n = σ_n - σ_1, and S falls where
+//   a_1·r1·(1 - 1/(8σ_1·R)) > Σ_{n>=2} c_n·√(σ_1/σ_n)·e^(-g_n·R)·
+//                                 (g_n + σ_1 - u0 + 1/(2R)).
+// Every factor on the right falls as R grows and the left grows with it:
+// the test at Rn holds over the stretch. The sum's tail from N on: g·
+// e^(-g·R) <= 2/(e·R)·e^(-g·R/2), so each term is at most B·e^(-g_n·R/2),
+// B = 2/(e·R) + σ_1 - u0 + 1/(2R); the roots lie more than π/2 apart and
+// σ_(n+1) - σ_n = (k_(n+1)² - k_n²)/(σ_(n+1) + σ_n) >= (π/(2D))·k_n/σ_n
+// (a mediant of k/σ, which grows with k), a step that grows with n: the
+// tail is at most B·e^(-g_N·R/2)/(1 - e^(-δ_N·R/2)), δ_N = (π/(2D))·k_N/σ_N.
+bool field_falls_behind(const Ppr3Parameters& p, const Derived& d, SeriesTerms& terms, double Xn, double Xf, double y,
+                        double z)
+{
+    const double D = p.delta * d.f;
+    const double depth = std::fabs(z) / p.delta;
+    if (!(d.Bi > 0) || !(d.Q > 0) || !(Xn > 0) || !(Xf >= Xn) || !(depth <= 1) || !(D > 0) || !(d.u0 >= 0))
+        return false;
+    const double Rn = std::hypot(Xn, y), Rf = std::hypot(Xf, y), s1 = d.s1, u0 = d.u0;
+    const double a1 = d.mu1 / (0.5 * std::sin(2.0 * d.mu1) + d.mu1) * std::cos(d.mu1 * depth);
+    const double r1 = s1 * (Xn / Rn) * (1 + 1 / (2 * s1 * Rf + 1)) - u0;
+    // K0's lower bound holds a sign only from σ_1·R = 1/8 on.
+    const double k0_share = 1 - 1 / (8 * s1 * Rn);
+    if (!(r1 > 0) || !(k0_share > 0)) return false;
+    // A thousandth held back covers the rounding of these few operations.
+    const double left = 0.999 * a1 * r1 * k0_share;
+    if (!(left > 0) || !std::isfinite(left)) return false;
+    const double R = Rn;
+    const double B = 2 / (std::exp(1.0) * R) + (s1 - u0) + 0.5 / R;
+    // The terms fall ever faster: a sum still short of its end after these
+    // many decides nothing.
+    const int term_limit = 100000;
+    double sum = 0;
+    for (int n = 0; n < term_limit; ++n) {
+        const Term& t = terms.at(n);
+        const double g = t.sigma - s1;
+        const double step = 0.5 * pi_ / D * (t.mu / D) / t.sigma;
+        const double tail = B * std::exp(-0.5 * g * R) / (1 - std::exp(-0.5 * step * R));
+        if (sum + tail < left) return true;
+        sum += t.ck * std::sqrt(s1 / t.sigma) * std::exp(-g * R) * (g + s1 - u0 + 0.5 / R);
+        if (!(sum < left)) return false;
+    }
+    return false;
+}
+
 // The bound on a stretch beyond the source's floor: the chord, and the
 // point sources' bound of the insulated plate's images.
 //
@@ -625,6 +687,7 @@ double insulated_plate_sum(double D, double u0, double x, double y, double Z)
 // thousands of halvings).
 double rise_bound_beyond_floor(const Ppr3Parameters& p, const Derived& d, const RiseStretch& st)
 {
+    if (st.xb < 0 && field_falls_behind(p, d, ppr3.series_terms, -st.xb, -st.xa, st.y, st.z)) return st.rb;
     double bound = chord_rise_bound(st.xa, st.ra, st.xb, st.rb, d.u0);
     const double Z = std::fabs(st.z) * d.f, D = p.delta * d.f, across = std::hypot(st.y, Z);
     if (d.Bi == 0) bound = std::min(bound, point_sources_rise_bound(st.xa, st.ra, st.xb, st.rb, d.u0, across));
