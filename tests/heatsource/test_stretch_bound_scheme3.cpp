@@ -248,7 +248,18 @@ TEST_F(StretchBoundScheme3, PeakIsTheHighestValueOfAFineScan)
     }
 }
 
-}   // namespace
+// The start data with the conductivity, speed, loss, thickness and power
+// given.
+Ppr3Data plate(double lambda, double v, double alpha, double delta, double q)
+{
+    Ppr3Data block = start;
+    block.conductivity = lambda;
+    block.speed = v;
+    block.heat_transfer = alpha;
+    block.thickness = delta;
+    block.power = q;
+    return block;
+}
 
 // Where the proof of the top needs more halvings than scheme 3's budget (a
 // plate losing heat at a fast weld, at points aside or deep, and the lowest
@@ -324,12 +335,7 @@ TEST_F(StretchBoundScheme3, PeakTheScanDecidesMeetsTheProofRunToItsEnd)
         {0.3, 500, 100, 0.1, 30000, 0.1, 0},        {0.0001, 0.1, 0.003, 1, 800, 0.04657, 1},
     };
     for (const Case& c : cases) {
-        Ppr3Data block = start;
-        block.conductivity = c.lambda;
-        block.speed = c.v;
-        block.heat_transfer = c.alpha;
-        block.thickness = c.delta;
-        block.power = c.q;
+        const Ppr3Data block = plate(c.lambda, c.v, c.alpha, c.delta, c.q);
         install(block);
         const double T0 = block.initial_temperature;
         const UnboundedProof proof = prove_without_budget(c.y, c.z, T0);
@@ -367,12 +373,7 @@ TEST_F(StretchBoundScheme3, FieldFallsBehindWhereTheBoundTakesTheNearEnd)
         {0.4, 0.5, 100, 1.2, 0.4, 0.2},
     };
     for (const Case& c : cases) {
-        Ppr3Data block = start;
-        block.conductivity = c.lambda;
-        block.speed = c.v;
-        block.heat_transfer = c.alpha;
-        block.thickness = c.delta;
-        block.power = 30000;
+        const Ppr3Data block = plate(c.lambda, c.v, c.alpha, c.delta, 30000);
         install(block);
         const double T0 = block.initial_temperature;
         const double y = c.y, z = c.z_share * c.delta;
@@ -396,3 +397,5 @@ TEST_F(StretchBoundScheme3, FieldFallsBehindWhereTheBoundTakesTheNearEnd)
         EXPECT_GT(near_end_taken, 0);
     }
 }
+
+}   // namespace
