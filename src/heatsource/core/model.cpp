@@ -23,8 +23,10 @@ constexpr int ordinary_proof_budget = 5000;
 // the diffusivity (u0 = v/(2a) above some 50 1/cm: steel from about
 // 10 cm/s), a point aside or deep is heated late, when the loss has acted:
 // the insulated plate's images then lie far above the field, and the chord
-// closes on it only over stretches of √(|x|/u0), so a proof would take its
-// windows past 100 ms. After this many halvings the scan decides.
+// closes on it only over stretches of √(|x|/u0). Far behind, where the
+// first thickness mode leads, the field is proven to fall, but between
+// the top and there a proof would take its windows past 100 ms (over
+// 5000 halvings at 500 cm/s). After this many halvings the scan decides.
 // Without loss, and at slower welds, its proofs end within some 300.
 constexpr int scheme3_proof_budget = 400;
 
