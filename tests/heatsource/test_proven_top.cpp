@@ -169,6 +169,36 @@ TEST_P(ProvenTop, ThePeakIsTheFieldsHighestAndCostsLittle)
     EXPECT_LE(most_evaluations, 1000);
 }
 
+// On the source's line (the weld line on the surface of schemes 3 and 4,
+// scheme 6's strip at the surface, scheme 9's line down the depth) the
+// schemes hold the distance at 1e-5 cm within 1e-5 cm of x = 0, where the
+// field is infinite: the field turns there, at the floor's edge, sharper
+// than any bend a kernel takes (4 % above the chord's bound at the lowest
+// conductivity). The bound holds over stretches across that edge too, at
+// every end of the ranges.
+TEST_P(ProvenTop, TheBoundHoldsAcrossTheSourcesDistanceFloor)
+{
+    const int n = GetParam();
+    const Point on_line = n == 6 ? Point{0.2, 0} : n == 9 ? Point{0, 1} : Point{0, 0};
+    const std::array<double, 2> across[] = {{-1.3e-5, -7e-6}, {-1.03e-5, -9.7e-6}, {-2e-5, -1e-6}};
+    for (const DataSet& set : data_sets(n)) {
+        SCOPED_TRACE(set.name);
+        ASSERT_TRUE(install(n, set.block));
+        const double T0 = current_model.initial_temperature();
+        for (const auto& [xa, xb] : across) {
+            const double Ta = current_model.temperature(xa, on_line.y, on_line.z);
+            const double Tb = current_model.temperature(xb, on_line.y, on_line.z);
+            const RiseStretch stretch{xa, rise_up(Ta, T0), xb, rise_up(Tb, T0), on_line.y, on_line.z};
+            const double bound = installed_rise_bound_on_stretch(stretch);
+            // The floor's edge, x = -1e-5, and samples about it.
+            double most = current_model.temperature(-1e-5, on_line.y, on_line.z) - T0;
+            for (int i = 0; i <= 200; ++i)
+                most = std::max(most, current_model.temperature(xa + (xb - xa) * i / 200.0, on_line.y, on_line.z) - T0);
+            EXPECT_LE(most, bound * (1 + 1e-6) + 1e-6) << "[" << xa << ", " << xb << "]";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Schemes, ProvenTop, ::testing::Values(3, 4, 6, 9));
 
 // A point the heat does not reach, with the initial temperature 0 °C, where

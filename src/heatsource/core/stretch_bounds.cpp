@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "smooth_integral.h"
+
 namespace {
 
 constexpr double unbounded = std::numeric_limits<double>::infinity();
@@ -25,6 +27,18 @@ PartShape part_shape(double xb, double r_min)
     return {std::min(1.0 / least_R, X > 0 ? widest / X : unbounded),
             std::min(1.0 / (least_R * least_R), X > 0 ? 0.25 / (X * X) : unbounded)};
 }
+
+// The schemes take a part, or the line of parts, nearer the point than
+// smooth_integral::line_floor (1e-5 cm, scheme 4's r_min too) at that
+// distance, where the field itself is infinite: only within the floor of the
+// cross-section, as the distance is at least |x|. A part held there still
+// grows going forward and falls going back as crossing_bound takes it (its
+// distance changes no faster than x, and x + R still grows), but its
+// logarithm turns down at the floor's edge by more than any second
+// derivative allows: at a point on the source's line the field 1e-5 cm
+// behind the source stood 4 % above the chord's bound. A stretch reaching
+// within the floor takes the crossing bound alone.
+bool reaches_floor(double xb) { return xb > -smooth_integral::line_floor; }
 
 }   // namespace
 
@@ -50,6 +64,7 @@ double point_sources_rise_bound(double xa, double ra, double xb, double rb, doub
     if (!(ra > 0)) return 0.0;
     const double far = std::hypot(xa, r_min);
     const double first = crossing_bound(xa, ra, xb, rb, k, [&](double x) { return far / std::hypot(x, r_min); });
+    if (reaches_floor(xb)) return first;
     const PartShape shape = part_shape(xb, r_min);
     return std::min(first, curvature_bound(ra, rb, xb - xa, k * shape.over_R3 + shape.over_R4));
 }
@@ -63,6 +78,7 @@ double line_sources_rise_bound(double xa, double ra, double xb, double rb, doubl
     const double first = crossing_bound(xa, ra, xb, rb, b, [&](double x) {
         return std::exp((m - b) * (x - xa)) * std::sqrt(far / std::hypot(x, r_min));
     });
+    if (reaches_floor(xb)) return first;
     const PartShape shape = part_shape(xb, r_min);
     return std::min(first, curvature_bound(ra, rb, xb - xa, m * shape.over_R3 + 0.5 * shape.over_R4));
 }

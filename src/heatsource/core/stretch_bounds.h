@@ -2,7 +2,10 @@
 // the stretch's two ends, for fields that are sums, with weights that are
 // not negative, of moving sources' kernels all lying on the source's
 // cross-section x = 0. The peak search uses them to prove that no top it
-// has not seen is higher than the one it found.
+// has not seen is higher than the one it found. The schemes hold a part's
+// distance at 1e-5 cm at least (smooth_integral::line_floor), where their
+// field is infinite; within that floor of x = 0 the kernels' bend is not
+// bounded, and a stretch reaching there takes the crossing bound alone.
 #pragma once
 
 #include <algorithm>
