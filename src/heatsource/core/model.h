@@ -98,9 +98,6 @@ bool installed_field_has_one_top_along_weld();
 // (scheme 1 losing heat through its faces); +inf where none does.
 double installed_rise_bound_behind(double X);
 
-// Start-up: the window-class registration installs scheme 2's operations
-// with its thickness, regime and depth range; the main window's creation
-// installs the same functions again for the other slots.
 // A stretch [xa, xb] of the line along the weld through (y, z), xa < xb,
 // that does not cross the source's cross-section x = 0, with ra and rb
 // bounds above the field's rise over T0 at its two ends.
@@ -135,5 +132,8 @@ bool installed_field_bounds_stretches();
 // cannot end must give way early to keep its windows fast.
 int installed_proof_budget();
 
+// Start-up: the window-class registration installs scheme 2's operations
+// with its thickness, regime and depth range; the main window's creation
+// installs the same functions again for the other slots.
 void install_start_operations();
 void reinstall_start_operations();
