@@ -187,9 +187,46 @@ TEST(PulsedSettledWeld, StretchHoldsThePassageAtAnyCycle)
     }
 }
 
-// A slow source in copper would have to weld for more than 100 m before its
-// field settles: the window says so and shows the weld 100 m long; a steel
-// weld at the same speed settles within it.
+// What every emission before a weld's start, t_now ago, adds at x along
+// the weld and `lateral` from its line at least: the pause power (the
+// least a cycle emits) times the point source's heat on a half-space
+// (scheme 11), the line source's through the plate (scheme 12), or the
+// least the point source with its images in the plate's faces gives
+// (scheme 13), integrated over the ages beyond t_now by Simpson's rule in
+// ln d.
+double least_missing_heat(int scheme, const PulseData& v, double t_now, double x, double lateral)
+{
+    const double c_rho = v.specific_heat * v.density, a = v.conductivity / c_rho;
+    const auto kernel = [&](double d) {
+        const double s = x + v.speed * d;
+        const double spread = std::exp(-(s * s + lateral * lateral) / (4 * a * d));
+        const double line = spread / (4 * M_PI * v.conductivity * v.thickness * d);
+        const double point = 2 * spread / (c_rho * std::pow(4 * M_PI * a * d, 1.5));
+        // The images of a source in a plate, a Gaussian of depth sampled
+        // every 2δ, sum to at least its integral over 2δ less its top: the
+        // line source less the point source.
+        return scheme == 12 ? line : scheme == 13 ? std::max(0.0, line - point) : point;
+    };
+    const int n = 20000;
+    const double u0 = std::log(t_now), h = 14.0 / n;
+    double sum = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double d = std::exp(u0 + i * h);
+        const double weight = i == 0 || i == n ? 1 : i % 2 == 1 ? 4 : 2;
+        sum += weight * d * kernel(d);
+    }
+    return v.pause_power * sum * h / 3;
+}
+
+// A slow source in copper runs 100 m in 10^7 s. A massive body has settled
+// by then: what every emission before the weld's start would still add is
+// at most 3e-5 of the rise along the whole stretch, so the window says
+// nothing. A plate has not (schemes 12 and 13): the heat spread through
+// its thickness decays only as 1/d, and what the emissions before the
+// start add is more than 1e-4 of the rise, so the window says it does not
+// settle and shows the weld 100 m long. A steel weld at the same speed settles within it. The
+// bound the verdict rests on is held above the heat the missing emissions
+// add at the least at both ends of the stretch.
 TEST(PulsedSettledWeld, WeldThatCannotSettleWithinTheLongestWeldSaysSo)
 {
     PulseData copper = dialog;
@@ -197,11 +234,30 @@ TEST(PulsedSettledWeld, WeldThatCannotSettleWithinTheLongestWeldSaysSo)
     copper.conductivity = 3.9;
     copper.specific_heat = 0.385;
     copper.density = 8.9;
-    install_with(11, copper);
-    const TimeCycle slow = pulsed_cycle_at({.y = 1, .z = 0}, nullptr);
-    EXPECT_TRUE(slow.unsettled_weld);
-    EXPECT_NEAR(state_of(11).pulse.t_now * 0.001, longest_weld, 0.2 * 0.001);
-    EXPECT_EQ(slow.gaps.missing(), 0);
+    struct Case {
+        int scheme;
+        bool says_it;
+    };
+    for (const Case c : {Case{11, false}, Case{12, true}, Case{13, true}}) {
+        SCOPED_TRACE("scheme " + std::to_string(c.scheme));
+        install_with(c.scheme, copper);
+        const TimeCycle slow = pulsed_cycle_at({.y = 1, .z = 0}, nullptr);
+        const PulseState& state = state_of(c.scheme).pulse;
+        EXPECT_FALSE(state.settled);
+        EXPECT_NEAR(state.t_now * 0.001, longest_weld, 0.2 * 0.001);
+        EXPECT_EQ(slow.gaps.missing(), 0);
+        const double rise = *std::max_element(slow.temp.begin(), slow.temp.end()) - 20;
+        const double rear = -slow.end * copper.speed, front = -slow.start * copper.speed;
+        for (const double x : {rear, front}) {
+            const double least = least_missing_heat(c.scheme, copper, state.t_now, x, 1);
+            EXPECT_GE(state.shortfall, least) << "at x " << x;
+            // The weld truly misses a visible share where the window says so.
+            if (c.says_it && x == rear) {
+                EXPECT_GT(least, visible_share * rise);
+            }
+        }
+        EXPECT_EQ(slow.unsettled_weld, c.says_it) << "bound " << state.shortfall << " of a rise " << rise;
+    }
 
     install_with(11, dialog);
     EXPECT_FALSE(pulsed_cycle_at({.y = 1, .z = 0}, nullptr).unsettled_weld);

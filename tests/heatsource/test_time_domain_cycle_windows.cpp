@@ -709,9 +709,11 @@ TEST_F(TimeDomainSchemes, PulsedSourceAtRestHasNoCycle)
     EXPECT_FALSE(progress_dialog_state().open);
 }
 
-// A slow source in copper would need more than 100 m of weld to settle: the
-// cycle is drawn as it is 100 m after the start, every sample a field value,
-// and the window says once which weld it shows.
+// A slow source in a copper plate would need more than 100 m of weld to
+// settle: the cycle is drawn as it is 100 m after the start, every sample a
+// field value, and the window says once which weld it shows. In a massive
+// copper body the same weld has settled within what the window shows, and
+// it says nothing; so does a steel plate.
 TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
 {
     const PulseData slow_copper = changed(pulse_dialog_start,
@@ -722,6 +724,11 @@ TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
     ASSERT_TRUE(install_scheme(11));
     current_model.set_data(slow_copper);
     run(11, {1, 0});
+    EXPECT_TRUE(take_window_messages().empty());
+
+    ASSERT_TRUE(install_scheme(12));
+    current_model.set_data(slow_copper);
+    run(12, {1, 0});
     const TimeCycleResult r = result_of(Kind::pulse);
     EXPECT_TRUE(std::none_of(r.temp, r.temp + r.steps + 1, [](double T) { return std::isnan(T); }));
     const auto messages = take_window_messages();
@@ -732,7 +739,7 @@ TEST_F(TimeDomainSchemes, PulsedWeldThatCannotSettleSaysWhichWeldItShows)
 
     const PulseData steel = pulse_dialog_start;
     current_model.set_data(steel);
-    run(11, {1, 0});
+    run(12, {1, 0});
     EXPECT_TRUE(take_window_messages().empty());
 }
 

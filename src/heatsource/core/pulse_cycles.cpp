@@ -33,13 +33,15 @@ void set_pulse_parameters(PulseParameters& p, const PulseData& data)
     p.delta = data.thickness;
 }
 
-void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& from, double& to)
+void pulse_time_window_of(const PulseParameters& p, PulseState& state, const PulseEmissionBound& kernel, double& from,
+                          double& to)
 {
     const double t0 = p.t_cycle;
     const double v = p.v;
     const double a = state.a;
     const double r = state.lateral;
     state.settled = true;
+    state.shortfall = 0;
     state.cut_behind = false;
     // The time t into a cycle: whole cycles more change nothing of a settled
     // weld.
@@ -69,6 +71,39 @@ void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& f
         cycles = std::floor(std::max(0.0, longest_weld / v - phase) / t0);
     }
     state.t_now = cycles * t0 + phase;
+    if (!state.settled) state.shortfall = missing_pulse_emissions_bound(p, state, kernel, from, to);
+}
+
+// An emission before the weld's start is d > T = t_now old; at a point x
+// along the stretch (ahead of the source; behind it x < 0) it lies x + v·d
+// along the weld, and its exponent f(d) = (x + v·d)²/(4a·d) is convex in d
+// (f'' = x²/(2a·d³)), so f(d) >= f(T) + f'(T)·(d - T), f'(T) = (v²T² -
+// x²)/(4aT²) > 0 where |x| < v·T (a weld of 100 m reaches past a stretch
+// of 80 m behind unless its cycle is long; elsewhere there is no bound).
+// Over the stretch f(T) is least at its rear end
+// (x + v·T > 0 grows with x) and f'(T) at its end farthest from the source.
+// The point's distance from the weld's line only lowers the heat. The
+// kernel's bound K(d) so taken falls with d; the ages d > T split into
+// whole cycles [T + k·t0, T + (k + 1)·t0], each emitting the cycle's energy
+// q̄·t0 (q̄ the mean power, whatever the phase), at most q̄·t0·K(T + k·t0)
+// of heat; summed, at most q̄·t0·K(T) + q̄·∫ K over d > T
+// (tail_beyond_three_halves, tail_beyond_inverse). Powers are not negative.
+double missing_pulse_emissions_bound(const PulseParameters& p, const PulseState& state,
+                                     const PulseEmissionBound& kernel, double from, double to)
+{
+    const double v = p.v, a = state.a, T = state.t_now;
+    const double farthest = std::max(std::fabs(from), std::fabs(to));
+    if (!positive(v) || !positive(a) || !positive(T) || !(farthest < v * T) || !(from <= to)) return HUGE_VAL;
+    const double f = (from + v * T) * (from + v * T) / (4 * a * T);
+    const double g = (v * T - farthest) * (v * T + farthest) / (4 * a * T * T);
+    if (!positive(g)) return HUGE_VAL;
+    const double t0 = p.t_cycle;
+    if (!(p.q1 >= 0 && p.q2 >= 0) || !positive(t0) || !(p.t_pulse >= 0 && p.t_pulse <= t0)) return HUGE_VAL;
+    const double mean = (p.q1 * p.t_pulse + p.q2 * (t0 - p.t_pulse)) / t0;
+    const double at_T = kernel.per_d32 / (T * std::sqrt(T)) + kernel.per_d / T;
+    const double bound = mean * std::exp(-f) *
+        (t0 * at_T + kernel.per_d32 * tail_beyond_three_halves(T, g) + kernel.per_d * tail_beyond_inverse(T, g));
+    return std::isnan(bound) ? HUGE_VAL : bound;
 }
 
 void observe_pulsed_point(double y, double z)

@@ -23,7 +23,22 @@ void set_pulse_parameters(PulseParameters& p, const PulseData& data);
 // A weld that would need more than longest_weld is observed at that
 // length, with state.settled false; a stretch the rear bound cuts short of
 // the point's heating sets state.cut_behind.
-void pulse_time_window_of(const PulseParameters& p, PulseState& state, double& from, double& to);
+//
+// The heat of a unit emission d seconds old, per W of the dialog's power,
+// is at most e^(-s²/(4a·d))·(per_d32·d^(-3/2) + per_d/d) at the distance s
+// along the weld: the bound of state.shortfall.
+struct PulseEmissionBound {
+    double per_d32 = 0;
+    double per_d = 0;
+};
+void pulse_time_window_of(const PulseParameters& p, PulseState& state, const PulseEmissionBound& kernel, double& from,
+                          double& to);
+
+// What every emission before a weld's start, t_now ago, would still add
+// anywhere on the stretch [from, to] (see pulse_time_window_of); +inf
+// where no bound is had.
+double missing_pulse_emissions_bound(const PulseParameters& p, const PulseState& state,
+                                     const PulseEmissionBound& kernel, double from, double to);
 
 // Tells the installed pulsed scheme the point (y, z) its next time window
 // is for (scheme 12 reads no depth).

@@ -43,7 +43,12 @@ void rom1_prepare()
     rom1.pulse.a = rom1.parameters.lambda / rom1.pulse.c_rho;
 }
 
-void rom1_pulse_time_window(double& from, double& to) { pulse_time_window_of(rom1.parameters, rom1.pulse, from, to); }
+// The kernel above bounds the heat of an emission before the weld's start.
+void rom1_pulse_time_window(double& from, double& to)
+{
+    const double A = 2.0 / (rom1.pulse.c_rho * std::pow(4.0 * pi * rom1.pulse.a, 1.5));
+    pulse_time_window_of(rom1.parameters, rom1.pulse, {A, 0}, from, to);
+}
 
 double rom1_pulse_temperature(double x, double y, double z, double /*t*/)
 {

@@ -37,7 +37,12 @@ void rom2_prepare()
     rom2.pulse.a = rom2.parameters.lambda / rom2.pulse.c_rho;
 }
 
-void rom2_pulse_time_window(double& from, double& to) { pulse_time_window_of(rom2.parameters, rom2.pulse, from, to); }
+// The kernel above bounds the heat of an emission before the weld's start.
+void rom2_pulse_time_window(double& from, double& to)
+{
+    const PulseParameters& p = rom2.parameters;
+    pulse_time_window_of(p, rom2.pulse, {0, 1.0 / (4.0 * pi * p.lambda * p.delta)}, from, to);
+}
 
 double rom2_pulse_temperature(double x, double y, double /*z*/, double /*t*/)
 {

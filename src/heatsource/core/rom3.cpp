@@ -37,7 +37,15 @@ void rom3_prepare()
     rom3.pulse.a = rom3.parameters.lambda / rom3.pulse.c_rho;
 }
 
-void rom3_pulse_time_window(double& from, double& to) { pulse_time_window_of(rom3.parameters, rom3.pulse, from, to); }
+// The kernel above bounds the heat of an emission before the weld's start.
+void rom3_pulse_time_window(double& from, double& to)
+{
+    // The images in both faces, a Gaussian of depth sampled every 2δ, sum
+    // to at most its top plus its integral over 2δ: 1 + √(π·a·d)/δ.
+    const double A = 2.0 / (rom3.pulse.c_rho * std::pow(4.0 * pi * rom3.pulse.a, 1.5));
+    const double images = std::sqrt(std::numbers::pi * rom3.pulse.a) / rom3.parameters.delta;
+    pulse_time_window_of(rom3.parameters, rom3.pulse, {A, A * images}, from, to);
+}
 
 namespace {
 

@@ -687,6 +687,9 @@ struct PulseState {
     // False where the weld would have to be longer than longest_weld
     // to settle: t_now is then the time that weld takes.
     bool settled = true;
+    // Where the weld is cut at longest_weld: a bound of what every emission
+    // before its start would still add anywhere on the stretch, °C.
+    double shortfall = 0;
     // True where the stretch ends at its bound behind the source
     // (rear_search_length) short of the point's heating, and the source
     // emits heat: the top of the point's cycle may then lie beyond it.

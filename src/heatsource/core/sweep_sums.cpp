@@ -74,10 +74,9 @@ OscillationObservation observe_oscillation(const OscillationPath& path, const Po
 // β = v²/(4a), whatever the signs. Every emission's heat is positive, so
 // what they all add is at most the integral of the kernel's bound over
 // d from T to infinity, with
-//     ∫ d^(-3/2)·e^(-β·d) <= e^(-β·T)·min(2/√T, 1/(β·T^(3/2)))
-// (e^(-β(d - T)) bounded by 1, or d^(-3/2) by T^(-3/2)), and
-//     ∫ e^(-(β + b)·d)/d = E1((β + b)·T) < e^(-(β + b)·T)·ln(1 + 1/((β + b)·T))
-// (the exponential integral's upper bound). Over the record's moments the
+//     ∫ d^(-3/2)·e^(-β·d) <= e^(-β·T)·min(2/√T, 1/(β·T^(3/2))) and
+//     ∫ e^(-(β + b)·d)/d < e^(-(β + b)·T)·ln(1 + 1/((β + b)·T))
+// (tail_beyond_three_halves, tail_beyond_inverse). Over the record's moments the
 // exponent v·X/(2a) + β·T falls with t (by v²/(4a) a second), the rest
 // falls with T: the bound takes the exponent at the latest moment and the
 // rest at the earliest. A plate's bound holds from a dimensionless time
@@ -92,13 +91,13 @@ double missing_emissions_bound(const OscillationPath& path, const PointRecord& p
     if (!(T > 0) || !positive(v) || !positive(a) || !positive(kernel.scale)) return HUGE_VAL;
     const double beta = v * v / (4 * a);
     const double near = std::exp(-(v * (x_p - v * late) / (2 * a) + beta * (late + lead * path.t_s)));
-    const double body = std::min(2 / std::sqrt(T), 1 / (beta * T * std::sqrt(T)));
+    const double body = tail_beyond_three_halves(T, beta);
     double bound = kernel.scale * near * body;
     if (delta > 0) {
         if (!(a * T >= delta * delta)) return HUGE_VAL;
         const double slowest = beta + kernel.slowest_decay;
         bound = kernel.scale * near *
-            (kernel.slowest_weight * std::exp(-kernel.slowest_decay * T) * std::log1p(1 / (slowest * T)) +
+            (kernel.slowest_weight * std::exp(-kernel.slowest_decay * T) * tail_beyond_inverse(T, slowest) +
              delta / (2 * std::sqrt(std::numbers::pi * a)) * body);
     }
     return std::isnan(bound) ? HUGE_VAL : bound;

@@ -77,12 +77,16 @@ void mark_unheated(TimeCycle& c)
 }
 
 // What every emission before the start of the weld the installed
-// oscillating scheme observes would add at the point at most, °C.
+// oscillating or pulsed scheme observes would add at the point (along the
+// pulsed cycle's stretch) at most, °C.
 double installed_weld_shortfall()
 {
     switch (installed_scheme()) {
     case 7: return scheme_state.ppr10.derived.shortfall;
     case 8: return scheme_state.ppr11.derived.shortfall;
+    case 11:
+    case 12:
+    case 13: return installed_pulse_state().shortfall;
     default: return HUGE_VAL;
     }
 }
@@ -225,7 +229,6 @@ TimeCycle pulsed_cycle_at(const PointRecord& point, ProgressReport progress)
     TimeCycle c = sized(n);
     c.y = y;
     c.z = z;
-    c.unsettled_weld = !settled;
     c.top_beyond_stretch = cut_behind && hottest_at_rear_end(cycle);
     const bool moving = std::isfinite(v) && v > 0;
     c.start = moving ? -to / v : 0;
@@ -237,6 +240,7 @@ TimeCycle pulsed_cycle_at(const PointRecord& point, ProgressReport progress)
         const auto why = along.gaps.find(cycle.x[k]);
         c.gaps.sample(cycle.T[k], why == along.gaps.end() ? FieldGap::none : why->second);
     }
+    c.unsettled_weld = !shows_settled_weld(c, settled);
     return c;
 }
 
