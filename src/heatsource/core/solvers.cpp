@@ -566,8 +566,16 @@ const std::vector<double>& proof_places()
     return places;
 }
 
+// What the proof gives: the top, and whether the proof closed on it. A
+// proof that ran out of its budget gives the hottest place it saw,
+// refined, for the scan to start from.
+struct ProofResult {
+    Peak peak;
+    bool proven = true;
+};
+
 template <class Seen, class Enough>
-std::optional<Peak> proven_highest_top(const Field& T, double y, double z, Peak best, Seen seen, Enough enough)
+ProofResult proven_highest_top(const Field& T, double y, double z, Peak best, Seen seen, Enough enough)
 {
     auto at = [&](double x) {
         const double value = T(x, y, z);
@@ -580,8 +588,8 @@ std::optional<Peak> proven_highest_top(const Field& T, double y, double z, Peak 
     samples.reserve(256);
     for (double x : proof_places()) {
         const double value = at(x);
-        if (std::isnan(value)) return best;
-        if (enough(value)) return Peak{x, value};
+        if (std::isnan(value)) return {best};
+        if (enough(value)) return {Peak{x, value}};
         samples.push_back({x, value});
     }
     std::vector<ProofStretch> heap;
@@ -599,10 +607,14 @@ std::optional<Peak> proven_highest_top(const Field& T, double y, double z, Peak 
     // A proof that needs more halvings than the scheme's budget gives way
     // to the scan (installed_proof_budget): the peak is then not proven.
     const int budget = installed_proof_budget();
+    bool proven = true;
     for (int pass = 0; !heap.empty(); ++pass) {
-        if (pass >= budget) return std::nullopt;
         const ProofStretch top = heap.front();
         if (top.bound <= (hottest - T0) * (1 + proof_share) + unseen) break;
+        if (pass >= budget) {
+            proven = false;
+            break;
+        }
         std::pop_heap(heap.begin(), heap.end());
         heap.pop_back();
         const double xa = samples[top.a].x, xb = samples[top.b].x;
@@ -610,8 +622,8 @@ std::optional<Peak> proven_highest_top(const Field& T, double y, double z, Peak 
         // A stretch the coordinates cannot halve holds the top itself.
         if (!(middle > xa && middle < xb)) continue;
         const double value = at(middle);
-        if (std::isnan(value)) return best;
-        if (enough(value)) return Peak{middle, value};
+        if (std::isnan(value)) return {best};
+        if (enough(value)) return {Peak{middle, value}};
         samples.push_back({middle, value});
         hottest = std::max(hottest, value);
         const int m = static_cast<int>(samples.size()) - 1;
@@ -624,21 +636,21 @@ std::optional<Peak> proven_highest_top(const Field& T, double y, double z, Peak 
     std::size_t k = 0;
     for (std::size_t i = 1; i < samples.size(); ++i)
         if (samples[i].T > samples[k].T) k = i;
-    if (!(samples[k].T > best.T + (best.beyond_search ? 0 : peak_top_tolerance))) return best;
+    if (!(samples[k].T > best.T + (best.beyond_search ? 0 : peak_top_tolerance))) return {best, proven};
     if (k == 0) {
         // The rear end hottest: the field turns within the last step, or
         // still rises there and its top lies beyond the search.
         const double near_end = rear_search_end + end_step;
         const double f_near = at(near_end);
-        if (!(f_near > samples[0].T)) return Peak{rear_search_end, samples[0].T, true};
+        if (!(f_near > samples[0].T)) return {Peak{rear_search_end, samples[0].T, true}, proven};
         const GoldenTop top =
             golden_top(at, samples[0].x, samples[0].T, samples[1].x, samples[1].T, peak_top_tolerance, enough);
-        return top.T > f_near ? Peak{top.x, top.T} : Peak{near_end, f_near};
+        return {top.T > f_near ? Peak{top.x, top.T} : Peak{near_end, f_near}, proven};
     }
-    if (k + 1 == samples.size()) return Peak{samples[k].x, samples[k].T};
+    if (k + 1 == samples.size()) return {Peak{samples[k].x, samples[k].T}, proven};
     const GoldenTop top = golden_top(at, samples[k - 1].x, samples[k - 1].T, samples[k + 1].x, samples[k + 1].T,
                                      peak_top_tolerance, enough);
-    return top.T >= samples[k].T ? Peak{top.x, top.T} : Peak{samples[k].x, samples[k].T};
+    return {top.T >= samples[k].T ? Peak{top.x, top.T} : Peak{samples[k].x, samples[k].T}, proven};
 }
 
 template <class Seen, class Enough>
@@ -648,8 +660,12 @@ Peak scan_for_highest_top(const Field& T, double y, double z, const PeakSet& set
     Peak best = refine_top(T, y, z, set, seen, enough);
     if (enough(best.T) || std::isnan(best.T)) return best;
     if (scan == WholeLength::unless_one_top && top_is_the_only_one(best, T.T0)) return best;
-    if (installed_field_bounds_stretches())
-        if (const std::optional<Peak> proven = proven_highest_top(T, y, z, best, seen, enough)) return *proven;
+    // The scan alone where it is asked for: the proof is held against it.
+    if (scan == WholeLength::unless_one_top && installed_field_bounds_stretches()) {
+        const ProofResult proof = proven_highest_top(T, y, z, best, seen, enough);
+        if (proof.proven || enough(proof.peak.T) || std::isnan(proof.peak.T)) return proof.peak;
+        best = proof.peak;
+    }
     auto at = [&](double x) {
         const double value = T(x, y, z);
         seen(x, value);

@@ -47,8 +47,9 @@ struct Peak {
 Peak find_peak(double y, double z);
 // find_peak with the scan for other tops over the whole length searched,
 // whatever the scheme's field: find_peak skips that scan where the field
-// has a single top along the weld (scheme_has_one_top_along_weld), and this
-// is what it skips it against.
+// has a single top along the weld (installed_field_has_one_top_along_weld)
+// or proves its top from bounds over stretches of the weld
+// (installed_rise_bound_on_stretch), and this is what it is held against.
 Peak find_peak_scanning_whole_length(double y, double z);
 
 // What a crossing search found. A search that ends without a crossing still

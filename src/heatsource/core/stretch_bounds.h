@@ -73,7 +73,7 @@ double point_sources_rise_bound(double xa, double ra, double xb, double rb, doub
 // Line sources through a plate losing heat through its faces, the kernel
 // e^(-b·X)·K0(m·R), m >= b >= 0, r >= r_min for every part. Behind the
 // cross-section, going forward from xa, ln K0(m·R) grows by
-// ∫ m·P(m·s) ds over s from R to Ra, P = K1/K0 < 1 + 1/(2s) (below), so
+// ∫ m·P(m·s) ds over s from R to Ra, P = K1/K0 < 1 + 1/(2s), so
 // by at most m(Ra - R) + ½ln(Ra/R), and Ra - R <= x - xa: each part is at
 // most its value at xa times e^((m - b)(x - xa))·√(Ra/R); going back from
 // xb it is at most its value there times e^(b(xb - x)) (K0 falls). Ahead of
@@ -83,4 +83,10 @@ double point_sources_rise_bound(double xa, double ra, double xb, double rb, doub
 // m²·(1 + P/s - P²)·X²/R² - m·P·r²/R³, s = m·R, where 1 + P/s - P² is
 // (ln K0)'' >= 0 (K0 is log-convex): it is at least -m·P·r²/R³ >=
 // -(m + 1/(2R))·r²/R³, bounded as for the point sources (curvature_bound).
+//
+// P < U = 1 + 1/(2s): P solves P' = P² - P/s - 1, and U' - (U² - U/s - 1)
+// = -1/(2s²) + 1/(4s²) < 0, so D = P - U has D' > D·(P + U - 1/s). A D >= 0
+// anywhere would make D positive from there on and D·e^(-∫(P + U - 1/s))
+// grow, D at least a positive multiple of a factor that grows without
+// bound, while D -> 0 (P, U -> 1): D < 0 everywhere.
 double line_sources_rise_bound(double xa, double ra, double xb, double rb, double b, double m, double r_min);
