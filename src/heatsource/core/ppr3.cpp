@@ -601,7 +601,12 @@ double insulated_plate_sum(double D, double u0, double x, double y, double Z)
         const double d0 = (2 * n - 1) * D;
         const double tail = std::exp(-u0 * (x + std::sqrt(rho2 + d0 * d0))) / (u0 * d0 * D);
         // 130 terms, each right to an ulp or two, summed: 1e-12 covers them.
-        if (tail <= 1e-12 * sum) return 0.5 * D * (sum + tail) * (1 + 1e-12);
+        // A term whose exponential fell below the smallest normal double
+        // lost all but some 1e-316 of itself (R >= 1e-7, u0·d0·D >= 5e-18),
+        // and one below the smallest double all of it: a sum that is not
+        // far above those losses, or that rounded to nothing while the
+        // field it bounds is positive, bounds nothing.
+        if (tail <= 1e-12 * sum) return sum > 1e-280 ? 0.5 * D * (sum + tail) * (1 + 1e-12) : unbounded;
     }
     return unbounded;
 }
