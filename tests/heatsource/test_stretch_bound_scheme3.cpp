@@ -398,4 +398,29 @@ TEST_F(StretchBoundScheme3, FieldFallsBehindWhereTheBoundTakesTheNearEnd)
     }
 }
 
+// Beside the weld line of a fast weld at the lowest conductivity the source
+// point's own field, and the insulated plate's sum with it, falls below the
+// smallest double a few tenths of a micrometre aside at x = 0, while some
+// hundredths of a centimetre back the point is hot: its top lies there,
+// u0·y²/2 = 0.027 cm behind the source. A sum that rounded to nothing at an
+// end bounds nothing; the bound of a stretch from that end back past the top
+// lies above the field on it, with the ends' rises as the search takes them.
+TEST_F(StretchBoundScheme3, BoundHoldsWhereThePlateSumAtAnEndIsBelowTheSmallestDouble)
+{
+    const Ppr3Data block = plate(0.0001, 500, 0.003, 1, 800);
+    install(block);
+    const double T0 = block.initial_temperature, y = 6.6e-5;
+    for (const Span& s : {Span{-0.01, 0}, Span{-0.05, 0}}) {
+        const double Ta = current_model.temperature(s.xa, y, 0), Tb = current_model.temperature(s.xb, y, 0);
+        const RiseStretch stretch{s.xa, rise_bound_of_value(Ta, T0), s.xb, rise_bound_of_value(Tb, T0), y, 0};
+        const double bound = ppr3_rise_bound_on_stretch(stretch);
+        double highest = 0;
+        for (int i = 0; i <= 2000; ++i)
+            highest = std::max(highest, current_model.temperature(s.xa + (s.xb - s.xa) * i / 2000, y, 0) - T0);
+        SCOPED_TRACE(testing::Message() << "[" << s.xa << ", " << s.xb << "]: field " << Ta << " to " << Tb);
+        EXPECT_GT(highest, 100);
+        EXPECT_GE(bound, highest);
+    }
+}
+
 }   // namespace

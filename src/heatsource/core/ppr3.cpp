@@ -601,7 +601,17 @@ double insulated_plate_sum(double D, double u0, double x, double y, double Z)
         const double d0 = (2 * n - 1) * D;
         const double tail = std::exp(-u0 * (x + std::sqrt(rho2 + d0 * d0))) / (u0 * d0 * D);
         // 130 terms, each right to an ulp or two, summed: 1e-12 covers them.
-        if (tail <= 1e-12 * sum) return 0.5 * D * (sum + tail) * (1 + 1e-12);
+        // An exponential below the smallest normal double keeps no share of
+        // itself, only its being below that double: each term may have lost
+        // up to it over R, R >= R0 = √(ρ² + Z²) (the point's own distance),
+        // the tail up to it over u0·d0·D. The losses are added, so that a
+        // sum that underflow rounded to nothing still bounds the field,
+        // which is positive.
+        if (tail <= 1e-12 * sum) {
+            const double lost =
+                std::numeric_limits<double>::min() * ((2 * n + 1) / std::sqrt(rho2 + Z * Z) + 1 / (u0 * d0 * D));
+            return 0.5 * D * ((sum + tail) * (1 + 1e-12) + lost);
+        }
     }
     return unbounded;
 }
@@ -700,7 +710,11 @@ double rise_bound_beyond_floor(const Ppr3Parameters& p, const Derived& d, const 
     if (!(sa < std::numeric_limits<double>::infinity())) return bound;
     const double sb = insulated_plate_sum(D, d.u0, st.xb, st.y, Z);
     if (!(sb < std::numeric_limits<double>::infinity())) return bound;
-    return std::min(bound, point_sources_rise_bound(st.xa, d.Q * sa, st.xb, d.Q * sb, d.u0, across));
+    // The ends' bounds, raised to a few of the smallest normal doubles: a
+    // product below that keeps no share of itself, only its being below it.
+    const double smallest = 4 * std::numeric_limits<double>::min();
+    const double qa = std::max(d.Q * sa, smallest), qb = std::max(d.Q * sb, smallest);
+    return std::min(bound, point_sources_rise_bound(st.xa, qa, st.xb, qb, d.u0, across));
 }
 
 }   // namespace
