@@ -219,4 +219,40 @@ TEST_F(StretchBoundScheme10, PeakIsTheFineScansHighestTopInFewEvaluations)
     std::printf("most evaluations of one peak: %ld\n", most);
 }
 
+// At the lowest diffusivity the dialogs take (λ 0.0001, c and γ 100) a fast
+// source heats a point at or ahead of it for some ten microseconds, while
+// the flux's spreading takes hours: the field there is the flux's heat over
+// that instant, not the initial temperature. On the weld line at the
+// surface, with 4a·t far below 1/k, the rise is
+//   2q/(cρ)·(k/π)/√(4πa)·2∫ e^(-k(x + v·s²)²) ds over s > 0,
+// which at x = 0 is 2q/(cρ)·(2k/π)/√(4πa)·Γ(5/4)/(k·v²)^(1/4).
+TEST(Scheme10Field, AtAndAheadOfAFastSourceOnTheSlowestBody)
+{
+    const Ppr15Data slowest{.conductivity = 0.0001,
+                            .specific_heat = 100,
+                            .density = 100,
+                            .initial_temperature = 20,
+                            .speed = 100,
+                            .concentration = 10000,
+                            .power = 1000};
+    ppr15_set_data(slowest);
+    ppr15_prepare();
+    const double c_rho = 1e4, a = 1e-8, k = 1e4, v = 100, q = 1000;
+    const double factor = 2 * q / c_rho * (k / M_PI) / std::sqrt(4 * M_PI * a);
+    const double at_source = factor * 2 * std::tgamma(1.25) / std::pow(k * v * v, 0.25);
+    EXPECT_NEAR(ppr15_temperature(0, 0, 0) - 20, at_source, 1e-5 * at_source);
+    for (const double x : {0.0, 0.002, 0.005, 0.01}) {
+        // Simpson's rule in s out to where the exponent passes 60.
+        const double end = std::sqrt(std::sqrt(60 / k) / v);
+        const int n = 200000;
+        double sum = 0;
+        for (int i = 0; i <= n; ++i) {
+            const double s_i = end * i / n, along = x + v * s_i * s_i;
+            sum += (i == 0 || i == n ? 1 : i % 2 == 1 ? 4 : 2) * std::exp(-k * along * along);
+        }
+        const double rise = factor * 2 * sum * end / n / 3;
+        EXPECT_NEAR(ppr15_temperature(x, 0, 0) - 20, rise, 1e-5 * rise) << "at x " << x;
+    }
+}
+
 }   // namespace

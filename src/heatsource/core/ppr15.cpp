@@ -106,6 +106,15 @@ double field_integral(const Field& f, double least)
         for (double t : {passing - 4 * width, passing, passing + 4 * width})
             if (t > 0) breaks[count++] = u_of_time(f, t);
         t_from = std::max(t_from, passing + 4 * width);
+    } else if (f.v > 0) {
+        // At or ahead of the source the flux heats the point from the start
+        // and leaves it once the source has run a few of its widths on,
+        // which at a small diffusivity is far within the time the end's
+        // search starts from: the first panels end there.
+        const double width = std::sqrt(f.spread) / f.v;
+        for (double t : {width, 4 * width})
+            if (t > 0 && std::isfinite(t)) breaks[count++] = u_of_time(f, t);
+        t_from = std::max(t_from, 4 * width);
     }
     breaks[count++] = u_of_time(f, end_time(f, t_from));
     std::array<Panel, panel_limit> panels;
