@@ -305,6 +305,11 @@ TEST(TextDetect, TextsOfOtherPagesAreRefusedNamingThem)
         {"Turkish of code page 1254", "Is\xFDl i\xFElem g\xF6rm\xFC\xFE", {"code page 1254"}},
         // "W„rme": ä of code page 437 read as a quotation mark.
         {"German of code page 437", "W\x84rme", {"code page 437", "code page 850", "Mac OS Roman"}},
+        // "Härte" of the Mac: code page 1252 reads "HŠrte", whose "Š" code
+        // page 1250 reads alike; the pages of DOS and the Mac read "ä", "è".
+        {"German of the Mac",
+         "H\x8Arte",
+         {"code page 1250", "code page 437", "code page 850", "Mac OS Roman"}},
         // "affect‚e": é of code page 850 read as a quotation mark.
         {"French of code page 850",
          "affect\x82"
