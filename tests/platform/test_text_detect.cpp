@@ -379,6 +379,9 @@ TEST(TextDetect, NoMisreadingIsShownAsAReading)
         {"the grade 10ХСНД of code page 1251", "10\xD5\xD1\xCD\xC4", "10ХСНД", {}},
         {"the grade ВСт3сп of code page 1251", "\xC2\xD1\xF2\x33\xF1\xEF", "ВСт3сп", {}},
         {"a power of ten of code page 1252", "10\xB2", "10²", {}},
+        // Carbon dioxide typed in Cyrillic letters, as welding texts write
+        // the shielding gas.
+        {"a formula of code page 1251", "\xD1\xE2\xE0\xF0\xEA\xE0 \xE2 \xD1\xCE" "2", "Сварка в СО2", {}},
         // Code page 1257: 1252 reads "slëginiams … smûginis tàsumas" and
         // "Tçrauds … triecienizturîba"; the Latvian letters code page 1250
         // and 1254 read as "ç", "î" are Albanian, Romanian and Turkish ones.
