@@ -155,7 +155,8 @@ ReadingFault grade_fault(std::string_view token, std::size_t start, std::size_t 
         // Beside letters of the lower half it is a word's own letter: an
         // ordinal ("1ère", "2ème") is a number with its word's ending.
         const bool latin_upper = is_latin_letter(c) && c >= 0x80 && c != U'Ø' && c != U'ø' && !(any & is_ascii_flag);
-        if (latin_upper || (is_cyrillic_capital(c) && !is_capital_beside_number(c))) return ReadingFault::not_a_grade_letter;
+        if (latin_upper || (is_cyrillic_capital(c) && !is_capital_beside_number(c)))
+            return ReadingFault::not_a_grade_letter;
         // "Л" of a casting ends its grade ("110Г13Л"): "08ЛР" is KOI8-R
         // "08кп" read in code page 1251.
         if (c == U'Л' && (i + 1 < end || digit_at(token, end, k))) return ReadingFault::not_a_grade_letter;
