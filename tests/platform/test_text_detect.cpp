@@ -305,6 +305,9 @@ TEST(TextDetect, TextsOfOtherPagesAreRefusedNamingThem)
         {"Turkish of code page 1254", "Is\xFDl i\xFElem g\xF6rm\xFC\xFE", {"code page 1254"}},
         // "W„rme": ä of code page 437 read as a quotation mark.
         {"German of code page 437", "W\x84rme", {"code page 437", "code page 850", "Mac OS Roman"}},
+        // "Härte" of the Mac: code page 1252 reads "HŠrte", whose "Š" code
+        // page 1250 reads alike; the pages of DOS and the Mac read "ä", "è".
+        {"German of the Mac", "H\x8Arte", {"code page 1250", "code page 437", "code page 850", "Mac OS Roman"}},
         // "affect‚e": é of code page 850 read as a quotation mark.
         {"French of code page 850",
          "affect\x82"
@@ -374,6 +377,13 @@ TEST(TextDetect, NoMisreadingIsShownAsAReading)
         {"the grade 10ХСНД of code page 1251", "10\xD5\xD1\xCD\xC4", "10ХСНД", {}},
         {"the grade ВСт3сп of code page 1251", "\xC2\xD1\xF2\x33\xF1\xEF", "ВСт3сп", {}},
         {"a power of ten of code page 1252", "10\xB2", "10²", {}},
+        // Carbon dioxide typed in Cyrillic letters, as welding texts write
+        // the shielding gas.
+        {"a formula of code page 1251",
+         "\xD1\xE2\xE0\xF0\xEA\xE0 \xE2 \xD1\xCE"
+         "2",
+         "Сварка в СО2",
+         {}},
         // Code page 1257: 1252 reads "slëginiams … smûginis tàsumas" and
         // "Tçrauds … triecienizturîba"; the Latvian letters code page 1250
         // and 1254 read as "ç", "î" are Albanian, Romanian and Turkish ones.

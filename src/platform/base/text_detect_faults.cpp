@@ -79,14 +79,15 @@ GradeTail cyrillic_grade_tail(std::string_view text, std::size_t start, std::siz
     return grade_tail(small);
 }
 
-// The capitals a grade is written with beside its digits: the elements'
-// letters, "Ст" of a steel of ordinary quality, "Л" of a casting, "У" of
-// a tool steel, "Ш" of a bearing steel, "ЭИ" and "ЭП" of an experimental
-// melt. No grade writes "Ё", "Ж", "З", "Й", "О", "Щ", "Ъ", "Ы", "Ь", "Я"
-// or a letter of another Cyrillic language.
-bool is_grade_capital(char32_t c)
+// The capitals written beside a number: a grade's (the elements' letters,
+// "Ст" of a steel of ordinary quality, "Л" of a casting, "У" of a tool
+// steel, "Ш" of a bearing steel, "ЭИ" and "ЭП" of an experimental melt),
+// and the "О" of oxygen in a formula typed in Cyrillic letters ("СО2" of
+// the shielding gas, "Н2О"). None writes "Ё", "Ж", "З", "Й", "Щ", "Ъ",
+// "Ы", "Ь", "Я" or a letter of another Cyrillic language.
+bool is_capital_beside_number(char32_t c)
 {
-    return std::u32string_view(U"АБВГДЕИКЛМНПРСТУФХЦЧШЭЮ").find(c) != std::u32string_view::npos;
+    return std::u32string_view(U"АБВГДЕИКЛМНОПРСТУФХЦЧШЭЮ").find(c) != std::u32string_view::npos;
 }
 
 // Whether a Cyrillic word that turns from small letters to a capital is a
@@ -149,11 +150,13 @@ ReadingFault grade_fault(std::string_view token, std::size_t start, std::size_t 
     for (std::size_t i = start; i < end; ++i) {
         const char32_t c = page[static_cast<unsigned char>(token[i])];
         // A letter of the upper half beside a number is a Cyrillic grade's
-        // capital, or the sign of a diameter ("Ø20"); "Ç5", "40Å" are not.
+        // capital or a formula's, or the sign of a diameter ("Ø20"); "Ç5",
+        // "40Å" are not.
         // Beside letters of the lower half it is a word's own letter: an
         // ordinal ("1ère", "2ème") is a number with its word's ending.
         const bool latin_upper = is_latin_letter(c) && c >= 0x80 && c != U'Ø' && c != U'ø' && !(any & is_ascii_flag);
-        if (latin_upper || (is_cyrillic_capital(c) && !is_grade_capital(c))) return ReadingFault::not_a_grade_letter;
+        if (latin_upper || (is_cyrillic_capital(c) && !is_capital_beside_number(c)))
+            return ReadingFault::not_a_grade_letter;
         // "Л" of a casting ends its grade ("110Г13Л"): "08ЛР" is KOI8-R
         // "08кп" read in code page 1251.
         if (c == U'Л' && (i + 1 < end || digit_at(token, end, k))) return ReadingFault::not_a_grade_letter;

@@ -385,14 +385,16 @@ bool reads_a_letter(const ByteCounts& counts, TextCoding page)
 // 1254 and 1257 in words of their languages) and show letters of their own
 // beside every page of `readings` (with none, letters or signs of a text in
 // the upper half); `alike` gets those that read the letters of a page of
-// `readings`. The pages of DOS and the Mac count only where no Windows page
-// reads the text.
+// `readings`. The pages of DOS and the Mac count only where a Windows page
+// reads letters of its own: one that reads a page's letters alike ("HŠrte"
+// of code page 1250 and 1252, for "Härte" of the Mac) tells nothing against
+// them.
 std::vector<TextCoding> rivals(std::string_view text, const ByteCounts& counts, const std::vector<TextCoding>& readings,
                                std::vector<TextCoding>* alike = nullptr)
 {
     const std::vector<ReadingFault> faults = reading_faults(text, named_pages);
     std::vector<TextCoding> found;
-    bool windows = false;   // a Windows page reads the text, alike or not
+    bool windows = false;   // a Windows page reads letters of its own
     for (std::size_t p = 0; p < named_pages.size(); ++p) {
         const TextCoding c = named_pages[p];
         const bool own = readings.empty() ? reads_a_letter(counts, c) || odd_signs(counts, c) == 0
@@ -402,7 +404,7 @@ std::vector<TextCoding> rivals(std::string_view text, const ByteCounts& counts, 
         // The Latin pages of Windows read what their languages write, a word each.
         const bool of_languages = c == TextCoding::cp1250 || c == TextCoding::cp1254 || c == TextCoding::cp1257;
         if (faults[p] != ReadingFault::none || (of_languages && foreign_reading(text, c, counts))) continue;
-        windows = windows || !is_dos_or_mac(c);
+        windows = windows || (own && !is_dos_or_mac(c));
         if (own)
             found.push_back(c);
         else if (alike)
