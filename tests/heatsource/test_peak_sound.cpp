@@ -13,6 +13,7 @@
 #include <cmath>
 #include <vector>
 
+#include "grid_top.h"
 #include "haz_zone.h"
 #include "heatsource.h"
 #include "program_state.h"
@@ -35,32 +36,9 @@ void install(int scheme, const SchemeData& block)
     current_model.prepare();
 }
 
-struct Top {
-    double x = 0, T = -HUGE_VAL;
-};
-
-// The field's maximum along the weld at (y, z): a grid of `step` over
-// [from, to], then a grid a thousand times finer around its best place.
-template <class F> Top grid_top(F field, double from, double to, double step)
-{
-    Top best;
-    const long n = std::lround((to - from) / step);
-    for (long i = 0; i <= n; ++i) {
-        const double x = from + static_cast<double>(i) * step;
-        const double T = field(x);
-        if (T > best.T) best = {x, T};
-    }
-    const double centre = best.x;
-    for (int i = -1000; i <= 1000; ++i) {
-        const double x = centre + i * step / 500;
-        const double T = field(x);
-        if (T > best.T) best = {x, T};
-    }
-    return best;
-}
-
-// The same over the whole length searched: the grid of `step` over
-// [from, to] and one of 0.5 cm from `from` back to the rear end.
+// The field's maximum along the weld at (y, z) over the whole length
+// searched: the grid of `step` over [from, to] and one of 0.5 cm from
+// `from` back to the rear end.
 Top installed_grid_top(double y, double z, double from, double to, double step)
 {
     auto field = [&](double x) { return current_model.temperature(x, y, z); };

@@ -11,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "grid_top.h"
 #include "heatsource.h"
 #include "program_state.h"
 #include "scheme_start_records.h"
@@ -174,30 +175,6 @@ TEST_F(StretchBoundScheme3, BoundHoldsOnAStretchReachingIntoTheSourceFloor)
     }
 }
 
-// The field's highest value along the weld: a grid of 0.5 cm over the whole
-// length searched and one of `step` over [from, to], each refined a
-// thousand times finer around its best place.
-struct Top {
-    double x = 0, T = -HUGE_VAL;
-};
-template <class F> Top grid_top(F field, double from, double to, double step)
-{
-    Top best;
-    const long n = std::lround((to - from) / step);
-    for (long i = 0; i <= n; ++i) {
-        const double x = from + static_cast<double>(i) * step;
-        const double T = field(x);
-        if (T > best.T) best = {x, T};
-    }
-    const double centre = best.x;
-    for (int i = -1000; i <= 1000; ++i) {
-        const double x = std::min(centre + i * step / 500, to);
-        const double T = field(x);
-        if (T > best.T) best = {x, T};
-    }
-    return best;
-}
-
 struct PeakCase {
     const char* data;
     double y, z_share;
@@ -236,6 +213,8 @@ TEST_F(StretchBoundScheme3, PeakIsTheHighestValueOfAFineScan)
         const double y = pc.y, z = pc.z_share * c.block.thickness;
         const Peak peak = find_peak(y, z);
         auto field = [&](double x) { return ppr3_temperature(x, y, z); };
+        // The highest value along the weld: a grid of `step` over [from, to]
+        // and one of 0.5 cm over the whole length searched.
         const Top near = grid_top(field, pc.from, pc.to, pc.step);
         const Top far = grid_top(field, -rear_search_length, 100, 0.5);
         const Top top = far.T > near.T ? far : near;
