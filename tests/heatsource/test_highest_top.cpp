@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "heatsource.h"
+#include "installed_scheme.h"
 #include "program_state.h"
 #include "scheme_start_records.h"
 #include "scheme_views.h"
@@ -94,9 +95,7 @@ TEST_F(HighestTop, IsTheFieldsMaximumAlongTheWeld)
 {
     for (const TopCase& c : top_cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(install_scheme(c.scheme));
-        current_model.set_data(c.block);
-        current_model.prepare();
+        ASSERT_TRUE(install_scheme_with_data(c.scheme, c.block));
         double grid_T = -HUGE_VAL, grid_x = 0;
         for (double x = c.from; x <= c.to; x += c.step) {
             const double T = current_model.temperature(x, c.y, 0);

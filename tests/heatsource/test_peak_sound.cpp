@@ -16,6 +16,7 @@
 #include "grid_top.h"
 #include "haz_zone.h"
 #include "heatsource.h"
+#include "installed_scheme.h"
 #include "program_state.h"
 #include "scheme_start_records.h"
 #include "scheme_views.h"
@@ -28,13 +29,6 @@ protected:
     void SetUp() override { reset_program_state(); }
     void TearDown() override { current_model = {}; }
 };
-
-void install(int scheme, const SchemeData& block)
-{
-    ASSERT_TRUE(install_scheme(scheme));
-    current_model.set_data(block);
-    current_model.prepare();
-}
 
 // The field's maximum along the weld at (y, z) over the whole length
 // searched: the grid of `step` over [from, to] and one of 0.5 cm from
@@ -134,7 +128,7 @@ TEST_F(PeakSound, IsTheFieldsHighestTopAtTheTablesData)
 {
     for (const TableCase& c : table_cases) {
         SCOPED_TRACE(c.name);
-        install(c.scheme, c.block);
+        ASSERT_TRUE(install_scheme_with_data(c.scheme, c.block));
         const Top grid = installed_grid_top(c.y, c.z, c.from, c.to, c.step);
         const double rise = grid.T - 20;
         EXPECT_NEAR(grid.T, c.T_top, 0.002 * rise);
@@ -168,7 +162,7 @@ TEST_F(PeakSound, ZoneOfAPlateLosingHeatStronglyEndsWhereItsTopFallsTo700)
     Ppr1Data plate = scheme1_foil;
     plate.speed = 30;
     plate.heat_transfer = 20;
-    install(1, plate);
+    ASSERT_TRUE(install_scheme_with_data(1, plate));
     const HazZone zone = find_haz_zone(0);
     ASSERT_TRUE(zone.found());
     auto top_at = [&](double y) {
@@ -190,17 +184,17 @@ TEST_F(PeakSound, ZoneOfAPlateLosingHeatStronglyEndsWhereItsTopFallsTo700)
 // the value a walk back stopped at.
 TEST_F(PeakSound, OfANarrowPlateStillRisingAtTheEndIsBeyondTheSearch)
 {
-    install(4,
-            Ppr4Data{.conductivity = 0.1029,
-                     .specific_heat = 0.5232,
-                     .density = 4.5,
-                     .initial_temperature = 188.05,
-                     .speed = 0.1295,
-                     .thickness = 0.3305,
-                     .heat_transfer = 0,
-                     .width_1 = 28.08,
-                     .width_2 = 53.21,
-                     .power = 65279});
+    ASSERT_TRUE(install_scheme_with_data(4,
+                                         Ppr4Data{.conductivity = 0.1029,
+                                                  .specific_heat = 0.5232,
+                                                  .density = 4.5,
+                                                  .initial_temperature = 188.05,
+                                                  .speed = 0.1295,
+                                                  .thickness = 0.3305,
+                                                  .heat_transfer = 0,
+                                                  .width_1 = 28.08,
+                                                  .width_2 = 53.21,
+                                                  .power = 65279}));
     const double end = current_model.temperature(-rear_search_length, 20, 0);
     EXPECT_GT(end, current_model.temperature(-rear_search_length + 100, 20, 0));
     const Peak top = find_peak(20, 0);
@@ -253,7 +247,7 @@ TEST_F(PeakSound, IsTheHighestTopNearScheme9sLineAndAcrossANarrowPlate)
     };
     for (const GridCase& g : grids) {
         SCOPED_TRACE(g.name);
-        install(g.scheme, g.block);
+        ASSERT_TRUE(install_scheme_with_data(g.scheme, g.block));
         for (const double y : g.ys)
             for (const double z : g.zs) {
                 SCOPED_TRACE(testing::Message() << "y " << y << " z " << z);
@@ -281,7 +275,7 @@ TEST_F(PeakSound, ThatNoPrintedDigitShowsIsNeverHeated)
     plate.speed = 0.5;
     plate.heat_transfer = 0.005;
     plate.thickness = 1;
-    install(1, plate);
+    ASSERT_TRUE(install_scheme_with_data(1, plate));
     for (const double y : {200.0, 400.0, 600.0}) {
         SCOPED_TRACE(y);
         const Peak top = find_peak(y, 0);

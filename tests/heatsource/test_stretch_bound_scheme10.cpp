@@ -16,6 +16,7 @@
 #include "changed_record.h"
 #include "counted_field.h"
 #include "heatsource.h"
+#include "installed_scheme.h"
 #include "program_state.h"
 #include "scheme_views.h"
 #include "schemes.h"
@@ -77,13 +78,6 @@ struct PointCase {
 };
 const PointCase point_cases[] = {{0, 0}, {0.05, 0}, {0.748, 0}, {3, 0}, {30, 0}, {0, 0.5}, {0.3, 5}};
 
-void install(const Ppr15Data& data)
-{
-    ASSERT_TRUE(install_scheme(10));
-    current_model.set_data(data);
-    current_model.prepare();
-}
-
 // An end's rise as the peak search hands it to the bound: the field's value
 // over T0 taken a little larger, for the error of its integral and its
 // rounding.
@@ -117,7 +111,7 @@ TEST_F(StretchBoundScheme10, HoldsOverFineSamplesOfTheField)
     constexpr int samples = 64;
     for (const DataCase& d : data_cases) {
         SCOPED_TRACE(d.name);
-        install(d.data);
+        ASSERT_TRUE(install_scheme_with_data(10, d.data));
         const double T0 = d.data.initial_temperature;
         for (const PointCase& p : point_cases) {
             SCOPED_TRACE(testing::Message() << "y " << p.y << ", z " << p.z);
@@ -143,12 +137,12 @@ TEST_F(StretchBoundScheme10, HoldsOverFineSamplesOfTheField)
 // field cannot use.
 TEST_F(StretchBoundScheme10, IsUnboundedWhereNoArgumentHolds)
 {
-    install(start);
+    ASSERT_TRUE(install_scheme_with_data(10, start));
     const double inf = HUGE_VAL;
     EXPECT_EQ(ppr15_rise_bound_on_stretch({-1, 10, 1, 10, 0, 0}), inf);
     EXPECT_EQ(ppr15_rise_bound_on_stretch({-1, 10, -2, 10, 0, 0}), inf);
     EXPECT_EQ(ppr15_rise_bound_on_stretch({-2, NAN, -1, 10, 0, 0}), inf);
-    install(changed(start, {{&Ppr15Data::concentration, 0.0}}));
+    ASSERT_TRUE(install_scheme_with_data(10, changed(start, {{&Ppr15Data::concentration, 0.0}})));
     EXPECT_EQ(ppr15_rise_bound_on_stretch({-2, 10, -1, 10, 0, 0}), inf);
 }
 
@@ -189,7 +183,7 @@ TEST_F(StretchBoundScheme10, PeakIsTheFineScansHighestTopInFewEvaluations)
     long most = 0;
     for (const DataCase& d : data_cases) {
         SCOPED_TRACE(d.name);
-        install(d.data);
+        ASSERT_TRUE(install_scheme_with_data(10, d.data));
         const double T0 = d.data.initial_temperature;
         for (const PointCase& p : point_cases) {
             SCOPED_TRACE(testing::Message() << "y " << p.y << ", z " << p.z);

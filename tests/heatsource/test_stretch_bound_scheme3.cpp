@@ -13,6 +13,7 @@
 
 #include "grid_top.h"
 #include "heatsource.h"
+#include "installed_scheme.h"
 #include "program_state.h"
 #include "scheme_start_records.h"
 #include "scheme_views.h"
@@ -24,13 +25,6 @@ protected:
     void SetUp() override { reset_program_state(); }
     void TearDown() override { current_model = {}; }
 };
-
-void install(const Ppr3Data& block)
-{
-    ASSERT_TRUE(install_scheme(3));
-    current_model.set_data(block);
-    current_model.prepare();
-}
 
 struct DataCase {
     const char* name;
@@ -97,7 +91,7 @@ const Span spans[] = {
 TEST_F(StretchBoundScheme3, BoundLiesAboveTheFieldSampledFinely)
 {
     for (const DataCase& c : data_cases) {
-        install(c.block);
+        ASSERT_TRUE(install_scheme_with_data(3, c.block));
         const double T0 = c.block.initial_temperature;
         const double unseen = 5e-7 * std::max(std::fabs(T0), 1.0);
         for (const Place& p : places) {
@@ -129,7 +123,7 @@ TEST_F(StretchBoundScheme3, BoundLiesAboveTheFieldSampledFinely)
 // a fine grid.
 TEST_F(StretchBoundScheme3, BoundIsTheChordOfThePointSourceOnAThickPlate)
 {
-    install(with(steel, &Ppr3Data::thickness, 10000));
+    ASSERT_TRUE(install_scheme_with_data(3, with(steel, &Ppr3Data::thickness, 10000)));
     const double u0 = 0.5 * current_model.velocity() / (0.4 / (0.65 * 7.85));
     const double y = 0.3;
     const auto rise = [&](double x) {
@@ -157,7 +151,7 @@ TEST_F(StretchBoundScheme3, BoundIsTheChordOfThePointSourceOnAThickPlate)
 // into it still lies above the field on it.
 TEST_F(StretchBoundScheme3, BoundHoldsOnAStretchReachingIntoTheSourceFloor)
 {
-    install(steel);
+    ASSERT_TRUE(install_scheme_with_data(3, steel));
     const double T0 = steel.initial_temperature;
     for (const double y : {0.0, 3e-6}) {
         for (const Span& s : {Span{-0.01, 0}, Span{-2e-5, 0}, Span{0, 0.01}, Span{-1e-5, -1e-6}}) {
@@ -209,7 +203,7 @@ TEST_F(StretchBoundScheme3, PeakIsTheHighestValueOfAFineScan)
 {
     for (const PeakCase& pc : peak_cases) {
         const DataCase& c = data_named(pc.data);
-        install(c.block);
+        ASSERT_TRUE(install_scheme_with_data(3, c.block));
         const double y = pc.y, z = pc.z_share * c.block.thickness;
         const Peak peak = find_peak(y, z);
         auto field = [&](double x) { return ppr3_temperature(x, y, z); };
@@ -315,7 +309,7 @@ TEST_F(StretchBoundScheme3, PeakTheScanDecidesMeetsTheProofRunToItsEnd)
     };
     for (const Case& c : cases) {
         const Ppr3Data block = plate(c.lambda, c.v, c.alpha, c.delta, c.q);
-        install(block);
+        ASSERT_TRUE(install_scheme_with_data(3, block));
         const double T0 = block.initial_temperature;
         const UnboundedProof proof = prove_without_budget(c.y, c.z, T0);
         const Peak peak = find_peak(c.y, c.z);
@@ -353,7 +347,7 @@ TEST_F(StretchBoundScheme3, FieldFallsBehindWhereTheBoundTakesTheNearEnd)
     };
     for (const Case& c : cases) {
         const Ppr3Data block = plate(c.lambda, c.v, c.alpha, c.delta, 30000);
-        install(block);
+        ASSERT_TRUE(install_scheme_with_data(3, block));
         const double T0 = block.initial_temperature;
         const double y = c.y, z = c.z_share * c.delta;
         int near_end_taken = 0;

@@ -14,6 +14,7 @@
 
 #include "counted_field.h"
 #include "heatsource.h"
+#include "installed_scheme.h"
 #include "program_state.h"
 #include "scheme_start_records.h"
 #include "scheme_views.h"
@@ -26,13 +27,6 @@ protected:
     void SetUp() override { reset_program_state(); }
     void TearDown() override { current_model = {}; }
 };
-
-void install(const Ppr5Data& block)
-{
-    ASSERT_TRUE(install_scheme(5));
-    current_model.set_data(block);
-    current_model.prepare();
-}
 
 Ppr5Data start_with(double speed, double heat_transfer)
 {
@@ -159,7 +153,7 @@ TEST_F(StretchBoundScheme5, HoldsOverFineSamplesOfTheField)
 {
     for (const DataSet& set : data_sets) {
         SCOPED_TRACE(set.name);
-        install(set.block);
+        ASSERT_TRUE(install_scheme_with_data(5, set.block));
         ASSERT_TRUE(installed_field_bounds_stretches());
         const double T0 = current_model.initial_temperature();
         for (double y : set.ys) {
@@ -189,7 +183,7 @@ TEST_F(StretchBoundScheme5, ClosesOnTheFieldOverShortStretches)
 {
     for (const DataSet& set : data_sets) {
         SCOPED_TRACE(set.name);
-        install(set.block);
+        ASSERT_TRUE(install_scheme_with_data(5, set.block));
         const double T0 = current_model.initial_temperature();
         for (double y : set.ys) {
             if (y == 0) continue;
@@ -256,7 +250,7 @@ TEST_F(StretchBoundScheme5, PeakIsTheHighestTopOfAFineScan)
 {
     for (const PeakCase& c : peak_cases) {
         SCOPED_TRACE(c.name);
-        install(c.block);
+        ASSERT_TRUE(install_scheme_with_data(5, c.block));
         const double T0 = current_model.initial_temperature();
         const Top grid = whole_length_top(c.y);
         long values = 0;
