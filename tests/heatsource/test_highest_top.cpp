@@ -12,6 +12,7 @@
 #include "heatsource.h"
 #include "installed_scheme.h"
 #include "program_state.h"
+#include "scheme5_joints.h"
 #include "scheme_start_records.h"
 #include "scheme_views.h"
 #include "temperature_results.h"
@@ -75,20 +76,8 @@ const TopCase top_cases[] = {
               .layer_thickness = 0.3,
               .power = 45000},
      60, -8000, -6000, 0.5, 513.971, -7346.8, 0, CoolingStatus::peak_below},
-    {"scheme 5, two titanium plates 0.33 cm, 92.7 kW at 0.25 cm/s", 5,
-     Ppr5Data{.conductivity_1 = 0.1,
-              .conductivity_2 = 0.1,
-              .specific_heat_1 = 0.52,
-              .specific_heat_2 = 0.52,
-              .density_1 = 4.5,
-              .density_2 = 4.5,
-              .initial_temperature = 20,
-              .speed = 0.25,
-              .thickness_1 = 0.33,
-              .thickness_2 = 0.33,
-              .heat_transfer = 0,
-              .power = 92700},
-     40, -6000, -3000, 2, 2924.72, -4680, 0, CoolingStatus::not_cooled},
+    {"scheme 5, two titanium plates 0.33 cm, 92.7 kW at 0.25 cm/s", 5, titanium_plates, 40, -6000, -3000, 2, 2924.72,
+     -4680, 0, CoolingStatus::not_cooled},
 };
 
 TEST_F(HighestTop, IsTheFieldsMaximumAlongTheWeld)
