@@ -13,6 +13,7 @@
 #include <cmath>
 #include <vector>
 
+#include "changed_record.h"
 #include "grid_top.h"
 #include "haz_zone.h"
 #include "heatsource.h"
@@ -59,6 +60,19 @@ const Ppr14Data scheme9_steel{.conductivity = 0.3,
                               .concentration = 3,
                               .power = 30000};
 
+// A narrow plate of scheme 4 whose field overshoots the bar's plateau and
+// rises again far back.
+const Ppr4Data scheme4_narrow_plate{.conductivity = 0.1835,
+                                    .specific_heat = 0.6171,
+                                    .density = 7.434,
+                                    .initial_temperature = 20,
+                                    .speed = 2.905,
+                                    .thickness = 1.234,
+                                    .heat_transfer = 0.0008,
+                                    .width_1 = 0.4355,
+                                    .width_2 = 0.252,
+                                    .power = 7400};
+
 const Ppr1Data scheme1_foil{.conductivity = 0.4,
                             .specific_heat = 0.65,
                             .density = 7.85,
@@ -68,49 +82,22 @@ const Ppr1Data scheme1_foil{.conductivity = 0.4,
                             .heat_transfer = 100,
                             .power = 30000};
 
+// The foil at 30 cm/s losing 20 W/(cm²·°C) through its faces.
+const Ppr1Data scheme1_foil_losing_less =
+    changed(scheme1_foil, {{&Ppr1Data::speed, 30}, {&Ppr1Data::heat_transfer, 20}});
+
 const TableCase table_cases[] = {
     {"scheme 9, v 3, k 3, 30 kW", 9, scheme9_steel, 0.04657, 1, -20, 2, 0.002, 988.6, -0.071, 5.28},
     {"scheme 9, v 3, k 1, 67 kW", 9,
-     Ppr14Data{.conductivity = 0.3,
-               .specific_heat = 0.628,
-               .density = 7.8,
-               .initial_temperature = 20,
-               .speed = 3,
-               .concentration = 1,
-               .power = 67000},
-     0.07276, 1.75, -20, 2, 0.002, 801.1, 0, -1},
+     changed(scheme9_steel, {{&Ppr14Data::concentration, 1}, {&Ppr14Data::power, 67000}}), 0.07276, 1.75, -20, 2, 0.002,
+     801.1, 0, -1},
     {"scheme 9, v 0.3, k 0.3, 30 kW", 9,
-     Ppr14Data{.conductivity = 0.1,
-               .specific_heat = 0.628,
-               .density = 7.8,
-               .initial_temperature = 20,
-               .speed = 0.3,
-               .concentration = 0.3,
-               .power = 30000},
+     changed(scheme9_steel,
+             {{&Ppr14Data::conductivity, 0.1}, {&Ppr14Data::speed, 0.3}, {&Ppr14Data::concentration, 0.3}}),
      0.1421, 3.25, -40, 2, 0.004, 857.6, 0, -1},
-    {"scheme 4, narrow plate, 7.4 kW", 4,
-     Ppr4Data{.conductivity = 0.1835,
-              .specific_heat = 0.6171,
-              .density = 7.434,
-              .initial_temperature = 20,
-              .speed = 2.905,
-              .thickness = 1.234,
-              .heat_transfer = 0.0008,
-              .width_1 = 0.4355,
-              .width_2 = 0.252,
-              .power = 7400},
-     -0.13, 0, -60, 2, 0.002, 848.8, -0.63, 1097},
+    {"scheme 4, narrow plate, 7.4 kW", 4, scheme4_narrow_plate, -0.13, 0, -60, 2, 0.002, 848.8, -0.63, 1097},
     {"scheme 1, v 100, α 100", 1, scheme1_foil, 0.02, 0, -1, 0.2, 0.00005, 4721.7, -0.0998, -1},
-    {"scheme 1, v 30, α 20", 1,
-     Ppr1Data{.conductivity = 0.4,
-              .specific_heat = 0.65,
-              .density = 7.85,
-              .initial_temperature = 20,
-              .speed = 30,
-              .thickness = 0.05,
-              .heat_transfer = 20,
-              .power = 30000},
-     0.07, 0, -2, 0.2, 0.0001, 1761.8, 0, -1},
+    {"scheme 1, v 30, α 20", 1, scheme1_foil_losing_less, 0.07, 0, -2, 0.2, 0.0001, 1761.8, 0, -1},
 };
 
 // Scheme 1's closed form with the library's Bessel function.
@@ -159,9 +146,7 @@ TEST_F(PeakSound, IsTheFieldsHighestTopAtTheTablesData)
 // search stopped short of the top puts them (±0.065 cm).
 TEST_F(PeakSound, ZoneOfAPlateLosingHeatStronglyEndsWhereItsTopFallsTo700)
 {
-    Ppr1Data plate = scheme1_foil;
-    plate.speed = 30;
-    plate.heat_transfer = 20;
+    const Ppr1Data& plate = scheme1_foil_losing_less;
     ASSERT_TRUE(install_scheme_with_data(1, plate));
     const HazZone zone = find_haz_zone(0);
     ASSERT_TRUE(zone.found());
@@ -227,23 +212,7 @@ TEST_F(PeakSound, IsTheHighestTopNearScheme9sLineAndAcrossANarrowPlate)
          -20,
          2,
          0.005},
-        {"scheme 4, narrow plate",
-         4,
-         Ppr4Data{.conductivity = 0.1835,
-                  .specific_heat = 0.6171,
-                  .density = 7.434,
-                  .initial_temperature = 20,
-                  .speed = 2.905,
-                  .thickness = 1.234,
-                  .heat_transfer = 0.0008,
-                  .width_1 = 0.4355,
-                  .width_2 = 0.252,
-                  .power = 7400},
-         {-0.4, -0.13, 0, 0.1, 0.24},
-         {0, 0.6, 1.2},
-         -60,
-         2,
-         0.005},
+        {"scheme 4, narrow plate", 4, scheme4_narrow_plate, {-0.4, -0.13, 0, 0.1, 0.24}, {0, 0.6, 1.2}, -60, 2, 0.005},
     };
     for (const GridCase& g : grids) {
         SCOPED_TRACE(g.name);
