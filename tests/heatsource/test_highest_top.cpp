@@ -11,6 +11,7 @@
 
 #include "heatsource.h"
 #include "installed_scheme.h"
+#include "named_plates.h"
 #include "program_state.h"
 #include "scheme5_joints.h"
 #include "scheme_start_records.h"
@@ -45,15 +46,8 @@ struct TopCase {
 // plates 0.33 cm thick, 40 cm aside: the heat arrives 4680 cm back; the
 // field near the source is exactly the initial temperature.
 const TopCase top_cases[] = {
-    {"scheme 10, steel, 3.26 cm/s, k 5.49, 67.6 kW", 10,
-     Ppr15Data{.conductivity = 0.3,
-               .specific_heat = 0.628,
-               .density = 7.8,
-               .initial_temperature = 20,
-               .speed = 3.26,
-               .concentration = 5.49,
-               .power = 67600},
-     0.748, -5, 1, 0.001, 2572.27, -0.336, 2269.92, CoolingStatus::reached},
+    {"scheme 10, steel, 3.26 cm/s, k 5.49, 67.6 kW", 10, fast_weld_with_two_tops, 0.748, -5, 1, 0.001, 2572.27, -0.336,
+     2269.92, CoolingStatus::reached},
     {"scheme 1, 0.3 cm plate, 45 kW at 0.25 cm/s", 1,
      Ppr1Data{.conductivity = 0.3,
               .specific_heat = 0.628,
@@ -158,15 +152,7 @@ const OneTopCase one_top_cases[] = {
               .thickness = 0.02,
               .heat_transfer = 0.01,
               .power = 800}},
-    {"scheme 1, foil 0.05 cm losing 100 W/(cm²·°C), 30 kW at 100 cm/s", 1,
-     Ppr1Data{.conductivity = 0.4,
-              .specific_heat = 0.65,
-              .density = 7.85,
-              .initial_temperature = 20,
-              .speed = 100,
-              .thickness = 0.05,
-              .heat_transfer = 100,
-              .power = 30000}},
+    {"scheme 1, foil 0.05 cm losing 100 W/(cm²·°C), 30 kW at 100 cm/s", 1, foil_losing_strongly},
     {"scheme 1, foil 0.05 cm losing 2 W/(cm²·°C), 30 kW at 0.3 cm/s", 1,
      Ppr1Data{.conductivity = 0.4,
               .specific_heat = 0.65,

@@ -18,6 +18,7 @@
 #include "haz_zone.h"
 #include "heatsource.h"
 #include "installed_scheme.h"
+#include "named_plates.h"
 #include "program_state.h"
 #include "scheme_start_records.h"
 #include "scheme_views.h"
@@ -73,18 +74,9 @@ const Ppr4Data scheme4_narrow_plate{.conductivity = 0.1835,
                                     .width_2 = 0.252,
                                     .power = 7400};
 
-const Ppr1Data scheme1_foil{.conductivity = 0.4,
-                            .specific_heat = 0.65,
-                            .density = 7.85,
-                            .initial_temperature = 20,
-                            .speed = 100,
-                            .thickness = 0.05,
-                            .heat_transfer = 100,
-                            .power = 30000};
-
 // The foil at 30 cm/s losing 20 W/(cm²·°C) through its faces.
 const Ppr1Data scheme1_foil_losing_less =
-    changed(scheme1_foil, {{&Ppr1Data::speed, 30}, {&Ppr1Data::heat_transfer, 20}});
+    changed(foil_losing_strongly, {{&Ppr1Data::speed, 30}, {&Ppr1Data::heat_transfer, 20}});
 
 const TableCase table_cases[] = {
     {"scheme 9, v 3, k 3, 30 kW", 9, scheme9_steel, 0.04657, 1, -20, 2, 0.002, 988.6, -0.071, 5.28},
@@ -96,7 +88,7 @@ const TableCase table_cases[] = {
              {{&Ppr14Data::conductivity, 0.1}, {&Ppr14Data::speed, 0.3}, {&Ppr14Data::concentration, 0.3}}),
      0.1421, 3.25, -40, 2, 0.004, 857.6, 0, -1},
     {"scheme 4, narrow plate, 7.4 kW", 4, scheme4_narrow_plate, -0.13, 0, -60, 2, 0.002, 848.8, -0.63, 1097},
-    {"scheme 1, v 100, α 100", 1, scheme1_foil, 0.02, 0, -1, 0.2, 0.00005, 4721.7, -0.0998, -1},
+    {"scheme 1, v 100, α 100", 1, foil_losing_strongly, 0.02, 0, -1, 0.2, 0.00005, 4721.7, -0.0998, -1},
     {"scheme 1, v 30, α 20", 1, scheme1_foil_losing_less, 0.07, 0, -2, 0.2, 0.0001, 1761.8, 0, -1},
 };
 
@@ -240,7 +232,7 @@ TEST_F(PeakSound, IsTheHighestTopNearScheme9sLineAndAcrossANarrowPlate)
 // top lies beyond it.
 TEST_F(PeakSound, ThatNoPrintedDigitShowsIsNeverHeated)
 {
-    Ppr1Data plate = scheme1_foil;
+    Ppr1Data plate = foil_losing_strongly;
     plate.speed = 0.5;
     plate.heat_transfer = 0.005;
     plate.thickness = 1;

@@ -17,6 +17,7 @@
 #include "counted_field.h"
 #include "heatsource.h"
 #include "installed_scheme.h"
+#include "named_plates.h"
 #include "program_state.h"
 #include "scheme_views.h"
 #include "schemes.h"
@@ -63,14 +64,7 @@ const DataCase data_cases[] = {
     {"T0 1e5", changed(start, {{&Ppr15Data::initial_temperature, 1e5}})},
     {"q 0", changed(start, {{&Ppr15Data::power, 0.0}})},
     {"q 1e6", changed(start, {{&Ppr15Data::power, 1e6}})},
-    {"two tops",
-     Ppr15Data{.conductivity = 0.3,
-               .specific_heat = 0.628,
-               .density = 7.8,
-               .initial_temperature = 20,
-               .speed = 3.26,
-               .concentration = 5.49,
-               .power = 67600}},
+    {"two tops", fast_weld_with_two_tops},
 };
 
 struct PointCase {
