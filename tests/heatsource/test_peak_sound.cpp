@@ -32,15 +32,11 @@ protected:
     void TearDown() override { current_model = {}; }
 };
 
-// The field's maximum along the weld at (y, z) over the whole length
-// searched: the grid of `step` over [from, to] and one of 0.5 cm from
-// `from` back to the rear end.
+// The installed field's maximum along the weld at (y, z) over the whole
+// length searched, the top within [from, to].
 Top installed_grid_top(double y, double z, double from, double to, double step)
 {
-    auto field = [&](double x) { return current_model.temperature(x, y, z); };
-    const Top near = grid_top(field, from, to, step);
-    const Top far = grid_top(field, -rear_search_length, from, 0.5);
-    return far.T > near.T ? far : near;
+    return whole_length_top([&](double x) { return current_model.temperature(x, y, z); }, from, to, step);
 }
 
 struct TableCase {

@@ -207,11 +207,7 @@ TEST_F(StretchBoundScheme3, PeakIsTheHighestValueOfAFineScan)
         const double y = pc.y, z = pc.z_share * c.block.thickness;
         const Peak peak = find_peak(y, z);
         auto field = [&](double x) { return ppr3_temperature(x, y, z); };
-        // The highest value along the weld: a grid of `step` over [from, to]
-        // and one of 0.5 cm over the whole length searched.
-        const Top near = grid_top(field, pc.from, pc.to, pc.step);
-        const Top far = grid_top(field, -rear_search_length, 100, 0.5);
-        const Top top = far.T > near.T ? far : near;
+        const Top top = whole_length_top(field, pc.from, pc.to, pc.step);
         const double rise = top.T - c.block.initial_temperature;
         SCOPED_TRACE(testing::Message() << c.name << ", y " << y << ", z " << z << ": peak " << peak.T << " at "
                                         << peak.x << ", scan " << top.T << " at " << top.x);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "counted_field.h"
+#include "grid_top.h"
 #include "heatsource.h"
 #include "installed_scheme.h"
 #include "program_state.h"
@@ -161,29 +162,6 @@ TEST_F(StretchBoundScheme5, ClosesOnTheFieldOverShortStretches)
     }
 }
 
-struct Top {
-    double x = 0, T = -HUGE_VAL;
-};
-
-// The field's maximum over the whole length searched: 0.5 cm apart from the
-// rear end to 100 cm ahead, 0.001 cm apart over [-5, 1], then 500 times
-// finer around the best place.
-Top whole_length_top(double y)
-{
-    auto field = [&](double x) { return current_model.temperature(x, y, 0); };
-    Top best;
-    auto look = [&](double x) {
-        const double T = field(x);
-        if (T > best.T) best = {x, T};
-    };
-    for (long i = 0; i <= 16200; ++i) look(-rear_search_length + 0.5 * static_cast<double>(i));
-    for (long i = 0; i <= 6000; ++i) look(-5 + 0.001 * static_cast<double>(i));
-    const double step = std::fabs(best.x) > 5 ? 0.5 : 0.001;
-    const double centre = best.x;
-    for (int i = -1000; i <= 1000; ++i) look(centre + i * step / 500);
-    return best;
-}
-
 struct PeakCase {
     const char* name;
     Ppr5Data block;
@@ -212,7 +190,9 @@ TEST_F(StretchBoundScheme5, PeakIsTheHighestTopOfAFineScan)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(install_scheme_with_data(5, c.block));
         const double T0 = current_model.initial_temperature();
-        const Top grid = whole_length_top(c.y);
+        // The field's maximum over the whole length searched, the top within
+        // [-5, 1] found on a grid 0.001 cm apart.
+        const Top grid = whole_length_top([&](double x) { return current_model.temperature(x, c.y, 0); }, -5, 1, 0.001);
         long values = 0;
         Peak top;
         {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "solvers.h"
+
 struct Top {
     double x = 0, T = -HUGE_VAL;
 };
@@ -28,4 +30,14 @@ template <class F> Top grid_top(F field, double from, double to, double step)
         if (T > best.T) best = {x, T};
     }
     return best;
+}
+
+// The field's maximum over the whole length the peak search looks at, from
+// its rear end to 100 cm ahead of the source: a grid of 0.5 cm over all of
+// it and one of `step` over [from, to], where the top lies.
+template <class F> Top whole_length_top(F field, double from, double to, double step)
+{
+    const Top near = grid_top(field, from, to, step);
+    const Top far = grid_top(field, -rear_search_length, 100, 0.5);
+    return far.T > near.T ? far : near;
 }
