@@ -11,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "changed_record.h"
 #include "grid_top.h"
 #include "heatsource.h"
 #include "installed_scheme.h"
@@ -31,12 +32,6 @@ struct DataCase {
     Ppr3Data block;
 };
 
-Ppr3Data with(Ppr3Data block, double Ppr3Data::*member, double value)
-{
-    block.*member = value;
-    return block;
-}
-
 const Ppr3Data start = ppr3_dialog_start;
 const Ppr3Data steel{.conductivity = 0.4,
                      .specific_heat = 0.65,
@@ -52,16 +47,16 @@ const Ppr3Data steel{.conductivity = 0.4,
 const DataCase data_cases[] = {
     {"start data", start},
     {"steel plate", steel},
-    {"no loss", with(steel, &Ppr3Data::heat_transfer, 0)},
-    {"strongest loss", with(steel, &Ppr3Data::heat_transfer, 100)},
-    {"strong loss, thin plate", with(with(steel, &Ppr3Data::heat_transfer, 2), &Ppr3Data::thickness, 0.1)},
-    {"layers", with(with(steel, &Ppr3Data::layer_resistance, 20), &Ppr3Data::layer_thickness, 0.2)},
-    {"slow", with(steel, &Ppr3Data::speed, 0.005)},
-    {"fast", with(with(steel, &Ppr3Data::speed, 20), &Ppr3Data::power, 60000)},
-    {"thick plate", with(steel, &Ppr3Data::thickness, 20)},
-    {"foil", with(with(steel, &Ppr3Data::thickness, 0.001), &Ppr3Data::power, 50)},
-    {"conductivity 100", with(start, &Ppr3Data::conductivity, 100)},
-    {"conductivity 0.0001", with(start, &Ppr3Data::conductivity, 0.0001)},
+    {"no loss", changed(steel, {{&Ppr3Data::heat_transfer, 0}})},
+    {"strongest loss", changed(steel, {{&Ppr3Data::heat_transfer, 100}})},
+    {"strong loss, thin plate", changed(steel, {{&Ppr3Data::heat_transfer, 2}, {&Ppr3Data::thickness, 0.1}})},
+    {"layers", changed(steel, {{&Ppr3Data::layer_resistance, 20}, {&Ppr3Data::layer_thickness, 0.2}})},
+    {"slow", changed(steel, {{&Ppr3Data::speed, 0.005}})},
+    {"fast", changed(steel, {{&Ppr3Data::speed, 20}, {&Ppr3Data::power, 60000}})},
+    {"thick plate", changed(steel, {{&Ppr3Data::thickness, 20}})},
+    {"foil", changed(steel, {{&Ppr3Data::thickness, 0.001}, {&Ppr3Data::power, 50}})},
+    {"conductivity 100", changed(start, {{&Ppr3Data::conductivity, 100}})},
+    {"conductivity 0.0001", changed(start, {{&Ppr3Data::conductivity, 0.0001}})},
 };
 
 // The rise at an end as the peak search takes it, but with its sum right
@@ -123,7 +118,7 @@ TEST_F(StretchBoundScheme3, BoundLiesAboveTheFieldSampledFinely)
 // a fine grid.
 TEST_F(StretchBoundScheme3, BoundIsTheChordOfThePointSourceOnAThickPlate)
 {
-    ASSERT_TRUE(install_scheme_with_data(3, with(steel, &Ppr3Data::thickness, 10000)));
+    ASSERT_TRUE(install_scheme_with_data(3, changed(steel, {{&Ppr3Data::thickness, 10000}})));
     const double u0 = 0.5 * current_model.velocity() / (0.4 / (0.65 * 7.85));
     const double y = 0.3;
     const auto rise = [&](double x) {
@@ -221,13 +216,12 @@ TEST_F(StretchBoundScheme3, PeakIsTheHighestValueOfAFineScan)
 // given.
 Ppr3Data plate(double lambda, double v, double alpha, double delta, double q)
 {
-    Ppr3Data block = start;
-    block.conductivity = lambda;
-    block.speed = v;
-    block.heat_transfer = alpha;
-    block.thickness = delta;
-    block.power = q;
-    return block;
+    return changed(start,
+                   {{&Ppr3Data::conductivity, lambda},
+                    {&Ppr3Data::speed, v},
+                    {&Ppr3Data::heat_transfer, alpha},
+                    {&Ppr3Data::thickness, delta},
+                    {&Ppr3Data::power, q}});
 }
 
 // Where the proof of the top needs more halvings than scheme 3's budget (a
