@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "heatsource.h"
+#include "scheme5_joints.h"
 
 namespace {
 
@@ -25,18 +26,7 @@ struct Joint {
 
 const Joint joints[] = {
     {"SteelBesideCopperTwiceAsThick",
-     {.conductivity_1 = 0.3,
-      .conductivity_2 = 3.9,
-      .specific_heat_1 = 0.628,
-      .specific_heat_2 = 0.385,
-      .density_1 = 7.8,
-      .density_2 = 8.9,
-      .initial_temperature = 0,
-      .speed = 0.2,
-      .thickness_1 = 0.5,
-      .thickness_2 = 1.0,
-      .heat_transfer = 0.0,
-      .power = 4000},
+     steel_beside_copper,
      {{-1.0, 0.15, 805.1609},
       {-1.0, -0.15, 796.5662},
       {-0.5, 0.3, 941.2344},

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "heatsource.h"
+#include "named_plates.h"
 #include "reference_fields.h"
 #include "scheme_start_records.h"
 #include "slow_sums.h"
@@ -319,18 +320,7 @@ TEST(ThickPlateField, BesideTheSourceIsThePointSourceWithItsImages)
         Ppr3Data data;
     };
     const Case cases[] = {
-        {"copper 10.67 cm, 300 W",
-         {3.9, 0.385 * 8.9},
-         {.conductivity = 3.9,
-          .specific_heat = 0.385,
-          .density = 8.9,
-          .initial_temperature = 20,
-          .speed = 2,
-          .thickness = 10.67,
-          .heat_transfer = 0,
-          .layer_resistance = 0,
-          .layer_thickness = 1,
-          .power = 300}},
+        {"copper 10.67 cm, 300 W", {3.9, 0.385 * 8.9}, thick_copper_plate},
         {"steel 20 cm, 20 W",
          {0.3, 0.628 * 7.8},
          changed(ppr3_dialog_start,

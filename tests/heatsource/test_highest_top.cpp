@@ -10,7 +10,10 @@
 #include <optional>
 
 #include "heatsource.h"
+#include "installed_scheme.h"
+#include "named_plates.h"
 #include "program_state.h"
+#include "scheme5_joints.h"
 #include "scheme_start_records.h"
 #include "scheme_views.h"
 #include "temperature_results.h"
@@ -43,15 +46,8 @@ struct TopCase {
 // plates 0.33 cm thick, 40 cm aside: the heat arrives 4680 cm back; the
 // field near the source is exactly the initial temperature.
 const TopCase top_cases[] = {
-    {"scheme 10, steel, 3.26 cm/s, k 5.49, 67.6 kW", 10,
-     Ppr15Data{.conductivity = 0.3,
-               .specific_heat = 0.628,
-               .density = 7.8,
-               .initial_temperature = 20,
-               .speed = 3.26,
-               .concentration = 5.49,
-               .power = 67600},
-     0.748, -5, 1, 0.001, 2572.27, -0.336, 2269.92, CoolingStatus::reached},
+    {"scheme 10, steel, 3.26 cm/s, k 5.49, 67.6 kW", 10, fast_weld_with_two_tops, 0.748, -5, 1, 0.001, 2572.27, -0.336,
+     2269.92, CoolingStatus::reached},
     {"scheme 1, 0.3 cm plate, 45 kW at 0.25 cm/s", 1,
      Ppr1Data{.conductivity = 0.3,
               .specific_heat = 0.628,
@@ -74,29 +70,15 @@ const TopCase top_cases[] = {
               .layer_thickness = 0.3,
               .power = 45000},
      60, -8000, -6000, 0.5, 513.971, -7346.8, 0, CoolingStatus::peak_below},
-    {"scheme 5, two titanium plates 0.33 cm, 92.7 kW at 0.25 cm/s", 5,
-     Ppr5Data{.conductivity_1 = 0.1,
-              .conductivity_2 = 0.1,
-              .specific_heat_1 = 0.52,
-              .specific_heat_2 = 0.52,
-              .density_1 = 4.5,
-              .density_2 = 4.5,
-              .initial_temperature = 20,
-              .speed = 0.25,
-              .thickness_1 = 0.33,
-              .thickness_2 = 0.33,
-              .heat_transfer = 0,
-              .power = 92700},
-     40, -6000, -3000, 2, 2924.72, -4680, 0, CoolingStatus::not_cooled},
+    {"scheme 5, two titanium plates 0.33 cm, 92.7 kW at 0.25 cm/s", 5, titanium_plates, 40, -6000, -3000, 2, 2924.72,
+     -4680, 0, CoolingStatus::not_cooled},
 };
 
 TEST_F(HighestTop, IsTheFieldsMaximumAlongTheWeld)
 {
     for (const TopCase& c : top_cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(install_scheme(c.scheme));
-        current_model.set_data(c.block);
-        current_model.prepare();
+        ASSERT_TRUE(install_scheme_with_data(c.scheme, c.block));
         double grid_T = -HUGE_VAL, grid_x = 0;
         for (double x = c.from; x <= c.to; x += c.step) {
             const double T = current_model.temperature(x, c.y, 0);
@@ -170,15 +152,7 @@ const OneTopCase one_top_cases[] = {
               .thickness = 0.02,
               .heat_transfer = 0.01,
               .power = 800}},
-    {"scheme 1, foil 0.05 cm losing 100 W/(cm²·°C), 30 kW at 100 cm/s", 1,
-     Ppr1Data{.conductivity = 0.4,
-              .specific_heat = 0.65,
-              .density = 7.85,
-              .initial_temperature = 20,
-              .speed = 100,
-              .thickness = 0.05,
-              .heat_transfer = 100,
-              .power = 30000}},
+    {"scheme 1, foil 0.05 cm losing 100 W/(cm²·°C), 30 kW at 100 cm/s", 1, foil_losing_strongly},
     {"scheme 1, foil 0.05 cm losing 2 W/(cm²·°C), 30 kW at 0.3 cm/s", 1,
      Ppr1Data{.conductivity = 0.4,
               .specific_heat = 0.65,

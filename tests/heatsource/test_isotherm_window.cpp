@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "lang.h"
+#include "named_plates.h"
 #include "numfmt.h"
 #include "point_workers.h"
 #include "progress_dialog.h"
@@ -812,19 +813,9 @@ TEST_F(IsothermWindow, IsothermsOfASectionShareTheirTopAndAreTheCurvesTracedAlon
 // infinite field.
 TEST_F(IsothermWindow, ThickPlateWindowsThroughTheSourceEndWithFiniteNumbers)
 {
-    const Ppr3Data copper{.conductivity = 3.9,
-                          .specific_heat = 0.385,
-                          .density = 8.9,
-                          .initial_temperature = 20,
-                          .speed = 2,
-                          .thickness = 10.67,
-                          .heat_transfer = 0,
-                          .layer_resistance = 0,
-                          .layer_thickness = 1,
-                          .power = 300};
     const Ppr3Data steel = changed(ppr3_dialog_start, {{&Ppr3Data::thickness, 20}, {&Ppr3Data::power, 20}});
     const double T[isotherm_count] = {300, 500, 850, 1300, 1445};
-    for (const Ppr3Data& data : {copper, steel}) {
+    for (const Ppr3Data& data : {thick_copper_plate, steel}) {
         install_scheme(3);
         current_model.set_data(data);
         for (const double y : {0.0, 1e-6, 0.005})

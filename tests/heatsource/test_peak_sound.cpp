@@ -13,8 +13,12 @@
 #include <cmath>
 #include <vector>
 
+#include "changed_record.h"
+#include "grid_top.h"
 #include "haz_zone.h"
 #include "heatsource.h"
+#include "installed_scheme.h"
+#include "named_plates.h"
 #include "program_state.h"
 #include "scheme_start_records.h"
 #include "scheme_views.h"
@@ -28,45 +32,11 @@ protected:
     void TearDown() override { current_model = {}; }
 };
 
-void install(int scheme, const SchemeData& block)
-{
-    ASSERT_TRUE(install_scheme(scheme));
-    current_model.set_data(block);
-    current_model.prepare();
-}
-
-struct Top {
-    double x = 0, T = -HUGE_VAL;
-};
-
-// The field's maximum along the weld at (y, z): a grid of `step` over
-// [from, to], then a grid a thousand times finer around its best place.
-template <class F> Top grid_top(F field, double from, double to, double step)
-{
-    Top best;
-    const long n = std::lround((to - from) / step);
-    for (long i = 0; i <= n; ++i) {
-        const double x = from + static_cast<double>(i) * step;
-        const double T = field(x);
-        if (T > best.T) best = {x, T};
-    }
-    const double centre = best.x;
-    for (int i = -1000; i <= 1000; ++i) {
-        const double x = centre + i * step / 500;
-        const double T = field(x);
-        if (T > best.T) best = {x, T};
-    }
-    return best;
-}
-
-// The same over the whole length searched: the grid of `step` over
-// [from, to] and one of 0.5 cm from `from` back to the rear end.
+// The installed field's maximum along the weld at (y, z) over the whole
+// length searched, the top within [from, to].
 Top installed_grid_top(double y, double z, double from, double to, double step)
 {
-    auto field = [&](double x) { return current_model.temperature(x, y, z); };
-    const Top near = grid_top(field, from, to, step);
-    const Top far = grid_top(field, -rear_search_length, from, 0.5);
-    return far.T > near.T ? far : near;
+    return whole_length_top([&](double x) { return current_model.temperature(x, y, z); }, from, to, step);
 }
 
 struct TableCase {
@@ -87,58 +57,35 @@ const Ppr14Data scheme9_steel{.conductivity = 0.3,
                               .concentration = 3,
                               .power = 30000};
 
-const Ppr1Data scheme1_foil{.conductivity = 0.4,
-                            .specific_heat = 0.65,
-                            .density = 7.85,
-                            .initial_temperature = 20,
-                            .speed = 100,
-                            .thickness = 0.05,
-                            .heat_transfer = 100,
-                            .power = 30000};
+// A narrow plate of scheme 4 whose field overshoots the bar's plateau and
+// rises again far back.
+const Ppr4Data scheme4_narrow_plate{.conductivity = 0.1835,
+                                    .specific_heat = 0.6171,
+                                    .density = 7.434,
+                                    .initial_temperature = 20,
+                                    .speed = 2.905,
+                                    .thickness = 1.234,
+                                    .heat_transfer = 0.0008,
+                                    .width_1 = 0.4355,
+                                    .width_2 = 0.252,
+                                    .power = 7400};
+
+// The foil at 30 cm/s losing 20 W/(cm²·°C) through its faces.
+const Ppr1Data scheme1_foil_losing_less =
+    changed(foil_losing_strongly, {{&Ppr1Data::speed, 30}, {&Ppr1Data::heat_transfer, 20}});
 
 const TableCase table_cases[] = {
     {"scheme 9, v 3, k 3, 30 kW", 9, scheme9_steel, 0.04657, 1, -20, 2, 0.002, 988.6, -0.071, 5.28},
     {"scheme 9, v 3, k 1, 67 kW", 9,
-     Ppr14Data{.conductivity = 0.3,
-               .specific_heat = 0.628,
-               .density = 7.8,
-               .initial_temperature = 20,
-               .speed = 3,
-               .concentration = 1,
-               .power = 67000},
-     0.07276, 1.75, -20, 2, 0.002, 801.1, 0, -1},
+     changed(scheme9_steel, {{&Ppr14Data::concentration, 1}, {&Ppr14Data::power, 67000}}), 0.07276, 1.75, -20, 2, 0.002,
+     801.1, 0, -1},
     {"scheme 9, v 0.3, k 0.3, 30 kW", 9,
-     Ppr14Data{.conductivity = 0.1,
-               .specific_heat = 0.628,
-               .density = 7.8,
-               .initial_temperature = 20,
-               .speed = 0.3,
-               .concentration = 0.3,
-               .power = 30000},
+     changed(scheme9_steel,
+             {{&Ppr14Data::conductivity, 0.1}, {&Ppr14Data::speed, 0.3}, {&Ppr14Data::concentration, 0.3}}),
      0.1421, 3.25, -40, 2, 0.004, 857.6, 0, -1},
-    {"scheme 4, narrow plate, 7.4 kW", 4,
-     Ppr4Data{.conductivity = 0.1835,
-              .specific_heat = 0.6171,
-              .density = 7.434,
-              .initial_temperature = 20,
-              .speed = 2.905,
-              .thickness = 1.234,
-              .heat_transfer = 0.0008,
-              .width_1 = 0.4355,
-              .width_2 = 0.252,
-              .power = 7400},
-     -0.13, 0, -60, 2, 0.002, 848.8, -0.63, 1097},
-    {"scheme 1, v 100, α 100", 1, scheme1_foil, 0.02, 0, -1, 0.2, 0.00005, 4721.7, -0.0998, -1},
-    {"scheme 1, v 30, α 20", 1,
-     Ppr1Data{.conductivity = 0.4,
-              .specific_heat = 0.65,
-              .density = 7.85,
-              .initial_temperature = 20,
-              .speed = 30,
-              .thickness = 0.05,
-              .heat_transfer = 20,
-              .power = 30000},
-     0.07, 0, -2, 0.2, 0.0001, 1761.8, 0, -1},
+    {"scheme 4, narrow plate, 7.4 kW", 4, scheme4_narrow_plate, -0.13, 0, -60, 2, 0.002, 848.8, -0.63, 1097},
+    {"scheme 1, v 100, α 100", 1, foil_losing_strongly, 0.02, 0, -1, 0.2, 0.00005, 4721.7, -0.0998, -1},
+    {"scheme 1, v 30, α 20", 1, scheme1_foil_losing_less, 0.07, 0, -2, 0.2, 0.0001, 1761.8, 0, -1},
 };
 
 // Scheme 1's closed form with the library's Bessel function.
@@ -156,7 +103,7 @@ TEST_F(PeakSound, IsTheFieldsHighestTopAtTheTablesData)
 {
     for (const TableCase& c : table_cases) {
         SCOPED_TRACE(c.name);
-        install(c.scheme, c.block);
+        ASSERT_TRUE(install_scheme_with_data(c.scheme, c.block));
         const Top grid = installed_grid_top(c.y, c.z, c.from, c.to, c.step);
         const double rise = grid.T - 20;
         EXPECT_NEAR(grid.T, c.T_top, 0.002 * rise);
@@ -187,10 +134,8 @@ TEST_F(PeakSound, IsTheFieldsHighestTopAtTheTablesData)
 // search stopped short of the top puts them (±0.065 cm).
 TEST_F(PeakSound, ZoneOfAPlateLosingHeatStronglyEndsWhereItsTopFallsTo700)
 {
-    Ppr1Data plate = scheme1_foil;
-    plate.speed = 30;
-    plate.heat_transfer = 20;
-    install(1, plate);
+    const Ppr1Data& plate = scheme1_foil_losing_less;
+    ASSERT_TRUE(install_scheme_with_data(1, plate));
     const HazZone zone = find_haz_zone(0);
     ASSERT_TRUE(zone.found());
     auto top_at = [&](double y) {
@@ -212,17 +157,17 @@ TEST_F(PeakSound, ZoneOfAPlateLosingHeatStronglyEndsWhereItsTopFallsTo700)
 // the value a walk back stopped at.
 TEST_F(PeakSound, OfANarrowPlateStillRisingAtTheEndIsBeyondTheSearch)
 {
-    install(4,
-            Ppr4Data{.conductivity = 0.1029,
-                     .specific_heat = 0.5232,
-                     .density = 4.5,
-                     .initial_temperature = 188.05,
-                     .speed = 0.1295,
-                     .thickness = 0.3305,
-                     .heat_transfer = 0,
-                     .width_1 = 28.08,
-                     .width_2 = 53.21,
-                     .power = 65279});
+    ASSERT_TRUE(install_scheme_with_data(4,
+                                         Ppr4Data{.conductivity = 0.1029,
+                                                  .specific_heat = 0.5232,
+                                                  .density = 4.5,
+                                                  .initial_temperature = 188.05,
+                                                  .speed = 0.1295,
+                                                  .thickness = 0.3305,
+                                                  .heat_transfer = 0,
+                                                  .width_1 = 28.08,
+                                                  .width_2 = 53.21,
+                                                  .power = 65279}));
     const double end = current_model.temperature(-rear_search_length, 20, 0);
     EXPECT_GT(end, current_model.temperature(-rear_search_length + 100, 20, 0));
     const Peak top = find_peak(20, 0);
@@ -255,27 +200,11 @@ TEST_F(PeakSound, IsTheHighestTopNearScheme9sLineAndAcrossANarrowPlate)
          -20,
          2,
          0.005},
-        {"scheme 4, narrow plate",
-         4,
-         Ppr4Data{.conductivity = 0.1835,
-                  .specific_heat = 0.6171,
-                  .density = 7.434,
-                  .initial_temperature = 20,
-                  .speed = 2.905,
-                  .thickness = 1.234,
-                  .heat_transfer = 0.0008,
-                  .width_1 = 0.4355,
-                  .width_2 = 0.252,
-                  .power = 7400},
-         {-0.4, -0.13, 0, 0.1, 0.24},
-         {0, 0.6, 1.2},
-         -60,
-         2,
-         0.005},
+        {"scheme 4, narrow plate", 4, scheme4_narrow_plate, {-0.4, -0.13, 0, 0.1, 0.24}, {0, 0.6, 1.2}, -60, 2, 0.005},
     };
     for (const GridCase& g : grids) {
         SCOPED_TRACE(g.name);
-        install(g.scheme, g.block);
+        ASSERT_TRUE(install_scheme_with_data(g.scheme, g.block));
         for (const double y : g.ys)
             for (const double z : g.zs) {
                 SCOPED_TRACE(testing::Message() << "y " << y << " z " << z);
@@ -299,11 +228,11 @@ TEST_F(PeakSound, IsTheHighestTopNearScheme9sLineAndAcrossANarrowPlate)
 // top lies beyond it.
 TEST_F(PeakSound, ThatNoPrintedDigitShowsIsNeverHeated)
 {
-    Ppr1Data plate = scheme1_foil;
+    Ppr1Data plate = foil_losing_strongly;
     plate.speed = 0.5;
     plate.heat_transfer = 0.005;
     plate.thickness = 1;
-    install(1, plate);
+    ASSERT_TRUE(install_scheme_with_data(1, plate));
     for (const double y : {200.0, 400.0, 600.0}) {
         SCOPED_TRACE(y);
         const Peak top = find_peak(y, 0);

@@ -17,6 +17,7 @@
 
 #include "counted_field.h"
 #include "heatsource.h"
+#include "installed_scheme.h"
 #include "modelchoice.h"
 #include "program_state.h"
 #include "quantities.h"
@@ -74,10 +75,7 @@ bool install(int n, const SchemeData& block)
 {
     current_model = HeatSourceModel{};
     reset_program_state();
-    if (!install_scheme(n)) return false;
-    current_model.set_data(block);
-    current_model.prepare();
-    return true;
+    return install_scheme_with_data(n, block);
 }
 
 // A bound above the rise at x from the field's value there, as the peak

@@ -12,7 +12,9 @@
 #include <limits>
 #include <vector>
 
+#include "changed_record.h"
 #include "heatsource.h"
+#include "scheme5_joints.h"
 #include "scheme_start_records.h"
 
 namespace {
@@ -25,19 +27,7 @@ struct Plates {
 // One metal on both sides: titanium (slow diffusivity, a = 0.043 cm²/s),
 // a thin steel sheet, and steel losing heat at its faces.
 const Plates equal_plates[] = {
-    {"titanium 0.33 cm, 92.7 kW at 0.25 cm/s",
-     {.conductivity_1 = 0.1,
-      .conductivity_2 = 0.1,
-      .specific_heat_1 = 0.52,
-      .specific_heat_2 = 0.52,
-      .density_1 = 4.5,
-      .density_2 = 4.5,
-      .initial_temperature = 20,
-      .speed = 0.25,
-      .thickness_1 = 0.33,
-      .thickness_2 = 0.33,
-      .heat_transfer = 0,
-      .power = 92700}},
+    {"titanium 0.33 cm, 92.7 kW at 0.25 cm/s", titanium_plates},
     {"steel 0.17 cm, 12 kW at 0.118 cm/s",
      {.conductivity_1 = 0.4,
       .conductivity_2 = 0.4,
@@ -132,18 +122,7 @@ struct Joint {
 // heat at their faces.
 const Joint joints[] = {
     {"steel beside copper twice as thick",
-     {.conductivity_1 = 0.3,
-      .conductivity_2 = 3.9,
-      .specific_heat_1 = 0.628,
-      .specific_heat_2 = 0.385,
-      .density_1 = 7.8,
-      .density_2 = 8.9,
-      .initial_temperature = 0,
-      .speed = 0.2,
-      .thickness_1 = 0.5,
-      .thickness_2 = 1.0,
-      .heat_transfer = 0.0,
-      .power = 4000},
+     steel_beside_copper,
      {{0, -70, 1.4409456826377585987e-21},
       {0, -20, 4.4193191530829308937e-05},
       {0, 20, 41.709564618960113266},
@@ -201,18 +180,8 @@ Ppr5Data dialog_start_with(double lambda1, double lambda2, double alpha)
     return p;
 }
 
-constexpr Ppr5Data conductivities_3400_times_apart{.conductivity_1 = 0.001,
-                                                   .conductivity_2 = 3.4,
-                                                   .specific_heat_1 = 0.5,
-                                                   .specific_heat_2 = 0.385,
-                                                   .density_1 = 7.8,
-                                                   .density_2 = 8.9,
-                                                   .initial_temperature = 0,
-                                                   .speed = 0.2,
-                                                   .thickness_1 = 1,
-                                                   .thickness_2 = 1,
-                                                   .heat_transfer = 0,
-                                                   .power = 2000};
+// Steel to copper with plate 1 ten times the poorer conductor.
+constexpr Ppr5Data conductivities_3400_times_apart = changed(steel_to_copper, {{&Ppr5Data::conductivity_1, 0.001}});
 
 const Joint unlike_joints[] = {
     {"the dialog's ends: λ1 0.0001, λ2 100",

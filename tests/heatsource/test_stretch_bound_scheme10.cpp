@@ -16,6 +16,8 @@
 #include "changed_record.h"
 #include "counted_field.h"
 #include "heatsource.h"
+#include "installed_scheme.h"
+#include "named_plates.h"
 #include "program_state.h"
 #include "scheme_views.h"
 #include "schemes.h"
@@ -62,27 +64,13 @@ const DataCase data_cases[] = {
     {"T0 1e5", changed(start, {{&Ppr15Data::initial_temperature, 1e5}})},
     {"q 0", changed(start, {{&Ppr15Data::power, 0.0}})},
     {"q 1e6", changed(start, {{&Ppr15Data::power, 1e6}})},
-    {"two tops",
-     Ppr15Data{.conductivity = 0.3,
-               .specific_heat = 0.628,
-               .density = 7.8,
-               .initial_temperature = 20,
-               .speed = 3.26,
-               .concentration = 5.49,
-               .power = 67600}},
+    {"two tops", fast_weld_with_two_tops},
 };
 
 struct PointCase {
     double y, z;
 };
 const PointCase point_cases[] = {{0, 0}, {0.05, 0}, {0.748, 0}, {3, 0}, {30, 0}, {0, 0.5}, {0.3, 5}};
-
-void install(const Ppr15Data& data)
-{
-    ASSERT_TRUE(install_scheme(10));
-    current_model.set_data(data);
-    current_model.prepare();
-}
 
 // An end's rise as the peak search hands it to the bound: the field's value
 // over T0 taken a little larger, for the error of its integral and its
@@ -117,7 +105,7 @@ TEST_F(StretchBoundScheme10, HoldsOverFineSamplesOfTheField)
     constexpr int samples = 64;
     for (const DataCase& d : data_cases) {
         SCOPED_TRACE(d.name);
-        install(d.data);
+        ASSERT_TRUE(install_scheme_with_data(10, d.data));
         const double T0 = d.data.initial_temperature;
         for (const PointCase& p : point_cases) {
             SCOPED_TRACE(testing::Message() << "y " << p.y << ", z " << p.z);
@@ -143,12 +131,12 @@ TEST_F(StretchBoundScheme10, HoldsOverFineSamplesOfTheField)
 // field cannot use.
 TEST_F(StretchBoundScheme10, IsUnboundedWhereNoArgumentHolds)
 {
-    install(start);
+    ASSERT_TRUE(install_scheme_with_data(10, start));
     const double inf = HUGE_VAL;
     EXPECT_EQ(ppr15_rise_bound_on_stretch({-1, 10, 1, 10, 0, 0}), inf);
     EXPECT_EQ(ppr15_rise_bound_on_stretch({-1, 10, -2, 10, 0, 0}), inf);
     EXPECT_EQ(ppr15_rise_bound_on_stretch({-2, NAN, -1, 10, 0, 0}), inf);
-    install(changed(start, {{&Ppr15Data::concentration, 0.0}}));
+    ASSERT_TRUE(install_scheme_with_data(10, changed(start, {{&Ppr15Data::concentration, 0.0}})));
     EXPECT_EQ(ppr15_rise_bound_on_stretch({-2, 10, -1, 10, 0, 0}), inf);
 }
 
@@ -189,7 +177,7 @@ TEST_F(StretchBoundScheme10, PeakIsTheFineScansHighestTopInFewEvaluations)
     long most = 0;
     for (const DataCase& d : data_cases) {
         SCOPED_TRACE(d.name);
-        install(d.data);
+        ASSERT_TRUE(install_scheme_with_data(10, d.data));
         const double T0 = d.data.initial_temperature;
         for (const PointCase& p : point_cases) {
             SCOPED_TRACE(testing::Message() << "y " << p.y << ", z " << p.z);

@@ -11,7 +11,10 @@
 #include <limits>
 #include <vector>
 
+#include "changed_record.h"
+#include "grid_top.h"
 #include "heatsource.h"
+#include "installed_scheme.h"
 #include "program_state.h"
 #include "scheme_start_records.h"
 #include "scheme_views.h"
@@ -24,23 +27,10 @@ protected:
     void TearDown() override { current_model = {}; }
 };
 
-void install(const Ppr3Data& block)
-{
-    ASSERT_TRUE(install_scheme(3));
-    current_model.set_data(block);
-    current_model.prepare();
-}
-
 struct DataCase {
     const char* name;
     Ppr3Data block;
 };
-
-Ppr3Data with(Ppr3Data block, double Ppr3Data::*member, double value)
-{
-    block.*member = value;
-    return block;
-}
 
 const Ppr3Data start = ppr3_dialog_start;
 const Ppr3Data steel{.conductivity = 0.4,
@@ -57,16 +47,16 @@ const Ppr3Data steel{.conductivity = 0.4,
 const DataCase data_cases[] = {
     {"start data", start},
     {"steel plate", steel},
-    {"no loss", with(steel, &Ppr3Data::heat_transfer, 0)},
-    {"strongest loss", with(steel, &Ppr3Data::heat_transfer, 100)},
-    {"strong loss, thin plate", with(with(steel, &Ppr3Data::heat_transfer, 2), &Ppr3Data::thickness, 0.1)},
-    {"layers", with(with(steel, &Ppr3Data::layer_resistance, 20), &Ppr3Data::layer_thickness, 0.2)},
-    {"slow", with(steel, &Ppr3Data::speed, 0.005)},
-    {"fast", with(with(steel, &Ppr3Data::speed, 20), &Ppr3Data::power, 60000)},
-    {"thick plate", with(steel, &Ppr3Data::thickness, 20)},
-    {"foil", with(with(steel, &Ppr3Data::thickness, 0.001), &Ppr3Data::power, 50)},
-    {"conductivity 100", with(start, &Ppr3Data::conductivity, 100)},
-    {"conductivity 0.0001", with(start, &Ppr3Data::conductivity, 0.0001)},
+    {"no loss", changed(steel, {{&Ppr3Data::heat_transfer, 0}})},
+    {"strongest loss", changed(steel, {{&Ppr3Data::heat_transfer, 100}})},
+    {"strong loss, thin plate", changed(steel, {{&Ppr3Data::heat_transfer, 2}, {&Ppr3Data::thickness, 0.1}})},
+    {"layers", changed(steel, {{&Ppr3Data::layer_resistance, 20}, {&Ppr3Data::layer_thickness, 0.2}})},
+    {"slow", changed(steel, {{&Ppr3Data::speed, 0.005}})},
+    {"fast", changed(steel, {{&Ppr3Data::speed, 20}, {&Ppr3Data::power, 60000}})},
+    {"thick plate", changed(steel, {{&Ppr3Data::thickness, 20}})},
+    {"foil", changed(steel, {{&Ppr3Data::thickness, 0.001}, {&Ppr3Data::power, 50}})},
+    {"conductivity 100", changed(start, {{&Ppr3Data::conductivity, 100}})},
+    {"conductivity 0.0001", changed(start, {{&Ppr3Data::conductivity, 0.0001}})},
 };
 
 // The rise at an end as the peak search takes it, but with its sum right
@@ -96,7 +86,7 @@ const Span spans[] = {
 TEST_F(StretchBoundScheme3, BoundLiesAboveTheFieldSampledFinely)
 {
     for (const DataCase& c : data_cases) {
-        install(c.block);
+        ASSERT_TRUE(install_scheme_with_data(3, c.block));
         const double T0 = c.block.initial_temperature;
         const double unseen = 5e-7 * std::max(std::fabs(T0), 1.0);
         for (const Place& p : places) {
@@ -128,7 +118,7 @@ TEST_F(StretchBoundScheme3, BoundLiesAboveTheFieldSampledFinely)
 // a fine grid.
 TEST_F(StretchBoundScheme3, BoundIsTheChordOfThePointSourceOnAThickPlate)
 {
-    install(with(steel, &Ppr3Data::thickness, 10000));
+    ASSERT_TRUE(install_scheme_with_data(3, changed(steel, {{&Ppr3Data::thickness, 10000}})));
     const double u0 = 0.5 * current_model.velocity() / (0.4 / (0.65 * 7.85));
     const double y = 0.3;
     const auto rise = [&](double x) {
@@ -156,7 +146,7 @@ TEST_F(StretchBoundScheme3, BoundIsTheChordOfThePointSourceOnAThickPlate)
 // into it still lies above the field on it.
 TEST_F(StretchBoundScheme3, BoundHoldsOnAStretchReachingIntoTheSourceFloor)
 {
-    install(steel);
+    ASSERT_TRUE(install_scheme_with_data(3, steel));
     const double T0 = steel.initial_temperature;
     for (const double y : {0.0, 3e-6}) {
         for (const Span& s : {Span{-0.01, 0}, Span{-2e-5, 0}, Span{0, 0.01}, Span{-1e-5, -1e-6}}) {
@@ -172,30 +162,6 @@ TEST_F(StretchBoundScheme3, BoundHoldsOnAStretchReachingIntoTheSourceFloor)
             EXPECT_LE(bound, highest * 1.001);
         }
     }
-}
-
-// The field's highest value along the weld: a grid of 0.5 cm over the whole
-// length searched and one of `step` over [from, to], each refined a
-// thousand times finer around its best place.
-struct Top {
-    double x = 0, T = -HUGE_VAL;
-};
-template <class F> Top grid_top(F field, double from, double to, double step)
-{
-    Top best;
-    const long n = std::lround((to - from) / step);
-    for (long i = 0; i <= n; ++i) {
-        const double x = from + static_cast<double>(i) * step;
-        const double T = field(x);
-        if (T > best.T) best = {x, T};
-    }
-    const double centre = best.x;
-    for (int i = -1000; i <= 1000; ++i) {
-        const double x = std::min(centre + i * step / 500, to);
-        const double T = field(x);
-        if (T > best.T) best = {x, T};
-    }
-    return best;
 }
 
 struct PeakCase {
@@ -232,13 +198,11 @@ TEST_F(StretchBoundScheme3, PeakIsTheHighestValueOfAFineScan)
 {
     for (const PeakCase& pc : peak_cases) {
         const DataCase& c = data_named(pc.data);
-        install(c.block);
+        ASSERT_TRUE(install_scheme_with_data(3, c.block));
         const double y = pc.y, z = pc.z_share * c.block.thickness;
         const Peak peak = find_peak(y, z);
         auto field = [&](double x) { return ppr3_temperature(x, y, z); };
-        const Top near = grid_top(field, pc.from, pc.to, pc.step);
-        const Top far = grid_top(field, -rear_search_length, 100, 0.5);
-        const Top top = far.T > near.T ? far : near;
+        const Top top = whole_length_top(field, pc.from, pc.to, pc.step);
         const double rise = top.T - c.block.initial_temperature;
         SCOPED_TRACE(testing::Message() << c.name << ", y " << y << ", z " << z << ": peak " << peak.T << " at "
                                         << peak.x << ", scan " << top.T << " at " << top.x);
@@ -252,13 +216,12 @@ TEST_F(StretchBoundScheme3, PeakIsTheHighestValueOfAFineScan)
 // given.
 Ppr3Data plate(double lambda, double v, double alpha, double delta, double q)
 {
-    Ppr3Data block = start;
-    block.conductivity = lambda;
-    block.speed = v;
-    block.heat_transfer = alpha;
-    block.thickness = delta;
-    block.power = q;
-    return block;
+    return changed(start,
+                   {{&Ppr3Data::conductivity, lambda},
+                    {&Ppr3Data::speed, v},
+                    {&Ppr3Data::heat_transfer, alpha},
+                    {&Ppr3Data::thickness, delta},
+                    {&Ppr3Data::power, q}});
 }
 
 // Where the proof of the top needs more halvings than scheme 3's budget (a
@@ -336,7 +299,7 @@ TEST_F(StretchBoundScheme3, PeakTheScanDecidesMeetsTheProofRunToItsEnd)
     };
     for (const Case& c : cases) {
         const Ppr3Data block = plate(c.lambda, c.v, c.alpha, c.delta, c.q);
-        install(block);
+        ASSERT_TRUE(install_scheme_with_data(3, block));
         const double T0 = block.initial_temperature;
         const UnboundedProof proof = prove_without_budget(c.y, c.z, T0);
         const Peak peak = find_peak(c.y, c.z);
@@ -374,7 +337,7 @@ TEST_F(StretchBoundScheme3, FieldFallsBehindWhereTheBoundTakesTheNearEnd)
     };
     for (const Case& c : cases) {
         const Ppr3Data block = plate(c.lambda, c.v, c.alpha, c.delta, 30000);
-        install(block);
+        ASSERT_TRUE(install_scheme_with_data(3, block));
         const double T0 = block.initial_temperature;
         const double y = c.y, z = c.z_share * c.delta;
         int near_end_taken = 0;

@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "counted_field.h"
+#include "grid_top.h"
 #include "heatsource.h"
+#include "installed_scheme.h"
 #include "program_state.h"
+#include "scheme5_joints.h"
 #include "scheme_start_records.h"
 #include "scheme_views.h"
 #include "temperature_results.h"
@@ -26,13 +29,6 @@ protected:
     void SetUp() override { reset_program_state(); }
     void TearDown() override { current_model = {}; }
 };
-
-void install(const Ppr5Data& block)
-{
-    ASSERT_TRUE(install_scheme(5));
-    current_model.set_data(block);
-    current_model.prepare();
-}
 
 Ppr5Data start_with(double speed, double heat_transfer)
 {
@@ -50,52 +46,11 @@ Ppr5Data start_conducting(double lambda1, double lambda2)
     return p;
 }
 
-const Ppr5Data titanium{.conductivity_1 = 0.1,
-                        .conductivity_2 = 0.1,
-                        .specific_heat_1 = 0.52,
-                        .specific_heat_2 = 0.52,
-                        .density_1 = 4.5,
-                        .density_2 = 4.5,
-                        .initial_temperature = 20,
-                        .speed = 0.25,
-                        .thickness_1 = 0.33,
-                        .thickness_2 = 0.33,
-                        .heat_transfer = 0,
-                        .power = 92700};
-
-// Plate 1 a poor conductor, plate 2 copper: their diffusivities 340 times
-// apart, the heat running far ahead through plate 2.
-const Ppr5Data steel_to_copper{.conductivity_1 = 0.01,
-                               .conductivity_2 = 3.4,
-                               .specific_heat_1 = 0.5,
-                               .specific_heat_2 = 0.385,
-                               .density_1 = 7.8,
-                               .density_2 = 8.9,
-                               .initial_temperature = 0,
-                               .speed = 0.2,
-                               .thickness_1 = 1,
-                               .thickness_2 = 1,
-                               .heat_transfer = 0,
-                               .power = 2000};
-
 // Steel beside copper twice as thick, 0.5 cm into the steel: the heat that
 // runs ahead through the copper puts the top 0.38 cm behind the source,
 // 56 °C above the field next to it. Ten times thicker copper at 0.02 cm/s,
 // both losing heat: the field lies within 0.13 °C of its top, 0.047 cm
 // behind the source, all the way up to the source.
-const Ppr5Data steel_beside_copper{.conductivity_1 = 0.3,
-                                   .conductivity_2 = 3.9,
-                                   .specific_heat_1 = 0.628,
-                                   .specific_heat_2 = 0.385,
-                                   .density_1 = 7.8,
-                                   .density_2 = 8.9,
-                                   .initial_temperature = 0,
-                                   .speed = 0.2,
-                                   .thickness_1 = 0.5,
-                                   .thickness_2 = 1.0,
-                                   .heat_transfer = 0.0,
-                                   .power = 4000};
-
 Ppr5Data thicker_slower_losing(Ppr5Data p)
 {
     p.thickness_2 = 10;
@@ -122,7 +77,7 @@ const DataSet data_sets[] = {
     {"start, slight loss α 0.0005", start_with(0.2, 0.0005), {-5, -0.3, 0.3, 5}},
     {"start, fast 5 cm/s", start_with(5, 0), {-1, -0.05, 0.05, 1}},
     {"start, slow 0.005 cm/s", start_with(0.005, 0.001), {-2, 0.5, 10}},
-    {"titanium, 92.7 kW at 0.25 cm/s", titanium, {-40, -2, 2, 40}},
+    {"titanium, 92.7 kW at 0.25 cm/s", titanium_plates, {-40, -2, 2, 40}},
     {"steel to copper", steel_to_copper, {-3, -0.3, 0.3, 3, 10}},
     {"steel to copper, losing heat", losing(steel_to_copper, 0.01), {-3, -0.3, 0.3, 3}},
     {"steel beside copper", steel_beside_copper, {-0.5, -5, 0.5}},
@@ -159,7 +114,7 @@ TEST_F(StretchBoundScheme5, HoldsOverFineSamplesOfTheField)
 {
     for (const DataSet& set : data_sets) {
         SCOPED_TRACE(set.name);
-        install(set.block);
+        ASSERT_TRUE(install_scheme_with_data(5, set.block));
         ASSERT_TRUE(installed_field_bounds_stretches());
         const double T0 = current_model.initial_temperature();
         for (double y : set.ys) {
@@ -189,7 +144,7 @@ TEST_F(StretchBoundScheme5, ClosesOnTheFieldOverShortStretches)
 {
     for (const DataSet& set : data_sets) {
         SCOPED_TRACE(set.name);
-        install(set.block);
+        ASSERT_TRUE(install_scheme_with_data(5, set.block));
         const double T0 = current_model.initial_temperature();
         for (double y : set.ys) {
             if (y == 0) continue;
@@ -207,29 +162,6 @@ TEST_F(StretchBoundScheme5, ClosesOnTheFieldOverShortStretches)
     }
 }
 
-struct Top {
-    double x = 0, T = -HUGE_VAL;
-};
-
-// The field's maximum over the whole length searched: 0.5 cm apart from the
-// rear end to 100 cm ahead, 0.001 cm apart over [-5, 1], then 500 times
-// finer around the best place.
-Top whole_length_top(double y)
-{
-    auto field = [&](double x) { return current_model.temperature(x, y, 0); };
-    Top best;
-    auto look = [&](double x) {
-        const double T = field(x);
-        if (T > best.T) best = {x, T};
-    };
-    for (long i = 0; i <= 16200; ++i) look(-rear_search_length + 0.5 * static_cast<double>(i));
-    for (long i = 0; i <= 6000; ++i) look(-5 + 0.001 * static_cast<double>(i));
-    const double step = std::fabs(best.x) > 5 ? 0.5 : 0.001;
-    const double centre = best.x;
-    for (int i = -1000; i <= 1000; ++i) look(centre + i * step / 500);
-    return best;
-}
-
 struct PeakCase {
     const char* name;
     Ppr5Data block;
@@ -242,7 +174,7 @@ const PeakCase peak_cases[] = {
     {"the dialog's start, 20 cm into plate 2", ppr5_dialog_start, 20},
     {"strong loss, 2 cm into plate 1", start_with(0.2, 0.05), -2},
     {"fast, 0.05 cm into plate 2", start_with(5, 0), 0.05},
-    {"titanium, 40 cm aside: the top 4680 cm back", titanium, 40},
+    {"titanium, 40 cm aside: the top 4680 cm back", titanium_plates, 40},
     {"steel to copper, 3 cm into plate 1", steel_to_copper, -3},
     {"steel to copper, 10 cm into plate 2", steel_to_copper, 10},
     {"steel to copper losing heat, 0.3 cm into plate 1", losing(steel_to_copper, 0.01), -0.3},
@@ -256,9 +188,11 @@ TEST_F(StretchBoundScheme5, PeakIsTheHighestTopOfAFineScan)
 {
     for (const PeakCase& c : peak_cases) {
         SCOPED_TRACE(c.name);
-        install(c.block);
+        ASSERT_TRUE(install_scheme_with_data(5, c.block));
         const double T0 = current_model.initial_temperature();
-        const Top grid = whole_length_top(c.y);
+        // The field's maximum over the whole length searched, the top within
+        // [-5, 1] found on a grid 0.001 cm apart.
+        const Top grid = whole_length_top([&](double x) { return current_model.temperature(x, c.y, 0); }, -5, 1, 0.001);
         long values = 0;
         Peak top;
         {
