@@ -371,7 +371,7 @@ TEST_F(StretchBoundScheme3, FieldFallsBehindWhereTheBoundTakesTheNearEnd)
 TEST_F(StretchBoundScheme3, BoundHoldsWhereThePlateSumAtAnEndIsBelowTheSmallestDouble)
 {
     const Ppr3Data block = plate(0.0001, 500, 0.003, 1, 800);
-    install(block);
+    ASSERT_TRUE(install_scheme_with_data(3, block));
     const double T0 = block.initial_temperature, y = 6.6e-5;
     for (const Span& s : {Span{-0.01, 0}, Span{-0.05, 0}}) {
         const double Ta = current_model.temperature(s.xa, y, 0), Tb = current_model.temperature(s.xb, y, 0);
