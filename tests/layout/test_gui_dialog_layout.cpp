@@ -178,8 +178,9 @@ TEST(DialogLanguage, NamesTheWordsOfAnotherLanguage)
         {"масса 5 g", Language::ukrainian, {"g"}},
         {" V=0.2, s=1, Тотд=0, q=1000", Language::russian, {}},
         {"HV, Rm, R02, A, Z, K: t8/5 = 0.978 с", Language::russian, {}},
-        // Degrees Celsius are "°C" in every language; a bare "C" (or the
-        // Cyrillic "С" that looks alike) in a unit's place reads as a letter.
+        // Degrees Celsius are "°C" in the Cyrillic texts, where a bare "C"
+        // (or the Cyrillic "С" that looks alike) in a unit's place reads as
+        // a letter; the Latin texts keep the bare "C" their windows give.
         {"W 8/5, C/с", Language::russian, {"C"}},
         {"W 8/5, °C/с", Language::russian, {}},
         {"Температура, C", Language::ukrainian, {"C"}},
