@@ -653,7 +653,12 @@ bool field_falls_behind(const Ppr3Parameters& p, const Derived& d, SeriesTerms& 
         return false;
     const double Rn = std::hypot(Xn, y), Rf = std::hypot(Xf, y), s1 = d.s1, u0 = d.u0;
     const double a1 = d.mu1 / (0.5 * std::sin(2.0 * d.mu1) + d.mu1) * std::cos(d.mu1 * depth);
-    const double r1 = s1 * (Xn / Rn) * (1 + 1 / (2 * s1 * Rf + 1)) - u0;
+    // r1 = σ_1·(Xn/Rn)·(1 + e) - u0 with e = 1/(2σ_1·Rf + 1), taken as
+    // (σ_1 - u0) + σ_1·((Xn/Rn)·e - (1 - Xn/Rn)): where the weld is fast
+    // σ_1 - u0 is far below either, and the difference would lose it.
+    const double m1 = d.mu1 / D;
+    const double e = 1 / (2 * s1 * Rf + 1);
+    const double r1 = m1 * m1 / (s1 + u0) + s1 * ((Xn / Rn) * e - y * y / (Rn * (Rn + Xn)));
     // K0's lower bound holds a sign only from σ_1·R = 1/8 on.
     const double k0_share = 1 - 1 / (8 * s1 * Rn);
     if (!(r1 > 0) || !(k0_share > 0)) return false;
