@@ -283,6 +283,37 @@ TEST_F(CoolingRateWindow, FileWritesTheFiguresOfTheRateThatAreRight)
     EXPECT_TRUE(unknown_seen);
 }
 
+// A rate not right to one figure is said in the window's language, in the
+// window and in the file, whose first line is then not a number.
+TEST_F(CoolingRateWindow, RateNotKnownToOneFigureIsSaidInEveryLanguage)
+{
+    const struct {
+        Language language;
+        const char* line;
+    } cases[] = {
+        {Language::english, "cooling rate and cooling time not known to one figure"},
+        {Language::russian, "скорость и время охлаждения не известны даже до одной цифры"},
+        {Language::ukrainian, "швидкість і час охолодження не відомі навіть до однієї цифри"},
+        {Language::german, "Abkühlgeschwindigkeit und Abkühlzeit nicht auf eine Ziffer bekannt"},
+        {Language::french, "vitesse et temps de refroidissement inconnus à un chiffre près"},
+    };
+    for (const auto& c : cases) {
+        set_language(c.language);
+        RecordingCanvas dc;
+        compute(0, 0.5, 600, 599.99, &dc);
+        EXPECT_TRUE(take_window_messages().empty());
+        EXPECT_NE(dc.all_text().find(c.line), std::string::npos) << dc.all_text();
+        std::istringstream file(read_file("velocity.txt"));
+        std::string first_line, line_a, line_b;
+        std::getline(file, first_line);
+        std::getline(file, line_a);
+        std::getline(file, line_b);
+        EXPECT_EQ(first_line, "nan");
+        EXPECT_EQ(line_b.rfind(c.line, 0), 0u) << line_b;
+    }
+    set_language(Language::english);
+}
+
 TEST_F(CoolingRateWindow, FileHoldsTheRateAndTheFourLines)
 {
     compute(0, 0.5, 800, 500);
