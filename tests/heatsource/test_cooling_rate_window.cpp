@@ -18,6 +18,8 @@
 #include "lang.h"
 #include "numfmt.h"
 #include "recording_canvas.h"
+#include "scheme_start_records.h"
+#include "slow_sums.h"
 #include "temperature_windows.h"
 #include "window_test_support.h"
 
@@ -114,66 +116,202 @@ TEST_F(CoolingRateWindow, SchemeTwoRateAndTimeAtItsDefaults)
     EXPECT_EQ(title->y, 3);
 }
 
-// The crossing of T behind the source by bisection of the installed
-// scheme's field to the last bits of x, from a bracket 0.01 cm either side of
-// the program's crossing.
-double crossing_to_the_last_bit(double y, double z, double T, double near)
+// The crossing of T behind the source by bisection of `field` (x at the
+// point) to the last bits of x, from a bracket 0.01 cm either side of the
+// program's crossing, or half the way to the top on the hot side.
+template <class Field> double crossing_to_the_last_bit(const Field& field, double T, double near, double x_top)
 {
-    double hot = near + 0.01, cold = near - 0.01;
-    EXPECT_GT(current_model.temperature(hot, y, z), T);
-    EXPECT_LT(current_model.temperature(cold, y, z), T);
+    double hot = std::min(near + 0.01, 0.5 * (near + x_top)), cold = near - 0.01;
+    EXPECT_GT(field(hot), T);
+    EXPECT_LT(field(cold), T);
     for (int i = 0; i < 200; ++i) {
         const double mid = 0.5 * (hot + cold);
         if (mid == hot || mid == cold) break;
-        (current_model.temperature(mid, y, z) > T ? hot : cold) = mid;
+        (field(mid) > T ? hot : cold) = mid;
     }
     return 0.5 * (hot + cold);
 }
 
-// The file's rate is written with the figures that are right: against the
-// rate from crossings of scheme 2's closed form to the last bit (its field is
-// exact to rounding), each written rate
-// is off by less than half a unit of its last figure, and the rate itself by
-// far less than that (its crossings narrowed to 1e-9 of their distance).
+// The rate's relative error if the field were right only to FieldAccuracy:
+// each crossing moved by the error over the slope there, the slope taken
+// from a field that is exact to rounding (a central difference over a step
+// far below the crossings' distance).
+template <class Field>
+double linear_rate_error(const Field& field, double x1, double T1, double x2, double T2, double T0)
+{
+    const FieldAccuracy accuracy;
+    const double width = std::fabs(x2 - x1);
+    const double step = 1e-5 * width;
+    double moves = 0;
+    for (const auto& [x, T] : {std::pair{x1, T1}, std::pair{x2, T2}}) {
+        const double slope = (field(x + step) - field(x - step)) / (2 * step);
+        moves += (accuracy.share * (T - T0) + accuracy.least) / slope;
+    }
+    return moves / width;
+}
+
+TEST(CoolingRateFigures, FiguresWhoseHalfUnitTheErrorDoesNotExceed)
+{
+    const struct {
+        double value, relative_error;
+        int figures;
+    } cases[] = {
+        {-15.54, 4.3e-4, 3},  {-15.54, 3e-4, 4}, {9.9, 0.05, 1},      {9.9, 0.06, 0},   {123456.7, 1e-12, 6},
+        {0.0012345, 1e-3, 3}, {1, 0.5, 1},       {1, 0.51, 0},        {-2e-7, 0.01, 2}, {5, HUGE_VAL, 0},
+        {5, std::nan(""), 0}, {0, 1e-9, 0},      {HUGE_VAL, 1e-9, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(figures_right(c.value, c.relative_error), c.figures) << c.value << " " << c.relative_error;
+}
+
+// The file's rate is written with the figures that are right. The rate is
+// held against one from crossings bisected to the last bit on a field that
+// is exact (schemes 1 and 2 in closed form, scheme 3 by its series summed to
+// 1e-14), and the bound against the move of each crossing by the field's
+// stated accuracy over the exact slope there, as if the field were only that
+// accurate: the bound is no smaller, and no more than four times as large;
+// the written figures are those the bound leaves, within one unit of the
+// last of the reference; the screen shows three of them at most. Where not
+// one figure is right (a narrow interval, a crossing next to the top) the
+// file writes the rate as not a number and the rate line says why.
 TEST_F(CoolingRateWindow, FileWritesTheFiguresOfTheRateThatAreRight)
 {
     struct Case {
+        int scheme;
         double v, q, y, z, T_from, T_to;
+        // Where T_from is given below the top instead: how far below.
+        double below_top = 0;
     };
     const Case cases[] = {
-        {0.1, 4500, 0, 0.5, 800, 500},    {3.18, 4500, 0.05, 0, 800, 500}, {1, 10000, 0.3, 0.2, 850, 500},
-        {0.5, 2000, 0.1, 0.1, 1200, 300}, {10, 50000, 0, 0.05, 800, 500},  {0.02, 800, 0.2, 0, 600, 590},
+        {2, 0.1, 4500, 0, 0.5, 800, 500},
+        {2, 3.18, 4500, 0.05, 0, 800, 500},
+        {2, 1, 10000, 0.3, 0.2, 850, 500},
+        {2, 0.5, 2000, 0.1, 0.1, 1200, 300},
+        {2, 10, 50000, 0, 0.05, 800, 500},
+        {2, 0.02, 800, 0.2, 0, 600, 590},
+        // Narrow intervals: the field's error is 0.058 °C at 600 °C.
+        {2, 0.1, 4500, 0, 0.5, 600, 599},
+        {2, 0.1, 4500, 0, 0.5, 600, 599.9},
+        {2, 0.1, 4500, 0, 0.5, 600, 599.999},
+        // A crossing next to the top, where the slope goes to 0.
+        {2, 0.1, 4500, 0, 0.5, 0, 500, 2},
+        {2, 0.1, 4500, 0, 0.5, 0, 500, 0.01},
+        {1, 0, 0, 0.1, 0, 800, 500},
+        {1, 0, 0, 0.1, 0, 700, 690},
+        {1, 0, 0, 0.1, 0, 0, 500, 0.5},
+        // A summed field.
+        {3, 0, 0, 0, 0.5, 800, 500},
+        {3, 0, 0, 0.2, 0, 850, 840},
+        {3, 0, 0, 0.1, 0.2, 0, 500, 1},
     };
+    bool unknown_seen = false;
     for (const Case& c : cases) {
-        const std::string at = "v " + std::to_string(c.v) + " q " + std::to_string(c.q) + " y " + std::to_string(c.y) +
-            " z " + std::to_string(c.z);
         reset_program_state();
-        ASSERT_TRUE(install_scheme(2));
-        const Ppr2Data p{.conductivity = 0.3,
-                         .specific_heat = 0.628,
-                         .density = 7.8,
-                         .initial_temperature = 20,
-                         .speed = c.v,
-                         .power = c.q};
-        current_model.set_data(p);
-        compute(c.y, c.z, c.T_from, c.T_to);
-        ASSERT_TRUE(take_window_messages().empty()) << at;
-        const PointCooling r = cooling_rate_at({.y = c.y, .z = c.z, .T_from = c.T_from, .T_to = c.T_to});
-        ASSERT_TRUE(r.reached()) << at;
-        const double x1 = crossing_to_the_last_bit(c.y, c.z, c.T_from, r.cooling.x_from);
-        const double x2 = crossing_to_the_last_bit(c.y, c.z, c.T_to, r.cooling.x_to);
-        const double reference = (c.T_from - c.T_to) * c.v / (x2 - x1);
-        EXPECT_NEAR(r.rate, reference, 1e-8 * std::fabs(reference)) << at;
+        ASSERT_TRUE(install_scheme(c.scheme));
+        double T0 = 20;
+        if (c.scheme == 2) {
+            current_model.set_data(Ppr2Data{.conductivity = 0.3,
+                                            .specific_heat = 0.628,
+                                            .density = 7.8,
+                                            .initial_temperature = T0,
+                                            .speed = c.v,
+                                            .power = c.q});
+        }
+        Ppr3Data plate = ppr3_dialog_start;
+        plate.thickness = 2;
+        plate.power = 4500;
+        if (c.scheme == 3) current_model.set_data(plate);
+        T0 = current_model.initial_temperature();
+        double T_from = c.T_from;
+        if (c.below_top > 0) T_from = find_peak(c.y, c.z).T - c.below_top;
+        const std::string at = "scheme " + std::to_string(c.scheme) + " v " + std::to_string(c.v) + " y " +
+            std::to_string(c.y) + " z " + std::to_string(c.z) + " " + std::to_string(T_from) + " to " +
+            std::to_string(c.T_to);
+        SCOPED_TRACE(at);
+        compute(c.y, c.z, T_from, c.T_to);
+        ASSERT_TRUE(take_window_messages().empty());
+        const PointCooling r = cooling_rate_at({.y = c.y, .z = c.z, .T_from = T_from, .T_to = c.T_to});
+        ASSERT_TRUE(r.reached());
+        const auto field = [&](double x) {
+            return c.scheme == 3 ? slow::scheme3_series(plate, x, c.y, r.z, slow::Roots::exact, 1e-14, 10000000)
+                                 : current_model.temperature(x, c.y, r.z);
+        };
+        const double x1 = crossing_to_the_last_bit(field, T_from, r.cooling.x_from, r.x_peak);
+        const double x2 = crossing_to_the_last_bit(field, c.T_to, r.cooling.x_to, r.x_peak);
+        const double reference = (T_from - c.T_to) * r.cooling.v / (x2 - x1);
+        // Where the field's error reaches the top's height above T_from,
+        // the field may not reach T_from at all.
+        const double top = find_peak(c.y, r.z).T;
+        const double bound = FieldAccuracy{}.share * (T_from - T0) >= top - T_from
+            ? HUGE_VAL
+            : linear_rate_error(field, x1, T_from, x2, c.T_to, T0);
+        EXPECT_GE(r.relative_error, bound);
+        if (std::isfinite(r.relative_error)) {
+            EXPECT_LE(r.relative_error, 4 * bound);
+        }
+        // The program's rate is right far within its bound: the field of
+        // schemes 1 and 2 is the exact one, scheme 3's sum far closer than
+        // it states.
+        if (std::isfinite(bound)) {
+            EXPECT_NEAR(r.rate, reference, 1e-3 * bound * std::fabs(reference));
+        }
 
-        const std::string text = read_file("velocity.txt");
-        const std::string first_line = text.substr(0, text.find('\n'));
+        std::istringstream file(read_file("velocity.txt"));
+        std::string first_line, line_a, line_b;
+        std::getline(file, first_line);
+        std::getline(file, line_a);
+        std::getline(file, line_b);
+        const int figures = figures_right(r.rate, r.relative_error);
+        const int exact_figures = figures_right(reference, bound);
+        EXPECT_LE(figures, exact_figures);
+        EXPECT_GE(figures, exact_figures - 1);
+        if (figures == 0) {
+            unknown_seen = true;
+            EXPECT_EQ(first_line, "nan");
+            EXPECT_TRUE(std::isnan(std::stod(first_line)));
+            EXPECT_EQ(line_b.rfind("cooling rate and cooling time not known to one figure", 0), 0u) << line_b;
+            continue;
+        }
+        EXPECT_EQ(first_line, cformat("%.*g", figures, r.rate));
         const double written = std::stod(first_line);
-        // Four figures: half a unit of the last is 5e-4 of the leading
-        // figure's place.
-        const double half_unit = 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(written))) - 3);
-        EXPECT_LE(std::fabs(written - reference), half_unit) << at << ": " << first_line << " for " << reference;
-        EXPECT_EQ(first_line, cformat("%.4g", reference)) << at;
+        const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(reference))) - (figures - 1));
+        EXPECT_LE(std::fabs(written - reference), unit) << first_line << " for " << reference;
+        const int shown = std::min(figures, 3);
+        EXPECT_EQ(line_b.rfind("cooling rate equals to " + cformat("%.*g", shown, r.rate) + " [C deg./sec]", 0), 0u)
+            << line_b;
     }
+    EXPECT_TRUE(unknown_seen);
+}
+
+// A rate not right to one figure is said in the window's language, in the
+// window and in the file, whose first line is then not a number.
+TEST_F(CoolingRateWindow, RateNotKnownToOneFigureIsSaidInEveryLanguage)
+{
+    const struct {
+        Language language;
+        const char* line;
+    } cases[] = {
+        {Language::english, "cooling rate and cooling time not known to one figure"},
+        {Language::russian, "скорость и время охлаждения не известны даже до одной цифры"},
+        {Language::ukrainian, "швидкість і час охолодження не відомі навіть до однієї цифри"},
+        {Language::german, "Abkühlgeschwindigkeit und Abkühlzeit nicht auf eine Ziffer bekannt"},
+        {Language::french, "vitesse et temps de refroidissement inconnus à un chiffre près"},
+    };
+    for (const auto& c : cases) {
+        set_language(c.language);
+        RecordingCanvas dc;
+        compute(0, 0.5, 600, 599.99, &dc);
+        EXPECT_TRUE(take_window_messages().empty());
+        EXPECT_NE(dc.all_text().find(c.line), std::string::npos) << dc.all_text();
+        std::istringstream file(read_file("velocity.txt"));
+        std::string first_line, line_a, line_b;
+        std::getline(file, first_line);
+        std::getline(file, line_a);
+        std::getline(file, line_b);
+        EXPECT_EQ(first_line, "nan");
+        EXPECT_EQ(line_b.rfind(c.line, 0), 0u) << line_b;
+    }
+    set_language(Language::english);
 }
 
 TEST_F(CoolingRateWindow, FileHoldsTheRateAndTheFourLines)
@@ -181,8 +319,9 @@ TEST_F(CoolingRateWindow, FileHoldsTheRateAndTheFourLines)
     compute(0, 0.5, 800, 500);
     const std::string text = read_file("velocity.txt");
     const std::string first_line = text.substr(0, text.find('\n'));
-    EXPECT_NEAR(std::stod(first_line), -15.54, 0.005);
-    EXPECT_EQ(first_line.rfind("-15.5", 0), 0u) << first_line;
+    // The rate is about -15.54, right to a few 1e-4 of itself at the
+    // field's stated accuracy: three figures.
+    EXPECT_EQ(first_line, "-15.5");
     char line1[heat_text_size] = {}, line2[heat_text_size] = {}, title[heat_text_size] = {};
     ppr2_summary(line1, line2, title);
     EXPECT_EQ(text, first_line + "\n" + scheme_two_line_a + "\n" + scheme_two_line_b + "\n" + line1 + "\n" + line2);

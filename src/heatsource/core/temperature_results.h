@@ -112,6 +112,11 @@ struct PointCooling {
     // while the metal cools, the time, and the top of the field.
     double rate = 0, time = 0;
     double x_peak = 0, T_max = 0;
+    // A bound above the relative error of the rate and of the time (the
+    // same, as both are the crossings' distance over a known number) from
+    // the field's accuracy; +inf where the field's error may hide the
+    // slope at a crossing.
+    double relative_error = 0;
     bool reached() const { return !no_field && !refused && cooling.reached(); }
 };
 // The rate at a point is written to a file as well as shown: its crossings
@@ -120,6 +125,19 @@ struct PointCooling {
 // and only the field's own accuracy bounds it.
 inline constexpr double point_rate_pair_share = 1e-9;
 PointCooling cooling_rate_at(const PointRecord& point);
+
+// How far the field's accuracy (FieldAccuracy) may move the mean rate
+// between the rear crossings x_from of T_from and x_to of T_to at (y, z),
+// behind the top at x_top, as a share of the rate: each crossing moves by
+// the field's error there over the field's slope, and the rate by the sum
+// of both moves over the crossings' distance. +inf where the slope at a
+// crossing cannot be told from the field's error. Two evaluations of the
+// field per crossing.
+double cooling_rate_relative_error(const CoolingTime& c, double x_top, double y, double z);
+// How many significant figures of `value` (1 to 6) are right when it is
+// right to `relative_error` of itself: the figures whose half unit the error
+// does not exceed; 0 where not even the first is right.
+int figures_right(double value, double relative_error);
 
 // ---------------------------------------------------------------------------
 // Isotherms of a section

@@ -24,23 +24,41 @@ const Text5 range_line{"In the temperature range (%g,%g) [C deg.] at point:(y=%g
                        "В інтервалі температур (%g,%g) [°C] у точці:(y=%g, z=%g)",
                        "Im Temperaturbereich (%g,%g) [°C] im Punkt:(y=%g, z=%g)",
                        "Dans l'intervalle de températures (%g,%g) [°C] au point:(y=%g, z=%g)"};
-const Text5 rate_line{"cooling rate equals to %-.3lg [C deg./sec]; cooling time=%-.3lg",
-                      "скорость охлаждения равна %-.3lg [°C/с]; время охлаждения=%-.3lg",
-                      "швидкість охолодження дорівнює %-.3lg [°C/с]; час охолодження=%-.3lg",
-                      "die Abkühlgeschwindigkeit beträgt %-.3lg [°C/s]; die Abkühlzeit=%-.3lg",
-                      "la vitesse de refroidissement vaut %-.3lg [°C/s]; le temps de refroidissement=%-.3lg"};
+// The rate and the time each with as many figures as are right, three at
+// most; where not even one is right, a line that says so in their place.
+const Text5 rate_line{"cooling rate equals to %-.*lg [C deg./sec]; cooling time=%-.*lg",
+                      "скорость охлаждения равна %-.*lg [°C/с]; время охлаждения=%-.*lg",
+                      "швидкість охолодження дорівнює %-.*lg [°C/с]; час охолодження=%-.*lg",
+                      "die Abkühlgeschwindigkeit beträgt %-.*lg [°C/s]; die Abkühlzeit=%-.*lg",
+                      "la vitesse de refroidissement vaut %-.*lg [°C/s]; le temps de refroidissement=%-.*lg"};
+const Text5 rate_unknown_line{
+    "cooling rate and cooling time not known to one figure: the field's accuracy moves the crossings too far",
+    "скорость и время охлаждения не известны даже до одной цифры: точность поля слишком сдвигает пересечения",
+    "швидкість і час охолодження не відомі навіть до однієї цифри: точність поля надто зсуває перетини",
+    "Abkühlgeschwindigkeit und Abkühlzeit nicht auf eine Ziffer bekannt: die Genauigkeit des Feldes verschiebt "
+    "die Schnittpunkte zu weit",
+    "vitesse et temps de refroidissement inconnus à un chiffre près : la précision du champ déplace trop les "
+    "croisements"};
+constexpr int shown_figures = 3;
 
-// The rate as the file's first line writes it: the figures that are right.
-// Its crossings leave it right to 2e-9 of itself (point_rate_pair_share);
-// the field they are searched on is right to about 1e-6 of its rise above
-// the initial temperature, which moves each crossing by that share of the
-// rise over the slope there and the rate by a few 1e-6 of itself. Half a
-// unit of the fourth figure is at least 5e-5 of the value (at 9.9995): four
-// figures are right with a tenfold margin, a fifth or sixth would not be.
-std::string written_rate(double rate) { return cformat("%.4g", rate); }
+// The rate as the file's first line writes it: the figures that are right
+// (figures_right), six at most as "%g" writes them. Where not even one is,
+// the rate is not a number, and the file writes it as "%g" writes one
+// ("nan"), which a reader of the number tells from any rate.
+std::string written_rate(double rate, double relative_error)
+{
+    const int figures = figures_right(rate, relative_error);
+    return figures > 0 ? cformat("%.*g", figures, rate) : cformat("%g", std::nan(""));
+}
 
 std::string range_text(const char* format) { return cformat(format, stored.T_from, stored.T_to, stored.y, stored.z); }
-std::string rate_text(const char* format) { return cformat(format, stored.rate, stored.time); }
+std::string rate_text(const Text5& format)
+{
+    const int rate_figures = std::min(figures_right(stored.rate, stored.relative_error), shown_figures);
+    const int time_figures = std::min(figures_right(stored.time, stored.relative_error), shown_figures);
+    if (rate_figures == 0 || time_figures == 0) return pick(rate_unknown_line);
+    return cformat(pick(format), rate_figures, stored.rate, time_figures, stored.time);
+}
 
 bool compute(const PointRecord* record, Window* window)
 {
@@ -79,6 +97,7 @@ bool compute(const PointRecord* record, Window* window)
     stored.x2 = c.x_to;
     stored.rate = r.rate;
     stored.time = r.time;
+    stored.relative_error = r.relative_error;
     return true;
 }
 
@@ -134,7 +153,7 @@ void draw(Window* window, Canvas& dc, int print_flag)
     // block keeps its bottom and nothing runs past the frame.
     std::vector<std::string> rows;
     const std::string line_a = stored.valid ? range_text(pick(range_line)) : std::string();
-    const std::string line_b = stored.valid ? rate_text(pick(rate_line)) : std::string();
+    const std::string line_b = stored.valid ? rate_text(rate_line) : std::string();
     for (const std::string& line : {line_a, line_b, std::string(line1), std::string(line2)})
         for (std::string& row : broken_at_blanks(dc, line, r.right - L - (L - r.left))) rows.push_back(std::move(row));
     // The rows are one cell apart, and on a page the descenders of this face
@@ -159,7 +178,7 @@ void draw(Window* window, Canvas& dc, int print_flag)
     // failed or refused write leaves the earlier file as it was.
     if (!stored.valid) return;
     const std::string contents =
-        written_rate(stored.rate) + "\n" + line_a + "\n" + line_b + "\n" + line1 + "\n" + line2;
+        written_rate(stored.rate, stored.relative_error) + "\n" + line_a + "\n" + line_b + "\n" + line1 + "\n" + line2;
     const WriteOutcome w = write_file_whole(cooling_rate_file_name, contents);
     if (!w.ok) show_window_message(window, w.message, message_caption());
 }

@@ -92,6 +92,7 @@ struct KeptRate {
     double y = 0, z = 0, T_from = 0, T_to = 0, v = 0;
     double x_peak = 0, T_max = 0, x1 = 0, x2 = 0;
     double rate = 0, time = 0;
+    double relative_error = 0;   // of the rate and the time, from the field's accuracy
 };
 
 // One isotherm as the isotherm window keeps it, with its extent.
