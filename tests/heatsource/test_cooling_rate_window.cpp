@@ -303,6 +303,12 @@ TEST_F(CoolingRateWindow, RateNotKnownToOneFigureIsSaidInEveryLanguage)
         compute(0, 0.5, 600, 599.99, &dc);
         EXPECT_TRUE(take_window_messages().empty());
         EXPECT_NE(dc.all_text().find(c.line), std::string::npos) << dc.all_text();
+        // Every row stands within the 1024-pixel window the canvas stands for.
+        for (const auto& t : dc.texts) {
+            RecordingCanvas measure;
+            measure.select_font(t.font);
+            EXPECT_LE(t.x + measure.text_extent(t.text).cx, 1024) << t.text;
+        }
         std::istringstream file(read_file("velocity.txt"));
         std::string first_line, line_a, line_b;
         std::getline(file, first_line);
