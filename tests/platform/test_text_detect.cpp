@@ -114,10 +114,11 @@ const Case cases[] = {
     // than its deoxidation mark ("10ио", "09з2д"), or as a sign no number
     // is written with ("40•"): that page is out.
     {"a KOI8-R grade alone", old_code_page(U"09Г2Д", TextCoding::koi8r), TextCoding::koi8r, "09Г2Д"},
-    // A word whose capitals fall right in KOI8-R alone is not sure of it:
-    // code page 1251 reads a capital after a small letter ("уФБМШ"), as it
-    // does a sound text of its own ("рН"), so no reading is shown.
-    {"a KOI8-R word alone", old_code_page(U"Сталь", TextCoding::koi8r), TextCoding::koi8r, nullptr},
+    // A word whose capitals fall right in KOI8-R alone: code page 1251 reads
+    // one small letter before capitals ("уФБМШ"), the cases of a
+    // capitalised word swapped, and other pages frame signs.
+    {"a KOI8-R word alone", old_code_page(U"Сталь", TextCoding::koi8r), TextCoding::koi8r, "Сталь"},
+    {"a longer KOI8-R word alone", old_code_page(U"Твердость", TextCoding::koi8r), TextCoding::koi8r, "Твердость"},
     {"another KOI8-R grade alone", old_code_page(U"10ХСНД", TextCoding::koi8r), TextCoding::koi8r, "10ХСНД"},
     {"a KOI8-R grade of two capitals", "10\xE8\xEE", TextCoding::koi8r, "10ХН"},
     {"a KOI8-R grade of M and X", "12\xED\xE8", TextCoding::koi8r, "12МХ"},
@@ -503,6 +504,13 @@ TEST(TextDetect, NoMisreadingIsShownAsAReading)
          "\xF2\xE5\xF0\xEC\xE8\xF7\xE5\xF1\xEA\xEE\xE3\xEE \xE2\xEB\xE8\xDF\xED\xE8\xDF",
          nullptr,
          {"Mac OS Cyrillic"}},
+        // ISO 8859-5 "Предел прочности": code page 1251 reads "їаХФХЫ
+        // ЯаЮзЭЮбвШ", a capital after a small letter, which leaves KOI8-R
+        // not sure of its reading: both it and ISO 8859-5 are named.
+        {"a Russian title of ISO 8859-5 in small letters",
+         "\xBF\xE0\xD5\xD4\xD5\xDB \xDF\xE0\xDE\xE7\xDD\xDE\xE1\xE2\xD8",
+         nullptr,
+         {"KOI8", "ISO 8859-5"}},
         // German "ß" of code page 437 and 850 is "á" of code page 1252, a
         // letter German and French do not write; 1257 reads "į", 1250 "á".
         {"German of code page 437",

@@ -32,8 +32,10 @@
 //     ends its grade), small letters glued before a number other than a
 //     unit's power ("с5%"; "мм2" is sound), a diaeresis after a consonant
 //     ("slëginiams"), a lone guillemet beside a number ("25»"), a power of
-//     a number other than ten ("65³"; "10²" is sound) or a dagger before a
-//     word ("‡она") is no reading: that page is out;
+//     a number other than ten ("65³"; "10²" is sound), a dagger before a
+//     word ("‡она") or a word of one small letter before three capitals or
+//     more ("уФБМШ": KOI8-R "Сталь" with its cases swapped) is no reading:
+//     that page is out;
 //   - a capital after a small letter inside a word ("БвРЫм", "влиЯниЯ")
 //     is a doubt, not a fault: a sound text of code page 1251 shows it in a
 //     run-together name or a unit ("УкрНИИспецсталь", "рН", "Вт/смК"; "кДж"
@@ -41,7 +43,8 @@
 //     read reads the text without it, the text is refused naming them
 //     ("рН раствора" is KOI8-R "Пм ПЮЯРБНПЮ"), unless the steel's page is
 //     one of them; where a page no file is read in reads it soundly in one
-//     language ("Сталь" of ISO 8859-5 for "БвРЫм"), that page is named;
+//     language ("Сталь" of ISO 8859-5 for "БвРЫм"), that page is named,
+//     beside the page read where that one is not sure;
 //   - a text whose letters beyond ASCII are grades alone ("40Х", "ВСт3сп")
 //     holds no word to judge a page by: where another page reads it as
 //     grades of other letters ("40Е" of code page 1251 is "40Х" of

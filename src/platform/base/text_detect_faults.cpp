@@ -194,6 +194,15 @@ ReadingFault run_fault(std::string_view token, std::size_t start, std::size_t en
     if ((start > 0 && digit_at(token, start - 1, k)) || digit_at(token, end, k))
         if (const ReadingFault fault = grade_fault(token, start, end, any, all, k, page); fault != ReadingFault::none)
             return fault;
+    // A capitalised word read in the page that swaps small letters and
+    // capitals (KOI8-R and code page 1251) shows one small letter, then
+    // capitals alone; no word is written so but a unit's few ("рН", "кВА").
+    if ((any & is_upper_letter_flag) && end - start >= 4 &&
+        (k[static_cast<unsigned char>(token[start])] & is_lower_flag) &&
+        std::none_of(token.begin() + static_cast<std::ptrdiff_t>(start) + 1,
+                     token.begin() + static_cast<std::ptrdiff_t>(end),
+                     [&](char c) { return (k[static_cast<unsigned char>(c)] & is_lower_flag) != 0; }))
+        return ReadingFault::cases_swapped;
     // Last, as it is the one fault a sound text may show.
     if ((any & is_upper_letter_flag) && capital_after_small(token, start, end, k, page))
         return ReadingFault::capital_after_small;
@@ -562,6 +571,7 @@ std::string fault_words(ReadingFault fault)
     case ReadingFault::diaeresis_after_consonant: return "a diaeresis after a consonant";
     case ReadingFault::lone_guillemet: return "a lone guillemet beside a number";
     case ReadingFault::power_of_a_number: return "a power of a number other than ten";
+    case ReadingFault::cases_swapped: return "a word of one small letter before capitals";
     case ReadingFault::none: break;
     }
     return {};

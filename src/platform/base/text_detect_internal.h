@@ -150,6 +150,7 @@ enum class ReadingFault {
     diaeresis_after_consonant,   // "slëginiams" (Lithuanian "slėginiams" of code page 1257 read as 1252)
     lone_guillemet,   // "25»" (ISO 8859-5 "25Л" read as 1251)
     power_of_a_number,   // "65³" (ISO 8859-5 "65Г" read as 1252); "10²" is sound
+    cases_swapped,   // "уФБМШ" (KOI8-R "Сталь" read as 1251): one small letter, then three capitals or more
 };
 
 // A capital after a small letter is the one fault a sound text shows too:

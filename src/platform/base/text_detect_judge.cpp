@@ -573,6 +573,22 @@ Judgement held_against_sound_readings(Judgement j, std::string_view text, const 
     return may_be_in(sound);
 }
 
+// An old page judged for the order of its capitals alone is not sure; a
+// page no file is read in that reads the text soundly in one language of
+// its own is named beside it ("Предел прочности" of ISO 8859-5, which code
+// page 1251 reads with a capital after a small letter).
+Judgement old_page_beside_named_pages(Judgement j, std::string_view text, const ByteCounts& counts,
+                                      const std::vector<TextCoding>& possible)
+{
+    if ((j.coding != TextCoding::koi8r && j.coding != TextCoding::cp866) || j.doubt != too_short(j.coding)) return j;
+    std::vector<TextCoding> named = rivals(text, counts, possible);
+    std::erase_if(named,
+                  [&](TextCoding c) { return !reads_in_one_language(c, counts) || foreign_reading(text, c, counts); });
+    if (named.empty()) return j;
+    named.push_back(j.coding);
+    return may_be_in(named);
+}
+
 // A page's rank where pages read a text's letters alike: a page files are
 // read in is named before a page of Windows or Unix, and that before one of
 // DOS or the Mac.
@@ -652,7 +668,8 @@ Judgement code_page_of(std::string_view text, TextCoding steel, const std::vecto
         pages.insert(pages.end(), possible.begin(), possible.end());
         return may_be_in(pages);
     }
-    if (!name_others || !j.sure) return j;
+    if (!name_others) return j;
+    if (!j.sure) return old_page_beside_named_pages(j, text, counts, possible);
     const Judgement graded = held_against_other_grades(j, text, steel);
     if (!graded.sure || graded.coding != j.coding) return graded;
     return held_against_named_pages(j, text, counts, steel, by_elimination, plausible, holds(soft, j.coding));
