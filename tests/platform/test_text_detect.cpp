@@ -497,7 +497,10 @@ TEST(TextDetect, NoMisreadingIsShownAsAReading)
          "\xD1\xF2\xE0\xEB\xFC \xE4\xEB\xFF \xF1\xE2\xE0\xF0\xEA\xE8, \xF0\xCD 7",
          "Сталь для сварки, рН 7",
          {}},
-        {"an acidity of code page 1251 alone", "\xF0\xCD \xF0\xE0\xF1\xF2\xE2\xEE\xF0\xE0 7", nullptr, {"KOI8"}},
+        {"an acidity of code page 1251 alone",
+         "\xF0\xCD \xF0\xE0\xF1\xF2\xE2\xEE\xF0\xE0 7",
+         nullptr,
+         {"code page 1251", "KOI8"}},
         // Mac OS Cyrillic "термического влияния": code page 1251 reads
         // "влиЯниЯ", whose capitals the Mac reads soundly.
         {"Russian of the Mac in small letters",

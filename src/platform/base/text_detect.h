@@ -90,7 +90,9 @@
 //   - a Cyrillic text whose capitals and small letters fall right only in
 //     KOI8-R or code page 866 is that code page; where the detector did not
 //     confirm it, the reading is not sure and a reader refuses the file,
-//     naming the code page.
+//     naming the code page, code page 1251 where its reading is of a
+//     language written in it ("рН раствора"), and a page no file is read in
+//     that reads the text in one language of its own.
 // A text that gives no evidence at all (letters standing alone, "Д" or "Ä")
 // takes the reading of another file of the same steel where that page reads
 // it without a fault, and is otherwise refused, naming the pages that read

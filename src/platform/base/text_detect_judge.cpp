@@ -573,10 +573,11 @@ Judgement held_against_sound_readings(Judgement j, std::string_view text, const 
     return may_be_in(sound);
 }
 
-// An old page judged for the order of its capitals alone is not sure; a
-// page no file is read in that reads the text soundly in one language of
-// its own is named beside it ("Предел прочности" of ISO 8859-5, which code
-// page 1251 reads with a capital after a small letter).
+// An old page judged for the order of its capitals alone is not sure; code
+// page 1251 where it reads the text too ("рН раствора" is KOI8-R "Пм
+// ПЮЯРБНПЮ"), and a page no file is read in that reads the text soundly in
+// one language of its own, are named beside it ("Предел прочности" of ISO
+// 8859-5, which code page 1251 reads with a capital after a small letter).
 Judgement old_page_beside_named_pages(Judgement j, std::string_view text, const ByteCounts& counts,
                                       const std::vector<TextCoding>& possible)
 {
@@ -584,9 +585,15 @@ Judgement old_page_beside_named_pages(Judgement j, std::string_view text, const 
     std::vector<TextCoding> named = rivals(text, counts, possible);
     std::erase_if(named,
                   [&](TextCoding c) { return !reads_in_one_language(c, counts) || foreign_reading(text, c, counts); });
-    if (named.empty()) return j;
+    const bool windows = holds(possible, TextCoding::cp1251) && !foreign_reading(text, TextCoding::cp1251, counts);
+    if (named.empty() && !windows) return j;
+    const bool others = !named.empty();
     named.push_back(j.coding);
-    return may_be_in(named);
+    if (windows) named.push_back(TextCoding::cp1251);
+    Judgement r = may_be_in(named);
+    // Among the pages read alone, the one the capitals favour.
+    if (!others) r.coding = j.coding;
+    return r;
 }
 
 // A page's rank where pages read a text's letters alike: a page files are
