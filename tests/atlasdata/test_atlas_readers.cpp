@@ -739,11 +739,20 @@ TEST(AtlasReaders, LabelsAndTablesTakeTheDescriptorsCodePage)
     clear_language();
 
     // KOI8-R labels alone ("Аус", "Мн"): their capitals fall right only in
-    // KOI8-R; every other page reads a capital after a small letter.
+    // KOI8-R; code page 1251 reads a capital after a small letter ("бХУ",
+    // "нО"), as it does a unit of its own ("рН"). The steel's KOI8-R decides;
+    // without it they are refused, and a steel of code page 1251 does not
+    // make them "бХУ".
     const std::string koi8_labels = "\xE1\xD5\xD3 1 2\r\n\xED\xCE 3 4\r\n";
     for (const TextCoding steel : {TextCoding::ascii, TextCoding::koi8r, TextCoding::cp1251}) {
         std::vector<LabelRecord> labels;
-        ASSERT_TRUE(read_label_text(koi8_labels, "l.txt", labels, nullptr, steel).ok);
+        const AtlasReadResult read = read_label_text(koi8_labels, "l.txt", labels, nullptr, steel);
+        if (steel != TextCoding::koi8r) {
+            EXPECT_FALSE(read.ok);
+            EXPECT_NE(read.message.find("KOI8-R"), std::string::npos) << read.message;
+            continue;
+        }
+        ASSERT_TRUE(read.ok) << read.message;
         ASSERT_EQ(labels.size(), 2u);
         EXPECT_EQ(labels[0].text, "Аус");
         EXPECT_EQ(labels[1].text, "Мн");

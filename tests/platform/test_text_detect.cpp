@@ -114,9 +114,11 @@ const Case cases[] = {
     // than its deoxidation mark ("10ио", "09з2д"), or as a sign no number
     // is written with ("40•"): that page is out.
     {"a KOI8-R grade alone", old_code_page(U"09Г2Д", TextCoding::koi8r), TextCoding::koi8r, "09Г2Д"},
-    // A word whose capitals fall right in KOI8-R alone: every other page
-    // reads a capital after a small letter ("уФБМШ") or frame signs.
+    // A word whose capitals fall right in KOI8-R alone: code page 1251 reads
+    // one small letter before capitals ("уФБМШ"), the cases of a
+    // capitalised word swapped, and other pages frame signs.
     {"a KOI8-R word alone", old_code_page(U"Сталь", TextCoding::koi8r), TextCoding::koi8r, "Сталь"},
+    {"a longer KOI8-R word alone", old_code_page(U"Твердость", TextCoding::koi8r), TextCoding::koi8r, "Твердость"},
     {"another KOI8-R grade alone", old_code_page(U"10ХСНД", TextCoding::koi8r), TextCoding::koi8r, "10ХСНД"},
     {"a KOI8-R grade of two capitals", "10\xE8\xEE", TextCoding::koi8r, "10ХН"},
     {"a KOI8-R grade of M and X", "12\xED\xE8", TextCoding::koi8r, "12МХ"},
@@ -420,11 +422,14 @@ TEST(TextDetect, NoMisreadingIsShownAsAReading)
          "Konstruktionsst\xE5l til svejsning, h\xF8j styrke",
          "Konstruktionsstål til svejsning, høj styrke",
          {}},
+        // Icelandic "ð" and "á" are Lithuanian "š" and "į" of code page 1257
+        // ("Buršarstįl fyrir sušu, hįr"), as Lithuanian "aušinimo" reads
+        // "auðinimo" in code page 1252: the text does not tell which.
         {"Icelandic",
          "Bur\xF0"
          "arst\xE1l fyrir su\xF0u, h\xE1r styrkur",
-         "Burðarstál fyrir suðu, hár styrkur",
-         {}},
+         nullptr,
+         {"code page 1252", "code page 1257"}},
         // Polish of code page 1250: 1252 reads "ciœnieniowe, udarnoœæ".
         {"Polish of code page 1250", "Stal na zbiorniki ci\x9Cnieniowe, udarno\x9C\xE6", nullptr, {"code page 1250"}},
         // "08кп": code page 1251 reads KOI8 "08ЛР", code page 866 "08ЄЇ".
@@ -470,6 +475,69 @@ TEST(TextDetect, NoMisreadingIsShownAsAReading)
          "elik",
          nullptr,
          {"code page 1254"}},
+        // A capital after a small letter is a run-together name or a unit
+        // in a sound text of code page 1251: no page is taken for leaving
+        // it out. "рН раствора" is KOI8-R "Пм ПЮЯРБНПЮ" as well; with a
+        // capitalised word KOI8-R reads a capital after a small letter too.
+        {"an institute's name of code page 1251",
+         "\xD3\xEA\xF0\xCD\xC8\xC8\xF1\xEF\xE5\xF6\xF1\xF2\xE0\xEB\xFC",
+         "УкрНИИспецсталь",
+         {}},
+        {"a university's name of code page 1251", "\xC2\xEE\xEB\xE3\xC3\xD2\xD3", "ВолгГТУ", {}},
+        {"a unit of code page 1251", "\xC2\xF2/\xF1\xEC\xCA", "Вт/смК", {}},
+        {"a company's name of code page 1251",
+         "\xC0\xF0\xF1\xE5\xEB\xEE\xF0\xCC\xE8\xF2\xF2\xE0\xEB \xCA\xF0\xE8\xE2\xE8\xE9 \xD0\xB3\xE3",
+         "АрселорМиттал Кривий Ріг",
+         {}},
+        {"a name of two capitalised words of code page 1251",
+         "\xC4\xED\xE5\xEF\xF0\xEE\xD1\xEF\xE5\xF6\xD1\xF2\xE0\xEB\xFC",
+         "ДнепроСпецСталь",
+         {}},
+        {"an acidity beside a capitalised word of code page 1251",
+         "\xD1\xF2\xE0\xEB\xFC \xE4\xEB\xFF \xF1\xE2\xE0\xF0\xEA\xE8, \xF0\xCD 7",
+         "Сталь для сварки, рН 7",
+         {}},
+        {"an acidity of code page 1251 alone",
+         "\xF0\xCD \xF0\xE0\xF1\xF2\xE2\xEE\xF0\xE0 7",
+         nullptr,
+         {"code page 1251", "KOI8"}},
+        // Mac OS Cyrillic "термического влияния": code page 1251 reads
+        // "влиЯниЯ", whose capitals the Mac reads soundly.
+        {"Russian of the Mac in small letters",
+         "\xF2\xE5\xF0\xEC\xE8\xF7\xE5\xF1\xEA\xEE\xE3\xEE \xE2\xEB\xE8\xDF\xED\xE8\xDF",
+         nullptr,
+         {"Mac OS Cyrillic"}},
+        // ISO 8859-5 "Предел прочности": code page 1251 reads "їаХФХЫ
+        // ЯаЮзЭЮбвШ", a capital after a small letter, which leaves KOI8-R
+        // not sure of its reading: both it and ISO 8859-5 are named.
+        {"a Russian title of ISO 8859-5 in small letters",
+         "\xBF\xE0\xD5\xD4\xD5\xDB \xDF\xE0\xDE\xE7\xDD\xDE\xE1\xE2\xD8",
+         nullptr,
+         {"KOI8", "ISO 8859-5"}},
+        // German "ß" of code page 437 and 850 is "á" of code page 1252, a
+        // letter German and French do not write; 1257 reads "į", 1250 "á".
+        {"German of code page 437",
+         "Schwei\xE1"
+         "en",
+         nullptr,
+         {"code page 1250", "code page 1252", "code page 1257"}},
+        {"German of code page 850", "Ma\xE1 20 mm", nullptr, {"code page 1250", "code page 1252", "code page 1257"}},
+        {"a German compound of code page 437",
+         "Gu\xE1"
+         "eisen",
+         nullptr,
+         {"code page 1250", "code page 1252", "code page 1257"}},
+        // Lithuanian "aušinimo" of code page 1257: 1252 reads Icelandic "ð".
+        {"Lithuanian of code page 1257 with š",
+         "Plieno au\xF0inimo greitis",
+         nullptr,
+         {"code page 1250", "code page 1252", "code page 1254", "code page 1257"}},
+        // Belarusian "ў" stands after a vowel: code page 866 "твсх" reads
+        // "вўбе" in 1251, Ukrainian "Ґрунт" of the Mac "ўрунт" (KZ-1048
+        // reads "ұрунт"); "на ўсход" is sound.
+        {"a word of code page 866 with в", "\xE2\xA2\xE1\xE5", nullptr, {"code page 866"}},
+        {"Ukrainian of the Mac with Ґ", "\xA2\xF0\xF3\xED\xF2", nullptr, {"KZ-1048"}},
+        {"Belarusian with ў at a word's start", "\xED\xE0 \xA2\xF1\xF5\xEE\xE4", "на ўсход", {}},
         {"a Turkish word that code page 1252 reads alike",
          "\xC7"
          "elik",
@@ -508,10 +576,10 @@ TEST(TextDetect, TextsWithoutEvidenceTakeTheSteelsReading)
     // A grade that two pages read as grades of other letters ("40Е", "40Х")
     // gives no evidence: the steel's page decides.
     EXPECT_EQ(read_file_text("40\xC5", TextCoding::cp1251).text, "40Е");
-    // Labels of KOI8-R: every other page reads a capital after a small
-    // letter ("бХУ", "нО"), with the descriptor's reading or without.
+    // Labels of KOI8-R: code page 1251 reads a capital after a small letter
+    // ("бХУ", "нО"), which a unit shows too ("рН"): the steel's page decides.
     const std::string labels = old_code_page(U"Аус 1 2\r\nМн 3 4\r\n", TextCoding::koi8r);
-    EXPECT_EQ(read_file_text(labels).text, "Аус 1 2\r\nМн 3 4\r\n");
+    EXPECT_FALSE(read_file_text(labels).readable());
     EXPECT_EQ(read_file_text(labels, TextCoding::koi8r).text, "Аус 1 2\r\nМн 3 4\r\n");
     // The steel's page is taken only where it reads the file without a
     // fault: a judgement of one file does not carry a misreading to the next.

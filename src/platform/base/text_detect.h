@@ -27,14 +27,24 @@
 //     no number is written with after a number ("40•"), a word of three
 //     accented letters or more ("Ńňŕëü"), small letters among a grade's
 //     capitals other than its deoxidation mark or a unit ("10ио", "16ѓ‘";
-//     "Ст3сп", "10мм" are sound), a capital after a small letter inside a
-//     word ("БвРЫм", "влиЯниЯ"; "кДж" is a unit), a letter no grade is
+//     "Ст3сп", "10мм" are sound), a letter no grade is
 //     written with beside a number ("08ЄЇ", "40Å", "08ЛР": "Л" of a casting
 //     ends its grade), small letters glued before a number other than a
 //     unit's power ("с5%"; "мм2" is sound), a diaeresis after a consonant
 //     ("slëginiams"), a lone guillemet beside a number ("25»"), a power of
-//     a number other than ten ("65³"; "10²" is sound) or a dagger before a
-//     word ("‡она") is no reading: that page is out;
+//     a number other than ten ("65³"; "10²" is sound), a dagger before a
+//     word ("‡она") or a word of one small letter before three capitals or
+//     more ("уФБМШ": KOI8-R "Сталь" with its cases swapped) is no reading:
+//     that page is out;
+//   - a capital after a small letter inside a word ("БвРЫм", "влиЯниЯ")
+//     is a doubt, not a fault: a sound text of code page 1251 shows it in a
+//     run-together name or a unit ("УкрНИИспецсталь", "рН", "Вт/смК"; "кДж"
+//     is sound). It never leaves another page alone: where another page
+//     read reads the text without it, the text is refused naming them
+//     ("рН раствора" is KOI8-R "Пм ПЮЯРБНПЮ"), unless the steel's page is
+//     one of them; where a page no file is read in reads it soundly in one
+//     language ("Сталь" of ISO 8859-5 for "БвРЫм"), that page is named,
+//     beside the page read where that one is not sure;
 //   - a text whose letters beyond ASCII are grades alone ("40Х", "ВСт3сп")
 //     holds no word to judge a page by: where another page reads it as
 //     grades of other letters ("40Е" of code page 1251 is "40Х" of
@@ -46,13 +56,19 @@
 //     files, each word in one language (code page 1252: German, French,
 //     Swedish, Norwegian, Danish, Icelandic, "ç" before "a", "o", "u",
 //     "þ" only first: "Svaøitelná", "udarnoœæ", "Tçrauds"; a Cyrillic page:
-//     Russian, Ukrainian, Belarusian), or one of an old page that only a
+//     Russian, Ukrainian, Belarusian, "ў" after a vowel: "вўбе", "ўрунт"),
+//     a word of code page 1252 that needs a letter of the North ("Schweiáen"
+//     for German "ß" of code page 437, "auðinimo" for Lithuanian "š" of
+//     1257), where the page named reads the text in one language of its
+//     own, or one of an old page that only a
 //     label typed partly in the other alphabet lets through ("г Мr"), is
 //     doubted: where a page no file is read in (code page 1250, 1254, 1257,
 //     KZ-1048, ISO 8859-5; those of DOS and the Mac where no Windows page
 //     fits) reads the text without a fault, the file is refused naming the
 //     pages it may be in, the page judged among them only where its words
-//     are of a language written in it. So is a text that no page read reads without a
+//     are of a language written in it; where another page read reads it in
+//     its languages ("вўбе" is code page 866 "твсх"), it is refused naming
+//     that page. So is a text that no page read reads without a
 //     fault, naming the pages that read it. Code page 1250 is read where a
 //     letter of Czech or Slovak shows it ("ě", "ř", "ů", "ľ") and the
 //     detector is sure of it over every page read, or no page read reads
@@ -74,7 +90,9 @@
 //   - a Cyrillic text whose capitals and small letters fall right only in
 //     KOI8-R or code page 866 is that code page; where the detector did not
 //     confirm it, the reading is not sure and a reader refuses the file,
-//     naming the code page.
+//     naming the code page, code page 1251 where its reading is of a
+//     language written in it ("рН раствора"), and a page no file is read in
+//     that reads the text in one language of its own.
 // A text that gives no evidence at all (letters standing alone, "Д" or "Ä")
 // takes the reading of another file of the same steel where that page reads
 // it without a fault, and is otherwise refused, naming the pages that read

@@ -189,12 +189,23 @@ ReadingFault run_fault(std::string_view token, std::size_t start, std::size_t en
     // page ("Ñòàëü", "Ńňŕëü" for "Сталь").
     if (end - start >= 3 && (all & is_upper_letter_flag) && !(any & is_cyrillic_flag))
         return ReadingFault::word_without_ascii;
-    if ((any & is_upper_letter_flag) && capital_after_small(token, start, end, k, page))
-        return ReadingFault::capital_after_small;
     if ((any & is_diaeresis_flag) && diaeresis_after_consonant(token, start, end, k))
         return ReadingFault::diaeresis_after_consonant;
     if ((start > 0 && digit_at(token, start - 1, k)) || digit_at(token, end, k))
-        return grade_fault(token, start, end, any, all, k, page);
+        if (const ReadingFault fault = grade_fault(token, start, end, any, all, k, page); fault != ReadingFault::none)
+            return fault;
+    // A capitalised word read in the page that swaps small letters and
+    // capitals (KOI8-R and code page 1251) shows one small letter, then
+    // capitals alone; no word is written so but a unit's few ("рН", "кВА").
+    if ((any & is_upper_letter_flag) && end - start >= 4 &&
+        (k[static_cast<unsigned char>(token[start])] & is_lower_flag) &&
+        std::none_of(token.begin() + static_cast<std::ptrdiff_t>(start) + 1,
+                     token.begin() + static_cast<std::ptrdiff_t>(end),
+                     [&](char c) { return (k[static_cast<unsigned char>(c)] & is_lower_flag) != 0; }))
+        return ReadingFault::cases_swapped;
+    // Last, as it is the one fault a sound text may show.
+    if ((any & is_upper_letter_flag) && capital_after_small(token, start, end, k, page))
+        return ReadingFault::capital_after_small;
     return ReadingFault::none;
 }
 
@@ -261,7 +272,7 @@ ReadingFault sign_fault(std::string_view token, std::size_t i, const ClassTable&
 }
 
 // The fault of one token (a run without blanks holding an upper-half byte)
-// read in a page.
+// read in a page: a capital after a small letter only where it has no other.
 ReadingFault token_fault(std::string_view token, const ClassTable& k, const PageTable& page, bool lone_guillemet)
 {
     for (char c : token) {
@@ -275,6 +286,7 @@ ReadingFault token_fault(std::string_view token, const ClassTable& k, const Page
         if (const ReadingFault fault = sign_fault(token, i, k, lone_guillemet); fault != ReadingFault::none)
             return fault;
     }
+    ReadingFault soft = ReadingFault::none;
     for (std::size_t i = 0; i < token.size();) {
         if (!(k[static_cast<unsigned char>(token[i])] & is_letter_flag)) {
             ++i;
@@ -286,10 +298,13 @@ ReadingFault token_fault(std::string_view token, const ClassTable& k, const Page
             any |= k[static_cast<unsigned char>(token[i])];
             all &= k[static_cast<unsigned char>(token[i])];
         }
-        if (const ReadingFault fault = run_fault(token, start, i, any, all, k, page); fault != ReadingFault::none)
+        const ReadingFault fault = run_fault(token, start, i, any, all, k, page);
+        if (is_soft(fault))
+            soft = fault;
+        else if (fault != ReadingFault::none)
             return fault;
     }
-    return ReadingFault::none;
+    return soft;
 }
 
 // Calls `visit(token)` for each run without blanks that holds an upper-half
@@ -379,7 +394,19 @@ bool in_its_place(std::u32string_view run, std::size_t i)
     return true;
 }
 
-bool written_in(std::u32string_view run, std::u32string_view language, TextCoding coding)
+bool is_belarusian_vowel(char32_t c) { return std::u32string_view(U"аеёіоуыэюя").find(c) != std::u32string_view::npos; }
+
+// Belarusian "ў" stands after a vowel ("мастоў", "даўно"): at a word's
+// start after a word that ends in one ("на ўсход"), `after_vowel`. A word
+// of it alone is the preposition. "вўбе" is code page 866 "твсх", "ўрунт"
+// Ukrainian "Ґрунт" of the Mac.
+bool short_u_in_its_place(std::u32string_view run, std::size_t i, bool after_vowel)
+{
+    if (run.size() == 1) return true;
+    return i == 0 ? after_vowel : is_belarusian_vowel(cyrillic_small(run[i - 1]));
+}
+
+bool written_in(std::u32string_view run, std::u32string_view language, TextCoding coding, bool after_vowel)
 {
     const bool cyrillic = is_cyrillic_page(coding);
     for (std::size_t i = 0; i < run.size(); ++i) {
@@ -387,6 +414,7 @@ bool written_in(std::u32string_view run, std::u32string_view language, TextCodin
         const char32_t c = cyrillic ? cyrillic_small(run[i]) : run[i];
         if (language.find(c) == std::u32string_view::npos) return false;
         if (coding == TextCoding::cp1252 && !in_its_place(run, i)) return false;
+        if (cyrillic && c == U'ў' && !short_u_in_its_place(run, i, after_vowel)) return false;
     }
     return true;
 }
@@ -399,8 +427,10 @@ std::span<const std::u32string_view> languages_of(TextCoding coding, Languages w
     case TextCoding::cp1254: return turkish_languages;
     case TextCoding::cp1257: return baltic_languages;
     default:
-        return which == Languages::all ? std::span<const std::u32string_view>(all_western_languages)
-                                       : std::span<const std::u32string_view>(western_languages);
+        if (which == Languages::all) return all_western_languages;
+        if (which == Languages::german_and_french)
+            return std::span<const std::u32string_view>(western_languages).first(2);
+        return western_languages;
     }
 }
 
@@ -408,14 +438,14 @@ std::span<const std::u32string_view> languages_of(TextCoding coding, Languages w
 // that page's atlas files: a letter none writes, letters of two languages
 // together ("Svaøitelná", Russian "ы" beside Ukrainian "ї"), a letter out
 // of its place ("Tçrauds", "iþlem").
-bool foreign_run(std::u32string_view run, TextCoding coding, Languages which)
+bool foreign_run(std::u32string_view run, TextCoding coding, Languages which, bool after_vowel = true)
 {
     const bool cyrillic = is_cyrillic_page(coding);
     // "Ø" alone is the sign of a diameter ("Bar Ø 20", "Ø20").
     if (!cyrillic && run.size() == 1 && (run[0] == U'Ø' || run[0] == U'ø')) return false;
     const std::span<const std::u32string_view> languages = languages_of(coding, which);
     return std::none_of(languages.begin(), languages.end(),
-                        [&](std::u32string_view language) { return written_in(run, language, coding); });
+                        [&](std::u32string_view language) { return written_in(run, language, coding, after_vowel); });
 }
 
 // The capitals of the elements a grade names after its numbers ("Л" of a
@@ -541,6 +571,7 @@ std::string fault_words(ReadingFault fault)
     case ReadingFault::diaeresis_after_consonant: return "a diaeresis after a consonant";
     case ReadingFault::lone_guillemet: return "a lone guillemet beside a number";
     case ReadingFault::power_of_a_number: return "a power of a number other than ten";
+    case ReadingFault::cases_swapped: return "a word of one small letter before capitals";
     case ReadingFault::none: break;
     }
     return {};
@@ -561,12 +592,16 @@ std::vector<ReadingFault> reading_faults(std::string_view text, const std::vecto
             if (classes.back()->at(b) & is_guillemet_flag) guillemets += counts[b];
         lone_guillemet.push_back(guillemets == 1);
     }
-    std::size_t open = pages.size();   // pages still without a fault
+    // A page whose reading shows the soft fault alone is read on: a fault
+    // of another kind later in the text goes before it.
+    std::size_t open = pages.size();   // pages still without a fault of another kind
     for_each_upper_token(text, [&](std::string_view token) {
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            if (faults[p] != ReadingFault::none) continue;
-            faults[p] = token_fault(token, *classes[p], *tables[p], lone_guillemet[p] != 0);
-            if (faults[p] != ReadingFault::none) --open;
+            if (faults[p] != ReadingFault::none && !is_soft(faults[p])) continue;
+            const ReadingFault fault = token_fault(token, *classes[p], *tables[p], lone_guillemet[p] != 0);
+            if (fault == ReadingFault::none) continue;
+            if (!is_soft(fault)) --open;
+            if (!is_soft(fault) || faults[p] == ReadingFault::none) faults[p] = fault;
         }
         return open > 0;
     });
@@ -584,24 +619,46 @@ bool foreign_reading(std::string_view text, TextCoding coding, const ByteCounts&
         const char32_t c = letter_of(coding, static_cast<unsigned char>(b));
         if (counts[b] != 0 && is_letter(c)) letters.push_back(c);
     }
-    const bool placed = coding != TextCoding::cp1252 || letters.find_first_of(U"çÇþÞðÐ") == std::u32string::npos;
+    const bool placed = coding == TextCoding::cp1252 ? letters.find_first_of(U"çÇþÞðÐ") == std::u32string::npos
+                                                     : letters.find_first_of(U"ўЎ") == std::u32string::npos;
     if (placed && !foreign_run(letters, coding, which)) return false;
     const PageTable& page = table_of(coding);
     const ClassTable& k = classes_of(coding);
+    // Whether the last letter before text[i], across blanks and signs, is a vowel.
+    const auto after_vowel = [&](std::size_t i) {
+        while (i > 0 && !(k[static_cast<unsigned char>(text[i - 1])] & is_letter_flag)) --i;
+        return i > 0 && is_belarusian_vowel(cyrillic_small(page[static_cast<unsigned char>(text[i - 1])]));
+    };
     bool foreign = false;
     for_each_upper_token(text, [&](std::string_view token) {
         std::u32string run;
+        const auto offset = static_cast<std::size_t>(token.data() - text.data());
         for (std::size_t i = 0; i <= token.size() && !foreign; ++i) {
             if (i < token.size() && (k[static_cast<unsigned char>(token[i])] & is_letter_flag)) {
                 run.push_back(page[static_cast<unsigned char>(token[i])]);
                 continue;
             }
-            foreign = !run.empty() && foreign_run(run, coding, which);
+            foreign = !run.empty() && foreign_run(run, coding, which, after_vowel(offset + i - run.size()));
             run.clear();
         }
         return !foreign;
     });
     return foreign;
+}
+
+bool reads_in_one_language(TextCoding coding, const ByteCounts& counts)
+{
+    const bool cyrillic = is_cyrillic_page(coding);
+    std::u32string letters;
+    for (unsigned b = 0x80; b < 256; ++b) {
+        const char32_t c = letter_of(coding, static_cast<unsigned char>(b));
+        if (counts[b] != 0 && is_letter(c)) letters.push_back(cyrillic ? cyrillic_small(c) : c);
+    }
+    const std::span<const std::u32string_view> languages = languages_of(coding, Languages::of_atlases);
+    return std::any_of(languages.begin(), languages.end(), [&](std::u32string_view language) {
+        return std::all_of(letters.begin(), letters.end(),
+                           [&](char32_t c) { return language.find(c) != std::u32string_view::npos; });
+    });
 }
 
 bool needs_label_allowance(std::string_view text, TextCoding coding)

@@ -150,12 +150,20 @@ enum class ReadingFault {
     diaeresis_after_consonant,   // "slëginiams" (Lithuanian "slėginiams" of code page 1257 read as 1252)
     lone_guillemet,   // "25»" (ISO 8859-5 "25Л" read as 1251)
     power_of_a_number,   // "65³" (ISO 8859-5 "65Г" read as 1252); "10²" is sound
+    cases_swapped,   // "уФБМШ" (KOI8-R "Сталь" read as 1251): one small letter, then three capitals or more
 };
+
+// A capital after a small letter is the one fault a sound text shows too:
+// a run-together name ("УкрНИИспецсталь", "АрселорМиттал") or a unit ("рН",
+// "Вт/смК"). It counts against a page only weighed against a rival that
+// reads the text without it, never to leave another page alone.
+inline bool is_soft(ReadingFault fault) { return fault == ReadingFault::capital_after_small; }
 
 // The fault as a message names it.
 std::string fault_words(ReadingFault fault);
 
-// The first fault of the text read in each page, every token read once.
+// The first fault of the text read in each page, every token read once; a
+// soft fault only where the reading shows no other.
 std::vector<ReadingFault> reading_faults(std::string_view text, const std::vector<TextCoding>& pages);
 ReadingFault reading_fault(std::string_view text, TextCoding coding);
 
@@ -167,10 +175,18 @@ ReadingFault reading_fault(std::string_view text, TextCoding coding);
 // and Belarusian (Kazakh read in code page 1251): a reading of a language
 // atlas files do not come in, which another page may read better.
 // With Languages::all, code page 1252 counts every language written in it
-// (Spanish, Portuguese, Italian, ...): whether a page may be named at all.
-enum class Languages { of_atlases, all };
+// (Spanish, Portuguese, Italian, ...): whether a page may be named at all;
+// with Languages::german_and_french, only those two: whether a word needs
+// a letter of the North. Belarusian "ў" stands after a vowel: inside a word
+// after its own, at a word's start after the last letter of the word before;
+// a word of it alone is the preposition.
+enum class Languages { of_atlases, all, german_and_french };
 bool foreign_reading(std::string_view text, TextCoding coding, const ByteCounts& counts,
                      Languages which = Languages::of_atlases);
+
+// Whether every letter of the upper half a page reads in the text belongs
+// to one language of its atlas files: a text is written in one language.
+bool reads_in_one_language(TextCoding coding, const ByteCounts& counts);
 
 // Whether a page reads every token that holds an upper-half byte as Russian
 // grades alone ("09Г2Д", "ВСт3сп", "40Х 65Г"): element capitals after a

@@ -212,7 +212,10 @@ std::string too_short(TextCoding coding)
 }
 
 // Among the Cyrillic code pages still possible, the one whose capitals fall
-// right; code page 1251 where it does as well as any.
+// right; code page 1251 where it does as well as any. Another page that
+// wins so is not sure: a capital after a small letter of code page 1251 may
+// be a unit ("рН") as well as a capitalised word of KOI8-R ("уФБМШ" for
+// "Сталь").
 Judgement cyrillic_page(std::string_view text, const std::vector<TextCoding>& possible, TextCoding steel)
 {
     TextCoding best = TextCoding::cp1251;
@@ -505,15 +508,29 @@ Judgement none_read(std::string_view text, const ByteCounts& counts, TextCoding 
 // partly in the other alphabet lets through ("г Мr" for "Ł Śr" of code page
 // 1250), stands where no named page reads the text too.
 Judgement held_against_named_pages(Judgement j, std::string_view text, const ByteCounts& counts, TextCoding steel,
-                                   bool by_elimination, const std::vector<TextCoding>& plausible)
+                                   bool by_elimination, const std::vector<TextCoding>& plausible, bool soft)
 {
     const bool old_page =
         j.coding == TextCoding::koi8r || j.coding == TextCoding::koi8u || j.coding == TextCoding::cp866;
     const bool doubted = foreign_reading(text, j.coding, counts) ||
         (old_page && by_elimination && steel != j.coding && needs_label_allowance(text, j.coding));
-    if (!doubted) return j;
+    // A word that needs a letter of the North in code page 1252 is a
+    // reading of a page whose letters stand at those bytes too: German "ß"
+    // of code page 437 reads "Schweiáen", Lithuanian "š" of 1257 "auðinimo".
+    const bool northern =
+        j.coding == TextCoding::cp1252 && foreign_reading(text, j.coding, counts, Languages::german_and_french);
+    if (!doubted && !soft && !northern) return j;
     std::vector<TextCoding> alike;   // named pages that read the letters of `j`
-    const std::vector<TextCoding> named = rivals(text, counts, plausible, &alike);
+    std::vector<TextCoding> named = rivals(text, counts, plausible, &alike);
+    // Against a reading doubted for those signs alone, a page counts where it
+    // reads the text in one language of its own: Norwegian "stål", "høy" of
+    // code page 1252 is no text of code page 1250 ("stĺl" is Slovak, "hřy"
+    // Czech), nor Russian "АрселорМиттал" of 1251 one of the Mac ("јрселорћиттал").
+    if (!doubted) {
+        const auto mixed = [&](TextCoding c) { return !reads_in_one_language(c, counts); };
+        std::erase_if(named, mixed);
+        std::erase_if(alike, mixed);
+    }
     if (named.empty()) return j;
     if (holds(named, TextCoding::cp1250) && czech_or_slovak_for_sure(text, counts, steel, named, plausible))
         return {TextCoding::cp1250, true, {}};
@@ -525,8 +542,58 @@ Judgement held_against_named_pages(Judgement j, std::string_view text, const Byt
     // page 1254 reads so in 1252, but "ç" stands before "e" only in Turkish).
     std::vector<TextCoding> pages = named;
     pages.insert(pages.end(), alike.begin(), alike.end());
-    if (!foreign_reading(text, j.coding, counts, Languages::all)) pages.push_back(j.coding);
+    // A capital after a small letter where a page reads the text soundly is
+    // that page's text ("БвРЫм" of 1251 is "Сталь" of ISO 8859-5).
+    if (!soft && !foreign_reading(text, j.coding, counts, Languages::all)) pages.push_back(j.coding);
     return may_be_in(pages);
+}
+
+// The judgement `j` held against the other pages still possible: a reading
+// with a capital after a small letter (`soft`) or with a word of no
+// language of its page ("вўбе" for code page 866 "твсх") is doubtful, not
+// wrong. Where another page reads the text with neither, the text does not
+// tell which it is in; the page that reads it soundly is not taken by
+// leaving the doubtful one out ("рН раствора" of code page 1251 is KOI8-R
+// "Пм ПЮЯРБНПЮ"). The steel's page decides among those that read it soundly.
+Judgement held_against_sound_readings(Judgement j, std::string_view text, const ByteCounts& counts, TextCoding steel,
+                                      const std::vector<TextCoding>& possible, const std::vector<TextCoding>& soft)
+{
+    if (!j.sure) return j;
+    const auto doubtful = [&](TextCoding c) { return holds(soft, c) || foreign_reading(text, c, counts); };
+    if (!doubtful(j.coding)) return j;
+    std::vector<TextCoding> sound;
+    for (const TextCoding c : possible)
+        if (c != j.coding && !doubtful(c)) sound.push_back(c);
+    if (sound.empty()) return j;
+    if (holds(sound, steel)) return {steel, true, {}};
+    // A reading whose only doubt is a capital after a small letter is as
+    // likely as the others.
+    if (!foreign_reading(text, j.coding, counts)) sound.push_back(j.coding);
+    if (sound.size() == 1) return {sound.front(), false, too_short(sound.front())};
+    return may_be_in(sound);
+}
+
+// An old page judged for the order of its capitals alone is not sure; code
+// page 1251 where it reads the text too ("рН раствора" is KOI8-R "Пм
+// ПЮЯРБНПЮ"), and a page no file is read in that reads the text soundly in
+// one language of its own, are named beside it ("Предел прочности" of ISO
+// 8859-5, which code page 1251 reads with a capital after a small letter).
+Judgement old_page_beside_named_pages(Judgement j, std::string_view text, const ByteCounts& counts,
+                                      const std::vector<TextCoding>& possible)
+{
+    if ((j.coding != TextCoding::koi8r && j.coding != TextCoding::cp866) || j.doubt != too_short(j.coding)) return j;
+    std::vector<TextCoding> named = rivals(text, counts, possible);
+    std::erase_if(named,
+                  [&](TextCoding c) { return !reads_in_one_language(c, counts) || foreign_reading(text, c, counts); });
+    const bool windows = holds(possible, TextCoding::cp1251) && !foreign_reading(text, TextCoding::cp1251, counts);
+    if (named.empty() && !windows) return j;
+    const bool others = !named.empty();
+    named.push_back(j.coding);
+    if (windows) named.push_back(TextCoding::cp1251);
+    Judgement r = may_be_in(named);
+    // Among the pages read alone, the one the capitals favour.
+    if (!others) r.coding = j.coding;
+    return r;
 }
 
 // A page's rank where pages read a text's letters alike: a page files are
@@ -579,9 +646,13 @@ Judgement code_page_of(std::string_view text, TextCoding steel, const std::vecto
     for (const TextCoding c : candidates)
         // The Ukrainian letters of KOI8-U stand among the other KOI8 letters.
         if (c != TextCoding::koi8u || koi8_letters_around_ukrainian(counts)) weighed.push_back(c);
+    // A capital after a small letter leaves a page among those weighed.
+    std::vector<TextCoding> soft;
     const std::vector<ReadingFault> faults = reading_faults(text, weighed);
-    for (std::size_t p = 0; p < weighed.size(); ++p)
-        if (faults[p] == ReadingFault::none) plausible.push_back(weighed[p]);
+    for (std::size_t p = 0; p < weighed.size(); ++p) {
+        if (faults[p] == ReadingFault::none || is_soft(faults[p])) plausible.push_back(weighed[p]);
+        if (is_soft(faults[p])) soft.push_back(weighed[p]);
+    }
     if (plausible.empty()) {
         if (name_others) return none_read(text, counts, steel, candidates);
         const TextCoding best = fewest_odd(counts, candidates).front();
@@ -594,19 +665,21 @@ Judgement code_page_of(std::string_view text, TextCoding steel, const std::vecto
         if (steel == TextCoding::koi8u) steel = TextCoding::koi8r;
     }
     const bool by_elimination = possible.size() == 1;
-    const Judgement j =
+    const Judgement j = held_against_sound_readings(
         confirmed(by_elimination ? Judgement{possible.front(), true, {}} : judged_by_evidence(text, steel, possible),
-                  text, steel);
+                  text, steel),
+        text, counts, steel, possible, soft);
     if (!j.sure && j.doubt.empty()) {
         if (!name_others) return j;
         std::vector<TextCoding> pages = rivals(text, counts, possible);
         pages.insert(pages.end(), possible.begin(), possible.end());
         return may_be_in(pages);
     }
-    if (!name_others || !j.sure) return j;
+    if (!name_others) return j;
+    if (!j.sure) return old_page_beside_named_pages(j, text, counts, possible);
     const Judgement graded = held_against_other_grades(j, text, steel);
     if (!graded.sure || graded.coding != j.coding) return graded;
-    return held_against_named_pages(j, text, counts, steel, by_elimination, plausible);
+    return held_against_named_pages(j, text, counts, steel, by_elimination, plausible, holds(soft, j.coding));
 }
 
 }   // namespace text_detail
